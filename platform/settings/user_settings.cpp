@@ -1,0 +1,86 @@
+#include "platform/settings/user_settings.h"
+
+#include <algorithm>
+
+namespace vg {
+namespace {
+
+std::string sectionPath(const std::string& application, const std::string& section) {
+    return application + "\\" + section;
+}
+
+std::shared_ptr<UserSettings>& processStore() {
+    static std::shared_ptr<UserSettings> store = std::make_shared<MemoryUserSettings>();
+    return store;
+}
+
+}  // namespace
+
+std::string MemoryUserSettings::get(const std::string& application, const std::string& section,
+                                    const std::string& key, const std::string& defaultValue) const {
+    auto s = sections_.find(sectionPath(application, section));
+    if (s == sections_.end()) return defaultValue;
+    for (const auto& [name, value] : s->second)
+        if (name == key) return value;
+    return defaultValue;
+}
+
+void MemoryUserSettings::save(const std::string& application, const std::string& section, const std::string& key,
+                              const std::string& value) {
+    SettingPairs& pairs = sections_[sectionPath(application, section)];
+    for (auto& [name, old] : pairs) {
+        if (name == key) {
+            old = value;
+            return;
+        }
+    }
+    pairs.emplace_back(key, value);
+}
+
+void MemoryUserSettings::deleteKey(const std::string& application, const std::string& section,
+                                   const std::string& key) {
+    auto s = sections_.find(sectionPath(application, section));
+    if (s == sections_.end()) return;
+    std::erase_if(s->second, [&](const auto& pair) { return pair.first == key; });
+}
+
+void MemoryUserSettings::deleteSection(const std::string& application, const std::string& section) {
+    sections_.erase(sectionPath(application, section));
+}
+
+SettingPairs MemoryUserSettings::listSection(const std::string& application, const std::string& section) const {
+    auto s = sections_.find(sectionPath(application, section));
+    return s == sections_.end() ? SettingPairs{} : s->second;
+}
+
+UserSettings& userSettings() { return *processStore(); }
+
+std::shared_ptr<UserSettings> installUserSettings(std::shared_ptr<UserSettings> store) {
+    std::shared_ptr<UserSettings> previous = processStore();
+    processStore() = store ? std::move(store) : std::make_shared<MemoryUserSettings>();
+    return previous;
+}
+
+std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                       const std::string& defaultValue) {
+    return userSettings().get(application, section, key, defaultValue);
+}
+
+void SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    userSettings().save(application, section, key, value);
+}
+
+void DeleteSetting(const std::string& application, const std::string& section) {
+    userSettings().deleteSection(application, section);
+}
+
+void DeleteSetting(const std::string& application, const std::string& section, const std::string& key) {
+    userSettings().deleteKey(application, section, key);
+}
+
+SettingPairs GetAllSettings(const std::string& application, const std::string& section) {
+    return userSettings().listSection(application, section);
+}
+
+}  // namespace vg
