@@ -1,6 +1,8 @@
 #include "runtime/strings.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "runtime/cp1252.h"
 #include "runtime/errors.h"
@@ -10,30 +12,66 @@ namespace vg {
 
 namespace {
 
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The byte length of the character at byte offset at.
 std::size_t charLength(std::string_view text, std::size_t at) {
     return static_cast<unsigned char>(text[at]) < 0x80 ? 1 : decodeUtf8(text, at).length;
 }
 
-// The byte offset of the character with 0-based index chars, or the text's size when the
-// text has no more characters than that. ASCII text maps one to one.
-std::size_t byteOffset(std::string_view text, Long chars, bool ascii) {
-    if (chars <= 0) return 0;
-    if (ascii) return std::min<std::size_t>(text.size(), static_cast<std::size_t>(chars));
-    std::size_t at = 0;
-    for (Long i = 0; i < chars && at < text.size(); ++i) at += charLength(text, at);
+// True when the eight bytes from at on are all ASCII.
+bool asciiBlock(std::string_view text, std::size_t at) {
+    std::uint64_t block;
+    std::memcpy(&block, text.data() + at, sizeof block);
+    return (block & 0x8080808080808080ULL) == 0;
+}
+
+// Walks forward over whole characters from byte offset at, at most chars of them and never
+// past limit; returns the offset reached and adds the characters passed to count. Runs of
+// ASCII go eight bytes at a time, so that positions in plain text cost little.
+std::size_t walk(std::string_view text, std::size_t at, std::size_t limit, Long chars, Long& count) {
+    Long left = chars;
+    while (left > 0 && at < limit) {
+        if (left >= 8 && at + 8 <= limit && asciiBlock(text, at)) {
+            at += 8;
+            left -= 8;
+        } else {
+            at += charLength(text, at);
+            --left;
+        }
+    }
+    count += chars - left;
     return at;
 }
 
-Long countChars(std::string_view text, bool ascii) {
-    if (ascii) return static_cast<Long>(text.size());
+constexpr Long kAllChars = std::numeric_limits<Long>::max();
+
+// The byte offset of the character with 0-based index chars, or the text's size when the
+// text has no more characters than that.
+std::size_t byteOffset(std::string_view text, Long chars) {
+    Long ignored = 0;
+    return chars <= 0 ? 0 : walk(text, 0, text.size(), chars, ignored);
+}
+
+Long countChars(std::string_view text) {
     Long count = 0;
-    for (std::size_t at = 0; at < text.size(); at += charLength(text, at)) ++count;
+    walk(text, 0, text.size(), kAllChars, count);
     return count;
+}
+
+// Searches find from byte offset at (a character start) on, where position is the 1-based
+// character number of at. Byte matches that begin or end inside a character are passed over.
+// Returns the byte offset of the match (npos when none) and leaves position at its number.
+std::size_t findWhole(std::string_view text, std::string_view find, std::size_t at, Long& position) {
+    for (;;) {
+        const std::size_t candidate = text.find(find, at);
+        if (candidate == std::string_view::npos) return candidate;
+        at = walk(text, at, candidate, kAllChars, position);
+        if (at != candidate) continue;  // the match began inside the character just passed
+        Long ignored = 0;
+        const std::size_t end = candidate + find.size();
+        if (walk(text, candidate, end, kAllChars, ignored) == end) return candidate;
+        // The match ends inside a character: go on after the first character of it.
+        at = walk(text, at, text.size(), 1, position);
+    }
 }
 
 void requireNotNegative(Long value) {
@@ -82,72 +120,54 @@ std::string mapCase(std::string_view text, AsciiMap ascii, WideMap wide) {
 
 Long InStr(Long start, std::string_view text, std::string_view find) {
     if (start < 1) raiseError(errnum::kInvalidProcedureCall);
-    if (isAscii(text)) {
-        if (static_cast<std::size_t>(start) > text.size()) return 0;
-        if (find.empty()) return start;
-        const std::size_t found = text.find(find, static_cast<std::size_t>(start - 1));
-        return found == std::string_view::npos ? 0 : static_cast<Long>(found) + 1;
-    }
-    // Compare at the start of every character from start on, so that a match can never
-    // begin inside a character.
-    std::size_t at = byteOffset(text, start - 1, false);
+    const std::size_t at = byteOffset(text, start - 1);
     if (at >= text.size()) return 0;
     if (find.empty()) return start;
-    for (Long position = start; at < text.size(); ++position) {
-        if (text.compare(at, find.size(), find) == 0) return position;
-        at += charLength(text, at);
-    }
-    return 0;
+    Long position = start;
+    return findWhole(text, find, at, position) == std::string_view::npos ? 0 : position;
 }
 
 Long InStr(std::string_view text, std::string_view find) { return InStr(1, text, find); }
 
 Long InStrRev(std::string_view text, std::string_view find, Long start) {
     if (start == 0 || start < -1) raiseError(errnum::kInvalidProcedureCall);
-    const bool ascii = isAscii(text);
-    const Long length = countChars(text, ascii);
+    const Long length = countChars(text);
     if (start == -1) start = length;
     if (length == 0 || start > length) return 0;
     if (find.empty()) return start;
-    const std::size_t end = byteOffset(text, start, ascii);
-    if (ascii) {
-        const std::size_t at = text.substr(0, end).rfind(find);
-        return at == std::string_view::npos ? 0 : static_cast<Long>(at) + 1;
-    }
-    Long found = 0;
+    // The match must end within the first start characters.
+    const std::string_view head = text.substr(0, byteOffset(text, start));
+    Long found = 0, position = 1;
     std::size_t at = 0;
-    for (Long position = 1; at < end; ++position) {
-        if (at + find.size() <= end && text.compare(at, find.size(), find) == 0) found = position;
-        at += charLength(text, at);
+    while ((at = findWhole(head, find, at, position)) != std::string_view::npos) {
+        found = position;
+        at = walk(head, at, head.size(), 1, position);
     }
     return found;
 }
 
 std::string Mid(std::string_view text, Long start) {
     if (start < 1) raiseError(errnum::kInvalidProcedureCall);
-    return std::string(text.substr(byteOffset(text, start - 1, isAscii(text))));
+    return std::string(text.substr(byteOffset(text, start - 1)));
 }
 
 std::string Mid(std::string_view text, Long start, Long length) {
     if (start < 1) raiseError(errnum::kInvalidProcedureCall);
     requireNotNegative(length);
-    const bool ascii = isAscii(text);
-    const std::size_t from = byteOffset(text, start - 1, ascii);
-    const std::string_view rest = text.substr(from);
-    return std::string(rest.substr(0, byteOffset(rest, length, ascii)));
+    const std::string_view rest = text.substr(byteOffset(text, start - 1));
+    return std::string(rest.substr(0, byteOffset(rest, length)));
 }
 
 std::string Left(std::string_view text, Long length) {
     requireNotNegative(length);
-    return std::string(text.substr(0, byteOffset(text, length, isAscii(text))));
+    return std::string(text.substr(0, byteOffset(text, length)));
 }
 
 std::string Right(std::string_view text, Long length) {
     requireNotNegative(length);
-    const bool ascii = isAscii(text);
-    const Long total = countChars(text, ascii);
+    const Long total = countChars(text);
     if (length >= total) return std::string(text);
-    return std::string(text.substr(byteOffset(text, total - length, ascii)));
+    return std::string(text.substr(byteOffset(text, total - length)));
 }
 
 std::string LTrim(std::string_view text) {
@@ -166,26 +186,14 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
     if (find.empty()) return std::string(text);
     std::string out;
     out.reserve(text.size());
-    if (isAscii(text)) {
-        std::size_t at = 0;
-        for (std::size_t found; (found = text.find(find, at)) != std::string_view::npos; at = found + find.size()) {
-            out.append(text.substr(at, found - at));
-            out.append(with);
-        }
-        out.append(text.substr(at));
-        return out;
-    }
     std::size_t at = 0;
-    while (at < text.size()) {
-        if (text.compare(at, find.size(), find) == 0) {
-            out.append(with);
-            at += find.size();
-        } else {
-            const std::size_t length = charLength(text, at);
-            out.append(text.substr(at, length));
-            at += length;
-        }
+    Long ignored = 0;
+    for (std::size_t found; (found = findWhole(text, find, at, ignored)) != std::string_view::npos;) {
+        out.append(text.substr(at, found - at));
+        out.append(with);
+        at = found + find.size();
     }
+    out.append(text.substr(at));
     return out;
 }
 
@@ -197,7 +205,7 @@ std::string LCase(std::string_view text) {
     return mapCase(text, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }, lower);
 }
 
-Long Len(std::string_view text) { return countChars(text, isAscii(text)); }
+Long Len(std::string_view text) { return countChars(text); }
 
 std::string Space(Long count) {
     requireNotNegative(count);

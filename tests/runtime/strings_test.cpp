@@ -34,6 +34,7 @@ TEST(Strings, InStrTable) {
         {1, "", "", 0},           {1, "", "a", 0},        {1, "aaa", "aa", 1},    {2, "aaa", "aa", 2},
         {1, ete, "t", 2},         {1, ete, kE, 1},        {2, ete, kE, 3},        {4, ete, "", 0},
         {3, ete, "", 3},          {1, ete, "\xA9", 0},    // a byte inside a character never matches
+        {1, ete, "\xC3", 0},     {1, "\xE2\xA9x", "\xA9", 2},  // a stray continuation byte is a character
     };
     for (const Case& c : cases) EXPECT_EQ(InStr(c.start, c.text, c.find), c.expected) << c.start << " " << c.text << " " << c.find;
     EXPECT_EQ(InStr("Diameter : North", " : "), 9);
@@ -73,6 +74,14 @@ TEST(Strings, MidLeftRightCountCharacters) {
         {Mid("\xFF" "ab", 2, 1), "a"},  // an invalid byte counts as one character
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+    // Long runs of ASCII before and after a wider character.
+    const std::string longText = std::string("abcdefghij") + kE + "klmnopqrstuvwxyz";
+    EXPECT_EQ(Mid(longText, 11, 3), std::string(kE) + "kl");
+    EXPECT_EQ(Mid(longText, 12), "klmnopqrstuvwxyz");
+    EXPECT_EQ(Right(longText, 17), std::string(kE) + "klmnopqrstuvwxyz");
+    EXPECT_EQ(Len(longText), 27);
+    EXPECT_EQ(InStr(longText, "z"), 27);
+    EXPECT_EQ(InStrRev(longText + longText, kE), 38);
     EXPECT_EQ(Len(cafe), 5);
     EXPECT_EQ(Len(""), 0);
     EXPECT_EQ(Len("\xFF\x80"), 2);
@@ -103,6 +112,8 @@ TEST(Strings, ReplaceTable) {
         {"x.y", ".", "..", "x..y"},
         {std::string(kE) + "-" + kE, kE, "e", "e-e"},
         {std::string("a\xC3\xA9") + "b", "\xA9", "!", std::string("a\xC3\xA9") + "b"},
+        {std::string("a\xC3\xA9") + "b", "\xC3", "!", std::string("a\xC3\xA9") + "b"},
+        {"abcdefghijklmnopqrstuvwxyz-abcdefghijklmnopqrstuvwxyz", "xyz", "!", "abcdefghijklmnopqrstuvw!-abcdefghijklmnopqrstuvw!"},
     };
     for (const Case& c : cases) EXPECT_EQ(Replace(c.text, c.find, c.with), c.expected) << c.text;
 }
