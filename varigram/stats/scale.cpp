@@ -184,4 +184,24 @@ void CalculateScale(ChartScale& s) {
     s.Pr = static_cast<Single>(DecimalPower(power));
 }
 
+void CalculateScale(WorkingChart& chart) {
+    const Integer g = chart.GType;
+    ChartScale s;
+    s.Ulim = chart.sngMaxScaleValue[g];
+    s.Llim = chart.sngMinScaleValue[g];
+    s.blnULimAuto = chart.blnMaxScaleValueAuto[g];
+    s.blnLLimAuto = chart.blnMinScaleValueAuto[g];
+    // A failure leaves the part's scale as it was: the error goes to the caller.
+    CalculateScale(s);
+    chart.sngMaxScaleValue[g] = s.Ulim;
+    chart.sngMinScaleValue[g] = s.Llim;
+    chart.pt[g] = s.pt;
+    chart.Pr[g] = s.Pr;
+    chart.Rstp[g] = s.Rstp;
+    chart.Rtim[g] = s.Rtim;
+    chart.Rtim1[g] = s.Rtim1;
+}
+
+void CalculateScale() { CalculateScale(workingChart()); }
+
 }  // namespace vg

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
@@ -23,6 +24,12 @@ struct ChartScale {
 // Pushes automatic ends out to whole labelled steps and chooses the ticks. A lower
 // end above the upper end raises error 5, as the logarithm of a negative range does.
 void CalculateScale(ChartScale& scale);
+
+// CalculateScale on chart part GType of the chart: its sngMaxScaleValue and
+// sngMinScaleValue (the upper and lower ends), blnMaxScaleValueAuto and
+// blnMinScaleValueAuto, and pt, Pr, Rstp, Rtim and Rtim1 of that part.
+void CalculateScale(WorkingChart& chart);
+void CalculateScale();
 
 // x = mantissa x 10^exponent, both whole numbers, from x's seven-digit text.
 void SplitMantissaExponent(Single x, Single& mantissa, Single& exponent);
