@@ -1,0 +1,27 @@
+// The busy word: commands set 7 on entry and 0 (main window) or 1 (chart window) when done;
+// handlers that may run inside other work save the word and put it back afterwards.
+#include "varigram/model/busy_state.h"
+
+#include "varigram/model/core_state.h"
+
+namespace vg {
+
+namespace {
+CoreState& instance() {
+    static CoreState state;
+    return state;
+}
+}  // namespace
+
+CoreState& coreState() { return instance(); }
+void resetCoreState() { instance() = CoreState{}; }
+
+void SetBusyAll() { coreState().BusyState = 7; }
+void SetBusyPartly() { coreState().BusyState = 1; }
+void SetNotBusy() { coreState().BusyState = 0; }
+
+bool AutosaveMayRun() { return coreState().BusyState == 0; }
+bool HandOverHeldOff() { return (coreState().BusyState & kBusyHoldsHandOver) != 0; }
+bool ExternalDataUpdateHeldOff() { return (coreState().BusyState & kBusyHoldsExternalDataUpdate) != 0; }
+
+}  // namespace vg

@@ -1,0 +1,31 @@
+// Program-wide state of the core module that does not travel with a chart.
+#pragma once
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+struct CoreState {
+    // The busy word (busy_state.h): 7 while a command runs, 1 while only autosave waits, 0 idle.
+    Integer BusyState = 0;
+    // The program-wide error code: 0 success, -1 refused or cancelled, else an error number.
+    Long lngErrorCode = 0;
+    // Raised by commands and dialogs that changed the chart so that the windows redraw it;
+    // the chart window also hands a point number back in it.
+    Integer blnNeedsRedraw = 0;
+    // The slot whose chart the working chart holds.
+    Integer intCurrentChartSlot = 0;
+    // The slot whose chart CloseChart closed while the working chart held it, -1 none: the
+    // next StoreChartInSlot into that slot keeps it free instead of storing the closed chart;
+    // any other store or load clears it.
+    Integer intClosedChartSlot = -1;
+    // The time of the last user or add-on activity (the timed external-data update waits for quiet).
+    Date datLastActivity = 0;
+};
+
+CoreState& coreState();
+
+// Back to the state the program starts with; for tests.
+void resetCoreState();
+
+}  // namespace vg
