@@ -1,0 +1,187 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "promptkit/frm_multi_line.h"
+#include "tests/promptkit/box_test_support.h"
+
+namespace vg::promptkit {
+namespace {
+
+using testing::BoxTest;
+
+class InputWindow : public BoxTest {
+protected:
+    // A multi-line input with no check box.
+    std::string ask(FrmMultiLine& window, const std::string& defaultText, const std::string& marker,
+                    bool& cancelled, bool insertBreaks = false) {
+        int16_t check = 0;
+        return window.MultiLineInputBox("Describe the change:", cancelled, "Comment", defaultText, -1, -1, marker,
+                                        insertBreaks, "", check, "", false);
+    }
+};
+
+// On the box itself: a check box is wider than its caption.
+void clickTick(QCheckBox* check) {
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+}
+
+QPlainTextEdit* textBox(QWidget& w) {
+    return w.findChild<QPlainTextEdit*>(QStringLiteral("txtInput"));
+}
+
+TEST_F(InputWindow, MultiLineTextComesBackWithCrLf) {
+    FrmMultiLine window;
+    onNextBox([](QWidget& w) {
+        auto* ok = w.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        EXPECT_EQ(ok->text(), QStringLiteral("&OK"));
+        EXPECT_FALSE(ok->isDefault());  // Enter makes a new line
+        QPlainTextEdit* text = textBox(w);
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("first"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, QStringLiteral("second"));
+        EXPECT_TRUE(w.isVisible());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    bool cancelled = true;
+    EXPECT_EQ(ask(window, "", "", cancelled), "first\r\nsecond");
+    EXPECT_FALSE(cancelled);
+}
+
+TEST_F(InputWindow, MarkerBecomesLineBreaksWhileEditingAndBackAfterOK) {
+    FrmMultiLine window;
+    onNextBox([](QWidget& w) {
+        EXPECT_EQ(textBox(w)->toPlainText(), QStringLiteral("a\nb"));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    bool cancelled = true;
+    EXPECT_EQ(ask(window, "a|b", "|", cancelled), "a|b");
+}
+
+TEST_F(InputWindow, CancelEscapeAndCloseBoxReturnEmptyAndLeaveTheCheckBoxAlone) {
+    const std::function<void(QWidget&)> ways[] = {
+        [](QWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdCan")), Qt::LeftButton); },
+        [](QWidget& w) { QTest::keyClick(textBox(w), Qt::Key_Escape); },
+        [](QWidget& w) { w.close(); },
+    };
+    for (const auto& way : ways) {
+        FrmMultiLine window;
+        onNextBox([&](QWidget& w) {
+            clickTick(w.findChild<QCheckBox*>(QStringLiteral("chkGeneral")));
+            way(w);
+        });
+        bool cancelled = false;
+        int16_t check = 1;
+        EXPECT_EQ(window.MultiLineInputBox("p", cancelled, "c", "typed", -1, -1, "", false, "Remember", check, "",
+                                           false),
+                  "");
+        EXPECT_TRUE(cancelled);
+        EXPECT_EQ(check, 1);
+    }
+}
+
+TEST_F(InputWindow, CheckBoxSitsBetweenTextAndButtonsAndReturnsTheLastClick) {
+    FrmMultiLine window;
+    onNextBox([](QWidget& w) {
+        auto* check = w.findChild<QCheckBox*>(QStringLiteral("chkGeneral"));
+        auto* text = textBox(w);
+        auto* ok = w.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        EXPECT_TRUE(check->isVisible());
+        EXPECT_EQ(check->checkState(), Qt::Checked);
+        EXPECT_EQ(check->toolTip(), QStringLiteral("Applies to every chart"));
+        EXPECT_EQ(check->y(), text->geometry().bottom() + 1 + 8);
+        EXPECT_EQ(ok->y(), check->geometry().bottom() + 1 + 8);
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdFont"))->isVisible());
+        clickTick(check);
+        EXPECT_EQ(check->checkState(), Qt::Unchecked);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    bool cancelled = true;
+    int16_t value = 1;
+    window.MultiLineInputBox("p", cancelled, "c", "x", -1, -1, "", false, "For all charts", value,
+                             "Applies to every chart", false);
+    EXPECT_EQ(value, 0);
+}
+
+TEST_F(InputWindow, SmallWindowKeepsATextBoxOf500Twips) {
+    FrmMultiLine window;
+    onNextBox([](QWidget& w) {
+        w.resize(120, 60);
+        EXPECT_EQ(textBox(w)->height(), 33);  // 500 twips
+    });
+    bool cancelled = true;
+    ask(window, "", "", cancelled);
+}
+
+TEST_F(InputWindow, OneLineInputAnswersEnterWithOK) {
+    FrmMultiLine window;
+    onNextBox([](QWidget& w) {
+        auto* ok = w.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+        EXPECT_TRUE(ok->isDefault());
+        EXPECT_EQ(textBox(w)->height(), 25);  // 375 twips
+        QTest::keyClicks(textBox(w), QStringLiteral("Line A"));
+        QTest::keyClick(textBox(w), Qt::Key_Return);
+    });
+    bool cancelled = true;
+    int16_t check = 0;
+    EXPECT_EQ(window.MultiLineInputBox("Name:", cancelled, "c", "", -1, -1, "", false, "", check, "", true),
+              "Line A");
+    EXPECT_FALSE(cancelled);
+}
+
+TEST_F(InputWindow, OkOnAnEmptyTextGivesEmptyButNotCancelled) {
+    FrmMultiLine window;
+    queuePresetAnswer(PresetAnswer::enterText(""));
+    bool cancelled = true;
+    EXPECT_EQ(ask(window, "", "", cancelled), "");
+    EXPECT_FALSE(cancelled);
+}
+
+TEST_F(InputWindow, InsertedLineBreaksFitTheTextBoxWidth) {
+    FrmMultiLine window;
+    const std::string words = "the quick brown fox jumps over the lazy dog and keeps on running round the field";
+    queuePresetAnswer(PresetAnswer::enterText(words + " " + words));
+    bool cancelled = true;
+    const std::string wrapped = ask(window, "", "|", cancelled, true);
+    ASSERT_FALSE(cancelled);
+    EXPECT_GT(std::count(wrapped.begin(), wrapped.end(), '|'), 1);
+    EXPECT_EQ(wrapped.back(), '|');
+    std::string joined = wrapped;
+    joined.erase(std::remove(joined.begin(), joined.end(), '|'), joined.end());
+    EXPECT_EQ(joined, words + " " + words);
+}
+
+TEST_F(InputWindow, InsertLineBreaksEndsWhenNotOneCharacterFits) {
+    FrmMultiLine window;
+    window.TextFontSize = 72;
+    EXPECT_EQ(window.InsertLineBreaks("WWW", "|", 1), "W|W|W|");
+}
+
+TEST_F(InputWindow, FontButtonAppliesTheCallersFontAndOkWritesItBack) {
+    FrmMultiLine window;
+    window.mblnShowFontButton = true;
+    window.TextFontName = "DejaVu Sans";
+    window.TextFontSize = 12;
+    window.TextFontBold = true;
+    window.TextFontColour = 0x0000FF;  // red in 0x00BBGGRR
+    onNextBox([](QWidget& w) {
+        EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("cmdFont"))->isVisible());
+        const QFont font = textBox(w)->font();
+        EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(textBox(w)->palette().color(QPalette::Text), QColor(255, 0, 0));
+        textBox(w)->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    });
+    bool cancelled = true;
+    ask(window, "x", "", cancelled);
+    EXPECT_FLOAT_EQ(window.TextFontSize, 10);
+    EXPECT_FALSE(window.TextFontBold);
+    EXPECT_EQ(window.TextFontColour, 0x0000FF);
+}
+
+}  // namespace
+}  // namespace vg::promptkit

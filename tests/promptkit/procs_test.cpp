@@ -1,0 +1,186 @@
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <stdexcept>
+
+#include "promptkit/frm_dont_show_again.h"
+#include "promptkit/logic/msgbox_flags.h"
+#include "promptkit/procs.h"
+#include "promptkit/window_skin.h"
+#include "tests/promptkit/box_test_support.h"
+
+namespace vg::promptkit {
+namespace {
+
+using testing::BoxTest;
+
+class ProcsMessageBox : public BoxTest {};
+class ProcsInputBox : public BoxTest {};
+
+TEST_F(ProcsMessageBox, ButtonsGiveTheStandardAnswerCodes) {
+    const struct {
+        int32_t flags;
+        int press;
+        int16_t answer;
+    } cases[] = {
+        {vbOKOnly, 1, vbOK},
+        {vbOKCancel, 2, vbCancel},
+        {vbAbortRetryIgnore, 1, vbAbort},
+        {vbAbortRetryIgnore, 2, vbRetry},
+        {vbAbortRetryIgnore, 3, vbIgnore},
+        {vbYesNoCancel, 1, vbYes},
+        {vbYesNoCancel, 3, vbCancel},
+        {vbYesNo, 2, vbNo},
+        {vbRetryCancel, 1, vbRetry},
+        {vbRetryCancel, 2, vbCancel},
+    };
+    for (const auto& c : cases) {
+        onNextBox([&](QWidget& w) {
+            auto& window = static_cast<FrmDontShowAgain&>(w);
+            QTest::mouseClick(window.button(c.press), Qt::LeftButton);
+        });
+        EXPECT_EQ(Procs().ShowMsgBox("Message", c.flags, "Title"), c.answer) << "flags " << c.flags;
+    }
+}
+
+TEST_F(ProcsMessageBox, YesNoWithSecondDefaultTakesTheNKeyAndRefusesTheCloseBox) {
+    clearShownBoxes();
+    onNextBox([](QWidget& w) {
+        auto& window = static_cast<FrmDontShowAgain&>(w);
+        EXPECT_EQ(window.button(1)->text(), QStringLiteral("&Yes"));
+        EXPECT_TRUE(window.button(2)->isDefault());
+        EXPECT_EQ(w.focusWidget(), window.button(2));
+    });
+    EXPECT_EQ(Procs().ShowMsgBox("Keep?", vbYesNo | vbDefaultButton2), vbNo);  // the default answers
+
+    onNextBox([](QWidget& w) { QTest::keyClick(focused(w), Qt::Key_N); });
+    EXPECT_EQ(Procs().ShowMsgBox("Keep?", vbYesNo | vbDefaultButton2), vbNo);
+
+    clearShownBoxes();
+    queuePresetAnswer(PresetAnswer::closeBox());
+    queuePresetAnswer(PresetAnswer::pressDefault());
+    queuePresetAnswer(PresetAnswer::pressButton(1));
+    EXPECT_EQ(Procs().ShowMsgBox("Keep?", vbYesNo | vbDefaultButton2), vbYes);
+    ASSERT_EQ(shownBoxes().size(), 2u);
+    EXPECT_EQ(shownBoxes()[0].text, "Please select one of the options");
+}
+
+TEST_F(ProcsMessageBox, CloseBoxAnswersCancelOrOk) {
+    queuePresetAnswer(PresetAnswer::closeBox());
+    EXPECT_EQ(Procs().ShowMsgBox("m", vbOKCancel), vbCancel);
+    queuePresetAnswer(PresetAnswer::closeBox());
+    EXPECT_EQ(Procs().ShowMsgBox("m", vbOKOnly | vbDefaultButton2), vbOK);
+}
+
+TEST_F(ProcsMessageBox, DefaultButtonBitsAndAbortAlwaysFirst) {
+    const struct {
+        int32_t flags;
+        int16_t answer;
+    } cases[] = {
+        {vbYesNo | vbDefaultButton4, vbNo},  // bit 256 is tested first
+        {vbYesNoCancel | vbDefaultButton3, vbCancel},
+        {vbAbortRetryIgnore | vbDefaultButton2, vbAbort},
+        {vbRetryCancel | vbDefaultButton2, vbRetry},
+    };
+    for (const auto& c : cases) {
+        queuePresetAnswer(PresetAnswer::pressDefault());
+        EXPECT_EQ(Procs().ShowMsgBox("m", c.flags), c.answer) << "flags " << c.flags;
+    }
+}
+
+TEST_F(ProcsMessageBox, CaptionIsTheTitleOrTheProgramsInternalName) {
+    clearShownBoxes();
+    Procs().ShowMsgBox("m", vbExclamation, "Own title");
+    Procs().ShowMsgBox("m", vbExclamation);
+    setProgramInternalName("Webloom");
+    Procs().ShowMsgBox("m", vbExclamation);
+    ASSERT_EQ(shownBoxes().size(), 3u);
+    EXPECT_EQ(shownBoxes()[0].caption, "Own title");
+    EXPECT_EQ(shownBoxes()[1].caption, "Varigram");
+    EXPECT_EQ(shownBoxes()[2].caption, "Webloom");
+    EXPECT_EQ(shownBoxes()[0].kind, BoxKind::Message);
+}
+
+TEST_F(ProcsMessageBox, StopIconAndSystemOnlyFlagsUseTheSystemBox) {
+    for (const int32_t flags : {vbCritical, vbCritical | vbOKCancel, vbSystemModal, vbMsgBoxHelpButton,
+                                vbMsgBoxSetForeground, vbMsgBoxRight, vbMsgBoxRtlReading | vbYesNo}) {
+        clearShownBoxes();
+        queuePresetAnswer(PresetAnswer::pressDefault());
+        const int16_t answer = Procs().ShowMsgBox("Disk full", flags, "T");
+        ASSERT_EQ(shownBoxes().size(), 1u) << "flags " << flags;
+        EXPECT_EQ(shownBoxes()[0].kind, BoxKind::SystemMessage);
+        EXPECT_EQ(shownBoxes()[0].text, "Disk full");
+        EXPECT_EQ(answer, (flags & 7) == vbYesNo ? vbYes : vbOK);
+    }
+    queuePresetAnswer(PresetAnswer::pressButton(vbCancel));
+    EXPECT_EQ(Procs().ShowMsgBox("m", vbCritical | vbOKCancel), vbCancel);
+}
+
+// A skin that fails while the window loads.
+class FailingSkin : public WindowSkin {
+public:
+    void startSkinning(QWidget&) override { throw std::runtime_error("skin picture missing"); }
+    QColor backColor(const QWidget&) const override { return Qt::white; }
+};
+
+TEST_F(ProcsMessageBox, FailingSkinnedWindowFallsBackToTheSystemBoxAndReportsTheError) {
+    installWindowSkin(std::make_shared<FailingSkin>());
+    clearShownBoxes();
+    queuePresetAnswer(PresetAnswer::pressButton(vbNo));
+    const int16_t answer = Procs().ShowMsgBox("Save the chart?", vbYesNo, "Close");
+    installWindowSkin(nullptr);
+    EXPECT_EQ(answer, vbNo);
+    ASSERT_EQ(shownBoxes().size(), 2u);
+    EXPECT_EQ(shownBoxes()[0].kind, BoxKind::SystemMessage);
+    EXPECT_EQ(shownBoxes()[0].text, "Save the chart?");
+    EXPECT_EQ(shownBoxes()[0].caption, "Close");
+    EXPECT_EQ(shownBoxes()[1].text,
+              "I am sorry but there was probably a problem with the Varigram skin routine.\r\n\r\n"
+              "Please feel free to report this problem to SELLVO Kelmor, giving the context for the previous "
+              "message. The error which produced this problem is:\r\n5: skin picture missing");
+}
+
+TEST_F(ProcsInputBox, OneLineBoxCentredWithInternalNameAndEnterReturnsTheText) {
+    clearShownBoxes();
+    onNextBox([](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Varigram"));
+        EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("cmdOK"))->isDefault());
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("cmdFont"))->isVisible());
+        auto* text = w.findChild<QPlainTextEdit*>(QStringLiteral("txtInput"));
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("old"));
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("new name"));
+        QTest::keyClick(text, Qt::Key_Enter);
+    });
+    EXPECT_EQ(Procs().ShowInputBox("Chart name:", "", "old"), "new name");
+    ASSERT_EQ(shownBoxes().size(), 1u);
+    EXPECT_EQ(shownBoxes()[0].kind, BoxKind::Input);
+}
+
+TEST_F(ProcsInputBox, CancelEscapeAndCloseReturnEmpty) {
+    queuePresetAnswer(PresetAnswer::cancelInput());
+    EXPECT_EQ(Procs().ShowInputBox("p", "t", "kept?"), "");
+    onNextBox([](QWidget& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    EXPECT_EQ(Procs().ShowInputBox("p", "t", "kept?"), "");
+    queuePresetAnswer(PresetAnswer::closeBox());
+    EXPECT_EQ(Procs().ShowInputBox("p", "t", "kept?"), "");
+}
+
+TEST_F(ProcsInputBox, HelpFileShowsTheSystemInputBox) {
+    clearShownBoxes();
+    queuePresetAnswer(PresetAnswer::enterText("typed"));
+    EXPECT_EQ(Procs().ShowInputBox("p", "t", "", -1, -1, std::string("help.hlp"), 12), "typed");
+    ASSERT_EQ(shownBoxes().size(), 1u);
+    EXPECT_EQ(shownBoxes()[0].kind, BoxKind::SystemInput);
+}
+
+TEST_F(ProcsInputBox, UnattendedRunsNeverWait) {
+    // Nothing queued: the safety net of unattended runs answers each box at once.
+    EXPECT_EQ(Procs().ShowInputBox("Name?"), "");
+    EXPECT_EQ(Procs().ShowMsgBox("Go on?", vbYesNo | vbDefaultButton2), vbNo);
+    EXPECT_EQ(Procs().ShowMsgBox("Stop?", vbCritical | vbOKCancel), vbOK);
+}
+
+}  // namespace
+}  // namespace vg::promptkit
