@@ -20,13 +20,13 @@ const char* const kMakerKey = "SELVO Kelmor";
 
 // Opens HKEY_LOCAL_MACHINE, "SOFTWARE", the maker, then each further level from the one
 // before; stops at the first code that is not 0 and gives it.
-Long openMachineLevels(const std::vector<std::string>& levels, RegKey& last) {
+Long openMachineLevels(OpenKeyTable& table, const std::vector<std::string>& levels, RegKey& last) {
     RegKey key = HKEY_LOCAL_MACHINE;
     std::vector<std::string> names{"SOFTWARE", kMakerKey};
     names.insert(names.end(), levels.begin(), levels.end());
     for (const std::string& name : names) {
         RegKey next = 0;
-        Long code = OpenRegKey(key, name, next);
+        Long code = table.openKey(key, name, next);
         if (code != 0) return code;
         key = next;
     }
@@ -143,13 +143,13 @@ void CloseRegKeysFrom(Integer mark) { openKeyTable().closeKeysFrom(mark); }
 // ---- Machine-wide settings -------------------------------------------------------
 
 std::string GetMachineSetting(const std::string& application, const std::string& section, const std::string& key,
-                              const std::string& defaultValue) {
-    OpenKeyMark mark;
+                              const std::string& defaultValue, OpenKeyTable& table) {
+    OpenKeyMark mark(table);
     std::string result = defaultValue;
     Long code = -1;
     try {
         RegKey sectionKey = 0;
-        code = openMachineLevels({application, section}, sectionKey);
+        code = openMachineLevels(table, {application, section}, sectionKey);
         if (code == 0) code = QueryRegValue(sectionKey, key, result);
     } catch (const std::exception&) {
         code = -1;
@@ -158,11 +158,12 @@ std::string GetMachineSetting(const std::string& application, const std::string&
     return result;
 }
 
-std::optional<SettingPairs> EnumerateMachineValues(const std::string& application, const std::string& section) {
-    OpenKeyMark mark;
+std::optional<SettingPairs> EnumerateMachineValues(const std::string& application, const std::string& section,
+                                                   OpenKeyTable& table) {
+    OpenKeyMark mark(table);
     try {
         RegKey sectionKey = 0;
-        if (openMachineLevels({application, section}, sectionKey) != 0) return std::nullopt;
+        if (openMachineLevels(table, {application, section}, sectionKey) != 0) return std::nullopt;
         std::string name;
         RegData data;
         std::uint32_t n = 0;
@@ -179,11 +180,11 @@ std::optional<SettingPairs> EnumerateMachineValues(const std::string& applicatio
     }
 }
 
-std::optional<std::vector<std::string>> EnumerateSubKeys(const std::string& product) {
-    OpenKeyMark mark;
+std::optional<std::vector<std::string>> EnumerateSubKeys(const std::string& product, OpenKeyTable& table) {
+    OpenKeyMark mark(table);
     try {
         RegKey productKey = 0;
-        if (openMachineLevels({product}, productKey) != 0) return std::nullopt;
+        if (openMachineLevels(table, {product}, productKey) != 0) return std::nullopt;
         std::string name;
         std::uint32_t n = 0;
         while (regEnumKey(productKey, n, name, kBufferSize) == 0) ++n;

@@ -73,17 +73,20 @@ void CloseRegKey(RegKey handle);
 void CloseRegKeysFrom(Integer mark);
 
 // ---- Machine-wide settings -------------------------------------------------------
-// HKEY_LOCAL_MACHINE, "SOFTWARE", "SELVO Kelmor", the application, the section.
+// HKEY_LOCAL_MACHINE, "SOFTWARE", "SELVO Kelmor", the application, the section. The readers
+// work on the main program's table unless given another (a library with its own table).
 
 // The machine-wide value, or the per-user value of the same names with the same default
 // when any level or the value is missing, too long or cannot be read.
 std::string GetMachineSetting(const std::string& application, const std::string& section, const std::string& key,
-                              const std::string& defaultValue);
+                              const std::string& defaultValue, OpenKeyTable& table = openKeyTable());
 // Every value of the section as (name, data) rows, rows 0 to n - 1; nothing when the
 // section cannot be opened or holds no values.
-std::optional<SettingPairs> EnumerateMachineValues(const std::string& application, const std::string& section);
+std::optional<SettingPairs> EnumerateMachineValues(const std::string& application, const std::string& section,
+                                                   OpenKeyTable& table = openKeyTable());
 // The names of the sub-keys of the product's key, 0 to n - 1; nothing when there are none.
-std::optional<std::vector<std::string>> EnumerateSubKeys(const std::string& product);
+std::optional<std::vector<std::string>> EnumerateSubKeys(const std::string& product,
+                                                         OpenKeyTable& table = openKeyTable());
 // The highest numbered version sub-key of the product's key ("" when there is none).
 std::string GetInstalledVersion(const std::string& product);
 

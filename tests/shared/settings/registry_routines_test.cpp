@@ -182,6 +182,21 @@ TEST_F(RegistryRoutines, MachineSettingFallsBackToTheUserValueOfTheSameNames) {
     EXPECT_EQ(openKeyTable().count(), 46);
 }
 
+TEST_F(RegistryRoutines, ALibraryReadsThroughATableOfItsOwn) {
+    machineValue("SOFTWARE\\SELVO Kelmor\\Tapline\\Database", "ConnectionWizard", "Hookup.clsConn");
+    OpenKeyTable own;
+    RegKey h = 0;
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(own.openKey(HKEY_LOCAL_MACHINE, "SOFTWARE", h), 0);
+    SaveSetting("Tapline", "Database", "ConnectionWizard", "user choice");
+    // Its own table is full; the main program's table is not touched either way.
+    EXPECT_EQ(GetMachineSetting("Tapline", "Database", "ConnectionWizard", "", own), "user choice");
+    EXPECT_EQ(openKeyTable().count(), 0);
+    own.closeKeysFrom(1);
+    EXPECT_EQ(GetMachineSetting("Tapline", "Database", "ConnectionWizard", "", own), "Hookup.clsConn");
+    EXPECT_EQ(own.count(), 0);
+    EXPECT_EQ(openKeyTable().count(), 0);
+}
+
 TEST_F(RegistryRoutines, EnumeratesTheValuesOfAMachineSection) {
     const std::string addOns = "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns";
     EXPECT_FALSE(EnumerateMachineValues("Varigram", "AddOns"));  // no such section
