@@ -81,7 +81,7 @@ TEST(RelativePaths, NativePathsComeBackAfterTheRoundTrip) {
             EXPECT_EQ(MakeAbsolutePath(folder, stored), file) << "folder " << folder << ", stored " << stored;
         }
     }
-    // The example, both ways.
+    // A chart folder and a data folder side by side, both ways.
     EXPECT_EQ(MakeRelativePath("/home/u/charts", "/home/u/data/x.xls"), "..\\data\\x.xls");
     EXPECT_EQ(MakeAbsolutePath("/home/u/charts", "..\\data\\x.xls"), "/home/u/data/x.xls");
 }
