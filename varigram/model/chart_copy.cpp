@@ -44,6 +44,8 @@
 #include "varigram/model/chart_copy.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <vector>
 
 #include "runtime/strings.h"
 #include "varigram/model/chart_arrays.h"
@@ -78,8 +80,14 @@ void copyRange(BoundedArray<D>& to, const BoundedArray<S>& from, Long first, Lon
     if (last < first) return;
     auto& out = to.items();
     const auto& in = from.items();
-    const Long toBase = to.lower(), fromBase = from.lower();
-    for (Long i = first; i <= last; ++i) out[std::size_t(i - toBase)] = cell<D>(in[std::size_t(i - fromBase)]);
+    const auto* src = in.data() + (first - from.lower());
+    auto* dst = out.data() + (first - to.lower());
+    const std::size_t count = static_cast<std::size_t>(last - first + 1);
+    if constexpr (std::is_same_v<D, S>) {
+        std::copy(src, src + count, dst);
+    } else {
+        for (std::size_t k = 0; k < count; ++k) dst[k] = cell<D>(src[k]);
+    }
 }
 
 template <class D, class S>
@@ -88,6 +96,8 @@ void copyAll(BoundedArray<D>& to, const BoundedArray<S>& from) {
 }
 
 // Two-index arrays: rows first..last, columns firstCol..lastCol, both clipped to both arrays.
+// When both arrays have one shape and the copy covers nearly all rows of every column, the
+// whole array is taken over in one block and the few rows outside the range are put back.
 template <class T>
 void copyRange2(BoundedArray2<T>& to, const BoundedArray2<T>& from, Long first, Long last, Long firstCol,
                 Long lastCol) {
@@ -95,6 +105,30 @@ void copyRange2(BoundedArray2<T>& to, const BoundedArray2<T>& from, Long first, 
     last = std::min({last, to.upper1(), from.upper1()});
     firstCol = std::max({firstCol, to.lower2(), from.lower2()});
     lastCol = std::min({lastCol, to.upper2(), from.upper2()});
+    if (last < first || lastCol < firstCol) return;
+
+    const bool sameShape = to.lower1() == from.lower1() && to.upper1() == from.upper1() &&
+                           to.lower2() == from.lower2() && to.upper2() == from.upper2();
+    const bool everyColumn = firstCol == to.lower2() && lastCol == to.upper2();
+    const Long rowsOutside = (first - to.lower1()) + (to.upper1() - last);
+    if (sameShape && everyColumn && rowsOutside <= 8) {
+        std::vector<T> kept;
+        auto keep = [&](Long from, Long to_) {
+            for (Long i = from; i <= to_; ++i)
+                for (Long j = firstCol; j <= lastCol; ++j) kept.push_back(to(i, j));
+        };
+        keep(to.lower1(), first - 1);
+        keep(last + 1, to.upper1());
+        to = from;
+        std::size_t k = 0;
+        auto putBack = [&](Long from, Long to_) {
+            for (Long i = from; i <= to_; ++i)
+                for (Long j = firstCol; j <= lastCol; ++j) to(i, j) = kept[k++];
+        };
+        putBack(to.lower1(), first - 1);
+        putBack(last + 1, to.upper1());
+        return;
+    }
     for (Long i = first; i <= last; ++i)
         for (Long j = firstCol; j <= lastCol; ++j) to(i, j) = from(i, j);
 }
