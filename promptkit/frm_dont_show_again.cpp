@@ -25,7 +25,7 @@
 #include "promptkit/system_boxes.h"
 #include "promptkit/window_skin.h"
 #include "runtime/conversions.h"
-#include "runtime/errors.h"
+#include "shared/settings/setting_readers.h"
 
 namespace vg::promptkit {
 
@@ -71,19 +71,6 @@ QStyle::StandardPixmap iconForImage(int32_t image) {
         return QStyle::SP_MessageBoxQuestion;
     default:
         return QStyle::SP_MessageBoxCritical;
-    }
-}
-
-// A remembered answer; a value that is not a whole number a button could have counts as
-// none, so a damaged setting shows the window again instead of failing the caller.
-int rememberedAnswer(const std::string& value) {
-    if (!IsNumeric(value)) {
-        return 0;
-    }
-    try {
-        return CInt(CDbl(value));
-    } catch (const BasicError&) {
-        return 0;
     }
 }
 
@@ -161,8 +148,9 @@ int32_t FrmDontShowAgain::ShowMessageBoxUsingDefaults(const std::string& strMess
 
 int32_t FrmDontShowAgain::ShowMessageBoxForGeneral() {
     if (!strRegistryIDString.empty()) {
-        const int remembered =
-            rememberedAnswer(GetSetting(strAppEXENameToUse, "DontShowAgain", strRegistryIDString, "0"));
+        // A value that is no number counts as none, so a damaged setting shows the window
+        // again instead of failing the caller.
+        const int remembered = ReadNumberSetting(strAppEXENameToUse, "DontShowAgain", strRegistryIDString, 0);
         if (remembered >= 1) {
             intButtonPressed = remembered;
             return intButtonPressed;
