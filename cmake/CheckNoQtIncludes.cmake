@@ -1,5 +1,5 @@
 # Fails when a source of a logic folder includes a Qt header.
-string(REPLACE " " ";" dirs "${DIRS}")
+string(REPLACE "|" ";" dirs "${DIRS}")
 set(offenders "")
 foreach(dir IN LISTS dirs)
   file(GLOB_RECURSE sources ${dir}/*.h ${dir}/*.hpp ${dir}/*.cpp)
