@@ -146,6 +146,8 @@ struct WorkingChart {
 
     // Pareto add-on option
     Integer HideX = 0;
+    // Second field of the chart file's Pareto flag line, kept as read
+    Integer intParetoSpare = 0;
 
     // Partitions
     Integer NumPartitions = 0;

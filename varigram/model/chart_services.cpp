@@ -1,0 +1,132 @@
+// Temporary file names, text services, split scans and the file test of the chart model.
+#include "varigram/model/chart_services.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/settings/user_settings.h"
+#include "runtime/conversions.h"
+#include "runtime/number_text.h"
+#include "runtime/strings.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+std::string TempFileNameFor(const std::string& chartFile) {
+    // Only the file-name part: a dot in a folder name ("/home/u/My.Charts/Line") must not
+    // put the temporary file, or the file that DeleteTempFileFor removes, outside the folder.
+    const std::size_t nameStart = chartFile.find_last_of('/') == std::string::npos ? 0 : chartFile.find_last_of('/') + 1;
+    const std::size_t dot = chartFile.find_last_of('.');
+    if (dot == std::string::npos || dot < nameStart) return chartFile + ".Tmp";
+    return chartFile.substr(0, dot + 1) + "Tmp";
+}
+
+std::string GetTempFileNameFor(Integer slot) {
+    if (!workingChart().blnVarigramFileNameSetByUser) return "";
+    return TempFileNameFor(ChartSlots()(slot).DataN);
+}
+
+void DeleteTempFileFor(Integer slot) {
+    std::string name;
+    try {
+        name = GetTempFileNameFor(slot);
+    } catch (...) {
+        return;  // errors are ignored
+    }
+    if (name.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::symlink_status(name, ec).type() != std::filesystem::file_type::regular) return;
+    std::filesystem::remove(name, ec);
+}
+
+std::string TrimText(std::string_view value) { return Trim(value); }
+std::string TrimText(double value) { return Trim(CStr(value)); }
+std::string TrimText(Single value) { return Trim(CStr(value)); }
+std::string TrimText(Long value) { return Trim(CStr(value)); }
+
+std::string GetDelimitedField(std::string& text) {
+    const std::size_t tab = text.find('\t');
+    const std::size_t cr = text.find('\r');
+    if (tab == std::string::npos && cr == std::string::npos) {
+        std::string field;
+        field.swap(text);
+        return field;
+    }
+    if (cr == std::string::npos || (tab != std::string::npos && tab < cr)) {
+        std::string field = text.substr(0, tab);
+        text.erase(0, tab + 1);
+        return field;
+    }
+    std::string field = text.substr(0, cr);
+    std::size_t rest = cr + 1;
+    if (rest < text.size() && text[rest] == '\n') ++rest;
+    text.erase(0, rest);
+    return field;
+}
+
+namespace {
+
+bool removeDoubleBlanks() {
+    const std::string value = GetSetting("Varigram", "General", "RemoveDoubleBlanksFromDefaultFileName", "-1");
+    // A stored text that is not a number falls back to the default, which is on.
+    if (!IsNumeric(value)) return true;
+    return CDbl(value) != 0;
+}
+
+}  // namespace
+
+std::string DefaultFileNameFromTitle(std::string_view title) {
+    std::string t = Replace(title, ">", "G");
+    t = Replace(t, "<", "L");
+    t = Replace(t, "\"", "'");
+    for (const char* c : {"/", "\\", "*", "?", "|", ":", ";", ",", "."}) t = Replace(t, c, "-");
+    // The two long dashes of the Windows character set, codes 150 and 151.
+    t = Replace(t, "\u2013", "-");
+    t = Replace(t, "\u2014", "-");
+    t = Replace(t, "%", "pc");
+    if (removeDoubleBlanks()) {
+        t = Trim(t);
+        std::string single;
+        for (char ch : t)
+            if (!(ch == ' ' && !single.empty() && single.back() == ' ')) single += ch;
+        t = single;
+    }
+    return t;
+}
+
+namespace {
+
+template <class Test>
+bool splitHas(Integer intSplit, Test test) {
+    const WorkingChart& w = workingChart();
+    const Long first = w.Split[Long(intSplit) - 1];
+    const Long end = w.Split[intSplit];
+    for (Long i = first; i < end; ++i)
+        if (test(w, i)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool SplitHasFlaggedPoint(Integer intSplit, Integer intPart) {
+    return splitHas(intSplit, [intPart](const WorkingChart& w, Long i) {
+        return static_cast<bool>(w.PointStatsblnCentreVisible(i, intPart));
+    });
+}
+
+bool SplitHasFlaggedPointPair(Integer intSplit, Integer intPart) {
+    return splitHas(intSplit, [intPart](const WorkingChart& w, Long i) {
+        return w.PointStatsblnUclVisible(i, intPart) || w.PointStatsblnLclVisible(i, intPart);
+    });
+}
+
+bool IsFenmoorAutoChart() { return workingChart().Title[0].find("*FenmoorAutoChart*") != std::string::npos; }
+
+bool FileExists(const std::string& strPath) {
+    if (strPath.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(strPath, ec);
+}
+
+}  // namespace vg

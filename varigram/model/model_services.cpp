@@ -1,0 +1,48 @@
+// The installed services and their fallbacks.
+#include "varigram/model/model_services.h"
+
+#include "runtime/errors.h"
+
+namespace vg {
+
+namespace {
+ModelServices& instance() {
+    static ModelServices services;
+    return services;
+}
+}  // namespace
+
+ModelServices& modelServices() { return instance(); }
+
+void resetModelServices() { instance() = ModelServices{}; }
+
+void CallAddUndoStep(const std::string& description, Integer kind, Integer special) {
+    if (instance().addUndoStep) instance().addUndoStep(description, kind, special);
+}
+
+void CallOpenUndoRedoFiles(Integer which) {
+    if (instance().openUndoRedoFiles) instance().openUndoRedoFiles(which);
+}
+
+void CallLoadExternalDataDefaults() {
+    if (instance().loadExternalDataDefaults) instance().loadExternalDataDefaults();
+}
+
+std::string CallGetMiscVar(Integer n, Integer chartIndex) {
+    return instance().getMiscVar ? instance().getMiscVar(n, chartIndex) : std::string();
+}
+
+bool TabsShowFileNames() { return instance().tabsShowFileNames ? instance().tabsShowFileNames() : false; }
+
+Integer CallMaximumNumberOfPoints() {
+    if (!instance().maximumNumberOfPoints)
+        raiseError(errnum::kInvalidProcedureCall,
+                   "The largest number of points of a chart is not known: no statistics service is installed");
+    return instance().maximumNumberOfPoints();
+}
+
+void ProcessPendingEvents() {
+    if (instance().processPendingEvents) instance().processPendingEvents();
+}
+
+}  // namespace vg

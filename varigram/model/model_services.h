@@ -1,0 +1,57 @@
+// Services that the chart model's routines call in subsystems built above it: the undo
+// history, the external-data link, the add-on data, the main window's chart tabs, the
+// statistics and the event loop. The program installs them at start-up; tests install fakes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+struct ModelServices {
+    // AddUndoStep(description, kind, special): records an undo step before the chart changes.
+    // Not installed: no step is recorded.
+    std::function<void(const std::string& description, Integer kind, Integer special)> addUndoStep;
+
+    // OpenUndoRedoFiles(which): 0 empties the undo and the redo history, 1 the redo history.
+    // Not installed: nothing happens.
+    std::function<void(Integer which)> openUndoRedoFiles;
+
+    // LoadExternalDataDefaults(): the working chart gets no external-data link and the data
+    // wizard's default update options. Not installed: nothing happens.
+    std::function<void()> loadExternalDataDefaults;
+
+    // GetMiscVar(n, chartIndex): value n of the chart's MiscVarsVG add-on data, "" when absent.
+    // Not installed: "".
+    std::function<std::string(Integer n, Integer chartIndex)> getMiscVar;
+
+    // Whether the main window's chart tabs name the charts by their file names.
+    // Not installed: false (the tabs show chart titles).
+    std::function<bool()> tabsShowFileNames;
+
+    // MaximumNumberOfPoints(): the largest number of points the working chart may hold.
+    // Not installed: asking for it raises error 5, saying so.
+    std::function<Integer()> maximumNumberOfPoints;
+
+    // Lets the window messages that are waiting run. Not installed: nothing happens.
+    std::function<void()> processPendingEvents;
+};
+
+// The services in force.
+ModelServices& modelServices();
+
+// Back to no services installed; for tests.
+void resetModelServices();
+
+// The calls the model's routines make, each with the fallback named above.
+void CallAddUndoStep(const std::string& description, Integer kind, Integer special);
+void CallOpenUndoRedoFiles(Integer which);
+void CallLoadExternalDataDefaults();
+std::string CallGetMiscVar(Integer n, Integer chartIndex);
+bool TabsShowFileNames();
+Integer CallMaximumNumberOfPoints();
+void ProcessPendingEvents();
+
+}  // namespace vg
