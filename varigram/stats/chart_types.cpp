@@ -1,5 +1,9 @@
 #include "varigram/stats/chart_types.h"
 
+#include <cstdlib>
+
+#include "runtime/strings.h"
+
 namespace vg {
 
 std::string ChartTypeDisplayName(Integer intChartType, Integer intMedFlag, Integer intSubGpSd) {
@@ -47,6 +51,46 @@ std::string GetChartPartName(Integer blnAccelerator, Integer intPart, Integer in
         if (at != std::string::npos) name.insert(at, "&");
     }
     return name;
+}
+
+std::string GetChartPartNameForCurrent(const WorkingChart& chart, Integer blnAccelerator, Integer intPart,
+                                       bool cyclicLimitsInUse) {
+    return GetChartPartName(blnAccelerator, intPart, chart.CType, chart.MedFlag, chart.SubGpSd,
+                            toFlag(cyclicLimitsInUse));
+}
+
+bool IsCapabilityAllowed(const WorkingChart& chart) {
+    return chart.MedFlag == 0 &&
+           (chart.CType == chart_type::kSubgroup || chart.CType == chart_type::kSingleMeasurements);
+}
+
+bool IsCapabilityAllowed() { return IsCapabilityAllowed(workingChart()); }
+
+Integer SymbolFromPatternCode(Integer code) {
+    int c = code;
+    if (c < 32) c = 131;
+    if (c > 130) {
+        c -= 130;
+        if (c > 100) c = 100 - c;
+    }
+    c = std::abs(c);
+    if (c == 0 || (c >= 13 && c <= 32)) c = 1;
+    return static_cast<Integer>(c);
+}
+
+void ApplySymbolSequence(WorkingChart& chart, Integer intFirst, Integer intLast, bool blnRelative) {
+    if (chart.Symb.empty()) chart.Symb = Chr(131);
+    const Long length = Len(chart.Symb);
+    const Long offset = blnRelative ? intFirst : 0;
+    for (Long i = intFirst; i <= intLast; ++i) {
+        // The remainder of a whole-number division, as Mod gives it (negative for i < offset).
+        const Long position = (i - offset) % length + 1;
+        chart.Symbol[i] = SymbolFromPatternCode(Asc(Mid(chart.Symb, position, 1)));
+    }
+}
+
+void ApplySymbolSequence(Integer intFirst, Integer intLast, bool blnRelative) {
+    ApplySymbolSequence(workingChart(), intFirst, intLast, blnRelative);
 }
 
 }  // namespace vg

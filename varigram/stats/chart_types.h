@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
@@ -28,5 +29,24 @@ std::string ChartTypeDisplayName(Integer intChartType, Integer intMedFlag, Integ
 // blnAccelerator an "&" goes before the first capital C ("Mean &Chart").
 std::string GetChartPartName(Integer blnAccelerator, Integer intPart, Integer intChartType, Integer intMedFlag,
                              Integer intSubGpSd, Integer blnResiduals);
+
+// GetChartPartName with the chart's CType, MedFlag and SubGpSd; blnResiduals is whether
+// the cyclic-limits add-on is in use for the chart (its cycle length is not 0).
+std::string GetChartPartNameForCurrent(const WorkingChart& chart, Integer blnAccelerator, Integer intPart,
+                                       bool cyclicLimitsInUse);
+
+// Capability figures exist only for mean-based sub-group and single-measurement charts.
+bool IsCapabilityAllowed(const WorkingChart& chart);
+bool IsCapabilityAllowed();
+
+// Gives points intFirst to intLast their default symbols from the chart's Symb pattern,
+// aligned to point 0, or starting again at intFirst with blnRelative. An empty Symb
+// becomes the character 131 first.
+void ApplySymbolSequence(WorkingChart& chart, Integer intFirst, Integer intLast, bool blnRelative);
+void ApplySymbolSequence(Integer intFirst, Integer intLast, bool blnRelative);
+
+// The symbol that a pattern character of this Windows-1252 code stands for: 131 to 142
+// are the shapes 1 to 12, printable characters stand for themselves, the rest for 1.
+Integer SymbolFromPatternCode(Integer code);
 
 }  // namespace vg

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "varigram/stats/stats_messages.h"
+#include "varigram/model/model_messages.h"
 
 namespace vg {
 
@@ -253,7 +253,7 @@ void CalculateCyclicLimits(WorkingChart& chart, const CyclicAddOnSettings& cycli
     const Long P = cyclic.cycleLength;
     const Integer trend = cyclic.trendSetting;
     if (trend != 0 && trend != 1)
-        ShowStatsMessage("New setting for trending and cyclic limits not supported; please upgrade your software.",
+        ShowModelMessage("New setting for trending and cyclic limits not supported; please upgrade your software.",
                          kMessageInformation);
 
     const Integer s = intSplit;

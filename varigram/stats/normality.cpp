@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "varigram/stats/stats_messages.h"
+#include "varigram/model/model_messages.h"
 
 namespace vg {
 
@@ -46,7 +46,7 @@ void sortFromOne(BoundedArray<Single>& values, Long count) {
 
 void ShellSort(BoundedArray<Single>& values, Integer intCount) {
     if (values.lower() != 1)
-        ShowStatsMessage("Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.", kMessageExclamation);
+        ShowModelMessage("Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.", kMessageExclamation);
     sortFromOne(values, intCount);
 }
 
@@ -61,7 +61,7 @@ bool NormalityTest(const BoundedArray<Single>& values, Long last, Single& sngD, 
     const Long first = values.lower();
     const Long n = last - first + 1;
     if (n < 3) {
-        ShowStatsMessage("You need at lest three data points for the normality test.", kMessageExclamation);
+        ShowModelMessage("You need at lest three data points for the normality test.", kMessageExclamation);
         sngD = 0;
         sngCritical = 0;
         return false;

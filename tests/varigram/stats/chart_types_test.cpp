@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "runtime/strings.h"
+#include "tests/varigram/stats/chart_fixture.h"
+
 namespace vg {
 namespace {
 
@@ -48,6 +53,73 @@ TEST(GetChartPartName, NamesThePartsOfTwoPartCharts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GetChartPartName(c.accelerator, c.part, c.type, c.med, c.sd, c.residuals), c.name);
+    }
+}
+
+TEST(GetChartPartNameForCurrent, TakesTheChartsTypeAndFlags) {
+    WorkingChart c;
+    c.CType = -1;
+    EXPECT_EQ(GetChartPartNameForCurrent(c, 0, 1, true), "Residuals Chart");
+    EXPECT_EQ(GetChartPartNameForCurrent(c, -1, 1, false), "Moving Range &Chart");
+    c.CType = -3;
+    c.SubGpSd = -1;
+    EXPECT_EQ(GetChartPartNameForCurrent(c, 0, 1, false), "S.D. Chart");
+}
+
+TEST(IsCapabilityAllowed, OnlyMeanBasedSubgroupAndSingleCharts) {
+    WorkingChart c;
+    for (Integer type = -8; type <= 5; ++type) {
+        c.CType = type;
+        c.MedFlag = 0;
+        EXPECT_EQ(IsCapabilityAllowed(c), type == -3 || type == -1) << type;
+        c.MedFlag = -1;
+        EXPECT_FALSE(IsCapabilityAllowed(c)) << type;
+    }
+}
+
+std::vector<Integer> symbols(const WorkingChart& c, Long first, Long last) {
+    std::vector<Integer> out;
+    for (Long i = first; i <= last; ++i) out.push_back(c.Symbol[i]);
+    return out;
+}
+
+TEST(ApplySymbolSequence, PatternAlignedToPointZeroOrRestartedAtTheFirst) {
+    WorkingChart c = testing::makeChart(0, std::vector<Single>(10, 1));
+    c.Symb = "AB";
+    ApplySymbolSequence(c, 5, 8, false);
+    EXPECT_EQ(symbols(c, 5, 8), (std::vector<Integer>{66, 65, 66, 65}));
+    ApplySymbolSequence(c, 5, 8, true);
+    EXPECT_EQ(symbols(c, 5, 8), (std::vector<Integer>{65, 66, 65, 66}));
+    c.Symbol[3] = 77;
+    ApplySymbolSequence(c, 4, 3, false);  // first after last: no symbol changes
+    EXPECT_EQ(c.Symbol[3], 77);
+}
+
+TEST(ApplySymbolSequence, EmptyPatternBecomesShapeOne) {
+    WorkingChart c = testing::makeChart(0, std::vector<Single>(4, 1));
+    ApplySymbolSequence(c, 0, 3, false);
+    EXPECT_EQ(symbols(c, 0, 3), (std::vector<Integer>{1, 1, 1, 1}));
+    EXPECT_EQ(c.Symb, Chr(131));
+    WorkingChart none = testing::makeChart(0, std::vector<Single>(4, 1));
+    ApplySymbolSequence(none, 2, 1, true);
+    EXPECT_EQ(none.Symb, Chr(131));
+}
+
+TEST(ApplySymbolSequence, PatternCharactersMapToShapesAndCharacters) {
+    WorkingChart c = testing::makeChart(0, std::vector<Single>(6, 1));
+    c.Symb = " " + Chr(140) + "x" + Chr(163) + Chr(235) + Chr(250);
+    ApplySymbolSequence(c, 0, 5, false);
+    EXPECT_EQ(symbols(c, 0, 5), (std::vector<Integer>{1, 10, 120, 33, 5, 1}));
+}
+
+TEST(SymbolFromPatternCode, FollowsTheTableForEveryCode) {
+    for (Integer code = 0; code <= 255; ++code) {
+        Integer expected = 1;
+        if (code >= 33 && code <= 130) expected = code;
+        if (code >= 131 && code <= 142) expected = static_cast<Integer>(code - 130);
+        if (code >= 163 && code <= 230) expected = static_cast<Integer>(code - 130);
+        if (code >= 231 && code <= 242) expected = static_cast<Integer>(code - 230);
+        EXPECT_EQ(SymbolFromPatternCode(code), expected) << code;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 namespace {
@@ -83,6 +84,30 @@ TEST(CalculateScale, ReversedEndsFailWithTheLogarithmsError) {
     } catch (const BasicError& e) {
         EXPECT_EQ(e.number(), errnum::kInvalidProcedureCall);
     }
+}
+
+TEST(CalculateScale, WorksOnTheChartPartOfGType) {
+    WorkingChart c;
+    c.GType = 1;
+    c.sngMaxScaleValue[0] = 123;
+    c.sngMinScaleValue[0] = 45;
+    c.sngMaxScaleValue[1] = 7.3f;
+    c.sngMinScaleValue[1] = 0;
+    c.blnMaxScaleValueAuto[1] = true;
+    c.blnMinScaleValueAuto[1] = false;
+    CalculateScale(c);
+    EXPECT_EQ(c.sngMaxScaleValue[1], 8000);
+    EXPECT_EQ(c.sngMinScaleValue[1], 0);
+    EXPECT_EQ(c.pt[1], -3);
+    EXPECT_EQ(c.Pr[1], 100);
+    EXPECT_EQ(c.Rstp[1], 5);
+    EXPECT_EQ(c.Rtim[1], 16);
+    EXPECT_EQ(c.Rtim1[1], 2);
+    EXPECT_EQ(c.GType, 1);
+    // Part 0 is left alone.
+    EXPECT_EQ(c.sngMaxScaleValue[0], 123);
+    EXPECT_EQ(c.sngMinScaleValue[0], 45);
+    EXPECT_EQ(c.pt[0], 0);
 }
 
 TEST(CommonLog, IsTheNaturalLogarithmRatio) {
