@@ -138,6 +138,16 @@ TEST(CalculateCyclicLimits, NotEnoughDataLeavesTheSplitParked) {
     }
 }
 
+// A cycle length below 1 from the add-on's slot looped without end or read before point 0.
+TEST(CalculateCyclicLimits, RegressionCycleBelowOneDrawsNoCyclicLines) {
+    for (Integer cycle : {Integer{-3}, Integer{0}}) {
+        WorkingChart c = worked({1, 3, 2, 6, 1, 3});
+        EXPECT_FALSE(calculate(c, CyclicAddOnSettings{cycle, 1}, 1));
+        EXPECT_FALSE(c.PointStatsblnCentreVisible(2, 0));
+        EXPECT_EQ(c.Ucl(1, 0), c.AMaxx[0] + 1);
+    }
+}
+
 TEST(CalculateCyclicLimits, ExtraValuesSplitContinuesThePattern) {
     WorkingChart c = worked({1, 3, 2, 6, 1, 3, 9, 9});
     setSplits(c, {0, 6});
