@@ -39,8 +39,8 @@
 //   sngMaxScaleValue, sngMinScaleValue       Ulim, Llim
 //   blnMaxScaleValueAuto, blnMinScaleValueAuto   blnULimAuto, blnLLimAuto
 //
-// Every other field carries the same name on both sides. CusumTarget and intRefTolOption1 to 3
-// are kept in the slot under their own names, so that each chart keeps its own.
+// Every other field carries the same name on both sides. CusumTarget, intRefTolOption1 to 3 and
+// intParetoSpare are kept in the slot under their own names, so that each chart keeps its own.
 #include "varigram/model/chart_copy.h"
 
 #include <algorithm>
@@ -339,6 +339,7 @@ void storeScalars(const WorkingChart& w, clsVGFile& s) {
     s.intRefTolOption1 = w.intRefTolOption1;
     s.intRefTolOption2 = w.intRefTolOption2;
     s.intRefTolOption3 = w.intRefTolOption3;
+    s.intParetoSpare = w.intParetoSpare;
     s.TolUppTextOnGraph = w.TolUppTextOnGraph;
     s.TolLowTextOnGraph = w.TolLowTextOnGraph;
     s.TolShowLines = w.TolShowLines;
@@ -544,6 +545,7 @@ void loadScalars(const clsVGFile& s, WorkingChart& w) {
     w.intRefTolOption1 = s.intRefTolOption1;
     w.intRefTolOption2 = s.intRefTolOption2;
     w.intRefTolOption3 = s.intRefTolOption3;
+    w.intParetoSpare = s.intParetoSpare;
     w.TolUppTextOnGraph = s.TolUppTextOnGraph;
     w.TolLowTextOnGraph = s.TolLowTextOnGraph;
     w.TolShowLines = s.TolShowLines;

@@ -54,7 +54,9 @@ std::optional<Integer> AddChartSlot(bool reuseUntouchedFirst);
 // The number of slots that hold a chart.
 Integer CountUsedChartSlots();
 
-// Copies the working chart into the slot (after CloseChart: frees the slot instead).
+// Copies the working chart into the slot and marks the slot as holding a chart; every
+// copy that does not fit the slot's bounds is skipped. Nothing happens for an index outside
+// the array, and right after CloseChart of that slot the slot stays free.
 void StoreChartInSlot(Integer slot);
 
 // Makes the slot current and copies its chart into the working chart.
@@ -66,8 +68,10 @@ bool IsChartSlotFree(Integer slot);
 // Frees a slot: it holds no chart any more (its TNVal becomes 0) and is handed out again.
 void FreeChartSlot(Integer slot);
 
-// Closes the chart of a slot: frees the slot and, when it is the current one, marks the
-// working chart as closed (its TNVal becomes 0) until another chart is loaded or made.
+// Closes the chart of a slot: frees the slot and, when it is the current one, sets the
+// working chart's TNVal to 0 and remembers the slot, so that the next StoreChartInSlot into
+// it keeps the slot free instead of storing the closed chart (a load or any other store
+// forgets it). Callers close charts with this, not by writing 0 into TNVal.
 void CloseChart(Integer slot);
 
 }  // namespace vg

@@ -312,6 +312,7 @@ public:
     Integer intRefTolOption1 = 0;
     Integer intRefTolOption2 = 0;
     Integer intRefTolOption3 = 0;
+    Integer intParetoSpare = 0;
 
     // The slot's own mark: true while it holds an open chart (also one of a single value,
     // TNVal 0); false for a new object and after FreeChartSlot (chart_slots.h).

@@ -212,6 +212,7 @@ void fillScalars(WorkingChart& w) {
     w.NVal = 202;
     w.DatIn = 203;
     w.OpenOrder = 204;
+    w.intParetoSpare = 3;
     w.blnLogNosUsed = true;
     w.blnUserHyperlinkRelative = true;
     w.LogNosTitle = "Batch";
