@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/settings/user_settings.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
@@ -43,7 +45,9 @@ protected:
         resetWorkingChart();
         resetCoreState();
         resetChartSlots();
-        dir_ = fs::temp_directory_path() / ("vg_model_temp_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        // One folder per test process: ctest runs the tests of this file side by side.
+        dir_ = fs::temp_directory_path() / ("vg_model_temp_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "My.Charts");
     }
