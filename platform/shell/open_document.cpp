@@ -1,0 +1,68 @@
+// The desktop opener and the result codes of a failed open.
+#include "platform/shell/open_document.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+
+#include "platform/shell/program_start.h"
+
+namespace vg {
+
+namespace {
+
+// "scheme:" at the start, as in "https://" and "mailto:"; a local path never has one here.
+bool hasScheme(const std::string& path) {
+    size_t colon = path.find(':');
+    if (colon == std::string::npos || colon < 2) return false;
+    if (!std::isalpha(static_cast<unsigned char>(path[0]))) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        char c = path[i];
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OpenWithDesktop(const std::string& path) { return StartDetachedProgram("xdg-open", {path}); }
+
+Long OpenDocument(const std::string& path, const DocumentOpener& opener) {
+    if (!hasScheme(path)) {
+        struct stat st {};
+        if (path.empty()) return 2;
+        if (stat(path.c_str(), &st) != 0) {
+            size_t slash = path.find_last_of('/');
+            std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+            struct stat folderStat {};
+            return stat(folder.c_str(), &folderStat) == 0 && S_ISDIR(folderStat.st_mode) ? 2 : 3;
+        }
+        if (access(path.c_str(), R_OK) != 0) return 5;
+    }
+    return opener && opener(path) ? kShellOpened : 31;
+}
+
+std::string ShellErrorText(Long result) {
+    switch (result) {
+        case 2: return "File not found";
+        case 3: return "Path not found";
+        case 5: return "Access denied";
+        case 8: return "Out of memory";
+        case 11: return "Invalid EXE file or error in EXE image";
+        case 26: return "A sharing violation occurred";
+        case 27: return "Incomplete or invalid file association";
+        case 28: return "DDE Time out";
+        case 29: return "DDE transaction failed";
+        case 30: return "DDE busy";
+        case 31: return "No association for file extension";
+        case 32: return "DLL not found";
+        default: return "Unknown error";
+    }
+}
+
+std::string OpenFailureMessage(const std::string& path, Long result) {
+    return "I was unable to open\r\n\r\n" + path + "\r\n\r\nThe error message is: " + ShellErrorText(result);
+}
+
+}  // namespace vg

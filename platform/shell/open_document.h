@@ -1,0 +1,32 @@
+// Opening a document, folder or web address with the program the desktop chooses for it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// Result codes in the shell's terms: above 32 the request was handed on; 2 file not found,
+// 3 path not found, 5 access denied, 31 nothing on this desktop opens documents.
+inline constexpr Long kShellOpened = 33;
+
+// Starts the desktop's opener with the path as its one argument; true when it started.
+using DocumentOpener = std::function<bool(const std::string& path)>;
+
+// The default opener: xdg-open, started detached with an argument list.
+bool OpenWithDesktop(const std::string& path);
+
+// Checks that a local path is there (an address with a scheme, "http://..." or
+// "mailto:...", is passed on unchecked) and hands it to the opener; the shell result code.
+Long OpenDocument(const std::string& path, const DocumentOpener& opener = OpenWithDesktop);
+
+// The text of a failed result ("File not found", ..., "Unknown error").
+std::string ShellErrorText(Long result);
+
+// "I was unable to open", two line breaks, the path, two line breaks,
+// "The error message is: " and the result's text.
+std::string OpenFailureMessage(const std::string& path, Long result);
+
+}  // namespace vg

@@ -1,0 +1,213 @@
+// fork and exec with an argument vector; a close-on-exec pipe tells the parent whether
+// the exec worked. Waits poll on a monotonic clock.
+#include "platform/shell/program_start.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace vg {
+
+namespace {
+
+std::vector<char*> argvFor(const std::string& program, const std::vector<std::string>& arguments,
+                           std::vector<std::string>& storage) {
+    storage.clear();
+    storage.push_back(program);
+    storage.insert(storage.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// In the child: reports errno through the pipe and leaves.
+[[noreturn]] void failChild(int reportFd) {
+    int e = errno;
+    ssize_t ignored = write(reportFd, &e, sizeof e);
+    (void)ignored;
+    _exit(127);
+}
+
+// Reads the exec report: true when the pipe closed without a report (the exec worked).
+bool execWorked(int reportFd) {
+    int e = 0;
+    ssize_t n;
+    do {
+        n = read(reportFd, &e, sizeof e);
+    } while (n < 0 && errno == EINTR);
+    close(reportFd);
+    return n == 0;
+}
+
+void closeQuietly(int fd) {
+    if (fd >= 0) close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> FindProgram(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    if (name.find('/') != std::string::npos) {
+        if (access(name.c_str(), X_OK) == 0) return name;
+        return std::nullopt;
+    }
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        if (dir.empty()) dir = ".";
+        std::string candidate = dir + "/" + name;
+        struct stat st {};
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    std::optional<std::string> found = FindProgram(program);
+    if (!found) return false;
+    std::vector<std::string> storage;
+    std::vector<char*> argv = argvFor(*found, arguments, storage);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return false;
+    pid_t child = fork();
+    if (child < 0) {
+        close(report[0]);
+        close(report[1]);
+        return false;
+    }
+    if (child == 0) {
+        // The middle process: a new session, then the real program as its child, so that
+        // the program is re-parented and never becomes this process's zombie.
+        close(report[0]);
+        setsid();
+        pid_t grandchild = fork();
+        if (grandchild < 0) failChild(report[1]);
+        if (grandchild > 0) _exit(0);
+        int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, STDIN_FILENO);
+            dup2(devnull, STDOUT_FILENO);
+            if (devnull > STDERR_FILENO) close(devnull);
+        }
+        execv(argv[0], argv.data());
+        failChild(report[1]);
+    }
+    close(report[1]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return execWorked(report[0]);
+}
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& input, int timeoutMilliseconds, bool captureOutput) {
+    ProgramRun run;
+    std::optional<std::string> found = FindProgram(program);
+    if (!found) return run;
+    std::vector<std::string> storage;
+    std::vector<char*> argv = argvFor(*found, arguments, storage);
+
+    int report[2], in[2], out[2] = {-1, -1};
+    if (pipe2(report, O_CLOEXEC) != 0) return run;
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        close(report[0]);
+        close(report[1]);
+        return run;
+    }
+    if (captureOutput && pipe2(out, O_CLOEXEC) != 0) {
+        for (int fd : {report[0], report[1], in[0], in[1]}) close(fd);
+        return run;
+    }
+    pid_t child = fork();
+    if (child < 0) {
+        for (int fd : {report[0], report[1], in[0], in[1], out[0], out[1]}) closeQuietly(fd);
+        return run;
+    }
+    if (child == 0) {
+        close(report[0]);
+        dup2(in[0], STDIN_FILENO);
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(captureOutput ? out[1] : devnull, STDOUT_FILENO);
+        if (!captureOutput && devnull >= 0) dup2(devnull, STDERR_FILENO);
+        execv(argv[0], argv.data());
+        failChild(report[1]);
+    }
+    close(report[1]);
+    close(in[0]);
+    closeQuietly(out[1]);
+    run.started = execWorked(report[0]);
+
+    // Writing the input: a program that does not read it must not block us, so the pipe
+    // is written without blocking while the wait runs.
+    signal(SIGPIPE, SIG_IGN);
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    if (out[0] >= 0) fcntl(out[0], F_SETFL, O_NONBLOCK);
+    size_t written = 0;
+    if (input.empty()) {
+        close(in[1]);
+        in[1] = -1;
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+    int status = 0;
+    bool ended = false;
+    while (!ended) {
+        pollfd fds[2];
+        int n = 0;
+        if (in[1] >= 0) fds[n++] = {in[1], POLLOUT, 0};
+        if (out[0] >= 0) fds[n++] = {out[0], POLLIN, 0};
+        poll(fds, n, 10);
+        if (in[1] >= 0) {
+            ssize_t w = write(in[1], input.data() + written, input.size() - written);
+            if (w > 0) written += static_cast<size_t>(w);
+            if ((w < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
+                close(in[1]);
+                in[1] = -1;
+            }
+        }
+        if (out[0] >= 0) {
+            char buffer[4096];
+            ssize_t r;
+            while ((r = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<size_t>(r));
+            if (r == 0) {
+                close(out[0]);
+                out[0] = -1;
+            }
+        }
+        pid_t w = waitpid(child, &status, WNOHANG);
+        if (w == child) {
+            ended = true;
+        } else if (std::chrono::steady_clock::now() >= deadline) {
+            kill(child, SIGKILL);
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            run.timedOut = true;
+            ended = true;
+        }
+    }
+    closeQuietly(in[1]);
+    if (out[0] >= 0) {
+        char buffer[4096];
+        ssize_t r;
+        while ((r = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, static_cast<size_t>(r));
+        close(out[0]);
+    }
+    if (!run.timedOut && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+}  // namespace vg
