@@ -1,0 +1,118 @@
+// Field encodings of the chart file: how each type is written and read, without locale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <clocale>
+#include <functional>
+
+#include "runtime/dates.h"
+#include "runtime/errors.h"
+#include "varigram/chartfile/chart_file_fields.h"
+
+namespace vg {
+namespace {
+
+int errorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const BasicError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(ChartFileFields, NumbersAreWrittenInTheFileForm) {
+    const struct {
+        Single value;
+        const char* text;
+    } cases[] = {{3, "3"}, {.5f, ".5"}, {-2.25f, "-2.25"}, {1.5e7f, "1.5E+07"}, {0, "0"}, {1e-5f, "1E-05"},
+                 {1234567, "1234567"}, {0.1f, ".1"}};
+    for (const auto& c : cases) EXPECT_EQ(SingleField(c.value), c.text);
+    EXPECT_EQ(IntField(-1), "-1");
+    EXPECT_EQ(IntField(250), "250");
+    EXPECT_EQ(BoolField(true), "#TRUE#");
+    EXPECT_EQ(BoolField(false), "#FALSE#");
+}
+
+TEST(ChartFileFields, NumbersIgnoreTheUsersLocale) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) GTEST_SKIP();
+    EXPECT_EQ(SingleField(-2.25f), "-2.25");
+    ChartFileInput in(".5,1.5E+07\r\n");
+    EXPECT_EQ(in.singleField(), .5f);
+    EXPECT_EQ(in.singleField(), 1.5e7f);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(ChartFileFields, DatesLeaveOutMidnightAndTheZeroDay) {
+    EXPECT_EQ(DateField(DateSerial(2004, 3, 1) + TimeSerial(14, 5, 0)), "#2004-03-01 14:05:00#");
+    EXPECT_EQ(DateField(DateSerial(2004, 3, 1)), "#2004-03-01#");
+    EXPECT_EQ(DateField(TimeSerial(6, 30, 0)), "#06:30:00#");
+    EXPECT_EQ(DateField(0), "#1899-12-30#");
+    for (Date d : {DateSerial(2004, 3, 1) + TimeSerial(14, 5, 0), Date(0), Date(-1.25), TimeSerial(23, 59, 59)}) {
+        ChartFileInput in(DateField(d) + "\r\n");
+        EXPECT_DOUBLE_EQ(in.dateField(), d) << DateField(d);
+    }
+}
+
+TEST(ChartFileFields, ReadingTakesFieldsWhateverTheirLines) {
+    ChartFileInput in("  12 ,\"a, \"\"b\" , #TRUE#,#FALSE#\r\n-3\n\"x\"  \r\nraw, \"line\"\r\n,\r\n");
+    EXPECT_EQ(in.intField(), 12);
+    EXPECT_EQ(in.textField(), "a, ");  // a text ends at the next double quote
+    EXPECT_EQ(in.intField(), -1);
+    EXPECT_EQ(in.intField(), 0);
+    EXPECT_EQ(in.longField(), -3);  // after a bare LF
+    EXPECT_EQ(in.textField(), "x");
+    EXPECT_EQ(in.lineNumber(), 3);
+    EXPECT_EQ(in.rawText(), "raw, \"line\"");
+    EXPECT_EQ(in.intField(), 0);  // an empty field reads as 0
+    EXPECT_EQ(in.intField(), 0);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(errorOf([&] { in.intField(); }), errnum::kInputPastEndOfFile);
+}
+
+TEST(ChartFileFields, BadNumbersRaiseTheirErrors) {
+    const struct {
+        const char* text;
+        int error;
+    } cases[] = {{"abc", errnum::kTypeMismatch}, {"1.2.3", errnum::kTypeMismatch}, {"12x", errnum::kTypeMismatch},
+                 {"1E", errnum::kTypeMismatch},   {"70000", errnum::kOverflow},      {"-32769", errnum::kOverflow},
+                 {"1E400", errnum::kOverflow},    {"#MAYBE#", errnum::kTypeMismatch}, {"#2004-13-01#", errnum::kTypeMismatch}};
+    for (const auto& c : cases) {
+        ChartFileInput in(std::string(c.text) + "\r\n");
+        EXPECT_EQ(errorOf([&] { in.intField(); }), c.error) << c.text;
+    }
+    ChartFileInput halves("2.5,3.5,1E-400\r\n");
+    EXPECT_EQ(halves.intField(), 2);
+    EXPECT_EQ(halves.intField(), 4);
+    EXPECT_EQ(halves.singleField(), 0.0f);
+}
+
+TEST(ChartFileFields, TextsKeepEveryCharacterThroughTheFile) {
+    const std::string texts[] = {"plain", "é € ƒ", "a\r\nb", "lone\rcr\nlf", "say \"hi\"", "\xc2\x81 escape \xc2\x81r",
+                                 std::string("del\x7f", 4), "", "  leading, commas"};
+    for (const std::string& t : texts) {
+        ChartFileOutput out;
+        out.values({TextField(t), IntField(7)});
+        out.raw(t);
+        EXPECT_EQ(std::count(out.bytes().begin(), out.bytes().end(), '\n'), 2) << "one line each";
+        ChartFileInput in(out.bytes());
+        EXPECT_EQ(in.textField(), t);
+        EXPECT_EQ(in.intField(), 7);
+        EXPECT_EQ(in.rawText(), t);
+        EXPECT_TRUE(in.atEnd());
+    }
+}
+
+TEST(ChartFileFields, TextsAreWindows1252WithCrLf) {
+    ChartFileOutput out;
+    out.raw("é");
+    out.values({TextField("ƒ")});
+    EXPECT_EQ(out.bytes(), "\xe9\r\n\"\x83\"\r\n");
+    ChartFileInput in("\xe9\r\n");
+    EXPECT_EQ(in.rawText(), "é");
+}
+
+}  // namespace
+}  // namespace vg

@@ -1,0 +1,172 @@
+// A chart written and read back is the same chart, for every chart type and every block.
+#include <gtest/gtest.h>
+
+#include "tests/varigram/chartfile/chart_fixtures.h"
+#include "varigram/chartfile/chart_file_format.h"
+
+namespace vg {
+namespace {
+
+using test::readOptions;
+using test::richChart;
+using test::writeOptions;
+
+struct RoundTripCase {
+    const char* name;
+    Integer type;
+    Integer points;
+    Integer perGroup;
+    Integer pareto;
+    // Keywords that this chart's file must hold (beyond the ones every file holds).
+    std::vector<std::string> keywords;
+};
+
+class ChartFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+std::string write(WorkingChart& chart) {
+    ChartWriteResult result;
+    return FormatChartFile(chart, "/charts/weights.vgc", writeOptions(), result);
+}
+
+TEST_P(ChartFileRoundTrip, WritesAndReadsBackTheSameChart) {
+    const RoundTripCase& tc = GetParam();
+    WorkingChart original = richChart(tc.type, tc.points, tc.perGroup, tc.pareto);
+    const std::string bytes = write(original);
+
+    const std::string keywordLine = bytes.substr(bytes.find("\r\n") + 2, bytes.find("\r\n", bytes.find("\r\n") + 2) -
+                                                                             bytes.find("\r\n") - 2);
+    for (const std::string& k : tc.keywords) EXPECT_TRUE(KeywordLineHas(keywordLine, k)) << k;
+
+    WorkingChart read;
+    const ChartReadResult result = ParseChartFile(bytes, "/charts/weights.vgc", read, readOptions());
+    ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
+    EXPECT_EQ(result.warnings, 0);
+    EXPECT_TRUE(result.notices.empty());
+
+    // What the read sets of its own: the file name, given by the user.
+    original.strVarigramFileName = "/charts/weights.vgc";
+    original.blnVarigramFileNameSetByUser = true;
+    EXPECT_EQ(write(read), write(original)) << "the re-written file differs";
+    WorkingChart reread;
+    ASSERT_EQ(ParseChartFile(bytes, "/charts/weights.vgc", reread, readOptions()).status, ChartReadStatus::read);
+    EXPECT_TRUE(reread == original) << "the chart read back differs from the chart written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryChartType, ChartFileRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"run", 0, 9, 1, 0, {}},
+        RoundTripCase{"single", -1, 12, 1, 0, {" percent ", " movrange ", " capability ", " realsdcapab ", " blntrendforsplits "}},
+        RoundTripCase{"subgroup", -3, 5, 4, 0, {" sgpstandev ", " subgplineartrend ", " capability "}},
+        RoundTripCase{"subgroupOf12", -3, 5, 12, 0, {" 11-20ss "}},
+        RoundTripCase{"p", -4, 8, 1, 0, {" 2ndcoli% ", " strpucoldescription ", " wavypuchart "}},
+        RoundTripCase{"u", -5, 8, 1, 0, {" 2ndcoli% "}},
+        RoundTripCase{"linearTrend", -6, 10, 1, 0, {" lineartrend "}},
+        RoundTripCase{"cusum", -7, 10, 1, 0, {" cusum "}},
+        RoundTripCase{"pareto", 0, 10, 1, 3, {" pareto "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every block that a chart may carry is in the rich chart's file.
+TEST(ChartFileKeywordLine, RichChartNamesEveryOptionalBlock) {
+    WorkingChart chart = richChart(-1, 12);
+    const std::string bytes = write(chart);
+    for (const char* k : {" partitions ", " graphtext2 ", " locked ", "blnzfactor ", " blnscalereversed ", " ulimllimauto ",
+                          " defaultpicturefromaddon ", " ucllclmaxmin ", " graphtextindividualfonts ",
+                          " exdatastartnext ", " userhyperlink ", " exdatafilenamelastknownabsolute ",
+                          " shiftedalongtotal ", " drilldown1 "})
+        EXPECT_NE(bytes.find(k), std::string::npos) << k;
+    EXPECT_EQ(bytes.find(" datapointchangedci232 "), std::string::npos);
+}
+
+TEST(ChartFileKeywordLine, NewRunChartHasTheAlwaysWrittenFragmentsInOrder) {
+    WorkingChart chart;
+    test::blankChart(chart);
+    const std::string bytes = write(chart);
+    EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"");
+    const std::string expected =
+        " xv dp nl  symb haxl symbtran  dpflag colsfonts  service splitinfo  graphtext "
+        " omissions dates service34 importdescription lognos comments  pointcolour reftolcol "
+        " newxv database datawithlabels autotextdirection nexthaxltodiagnose  dotplotlastsplitoptions "
+        " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
+        " ignorelcl0ucl100  intShowStats alignucllcltodp  statsdataclacchanged newcapability newreflines "
+        " statscalcchangedci01 ";
+    EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2, expected.size() + 2), expected + "\r\n");
+}
+
+// A text with a line break used to split into two lines and put every later block out of
+// step; it must stay on its line and come back whole.
+TEST(ChartFileTexts, LineBreakInCommentKeepsLaterBlocksInStep) {
+    WorkingChart chart = richChart(0, 4);
+    chart.Comments[0] = "first\r\nsecond\nthird\rfourth";
+    chart.NextHAxLToDiagnose = 3;
+    const std::string bytes = write(chart);
+    EXPECT_EQ(bytes.find("first\r\n"), std::string::npos);
+    WorkingChart read;
+    ASSERT_EQ(ParseChartFile(bytes, "c.vgc", read, readOptions()).status, ChartReadStatus::read);
+    EXPECT_EQ(read.Comments[0], "first\r\nsecond\nthird\rfourth");
+    EXPECT_EQ(read.NextHAxLToDiagnose, 3);
+    EXPECT_EQ(read.strDrillDownReplacement, "xx");
+}
+
+TEST(ChartFileWriter, ScaleValuesAreWrittenInFullAndReadAsTheyStand) {
+    WorkingChart chart = richChart(0, 3);
+    chart.pt[0] = 2;
+    chart.sngMinScaleValue[0] = 1.5f;
+    chart.sngMaxScaleValue[0] = -.25f;
+    const std::string bytes = write(chart);
+    EXPECT_NE(bytes.find("\r\n0,150,-25,5,-1,2,-1,0\r\n"), std::string::npos);
+    WorkingChart read;
+    ASSERT_EQ(ParseChartFile(bytes, "c.vgc", read, readOptions()).status, ChartReadStatus::read);
+    EXPECT_EQ(read.sngMinScaleValue[0], 150.0f);
+    EXPECT_EQ(read.pt[0], 0.0f);
+}
+
+TEST(ChartFileWriter, AutosaveKeepsTheModificationDateAndSaveSetsIt) {
+    WorkingChart chart = richChart(0, 3);
+    chart.datChartSaved = 1000;
+    ChartWriteOptions options = writeOptions();
+    options.doingAutosave = true;
+    ChartWriteResult result;
+    (void)FormatChartFile(chart, "c.vgc", options, result);
+    EXPECT_EQ(chart.datChartSaved, 1000);
+    options.doingAutosave = false;
+    (void)FormatChartFile(chart, "c.vgc", options, result);
+    EXPECT_EQ(chart.datChartSaved, test::savedAt());
+}
+
+TEST(ChartFileWriter, MoreThanTwentySplitsNoticeOnceAndNeverOnAutosave) {
+    WorkingChart chart = richChart(0, 30);
+    chart.SplitP = 21;
+    for (Integer j = 1; j <= 21; ++j) chart.Split[j] = j;
+    ChartWriteOptions options = writeOptions();
+    ChartWriteResult result;
+    (void)FormatChartFile(chart, "c.vgc", options, result);
+    ASSERT_EQ(result.notices.size(), 1u);
+    EXPECT_TRUE(result.tooManySplitsNoticeShown);
+    EXPECT_EQ(result.notices[0].title, "Information for previous versions of Varigram");
+    EXPECT_EQ(result.notices[0].buttons, 64);
+
+    for (bool autosave : {false, true}) {
+        ChartWriteOptions again = writeOptions();
+        again.mentionedTooManySplits = !autosave;
+        again.doingAutosave = autosave;
+        ChartWriteResult quiet;
+        (void)FormatChartFile(chart, "c.vgc", again, quiet);
+        EXPECT_TRUE(quiet.notices.empty());
+    }
+}
+
+TEST(ChartFileWriter, RelativePathsAreCarriedToTheNewFolder) {
+    WorkingChart chart = richChart(0, 3);
+    chart.ExDataFileName = "data\\book.xls";
+    chart.strUserHyperlink = "report.htm";
+    ChartWriteOptions options = writeOptions();
+    options.fileNameForRelativePaths = "/home/u/old/chart.vgc";
+    ChartWriteResult result;
+    (void)FormatChartFile(chart, "/home/u/new/chart.vgc", options, result);
+    EXPECT_EQ(chart.ExDataFileName, "..\\old\\data\\book.xls");
+    EXPECT_EQ(chart.strUserHyperlink, "..\\old\\report.htm");
+}
+
+}  // namespace
+}  // namespace vg

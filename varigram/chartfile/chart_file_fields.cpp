@@ -1,0 +1,298 @@
+// The field encodings of the chart file and the field-by-field reader.
+#include "varigram/chartfile/chart_file_fields.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "runtime/conversions.h"
+#include "runtime/cp1252.h"
+#include "runtime/dates.h"
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+
+namespace vg {
+
+namespace {
+
+constexpr char kEscape = '\x81';
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string twoDigits(int v) {
+    std::string s = std::to_string(v);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+// Whole digits of a date or time part; -1 when the text is not all digits.
+int digitsValue(std::string_view text) {
+    if (text.empty() || text.size() > 4) return -1;
+    int v = 0;
+    for (char c : text) {
+        if (!isDigit(c)) return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+// "yyyy-mm-dd", "hh:mm:ss" or both separated by a blank, as between the # signs.
+Date parseDate(std::string_view text) {
+    auto bad = [] { raiseError(errnum::kTypeMismatch); };
+    std::string_view datePart, timePart;
+    const auto blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        datePart = text.substr(0, blank);
+        timePart = text.substr(blank + 1);
+    } else if (text.find(':') != std::string_view::npos) {
+        timePart = text;
+    } else {
+        datePart = text;
+    }
+    Date day = 0;
+    if (!datePart.empty()) {
+        const auto d1 = datePart.find('-');
+        const auto d2 = d1 == std::string_view::npos ? d1 : datePart.find('-', d1 + 1);
+        if (d2 == std::string_view::npos) bad();
+        const int y = digitsValue(datePart.substr(0, d1));
+        const int m = digitsValue(datePart.substr(d1 + 1, d2 - d1 - 1));
+        const int d = digitsValue(datePart.substr(d2 + 1));
+        if (y < 100 || m < 1 || m > 12 || d < 1 || d > 31) bad();
+        day = DateSerial(y, m, d);
+    }
+    Date time = 0;
+    if (!timePart.empty()) {
+        const auto t1 = timePart.find(':');
+        const auto t2 = t1 == std::string_view::npos ? t1 : timePart.find(':', t1 + 1);
+        if (t2 == std::string_view::npos) bad();
+        const int h = digitsValue(timePart.substr(0, t1));
+        const int mi = digitsValue(timePart.substr(t1 + 1, t2 - t1 - 1));
+        const int s = digitsValue(timePart.substr(t2 + 1));
+        if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) bad();
+        time = TimeSerial(h, mi, s);
+    }
+    // Before day 0 the whole part counts back while the time still counts forward.
+    return day < 0 ? day - time : day + time;
+}
+
+}  // namespace
+
+// ---- Texts ------------------------------------------------------------------------
+
+std::string EncodeFileText(std::string_view utf8, bool quoted) {
+    const std::string bytes = Utf8ToCp1252(utf8);
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        switch (c) {
+            case '\r': out.append({kEscape, 'r'}); break;
+            case '\n': out.append({kEscape, 'n'}); break;
+            case kEscape: out.append({kEscape, kEscape}); break;
+            case '"':
+                if (quoted) {
+                    out.append({kEscape, 'q'});
+                    break;
+                }
+                [[fallthrough]];
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string DecodeFileText(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == kEscape && i + 1 < bytes.size()) {
+            const char n = bytes[i + 1];
+            const char plain = n == 'r' ? '\r' : n == 'n' ? '\n' : n == 'q' ? '"' : n == kEscape ? kEscape : 0;
+            if (plain != 0) {
+                out += plain;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return Cp1252ToUtf8(out);
+}
+
+// ---- Writing ----------------------------------------------------------------------
+
+std::string IntField(Long value) { return FileNumberText(value); }
+
+std::string SingleField(Single value) {
+    // A Single of the chart is always finite; an infinity or NaN would not read back.
+    if (!std::isfinite(value)) raiseError(errnum::kOverflow);
+    return FileNumberText(value);
+}
+
+std::string TextField(std::string_view utf8) { return "\"" + EncodeFileText(utf8, true) + "\""; }
+
+std::string BoolField(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
+
+std::string DateField(Date value) {
+    if (!std::isfinite(value)) raiseError(errnum::kOverflow);
+    const int y = Year(value), mo = Month(value), d = Day(value);
+    const int h = Hour(value), mi = Minute(value), s = Second(value);
+    const bool midnight = h == 0 && mi == 0 && s == 0;
+    const bool zeroDay = y == 1899 && mo == 12 && d == 30;
+    const std::string date = std::to_string(y) + "-" + twoDigits(mo) + "-" + twoDigits(d);
+    const std::string time = twoDigits(h) + ":" + twoDigits(mi) + ":" + twoDigits(s);
+    // The zero date itself is written as the zero day.
+    if (midnight) return "#" + date + "#";
+    if (zeroDay) return "#" + time + "#";
+    return "#" + date + " " + time + "#";
+}
+
+void ChartFileOutput::values(std::initializer_list<std::string> fields) {
+    bool first = true;
+    for (const auto& f : fields) {
+        if (!first) bytes_ += ',';
+        bytes_ += f;
+        first = false;
+    }
+    bytes_ += "\r\n";
+}
+
+void ChartFileOutput::raw(std::string_view utf8) {
+    bytes_ += EncodeFileText(utf8, false);
+    bytes_ += "\r\n";
+}
+
+void ChartFileOutput::plain(std::string_view ascii) {
+    bytes_ += ascii;
+    bytes_ += "\r\n";
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+double ParseFileNumber(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return 0;
+    // Check the form first: sign, digits with at most one period, an optional exponent.
+    std::string normal;
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    std::size_t digits = 0;
+    bool period = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            ++digits;
+            normal += c;
+        } else if (c == '.' && !period) {
+            period = true;
+            normal += c;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) raiseError(errnum::kTypeMismatch);
+    if (i < text.size()) {
+        if (text[i] != 'E' && text[i] != 'e' && text[i] != 'D' && text[i] != 'd') raiseError(errnum::kTypeMismatch);
+        normal += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+        if (i == text.size()) raiseError(errnum::kTypeMismatch);
+        for (; i < text.size(); ++i) {
+            if (!isDigit(text[i])) raiseError(errnum::kTypeMismatch);
+            normal += text[i];
+        }
+    }
+    double value = 0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large overflows; too small is 0, as the platform's conversion gives it.
+        const auto e = normal.find('e');
+        if (e != std::string::npos && e + 1 < normal.size() && normal[e + 1] == '-') return 0;
+        raiseError(errnum::kOverflow);
+    }
+    if (ec != std::errc() || end != normal.data() + normal.size()) raiseError(errnum::kTypeMismatch);
+    return negative ? -value : value;
+}
+
+void ChartFileInput::startRead() {
+    line_ = nextLine_;
+    if (atEnd()) raiseError(errnum::kInputPastEndOfFile);
+}
+
+std::string ChartFileInput::rawBytes() {
+    startRead();
+    const std::size_t start = at_;
+    while (at_ < bytes_.size() && bytes_[at_] != '\n') ++at_;
+    std::size_t end = at_;
+    if (at_ < bytes_.size()) {
+        ++at_;  // the LF
+        ++nextLine_;
+        if (end > start && bytes_[end - 1] == '\r') --end;
+    }
+    return bytes_.substr(start, end - start);
+}
+
+ChartFileInput::Field ChartFileInput::nextField() {
+    startRead();
+    while (at_ < bytes_.size() && isBlank(bytes_[at_])) ++at_;
+    auto atLineEnd = [&] {
+        return at_ < bytes_.size() &&
+               (bytes_[at_] == '\n' || (bytes_[at_] == '\r' && at_ + 1 < bytes_.size() && bytes_[at_ + 1] == '\n'));
+    };
+    // Consumes everything up to and including the next comma or line end.
+    auto finish = [&] {
+        while (at_ < bytes_.size() && bytes_[at_] != ',' && !atLineEnd()) ++at_;
+        if (at_ >= bytes_.size()) return;
+        if (bytes_[at_] == ',') {
+            ++at_;
+            return;
+        }
+        at_ += bytes_[at_] == '\r' ? 2 : 1;
+        ++nextLine_;
+    };
+    Field field{{}, Kind::plain};
+    if (at_ < bytes_.size() && (bytes_[at_] == '"' || bytes_[at_] == '#')) {
+        const char close = bytes_[at_];
+        field.kind = close == '"' ? Kind::quoted : Kind::hashed;
+        const std::size_t start = ++at_;
+        while (at_ < bytes_.size() && bytes_[at_] != close && !atLineEnd()) ++at_;
+        field.text = bytes_.substr(start, at_ - start);
+        if (at_ < bytes_.size() && bytes_[at_] == close) ++at_;
+        finish();
+        return field;
+    }
+    const std::size_t start = at_;
+    while (at_ < bytes_.size() && bytes_[at_] != ',' && !atLineEnd()) ++at_;
+    std::size_t end = at_;
+    while (end > start && isBlank(bytes_[end - 1])) --end;
+    field.text = bytes_.substr(start, end - start);
+    finish();
+    return field;
+}
+
+double ChartFileInput::numberOf(const Field& field) {
+    if (field.kind == Kind::hashed) {
+        if (field.text == "TRUE") return -1;
+        if (field.text == "FALSE") return 0;
+        return parseDate(field.text);
+    }
+    return ParseFileNumber(field.text);
+}
+
+std::string ChartFileInput::textField() { return DecodeFileText(nextField().text); }
+
+Integer ChartFileInput::intField() { return CInt(numberOf(nextField())); }
+
+Long ChartFileInput::longField() { return CLng(numberOf(nextField())); }
+
+Single ChartFileInput::singleField() { return CSng(numberOf(nextField())); }
+
+Date ChartFileInput::dateField() {
+    const Date value = numberOf(nextField());
+    (void)Year(value);  // error 6 outside the dates that can be written back
+    return value;
+}
+
+}  // namespace vg

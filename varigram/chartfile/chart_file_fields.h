@@ -1,0 +1,97 @@
+// Fields and lines of the chart file: how each type is written, and a reader that takes the
+// file's bytes field by field and line by line.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// ---- Texts ------------------------------------------------------------------------
+
+// Texts are Windows-1252 in the file and UTF-8 in memory. A line break cannot stand in a
+// line, nor a double quote in a quoted field, so the writer puts a two-byte escape in their
+// place: byte 0x81 (undefined in Windows-1252) followed by "r" (CR), "n" (LF), "q" (")
+// or a second 0x81 (the byte itself). Texts without these characters are written unchanged.
+std::string EncodeFileText(std::string_view utf8, bool quoted);
+// File bytes back to UTF-8, undoing the escapes; any other byte stands for itself.
+std::string DecodeFileText(std::string_view bytes);
+
+// ---- Writing ----------------------------------------------------------------------
+
+// One field in the encoding of its type: "-1", ".5", "1.5E+07", the text in double
+// quotes, #TRUE#, #2004-03-01 14:05:00#.
+std::string IntField(Long value);
+std::string SingleField(Single value);
+std::string TextField(std::string_view utf8);
+std::string BoolField(bool value);
+std::string DateField(Date value);
+
+// The file being written, in memory, with explicit CR LF line ends.
+class ChartFileOutput {
+public:
+    // A value line: the fields separated by commas.
+    void values(std::initializer_list<std::string> fields);
+    // A raw line: the text as it stands (escaped), without quotes.
+    void raw(std::string_view utf8);
+    // A line of the system's own (keyword line, labels), written byte for byte.
+    void plain(std::string_view ascii);
+
+    const std::string& bytes() const { return bytes_; }
+    std::string take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+// ---- Reading ----------------------------------------------------------------------
+
+// Reads fields and lines from the file's bytes. Line ends are CR LF or a bare LF. Reading
+// past the end raises error 62, a field that does not convert raises error 13 (error 6
+// when the number is beyond its type).
+class ChartFileInput {
+public:
+    // Keeps its own copy of the bytes.
+    explicit ChartFileInput(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    bool atEnd() const { return at_ >= bytes_.size(); }
+    // The line on which the last read began (1-based).
+    Long lineNumber() const { return line_; }
+
+    // The rest of the current line, as bytes without escapes undone; skipLine drops it.
+    std::string rawBytes();
+    void skipLine() { (void)rawBytes(); }
+    // The rest of the current line as a text.
+    std::string rawText() { return DecodeFileText(rawBytes()); }
+
+    // One field of a value line in the type of the variable that receives it.
+    std::string textField();
+    Integer intField();
+    Long longField();
+    Single singleField();
+    Date dateField();
+
+private:
+    enum class Kind { plain, quoted, hashed };
+    struct Field {
+        std::string text;
+        Kind kind;
+    };
+    Field nextField();
+    double numberOf(const Field& field);
+    void startRead();
+
+    std::string bytes_;
+    std::size_t at_ = 0;
+    Long line_ = 1;
+    Long nextLine_ = 1;
+};
+
+// A number in the invariant form of the file (".5", "-2.25", "1.5E+07", "1D3"); error 13
+// when the text is not one, error 6 beyond a Double. An empty text is 0.
+double ParseFileNumber(std::string_view text);
+
+}  // namespace vg

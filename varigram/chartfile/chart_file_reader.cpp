@@ -1,0 +1,161 @@
+// The read of a chart file: signature, keyword line, header and blocks in the order of the
+// layout, one error trap around them, and the warning bits at the end.
+#include "varigram/chartfile/chart_file_reader.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "runtime/errors.h"
+#include "varigram/chartfile/chart_file_steps.h"
+#include "varigram/model/chart_arrays.h"
+
+namespace vg {
+
+namespace chartfile_detail {
+
+Integer checkedCount(Integer n, Integer upper, const char* what) {
+    if (n < 0 || n > upper)
+        raiseError(errnum::kSubscriptOutOfRange, errorDescription(errnum::kSubscriptOutOfRange) + " (" + what + " is " +
+                                                      std::to_string(n) + ", outside 0 to " + std::to_string(upper) +
+                                                      ")");
+    return n;
+}
+
+Integer narrow(Long value) {
+    if (value < -32768 || value > 32767) raiseError(errnum::kOverflow);
+    return static_cast<Integer>(value);
+}
+
+Integer effectiveParetoNumber(const WorkingChart& c) {
+    if (c.ParetoNumber >= 1) return c.ParetoNumber;
+    if (isPOrU(c.CType)) return 1;
+    if (c.CType == kSubgroup) return narrow(Long(SubGroupSize(c)) - 1);
+    return 0;
+}
+
+bool ChartReader::begin(int block) {
+    step = "block " + std::to_string(block) + " (\"" + std::string(BlockKeyword(block)) + "\")";
+    if (!KeywordLineHas(ctx().keywordLine, BlockKeyword(block))) {
+        ctx().MissingBlockFlags[block] = kTrue;
+        return false;
+    }
+    // Label lines are not compared; the omissions block looks for its own.
+    if (block != 22 && !BlockLabel(block).empty()) in.skipLine();
+    return true;
+}
+
+void ChartReader::notice(ChartFileMessage message) {
+    if (options.showMessage) options.showMessage(message);
+    result.notices.push_back(std::move(message));
+}
+
+}  // namespace chartfile_detail
+
+using namespace chartfile_detail;
+
+ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileName, WorkingChart& chart,
+                               const ChartReadOptions& options) {
+    ChartReadResult result;
+    ChartReader r{ChartFileInput(std::string(bytes)), chart, result, options, "the signature line"};
+    try {
+        const auto version = SaveVersionFromSignature(r.in.textField());
+        if (!version) {
+            // Not a chart file of an accepted version: nothing more is read and the chart
+            // stays as it was. Anything after line 1 counts as more than this reader knows.
+            result.status = ChartReadStatus::notChartFile;
+            result.errorNumber = -1;
+            result.description = "This is not a Varigram file of a known save version.";
+            result.message = fileName + ":\r\n" + result.description;
+            if (!r.in.atEnd()) {
+                const std::string next = r.in.rawBytes();
+                if (!next.empty() || !r.in.atEnd()) result.warnings = 4;
+            }
+            return result;
+        }
+        result.context.version = *version;
+        if (options.newChartDefaults)
+            options.newChartDefaults(chart);
+        else
+            chart = WorkingChart{};
+        chart.blnChartChanged = false;
+        if (*version == SaveVersion::v108) {
+            r.step = "the keyword line";
+            result.context.keywordLine = DecodeFileText(r.in.rawBytes());
+        }
+        chart.strVarigramFileName = fileName;
+        chart.blnVarigramFileNameSetByUser = true;
+
+        ReadHeader(r);
+        if (*version == SaveVersion::v108) {
+            ReadCoreBlocks(r);
+            ReadLabelledBlocks(r);
+            ReadLaterBlocks(r);
+        } else {
+            for (int k = 0; k <= kMissingBlockFlagUpper; ++k) result.context.MissingBlockFlags[k] = kTrue;
+        }
+        if (options.complete) {
+            r.step = "the completion of the chart";
+            options.complete(chart, result.context);
+        }
+
+        r.step = "the end of the file";
+        Integer warnings = 0;
+        if (result.context.blnStatsCalcChanged) warnings += 1;
+        if (result.context.blnDataPointChanged) warnings += 2;
+        if (!r.in.atEnd()) {
+            const std::string next = r.in.rawBytes();
+            if (!next.empty() || !r.in.atEnd()) warnings += 4;
+        }
+        result.warnings = warnings;
+        result.status = ChartReadStatus::read;
+        result.errorNumber = 0;
+    } catch (const BasicError& e) {
+        result.status = ChartReadStatus::failed;
+        result.errorNumber = e.number();
+        result.description = e.description() + " (reading " + r.step + ", line " + std::to_string(r.in.lineNumber()) + ")";
+        result.message = fileName + ":\r\n" + result.description;
+        result.warnings = 0;
+    } catch (const std::bad_alloc&) {
+        result.status = ChartReadStatus::failed;
+        result.errorNumber = errnum::kOutOfMemory;
+        result.description = errorDescription(errnum::kOutOfMemory) + " (reading " + r.step + ")";
+        result.message = fileName + ":\r\n" + result.description;
+        result.warnings = 0;
+    } catch (const std::exception& e) {
+        result.status = ChartReadStatus::failed;
+        result.errorNumber = errnum::kInvalidProcedureCall;
+        result.description = std::string(e.what()) + " (reading " + r.step + ")";
+        result.message = fileName + ":\r\n" + result.description;
+        result.warnings = 0;
+    }
+    return result;
+}
+
+ChartReadResult LoadChartFile(const std::string& fileName, WorkingChart& chart, const ChartReadOptions& options) {
+    std::ifstream file(fileName, std::ios::binary);
+    const int openError = errno;
+    if (!file) {
+        ChartReadResult result;
+        result.status = ChartReadStatus::failed;
+        result.errorNumber = openError == ENOENT || openError == ENOTDIR ? errnum::kFileNotFound
+                                                                          : errnum::kPathFileAccessError;
+        result.description = errorDescription(result.errorNumber);
+        result.message = fileName + ":\r\n" + result.description;
+        return result;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file.bad()) {
+        ChartReadResult result;
+        result.status = ChartReadStatus::failed;
+        result.errorNumber = errnum::kPathFileAccessError;
+        result.description = errorDescription(result.errorNumber);
+        result.message = fileName + ":\r\n" + result.description;
+        return result;
+    }
+    return ParseChartFile(bytes.str(), fileName, chart, options);
+}
+
+}  // namespace vg
