@@ -16,14 +16,6 @@ ModelServices& modelServices() { return instance(); }
 
 void resetModelServices() { instance() = ModelServices{}; }
 
-void CallAddUndoStep(const std::string& description, Integer kind, Integer special) {
-    if (instance().addUndoStep) instance().addUndoStep(description, kind, special);
-}
-
-void CallOpenUndoRedoFiles(Integer which) {
-    if (instance().openUndoRedoFiles) instance().openUndoRedoFiles(which);
-}
-
 void CallLoadExternalDataDefaults() {
     if (instance().loadExternalDataDefaults) instance().loadExternalDataDefaults();
 }

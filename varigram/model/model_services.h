@@ -1,6 +1,7 @@
-// Services that the chart model's routines call in subsystems built above it: the undo
-// history, the external-data link, the add-on data, the main window's chart tabs, the
-// statistics and the event loop. The program installs them at start-up; tests install fakes.
+// Services that the chart model's routines call in subsystems built above it: the
+// external-data link, the add-on data, the main window's chart tabs, the statistics and the
+// event loop (the undo history has its own hooks, undo_hooks.h). The program installs them
+// at start-up; tests install fakes.
 #pragma once
 
 #include <functional>
@@ -11,14 +12,6 @@
 namespace vg {
 
 struct ModelServices {
-    // AddUndoStep(description, kind, special): records an undo step before the chart changes.
-    // Not installed: no step is recorded.
-    std::function<void(const std::string& description, Integer kind, Integer special)> addUndoStep;
-
-    // OpenUndoRedoFiles(which): 0 empties the undo and the redo history, 1 the redo history.
-    // Not installed: nothing happens.
-    std::function<void(Integer which)> openUndoRedoFiles;
-
     // LoadExternalDataDefaults(): the working chart gets no external-data link and the data
     // wizard's default update options. Not installed: nothing happens.
     std::function<void()> loadExternalDataDefaults;
@@ -46,8 +39,6 @@ ModelServices& modelServices();
 void resetModelServices();
 
 // The calls the model's routines make, each with the fallback named above.
-void CallAddUndoStep(const std::string& description, Integer kind, Integer special);
-void CallOpenUndoRedoFiles(Integer which);
 void CallLoadExternalDataDefaults();
 std::string CallGetMiscVar(Integer n, Integer chartIndex);
 bool TabsShowFileNames();

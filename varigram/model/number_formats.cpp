@@ -14,6 +14,7 @@
 #include "runtime/number_text.h"
 #include "varigram/model/model_messages.h"
 #include "varigram/model/model_services.h"
+#include "varigram/model/undo_hooks.h"
 #include "varigram/model/time_of_day.h"
 #include "varigram/model/working_chart.h"
 

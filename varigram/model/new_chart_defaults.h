@@ -1,0 +1,37 @@
+// A new, empty chart: the built-in colours and fonts, the defaults of every chart variable
+// and the user's six defaults for new charts; and the check that every split can be calculated.
+#pragma once
+
+#include <string>
+
+#include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+// A Windows colour value: red in the low byte, then green, then blue.
+constexpr Long RGB(int red, int green, int blue) { return red + green * 256 + blue * 65536; }
+
+// The built-in scheme: every feature's colour and font ("arial", italic, underline and
+// strikethrough off), the title box on. Of the reference-line colours only the first
+// segment of the first group is set.
+void SetDefaultColoursAndFonts(WorkingChart& chart);
+void SetDefaultColoursAndFonts();
+
+// Makes the chart a new, empty single-measurements chart of 25 point entries without values,
+// one split, no external-data link, free add-on data slots and empty undo and redo histories.
+// Reads the user's defaults (application "Varigram"); a stored value that does not convert
+// gives the default. Leaves the chart slots alone.
+void SetNewChartDefaults(WorkingChart& chart);
+void SetNewChartDefaults();
+
+// True when every split that needs limits of its own holds two usable points or more.
+bool CheckSplits(const WorkingChart& chart);
+bool CheckSplits();
+
+// The conversions of the stored defaults: a 16-bit number, or a Boolean ("True", "False"
+// in any letter case, or a number: non-zero is true). Text that does not convert gives fallback.
+Integer SettingAsInteger(const std::string& text, Integer fallback);
+bool SettingAsBoolean(const std::string& text, bool fallback);
+
+}  // namespace vg

@@ -1,0 +1,80 @@
+// Small routines of the chart model.
+#include "varigram/model/small_routines.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "runtime/strings.h"
+#include "shared/paths/relative_paths.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/model_services.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/version.h"
+
+namespace vg {
+
+std::string VersionText(Long major, Long minor, Long revision) {
+    auto part = [](Long n) { return Right("000" + std::to_string(n), 4); };
+    return part(major) + "." + part(minor) + "." + part(revision);
+}
+
+std::string GetVersionText() {
+    return VersionText(build::kVersionMajor, build::kVersionMinor, build::kVersionPatch);
+}
+
+void Wait(Single seconds) {
+    // A steady clock: a wait across midnight or a clock change lasts as long as asked.
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto wanted = std::chrono::duration<double>(seconds > 0 ? seconds : 0);
+    for (;;) {
+        ProcessPendingEvents();
+        const auto elapsed = Clock::now() - start;
+        if (elapsed > wanted) return;
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(wanted - elapsed);
+        std::this_thread::sleep_for(std::min(left, std::chrono::microseconds(10000)) + std::chrono::microseconds(1));
+    }
+}
+
+std::string YesNoText(bool value) { return value ? "Yes" : "No"; }
+
+bool ParseYesNo(std::string_view text, bool fallback) {
+    const std::string first = LCase(Left(Trim(text), 1));
+    if (first == "y") return true;
+    if (first == "n") return false;
+    if (first.size() == 1 && first[0] >= '0' && first[0] <= '9') return first != "0";
+    return fallback;
+}
+
+Integer CheckPointRange(Integer startPoint, Integer pointCount) {
+    const Long start = startPoint;
+    const Long end = start + pointCount;
+    if (end - 1 <= workingChart().GVMax) return -1;
+    if (end < 2) return 0;
+    const Long most = CallMaximumNumberOfPoints();
+    if (start > most) return 0;
+    if (end <= most) return -1;
+    return static_cast<Integer>(most - start);
+}
+
+std::string GetChartDisplayName(Integer chartIndex, bool fromFileName) {
+    const clsVGFile& slot = ChartSlots()(chartIndex);
+    // A file the user chose is shown without its folder, whether written with "/" or "\".
+    const std::string fileName = slot.DataNSetByUser != 0 ? GetFileNamePart(slot.DataN) : slot.DataN;
+    if (fromFileName || TabsShowFileNames()) return fileName;
+
+    const std::string subTitle = CallGetMiscVar(4, chartIndex);
+    std::string name = slot.Title(0);
+    if (!subTitle.empty()) name += " : " + subTitle;
+    if (Trim(name).empty()) return "(" + fileName + ")";
+    return name;
+}
+
+LabelTextColour ChooseLabelTextColour(bool enabled, Long buttonFaceColour, Long buttonShadowColour) {
+    if (enabled) return LabelTextColour::WindowText;
+    if (buttonFaceColour != buttonShadowColour) return LabelTextColour::ButtonShadow;
+    return buttonFaceColour == kLabelGrey ? LabelTextColour::LightGrey : LabelTextColour::Grey;
+}
+
+}  // namespace vg
