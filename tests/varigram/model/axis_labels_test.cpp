@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "runtime/locale.h"
 
 namespace vg {
 namespace {
@@ -76,6 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"TextsStopAtTheFirstEmpty", kLabelTexts, {"A", "", "C"}, {"A", "A", "A"}},
         SequenceCase{"NoRule", 9, {"1", "1"}, {"", "", ""}}),
     [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+
+TEST(MakeHAxisLabels, NumbersUseThePeriodWhateverTheUsersSeparator) {
+    NumberLocale comma;
+    comma.decimalSeparator = ',';
+    ScopedUserLocale scoped(comma);
+    WorkingChart chart = chartWith(kLabelNumbers, {"0.5", "0.25"}, 3);
+    EXPECT_EQ(labelsOf(chart), (std::vector<std::string>{".5", ".75", "1", "1.25"}));
+    ShiftLabelDefinitionAlong(chart, 1);
+    EXPECT_EQ(chart.HAxlD[1], ".75");
+}
 
 TEST(MakeHAxisLabels, OmissionsLeaveOutLabelsBeforeTheirPoint) {
     WorkingChart chart = chartWith(kLabelNumbers, {"1", "1"}, 5);
