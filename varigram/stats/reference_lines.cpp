@@ -2,6 +2,7 @@
 
 #include "runtime/number_text.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/number_formats.h"
 
 namespace vg {
 
@@ -52,5 +53,12 @@ bool RefLineSegmentAppliesToRange(const WorkingChart& chart, Integer g, Integer 
 std::string UpperToleranceText(const WorkingChart& chart, Integer k) { return "UT=" + CStr(chart.sngUppTol[k]); }
 
 std::string LowerToleranceText(const WorkingChart& chart, Integer k) { return "LT=" + CStr(chart.sngLowTol[k]); }
+
+std::string RefLineSegmentLabel(Integer g, Integer k) {
+    const WorkingChart& chart = workingChart();
+    const Single start = chart.sngRefLineValueAtStartOfSegment(g, k);
+    if (!chart.blnSegmentUsed(g, k) || start != chart.sngRefLineValueAtEndOfSegment(g, k)) return "";
+    return chart.strRefLineText[g] + "=" + FormatNumberForDisplay(kGeneralNumberFormat, start, false);
+}
 
 }  // namespace vg

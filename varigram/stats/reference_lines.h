@@ -29,4 +29,8 @@ bool RefLineSegmentAppliesToRange(const WorkingChart& chart, Integer g, Integer 
 std::string UpperToleranceText(const WorkingChart& chart, Integer k);
 std::string LowerToleranceText(const WorkingChart& chart, Integer k);
 
+// For a segment in use whose ends are equal: the line's text, "=" and the value in the
+// working chart's general number format ("Target=3"); empty for any other segment.
+std::string RefLineSegmentLabel(Integer g, Integer k);
+
 }  // namespace vg

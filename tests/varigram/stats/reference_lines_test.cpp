@@ -76,5 +76,25 @@ TEST(ToleranceTexts, UseTheGeneralTextWithTheUsersSeparator) {
     EXPECT_THROW(UpperToleranceText(c, 11), BasicError);
 }
 
+TEST(RefLineSegmentLabel, FlatSegmentsInUseGetTheirValue) {
+    resetWorkingChart();
+    WorkingChart& c = workingChart();
+    c.strRefLineText[1] = "Target";
+    c.blnSegmentUsed(1, 1) = true;
+    c.sngRefLineValueAtStartOfSegment(1, 1) = 3;
+    c.sngRefLineValueAtEndOfSegment(1, 1) = 3;
+    EXPECT_EQ(RefLineSegmentLabel(1, 1), "Target=3");
+    c.DecPl[3] = 14;  // two decimal places in the general format
+    c.DecPl[1] = 2;
+    EXPECT_EQ(RefLineSegmentLabel(1, 1), "Target=3.00");
+    c.sngRefLineValueAtEndOfSegment(1, 1) = 4;  // sloping
+    EXPECT_EQ(RefLineSegmentLabel(1, 1), "");
+    c.sngRefLineValueAtEndOfSegment(1, 1) = 3;
+    c.blnSegmentUsed(1, 1) = false;
+    EXPECT_EQ(RefLineSegmentLabel(1, 1), "");
+    EXPECT_THROW(RefLineSegmentLabel(1, 11), BasicError);
+    resetWorkingChart();
+}
+
 }  // namespace
 }  // namespace vg
