@@ -1,7 +1,6 @@
 // New-chart defaults and the split check.
 #include "varigram/model/new_chart_defaults.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "platform/settings/user_settings.h"
@@ -9,6 +8,7 @@
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/settings/setting_readers.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
@@ -17,8 +17,6 @@
 namespace vg {
 
 namespace {
-
-constexpr const char* kApplication = "Varigram";
 
 struct FontDefault {
     Single size;
@@ -44,12 +42,8 @@ Date Now() {
            TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-Integer integerSetting(const char* section, const char* key, const char* fallback) {
-    return SettingAsInteger(GetSetting(kApplication, section, key, fallback), SettingAsInteger(fallback, 0));
-}
-
-bool booleanSetting(const char* section, const char* key, const char* fallback) {
-    return SettingAsBoolean(GetSetting(kApplication, section, key, fallback), SettingAsBoolean(fallback, false));
+bool booleanSetting(const char* section, const char* key, bool fallback) {
+    return SettingAsBoolean(GetSetting(kMainApplication, section, key, ""), fallback);
 }
 
 // Whether point p counts towards a split's two points, by chart type.
@@ -63,15 +57,6 @@ bool usablePoint(const WorkingChart& chart, Long p) {
 }
 
 }  // namespace
-
-Integer SettingAsInteger(const std::string& text, Integer fallback) {
-    if (!IsNumeric(text)) return fallback;
-    try {
-        return CInt(CDbl(text));
-    } catch (const BasicError&) {
-        return fallback;  // beyond a 16-bit number
-    }
-}
 
 bool SettingAsBoolean(const std::string& text, bool fallback) {
     const std::string word = LCase(Trim(text));
@@ -236,12 +221,12 @@ void SetNewChartDefaults(WorkingChart& c) {
 
     // 6: the user's defaults for new charts. A stored text that converts neither way gives
     // the default instead of stopping here, which would leave the chart without steps 6 and 7.
-    c.intShowUclLclTextState = integerSetting("Graphs", "ShowUclLclTestState", "2");
-    c.intShowStats = integerSetting("Graphs", "ShowStats", "0");
-    c.blnIgnoreLCL0 = booleanSetting("StartUp", "DefaultIgnoreLCL0", "-1");
-    c.blnIgnoreUCL100 = booleanSetting("StartUp", "DefaultIgnoreUCL100", "-1");
-    c.blnWavypuChart = booleanSetting("Graphs", "WavypuChart", "-1");
-    c.blnWavyOnlyWhenNeeded = booleanSetting("Graphs", "WavyOnlyWhenNeeded", "0");
+    c.intShowUclLclTextState = ReadNumberSetting(kMainApplication, "Graphs", "ShowUclLclTestState", 2);
+    c.intShowStats = ReadNumberSetting(kMainApplication, "Graphs", "ShowStats", 0);
+    c.blnIgnoreLCL0 = booleanSetting("StartUp", "DefaultIgnoreLCL0", true);
+    c.blnIgnoreUCL100 = booleanSetting("StartUp", "DefaultIgnoreUCL100", true);
+    c.blnWavypuChart = booleanSetting("Graphs", "WavypuChart", true);
+    c.blnWavyOnlyWhenNeeded = booleanSetting("Graphs", "WavyOnlyWhenNeeded", false);
 
     // 7: empty undo and redo histories.
     CallOpenUndoRedoFiles(0);

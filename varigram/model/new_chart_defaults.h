@@ -29,9 +29,8 @@ void SetNewChartDefaults();
 bool CheckSplits(const WorkingChart& chart);
 bool CheckSplits();
 
-// The conversions of the stored defaults: a 16-bit number, or a Boolean ("True", "False"
-// in any letter case, or a number: non-zero is true). Text that does not convert gives fallback.
-Integer SettingAsInteger(const std::string& text, Integer fallback);
+// A stored flag as a Boolean: "True" or "False" in any letter case, or a number (non-zero
+// is true). Text that is neither gives fallback.
 bool SettingAsBoolean(const std::string& text, bool fallback);
 
 }  // namespace vg
