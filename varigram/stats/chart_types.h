@@ -24,7 +24,7 @@ inline constexpr Integer kCusum = -7;
 // ...); empty below -7. Only zero or non-zero matters for the flags.
 std::string ChartTypeDisplayName(Integer intChartType, Integer intMedFlag, Integer intSubGpSd);
 
-// "Mean Chart", "Range Chart", "Moving Range Chart", ... for part 0 (upper) or any other
+// "Mean Chart", "Range Chart", "Moving Range Chart", ... for intPart 0 (upper) or any other
 // value (lower) of sub-group and single-measurement charts; empty for other types. With
 // blnAccelerator an "&" goes before the first capital C ("Mean &Chart").
 std::string GetChartPartName(Integer blnAccelerator, Integer intPart, Integer intChartType, Integer intMedFlag,

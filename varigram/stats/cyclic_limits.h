@@ -15,7 +15,7 @@ struct CyclicAddOnSettings {
 };
 
 // Split intSplit (points intFirst to intLast): point-by-point cyclic centre line and
-// limits on chart part 0, residuals on chart part 1. blnTestOnly changes nothing and
+// limits on the values chart, residuals on the lower chart. blnTestOnly changes nothing and
 // only sets blnEnoughData (True when the split holds enough data for cyclic limits).
 void CalculateCyclicLimits(WorkingChart& chart, const CyclicAddOnSettings& cyclic, Integer intSplit, Integer intFirst,
                            Integer intLast, bool blnNegativeLclAllowed, bool blnTestOnly, bool& blnEnoughData);

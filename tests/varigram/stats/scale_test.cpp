@@ -104,7 +104,7 @@ TEST(CalculateScale, WorksOnTheChartPartOfGType) {
     EXPECT_EQ(c.Rtim[1], 16);
     EXPECT_EQ(c.Rtim1[1], 2);
     EXPECT_EQ(c.GType, 1);
-    // Part 0 is left alone.
+    // The values chart is left alone.
     EXPECT_EQ(c.sngMaxScaleValue[0], 123);
     EXPECT_EQ(c.sngMinScaleValue[0], 45);
     EXPECT_EQ(c.pt[0], 0);
