@@ -1,0 +1,288 @@
+// The limit calculation split by split: the steps every split runs first (extra values,
+// manual limits, no-limits splits) and the limits of run, cusum and single-measurement
+// charts; the other chart types have files of their own.
+#include "varigram/stats/calculate_limits.h"
+
+#include "varigram/model/model_messages.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/stats/limit_run.h"
+#include "varigram/stats/subgroup_stats.h"
+
+namespace vg {
+
+namespace limits {
+
+namespace {
+
+using namespace chart_type;
+
+void setPointValues(WorkingChart& c, Long j, Integer part, Single ucl, Single centre, Single lcl) {
+    c.PointStatsUcl(j, part) = ucl;
+    c.PointStatsCentre(j, part) = centre;
+    c.PointStatsLcl(j, part) = lcl;
+}
+
+void setPointVisibility(WorkingChart& c, Long j, Integer part, bool ucl, bool centre, bool lcl) {
+    c.PointStatsblnUclVisible(j, part) = ucl;
+    c.PointStatsblnCentreVisible(j, part) = centre;
+    c.PointStatsblnLclVisible(j, part) = lcl;
+}
+
+// An extra-values split takes everything of the split before it. Returns false when its
+// point values still have to be worked out (a trend line, wavy limits or cyclic limits run on).
+bool continueSplitBefore(LimitRun& run, Integer i) {
+    WorkingChart& c = run.c;
+    const Integer b = static_cast<Integer>(i - 1);
+    for (Integer part = 0; part <= 1; ++part) {
+        c.Ucl(i, part) = c.Ucl(b, part);
+        c.Lcl(i, part) = c.Lcl(b, part);
+    }
+    c.mx[i] = c.mx[b];
+    c.Mr[i] = c.Mr[b];
+    c.LTGrad[i] = c.LTGrad[b];
+    c.hBar[i] = c.hBar[b];
+    c.MeanPlusSD[i] = c.MeanPlusSD[b];
+    c.MeanMinusSD[i] = c.MeanMinusSD[b];
+    c.blnUCLForced100[i] = c.blnUCLForced100[b];
+    c.blnLCLForcedZero[i] = c.blnLCLForcedZero[b];
+    run.uclBeforeCap[i] = run.uclBeforeCap[b];
+
+    const bool trendRunsOn = c.blnTrend[b] && (run.type == kSingleMeasurements || run.type == kSubgroup);
+    const bool wavy = (run.type == kP || run.type == kU) && c.blnWavypuChart;
+    const bool cyclic = run.type == kSingleMeasurements && run.cyclicLimits;
+    if (trendRunsOn || wavy || cyclic) return false;
+
+    const Long from = c.Split[i - 2];
+    for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j)
+        for (Integer part = 0; part <= 1; ++part) {
+            setPointValues(c, j, part, c.PointStatsUcl(from, part), c.PointStatsCentre(from, part),
+                           c.PointStatsLcl(from, part));
+            setPointVisibility(c, j, part, c.PointStatsblnUclVisible(from, part),
+                               c.PointStatsblnCentreVisible(from, part), c.PointStatsblnLclVisible(from, part));
+        }
+    return true;
+}
+
+// The first split's manual limits. Returns false when wavy p or u limits still have to be
+// worked out point by point.
+bool applyManualLimits(LimitRun& run) {
+    WorkingChart& c = run.c;
+    c.Ucl(1, 0) = c.ManualUcl[0];
+    c.Lcl(1, 0) = c.ManualLcl[0];
+    c.Ucl(1, 1) = c.ManualUcl[1];
+    c.Lcl(1, 1) = c.ManualLcl[1];
+    c.mx[1] = c.ManualMx[0];
+    c.Mr[1] = run.type == kP ? c.ManualMx[0] : c.ManualMx[1];
+    const Single sd = (c.ManualUcl[0] - c.ManualMx[0]) / 3;
+    c.MeanPlusSD[1] = c.mx[1] + sd;
+    c.MeanMinusSD[1] = c.mx[1] - sd;
+    run.uclBeforeCap[1] = c.Ucl(1, 0);
+
+    if ((run.type == kP || run.type == kU) && c.blnWavypuChart) return false;
+
+    for (Long j = c.Split[0]; j <= c.Split[1] - 1; ++j) {
+        setPointValues(c, j, 0, c.Ucl(1, 0), run.type == kP ? c.Mr[1] : c.mx[1], c.Lcl(1, 0));
+        setPointValues(c, j, 1, c.Ucl(1, 1), c.Mr[1], c.Lcl(1, 1));
+    }
+    return true;
+}
+
+// A no-limits split: lines one unit beyond the data extremes, none of them drawn.
+void hideSplitLines(WorkingChart& c, Integer i) {
+    c.Ucl(i, 0) = c.AMaxx[0] + 1;
+    c.Lcl(i, 0) = c.AMinx[0] - 1;
+    c.mx[i] = c.AMaxx[0];
+    c.Ucl(i, 1) = c.AMaxx[1] + 1;
+    c.Lcl(i, 1) = c.AMinx[1] - 1;
+    c.Mr[i] = c.AMaxx[1];
+    c.MeanPlusSD[i] = c.mx[i];
+    c.MeanMinusSD[i] = c.mx[i];
+    for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j) {
+        setPointValues(c, j, 0, c.Ucl(i, 0), c.mx[i], c.Lcl(i, 0));
+        setPointValues(c, j, 1, c.Ucl(i, 1), c.Mr[i], c.Lcl(i, 1));
+        setPointVisibility(c, j, 0, false, false, false);
+        setPointVisibility(c, j, 1, false, false, false);
+    }
+}
+
+// Run and cusum charts: a centre value only, the limits out of sight of the data.
+void limitsOfRunChart(LimitRun& run, Integer i) {
+    WorkingChart& c = run.c;
+    c.Ucl(i, 0) = c.AMaxx[0] + 1;
+    c.Lcl(i, 0) = c.AMinx[0] - 1;
+    for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j) {
+        setPointValues(c, j, 0, c.Ucl(i, 0), c.mx[i], c.Lcl(i, 0));
+        c.PointStatsblnUclVisible(j, 0) = false;
+        c.PointStatsblnLclVisible(j, 0) = false;
+        if (run.usablePoints[i] == 0) {
+            c.PointStatsblnCentreVisible(j, 0) = false;
+            c.PointStatsblnCentreVisible(j, 1) = false;
+        }
+    }
+}
+
+void limitsOfCusumChart(WorkingChart& c, Integer i) {
+    c.Ucl(i, 0) = c.AMaxx[0] + 1;
+    c.Lcl(i, 0) = c.AMinx[0] - 1;
+    for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j) {
+        setPointValues(c, j, 0, c.Ucl(i, 0), c.mx[i], c.Lcl(i, 0));
+        setPointVisibility(c, j, 0, false, false, false);
+    }
+}
+
+void limitsOfSingleMeasurements(LimitRun& run, Integer i) {
+    WorkingChart& c = run.c;
+    const bool negativeAllowed = run.negativeLclAllowed && c.Percent == 0;
+
+    if (run.cyclicLimits) {
+        bool enoughData = false;
+        CalculateCyclicLimits(c, run.cyclic, i, c.Split[i - 1], static_cast<Integer>(c.Split[i] - 1),
+                              run.negativeLclAllowed, false, enoughData);
+        run.uclBeforeCap[i] = c.Ucl(i, 0);
+    } else {
+        if (run.computeLimits) {
+            const double factor = c.MedFlag != 0 ? 3.14 : 2.66;
+            const double rangeFactor = c.MedFlag != 0 ? 3.865 : 3.267;
+            const double centre = c.mx[i];
+            const double range = c.Mr[i];
+            c.Ucl(i, 0) = static_cast<Single>(centre + factor * range);
+            c.Lcl(i, 0) = static_cast<Single>(centre - factor * range);
+            c.Ucl(i, 1) = static_cast<Single>(rangeFactor * range);
+            c.Lcl(i, 1) = 0;
+            run.uclBeforeCap[i] = c.Ucl(i, 0);
+            if (c.Lcl(i, 0) < 0 && !negativeAllowed && !c.blnTrend[i]) {
+                c.blnLCLForcedZero[i] = true;
+                c.Lcl(i, 0) = 0;
+            }
+            if (c.Ucl(i, 0) > 100 && c.Percent != 0 && !c.blnTrend[i]) {
+                c.blnUCLForced100[i] = true;
+                c.Ucl(i, 0) = 100;
+            }
+        }
+
+        // An extra-values split runs the lines of the split before it on.
+        const Integer m = c.NewXV[i - 1] != 0 ? static_cast<Integer>(i - 1) : i;
+        for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j) {
+            const Single t = (static_cast<Single>(j) - c.hBar[m]) * c.LTGrad[m];
+            setPointValues(c, j, 0, c.Ucl(m, 0) + t, c.mx[m] + t, c.Lcl(m, 0) + t);
+            setPointValues(c, j, 1, c.Ucl(m, 1), c.Mr[m], c.Lcl(m, 1));
+            c.PointStatsblnLclVisible(j, 1) = false;
+            if (!negativeAllowed) {
+                if (c.PointStatsLcl(j, 0) < 0) c.PointStatsblnLclVisible(j, 0) = false;
+                if (c.PointStatsUcl(j, 0) < 0) c.PointStatsblnUclVisible(j, 0) = false;
+                if (c.PointStatsCentre(j, 0) < 0) c.PointStatsblnCentreVisible(j, 0) = false;
+            }
+            if (c.Percent != 0) {
+                if (c.PointStatsUcl(j, 0) > 100) c.PointStatsblnUclVisible(j, 0) = false;
+                if (c.PointStatsLcl(j, 0) > 100) c.PointStatsblnLclVisible(j, 0) = false;
+                if (c.PointStatsCentre(j, 0) > 100) c.PointStatsblnCentreVisible(j, 0) = false;
+            }
+            if (c.blnLCLForcedZero[m] && c.blnIgnoreLCL0) c.PointStatsblnLclVisible(j, 0) = false;
+            if (c.blnUCLForced100[m] && c.blnIgnoreUCL100) c.PointStatsblnUclVisible(j, 0) = false;
+            if (run.usablePoints[m] <= 1)
+                for (Integer part = 0; part <= 1; ++part) {
+                    c.PointStatsblnUclVisible(j, part) = false;
+                    c.PointStatsblnLclVisible(j, part) = false;
+                    if (run.usablePoints[m] == 0) c.PointStatsblnCentreVisible(j, part) = false;
+                }
+        }
+    }
+
+    // The lines one standard deviation either side of the centre. Worked out from the
+    // limit as calculated: a limit cut to 100 would understate the spread.
+    const Single sd = c.UseRealSDCapab ? SplitStandardDeviation(c, i) : (run.uclBeforeCap[i] - c.mx[i]) / 3;
+    c.MeanPlusSD[i] = c.mx[i] + sd;
+    c.MeanMinusSD[i] = c.mx[i] - sd;
+}
+
+}  // namespace
+
+SplitRoute CalculateSplitLimits(LimitRun& run, Integer i) {
+    WorkingChart& c = run.c;
+    const Long f = c.Split[i - 1];
+    const Long l = c.Split[i] - 1;
+
+    c.blnUCLForced100[i] = false;
+    c.blnLCLForcedZero[i] = false;
+    for (Long j = f; j <= l; ++j) {
+        setPointVisibility(c, j, 0, true, true, true);
+        setPointVisibility(c, j, 1, true, true, true);
+    }
+    run.calculateSplit = true;
+    run.computeLimits = true;
+    run.uclBeforeCap[i] = c.Ucl(i, 0);
+
+    const bool extraValues = i > 1 && c.NewXV[i - 1] != 0;
+    if (extraValues) {
+        if (continueSplitBefore(run, i)) run.calculateSplit = false;
+        else run.computeLimits = false;
+    }
+    if (c.ManualLim != 0 && i == 1) {
+        if (applyManualLimits(run)) run.calculateSplit = false;
+        else run.computeLimits = false;
+    }
+    if (!run.calculateSplit) return SplitRoute::FinishOnly;
+
+    const Integer s = static_cast<Integer>(extraValues ? i - 2 : i - 1);
+    if (c.SplitNone[s] != 0) {
+        hideSplitLines(c, i);
+        return SplitRoute::FinishOnly;
+    }
+
+    switch (run.type) {
+        case kRun:
+            limitsOfRunChart(run, i);
+            break;
+        case kCusum:
+            limitsOfCusumChart(c, i);
+            break;
+        case kSingleMeasurements:
+            limitsOfSingleMeasurements(run, i);
+            break;
+        case kC:
+            LimitsOfCChart(run, i);
+            break;
+        case kSubgroup:
+            LimitsOfSubgroupChart(run, i);
+            break;
+        case kLinearTrend:
+            LimitsOfLinearTrendChart(run, i);
+            break;
+        case kP:
+        case kU:
+            LimitsOfPOrUChart(run, i);
+            break;
+        default:
+            if (run.type >= 1) return LimitsOfNpChart(run, i);
+            break;  // no branch below -7: the common steps stand
+    }
+    return SplitRoute::RunSplitThenFinish;
+}
+
+}  // namespace limits
+
+void CalculateLimits(WorkingChart& chart, ScaleEndModes& upperModes, ScaleEndModes& lowerModes) {
+    limits::LimitRun run(chart);
+    limits::SetUpLimitRun(run);
+    limits::CalculateSplitStatistics(run);
+
+    for (Integer i = 1; i <= chart.SplitP; ++i) {
+        const limits::SplitRoute route = limits::CalculateSplitLimits(run, i);
+        if (route == limits::SplitRoute::WrongNpSampleSize) {
+            // The np chart's sample size cannot hold its data: this calculation draws the
+            // chart as a run chart from the first split on. The chart keeps its type, so
+            // that the user's choice is neither lost nor saved changed.
+            ShowModelMessage(kWrongNpSampleSizeMessage, kMessageExclamation);
+            run.type = chart_type::kRun;
+            i = 0;
+            continue;
+        }
+        if (route == limits::SplitRoute::RunSplitThenFinish) limits::HideLimitsOfRunSplit(run, i);
+        limits::ApplyUserLimits(run, i);
+        limits::AlignLimitsToDecimalPlaces(run, i);
+    }
+
+    limits::FitExtremesAndScales(run, upperModes, lowerModes);
+}
+
+}  // namespace vg
