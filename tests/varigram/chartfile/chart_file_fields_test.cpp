@@ -7,6 +7,7 @@
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/locale.h"
 #include "varigram/chartfile/chart_file_fields.h"
 
 namespace vg {
@@ -35,14 +36,19 @@ TEST(ChartFileFields, NumbersAreWrittenInTheFileForm) {
 }
 
 TEST(ChartFileFields, NumbersIgnoreTheUsersLocale) {
-    const char* old = std::setlocale(LC_ALL, nullptr);
+    NumberLocale comma;
+    comma.decimalSeparator = ',';
+    comma.thousandsSeparator = '.';
+    const ScopedUserLocale scoped(comma);
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) GTEST_SKIP();
+    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // where the machine has it
     EXPECT_EQ(SingleField(-2.25f), "-2.25");
-    ChartFileInput in(".5,1.5E+07\r\n");
+    ChartFileInput in(".5,1.5E+07,2.5\r\n");
     EXPECT_EQ(in.singleField(), .5f);
     EXPECT_EQ(in.singleField(), 1.5e7f);
-    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(in.intField(), 2);
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(ChartFileFields, DatesLeaveOutMidnightAndTheZeroDay) {

@@ -1,0 +1,141 @@
+// A damaged or truncated chart file gives the file name and the step in its message and
+// never reads or writes outside an array.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/errors.h"
+#include "tests/varigram/chartfile/chart_fixtures.h"
+
+namespace vg {
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/chartfile/" + name; }
+
+struct FaultCase {
+    const char* file;
+    int error;
+    const char* inMessage;
+};
+
+class ChartFileFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ChartFileFault, FailsWithTheFileAndTheStep) {
+    const FaultCase& tc = GetParam();
+    WorkingChart c;
+    const ChartReadResult r = LoadChartFile(fixture(tc.file), c, test::readOptions());
+    EXPECT_EQ(r.status, ChartReadStatus::failed);
+    EXPECT_EQ(r.errorNumber, tc.error);
+    EXPECT_EQ(r.message.rfind(fixture(tc.file) + ":\r\n", 0), 0u) << r.message;
+    EXPECT_NE(r.message.find(tc.inMessage), std::string::npos) << r.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ChartFileFault,
+    ::testing::Values(FaultCase{"fault_truncated_108.vgc", errnum::kInputPastEndOfFile, "block 0 (\" xv \"), line 13"},
+                      FaultCase{"fault_too_many_splits.vgc", errnum::kSubscriptOutOfRange, "the number of splits is 51"},
+                      FaultCase{"fault_bad_number.vgc", errnum::kTypeMismatch, "the header, line 4"},
+                      FaultCase{"no_such_file.vgc", errnum::kFileNotFound, "File not found"}));
+
+TEST(ChartFileFaults, MoreThanThirtyAddOnSlotsKeepTheFileInStep) {
+    WorkingChart c;
+    const ChartReadResult r = LoadChartFile(fixture("fault_32_addon_slots.vgc"), c, test::readOptions());
+    ASSERT_EQ(r.status, ChartReadStatus::read) << r.message;
+    ASSERT_EQ(r.notices.size(), 1u);
+    EXPECT_EQ(r.notices[0].prompt, "Unable to read in all strDLLInfoString");
+    EXPECT_EQ(r.notices[0].buttons, 48);
+    EXPECT_EQ(c.strDLLInfoString[30], "Slot30\tdata");
+    EXPECT_EQ(c.strpuColDescription[0], "Defects");
+    EXPECT_EQ(c.strpuColDescription[1], "Sample");
+}
+
+// Counts beyond their arrays in each block that sizes or fills one.
+TEST(ChartFileFaults, CountsBeyondTheirArraysAreRefused) {
+    WorkingChart chart = test::richChart(-1, 12);
+    ChartWriteResult w;
+    const std::string good = FormatChartFile(chart, "c.vgc", test::writeOptions(), w);
+    const struct {
+        const char* after;  // the line before the count
+        const char* count;  // the count as written
+        const char* bad;    // the count put in its place
+        const char* what;
+    } cases[] = {
+        {"1441comments", nullptr, nullptr, nullptr},
+        {" newcapability \r\n", "2", "11", "tolerance pairs"},
+        {" newreflines \r\n", "0", "-1", "reference-line segments"},
+        {"graphtext2 - other graphtext no included above for compatibility\r\n", "3", "31", "further graph texts"},
+    };
+    for (const auto& tc : cases) {
+        if (!tc.count) continue;
+        std::string bytes = good;
+        const auto at = bytes.find(tc.after);
+        ASSERT_NE(at, std::string::npos) << tc.after;
+        const auto start = at + std::string(tc.after).size();
+        ASSERT_EQ(bytes.substr(start, std::string(tc.count).size() + 2), std::string(tc.count) + "\r\n") << tc.after;
+        bytes.replace(start, std::string(tc.count).size(), tc.bad);
+        WorkingChart c;
+        const ChartReadResult r = ParseChartFile(bytes, "c.vgc", c, test::readOptions());
+        EXPECT_EQ(r.status, ChartReadStatus::failed) << tc.what;
+        EXPECT_EQ(r.errorNumber, errnum::kSubscriptOutOfRange) << tc.what;
+        EXPECT_NE(r.description.find(tc.what), std::string::npos) << r.description;
+    }
+}
+
+TEST(ChartFileFaults, HeaderSizesOutsideTheirRangeAreRefused) {
+    const char* sig = "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.07\"\r\n";
+    const struct {
+        const char* header;
+        int error;
+    } cases[] = {
+        {"0,0,10,0,0,-5,0,0\r\n", errnum::kSubscriptOutOfRange},  // negative last index
+        {"-3,0,10,0,0,3,0,0\r\n0,5,9\r\n", errnum::kSubscriptOutOfRange},  // more sub-groups than values
+        {"-3,0,10,0,0,3,0,0\r\n0,5,-1\r\n", errnum::kSubscriptOutOfRange},
+        {"0,0,10,0,0,32767,0,0\r\n", errnum::kInputPastEndOfFile},
+    };
+    for (const auto& tc : cases) {
+        WorkingChart c;
+        const ChartReadResult r = ParseChartFile(std::string(sig) + tc.header, "h.vgc", c, test::readOptions());
+        EXPECT_EQ(r.status, ChartReadStatus::failed) << tc.header;
+        EXPECT_EQ(r.errorNumber, tc.error) << r.message;
+    }
+}
+
+// Every prefix of a valid file reads or fails cleanly, with the file name first.
+TEST(ChartFileFaults, EveryTruncationFailsCleanly) {
+    WorkingChart chart = test::richChart(-4, 6);
+    ChartWriteResult w;
+    const std::string good = FormatChartFile(chart, "c.vgc", test::writeOptions(), w);
+    for (std::size_t n = 0; n < good.size(); n += 3) {
+        WorkingChart c;
+        const ChartReadResult r = ParseChartFile(good.substr(0, n), "cut.vgc", c, test::readOptions());
+        if (r.status == ChartReadStatus::failed) {
+            EXPECT_EQ(r.message.rfind("cut.vgc:\r\n", 0), 0u) << n;
+            EXPECT_NE(r.errorNumber, 0);
+        }
+    }
+}
+
+TEST(ChartFileWriteFile, FailedSaveLeavesTheOldFileWhole) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vg_chartfile_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "chart.vgc").string();
+    WorkingChart chart = test::richChart(0, 3);
+    ASSERT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
+    WorkingChart back;
+    ASSERT_EQ(LoadChartFile(name, back, test::readOptions()).status, ChartReadStatus::read);
+    const auto size = std::filesystem::file_size(name);
+
+    chart.XData[1] = std::numeric_limits<Single>::infinity();  // cannot be written
+    const ChartWriteResult failed = WriteChartFile(name, chart, test::writeOptions());
+    EXPECT_EQ(failed.errorNumber, errnum::kOverflow);
+    EXPECT_EQ(std::filesystem::file_size(name), size);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
+
+    const ChartWriteResult noFolder = WriteChartFile((dir / "missing" / "c.vgc").string(), back, test::writeOptions());
+    EXPECT_EQ(noFolder.errorNumber, errnum::kPathNotFound);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace vg
