@@ -1,0 +1,133 @@
+// Saving chart files: the round trip of an old file into save version 1.08, failed saves that
+// leave the old file and the chart's state alone, autosaves, and the notice on many splits.
+#include "varigram/files/save_chart.h"
+
+#include <gtest/gtest.h>
+
+#include "files_fixture.h"
+#include "runtime/errors.h"
+#include "varigram/files/open_chart.h"
+#include "varigram/model/new_chart_defaults.h"
+
+namespace vg::test {
+namespace {
+
+class SaveChartTest : public FilesTest {
+protected:
+    Long error() const { return coreState().lngErrorCode; }
+
+    // The file's lines with the modification date, which every save writes, taken out.
+    static std::vector<std::string> withoutSaveDate(const std::string& bytes) {
+        std::vector<std::string> lines = linesOf(bytes);
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == "Dates") lines[i + 1] = lines[i + 1].substr(0, lines[i + 1].find(','));
+        return lines;
+    }
+
+    std::size_t filesInFolder() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+};
+
+TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes) {
+    Integer warnings = 0;
+    ReadChartFile(fixture("line4_v105.vgc"), warnings);
+    ASSERT_EQ(error(), 0);
+    const std::string first = path("line4.vgc");
+    SaveChartUnderName(workingChart(), first, fixture("line4_v105.vgc"));
+    ASSERT_EQ(error(), 0);
+
+    const std::string bytes = readBytes(first);
+    const std::vector<std::string> lines = linesOf(bytes);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"");
+    EXPECT_EQ(lines[1],
+              " xv dp nl  percent  symb haxl symbtran  dpflag colsfonts  service splitinfo  movrange  graphtext "
+              " omissions dates service34 importdescription lognos comments  pointcolour reftolcol "
+              " newxv database datawithlabels autotextdirection nexthaxltodiagnose  dotplotlastsplitoptions "
+              " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
+              " ignorelcl0ucl100  blntrendforsplits  intShowStats alignucllcltodp "
+              " statsdataclacchanged newcapability newreflines  statscalcchangedci01 ");
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // CR LF line ends
+    EXPECT_EQ(workingChart().strVarigramFileName, first);
+    EXPECT_FALSE(workingChart().blnChartChanged);
+    EXPECT_NE(workingChart().datChartSaved, 0);
+
+    messages.clear();
+    ReadChartFile(first, warnings);
+    ASSERT_EQ(error(), 0);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_TRUE(messages.empty());  // a 1.08 file: no old-version notice
+    EXPECT_EQ(workingChart().Title[0], "Line 4 diameters");
+    EXPECT_EQ(workingChart().HAxlD[1], " 1");
+    const std::string second = path("again.vgc");
+    SaveChart(second, false, "");
+    ASSERT_EQ(error(), 0);
+    EXPECT_EQ(withoutSaveDate(readBytes(second)), withoutSaveDate(bytes));
+    EXPECT_EQ(readBytes(second).size(), bytes.size());
+    EXPECT_EQ(RecentFiles().files(), (std::vector<std::string>{second, first}));
+}
+
+TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
+    SetNewChartDefaults(workingChart());
+    WorkingChart& c = workingChart();
+    const std::string file = path("line.vgc");
+    SaveChart(file, true, "");
+    ASSERT_EQ(error(), 0);
+    const std::string old = readBytes(file);
+
+    c.strVarigramFileName = "Chart1";
+    c.blnVarigramFileNameSetByUser = false;
+    c.blnChartChanged = true;
+    c.NumGraphText = 60;  // beyond the 50 graph texts a chart holds: the write stops part-way
+    SaveChartUnderName(c, file, "");
+    EXPECT_EQ(error(), errnum::kSubscriptOutOfRange);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].buttons, 48);
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(filesInFolder(), 1u);  // no half-written file left beside it
+    EXPECT_EQ(c.strVarigramFileName, "Chart1");
+    EXPECT_FALSE(c.blnVarigramFileNameSetByUser);
+    EXPECT_TRUE(c.blnChartChanged);
+    EXPECT_TRUE(RecentFiles().files().empty());
+}
+
+TEST_F(SaveChartTest, SavingIntoAMissingFolderReportsPathNotFound) {
+    SetNewChartDefaults(workingChart());
+    workingChart().blnChartChanged = true;
+    SaveChartUnderName(workingChart(), path("no folder/line.vgc"), "");
+    EXPECT_EQ(error(), errnum::kPathNotFound);
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Path not found"});
+    EXPECT_TRUE(workingChart().blnChartChanged);
+    EXPECT_TRUE(RecentFiles().files().empty());
+}
+
+TEST_F(SaveChartTest, AnAutosaveKeepsTheModificationDateAndAddsNoRecentEntry) {
+    SetNewChartDefaults(workingChart());
+    workingChart().datChartSaved = 38000;
+    SaveChart(path("auto.Tmp"), true, "");
+    ASSERT_EQ(error(), 0);
+    EXPECT_EQ(workingChart().datChartSaved, 38000);
+    EXPECT_TRUE(RecentFiles().files().empty());
+    SaveChart(path("user.vgc"), false, "");
+    EXPECT_NE(workingChart().datChartSaved, 38000);
+    EXPECT_EQ(RecentFiles().entry(1), path("user.vgc"));
+}
+
+TEST_F(SaveChartTest, TheNoticeOnMoreThanTwentySplitsShowsOnceAndNeverOnAnAutosave) {
+    SetNewChartDefaults(workingChart());
+    WorkingChart& c = workingChart();
+    c.SplitP = 21;
+    for (Integer j = 1; j <= 21; ++j) c.Split[j] = j;
+    c.Split[21] = 25;
+    SaveChart(path("auto.Tmp"), true, "");
+    EXPECT_TRUE(messages.empty());
+    SaveChart(path("a.vgc"), false, "");
+    SaveChart(path("b.vgc"), false, "");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Information for previous versions of Varigram");
+    EXPECT_TRUE(chartFileSettings().blnMentionedTooManySplits);
+}
+
+}  // namespace
+}  // namespace vg::test

@@ -1,0 +1,199 @@
+// ReadChartFile and OpenChartFile over the chart-file reader. The read goes into a chart of
+// its own and replaces the caller's chart only when it is complete, so a missing, damaged or
+// foreign file leaves the chart that was shown as it was.
+#include "varigram/files/open_chart.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "varigram/chartfile/chart_file_reader.h"
+#include "varigram/files/complete_chart.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/files/recent_files.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+
+namespace vg {
+
+const char* const kOldVersionNotice =
+    "The data was saved under an earlier version, but is still readable. "
+    "If the data is saved again, it will be saved under the new format. "
+    "It is advisable to update all your copies of the "
+    "Statistical Process Control Charts Program "
+    "and all your saved data.";
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// Two names of one file: the same text, or two native paths that resolve to the same real
+// path (".." steps, doubled slashes, links). Letter case always counts.
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (a.empty() || b.empty() || a.front() != '/' || b.front() != '/') return false;
+    std::error_code ea, eb;
+    const auto ra = std::filesystem::weakly_canonical(a, ea);
+    const auto rb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ra == rb;
+}
+
+bool oldVersion(SaveVersion v) { return v == SaveVersion::v103 || v == SaveVersion::v105; }
+
+}  // namespace
+
+Integer SlotHoldingFile(const std::string& fileName) {
+    const ChartSlotArray& slots = ChartSlots();
+    for (Long i = 0; i <= slots.upper(); ++i) {
+        if (IsChartSlotFree(static_cast<Integer>(i))) continue;
+        const clsVGFile& slot = slots(i);
+        if (slot.DataNSetByUser == 0) continue;
+        if (sameFile(slot.DataN, fileName)) return static_cast<Integer>(i);
+    }
+    return -1;
+}
+
+void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& warnings) {
+    CoreState& core = coreState();
+    core.lngErrorCode = 0;
+
+    if (chartFileSettings().strTemplate != kReadForOtherPurpose && SlotHoldingFile(fileName) >= 0) {
+        ShowFileMessage("File " + fileName + " is already open.", kBoxExclamation);
+        core.lngErrorCode = -1;
+        return;
+    }
+
+    bool oldNoticeShown = false;
+    ChartReadOptions options;
+    options.newChartDefaults = [](WorkingChart& c) { SetNewChartDefaults(c); };
+    options.complete = [&oldNoticeShown](WorkingChart& c, const ChartReadContext& context) {
+        // The notice comes where the split summary would be: after the titles, before
+        // anything the completion shows.
+        if (oldVersion(context.version)) {
+            ShowOldVersionNotice();
+            oldNoticeShown = true;
+        }
+        CompleteChartAfterReading(c, context);
+    };
+    options.showMessage = [](const ChartFileMessage& m) { ShowFileMessage(m.prompt, m.buttons, m.title); };
+
+    WorkingChart read;
+    ChartReadResult result = LoadChartFile(fileName, read, options);
+    if (result.oldVersionNotice && !oldNoticeShown) ShowOldVersionNotice();
+
+    switch (result.status) {
+        case ChartReadStatus::read:
+            chart = std::move(read);
+            warnings = result.warnings;
+            core.lngErrorCode = 0;
+            break;
+        case ChartReadStatus::notChartFile:
+            // Reported, also for a file of one line, so that no caller fails silently.
+            warnings = result.warnings;
+            core.lngErrorCode = -1;
+            ShowFileMessage(result.message, kBoxExclamation);
+            break;
+        case ChartReadStatus::failed:
+            core.lngErrorCode = result.errorNumber != 0 ? result.errorNumber : Long{errnum::kInvalidProcedureCall};
+            ShowFileMessage(result.message, kBoxExclamation);
+            break;
+    }
+}
+
+void ReadChartFile(const std::string& fileName, Integer& warnings) {
+    ReadChartFile(workingChart(), fileName, warnings);
+}
+
+std::string LaterVersionNotice(Integer warnings, bool notChanged) {
+    std::string text =
+        "The Varigram file was made using a later version of Varigram, and there are the "
+        "following warning(s):";
+    text += kCrLf;
+    text += kCrLf;
+    if (warnings & 1) {
+        text +=
+            "The statistics (e.g. control limits etc.) might have been calculated differently "
+            "when this chart was saved in the later version.";
+        text += kCrLf;
+    }
+    if (warnings & 2) {
+        text +=
+            "The points plotted on the chart might have been calculated differently "
+            "when this chart was saved in the later version.";
+        text += kCrLf;
+    }
+    if (warnings & 4) {
+        text += "There was additional information in the Varigram file.";
+        text += kCrLf;
+    }
+    if (notChanged) {
+        text += kCrLf;
+        text += kCrLf;
+        text += "The Varigram file will not be changed.";
+    }
+    return text;
+}
+
+void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarnings, bool notChanged, bool quiet) {
+    const FileCommandServices& services = fileCommandServices();
+    const ChartFileSettings& settings = chartFileSettings();
+    CoreState& core = coreState();
+
+    const bool wasBusy = services.setMainWindowBusy ? services.setMainWindowBusy(true) : false;
+    if (services.setHourglass) services.setHourglass(true);
+    auto restore = [&services, wasBusy] {
+        if (services.setHourglass) services.setHourglass(false);
+        if (services.setMainWindowBusy) services.setMainWindowBusy(wasBusy);
+    };
+
+    ReadChartFile(fileName, warnings);
+    if (core.lngErrorCode == 0 && LCase(settings.strTemplate) != LCase(kReadForOtherPurpose))
+        AddToRecentFiles(fileName);
+
+    if (warnings != 0) {
+        if (quiet) {
+            restore();
+            return;
+        }
+        if (showWarnings) ShowFileMessage(LaterVersionNotice(warnings, notChanged), kBoxExclamation);
+    }
+
+    WorkingChart& c = workingChart();
+    const bool updateDue = c.ExDataFileType != 0 && core.lngErrorCode == 0 &&
+                           (!services.isUpdateDelayOver || services.isUpdateDelayOver(c)) &&
+                           c.ExDataUpdateOnStartup != 0 && settings.blnUpdateAllChartsOnStartup;
+    if (updateDue) {
+        if (services.updateExternalData) services.updateExternalData(c);
+        if (core.lngErrorCode == errnum::kNoCurrentRecord) core.lngErrorCode = 0;
+        if (core.lngErrorCode != 0 && core.lngErrorCode != -1) {
+            const int answer = ShowFileMessage(
+                "There was an error trying to import external data, "
+                "but there will be previous data still in the Varigram file. "
+                "Do you wish to continue opening this file?",
+                kBoxExclamationYesNo);
+            if (answer == kAnswerYes) core.lngErrorCode = 0;
+        }
+    }
+    restore();
+}
+
+void ShowOldVersionNotice() {
+    const FileCommandServices& services = fileCommandServices();
+    if (services.beep) services.beep();
+    ShowFileMessage(kOldVersionNotice, kBoxInformation);
+}
+
+std::string GetChartFileFilter() {
+    const std::string& ext = chartFileSettings().strChartFileExtension;
+    std::string filter = "Varigram Files|*." + ext;
+    for (int i = 0; i < 3; ++i) {
+        const std::string older = kOlderChartFileExtensions[static_cast<std::size_t>(i)];
+        if (LCase(older) != LCase(ext)) filter += ";*." + older;
+    }
+    filter += "|All Files|*.*";
+    return filter;
+}
+
+}  // namespace vg

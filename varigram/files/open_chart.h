@@ -1,0 +1,47 @@
+// Reading a chart file into the working chart, and opening one as a chart of the user's:
+// the already-open check, the messages of a failed read, the recent-files entry, the
+// notices on older and later files and the external-data update on opening.
+#pragma once
+
+#include <string>
+
+#include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+// ---- Reading ------------------------------------------------------------------------
+
+// ReadChartFile: reads the file into the chart, completes it and recalculates it. The
+// outcome is in lngErrorCode (0 read, -1 already open or not a chart file of a known save
+// version, else the error number) and in warnings (bits 1, 2 and 4; left as they were when
+// the file is already open or the read failed). Every failure is reported in a message box
+// that names the file. The chart is replaced only by a complete read: on any failure it
+// stays as it was.
+void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& warnings);
+void ReadChartFile(const std::string& fileName, Integer& warnings);
+
+// The chart slot that holds the file as a chart of its own, or -1. Every slot that holds a
+// chart is looked at, slot 0 included; names are compared as the file system compares them
+// (exactly, and also once both are resolved to their real paths).
+Integer SlotHoldingFile(const std::string& fileName);
+
+// ---- Opening ------------------------------------------------------------------------
+
+// OpenChartFile: ReadChartFile under the hourglass and the main window's busy flag, then
+// the recent-files entry, the later-version notice (showWarnings; notChanged adds that the
+// file will not be changed; quiet drops the notice and the update) and the external-data
+// update on opening.
+void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarnings, bool notChanged, bool quiet);
+
+// The later-version notice for the warning bits.
+std::string LaterVersionNotice(Integer warnings, bool notChanged);
+
+// ShowOldVersionNotice: the notice for files of save versions 1.03 and 1.05.
+void ShowOldVersionNotice();
+extern const char* const kOldVersionNotice;
+
+// GetChartFileFilter: the file-type filter of the chart-file dialogs, "Name|patterns|...".
+std::string GetChartFileFilter();
+
+}  // namespace vg

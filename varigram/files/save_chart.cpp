@@ -1,0 +1,50 @@
+// SaveChart over the chart-file writer, which builds the file in memory and puts it in
+// place in one step.
+#include "varigram/files/save_chart.h"
+
+#include "varigram/chartfile/chart_file_writer.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/files/recent_files.h"
+#include "varigram/model/core_state.h"
+
+namespace vg {
+
+void SaveChart(WorkingChart& chart, const std::string& fname, bool doingAutosave,
+               const std::string& fileNameForRelativePaths) {
+    CoreState& core = coreState();
+    ChartFileSettings& settings = chartFileSettings();
+    const FileCommandServices& services = fileCommandServices();
+    core.lngErrorCode = 0;
+
+    ChartWriteOptions options;
+    options.doingAutosave = doingAutosave;
+    options.fileNameForRelativePaths = fileNameForRelativePaths;
+    options.mentionedTooManySplits = settings.blnMentionedTooManySplits;
+    if (services.isExDataSlicingUsed) options.isExDataSlicingUsed = services.isExDataSlicingUsed;
+    if (services.readCyclicAddOnInfo) options.readCyclicAddOnInfo = services.readCyclicAddOnInfo;
+    options.showMessage = [](const ChartFileMessage& m) { ShowFileMessage(m.prompt, m.buttons, m.title); };
+
+    const ChartWriteResult result = WriteChartFile(fname, chart, options);
+    if (result.tooManySplitsNoticeShown) settings.blnMentionedTooManySplits = true;
+    if (result.errorNumber != 0) {
+        core.lngErrorCode = result.errorNumber;
+        ShowFileMessage(result.description, kBoxExclamation);
+        return;
+    }
+    // Entered only now: a failed save leaves no entry for a file that was not written.
+    if (!doingAutosave) AddToRecentFiles(fname);
+}
+
+void SaveChart(const std::string& fname, bool doingAutosave, const std::string& fileNameForRelativePaths) {
+    SaveChart(workingChart(), fname, doingAutosave, fileNameForRelativePaths);
+}
+
+void SaveChartUnderName(WorkingChart& chart, const std::string& fname, const std::string& earlierName) {
+    SaveChart(chart, fname, false, earlierName);
+    if (coreState().lngErrorCode != 0) return;
+    chart.strVarigramFileName = fname;
+    chart.blnVarigramFileNameSetByUser = true;
+    chart.blnChartChanged = false;
+}
+
+}  // namespace vg
