@@ -1,0 +1,258 @@
+// The two history files: their header, the chain of step records, making them anew, and
+// what a failed write or read leaves behind.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstring>
+
+#include "tests/varigram/undo/undo_test_support.h"
+#include "varigram/undo/undo_payloads.h"
+
+namespace vg::testing {
+namespace {
+
+Integer int16At(const std::string& bytes, std::size_t position) {
+    Integer v;
+    std::memcpy(&v, bytes.data() + position - 1, 2);
+    return v;
+}
+
+Long int32At(const std::string& bytes, std::size_t position) {
+    Long v;
+    std::memcpy(&v, bytes.data() + position - 1, 4);
+    return v;
+}
+
+const std::string kHeader = std::string("\x00\x00\x0F\x00\x00\x00\xFF\xFF\xFF\xFF\xFF\xFF\x00\x00", 14);
+
+using UndoFiles = UndoTest;
+
+TEST_F(UndoFiles, FreshFilesHoldTheFourteenByteHeaderOnly) {
+    EXPECT_EQ(undoBytes(), kHeader);
+    EXPECT_EQ(redoBytes(), kHeader);
+    EXPECT_EQ(undoRedoFiles().strUndoFileName.rfind(folder + "/vgu", 0), 0u);
+    EXPECT_EQ(undoRedoFiles().strRedoFileName.rfind(folder + "/vgr", 0), 0u);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(history().lngUndoCurrentPos, 1);
+    EXPECT_EQ(history().lngUndoNextPos, 15);
+}
+
+TEST_F(UndoFiles, StepRecordsChainFromPosition15AndEndInAZero) {
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    AddUndoStep("Titles", kUndoTitles);
+    const std::string bytes = undoBytes();
+
+    // First record: step 1 at 15, previous the header, kind 9, its description and a bool.
+    EXPECT_EQ(int16At(bytes, 15), 1);
+    EXPECT_EQ(int32At(bytes, 15 + 6), 1);
+    EXPECT_EQ(int16At(bytes, 15 + 10), kUndoDotPlot);
+    EXPECT_EQ(int16At(bytes, 15 + 12), 8);
+    EXPECT_EQ(bytes.substr(15 + 14 - 1, 8), "Dot Plot");
+    const Long second = int32At(bytes, 15 + 2);
+    EXPECT_EQ(second, 15 + 14 + 8 + 2);
+
+    // Second record: step 2, pointing back at the first; its next position holds the 0.
+    EXPECT_EQ(int16At(bytes, second), 2);
+    EXPECT_EQ(int32At(bytes, second + 6), 15);
+    const Long end = int32At(bytes, second + 2);
+    EXPECT_EQ(Long(bytes.size()), end + 1);
+    EXPECT_EQ(int16At(bytes, end), 0);
+
+    EXPECT_EQ(history().lngUndoCurrentPos, second);
+    EXPECT_EQ(history().lngUndoPreviousPos, 15);
+    EXPECT_EQ(history().lngUndoNextPos, end);
+    EXPECT_TRUE(CanUndo());
+}
+
+TEST_F(UndoFiles, NewChangeEndsTheRedoHistory) {
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    chart().DPFlag = -1;
+    UndoActions(1);
+    ASSERT_TRUE(CanRedo());
+    const std::string oldRedo = undoRedoFiles().strRedoFileName;
+
+    AddUndoStep("LCL Negative", kUndoNegativeLcl);
+    EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(redoBytes(), kHeader);
+    EXPECT_NE(undoRedoFiles().strRedoFileName, oldRedo);
+    EXPECT_FALSE(std::filesystem::exists(oldRedo));
+}
+
+TEST_F(UndoFiles, RedoFileKeepsCountingAsHoldingRecordsAfterEveryRedo) {
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    UndoActions(1);
+    RedoActions(1);
+    EXPECT_FALSE(CanRedo());
+    EXPECT_TRUE(RedoFileHoldsRecords());
+}
+
+TEST_F(UndoFiles, SwitchingChartsMakesBothFilesAgain) {
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    const std::string oldUndo = undoRedoFiles().strUndoFileName;
+    coreState().intCurrentChartSlot = 3;
+    OpenUndoRedoFiles(0);
+    EXPECT_EQ(history().intUndoChartSlot, 3);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(undoBytes(), kHeader);
+    EXPECT_FALSE(std::filesystem::exists(oldUndo));
+}
+
+TEST_F(UndoFiles, ServiceCommandKeepsTheOldFilesOnDisk) {
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    const std::string oldUndo = undoRedoFiles().strUndoFileName;
+    const std::string oldRedo = undoRedoFiles().strRedoFileName;
+    const std::string oldBytes = undoBytes();
+    KeepUndoRedoFilesAndMakeNew();
+    EXPECT_EQ(fileBytes(oldUndo), oldBytes);
+    EXPECT_TRUE(std::filesystem::exists(oldRedo));
+    EXPECT_NE(undoRedoFiles().strUndoFileName, oldUndo);
+    EXPECT_EQ(undoBytes(), kHeader);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(UndoFiles, EndOfProgramDeletesBothFiles) {
+    const std::string undo = undoRedoFiles().strUndoFileName, redo = undoRedoFiles().strRedoFileName;
+    CloseAndDeleteUndoRedoFiles();
+    EXPECT_FALSE(std::filesystem::exists(undo));
+    EXPECT_FALSE(std::filesystem::exists(redo));
+}
+
+TEST_F(UndoFiles, WriteErrorReportHasTheFixedText) {
+    const std::string m = UndoRedoWriteErrorMessage("Disk full");
+    EXPECT_EQ(m.substr(0, 18), "Error: Disk full\r\n");
+    EXPECT_NE(m.find("\r\n\r\nThere has been an error writing the undo/redo data to your hard disk. IT IS STRONGLY "
+                     "RECOMMENDED THAT YOU DO NOT CONTINUE TO USE THE UNDO OR REDO FEATURE for this session of "
+                     "Varigram.\r\n\r\nWe recommend you to make a copy of Varigram's undo and redo files by doing the "
+                     "following: From the input box (where you type in the data), type in 'UNDOREDO' (without the "
+                     "quotes) and press enter. A box should appear giving you the names of the undo and redo files. "
+                     "Copy everything down on paper in that box. Select Yes to create new undo and redo files while "
+                     "preserving the old ones on disk. \r\n\r\nWe also recommend you to save the current chart in a "
+                     "new file, even though your data should be unaffected by all this. However, if you find that "
+                     "there has been some corruption, send the undo and redo files to SELVO Kelmor. There is a very "
+                     "good chance that your data can be perfectly recovered."),
+              std::string::npos);
+    const std::string r = UndoRedoReadErrorMessage("Disk full");
+    EXPECT_NE(r.find("an error reading the undo/redo data from your hard disk. IT IS STRONGLY "), std::string::npos);
+    EXPECT_EQ(r.size(), m.size() + 2);  // "reading ... from" against "writing ... to"
+}
+
+TEST_F(UndoFiles, FileThatCannotBeMadeFailsAtItsFirstWrite) {
+    failNames = true;
+    resetUndoHistory();
+    OpenUndoRedoFiles(0);  // reports nothing
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(undoRedoFiles().undo.isOpen());
+
+    const WorkingChart before = chart();
+    AddUndoStep("Titles", kUndoTitles);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].buttons, 16);
+    EXPECT_EQ(host.messages[0].title, "Undo/Redo File Error");
+    EXPECT_EQ(host.messages[0].prompt.rfind("Error: Bad file name or number", 0), 0u);
+    EXPECT_TRUE(history().blnUndoRedoFileError);
+    EXPECT_FALSE(host.hourglass);
+    EXPECT_SAME_CHART(chart(), before);
+    EXPECT_FALSE(CanUndo());
+}
+
+// The file-size limit makes the next large write fail part-way, as a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_;
+};
+
+TEST_F(UndoFiles, FailedWriteKeepsTheChartAndTheStepsBeforeIt) {
+    const WorkingChart original = chart();
+    AddUndoStep("Titles", kUndoTitles);
+    chart().Title[0] = "Second";
+    AddUndoStep("Symbols", kUndoSymbols);
+    chart().Symb = "o";
+    const UndoHistory positions = history();
+    const WorkingChart changed = chart();
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(undoBytes().size() + 40));
+        AddUndoStep("Clear", kUndoWholeChart);
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].prompt.rfind("Error: Cannot write to '", 0), 0u) << host.messages[0].prompt;
+    EXPECT_SAME_CHART(chart(), changed);
+    EXPECT_EQ(history().lngUndoCurrentPos, positions.lngUndoCurrentPos);
+    EXPECT_EQ(history().lngUndoNextPos, positions.lngUndoNextPos);
+    EXPECT_EQ(history().intUndoStepCounter, positions.intUndoStepCounter);
+
+    // The two steps before the failure still undo, newest first.
+    UndoActions(2);
+    WorkingChart expected = original;
+    expected.blnChartChanged = true;
+    EXPECT_SAME_CHART(chart(), expected);
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(UndoFiles, FailedWriteOfTypedValuesKeepsThemWaiting) {
+    type(1, 1, "5");
+    type(2, 1, "7");
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(undoBytes().size() + 10));
+        AddUndoStep("Clear", kUndoWholeChart);
+    }
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(history().intTypingCount, 2);
+    UndoActions(2);
+    EXPECT_EQ(chart().XData[0], 1);
+    EXPECT_EQ(chart().XData[1], 2);
+}
+
+// A read failure puts back the chart and the history as they were when the command began,
+// also the actions of the command that had worked: the history must describe that chart.
+TEST_F(UndoFiles, FailedReadPutsBackChartAndHistory) {
+    AddUndoStep("Titles", kUndoTitles);  // record at 15: 14 bytes, "Titles", then the payload
+    chart().Title[0] = "Changed title";
+    AddUndoStep("Comments", kUndoComments);
+    chart().Comments[2] = "late";
+    chart().blnChartChanged = false;
+    const WorkingChart before = chart();
+    const UndoHistory positions = history();
+    const Long redoLength = undoRedoFiles().redo.length();
+
+    // The older record's first title gets a text length that cannot be: the first of the
+    // two actions works, the second fails while its record is read.
+    undoRedoFiles().undo.writeInteger(15 + 14 + 6, -5);
+    UndoActions(2);
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].prompt.find("an error reading the undo/redo data"), std::string::npos);
+    EXPECT_EQ(host.messages[0].title, "Undo/Redo File Error");
+    EXPECT_EQ(chart().Comments[2], "late") << "the chart is what the command stored in its slot";
+    EXPECT_EQ(chart().Title[0], "Changed title");
+    EXPECT_SAME_CHART(chart(), before);
+    EXPECT_EQ(history().lngUndoCurrentPos, positions.lngUndoCurrentPos);
+    EXPECT_EQ(history().lngRedoCurrentPos, positions.lngRedoCurrentPos);
+    EXPECT_EQ(undoRedoFiles().redo.length(), redoLength);
+    EXPECT_FALSE(CanRedo());
+    EXPECT_FALSE(history().blnUndoRedoFileError);
+    EXPECT_FALSE(chart().blnChartChanged) << "nothing was undone";
+    EXPECT_EQ(host.setups, 1);
+
+    // The newer step is still the next one to undo.
+    UndoActions(1);
+    EXPECT_EQ(chart().Comments[2], "");
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,195 @@
+// The two history files, their positions and the reports of a failed write or read.
+#include "varigram/undo/undo_history.h"
+
+#include <cstdio>
+#include <new>
+#include <utility>
+
+#include "runtime/errors.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/undo_hooks.h"
+#include "varigram/undo/undo_host.h"
+#include "varigram/undo/undo_steps.h"
+
+namespace vg {
+
+namespace {
+
+UndoTempFileMaker& tempFileMaker() {
+    static UndoTempFileMaker maker;
+    return maker;
+}
+
+const std::string kCrLf2 = "\r\n\r\n";
+
+// The report's text: only the verb of its second paragraph differs between the two.
+std::string errorMessage(const std::string& description, const std::string& what) {
+    return "Error: " + description + kCrLf2 + "There has been an error " + what +
+           " the undo/redo data " + (what == "writing" ? "to" : "from") +
+           " your hard disk. IT IS STRONGLY " +
+           "RECOMMENDED THAT YOU DO NOT CONTINUE TO USE THE UNDO OR REDO FEATURE for this " +
+           "session of Varigram." + kCrLf2 +
+           "We recommend you to make a copy of Varigram's undo and redo files by " +
+           "doing the following: From the input box (where you type in the data), type in " +
+           "'UNDOREDO' (without the quotes) and press enter. A box should appear giving you the " +
+           "names of the undo and redo files. Copy everything down on paper in that box. Select " +
+           "Yes to create new undo and redo files while preserving the old ones on disk. " + kCrLf2 +
+           "We also recommend you to save the current chart in a new file, " +
+           "even though your data should be unaffected by all this. However, if you find that " +
+           "there has been some corruption, send the undo and redo files to SELVO Kelmor. " +
+           "There is a very good chance that your data can be perfectly recovered.";
+}
+
+// The header: laid out as a step record of step 0 that points at position 15.
+void writeHeader(UndoFile& file) {
+    RecordWriter w;
+    w.putInteger(0);
+    w.putLong(kFirstRecordPosition);
+    w.putLong(-1);
+    w.putInteger(-1);
+    w.putInteger(0);
+    file.writeAt(1, w.bytes().data(), w.size());
+}
+
+void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& steps) {
+    if (!name.empty()) {
+        steps.step([&] { handle.close(); });
+        steps.step([&] {
+            if (std::remove(name.c_str()) != 0) raiseError(errnum::kPathFileAccessError);
+        });
+    }
+    steps.step([&] {
+        if (!tempFileMaker()) return;
+        if (auto made = tempFileMaker()(which)) name = *made;
+    });
+    steps.step([&] { handle.open(name); });
+}
+
+}  // namespace
+
+UndoHistory& undoHistory() {
+    static UndoHistory history;
+    return history;
+}
+
+UndoRedoFiles& undoRedoFiles() {
+    static UndoRedoFiles files;
+    return files;
+}
+
+void setUndoTempFileMaker(UndoTempFileMaker maker) { tempFileMaker() = std::move(maker); }
+
+void OpenUndoRedoFiles(Integer intUndoOrRedo) {
+    UndoHistory& h = undoHistory();
+    UndoRedoFiles& f = undoRedoFiles();
+    ResumeNext steps;
+    if (intUndoOrRedo == 0) {
+        makeFile(0, f.strUndoFileName, f.undo, steps);
+        h.lngUndoNextPos = kFirstRecordPosition;
+        h.lngUndoCurrentPos = 1;
+        h.lngUndoPreviousPos = -1;
+        h.intTypingCount = 0;
+        h.intTypedInUse[1] = 0;
+        h.intUndoStepCounter = 0;
+        h.intCurrentStepNumber = 0;
+        steps.step([&] { writeHeader(f.undo); });
+        h.intUndoChartSlot = coreState().intCurrentChartSlot;
+        // A fresh undo file always comes with a fresh redo file.
+        OpenUndoRedoFiles(1);
+    } else if (intUndoOrRedo == 1) {
+        makeFile(1, f.strRedoFileName, f.redo, steps);
+        h.lngRedoNextPos = kFirstRecordPosition;
+        h.lngRedoCurrentPos = 1;
+        h.lngRedoPreviousPos = -1;
+        // Typed values undone in memory can no longer be redone; the waiting ones stay.
+        h.intTypedInUse[h.intTypingCount + 1] = 0;
+        steps.step([&] { writeHeader(f.redo); });
+    }
+}
+
+bool CanUndo() {
+    const UndoHistory& h = undoHistory();
+    if (h.intTypingCount >= 1) return true;
+    try {
+        return undoRedoFiles().undo.readInteger(h.lngUndoCurrentPos) > 0;
+    } catch (const BasicError&) {
+        return false;
+    }
+}
+
+bool CanRedo() {
+    const UndoHistory& h = undoHistory();
+    if (h.intTypedInUse[h.intTypingCount + 1] != 0) return true;
+    try {
+        return undoRedoFiles().redo.readInteger(h.lngRedoCurrentPos) > 0;
+    } catch (const BasicError&) {
+        return false;
+    }
+}
+
+std::string UndoErrorText(const std::exception& error) {
+    if (const auto* basic = dynamic_cast<const BasicError*>(&error)) return basic->description();
+    if (dynamic_cast<const std::bad_alloc*>(&error)) return errorDescription(errnum::kOutOfMemory);
+    return error.what();
+}
+
+bool RedoFileHoldsRecords() { return undoRedoFiles().redo.length() > kLengthWithRecords; }
+
+std::string UndoRedoWriteErrorMessage(const std::string& strErrorDescription) {
+    return errorMessage(strErrorDescription, "writing");
+}
+
+std::string UndoRedoReadErrorMessage(const std::string& strErrorDescription) {
+    return errorMessage(strErrorDescription, "reading");
+}
+
+void ReportUndoRedoWriteError(const std::string& strErrorDescription) {
+    undoHost().SetHourglass(false);
+    undoHost().ShowMessage(UndoRedoWriteErrorMessage(strErrorDescription), kUndoBoxCritical, "Undo/Redo File Error");
+    undoHistory().blnUndoRedoFileError = true;
+}
+
+void ReportUndoRedoReadError(const std::string& strErrorDescription) {
+    undoHost().SetHourglass(false);
+    undoHost().ShowMessage(UndoRedoReadErrorMessage(strErrorDescription), kUndoBoxCritical, "Undo/Redo File Error");
+    // Nothing of the partly read record stays: the chart goes back to what the command
+    // stored in its slot before it began.
+    ResumeNext steps;
+    steps.step([] { LoadChartFromSlot(coreState().intCurrentChartSlot); });
+    undoHistory().blnUndoRedoFileError = true;
+}
+
+void KeepUndoRedoFilesAndMakeNew() {
+    UndoRedoFiles& f = undoRedoFiles();
+    f.undo.close();
+    f.redo.close();
+    f.strUndoFileName.clear();
+    f.strRedoFileName.clear();
+    OpenUndoRedoFiles(0);
+}
+
+void CloseAndDeleteUndoRedoFiles() {
+    UndoRedoFiles& f = undoRedoFiles();
+    f.undo.close();
+    f.redo.close();
+    if (!f.strUndoFileName.empty()) std::remove(f.strUndoFileName.c_str());
+    if (!f.strRedoFileName.empty()) std::remove(f.strRedoFileName.c_str());
+}
+
+void InstallUndoHooks() {
+    undoHooks().addUndoStep = [](const std::string& description, Integer kind, Integer undoOrRedo) {
+        AddUndoStep(description, kind, undoOrRedo);
+    };
+    undoHooks().openUndoRedoFiles = [](Integer undoOrRedo) { OpenUndoRedoFiles(undoOrRedo); };
+}
+
+void resetUndoHistory() {
+    CloseAndDeleteUndoRedoFiles();
+    UndoRedoFiles& f = undoRedoFiles();
+    f.strUndoFileName.clear();
+    f.strRedoFileName.clear();
+    undoHistory() = UndoHistory{};
+}
+
+}  // namespace vg

@@ -1,0 +1,68 @@
+// The quiet host that stands in until the main window installs its own.
+#include "varigram/undo/undo_host.h"
+
+#include <iostream>
+
+#include "varigram/undo/undo_payloads.h"
+#include "varigram/undo/undo_steps.h"
+
+namespace vg {
+
+namespace {
+
+UndoHost& quietHost() {
+    static UndoHost host;
+    return host;
+}
+
+UndoHost*& installed() {
+    static UndoHost* host = nullptr;
+    return host;
+}
+
+}  // namespace
+
+// No box can be shown: the text goes to the standard error stream, so that nothing is lost,
+// and no button counts as pressed.
+int UndoHost::ShowMessage(const std::string& prompt, int, const std::string& title) {
+    std::cerr << (title.empty() ? std::string("Varigram") : title) << ": " << prompt << '\n';
+    return 0;
+}
+
+void UndoHost::StoreEditedValue(Integer row, Integer col, const std::string& text, bool recordForUndo) {
+    WorkingChart& chart = workingChart();
+    if (chart.blnDataLocked) return;
+    chart.blnChartChanged = true;
+    const TypedCell cell = ParseTypedCellText(text);
+    if (recordForUndo) RecordTypedValue(row, col, cell.value, cell.status);
+    StoreTypedCell(chart, row, col, cell);
+}
+
+void UndoHost::LoadExternalDataDefaults(WorkingChart& c) {
+    c.ExDataFileType = 0;
+    for (std::string* text : {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField,
+                              &c.ExDataSymbolField, &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter,
+                              &c.ExDataOtherBeforeFileName, &c.ExDataOtherAfterFileName,
+                              &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
+                              &c.ExDataStrCreateObjectName, &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2,
+                              &c.ExDataFileNameLastKnownAbsolute})
+        text->clear();
+    for (auto* list : {&c.ExDataChartFields, &c.ExDataQuestionFields, &c.ExDataCommentsFields, &c.ExDataLogFields})
+        list->clear();
+    for (Integer* value : {&c.ExDataLastHAxLPosition, &c.ExDataUserSQL, &c.ExDataUpdateOnStartup,
+                           &c.ExDataSortByFieldNumber, &c.ExDataZeroIsX, &c.ExDataIsPercentage, &c.ExDataRowsAreFields,
+                           &c.ExDataFirstRecordInSheetIsNames, &c.ExDataStartHaxlPosition})
+        *value = 0;
+    c.ExDataBlnUseAdvancedDLLHandling = false;
+    c.ExDatablnUpdateFROM1stInExternalData = false;
+    c.ExDatablnUpdateINTO1stInVG = false;
+    c.ExDatalngUpdateOptions = 0;
+    c.blnExDataLastKnownPath_DontAskAgain = false;
+    c.lngExDataShiftedAlongTotal = 0;
+}
+
+UndoHost& undoHost() { return installed() ? *installed() : quietHost(); }
+
+void installUndoHost(UndoHost* host) { installed() = host; }
+
+}  // namespace vg

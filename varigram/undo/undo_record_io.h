@@ -1,0 +1,100 @@
+// The undo and redo files at the byte level: a handle on one file, and the field encodings
+// of their records (little-endian int16, bool, int32, float32, float64, text, text100).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// Positions are 1-based byte offsets, as in the record layout: position 1 is the first byte.
+class UndoFile {
+public:
+    UndoFile() = default;
+    ~UndoFile();
+    UndoFile(const UndoFile&) = delete;
+    UndoFile& operator=(const UndoFile&) = delete;
+
+    // Opens the file for reading and writing (made, mode 0600, when missing) and empties it.
+    // Raises a BasicError naming the file when it cannot be opened; the handle stays closed.
+    void open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+
+    // Every call below raises a BasicError on failure: error 52 on a closed handle, 63 for a
+    // position below 1, 62 for a read past the end, 57 or 61 (disk full) for a failed write.
+    Long length() const;
+    void writeAt(Long position, const void* data, std::size_t size);
+    void readAt(Long position, void* data, std::size_t size) const;
+    // Reads up to size bytes; returns how many there were (0 at the end).
+    std::size_t readSome(Long position, void* data, std::size_t size) const;
+    void truncate(Long length);
+
+    Integer readInteger(Long position) const;
+    Long readLong(Long position) const;
+    void writeInteger(Long position, Integer value);
+    void writeLong(Long position, Long value);
+
+private:
+    void requireOpen() const;
+    int fd_ = -1;
+    std::string path_;
+};
+
+// One record built in memory and written to its file in one piece.
+class RecordWriter {
+public:
+    RecordWriter() { bytes_.reserve(256); }
+
+    void putInteger(Integer v);
+    void putBool(bool v) { putInteger(toFlag(v)); }
+    void putLong(Long v);
+    void putSingle(Single v);
+    void putDouble(Double v);
+    // A text held in UTF-8: its Windows-1252 bytes after an int16 count. Error 6 when it is
+    // longer than an int16 count can say.
+    void putText(std::string_view utf8);
+    // A count and bytes taken as they stand (a description copied from another record).
+    void putRawText(std::string_view bytes);
+    // Exactly 100 bytes as they stand: shorter texts are padded with blanks.
+    void putText100(std::string_view bytes);
+
+    const std::vector<char>& bytes() const { return bytes_; }
+    std::size_t size() const { return bytes_.size(); }
+
+private:
+    std::vector<char> bytes_;
+};
+
+// Reads fields one after another from a position of a file, through a read-ahead buffer.
+class RecordReader {
+public:
+    RecordReader(const UndoFile& file, Long position);
+
+    Integer getInteger();
+    bool getBool() { return getInteger() != 0; }
+    Long getLong();
+    Single getSingle();
+    Double getDouble();
+    // A text back to UTF-8. A negative count is an error (the record is damaged).
+    std::string getText();
+    std::string getRawText();
+    std::string getText100();
+    void skip(Long count);
+
+    // The position of the next byte to read.
+    Long position() const { return position_; }
+
+private:
+    void take(void* out, std::size_t size);
+    const UndoFile& file_;
+    Long position_;
+    std::vector<char> buffer_;
+    Long bufferStart_ = 0;  // file position of buffer_[0]
+};
+
+}  // namespace vg

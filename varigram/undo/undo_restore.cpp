@@ -1,0 +1,304 @@
+// Applying step records to the working chart, and the undo and redo commands. A command
+// applies all its actions without updating the main window between them and runs Setup once
+// at its end (or, when only typed values of the buffer moved, the grid's selection handling).
+#include "varigram/undo/undo_restore.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/undo/undo_history.h"
+#include "varigram/undo/undo_host.h"
+#include "varigram/undo/undo_payloads.h"
+#include "varigram/undo/undo_steps.h"
+
+namespace vg {
+
+namespace {
+
+// More actions than this are confirmed first.
+constexpr Long kActionsWithoutQuestion = 6;
+
+PayloadReadServices readServices() {
+    PayloadReadServices s;
+    s.loadExternalDataDefaults = [](WorkingChart& chart) { undoHost().LoadExternalDataDefaults(chart); };
+    s.addOnSlotsLost = [] { undoHost().ShowMessage("DLL info sring data lost", kUndoBoxExclamation, ""); };
+    return s;
+}
+
+// Kind 1: the scale state, then every cell through StoreEditedValue without a new undo entry;
+// the first cell is selected as far as it lies inside the grid.
+void restoreTypedValues(RecordReader& in, WorkingChart& chart) {
+    UndoHost& host = undoHost();
+    const Integer n = in.getInteger();
+    ApplyScaleState(chart, GetScaleState(in));
+    Integer firstRow = 0, firstCol = 0;
+    for (Integer i = 1; i <= n; ++i) {
+        const Integer row = in.getInteger();
+        const Integer col = in.getInteger();
+        const Single value = in.getSingle();
+        const Integer status = in.getInteger();
+        if (i == 1) {
+            firstRow = row;
+            firstCol = col;
+        }
+        host.StoreEditedValue(row, col, TypedCellText(value, status), false);
+    }
+    if (n < 1) return;
+    std::optional<Long> row, col;
+    if (firstRow <= host.GridRows() - 1) row = firstRow;
+    if (firstCol <= host.GridCols() - 1) col = firstCol;
+    host.SelectGridCell(row, col);
+}
+
+void selectCell(Integer row, Integer col) { undoHost().SelectGridCell(Long(row), Long(col)); }
+
+// What a command notes at its start, so that a failed read can put the history back together
+// with the chart: the chart returns to the slot's copy, and positions, counters and typing
+// buffer must describe that chart again, not the actions that the failure took away.
+struct CommandStart {
+    UndoHistory history;
+    std::optional<Long> redoLength;
+};
+
+CommandStart noteCommandStart() {
+    CommandStart start{undoHistory(), std::nullopt};
+    try {
+        start.redoLength = undoRedoFiles().redo.length();
+    } catch (const BasicError&) {
+    }
+    return start;
+}
+
+void putBackCommandStart(const CommandStart& start) {
+    undoHistory() = start.history;
+    if (!start.redoLength) return;
+    try {
+        UndoFile& redo = undoRedoFiles().redo;
+        if (redo.length() > *start.redoLength) redo.truncate(*start.redoLength);
+    } catch (const BasicError&) {
+    }
+}
+
+// Reads the three header fields of the record at a position of the undo file.
+void readUndoHeaderAt(Long position) {
+    UndoHistory& h = undoHistory();
+    const UndoFile& file = undoRedoFiles().undo;
+    h.lngUndoCurrentPos = position;
+    h.intCurrentStepNumber = file.readInteger(position);
+    h.lngUndoNextPos = file.readLong(position + 2);
+    h.lngUndoPreviousPos = file.readLong(position + 6);
+}
+
+bool confirmed(const char* verb, Long actions) {
+    if (actions <= kActionsWithoutQuestion) return true;
+    UndoHost& host = undoHost();
+    host.LetMessagesRun();
+    const std::string question = std::string("Do you really want to ") + verb + " " + FileNumberText(actions) + " actions?";
+    return host.ShowMessage(question, kUndoBoxQuestionYesNo, "") == kUndoAnswerYes;
+}
+
+// Step 6 of both commands.
+void endCommand(bool applied, bool typedValuesOnly, bool redo) {
+    UndoHost& host = undoHost();
+    undoHistory().blnUndoRedoFileError = false;
+    // Only a command that changed something marks the chart changed.
+    if (applied) workingChart().blnChartChanged = true;
+    if (typedValuesOnly) {
+        host.ShowSideGraph(true);
+    } else {
+        if (redo) {
+            host.SetMainWindowBusy(true);
+            host.ShowSideGraph(true);
+            host.SetMainWindowBusy(false);
+        }
+        host.Setup(true);
+    }
+    host.SetHourglass(false);
+}
+
+}  // namespace
+
+bool RestoreUndoSnapshot(Integer intUndoOrRedo) {
+    UndoHistory& h = undoHistory();
+    UndoRedoFiles& f = undoRedoFiles();
+    try {
+        const bool undo = intUndoOrRedo == 0;
+        RecordReader in(undo ? f.undo : f.redo, undo ? h.lngUndoCurrentPos : h.lngRedoCurrentPos);
+        if (undo) {
+            h.intCurrentStepNumber = in.getInteger();
+            h.lngUndoNextPos = in.getLong();
+            h.lngUndoPreviousPos = in.getLong();
+        } else {
+            (void)in.getInteger();
+            h.lngRedoNextPos = in.getLong();
+            h.lngRedoPreviousPos = in.getLong();
+        }
+        const Integer kind = in.getInteger();
+        (void)in.getRawText();  // the description
+        WorkingChart& chart = workingChart();
+        if (kind == kUndoTypedValues)
+            restoreTypedValues(in, chart);
+        else
+            ReadPayload(in, chart, kind, readServices());
+        return true;
+    } catch (const std::exception& e) {
+        ReportUndoRedoReadError(UndoErrorText(e));
+        return false;
+    }
+}
+
+void UndoActions(Long actions) {
+    UndoHost& host = undoHost();
+    UndoHistory& h = undoHistory();
+    Long n = actions;
+    if (n <= 0) {
+        host.Beep();
+        return;
+    }
+    if (!confirmed("UNDO", n)) return;
+
+    host.SetHourglass(true);
+    StoreChartInSlot(coreState().intCurrentChartSlot);
+    h.blnUndoRedoFileError = false;
+    const CommandStart start = noteCommandStart();
+    bool typedValuesOnly = true;
+    bool applied = false;
+    WorkingChart& chart = workingChart();
+
+    // Waiting typed values, newest first; each is one action.
+    if (h.intTypingCount > 0) {
+        host.ShowSideGraph(false);
+        Long k = 0;
+        while (h.intTypingCount >= 1 && n > 0) {
+            k = h.intTypingCount;
+            const std::string text = TypedCellText(h.sngTypedOldValue[k], h.intTypedOldStatus[k]);
+            ApplyScaleState(chart, h.sngTypedScaleState[k]);
+            host.StoreEditedValue(h.intTypedRow[k], h.intTypedCol[k], text, false);
+            --h.intTypingCount;  // entry k stays in use, so that it can be redone
+            --n;
+            applied = true;
+        }
+        selectCell(h.intTypedRow[k], h.intTypedCol[k]);
+        host.ShowSideGraph(true);
+        host.GridSelectionChanged();
+    }
+
+    // Steps of the undo file, each first pushed onto the redo file as it is now.
+    bool readFailed = false;
+    if (n > 0) {
+        typedValuesOnly = false;
+        const UndoFile& file = undoRedoFiles().undo;
+        while (n > 0) {
+            try {
+                if (file.readInteger(h.lngUndoCurrentPos) == 0) break;  // the header: nothing left
+            } catch (const BasicError& e) {
+                ReportUndoRedoReadError(e.description());
+                readFailed = true;
+                break;
+            }
+            AddUndoStep("", kUndoWholeChart, 1);
+            if (h.blnUndoRedoFileError) break;
+            if (!RestoreUndoSnapshot(0)) {
+                readFailed = true;
+                break;
+            }
+            try {
+                readUndoHeaderAt(h.lngUndoPreviousPos);  // the record just undone stays at lngUndoNextPos
+            } catch (const BasicError& e) {
+                ReportUndoRedoReadError(e.description());
+                readFailed = true;
+                break;
+            }
+            applied = true;
+            --n;
+        }
+    }
+    if (readFailed) {
+        putBackCommandStart(start);
+        applied = false;
+    }
+    endCommand(applied, typedValuesOnly, false);
+}
+
+void RedoActions(Long actions) {
+    UndoHost& host = undoHost();
+    UndoHistory& h = undoHistory();
+    Long n = actions;
+    if (n <= 0) {
+        host.Beep();
+        return;
+    }
+    if (!confirmed("REDO", n)) return;
+
+    host.SetHourglass(true);
+    StoreChartInSlot(coreState().intCurrentChartSlot);
+    h.blnUndoRedoFileError = false;
+    const CommandStart start = noteCommandStart();
+    bool typedValuesOnly = true;
+    bool applied = false;
+
+    // Typed values undone in memory, oldest first; the side graph and the scales stay.
+    Long last = 0;
+    for (Long i = h.intTypingCount + 1; i <= kTypingBufferSize && h.intTypedInUse[i] != 0 && n > 0; ++i) {
+        const std::string text = TypedCellText(h.sngTypedNewValue[i], h.intTypedNewStatus[i]);
+        host.StoreEditedValue(h.intTypedRow[i], h.intTypedCol[i], text, false);
+        last = i;
+        ++h.intTypingCount;  // a waiting typed value again
+        --n;
+        applied = true;
+    }
+    if (last > 0) {
+        selectCell(h.intTypedRow[last], h.intTypedCol[last]);
+        host.GridSelectionChanged();
+    }
+
+    // Steps of the redo file: apply the newest, pop it, and move the undo position forward
+    // onto the step's undo record, which was never removed.
+    bool readFailed = false;
+    if (n > 0) {
+        typedValuesOnly = false;
+        const UndoFile& redoFile = undoRedoFiles().redo;
+        while (n > 0) {
+            try {
+                if (redoFile.readInteger(h.lngRedoCurrentPos) == 0) {
+                    host.LetMessagesRun();
+                    host.ShowMessage("Redo reached end of list!", kUndoBoxOk, "");
+                    break;
+                }
+            } catch (const BasicError& e) {
+                ReportUndoRedoReadError(e.description());
+                readFailed = true;
+                break;
+            }
+            if (!RestoreUndoSnapshot(1)) {
+                readFailed = true;
+                break;
+            }
+            try {
+                h.lngRedoCurrentPos = h.lngRedoPreviousPos;
+                h.lngRedoNextPos = redoFile.readLong(h.lngRedoCurrentPos + 2);
+                h.lngRedoPreviousPos = redoFile.readLong(h.lngRedoCurrentPos + 6);
+                readUndoHeaderAt(h.lngUndoNextPos);
+            } catch (const BasicError& e) {
+                ReportUndoRedoReadError(e.description());
+                readFailed = true;
+                break;
+            }
+            applied = true;
+            --n;
+        }
+    }
+    if (readFailed) {
+        putBackCommandStart(start);
+        applied = false;
+    }
+    endCommand(applied, typedValuesOnly, true);
+}
+
+}  // namespace vg

@@ -1,0 +1,21 @@
+// Reading the history back: one step record into the working chart, and the undo and redo
+// commands that take back or carry out again a number of actions.
+#pragma once
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// Reads the record at the current position of the undo file (0) or the redo file (any other
+// value) into the working chart. It moves no position of its own and neither marks the chart
+// changed nor updates the main window. On a failure ReportUndoRedoReadError shows the message
+// and puts back the chart stored in the current slot; the result is then false.
+bool RestoreUndoSnapshot(Integer intUndoOrRedo);
+
+// The undo and redo commands of the main window. actions is the number of entries selected in
+// the list of steps (the Edit menu passes 1). Waiting typed values are taken back, or typed
+// values undone in memory carried out again, one action each, before the steps of the files.
+void UndoActions(Long actions);
+void RedoActions(Long actions);
+
+}  // namespace vg

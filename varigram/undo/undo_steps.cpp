@@ -1,0 +1,261 @@
+// Writing step records. A record is built in memory and written at its position in one
+// piece; then the int16 0 after it and its next-position field complete the chain. When a
+// write fails, the positions, counters and typing buffer go back to what they were before
+// the call, so the history stays whole and only the failed step is missing.
+#include "varigram/undo/undo_steps.h"
+
+#include <exception>
+#include <optional>
+
+#include "runtime/errors.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/undo/undo_history.h"
+#include "varigram/undo/undo_payloads.h"
+
+namespace vg {
+
+namespace {
+
+// One of the two files with the three positions kept about it.
+struct RecordTarget {
+    UndoFile& file;
+    Long& current;
+    Long& previous;
+    Long& next;
+};
+
+RecordTarget undoTarget() {
+    UndoHistory& h = undoHistory();
+    return {undoRedoFiles().undo, h.lngUndoCurrentPos, h.lngUndoPreviousPos, h.lngUndoNextPos};
+}
+
+RecordTarget redoTarget() {
+    UndoHistory& h = undoHistory();
+    return {undoRedoFiles().redo, h.lngRedoCurrentPos, h.lngRedoPreviousPos, h.lngRedoNextPos};
+}
+
+// The new record goes at the next position of the current one and becomes current; its
+// next-position field holds -1 until the record is complete.
+void startRecord(const RecordTarget& t, RecordWriter& w, Integer stepNumber) {
+    t.previous = t.current;
+    t.current = t.next;
+    t.next = -1;
+    w.putInteger(stepNumber);
+    w.putLong(-1);
+    w.putLong(t.previous);
+}
+
+void finishRecord(const RecordTarget& t, RecordWriter& w) {
+    const Long start = t.current;
+    const Long end = start + static_cast<Long>(w.size());
+    w.putInteger(0);  // the step number of the slot after it: the chain ends here
+    t.file.writeAt(start, w.bytes().data(), w.size());
+    t.file.writeLong(start + 2, end);
+    t.next = end;
+}
+
+std::string entryText(const UndoHistory& h, Long e) {
+    return TypedValueDescriptionText(h.sngTypedNewValue[e], h.intTypedNewStatus[e]);
+}
+
+// Entries first..last (either order) with their old or new values.
+void putEntries(RecordWriter& w, const UndoHistory& h, Long from, Long to, bool newValues) {
+    const Long step = from <= to ? 1 : -1;
+    for (Long e = from;; e += step) {
+        w.putInteger(h.intTypedRow[e]);
+        w.putInteger(h.intTypedCol[e]);
+        w.putSingle(newValues ? h.sngTypedNewValue[e] : h.sngTypedOldValue[e]);
+        w.putInteger(newValues ? h.intTypedNewStatus[e] : h.intTypedOldStatus[e]);
+        if (e == to) break;
+    }
+}
+
+// The redo record of an undone typed-values record: the same cells, with the chart's present
+// scale state and the value and status each cell holds now.
+void putTypedRedoPayload(RecordReader& undoRecord, RecordWriter& w, const WorkingChart& chart) {
+    const Integer n = undoRecord.getInteger();
+    w.putInteger(n);
+    undoRecord.skip(2 * 7 * 4);
+    PutScaleState(w, CurrentScaleState(chart));
+    for (Integer i = 1; i <= n; ++i) {
+        const Integer row = undoRecord.getInteger();
+        const Integer col = undoRecord.getInteger();
+        undoRecord.skip(4 + 2);
+        const TypedCell cell = TypedCellValue(chart, row, col);
+        w.putInteger(row);
+        w.putInteger(col);
+        w.putSingle(cell.value);
+        w.putInteger(cell.status);
+    }
+}
+
+void moveTypedEntry(UndoHistory& h, Long from, Long to) {
+    h.intTypedRow[to] = h.intTypedRow[from];
+    h.intTypedCol[to] = h.intTypedCol[from];
+    h.sngTypedOldValue[to] = h.sngTypedOldValue[from];
+    h.intTypedOldStatus[to] = h.intTypedOldStatus[from];
+    h.sngTypedNewValue[to] = h.sngTypedNewValue[from];
+    h.intTypedNewStatus[to] = h.intTypedNewStatus[from];
+    h.sngTypedScaleState[to] = h.sngTypedScaleState[from];
+}
+
+}  // namespace
+
+void FlushTypingToUndoFile(Integer UndoKind) {
+    UndoHistory& h = undoHistory();
+    ++h.intUndoStepCounter;
+    h.intCurrentStepNumber = h.intUndoStepCounter;
+    Long n = h.intTypingCount;
+    // A full buffer sends only its older half to disk; the newer half stays undoable one by one.
+    if (n > 10 && UndoKind == kUndoTypedValues) n = 10;
+
+    RecordWriter w;
+    const RecordTarget undo = undoTarget();
+    startRecord(undo, w, h.intUndoStepCounter);
+    w.putInteger(kUndoTypedValues);
+    w.putText(TypingDescription(entryText(h, 1), n > 1 ? entryText(h, 2) : std::string(), n));
+    w.putInteger(static_cast<Integer>(n));
+    PutScaleState(w, h.sngTypedScaleState[1]);
+    putEntries(w, h, n, 1, false);
+    finishRecord(undo, w);
+
+    if (n == h.intTypingCount) {
+        h.intTypingCount = 0;
+    } else {
+        for (Long k = 11; k <= h.intTypingCount; ++k) moveTypedEntry(h, k, k - 10);
+        h.intTypingCount = static_cast<Integer>(h.intTypingCount - 10);
+    }
+    h.intTypedInUse[h.intTypingCount + 1] = 0;
+}
+
+void WriteUndoRecord() {
+    UndoHistory& h = undoHistory();
+    const Long kept = h.lngUndoCurrentPos;
+    const Long t = h.intTypingCount;
+    Long n = 0;
+    while (t + n + 1 <= kTypingBufferSize && h.intTypedInUse[t + n + 1] != 0) ++n;
+    if (n == 0) return;
+    const std::string description =
+        TypingDescription(entryText(h, t + 1), n > 1 ? entryText(h, t + 2) : std::string(), n);
+
+    ++h.intUndoStepCounter;
+    const Integer step = h.intUndoStepCounter;
+    {
+        RecordWriter w;
+        const RecordTarget undo = undoTarget();
+        startRecord(undo, w, step);
+        w.putInteger(kUndoTypedValues);
+        w.putText(description);
+        w.putInteger(static_cast<Integer>(n));
+        PutScaleState(w, h.sngTypedScaleState[t + 1]);
+        putEntries(w, h, t + n, t + 1, false);
+        finishRecord(undo, w);
+    }
+    {
+        RecordWriter w;
+        const RecordTarget redo = redoTarget();
+        startRecord(redo, w, step);
+        w.putInteger(kUndoTypedValues);
+        w.putText(description);
+        w.putInteger(static_cast<Integer>(n));
+        PutScaleState(w, h.sngTypedScaleState[t + n]);
+        putEntries(w, h, t + 1, t + n, true);
+        finishRecord(redo, w);
+    }
+    h.intTypingCount = 0;
+    h.intTypedInUse[1] = 0;
+
+    // The typed record now lies right after the record that is about to be undone.
+    const UndoFile& file = undoRedoFiles().undo;
+    h.lngUndoCurrentPos = kept;
+    h.intCurrentStepNumber = file.readInteger(kept);
+    h.lngUndoNextPos = file.readLong(kept + 2);
+    h.lngUndoPreviousPos = file.readLong(kept + 6);
+}
+
+void AddUndoStep(const std::string& strDescription, Integer UndoKind, Integer intUndoOrRedo) {
+    UndoHistory& h = undoHistory();
+    std::optional<UndoHistory> before;
+    try {
+        if (intUndoOrRedo == 0) {
+            // A new change ends the redo history.
+            if (RedoFileHoldsRecords()) OpenUndoRedoFiles(1);
+            before = h;
+            if (h.intTypingCount > 0) {
+                FlushTypingToUndoFile(UndoKind);
+                if (UndoKind == kUndoTypedValues) return;  // only the typing buffer was to be written
+            } else if (UndoKind == kUndoTypedValues) {
+                return;  // no typed values wait: there is nothing to record
+            }
+        } else {
+            before = h;
+            // Typed values undone in memory reach both files before a recorded step is undone.
+            if (h.intTypedInUse[h.intTypingCount + 1] != 0) WriteUndoRecord();
+        }
+        h.intTypingCount = 0;
+        h.intTypedInUse[1] = 0;
+
+        const WorkingChart& chart = workingChart();
+        RecordWriter w;
+        if (intUndoOrRedo == 0) {
+            ++h.intUndoStepCounter;
+            h.intCurrentStepNumber = h.intUndoStepCounter;
+            const RecordTarget undo = undoTarget();
+            startRecord(undo, w, h.intUndoStepCounter);
+            w.putInteger(UndoKind);
+            w.putText(strDescription);
+            WritePayload(w, chart, UndoKind);
+            finishRecord(undo, w);
+        } else {
+            // A redo record takes the number, kind and description of the undo record it pairs
+            // with; the caller's kind and description are not used.
+            const RecordTarget redo = redoTarget();
+            startRecord(redo, w, h.intCurrentStepNumber);
+            RecordReader undoRecord(undoRedoFiles().undo, h.lngUndoCurrentPos + 10);
+            UndoKind = undoRecord.getInteger();
+            w.putInteger(UndoKind);
+            w.putRawText(undoRecord.getRawText());
+            if (UndoKind == kUndoTypedValues)
+                putTypedRedoPayload(undoRecord, w, chart);
+            else
+                WritePayload(w, chart, UndoKind);
+            finishRecord(redo, w);
+        }
+    } catch (const std::exception& e) {
+        if (before) h = *before;
+        ReportUndoRedoWriteError(UndoErrorText(e));
+    }
+}
+
+void RecordTypedValue(Integer row, Integer col, Single newValue, Integer newStatus) {
+    UndoHistory& h = undoHistory();
+    try {
+        if (RedoFileHoldsRecords()) OpenUndoRedoFiles(1);
+    } catch (const BasicError&) {
+        // A closed redo file holds nothing to end.
+    }
+    if (h.intTypingCount == kTypingBufferSize) AddUndoStep("", kUndoTypedValues, 0);
+    // When the full buffer could not be written, this value is stored without an undo entry
+    // (the write failure has been reported) rather than overrunning the buffer.
+    if (h.intTypingCount >= kTypingBufferSize) return;
+
+    const WorkingChart& chart = workingChart();
+    TypedCell old;
+    try {
+        old = TypedCellValue(chart, row, col);
+    } catch (const BasicError&) {
+        old = {0, kTypedStatusEmpty};  // a cell beyond the chart's data is empty
+    }
+    const Long e = ++h.intTypingCount;
+    h.intTypedInUse[e] = static_cast<Integer>(e);
+    h.intTypedInUse[e + 1] = 0;
+    h.intTypedRow[e] = row;
+    h.intTypedCol[e] = col;
+    h.intTypedNewStatus[e] = newStatus;
+    h.sngTypedScaleState[e] = CurrentScaleState(chart);
+    h.sngTypedOldValue[e] = old.value;
+    h.intTypedOldStatus[e] = old.status;
+    h.sngTypedNewValue[e] = newValue;
+}
+
+}  // namespace vg
