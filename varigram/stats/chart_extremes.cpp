@@ -3,6 +3,7 @@
 // the part's scale ends fitted to them as the modes ask, and the final scale.
 #include <optional>
 
+#include "varigram/stats/array_views.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/graph_texts.h"
 #include "varigram/stats/limit_run.h"
@@ -58,8 +59,8 @@ Single keptEnd(Single end, Single power, Integer mode) {
     return end;
 }
 
-void widenByOtherLines(const LimitRun& run, Integer g, Extremes& e) {
-    const WorkingChart& c = run.c;
+void widenByOtherLines(LimitRun& run, Integer g, Extremes& e) {
+    WorkingChart& c = run.c;
     for (Integer r = 1; r <= 4; ++r) {
         if (c.intRefLineGroupGType[r] != g) continue;
         for (Integer k = 1; k <= c.intNumberSegments1Based[r] && k <= 10; ++k)
@@ -84,10 +85,11 @@ void widenByOtherLines(const LimitRun& run, Integer g, Extremes& e) {
             if (c.MeanMinusSD[m] < e.minx) e.minx = c.MeanMinusSD[m];
         }
 
+    PartLines lines(c, g, 0, c.GVMax);
     for (Long j = 0; j <= c.GVMax; ++j) {
-        if (c.PointStatsblnCentreVisible(j, g)) e.widen(c.PointStatsCentre(j, g));
-        if (c.PointStatsblnUclVisible(j, g)) e.widen(c.PointStatsUcl(j, g));
-        if (c.PointStatsblnLclVisible(j, g)) e.widen(c.PointStatsLcl(j, g));
+        if (lines.centreShown[j]) e.widen(lines.centre[j]);
+        if (lines.uclShown[j]) e.widen(lines.ucl[j]);
+        if (lines.lclShown[j]) e.widen(lines.lcl[j]);
     }
 
     for (Integer n = 1; n <= c.NumGraphText && n <= 50; ++n) {

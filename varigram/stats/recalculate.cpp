@@ -2,6 +2,7 @@
 // data extremes of each chart part, fresh or widened scales, then the limit calculation.
 #include "varigram/stats/recalculate.h"
 
+#include "varigram/stats/array_views.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/limit_run.h"
@@ -13,45 +14,51 @@ namespace {
 
 using namespace chart_type;
 
-// The flag and the plotted value of point i in chart part g, by chart type.
-struct PlottedPoint {
-    Integer flag;
-    Single value;
-};
-
-PlottedPoint plottedPoint(const WorkingChart& c, Integer g, Long i) {
-    switch (c.CType) {
-        case kSubgroup:
-            return {c.RDataI[i], c.RData[2 * i + g]};
-        case kP:
-        case kU:
-            return {c.PGVI[i], c.GV[i]};
-        case kCusum:
-            return {c.XDataI[i], c.GV[i]};
-        case kSingleMeasurements:
-            if (g == 1) return {c.RDataI[i], c.RData[i]};
-            return {c.XDataI[i], c.XData[i]};
-        default:
-            return {c.XDataI[i], c.XData[i]};
-    }
-}
-
-// The largest and smallest plotted value of the points with a nonzero flag; a part without
-// any keeps its earlier extremes. Returns the number of such points.
-Long findExtremes(WorkingChart& c, Integer g) {
+// The largest and smallest of value[i] over the points i = 0 to last whose flag[i] is
+// nonzero; returns their number.
+template <class Flag, class Value>
+Long extremesOver(Long last, const Flag& flag, const Value& value, Single& maxx, Single& minx) {
     Long n = 0;
-    Single maxx = 0;
-    Single minx = 0;
-    for (Long i = 0; i <= c.GVMax; ++i) {
-        const PlottedPoint p = plottedPoint(c, g, i);
-        if (p.flag == 0) continue;
+    for (Long i = 0; i <= last; ++i) {
+        if (flag[i] == 0) continue;
+        const Single v = value[i];
         if (n == 0) {
-            maxx = minx = p.value;
+            maxx = minx = v;
         } else {
-            if (p.value > maxx) maxx = p.value;
-            if (p.value < minx) minx = p.value;
+            if (v > maxx) maxx = v;
+            if (v < minx) minx = v;
         }
         ++n;
+    }
+    return n;
+}
+
+// The extremes of the plotted values of part g, by chart type: sub-group means or ranges,
+// p, u and cusum values, moving ranges, or the values themselves. A part without any
+// flagged point keeps its earlier extremes. Returns the number of flagged points.
+Long findExtremes(WorkingChart& c, Integer g) {
+    using limits::Stretch;
+    const Long last = c.GVMax;
+    Single maxx = 0;
+    Single minx = 0;
+    Long n = 0;
+    if (c.CType == kSubgroup) {
+        const Stretch<Integer> flag(c.RDataI, 0, last);
+        const Stretch<Single> value(c.RData, 0, 2 * last + 1);
+        struct Interleaved {
+            const Stretch<Single>& data;
+            Integer part;
+            Single operator[](Long i) const { return data[2 * i + part]; }
+        };
+        n = extremesOver(last, flag, Interleaved{value, g}, maxx, minx);
+    } else if (c.CType == kP || c.CType == kU) {
+        n = extremesOver(last, Stretch<Integer>(c.PGVI, 0, last), Stretch<Single>(c.GV, 0, last), maxx, minx);
+    } else if (c.CType == kCusum) {
+        n = extremesOver(last, Stretch<Integer>(c.XDataI, 0, last), Stretch<Single>(c.GV, 0, last), maxx, minx);
+    } else if (c.CType == kSingleMeasurements && g == 1) {
+        n = extremesOver(last, Stretch<Integer>(c.RDataI, 0, last), Stretch<Single>(c.RData, 0, last), maxx, minx);
+    } else {
+        n = extremesOver(last, Stretch<Integer>(c.XDataI, 0, last), Stretch<Single>(c.XData, 0, last), maxx, minx);
     }
     if (n > 0) {
         c.AMaxx[g] = maxx;
@@ -110,7 +117,8 @@ void RecalculateChart(WorkingChart& chart, Integer flags, ScaleEndModes& upperMo
     const Integer lastPart = c.CType == kSubgroup || c.CType == kSingleMeasurements ? 1 : 0;
 
     if (c.CType == kSingleMeasurements) {
-        for (Long i = 0; i <= c.TNVal; ++i) c.RDataI[i] = 0;
+        const limits::Stretch<Integer> rangeFlags(c.RDataI, 0, c.TNVal);
+        for (Long i = 0; i <= c.TNVal; ++i) rangeFlags[i] = 0;
         for (Integer s = 1; s <= c.SplitP; ++s) {
             Long count = 0;
             limits::MovingRangesOfSplit(c, s, 0, count);

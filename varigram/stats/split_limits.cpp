@@ -4,6 +4,7 @@
 #include "varigram/stats/calculate_limits.h"
 
 #include "varigram/model/model_messages.h"
+#include "varigram/stats/array_views.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/limit_run.h"
 #include "varigram/stats/subgroup_stats.h"
@@ -162,29 +163,41 @@ void limitsOfSingleMeasurements(LimitRun& run, Integer i) {
 
         // An extra-values split runs the lines of the split before it on.
         const Integer m = c.NewXV[i - 1] != 0 ? static_cast<Integer>(i - 1) : i;
-        for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j) {
-            const Single t = (static_cast<Single>(j) - c.hBar[m]) * c.LTGrad[m];
-            setPointValues(c, j, 0, c.Ucl(m, 0) + t, c.mx[m] + t, c.Lcl(m, 0) + t);
-            setPointValues(c, j, 1, c.Ucl(m, 1), c.Mr[m], c.Lcl(m, 1));
-            c.PointStatsblnLclVisible(j, 1) = false;
+        const Long f = c.Split[i - 1];
+        const Long l = c.Split[i] - 1;
+        PartLines p0(c, 0, f, l);
+        PartLines p1(c, 1, f, l);
+        const Single ucl0 = c.Ucl(m, 0), lcl0 = c.Lcl(m, 0), centre0 = c.mx[m];
+        const Single ucl1 = c.Ucl(m, 1), lcl1 = c.Lcl(m, 1), centre1 = c.Mr[m];
+        const Single hBar = c.hBar[m], gradient = c.LTGrad[m];
+        const bool hideForcedLcl = c.blnLCLForcedZero[m] && c.blnIgnoreLCL0;
+        const bool hideForcedUcl = c.blnUCLForced100[m] && c.blnIgnoreUCL100;
+        const Integer usable = run.usablePoints[m];
+        for (Long j = f; j <= l; ++j) {
+            const Single t = (static_cast<Single>(j) - hBar) * gradient;
+            p0.ucl[j] = ucl0 + t;
+            p0.lcl[j] = lcl0 + t;
+            p0.centre[j] = centre0 + t;
+            p1.ucl[j] = ucl1;
+            p1.lcl[j] = lcl1;
+            p1.centre[j] = centre1;
+            p1.lclShown[j] = false;  // the moving-range chart draws no lower limit
             if (!negativeAllowed) {
-                if (c.PointStatsLcl(j, 0) < 0) c.PointStatsblnLclVisible(j, 0) = false;
-                if (c.PointStatsUcl(j, 0) < 0) c.PointStatsblnUclVisible(j, 0) = false;
-                if (c.PointStatsCentre(j, 0) < 0) c.PointStatsblnCentreVisible(j, 0) = false;
+                if (p0.lcl[j] < 0) p0.lclShown[j] = false;
+                if (p0.ucl[j] < 0) p0.uclShown[j] = false;
+                if (p0.centre[j] < 0) p0.centreShown[j] = false;
             }
             if (c.Percent != 0) {
-                if (c.PointStatsUcl(j, 0) > 100) c.PointStatsblnUclVisible(j, 0) = false;
-                if (c.PointStatsLcl(j, 0) > 100) c.PointStatsblnLclVisible(j, 0) = false;
-                if (c.PointStatsCentre(j, 0) > 100) c.PointStatsblnCentreVisible(j, 0) = false;
+                if (p0.ucl[j] > 100) p0.uclShown[j] = false;
+                if (p0.lcl[j] > 100) p0.lclShown[j] = false;
+                if (p0.centre[j] > 100) p0.centreShown[j] = false;
             }
-            if (c.blnLCLForcedZero[m] && c.blnIgnoreLCL0) c.PointStatsblnLclVisible(j, 0) = false;
-            if (c.blnUCLForced100[m] && c.blnIgnoreUCL100) c.PointStatsblnUclVisible(j, 0) = false;
-            if (run.usablePoints[m] <= 1)
-                for (Integer part = 0; part <= 1; ++part) {
-                    c.PointStatsblnUclVisible(j, part) = false;
-                    c.PointStatsblnLclVisible(j, part) = false;
-                    if (run.usablePoints[m] == 0) c.PointStatsblnCentreVisible(j, part) = false;
-                }
+            if (hideForcedLcl) p0.lclShown[j] = false;
+            if (hideForcedUcl) p0.uclShown[j] = false;
+            if (usable <= 1) {
+                p0.uclShown[j] = p0.lclShown[j] = p1.uclShown[j] = p1.lclShown[j] = false;
+                if (usable == 0) p0.centreShown[j] = p1.centreShown[j] = false;
+            }
         }
     }
 
@@ -204,9 +217,9 @@ SplitRoute CalculateSplitLimits(LimitRun& run, Integer i) {
 
     c.blnUCLForced100[i] = false;
     c.blnLCLForcedZero[i] = false;
-    for (Long j = f; j <= l; ++j) {
-        setPointVisibility(c, j, 0, true, true, true);
-        setPointVisibility(c, j, 1, true, true, true);
+    for (Integer part = 0; part <= 1; ++part) {
+        PartLines lines(c, part, f, l);
+        for (Long j = f; j <= l; ++j) lines.uclShown[j] = lines.centreShown[j] = lines.lclShown[j] = true;
     }
     run.calculateSplit = true;
     run.computeLimits = true;

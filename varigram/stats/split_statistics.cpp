@@ -7,6 +7,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "varigram/model/model_messages.h"
+#include "varigram/stats/array_views.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/limit_run.h"
@@ -195,22 +196,27 @@ bool IsUsablePoint(const WorkingChart& c, Integer type, Long j) {
 }
 
 Single MovingRangesOfSplit(WorkingChart& c, Integer i, Single gradient, Long& count) {
+    const Long first = c.Split[i - 1];
     const Long last = c.Split[i] - 1;
+    const Stretch<Single> x(c.XData, first, last);
+    const Stretch<Integer> flag(c.XDataI, first, last);
+    const Stretch<Single> range(c.RData, first, last - 1);
+    const Stretch<Integer> rangeFlag(c.RDataI, first, last - 1);
     Single sum = 0;
-    Long j = c.Split[i - 1];
+    Long j = first;
     while (j <= last - 1) {
-        if (c.XDataI[j] != kTrue) {
+        if (flag[j] != kTrue) {
             ++j;
             continue;
         }
         Long k = j + 1;
-        while (k <= last && c.XDataI[k] != kTrue) ++k;
+        while (k <= last && flag[k] != kTrue) ++k;
         if (k > last) break;
-        Single range = c.XData[k] - c.XData[j];
-        if (gradient != 0) range -= static_cast<Single>(k - j) * gradient;
-        c.RData[j] = std::fabs(range);
-        c.RDataI[j] = kTrue;
-        sum += c.RData[j];
+        Single r = x[k] - x[j];
+        if (gradient != 0) r -= static_cast<Single>(k - j) * gradient;
+        range[j] = std::fabs(r);
+        rangeFlag[j] = kTrue;
+        sum += range[j];
         ++count;
         j = k;
     }
