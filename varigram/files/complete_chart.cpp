@@ -9,8 +9,8 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "varigram/files/file_commands.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
 #include "varigram/stats/recalculate.h"
@@ -75,7 +75,7 @@ bool alreadyTold(const char* key) {
 // Shows a notice the first time only, then remembers that it was shown.
 void noticeOnce(const char* key, const char* text) {
     if (alreadyTold(key)) return;
-    ShowModelMessage(text, kMessageInformation);
+    ShowFileMessage(text, kBoxInformation);
     SaveSetting(kApplication, "StartUp", key, "-1");
 }
 

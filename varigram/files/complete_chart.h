@@ -12,8 +12,8 @@ namespace vg {
 // ---- The completion -----------------------------------------------------------------
 
 // Runs inside the read, after the last block, with what the header and the blocks handed
-// over. Notices that tell the user once about a changed behaviour go through the chart
-// model's message seam (model_messages.h) and are remembered in the settings. Errors
+// over. Notices that tell the user once about a changed behaviour are shown through
+// ShowFileMessage (file_commands.h) and remembered in the settings. Errors
 // (a setting that does not convert, a label that cannot be taken apart) raise BasicError,
 // which ends the read.
 void CompleteChartAfterReading(WorkingChart& chart, const ChartReadContext& context);
