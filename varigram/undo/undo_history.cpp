@@ -49,7 +49,7 @@ void writeHeader(UndoFile& file) {
     w.putLong(-1);
     w.putInteger(-1);
     w.putInteger(0);
-    file.writeAt(1, w.bytes().data(), w.size());
+    file.writeAt(1, w.data(), w.size());
 }
 
 void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& steps) {

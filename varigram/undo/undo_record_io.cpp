@@ -9,6 +9,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -40,12 +41,21 @@ bool isAscii(std::string_view text) {
 }
 
 template <class U>
-void appendLittleEndian(std::vector<char>& out, U value) {
-    for (std::size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+void storeLittleEndian(char* out, U value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &value, sizeof(U));
+    } else {
+        for (std::size_t i = 0; i < sizeof(U); ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
 }
 
 template <class U>
 U fromLittleEndian(const unsigned char* in) {
+    if constexpr (std::endian::native == std::endian::little) {
+        U value;
+        std::memcpy(&value, in, sizeof(U));
+        return value;
+    }
     U value = 0;
     for (std::size_t i = 0; i < sizeof(U); ++i) value = static_cast<U>(value | (static_cast<U>(in[i]) << (8 * i)));
     return value;
@@ -147,30 +157,39 @@ Long UndoFile::readLong(Long position) const {
 }
 
 void UndoFile::writeInteger(Long position, Integer value) {
-    std::vector<char> b;
-    appendLittleEndian(b, static_cast<std::uint16_t>(value));
-    writeAt(position, b.data(), b.size());
+    char b[2];
+    storeLittleEndian(b, static_cast<std::uint16_t>(value));
+    writeAt(position, b, 2);
 }
 
 void UndoFile::writeLong(Long position, Long value) {
-    std::vector<char> b;
-    appendLittleEndian(b, static_cast<std::uint32_t>(value));
-    writeAt(position, b.data(), b.size());
+    char b[4];
+    storeLittleEndian(b, static_cast<std::uint32_t>(value));
+    writeAt(position, b, 4);
 }
 
 // ---- RecordWriter ----
 
-void RecordWriter::putInteger(Integer v) { appendLittleEndian(bytes_, static_cast<std::uint16_t>(v)); }
-void RecordWriter::putLong(Long v) { appendLittleEndian(bytes_, static_cast<std::uint32_t>(v)); }
-void RecordWriter::putSingle(Single v) { appendLittleEndian(bytes_, std::bit_cast<std::uint32_t>(v)); }
-void RecordWriter::putDouble(Double v) { appendLittleEndian(bytes_, std::bit_cast<std::uint64_t>(v)); }
+// The buffer grows by doubling and is never shrunk, so a writer that is cleared and used
+// again writes a large record without touching fresh memory.
+char* RecordWriter::grow(std::size_t n) {
+    if (size_ + n > buffer_.size()) buffer_.resize(std::max<std::size_t>({size_ + n, 2 * buffer_.size(), 256}));
+    char* at = buffer_.data() + size_;
+    size_ += n;
+    return at;
+}
+
+void RecordWriter::putInteger(Integer v) { storeLittleEndian(grow(2), static_cast<std::uint16_t>(v)); }
+void RecordWriter::putLong(Long v) { storeLittleEndian(grow(4), static_cast<std::uint32_t>(v)); }
+void RecordWriter::putSingle(Single v) { storeLittleEndian(grow(4), std::bit_cast<std::uint32_t>(v)); }
+void RecordWriter::putDouble(Double v) { storeLittleEndian(grow(8), std::bit_cast<std::uint64_t>(v)); }
 
 void RecordWriter::putRawText(std::string_view bytes) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max()))
         raiseError(errnum::kOverflow, "Overflow (a text of " + std::to_string(bytes.size()) +
                                           " characters is too long for the undo data)");
     putInteger(static_cast<Integer>(bytes.size()));
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    if (!bytes.empty()) std::memcpy(grow(bytes.size()), bytes.data(), bytes.size());
 }
 
 void RecordWriter::putText(std::string_view utf8) {
@@ -183,27 +202,26 @@ void RecordWriter::putText(std::string_view utf8) {
 
 void RecordWriter::putText100(std::string_view bytes) {
     const std::size_t n = std::min<std::size_t>(bytes.size(), 100);
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
-    bytes_.insert(bytes_.end(), 100 - n, ' ');
+    char* at = grow(100);
+    std::memcpy(at, bytes.data(), n);
+    std::memset(at + n, ' ', 100 - n);
 }
 
 // ---- RecordReader ----
 
-RecordReader::RecordReader(const UndoFile& file, Long position) : file_(file), position_(position) {}
+RecordReader::RecordReader(const UndoFile& file, Long position) : file_(file), bufferStart_(position) {}
 
-void RecordReader::take(void* out, std::size_t size) {
-    const Long end = bufferStart_ + static_cast<Long>(buffer_.size());
-    if (buffer_.empty() || position_ < bufferStart_ || position_ + static_cast<Long>(size) > end) {
-        buffer_.resize(std::max(kReadAhead, size));
-        const std::size_t got = file_.readSome(position_, buffer_.data(), buffer_.size());
-        buffer_.resize(got);
-        bufferStart_ = position_;
-        if (got < size)
-            raiseError(errnum::kInputPastEndOfFile,
-                       "Input past end of file (undo data at position " + std::to_string(position_) + ")");
-    }
-    std::memcpy(out, buffer_.data() + (position_ - bufferStart_), size);
-    position_ += static_cast<Long>(size);
+void RecordReader::refillAndTake(void* out, std::size_t size) {
+    const Long at = position();
+    buffer_.resize(std::max(kReadAhead, size));
+    const std::size_t got = file_.readSome(at, buffer_.data(), buffer_.size());
+    buffer_.resize(got);
+    bufferStart_ = at;
+    next_ = 0;
+    if (got < size)
+        raiseError(errnum::kInputPastEndOfFile, "Input past end of file (undo data at position " + std::to_string(at) + ")");
+    std::memcpy(out, buffer_.data(), size);
+    next_ = size;
 }
 
 Integer RecordReader::getInteger() {
@@ -231,7 +249,7 @@ Double RecordReader::getDouble() {
 }
 
 std::string RecordReader::getRawText() {
-    const Long at = position_;
+    const Long at = position();
     const Integer n = getInteger();
     if (n < 0)
         raiseError(errnum::kInvalidProcedureCall,
@@ -255,14 +273,14 @@ std::string RecordReader::getText100() {
 
 void RecordReader::skip(Long count) {
     if (count < 0) raiseError(errnum::kInvalidProcedureCall, "Invalid length in the undo data");
-    // Small skips stay inside the buffer; large ones move the position and refill later.
-    const Long end = bufferStart_ + static_cast<Long>(buffer_.size());
-    if (position_ + count <= end && position_ >= bufferStart_ && !buffer_.empty()) {
-        position_ += count;
+    // A skip within the buffer moves the index; a longer one starts the buffer afresh.
+    if (buffer_.size() - next_ >= static_cast<std::size_t>(count)) {
+        next_ += static_cast<std::size_t>(count);
         return;
     }
-    position_ += count;
+    bufferStart_ = position() + count;
     buffer_.clear();
+    next_ = 0;
 }
 
 }  // namespace vg

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ private:
 // One record built in memory and written to its file in one piece.
 class RecordWriter {
 public:
-    RecordWriter() { bytes_.reserve(256); }
+    RecordWriter() = default;
 
     void putInteger(Integer v);
     void putBool(bool v) { putInteger(toFlag(v)); }
@@ -63,11 +64,16 @@ public:
     // Exactly 100 bytes as they stand: shorter texts are padded with blanks.
     void putText100(std::string_view bytes);
 
-    const std::vector<char>& bytes() const { return bytes_; }
-    std::size_t size() const { return bytes_.size(); }
+    const char* data() const { return buffer_.data(); }
+    std::size_t size() const { return size_; }
+    std::vector<char> bytes() const { return {buffer_.begin(), buffer_.begin() + std::ptrdiff_t(size_)}; }
+    // Empties the record and keeps the memory, for the next record.
+    void clear() { size_ = 0; }
 
 private:
-    std::vector<char> bytes_;
+    char* grow(std::size_t n);
+    std::vector<char> buffer_;
+    std::size_t size_ = 0;
 };
 
 // Reads fields one after another from a position of a file, through a read-ahead buffer.
@@ -87,14 +93,24 @@ public:
     void skip(Long count);
 
     // The position of the next byte to read.
-    Long position() const { return position_; }
+    Long position() const { return bufferStart_ + static_cast<Long>(next_); }
 
 private:
-    void take(void* out, std::size_t size);
+    // Copies size bytes out of the buffer, reading ahead from the file when it runs short.
+    void take(void* out, std::size_t size) {
+        if (buffer_.size() - next_ >= size) {
+            std::memcpy(out, buffer_.data() + next_, size);
+            next_ += size;
+            return;
+        }
+        refillAndTake(out, size);
+    }
+    void refillAndTake(void* out, std::size_t size);
+
     const UndoFile& file_;
-    Long position_;
     std::vector<char> buffer_;
-    Long bufferStart_ = 0;  // file position of buffer_[0]
+    Long bufferStart_;       // file position of buffer_[0]
+    std::size_t next_ = 0;   // index in buffer_ of the next byte to read
 };
 
 }  // namespace vg

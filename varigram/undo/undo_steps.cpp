@@ -49,7 +49,7 @@ void finishRecord(const RecordTarget& t, RecordWriter& w) {
     const Long start = t.current;
     const Long end = start + static_cast<Long>(w.size());
     w.putInteger(0);  // the step number of the slot after it: the chain ends here
-    t.file.writeAt(start, w.bytes().data(), w.size());
+    t.file.writeAt(start, w.data(), w.size());
     t.file.writeLong(start + 2, end);
     t.next = end;
 }
@@ -196,7 +196,9 @@ void AddUndoStep(const std::string& strDescription, Integer UndoKind, Integer in
         h.intTypedInUse[1] = 0;
 
         const WorkingChart& chart = workingChart();
-        RecordWriter w;
+        // One writer serves every call: a whole-chart record then reuses memory already in hand.
+        static RecordWriter w;
+        w.clear();
         if (intUndoOrRedo == 0) {
             ++h.intUndoStepCounter;
             h.intCurrentStepNumber = h.intUndoStepCounter;

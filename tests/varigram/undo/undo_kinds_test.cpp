@@ -590,7 +590,7 @@ TEST_F(UndoKinds, WholeChartPayloadWritesThirtyAddOnSlotsAndDropsExtraOnes) {
     RecordWriter slots;
     slots.putInteger(31);
     for (int i = 1; i <= 31; ++i) slots.putText("slot " + std::to_string(i));
-    withMore.insert(withMore.end(), slots.bytes().begin(), slots.bytes().end());
+    withMore.insert(withMore.end(), slots.data(), slots.data() + slots.size());
     // Skip the 30 slots of the original.
     std::size_t after = at + 2;
     for (int i = 1; i <= 30; ++i) {

@@ -105,7 +105,7 @@ TEST_F(UndoFileTest, WrittenRecordReadsBackFieldByField) {
     w.putText("caf\xC3\xA9");
     w.putText100("x");
     w.putBool(true);
-    file.writeAt(5, w.bytes().data(), w.size());
+    file.writeAt(5, w.data(), w.size());
     EXPECT_EQ(file.length(), Long(4 + w.size()));
 
     RecordReader r(file, 5);
@@ -168,7 +168,7 @@ TEST_F(UndoFileTest, ReaderCrossesItsReadAheadBuffer) {
         w.putLong(i);
         w.putText(i % 3 ? "label" : "");
     }
-    file.writeAt(1, w.bytes().data(), w.size());
+    file.writeAt(1, w.data(), w.size());
     RecordReader r(file, 1);
     for (Long i = 0; i < 40000; ++i) {
         ASSERT_EQ(r.getLong(), i);
