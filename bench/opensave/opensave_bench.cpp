@@ -1,7 +1,6 @@
 // Reading and completing a chart file of 32,000 points, and saving it: what every open and
 // every save of a full chart costs.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>

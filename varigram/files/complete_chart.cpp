@@ -40,7 +40,9 @@ constexpr Integer kLinearTrend = -6;
 constexpr Long kPurple = 8388736;      // red 128, green 0, blue 128
 constexpr Long kLightGrey = 12632256;  // red, green and blue 192
 
-bool isPOrU(Integer t) { return t == -4 || t == -5; }
+bool isPOrU(Integer t) {
+    return t == -4 || t == -5;
+}
 
 // ---- Settings ---------------------------------------------------------------------
 

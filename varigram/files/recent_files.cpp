@@ -14,7 +14,9 @@ namespace vg {
 
 namespace {
 
-bool isNative(std::string_view path) { return !path.empty() && path.front() == '/'; }
+bool isNative(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
 
 bool sameFile(std::string_view a, std::string_view b) {
     if (isNative(a) || isNative(b)) return a == b;
@@ -39,7 +41,9 @@ std::function<void()>& menuUpdater() {
 constexpr const char* kApplication = "Varigram";
 constexpr const char* kSection = "StartUp";
 
-std::string settingKey(int i) { return "RecentFile" + std::to_string(i); }
+std::string settingKey(int i) {
+    return "RecentFile" + std::to_string(i);
+}
 
 }  // namespace
 
@@ -62,7 +66,8 @@ void RecentFileList::add(std::string_view fileName) {
             break;
         }
     }
-    for (int j = k; j >= 2; --j) entries_[static_cast<std::size_t>(j - 1)] = entries_[static_cast<std::size_t>(j - 2)];
+    for (int j = k; j >= 2; --j)
+        entries_[static_cast<std::size_t>(j - 1)] = entries_[static_cast<std::size_t>(j - 2)];
     entries_[0] = std::move(name);
 }
 
@@ -75,7 +80,8 @@ std::vector<std::string> RecentFileList::files() const {
     return out;
 }
 
-std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list, std::string_view documentsFolder) {
+std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list,
+                                                 std::string_view documentsFolder) {
     std::string docs(documentsFolder);
     if (!docs.empty() && (docs.back() == '/' || docs.back() == '\\')) docs.pop_back();
     // The part of the path above the documents folder is shown as "..": the text from the
@@ -87,7 +93,8 @@ std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list, std
     for (const std::string& file : list.files()) {
         ++i;
         std::string shown = file;
-        if (!docs.empty() && beginsWith(file, docs) && parentLength > 0) shown = ".." + Mid(file, parentLength);
+        if (!docs.empty() && beginsWith(file, docs) && parentLength > 0)
+            shown = ".." + Mid(file, parentLength);
         captions.push_back("&" + std::to_string(i) + " " + shown);
     }
     return captions;
@@ -109,13 +116,15 @@ std::function<void()> setRecentFilesMenuUpdater(std::function<void()> updater) {
 
 void LoadRecentFiles() {
     RecentFileList& list = RecentFiles();
-    for (int i = 1; i <= RecentFileList::kCount; ++i) list.setEntry(i, GetSetting(kApplication, kSection, settingKey(i), ""));
+    for (int i = 1; i <= RecentFileList::kCount; ++i)
+        list.setEntry(i, GetSetting(kApplication, kSection, settingKey(i), ""));
     if (menuUpdater()) menuUpdater()();
 }
 
 void SaveRecentFiles() {
     const RecentFileList& list = RecentFiles();
-    for (int i = 1; i <= RecentFileList::kCount; ++i) SaveSetting(kApplication, kSection, settingKey(i), list.entry(i));
+    for (int i = 1; i <= RecentFileList::kCount; ++i)
+        SaveSetting(kApplication, kSection, settingKey(i), list.entry(i));
 }
 
 }  // namespace vg

@@ -15,7 +15,7 @@ namespace vg::test {
 namespace {
 
 class CompleteChartTest : public FilesTest {
-protected:
+  protected:
     void SetUp() override {
         FilesTest::SetUp();
         SetNewChartDefaults(chart);
@@ -216,9 +216,15 @@ TEST_F(CompleteChartTest, LabelKindsOfOldFilesFollowTheFirstLabels) {
         Integer type;
     };
     const Case cases[] = {
-        {{"Mon", "Tue", "Wed"}, 1},     {{"Mon", "Sat", "Sun"}, 2},    {{"Mar", "Apr", "May"}, 4},
-        {{"Mar 2003", "Apr 2003"}, 5},  {{"", "x"}, 2},                {{"JanFeb", "x"}, 4},
-        {{"onFeb", "x"}, 5},            {{"Batch 1", "Batch 2"}, 5},   {{"Fri", "x", "xSat"}, 1},
+        {{"Mon", "Tue", "Wed"}, 1},
+        {{"Mon", "Sat", "Sun"}, 2},
+        {{"Mar", "Apr", "May"}, 4},
+        {{"Mar 2003", "Apr 2003"}, 5},
+        {{"", "x"}, 2},
+        {{"JanFeb", "x"}, 4},
+        {{"onFeb", "x"}, 5},
+        {{"Batch 1", "Batch 2"}, 5},
+        {{"Fri", "x", "xSat"}, 1},
     };
     for (const Case& k : cases) {
         WorkingChart c = chart;
@@ -246,14 +252,10 @@ TEST_F(CompleteChartTest, TheLabelDefinitionComesFromTheFirstLabels) {
         std::vector<std::string> expected;  // HAxlD(1), (2), (3)
     };
     const Case cases[] = {
-        {4, "Mar 2003", "", {" 3", "2003", "kept"}},
-        {4, "Apr", "", {" 4", "", "kept"}},
-        {3, "12 Mar 2003", "", {"12", " 3", "2003"}},
-        {0, "5", "10", {"5", " 5", ""}},
-        {0, "2.5", "3", {"2.5", " .5", ""}},
-        {1, "Wed", "", {" 3", "", "kept"}},
-        {5, "x", "", {"", "kept", "kept"}},
-        {7, "x", "", {"kept", "kept", "kept"}},
+        {4, "Mar 2003", "", {" 3", "2003", "kept"}},  {4, "Apr", "", {" 4", "", "kept"}},
+        {3, "12 Mar 2003", "", {"12", " 3", "2003"}}, {0, "5", "10", {"5", " 5", ""}},
+        {0, "2.5", "3", {"2.5", " .5", ""}},          {1, "Wed", "", {" 3", "", "kept"}},
+        {5, "x", "", {"", "kept", "kept"}},           {7, "x", "", {"kept", "kept", "kept"}},
     };
     for (const Case& k : cases) {
         WorkingChart c = chart;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,7 +30,7 @@ struct ShownMessage {
 };
 
 class FilesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         installUserSettings(std::make_shared<MemoryUserSettings>());
         resetWorkingChart();
@@ -45,11 +44,13 @@ protected:
             messages.push_back({p, b, t});
             return answer;
         };
-        previousHandler_ = setModelMessageHandler([this](const std::string& p, int b) { messages.push_back({p, b, {}}); });
+        previousHandler_ = setModelMessageHandler([this](const std::string& p, int b) {
+            messages.push_back({p, b, {}});
+        });
 
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("vg-opensave-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        folder = std::filesystem::temp_directory_path() / ("vg-opensave-" + std::to_string(::getpid()) + "-" +
+                                                           info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -62,7 +63,9 @@ protected:
 
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    static std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/opensave/" + name; }
+    static std::string fixture(const std::string& name) {
+        return std::string(VG_TEST_DATA_DIR) + "/opensave/" + name;
+    }
 
     static std::string readBytes(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -91,7 +94,7 @@ protected:
     int answer = 1;  // the button every box answers with
     std::filesystem::path folder;
 
-private:
+  private:
     ModelMessageHandler previousHandler_;
 };
 

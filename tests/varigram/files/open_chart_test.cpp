@@ -15,7 +15,7 @@ namespace vg::test {
 namespace {
 
 class OpenChartTest : public FilesTest {
-protected:
+  protected:
     Long error() const { return coreState().lngErrorCode; }
 
     // A chart shown before the read, to see that a failed read leaves it alone.
@@ -114,7 +114,8 @@ TEST_F(OpenChartTest, AMissingFileSaysWhichAndWhyAndThePreviousChartStays) {
 TEST_F(OpenChartTest, ADamagedFileFailsWithItsNameAndLeavesThePreviousChart) {
     // A 1.08 file that ends after its header although its keyword line names blocks.
     writeBytes(path("cut.vgc"),
-               "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n xv dp \r\n0,0,10,0,0,0,0,-1\r\n1,-1\r\nA\r\nT\r\n"
+               "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n xv dp "
+               "\r\n0,0,10,0,0,0,0,-1\r\n1,-1\r\nA\r\nT\r\n"
                "V\r\nH\r\n1\r\n1,0\r\n");
     showPreviousChart();
     Integer warnings = 0;
@@ -126,12 +127,14 @@ TEST_F(OpenChartTest, ADamagedFileFailsWithItsNameAndLeavesThePreviousChart) {
 
     // The same file with an empty keyword line reads.
     writeBytes(path("header.vgc"),
-               "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n\r\n0,0,10,0,0,0,0,-1\r\n1,-1\r\nA\r\nT\r\nV\r\nH\r\n"
+               "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION "
+               "1.08\"\r\n\r\n0,0,10,0,0,0,0,-1\r\n1,-1\r\nA\r\nT\r\nV\r\nH\r\n"
                "1\r\n1,0\r\n");
     ReadChartFile(path("header.vgc"), warnings);
     EXPECT_EQ(error(), 0);
 }
 
+// Regression: a one-line file of an unaccepted version failed without any message.
 TEST_F(OpenChartTest, AFileOfNoKnownVersionIsReportedEvenWithOneLine) {
     showPreviousChart();
     Integer warnings = 0;
@@ -180,13 +183,17 @@ TEST_F(OpenChartTest, LinesBeyondWhatThisVersionKnowsGiveTheLaterVersionWarnings
         EXPECT_EQ(error(), 0) << k.name;
         EXPECT_EQ(warnings, k.warnings) << k.name;
         const std::vector<std::string> expected =
-            k.warnings == 0 ? std::vector<std::string>{} : std::vector<std::string>{LaterVersionNotice(k.warnings, true)};
+            k.warnings == 0 ? std::vector<std::string>{}
+                            : std::vector<std::string>{LaterVersionNotice(k.warnings, true)};
         EXPECT_EQ(prompts(), expected) << k.name;
     }
     EXPECT_EQ(LaterVersionNotice(5, true),
-              "The Varigram file was made using a later version of Varigram, and there are the following warning(s):"
-              "\r\n\r\nThe statistics (e.g. control limits etc.) might have been calculated differently when this chart "
-              "was saved in the later version.\r\nThere was additional information in the Varigram file.\r\n\r\n\r\n"
+              "The Varigram file was made using a later version of Varigram, and there are the following "
+              "warning(s):"
+              "\r\n\r\nThe statistics (e.g. control limits etc.) might have been calculated differently when "
+              "this chart "
+              "was saved in the later version.\r\nThere was additional information in the Varigram "
+              "file.\r\n\r\n\r\n"
               "The Varigram file will not be changed.");
 }
 
@@ -207,6 +214,7 @@ TEST_F(OpenChartTest, QuietOpeningShowsNoNoticeAndRunsNoUpdate) {
     EXPECT_EQ(RecentFiles().entry(1), path("later.vgc"));
 }
 
+// Regression: slot 0 was never checked, and names differing only in letter case counted as one file.
 TEST_F(OpenChartTest, EverySlotIsCheckedAndNamesAreComparedExactly) {
     const std::string file = savedChart("Line.vgc");
     holdInSlot(0, file);
@@ -246,6 +254,7 @@ TEST_F(OpenChartTest, EverySlotIsCheckedAndNamesAreComparedExactly) {
     EXPECT_EQ(SlotHoldingFile(file), -1);
 }
 
+// Regression: a chart of one value (TNVal 0) counted as a free slot and did not block its file.
 TEST_F(OpenChartTest, AChartOfOneValueInSlotZeroStillHoldsItsFile) {
     const std::string file = savedChart("one.vgc");
     workingChart().TNVal = 0;
@@ -280,7 +289,8 @@ TEST_F(OpenChartTest, TheExternalDataUpdateOnOpeningAndItsOutcomes) {
         bool asked;
     };
     const Case cases[] = {
-        {0, 1, 0, false}, {errnum::kNoCurrentRecord, 1, 0, false}, {-1, 1, -1, false}, {76, 6, 0, true}, {76, 7, 76, true},
+        {0, 1, 0, false},  {errnum::kNoCurrentRecord, 1, 0, false}, {-1, 1, -1, false}, {76, 6, 0, true},
+        {76, 7, 76, true},
     };
     for (const Case& k : cases) {
         int updates = 0;

@@ -13,7 +13,7 @@ namespace vg::test {
 namespace {
 
 class SaveChartTest : public FilesTest {
-protected:
+  protected:
     Long error() const { return coreState().lngErrorCode; }
 
     // The file's lines with the modification date, which every save writes, taken out.
@@ -41,13 +41,14 @@ TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes)
     const std::vector<std::string> lines = linesOf(bytes);
     ASSERT_GT(lines.size(), 3u);
     EXPECT_EQ(lines[0], "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"");
-    EXPECT_EQ(lines[1],
-              " xv dp nl  percent  symb haxl symbtran  dpflag colsfonts  service splitinfo  movrange  graphtext "
-              " omissions dates service34 importdescription lognos comments  pointcolour reftolcol "
-              " newxv database datawithlabels autotextdirection nexthaxltodiagnose  dotplotlastsplitoptions "
-              " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
-              " ignorelcl0ucl100  blntrendforsplits  intShowStats alignucllcltodp "
-              " statsdataclacchanged newcapability newreflines  statscalcchangedci01 ");
+    EXPECT_EQ(
+        lines[1],
+        " xv dp nl  percent  symb haxl symbtran  dpflag colsfonts  service splitinfo  movrange  graphtext "
+        " omissions dates service34 importdescription lognos comments  pointcolour reftolcol "
+        " newxv database datawithlabels autotextdirection nexthaxltodiagnose  dotplotlastsplitoptions "
+        " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
+        " ignorelcl0ucl100  blntrendforsplits  intShowStats alignucllcltodp "
+        " statsdataclacchanged newcapability newreflines  statscalcchangedci01 ");
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // CR LF line ends
     EXPECT_EQ(workingChart().strVarigramFileName, first);
     EXPECT_FALSE(workingChart().blnChartChanged);
@@ -68,6 +69,7 @@ TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes)
     EXPECT_EQ(RecentFiles().files(), (std::vector<std::string>{second, first}));
 }
 
+// Regression: a save that failed part-way truncated the old file and still marked the chart saved.
 TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
     SetNewChartDefaults(workingChart());
     WorkingChart& c = workingChart();
@@ -92,6 +94,7 @@ TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
     EXPECT_TRUE(RecentFiles().files().empty());
 }
 
+// Regression: the recent-files entry was made before anything was written, also for a save that failed.
 TEST_F(SaveChartTest, SavingIntoAMissingFolderReportsPathNotFound) {
     SetNewChartDefaults(workingChart());
     workingChart().blnChartChanged = true;
