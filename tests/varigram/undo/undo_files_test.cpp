@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "tests/varigram/undo/undo_test_support.h"
+#include "varigram/model/undo_hooks.h"
 #include "varigram/undo/undo_payloads.h"
 
 namespace vg::testing {
@@ -215,6 +216,29 @@ TEST_F(UndoFiles, FailedWriteOfTypedValuesKeepsThemWaiting) {
     UndoActions(2);
     EXPECT_EQ(chart().XData[0], 1);
     EXPECT_EQ(chart().XData[1], 2);
+}
+
+// When the full buffer cannot be written, the 21st value was written past the buffer's end.
+TEST_F(UndoFiles, FullTypingBufferThatCannotBeWrittenDoesNotOverrun) {
+    for (int i = 1; i <= 20; ++i) type(Integer((i - 1) % 5 + 1), 1, std::to_string(i));
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(undoBytes().size() + 10));
+        type(1, 1, "99");
+    }
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(history().intTypingCount, 20);
+    EXPECT_EQ(chart().XData[0], 99.0f) << "the value itself is stored";
+    UndoActions(1);
+    EXPECT_EQ(chart().XData[4], 15.0f) << "the waiting values still undo, newest first";
+}
+
+TEST_F(UndoFiles, ChartModelReachesTheHistoryThroughItsHooks) {
+    InstallUndoHooks();
+    CallAddUndoStep("Number of data", kUndoWholeChart);
+    EXPECT_TRUE(CanUndo());
+    CallOpenUndoRedoFiles(0);
+    EXPECT_FALSE(CanUndo());
+    undoHooks() = UndoHooks{};
 }
 
 // A read failure puts back the chart and the history as they were when the command began,
