@@ -23,10 +23,10 @@ UndoTempFileMaker& tempFileMaker() {
 
 const std::string kCrLf2 = "\r\n\r\n";
 
-// The report's text: only the verb of its second paragraph differs between the two.
-std::string errorMessage(const std::string& description, const std::string& what) {
-    return "Error: " + description + kCrLf2 + "There has been an error " + what +
-           " the undo/redo data " + (what == "writing" ? "to" : "from") +
+// The report's text: only what failed ("writing the undo/redo data to", "reading the
+// undo/redo data from") differs between the write report and the read report.
+std::string errorMessage(const std::string& description, const std::string& failedStep) {
+    return "Error: " + description + kCrLf2 + "There has been an error " + failedStep +
            " your hard disk. IT IS STRONGLY " +
            "RECOMMENDED THAT YOU DO NOT CONTINUE TO USE THE UNDO OR REDO FEATURE for this " +
            "session of Varigram." + kCrLf2 +
@@ -137,11 +137,11 @@ std::string UndoErrorText(const std::exception& error) {
 bool RedoFileHoldsRecords() { return undoRedoFiles().redo.length() > kLengthWithRecords; }
 
 std::string UndoRedoWriteErrorMessage(const std::string& strErrorDescription) {
-    return errorMessage(strErrorDescription, "writing");
+    return errorMessage(strErrorDescription, "writing the undo/redo data to");
 }
 
 std::string UndoRedoReadErrorMessage(const std::string& strErrorDescription) {
-    return errorMessage(strErrorDescription, "reading");
+    return errorMessage(strErrorDescription, "reading the undo/redo data from");
 }
 
 void ReportUndoRedoWriteError(const std::string& strErrorDescription) {
