@@ -1,9 +1,4 @@
-// Program entry. Until the main window exists the program starts and ends at once.
-#include <cstdio>
+// The executable's entry.
+#include "varigram/app/program_main.h"
 
-#include "varigram/version.h"
-
-int main() {
-    std::printf("Varigram %s\n", vg::build::kVersionText);
-    return 0;
-}
+int main(int argc, char** argv) { return vg::RunVarigram(argc, argv); }

@@ -1,0 +1,191 @@
+#include "varigram/app/batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "runtime/number_text.h"
+#include "tests/varigram/app/fake_app_host.h"
+
+namespace vg {
+namespace {
+
+using testing::AppTest;
+
+class BatchTest : public AppTest {
+protected:
+    // A chart file on disk that the fake host opens; changed charts are saved.
+    std::string chart(const std::string& name, bool changed) {
+        std::string path = file(name, "KVRS chart bytes\r\n");
+        host.charts[path] = [changed](WorkingChart& c) { c.blnChartChanged = changed; };
+        return path;
+    }
+    std::string listFile(const std::string& text) { return file("list.txt", text); }
+    std::string result(const std::string& key) { return GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + key, "?"); }
+    bool run(std::vector<std::string> args) {
+        appState().arguments = std::move(args);
+        return InitialiseProgram(host, appState());
+    }
+};
+
+TEST_F(BatchTest, SaveRunSavesChangedChartsTouchesTheOthersAndDeletesTheList) {
+    std::string changed = chart("a.vgc", true), same = chart("b.vgc", false);
+    auto old = std::chrono::file_clock::now() - std::chrono::hours(2);
+    std::filesystem::last_write_time(same, old);
+    std::string list = listFile("job7\r\n" + changed + "\r\n" + same);  // no line end at the end
+    EXPECT_TRUE(run({"/save", "/multiopen", list}));
+    EXPECT_EQ(host.saved, std::vector<std::string>{changed});
+    EXPECT_GT(std::filesystem::last_write_time(same), old + std::chrono::hours(1));
+    std::ifstream in(same, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "KVRS chart bytes\r\n");
+    EXPECT_EQ(result("job7"), "ok");
+    EXPECT_FALSE(std::filesystem::exists(list));
+    EXPECT_TRUE(appState().request.blnEndingAfterCommandLine);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(BatchTest, AChartThatFailsIsReportedAndTheUnattendedRunGoesOn) {
+    std::string a = chart("a.vgc", true), c = chart("c.vgc", true);
+    std::string list = listFile("key\n" + a + "\n" + folder + "/missing.vgc\n" + c + "\n");
+    run({"/save", "/multiopen", list});
+    EXPECT_EQ(host.saved, (std::vector<std::string>{a, c}));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_TRUE(host.boxes[0].okAndCancel);
+    EXPECT_EQ(host.boxes[0].defaultButton, 1);  // nobody answers: the run goes on
+    EXPECT_NE(host.boxes[0].text.find("Click on OK to continue"), std::string::npos);
+    EXPECT_EQ(result("key"), "error");
+}
+
+TEST_F(BatchTest, CancelInTheErrorBoxStopsTheRun) {
+    std::string a = chart("a.vgc", true), c = chart("c.vgc", true);
+    host.answers = {2};
+    run({"/save", "/multiopen", listFile("key\n" + folder + "/missing.vgc\n" + a + "\n")});
+    EXPECT_TRUE(host.saved.empty());
+    EXPECT_EQ(result("key"), "error");
+}
+
+TEST_F(BatchTest, TheLastChartFailingOffersOkOnly) {
+    run({"/save", "/multiopen", listFile("key\n" + folder + "/missing.vgc\n")});
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_FALSE(host.boxes[0].okAndCancel);
+    EXPECT_EQ(host.boxes[0].text.find("Click on OK"), std::string::npos);
+}
+
+TEST_F(BatchTest, FailedSavesWebPagesAndClipboardMakeTheResultError) {
+    // Regression: these failures were not counted and the caller read "ok".
+    struct Case {
+        const char* name;
+        std::vector<std::string> switches;
+        std::function<void(testing::FakeAppHost&)> breakIt;
+    } cases[] = {
+        {"save", {"/save"}, [](testing::FakeAppHost& h) { h.saveFails = true; }},
+        {"web", {"/jpeg"}, [](testing::FakeAppHost& h) { h.webFails = true; }},
+        {"clipboard", {"/addtoclipboard"}, [](testing::FakeAppHost& h) { h.clipboardWorks = false; }},
+    };
+    for (const Case& c : cases) {
+        host = testing::FakeAppHost{};
+        std::string a = chart("a.vgc", true);
+        c.breakIt(host);
+        std::vector<std::string> args = c.switches;
+        args.push_back("/multiopen");
+        args.push_back(listFile("k\n" + a + "\n"));
+        run(args);
+        EXPECT_EQ(result("k"), "error") << c.name;
+        EXPECT_TRUE(lastBatchOutcome().failed) << c.name;
+    }
+}
+
+TEST_F(BatchTest, AChartFilePassedAsTheListIsNeitherRunNorDeleted) {
+    // Regression: the file named after "/multiopen" was deleted whatever it was.
+    std::string notAList = file("real.vgc", "KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\r\n xv \r\n1\r\n2\r\n");
+    EXPECT_TRUE(run({"/save", "/multiopen", notAList}));
+    EXPECT_TRUE(std::filesystem::exists(notAList));
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(result(""), "error");
+}
+
+TEST_F(BatchTest, ARefusedListStillWritesError) {
+    // Regression: a list without a web, save or clipboard switch left the caller waiting.
+    std::string list = listFile("NoUpdate\t\tOnlyOpen\nkey9\n" + chart("a.vgc", false) + "\n");
+    EXPECT_TRUE(run({"/multiopen", "/multiopeninfo", list}));
+    EXPECT_TRUE(host.sawText("More information in the command line is required."));
+    EXPECT_EQ(result("key9"), "error");
+    EXPECT_TRUE(std::filesystem::exists(list));
+}
+
+TEST_F(BatchTest, AnUnreadableListWritesError) {
+    EXPECT_TRUE(run({"/save", "/multiopen", folder + "/no-such-list.txt"}));
+    EXPECT_EQ(result(""), "error");
+}
+
+TEST_F(BatchTest, OnlyOpenPutsEachGoodChartInASlotAndKeepsTheProgramOpen) {
+    std::string a = chart("a.vgc", false), c = chart("c.vgc", false);
+    host.charts[a] = [](WorkingChart& w) { w.Title[0] = "first"; };
+    host.charts[c] = [](WorkingChart& w) { w.Title[0] = "third"; };
+    host.answers = {1};
+    std::string list = listFile("NoUpdate\t\tOnlyOpen\nkey\n" + a + "\n" + folder + "/bad.vgc\n" + c + "\n");
+    EXPECT_FALSE(run({"/save", "/multiopen", "/multiopeninfo", list}));
+    EXPECT_TRUE(host.saved.empty());
+    EXPECT_EQ(CountUsedChartSlots(), 2);  // the untouched start chart gave up its place
+    std::vector<std::string> titles;
+    for (Long i = 0; i <= ChartSlots().upper(); ++i)
+        if (!IsChartSlotFree(static_cast<Integer>(i))) titles.push_back(ChartSlots()(i).Title(0));
+    EXPECT_EQ(titles, (std::vector<std::string>{"first", "third"}));
+    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].defaultButton, 2);  // the program stays open: the user decides
+    EXPECT_EQ(result("key"), "error");
+    EXPECT_FALSE(appState().request.blnEndAfterCommandLine);
+}
+
+TEST_F(BatchTest, TitlesFromTheListMarkTheChartChanged) {
+    std::string a = chart("a.vgc", false);
+    run({"/save", "/multiopen", "/multiopeninfo",
+         listFile("\tMicroChartTitle1stTABWithFilename\t\textra\nk\n" + a + "\tLine 4\n")});
+    EXPECT_EQ(host.microTitle, "Line 4");
+    EXPECT_EQ(host.saved, std::vector<std::string>{a});
+    EXPECT_TRUE(host.sawText("Additional information: extra"));
+}
+
+TEST_F(BatchTest, ClipboardRowsHaveOneHeaderAndThePointsLimits) {
+    std::string a = chart("a.vgc", false);
+    host.charts[a] = [](WorkingChart& w) { w.Title[0] = "Line 1"; };
+    run({"/addtoclipboard", "/multiopen", listFile("k\n" + a + "\n" + a + "\n")});
+    std::string header = ClipboardHeaderRow();
+    ASSERT_EQ(host.clipboard.rfind(header, 0), 0u) << host.clipboard;
+    EXPECT_EQ(host.clipboard.find(header, 1), std::string::npos);
+    EXPECT_EQ(std::count(host.clipboard.begin(), host.clipboard.end(), '\n'), 3);
+    EXPECT_NE(host.clipboard.find(a + "\ta.vgc\tLine 1\t"), std::string::npos);
+    EXPECT_EQ(result("k"), "ok");
+}
+
+TEST_F(BatchTest, TheRowOfAChartTakesItsLastPlottedPoint) {
+    WorkingChart& c = workingChart();
+    c.strVarigramFileName = "/d/a.vgc";
+    c.Title[0] = "T";
+    c.GVMax = 3;
+    c.GV.redim(0, 4);
+    c.PGVI.redim(0, 4);
+    c.HAxL.redim(0, 4);
+    c.PointStatsUcl.redim(0, 4, 0, 1);
+    c.PointStatsLcl.redim(0, 4, 0, 1);
+    c.PointStatsCentre.redim(0, 4, 0, 1);
+    c.PointStatsblnUclVisible.redim(0, 4, 0, 1);
+    c.PointStatsblnLclVisible.redim(0, 4, 0, 1);
+    c.PointStatsblnCentreVisible.redim(0, 4, 0, 1);
+    c.PGVI[1] = -1;
+    c.GV[1] = 2.5f;
+    c.HAxL[1] = "Mon";
+    c.PointStatsUcl(1, 0) = 4.25f;
+    c.PointStatsblnUclVisible(1, 0) = true;
+    c.PointStatsCentre(1, 0) = 3;
+    c.PointStatsblnCentreVisible(1, 0) = true;
+    c.PointStatsLcl(1, 0) = 1;  // not visible: left empty
+    EXPECT_EQ(ClipboardChartRow(host), "/d/a.vgc\ta.vgc\tT\t2\tMon\t2.5\t\t3\t4.25\t\r\n");
+    c.PGVI[1] = 0;
+    EXPECT_EQ(ClipboardChartRow(host), "/d/a.vgc\ta.vgc\tT\t0\t\t\t\t\t\t\r\n");
+}
+
+}  // namespace
+}  // namespace vg

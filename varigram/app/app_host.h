@@ -1,0 +1,67 @@
+// What start-up, the command line, the batch run and the shut-down chain ask of the windows
+// and of the subsystems built beside them (opening and saving charts, web pages, the
+// clipboard, the progress window, the main window's set-up). The program installs its host;
+// tests install a fake, so that every decision runs headless.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+class AppHost {
+public:
+    virtual ~AppHost() = default;
+
+    // ---- Boxes -------------------------------------------------------------------
+    // ShowMessage: the answer code (1 OK ... 7 No).
+    virtual int ShowMessage(const std::string& prompt, int buttons, const std::string& title) = 0;
+    // The self-closing error box "Error opening chart" (image 1, 65535 ms): 1 OK, 2 Cancel.
+    // defaultButton is 1 or 2; a box that nobody answers gives the default.
+    virtual int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) = 0;
+    virtual void Beep() {}
+    virtual void ProcessEvents() {}
+
+    // ---- Charts --------------------------------------------------------------------
+    // OpenChartFile into the working chart; success is lngErrorCode 0. warnings receives the
+    // later-version bits.
+    virtual void OpenChartFile(const std::string& path, Integer& warnings, bool showWarnings, bool fileNotChanged,
+                               bool noWarning) = 0;
+    // SaveChart of the working chart into path; success is lngErrorCode 0.
+    virtual void SaveChart(const std::string& path) = 0;
+    // MakeWeb for the working chart; true when it failed or was cancelled.
+    virtual bool MakeWeb(bool onlyMicroCharts, const std::string& folder) = 0;
+    // Whether point i of the data chart has a plotted value, and the value (the drawing's
+    // HasPlottedValue and GetPlottedValue). By default: PGVI and GV, for sub-group charts
+    // RDataI and the mean RData(2i).
+    virtual bool HasPlottedValue(Long point);
+    virtual double GetPlottedValue(Long point);
+    // Whether a line is the first line of a chart file (a save signature).
+    virtual bool IsChartFileSignature(const std::string& line);
+    // The micro chart title kept in the chart's add-on data (value 1 of "MiscVarsVG").
+    virtual std::string GetMicrochartTitle() = 0;
+    virtual void SetMicrochartTitle(const std::string& title) = 0;
+
+    // ---- The desktop -------------------------------------------------------------
+    // The clipboard's text; nothing when it cannot be read (why says what failed).
+    virtual std::optional<std::string> ClipboardText(std::string& why) = 0;
+    // Puts text on the clipboard so that it stays there after the program ends.
+    virtual bool SetClipboardText(const std::string& text, std::string& why) = 0;
+
+    // ---- The main window ---------------------------------------------------------
+    virtual void Setup(bool /*keepGridPosition*/) {}
+    virtual void LoadRecentFiles() {}
+    virtual void UpdateRecentFilesMenu() {}
+    // The chart tabs and the Chart menu for the one chart of start-up.
+    virtual void ShowFirstChartTab() {}
+
+    // ---- The progress window of list runs ----------------------------------------
+    virtual void ShowProgress(Integer /*total*/, const std::string& /*caption*/) {}
+    virtual void UpdateProgress(Integer /*done*/, Integer /*total*/, const std::string& /*file*/) {}
+    virtual bool ProgressCancelled() { return false; }
+    virtual void CloseProgress() {}
+};
+
+}  // namespace vg

@@ -1,0 +1,380 @@
+// The batch run counts every failure (charts that cannot be read, saves, web pages, the
+// clipboard), so that "ok" means that everything asked for was done; the list file is
+// deleted only when it is one, and unattended runs answer their own error boxes and go on.
+#include "varigram/app/batch_run.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/settings/user_settings.h"
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "runtime/strings.h"
+#include "shared/paths/relative_paths.h"
+#include "shared/settings/setting_readers.h"
+#include "varigram/app/startup.h"
+#include "varigram/model/chart_services.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/stats/recalculate.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kExclamationOk = 48;
+
+BatchOutcome& outcome() {
+    static BatchOutcome o;
+    return o;
+}
+
+bool equalNoCase(const std::string& a, const char* b) { return LCase(a) == LCase(b); }
+
+// Splits on CR LF, LF or CR; a last line without an end counts, an empty tail does not.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// ---- AppHost defaults ----------------------------------------------------------------
+
+bool AppHost::HasPlottedValue(Long point) {
+    const WorkingChart& c = workingChart();
+    if (c.CType == -3) return c.RDataI.contains(point) && c.RDataI[point] != 0;
+    return c.PGVI.contains(point) && c.PGVI[point] != 0;
+}
+
+double AppHost::GetPlottedValue(Long point) {
+    const WorkingChart& c = workingChart();
+    if (c.CType == -3) return c.RData[2 * point];
+    return c.GV[point];
+}
+
+bool AppHost::IsChartFileSignature(const std::string& line) {
+    return line.find("(C) SELVO CONSULTANCY, SAVE VERSION ") != std::string::npos;
+}
+
+// ---- The list file -------------------------------------------------------------------
+
+std::string ResultKey(const std::string& resultKeyLine) { return "MultiJpegCancelOrError" + resultKeyLine; }
+
+BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host) {
+    BatchList list;
+    list.read = true;
+    std::vector<std::string> lines = splitLines(text);
+    size_t next = 0;
+    if (withOptionLine && next < lines.size()) {
+        std::string options = lines[next++];
+        const char* keywords[] = {"NoUpdate", "MicroChartTitle1stTABWithFilename", "OnlyOpen"};
+        bool* flags[] = {&list.noUpdate, &list.titleFromList, &list.openOnly};
+        for (int i = 0; i < 3; ++i) *flags[i] = equalNoCase(GetDelimitedField(options), keywords[i]);
+        list.extraOptionText = options;
+        if (!lines.empty() && host.IsChartFileSignature(lines.front())) return list;
+    }
+    if (next >= lines.size()) return list;
+    if (host.IsChartFileSignature(lines[next])) return list;
+    list.resultKey = lines[next++];
+    for (; next < lines.size(); ++next) {
+        std::string line = lines[next];
+        ListEntry entry;
+        entry.path = GetDelimitedField(line);
+        if (list.titleFromList) entry.title = GetDelimitedField(line);
+        list.entries.push_back(entry);
+    }
+    list.isListFile = !list.entries.empty();
+    return list;
+}
+
+BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return {};
+    return ParseBatchList(buffer.str(), withOptionLine, host);
+}
+
+// ---- The clipboard table -------------------------------------------------------------
+
+std::string ClipboardHeaderRow() {
+    return "Path & Filename\tFilename\tTitle\tPoint Number\tAxis Label\tValue\tLCL\tCentre Line\tUCL\t\r\n";
+}
+
+std::string ClipboardChartRow(AppHost& host) {
+    const WorkingChart& c = workingChart();
+    std::string row = c.strVarigramFileName + "\t" + GetFileNamePart(c.strVarigramFileName) + "\t" + c.Title[0] + "\t";
+    Long found = -1;
+    for (Long i = c.GVMax; i >= 0; --i) {
+        if (host.HasPlottedValue(i)) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0) return row + "0\t\t\t\t\t\t\r\n";
+    auto visible = [&](const BoundedArray2<BooleanCell>& flags, const BoundedArray2<Single>& values) {
+        return flags.contains(found, 0) && flags(found, 0) ? CStr(values(found, 0)) : std::string();
+    };
+    row += CStr(found + 1) + "\t" + (c.HAxL.contains(found) ? c.HAxL[found] : std::string()) + "\t" +
+           CStr(host.GetPlottedValue(found)) + "\t";
+    row += visible(c.PointStatsblnLclVisible, c.PointStatsLcl) + "\t";
+    row += visible(c.PointStatsblnCentreVisible, c.PointStatsCentre) + "\t";
+    row += visible(c.PointStatsblnUclVisible, c.PointStatsUcl) + "\t\r\n";
+    return row;
+}
+
+// ---- The run ---------------------------------------------------------------------------
+
+std::string ProgressCaption(bool makeWebPages, bool onlyMicroCharts, bool saveCharts, bool addToClipboard) {
+    std::string caption = "Updating (if required)";
+    if (makeWebPages && onlyMicroCharts) {
+        caption += ", and making the Microcharts";
+    } else if (makeWebPages) {
+        caption += ", and making the Web Pages (with Microcharts if applicable)";
+    }
+    if (saveCharts) caption += ", and Saving";
+    if (addToClipboard) caption += ", and adding to Clipboard";
+    return caption;
+}
+
+bool TouchFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (f == nullptr) return false;
+    int byte = std::fgetc(f);
+    bool ok = byte != EOF && std::fseek(f, 0, SEEK_SET) == 0 && std::fputc(byte, f) == byte;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+const BatchOutcome& lastBatchOutcome() { return outcome(); }
+
+namespace {
+
+struct RunContext {
+    AppHost& host;
+    AppState& state;
+    bool saveOnly = false;
+    bool openOnly = false;
+    std::string folder;  // FolderAsSetByTallyboard
+    bool failed = false;
+};
+
+void reportFailure(RunContext& run, const std::string& text) {
+    run.failed = true;
+    run.host.ShowMessage(text, kExclamationOk, "");
+}
+
+// Steps 12 to 16 for the chart now in the working chart.
+void processChart(RunContext& run, Integer warnings) {
+    CommandLineRequest& r = run.state.request;
+    WorkingChart& c = workingChart();
+    if (r.blnMakeWebPages && c.blnVarigramFileNameSetByUser) {
+        if (run.host.MakeWeb(r.blnOnlyMicroCharts, run.folder)) {
+            run.failed = true;
+        }
+    }
+    if (r.blnAddToClipboard) {
+        ResumeNext steps;
+        std::string why;
+        bool done = false;
+        steps.step([&] { RecalculateWithAutoScales(2); });
+        steps.step([&] {
+            std::optional<std::string> text = run.host.ClipboardText(why);
+            if (!text) return;
+            std::string table = text->empty() ? ClipboardHeaderRow() : *text;
+            table += ClipboardChartRow(run.host);
+            done = run.host.SetClipboardText(table, why);
+        });
+        if (steps.failed() && why.empty()) why = steps.lastDescription();
+        if (!done) reportFailure(run, "Unable to add the chart to the clipboard:\r\n" + why);
+        coreState().lngErrorCode = 0;
+    }
+    if (r.blnSaveCharts && c.blnVarigramFileNameSetByUser) {
+        if (c.blnChartChanged && warnings == 0) {
+            coreState().lngErrorCode = 0;
+            run.host.SaveChart(c.strVarigramFileName);
+            if (coreState().lngErrorCode != 0) run.failed = true;
+        } else if (!c.blnChartChanged) {
+            if (!TouchFile(c.strVarigramFileName))
+                reportFailure(run, "Unable to update the file's time:\r\n" + c.strVarigramFileName);
+        }
+    }
+    coreState().lngErrorCode = 0;
+}
+
+}  // namespace
+
+bool RunBatch(AppHost& host, AppState& state) {
+    CommandLineRequest& r = state.request;
+    ProgramOptions& o = state.options;
+    BatchOutcome& out = outcome();
+    out = BatchOutcome{};
+    RunContext run{host, state, false, false, {}, false};
+    run.saveOnly = r.blnSaveCharts && !r.blnMakeWebPages;
+
+    r.blnEndAfterCommandLine = r.blnMakeWebPages || r.blnSaveCharts || r.blnAddToClipboard;
+    const bool hasList = !r.strMultiOpenListFile.empty();
+    if (!r.blnEndAfterCommandLine && !hasList && !r.blnListFileUnreadable) return false;
+    out.ran = true;
+
+    // A list that cannot be read, or that asks for nothing: the caller still gets "error".
+    if (r.blnListFileUnreadable) {
+        SaveSetting(kMainApplication, "Jpeg", ResultKey(""), "error");
+        out.failed = true;
+        out.result = "error";
+        r.blnEndAfterCommandLine = true;
+        r.blnEndingAfterCommandLine = true;
+        return true;
+    }
+    BatchList list;
+    if (hasList) {
+        list = ReadBatchList(r.strMultiOpenListFile, r.blnMultiOpenInfo, host);
+        if (!list.read || !list.isListFile || !r.blnEndAfterCommandLine) {
+            if (list.read && list.isListFile) {
+                host.ShowMessage("There is a problem with the program calling Varigram.\r\n"
+                                 "More information in the command line is required.\r\n\r\n"
+                                 "(This is an internal error, please contact Selvo Kelmor.)",
+                                 kExclamationOk, "");
+            } else {
+                host.ShowMessage("Unable to load file in command line:\n" + r.strMultiOpenListFile +
+                                     "\n(It is not a list of Varigram files.)",
+                                 kExclamationOk, "");
+            }
+            SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "error");
+            r.strMultiOpenListFile.clear();
+            r.blnEndAfterCommandLine = true;
+            r.blnEndingAfterCommandLine = true;
+            out.failed = true;
+            out.result = "error";
+            return true;
+        }
+    }
+    coreState().lngErrorCode = 0;
+
+    if (hasList) {
+        host.ShowProgress(static_cast<Integer>(list.entries.size()),
+                          ProgressCaption(r.blnMakeWebPages, r.blnOnlyMicroCharts, r.blnSaveCharts, r.blnAddToClipboard));
+        SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "");
+        if (list.noUpdate) o.UpdateAllChartsOnStartup = false;
+        if (list.openOnly) {
+            run.openOnly = true;
+            r.blnEndAfterCommandLine = r.blnSaveCharts = r.blnMakeWebPages = r.blnAddToClipboard = false;
+            run.saveOnly = false;
+        }
+        if (!list.extraOptionText.empty())
+            host.ShowMessage("Additional information has been passed to Varigram to process. The "
+                             "additional information will be ignored. It is recommended to upgrade to a "
+                             "later version of Varigram.\r\n\r\nAdditional information: " +
+                                 list.extraOptionText,
+                             kExclamationOk, "");
+    }
+    run.folder = GetSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
+    SaveSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
+
+    if (!hasList) {
+        if (coreState().lngErrorCode == 0) processChart(run, 0);
+        out.failed = run.failed;
+    } else {
+        const Integer total = static_cast<Integer>(list.entries.size());
+        Integer begun = 0;
+        for (const ListEntry& entry : list.entries) {
+            ++begun;
+            host.UpdateProgress(begun, total, entry.path);
+            host.ProcessEvents();
+            if (host.ProgressCancelled()) {
+                out.cancelled = true;
+                break;
+            }
+            // Step 10: open the chart.
+            Integer warnings = 0;
+            ResumeNext steps;
+            if (run.openOnly) steps.step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
+            steps.step([] { SetNewChartDefaults(); });
+            workingChart().blnLimitsUpdated = false;
+            coreState().lngErrorCode = 0;
+            steps.step([&] { host.OpenChartFile(entry.path, warnings, true, r.blnSaveCharts, run.saveOnly); });
+            if (steps.failed() && coreState().lngErrorCode == 0) coreState().lngErrorCode = steps.lastError();
+            if (run.openOnly) {
+                bool good = coreState().lngErrorCode == 0;
+                if (good) {
+                    std::optional<Integer> slot = AddChartSlot(true);
+                    if (slot) {
+                        if (*slot > ChartSlots().upper()) ChartSlots().addSlot();
+                        coreState().intCurrentChartSlot = *slot;
+                    } else {
+                        good = false;
+                        if (coreState().lngErrorCode == 0) coreState().lngErrorCode = -1;
+                    }
+                }
+                if (!good) {
+                    Long code = coreState().lngErrorCode;
+                    LoadChartFromSlot(coreState().intCurrentChartSlot);
+                    coreState().lngErrorCode = code;
+                }
+            }
+            if (coreState().lngErrorCode == 0 || run.openOnly) {
+                Long code = coreState().lngErrorCode;
+                steps.step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
+                coreState().lngErrorCode = code;
+            }
+            host.Setup(false);
+
+            if (coreState().lngErrorCode != 0) {
+                // Step 17: the error box. An unattended run goes on by itself (OK is its
+                // default); a run that keeps the program open lets the user stop it.
+                run.failed = true;
+                host.ProcessEvents();
+                host.Beep();
+                const bool more = begun < total;
+                std::string text = "Unable to load file in command line:\r\n" + entry.path + "\r\n";
+                if (more)
+                    text += "\r\nClick on OK to continue opening the remainder of the charts, or "
+                            "click on Cancel to stop.\r\n";
+                text += "\r\n(This message box will hide itself after 1 minute.)";
+                const bool unattended = r.blnEndAfterCommandLine;
+                int answer = host.ShowErrorBox(text, more, more && !unattended ? 2 : 1);
+                if (!run.openOnly) steps.step([] { SetNewChartDefaults(); });
+                coreState().lngErrorCode = 0;
+                if (answer == 2) break;
+                continue;
+            }
+            // Step 12: the micro chart title from the list.
+            if (list.titleFromList && LCase(entry.title) != LCase(host.GetMicrochartTitle())) {
+                host.SetMicrochartTitle(entry.title);
+                workingChart().blnChartChanged = true;
+            }
+            processChart(run, warnings);
+        }
+        out.failed = run.failed;
+        out.result = out.cancelled ? "cancelled" : run.failed ? "error" : "ok";
+        SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), out.result);
+        out.listDeleted = std::remove(r.strMultiOpenListFile.c_str()) == 0;
+        for (int i = 0; i < 3; ++i) host.ProcessEvents();
+        host.CloseProgress();
+    }
+
+    if (r.blnEndAfterCommandLine) {
+        r.blnEndingAfterCommandLine = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vg

@@ -1,0 +1,74 @@
+// The batch run at the end of start-up: web pages, saving and clipboard rows for the chart
+// that the command line opened or for every chart of a list file, with the result written
+// for the caller.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/basic_types.h"
+#include "varigram/app/app_host.h"
+
+namespace vg {
+
+struct AppState;
+
+// ---- The list file ---------------------------------------------------------------
+
+struct ListEntry {
+    std::string path;
+    std::string title;  // the second field, used with "MicroChartTitle1stTABWithFilename"
+};
+
+struct BatchList {
+    bool read = false;             // the file could be read
+    bool isListFile = false;       // it has a result-key line and chart lines, and is no chart file
+    bool noUpdate = false;         // "NoUpdate"
+    bool titleFromList = false;    // "MicroChartTitle1stTABWithFilename"
+    bool openOnly = false;         // "OnlyOpen"
+    std::string extraOptionText;   // what follows the third option field
+    std::string resultKey;         // the result-key line
+    std::vector<ListEntry> entries;  // one per further line, empty lines included
+};
+
+// Reads a list file (with an option line first when withOptionLine); lines may end in
+// CR LF, LF or CR, and the last one needs no line end.
+BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host);
+BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host);
+
+// The settings key of a run's result: "MultiJpegCancelOrError" and the result-key line.
+std::string ResultKey(const std::string& resultKeyLine);
+
+// ---- The clipboard table ---------------------------------------------------------
+
+// The header row, every field followed by a TAB, ending in CR LF.
+std::string ClipboardHeaderRow();
+// The row of the working chart: path, file name, main title, then the last point with a
+// plotted value (searched from GVMax down): its number from 1, axis label, value and the
+// visible LCL, centre line and UCL; point number 0 and empty fields when none has one.
+std::string ClipboardChartRow(AppHost& host);
+
+// ---- The run ----------------------------------------------------------------------
+
+// What the run did, for the caller and the exit code.
+struct BatchOutcome {
+    bool ran = false;           // there was batch work to do
+    bool failed = false;        // a chart, save, web page or clipboard step failed
+    bool cancelled = false;
+    std::string result;         // "ok", "cancelled", "error", or "" without a list file
+    bool listDeleted = false;
+};
+
+// Runs the batch work that the request fields ask for. True when the program is to end
+// now (an unattended run); the outcome of the last run is kept in lastBatchOutcome().
+bool RunBatch(AppHost& host, AppState& state);
+const BatchOutcome& lastBatchOutcome();
+
+// The caption of the progress window for the request.
+std::string ProgressCaption(bool makeWebPages, bool onlyMicroCharts, bool saveCharts, bool addToClipboard);
+
+// Touches a file: reads its first byte and writes it back, so that only the modification
+// time changes. False when the file could not be opened, read or written.
+bool TouchFile(const std::string& path);
+
+}  // namespace vg

@@ -1,0 +1,138 @@
+// Main's decisions come first, before any window exists: "/checkversion" ends without Qt.
+// The hand-over to a running copy and the main window come with their own parts; until the
+// main window exists, a start without batch work initialises and ends through the
+// shut-down chain, as a main window closed at once would.
+#include "varigram/app/program_main.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTime>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/registry/registry_user_settings.h"
+#include "platform/shell/file_association.h"
+#include "platform/shell/temp_files.h"
+#include "promptkit/logic/version_info.h"
+#include "promptkit/preset_answers.h"
+#include "runtime/locale.h"
+#include "shared/messages/msg_input_boxes.h"
+#include "varigram/app/batch_run.h"
+#include "varigram/app/command_line.h"
+#include "varigram/app/qt_host.h"
+#include "varigram/app/shutdown.h"
+#include "varigram/app/startup.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/model_messages.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg {
+
+namespace {
+
+std::string executablePath(const char* argv0) {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0) return std::string(buffer, static_cast<size_t>(n));
+    return argv0 != nullptr ? argv0 : "varigram";
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+}
+
+void setLocaleFromSystem() {
+    QLocale system = QLocale::system();
+    NumberLocale l;
+    QString decimal = system.decimalPoint();
+    QString group = system.groupSeparator();
+    if (decimal.size() == 1 && decimal.at(0).unicode() < 128) l.decimalSeparator = static_cast<char>(decimal.at(0).unicode());
+    if (group.size() == 1 && group.at(0).unicode() < 128) l.thousandsSeparator = static_cast<char>(group.at(0).unicode());
+    QString time = system.toString(QTime(12, 34, 45), QLocale::LongFormat);
+    l.timeSeparator = time.contains(QLatin1Char(':')) ? ":" : ".";
+    setUserLocale(l);
+}
+
+}  // namespace
+
+int RunVarigram(int argc, char** argv) {
+    AppState& state = appState();
+    for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
+    state.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
+    state.ProgramFolder = state.programPath.substr(0, state.programPath.find_last_of('/') + 1);
+
+    installRegistryUserSettings();
+    promptkit::setProgramInternalName("Varigram");
+
+    const EntryScan scan = ScanCommandLine(state.arguments);
+    if (scan.checkVersion) {
+        RecordInstallation(state.programPath);
+        return 0;
+    }
+
+    // A batch run on a machine without a display runs on Qt's offscreen platform.
+    if (!hasDisplay() && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    setLocaleFromSystem();
+
+    QtAppHost host;
+    if (scan.batchSwitch) {
+        promptkit::setUnattended(true);
+        host.echoMessages = true;
+    }
+
+    SetBusyAll();
+    coreState().lngErrorCode = 0;
+    state.blnNeedsRedraw = false;
+
+    // The services the subsystems below ask for.
+    setModelMessageHandler([](const std::string& prompt, int buttons) { ShowMessage(prompt, buttons); });
+    InstallUndoHooks();
+    setUndoTempFileMaker([](Integer which) {
+        std::optional<std::string> made = MakeUniqueTempFile(which == 1 ? "vgr" : "vgu");
+        if (!made) std::fprintf(stderr, "varigram: no temporary file could be made for the undo history\n");
+        return made;
+    });
+    state.associationPlaces = DefaultAssociationPlaces(state.programPath);
+
+    // What the main window's load does around InitialiseProgram.
+    SetEndCalledForDebug(false);
+    SetMsgBoxTestFlag(0);
+    state.request = CommandLineRequest{};
+    InitialiseProgram(host, state);
+
+    bool ended = false;
+    ShutdownActions actions;
+    actions.armQuitTimer = [&] { QTimer::singleShot(1, &app, [&] { QuitTimerElapsed(actions); }); };
+    actions.markEnding = [] { SetEndCalledForDebug(true); };
+    actions.endNow = [&] {
+        ended = true;
+        QCoreApplication::exit(0);
+    };
+    actions.diagnostic = [](const std::string& text) {
+        if (GetMsgBoxTestFlag()) ShowMessage(text);
+    };
+    SetNotBusy();
+    ShutDownProgram(actions);
+    if (!ended) {
+        // The quit timer ends the program from the event loop; without an end of its own the
+        // program ends when no window is left, which here is at once.
+        QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
+        app.exec();
+    }
+    return lastBatchOutcome().failed ? 1 : 0;
+}
+
+}  // namespace vg

@@ -1,0 +1,135 @@
+// Each option is one guarded step: a failing read or conversion records its error and the
+// next option is read, so a bad value keeps the option's previous value.
+#include "varigram/app/program_options.h"
+
+#include "platform/settings/user_settings.h"
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "shared/settings/registry_routines.h"
+#include "shared/settings/setting_readers.h"
+#include "varigram/model/small_routines.h"
+
+namespace vg {
+
+Integer SettingNumber(const std::string& text) { return CInt(Val(text)); }
+
+Integer SettingWholeNumber(const std::string& text) { return CInt(CDbl(text)); }
+
+std::string NormaliseExtension(const std::string& text) {
+    std::string t = LCase(Trim(text));
+    return UCase(Left(t, 1)) + Mid(t, 2);
+}
+
+std::string ExtensionAskedKey() { return "FilenameExtensionAsked" + GetVersionText(); }
+
+std::string ExtensionOfferQuestion(const std::string& extension, int associationCode) {
+    std::string middle;
+    if (associationCode == 1) {
+        middle = "application. Do you want it to be used by Varigram INSTEAD?";
+    } else if (associationCode == 2) {
+        middle = "version of Varigram. Do you want it to be used by this version INSTEAD?";
+    } else {
+        return {};
+    }
+    return "The extension " + extension + " is already in use by another " + middle + "\r\n" +
+           "(This can be changed later in the customise screen - " + "Options, Customise, General)";
+}
+
+Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now) {
+    ResumeNext steps;
+    auto read = [](const char* key, const char* def) { return ReadSetting("StartUp", key, def); };
+    auto flag = [&](const char* key, const char* def, bool fallback) { return ParseYesNo(read(key, def), fallback); };
+
+    steps.step([&] { o.SubGroupGridRows = SettingNumber(read("SubGroupGridRows", "5")); });
+    steps.step([&] { o.ViewToolbar = flag("ViewToolbar", "Yes", true); });
+    steps.step([&] { o.ViewChartTabs = flag("ViewChartTabs", "Yes", true); });
+    std::string unit = "x";
+    steps.step([&] { unit = LCase(read("Measurements", "X")); });
+    // The margins: the stored unit's factor, or centimetres with the built-in margins.
+    if (unit == "cm" || unit == "in" || unit == "pt") {
+        o.MarginUnit = unit == "cm" ? 0 : unit == "in" ? 1 : 2;
+        const double factor = unit == "cm" ? 567 : unit == "in" ? 1440 : 20;
+        const char* keys[] = {"TopMargin", "RightMargin", "BottomMargin", "LeftMargin"};
+        const char* defaults[] = {"2.5", "1.5", "2.5", "1.5"};
+        for (Integer i = 1; i <= 4; ++i)
+            steps.step([&] { o.Margins[i] = CSng(Val(read(keys[i - 1], defaults[i - 1])) * factor); });
+    } else {
+        o.MarginUnit = 0;
+        o.Margins[1] = 1417;
+        o.Margins[2] = 850.5f;
+        o.Margins[3] = 1417;
+        o.Margins[4] = 850.5f;
+    }
+    steps.step([&] { o.PrintBold = flag("PrintBold", "No", false); });
+    steps.step([&] { o.PrintGridNew = SettingNumber(read("PrintGridNew", "0")); });
+    steps.step([&] { o.PrintSized = flag("PrintSized", "Yes", true); });
+    steps.step([&] { o.OrientCode = SettingNumber(read("OrientCode", "0")); });
+    steps.step([&] { o.Template = read("Template", ""); });
+    steps.step([&] { o.SaveChanges = flag("SaveChanges", "Yes", true); });
+    steps.step([&] { o.GraphCopyPercentX = SettingNumber(read("GraphCopyPercentX", "80")); });
+    steps.step([&] { o.GraphCopyPercentY = SettingNumber(read("GraphCopyPercentY", "80")); });
+    steps.step([&] { o.GraphCopyMinPercent = SettingNumber(read("GraphCopyMinPercent", "50")); });
+    steps.step([&] { o.GraphCopyMaxPercent = SettingNumber(read("GraphCopyMaxPercent", "200")); });
+    steps.step([&] { o.GraphCopyKeepDimension = flag("GraphCopyKeepDimension", "Yes", true); });
+    steps.step([&] { o.GraphCopyAdjustFontSize = flag("GraphCopyAdjustFontSize", "Yes", true); });
+    steps.step([&] { o.PrintBlackWhite = flag("PrintBlackWhite", "No", false) ? 1 : 0; });
+    steps.step([&] {
+        o.PrintBoldWidth = SettingNumber(read("PrintBoldWidth", "4"));
+        if (o.PrintBoldWidth < 2) o.PrintBoldWidth = 2;
+    });
+    steps.step([&] { o.PrintFileStats = flag("PrintFileStats", "Yes", false); });
+    steps.step([&] { o.ShowOpenOrder = flag("ShowOpenOrder", "No", false); });
+    steps.step([&] {
+        o.AutoSaveMinutes = SettingNumber(read("AutoSaveMinutes", "20"));
+        if (o.AutoSaveMinutes < 0) o.AutoSaveMinutes = 0;
+    });
+    steps.step([&] { o.AdvancedSubGroupSymbols = flag("AdvancedSubGroupSymbols", "No", true); });
+    steps.step([&] { o.AddUserName = flag("AddUserNameToComments", "Yes", true); });
+    steps.step([&] {
+        o.CommentsUserName = Trim(read("CommentsUserName", ""));
+        if (o.CommentsUserName.empty()) o.CommentsUserName = userName;
+    });
+    steps.step([&] { o.FilenameExtension = NormaliseExtension(read("FilenameExtension", "Vgc")); });
+    steps.step([&] { o.FilenameExtensionAsked = flag(ExtensionAskedKey().c_str(), "No", false); });
+    steps.step([&] { o.PrintComments = flag("PrintComments", "Yes", true); });
+    steps.step([&] { o.Collate = flag("Collate", "Yes", true); });
+    steps.step([&] {
+        std::string v = GetMachineSetting(kMainApplication, "StartUp", "VerticalPrintingOption", "");
+        if (v.empty()) v = read("VerticalPrintingOption", "");
+        if (!v.empty()) o.VerticalPrintingOption = SettingNumber(v);
+    });
+    steps.step([&] {
+        std::string v = GetMachineSetting(kMainApplication, "StartUp", "ForceBitmapPrintScreen", "No");
+        if (v.empty()) v = read("ForceBitmapPrintScreen", "No");
+        o.ForceBitmapPrintScreen = ParseYesNo(v, false);
+    });
+    steps.step([&] {
+        o.PrintDataSize = SettingNumber(read("PrintDataSize", "2"));
+        if (o.PrintDataSize < 0 || o.PrintDataSize > 3) o.PrintDataSize = 2;
+    });
+    steps.step([&] {
+        o.MentionedTooManySplits = flag("MentionedTooManySplitsToLoadInPreviousVersions", "No", false);
+    });
+    steps.step([&] {
+        o.VGFileDirectory = Trim(read("VGFileDirectory", ""));
+        if (o.VGFileDirectory.empty())
+            o.VGFileDirectory = Trim(GetMachineSetting(kMainApplication, "StartUp", "VGFileDirectory", ""));
+    });
+    steps.step([&] {
+        o.UpdateAllChartsOnStartup = ParseYesNo(ReadSetting("Database", "UpdateAllChartsOnStartup", "Yes"), true);
+    });
+    steps.step([&] { o.UpdateMinutes = SettingWholeNumber(ReadSetting("Database", "UpdateMinutes", "0")); });
+    steps.step([&] { o.AutoTextGapRatio = CSng(Val(read("AutoTextGapRatio", "1.5"))); });
+    steps.step([&] { o.IgnoreCloseEvent = flag("IgnoreCloseEvent", "no", false); });
+    steps.step([&] { o.CallCloseEventOnlyIfChanged = flag("CallCloseEventOnlyIfChanged", "no", false); });
+
+    // Timed updating is off after every start; the last timed update lies 10 minutes back.
+    o.UpdateOften = false;
+    o.LastTimedUpdate = now - 10.0 / 1440.0;
+    const char* choices[] = {"Vgc", "Spc", "VSpc", "Vsp"};
+    for (Integer i = 1; i <= 4; ++i) o.ExtensionChoices[i] = choices[i - 1];
+    return steps.lastError();
+}
+
+}  // namespace vg

@@ -1,0 +1,75 @@
+// The program options that start-up reads from the per-user settings (about sixty keys),
+// the print margins in twips, and the extension offer's decision.
+#pragma once
+
+#include <string>
+
+#include "runtime/basic_types.h"
+#include "runtime/bounded_array.h"
+
+namespace vg {
+
+struct ProgramOptions {
+    Integer SubGroupGridRows = 0;
+    bool ViewToolbar = false;
+    bool ViewChartTabs = false;
+    Integer MarginUnit = 0;  // 0 centimetres, 1 inches, 2 points
+    BoundedArray<Single> Margins{1, 4};       // top, right, bottom, left, in twips
+    BoundedArray<Single> MarginsInUse{1, 4};  // the copy for the next print job
+    bool PrintBold = false;
+    Integer PrintGridNew = 0;
+    bool PrintSized = false;
+    Integer OrientCode = 0;
+    std::string Template;
+    bool SaveChanges = false;
+    Integer GraphCopyPercentX = 0, GraphCopyPercentY = 0, GraphCopyMinPercent = 0, GraphCopyMaxPercent = 0;
+    bool GraphCopyKeepDimension = false, GraphCopyAdjustFontSize = false;
+    Integer PrintBlackWhite = 0;  // 1 or 0
+    Integer PrintBoldWidth = 0;
+    bool PrintFileStats = false;
+    bool ShowOpenOrder = false;
+    Integer AutoSaveMinutes = 0;
+    bool AdvancedSubGroupSymbols = false;
+    bool AddUserName = false;
+    std::string CommentsUserName;
+    std::string FilenameExtension;
+    bool FilenameExtensionAsked = false;
+    bool PrintComments = false;
+    bool Collate = false;
+    Integer VerticalPrintingOption = 2;
+    bool ForceBitmapPrintScreen = false;
+    Integer PrintDataSize = 0;
+    bool MentionedTooManySplits = false;
+    std::string VGFileDirectory;
+    std::string CurrentFileDialogFolder;
+    bool UpdateAllChartsOnStartup = false;
+    Integer UpdateMinutes = 0;
+    bool UpdateOften = false;  // timed external-data updating: off at every start
+    Date LastTimedUpdate = 0;
+    Single AutoTextGapRatio = 0;
+    bool IgnoreCloseEvent = false;
+    bool CallCloseEventOnlyIfChanged = false;
+    Integer PrintCopies = 1;
+    BoundedArray<std::string> ExtensionChoices{1, 4};
+};
+
+// Reads every option of the table in order (application "Varigram"). A read or conversion
+// that fails leaves the option as it was; the number of the last failure is returned (0
+// when none failed). userName gives the system's user name for an empty CommentsUserName;
+// now is the present time for the timed update.
+Long ReadProgramOptions(ProgramOptions& options, const std::string& userName, Date now);
+
+// "number": the leading number of the text, rounded half to even (error 6 beyond 16 bits).
+Integer SettingNumber(const std::string& text);
+// "whole number": the whole text as a number, rounded; error 13 when it is not one.
+Integer SettingWholeNumber(const std::string& text);
+// The extension as the program keeps it: no outer blanks, first letter upper case, the rest lower.
+std::string NormaliseExtension(const std::string& text);
+
+// The settings key of the extension question's mark: "FilenameExtensionAsked" and the version.
+std::string ExtensionAskedKey();
+
+// The question of the extension offer for an IsFileAssociationSet code (1 or 2), else "".
+std::string ExtensionOfferQuestion(const std::string& extension, int associationCode);
+
+}  // namespace vg

@@ -1,0 +1,265 @@
+// InitialiseProgram keeps the order of its steps; each step that may fail is guarded, so a
+// failing step records its number in lngErrorCode and the next step runs.
+#include "varigram/app/startup.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "platform/settings/user_settings.h"
+#include "platform/shell/temp_files.h"
+#include "runtime/conversions.h"
+#include "runtime/dates.h"
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "shared/settings/setting_readers.h"
+#include "varigram/app/batch_run.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/small_routines.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/stats/spc_constants.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kExclamationOk = 48;
+constexpr int kQuestionYesNo = 36;
+constexpr int kAnswerYes = 6;
+
+bool readable(const std::string& path) {
+    if (path.empty()) return false;
+    std::ifstream in(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+}  // namespace
+
+AppState& appState() {
+    static AppState state;
+    return state;
+}
+
+// ---- The entry's decisions ---------------------------------------------------------
+
+std::string InstallationKey() { return "AppEXEName" + GetVersionText(); }
+
+void RecordInstallation(const std::string& programPath) {
+    SaveSetting(kMainApplication, "Installations", InstallationKey(), programPath);
+}
+
+Date LocalNow() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+std::string SplashTimeText(Date now) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", Year(now), Month(now), Day(now), Hour(now),
+                  Minute(now), Second(now));
+    return text;
+}
+
+bool ParseSplashTime(const std::string& text, Date& value) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || y < 100) return false;
+    ResumeNext guard;
+    guard.step([&] { value = DateSerial(y, mo, d) + TimeSerial(h, mi, s); });
+    return !guard.failed() && Day(value) == d;
+}
+
+bool SplashDue(const std::string& lastShown, Date now) {
+    Date last = 0;
+    if (!ParseSplashTime(lastShown, last)) return true;
+    return Int(last) != Int(now);
+}
+
+bool TakeSplashTurn(const std::string& appExeName, Date now) {
+    if (!SplashDue(GetSetting(appExeName, "StartUp", "SplashLastShown", ""), now)) return false;
+    SaveSetting(appExeName, "StartUp", "SplashLastShown", SplashTimeText(now));
+    return true;
+}
+
+// ---- The file association ----------------------------------------------------------
+
+int IsFileAssociationSet(AppHost& host, const std::string& extension) {
+    AssociationCheck check = CheckFileAssociation(extension, appState().associationPlaces);
+    if (check.unreadable) host.ShowMessage("Unable to check SPC file association.", 0, "");
+    return check.code;
+}
+
+void CreateFileAssociation(AppHost& host, const std::string& extension) {
+    std::string failed = WriteFileAssociation(extension, appState().associationPlaces);
+    if (!failed.empty()) host.ShowMessage("Unable to create SPC file association:\r\n(" + failed + ")", 0, "");
+}
+
+// ---- The command line --------------------------------------------------------------
+
+namespace {
+
+void loadStartTemplate(AppHost& host, AppState& state) {
+    ProgramOptions& o = state.options;
+    if (o.Template.empty()) return;
+    const std::string path = o.Template;
+    if (!readable(path)) {
+        host.ShowMessage("Unable to load in template:\n" + path, kExclamationOk, "");
+        o.Template.clear();
+        return;
+    }
+    // While it reads, the option holds the marker that tells the reader a template is read.
+    o.Template = "X";
+    Integer warnings = 0;
+    coreState().lngErrorCode = 0;
+    host.OpenChartFile(path, warnings, false, false, false);
+    workingChart().blnDataLocked = false;
+    o.Template = path;
+    if (coreState().lngErrorCode != 0) {
+        host.ShowMessage("Unable to load in template:\n" + path, kExclamationOk, "");
+        SetNewChartDefaults();
+        o.Template.clear();
+    }
+    coreState().lngErrorCode = 0;
+}
+
+}  // namespace
+
+bool ProcessCommandLine(AppHost& host, AppState& state) {
+    CommandLineRequest& r = state.request;
+    r.blnMakeWebPages = r.blnSaveCharts = r.blnOnlyMicroCharts = r.blnAddToClipboard = r.blnMultiOpenInfo = false;
+    r.strMultiOpenListFile.clear();
+    r.blnListFileUnreadable = false;
+
+    ParsedCommandLine parsed = ParseCommandLine(state.arguments);
+    if (parsed.outcome == ParsedCommandLine::Outcome::startTemplate) {
+        loadStartTemplate(host, state);
+        return false;
+    }
+    ResumeNext guard;
+    guard.step([&] {
+        long v = SettingWholeNumber(GetSetting("Tallyboard", "Defaults", "ViewMaximised", "-1"));
+        r.blnMaximiseChartWindow = v != 0;
+    });
+    if (parsed.maximise) r.blnMaximiseChartWindow = true;
+    if (parsed.outcome == ParsedCommandLine::Outcome::obsoleteDir) {
+        host.ShowMessage(kObsoleteDirMessage, kExclamationOk, "");
+        return false;
+    }
+    r.blnMakeWebPages = parsed.makeWebPages;
+    r.blnOnlyMicroCharts = parsed.onlyMicroCharts;
+    r.blnSaveCharts = parsed.saveCharts;
+    r.blnMultiOpenInfo = parsed.multiOpenInfo;
+    r.blnAddToClipboard = parsed.addToClipboard;
+    if (parsed.outcome == ParsedCommandLine::Outcome::unmatchedQuote) {
+        host.ShowMessage(kUnmatchedQuoteMessage, kExclamationOk, "");
+        return false;
+    }
+
+    coreState().lngErrorCode = 0;
+    if (!readable(parsed.fileName)) {
+        // The caller of a list run waits for its result: the batch run writes "error".
+        if (parsed.listFile) r.blnListFileUnreadable = true;
+        host.ShowMessage("Unable to load file in command line:\n" + parsed.fileName, kExclamationOk, "");
+        return false;
+    }
+    if (parsed.listFile) {
+        r.strMultiOpenListFile = parsed.fileName;
+        return false;
+    }
+    Integer warnings = 0;
+    host.OpenChartFile(parsed.fileName, warnings, true, false, false);
+    if (coreState().lngErrorCode != 0) {
+        host.Beep();
+        host.ShowErrorBox("Unable to load file in command line:\r\n" + parsed.fileName +
+                              "\r\n\r\n(This message box will hide itself after 1 minute.)",
+                          false, 1);
+        SetNewChartDefaults();
+        coreState().lngErrorCode = 0;
+        return false;
+    }
+    return true;
+}
+
+// ---- InitialiseProgram ---------------------------------------------------------------
+
+bool InitialiseProgram(AppHost& host, AppState& state) {
+    ResumeNext steps;
+    auto step = [&](auto&& s) {
+        if (!steps.step(s)) coreState().lngErrorCode = steps.lastError();
+    };
+    ProgramOptions& o = state.options;
+
+    // 1 to 6: constant tables, recent files, the options.
+    state.request.blnEndAfterCommandLine = false;
+    coreState().lngErrorCode = 0;
+    step([] { InitialiseControlChartConstants(); });
+    step([&] { host.LoadRecentFiles(); });
+    Long failed = ReadProgramOptions(o, CurrentUserName(), LocalNow());
+    if (failed != 0) coreState().lngErrorCode = failed;
+
+    // 7: the extension offer, once per version; never in an unattended run, which must not
+    // wait on a question.
+    if (!o.FilenameExtensionAsked && !HasBatchSwitch(state.arguments)) {
+        step([&] {
+            int code = IsFileAssociationSet(host, o.FilenameExtension);
+            bool doRegister = code == 0;
+            if (code == 1 || code == 2)
+                doRegister = host.ShowMessage(ExtensionOfferQuestion(o.FilenameExtension, code), kQuestionYesNo, "") ==
+                             kAnswerYes;
+            if (doRegister) CreateFileAssociation(host, o.FilenameExtension);
+        });
+        o.FilenameExtensionAsked = true;
+    }
+
+    // 8 and 9: the chart-file folder, print copies and margins, the recent-files menu.
+    step([&] {
+        if (o.VGFileDirectory.empty()) o.VGFileDirectory = GetMyDocumentsFolder();
+    });
+    o.CurrentFileDialogFolder = o.VGFileDirectory;
+    o.PrintCopies = 1;
+    for (Integer i = 1; i <= 4; ++i) o.MarginsInUse[i] = o.Margins[i];
+    step([&] { host.UpdateRecentFilesMenu(); });
+
+    // 10 and 11: one slot with a new empty chart, then the command line.
+    ChartSlots().reset();
+    coreState().intCurrentChartSlot = 0;
+    state.nextNewChartNumber = 1;
+    step([] {
+        UndoRedoFiles& f = undoRedoFiles();
+        f.strUndoFileName.clear();
+        f.strRedoFileName.clear();
+    });
+    step([] { SetNewChartDefaults(); });
+    workingChart().blnLimitsUpdated = false;
+    bool opened = false;
+    step([&] { opened = ProcessCommandLine(host, state); });
+    if (!opened) {
+        WorkingChart& c = workingChart();
+        c.strVarigramFileName = "Chart" + std::to_string(state.nextNewChartNumber);
+        ++state.nextNewChartNumber;
+        c.blnVarigramFileNameSetByUser = false;
+    }
+    step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
+
+    // 12 to 14: tabs, Chart menu and the main window's set-up.
+    step([&] { host.ShowFirstChartTab(); });
+    step([&] { host.Setup(false); });
+
+    // 15: the batch run; 16: what it changed for the run only is put back.
+    const bool updateAll = o.UpdateAllChartsOnStartup;
+    bool ended = false;
+    step([&] { ended = RunBatch(host, state); });
+    if (ended) return true;
+    o.UpdateAllChartsOnStartup = updateAll;
+    step([&] { host.Setup(false); });
+    return false;
+}
+
+}  // namespace vg
