@@ -143,7 +143,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         dup2(in[0], STDIN_FILENO);
         int devnull = open("/dev/null", O_RDWR);
         dup2(captureOutput ? out[1] : devnull, STDOUT_FILENO);
-        if (!captureOutput && devnull >= 0) dup2(devnull, STDERR_FILENO);
+        if (devnull >= 0) dup2(devnull, STDERR_FILENO);
         execv(argv[0], argv.data());
         failChild(report[1]);
     }
