@@ -2,7 +2,7 @@
 // charts through the chart-file reader and writer, the clipboard through the desktop.
 #pragma once
 
-#include "varigram/app/app_host.h"
+#include "varigram/app/logic/app_host.h"
 
 namespace vg {
 

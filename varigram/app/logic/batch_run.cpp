@@ -1,7 +1,7 @@
 // The batch run counts every failure (charts that cannot be read, saves, web pages, the
 // clipboard), so that "ok" means that everything asked for was done; the list file is
 // deleted only when it is one, and unattended runs answer their own error boxes and go on.
-#include "varigram/app/batch_run.h"
+#include "varigram/app/logic/batch_run.h"
 
 #include <cstdio>
 #include <fstream>
@@ -13,7 +13,7 @@
 #include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "shared/settings/setting_readers.h"
-#include "varigram/app/startup.h"
+#include "varigram/app/logic/startup.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"

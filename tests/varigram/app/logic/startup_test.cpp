@@ -1,13 +1,13 @@
-#include "varigram/app/startup.h"
+#include "varigram/app/logic/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "runtime/dates.h"
-#include "tests/varigram/app/fake_app_host.h"
-#include "varigram/app/batch_run.h"
-#include "varigram/app/shutdown.h"
+#include "tests/varigram/app/logic/fake_app_host.h"
+#include "varigram/app/logic/batch_run.h"
+#include "varigram/app/logic/shutdown.h"
 #include "varigram/model/small_routines.h"
 
 namespace vg {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
-#include "varigram/app/app_host.h"
+#include "varigram/app/logic/app_host.h"
 
 namespace vg {
 

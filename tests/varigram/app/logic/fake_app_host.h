@@ -17,8 +17,8 @@
 
 #include "platform/settings/user_settings.h"
 #include "platform/shell/temp_files.h"
-#include "varigram/app/app_host.h"
-#include "varigram/app/startup.h"
+#include "varigram/app/logic/app_host.h"
+#include "varigram/app/logic/startup.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"

@@ -1,6 +1,6 @@
 // InitialiseProgram keeps the order of its steps; each step that may fail is guarded, so a
 // failing step records its number in lngErrorCode and the next step runs.
-#include "varigram/app/startup.h"
+#include "varigram/app/logic/startup.h"
 
 #include <cstdio>
 #include <ctime>
@@ -13,7 +13,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "shared/settings/setting_readers.h"
-#include "varigram/app/batch_run.h"
+#include "varigram/app/logic/batch_run.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"

@@ -7,9 +7,9 @@
 
 #include "platform/shell/file_association.h"
 #include "runtime/basic_types.h"
-#include "varigram/app/app_host.h"
-#include "varigram/app/command_line.h"
-#include "varigram/app/program_options.h"
+#include "varigram/app/logic/app_host.h"
+#include "varigram/app/logic/command_line.h"
+#include "varigram/app/logic/program_options.h"
 
 namespace vg {
 

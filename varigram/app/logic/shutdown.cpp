@@ -1,5 +1,5 @@
 // Every step of EndProgram runs guarded: a file that cannot be closed or deleted is skipped.
-#include "varigram/app/shutdown.h"
+#include "varigram/app/logic/shutdown.h"
 
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"

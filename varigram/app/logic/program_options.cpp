@@ -1,6 +1,6 @@
 // Each option is one guarded step: a failing read or conversion records its error and the
 // next option is read, so a bad value keeps the option's previous value.
-#include "varigram/app/program_options.h"
+#include "varigram/app/logic/program_options.h"
 
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"

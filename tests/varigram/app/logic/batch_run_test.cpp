@@ -1,4 +1,4 @@
-#include "varigram/app/batch_run.h"
+#include "varigram/app/logic/batch_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "runtime/number_text.h"
-#include "tests/varigram/app/fake_app_host.h"
+#include "tests/varigram/app/logic/fake_app_host.h"
 
 namespace vg {
 namespace {
