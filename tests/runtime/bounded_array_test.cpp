@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/basic_error_testing.h"
+
 namespace vg {
 namespace {
 
-int errorNumberOf(auto&& action) {
-    try {
-        action();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 TEST(BoundedArray, AccessInsideTheStatedBoundsOnly) {
     BoundedArray<int> oneBased(1, 50);

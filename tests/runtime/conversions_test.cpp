@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/basic_error_testing.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -12,16 +14,7 @@
 namespace vg {
 namespace {
 
-// Runs a step and returns the Basic error number it raised, or 0.
-template <class Step>
-int errorOf(Step&& step) {
-    try {
-        step();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 NumberLocale commaLocale() {
     NumberLocale l;
@@ -53,10 +46,10 @@ TEST(WholeNumbers, OutsideTheTypeIsAnOverflow) {
     const double intOverflows[] = {32767.5, 32768.0, -32768.51, -40000.0, 1e300,
                                    std::numeric_limits<double>::infinity(),
                                    std::numeric_limits<double>::quiet_NaN()};
-    for (double v : intOverflows) EXPECT_EQ(errorOf([&] { CInt(v); }), errnum::kOverflow) << v;
+    for (double v : intOverflows) EXPECT_EQ(errorNumberOf([&] { CInt(v); }), errnum::kOverflow) << v;
     const double longOverflows[] = {2147483647.5, -2147483648.51, 3e9, -1e19,
                                     std::numeric_limits<double>::quiet_NaN()};
-    for (double v : longOverflows) EXPECT_EQ(errorOf([&] { CLng(v); }), errnum::kOverflow) << v;
+    for (double v : longOverflows) EXPECT_EQ(errorNumberOf([&] { CLng(v); }), errnum::kOverflow) << v;
 }
 
 TEST(WholeNumbers, IntRoundsDownAndFixTruncates) {
@@ -119,7 +112,7 @@ TEST(ValReadsTheLeadingNumber, Table) {
 
 TEST(ValReadsTheLeadingNumber, BeyondADoubleIsAnOverflow) {
     for (const char* text : {"1E400", "-2e309", "&H100000000", "1e99999999999999999999"})
-        EXPECT_EQ(errorOf([&] { Val(text); }), errnum::kOverflow) << text;
+        EXPECT_EQ(errorNumberOf([&] { Val(text); }), errnum::kOverflow) << text;
 }
 
 TEST(ValReadsTheLeadingNumber, DoesNotFollowTheUserLocale) {
@@ -139,7 +132,7 @@ void checkNumeric(const NumericCase& c) {
     if (c.numeric)
         EXPECT_EQ(CDbl(c.text), c.value) << "CDbl(\"" << c.text << "\")";
     else
-        EXPECT_EQ(errorOf([&] { CDbl(c.text); }), errnum::kTypeMismatch) << "CDbl(\"" << c.text << "\")";
+        EXPECT_EQ(errorNumberOf([&] { CDbl(c.text); }), errnum::kTypeMismatch) << "CDbl(\"" << c.text << "\")";
 }
 
 TEST(IsNumericAndCDbl, WithAPeriodLocale) {
@@ -166,8 +159,8 @@ TEST(IsNumericAndCDbl, WithACommaLocale) {
 
 TEST(IsNumericAndCDbl, CDblBeyondADoubleIsAnOverflow) {
     EXPECT_FALSE(IsNumeric("1E400"));
-    EXPECT_EQ(errorOf([] { CDbl("1E400"); }), errnum::kOverflow);
-    EXPECT_EQ(errorOf([] { CDbl("-1.8e308"); }), errnum::kOverflow);
+    EXPECT_EQ(errorNumberOf([] { CDbl("1E400"); }), errnum::kOverflow);
+    EXPECT_EQ(errorNumberOf([] { CDbl("-1.8e308"); }), errnum::kOverflow);
 }
 
 TEST(Singles, CSngKeepsSevenDigitsAndOverflowsBeyondTheRange) {
@@ -175,9 +168,9 @@ TEST(Singles, CSngKeepsSevenDigitsAndOverflowsBeyondTheRange) {
     EXPECT_EQ(CSng("0.1"), 0.1f);
     EXPECT_EQ(CSng("16777217"), 16777216.0f);
     EXPECT_EQ(CSng("1E-50"), 0.0f);
-    EXPECT_EQ(errorOf([] { CSng("1E39"); }), errnum::kOverflow);
-    EXPECT_EQ(errorOf([] { CSng(1e39); }), errnum::kOverflow);
-    EXPECT_EQ(errorOf([] { CSng("x"); }), errnum::kTypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { CSng("1E39"); }), errnum::kOverflow);
+    EXPECT_EQ(errorNumberOf([] { CSng(1e39); }), errnum::kOverflow);
+    EXPECT_EQ(errorNumberOf([] { CSng("x"); }), errnum::kTypeMismatch);
     EXPECT_TRUE(std::isinf(CSng(std::numeric_limits<double>::infinity())));
     // A double read directly as a Single, not through a double first.
     EXPECT_EQ(CSng("1.00000005960464477539062499"), 1.0f);

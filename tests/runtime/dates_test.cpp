@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/basic_error_testing.h"
+
 #include <cmath>
 #include <limits>
 
@@ -10,15 +12,7 @@
 namespace vg {
 namespace {
 
-template <class Step>
-int errorOf(Step&& step) {
-    try {
-        step();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 struct DayCase {
     Date date;
@@ -41,7 +35,7 @@ TEST(Dates, DayNumbersAndTheirParts) {
         EXPECT_EQ(DateSerial(c.year, c.month, c.day), c.date < 0 ? std::trunc(c.date) : std::floor(c.date)) << c.date;
     }
     for (Date bad : {-657435.0, 2958466.0, 1e12, std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(errorOf([&] { Year(bad); }), errnum::kOverflow) << bad;
+        EXPECT_EQ(errorNumberOf([&] { Year(bad); }), errnum::kOverflow) << bad;
 }
 
 TEST(Dates, TimeOfDayCountsForwardFromTheDay) {
@@ -86,7 +80,7 @@ TEST(Dates, DateSerialCarriesOverAndReadsTwoDigitYears) {
     EXPECT_EQ(DateSerial(1899, 12, 30), 0);
     for (auto bad : {+[] { DateSerial(10000, 1, 1); }, +[] { DateSerial(100, 1, 0); },
                      +[] { DateSerial(9999, 12, 32); }, +[] { DateSerial(-5, 1, 1); }})
-        EXPECT_EQ(errorOf(bad), errnum::kInvalidProcedureCall);
+        EXPECT_EQ(errorNumberOf(bad), errnum::kInvalidProcedureCall);
 }
 
 TEST(Dates, TimeSerial) {
@@ -109,7 +103,7 @@ TEST(Dates, WeekdayWithAnotherFirstDay) {
     const Case cases[] = {{0, 1}, {1, 1}, {2, 7}, {3, 6}, {7, 2}};
     for (const Case& c : cases) EXPECT_EQ(Weekday(38837, c.first), c.expected) << c.first;
     EXPECT_EQ(Weekday(38838, 2), 1);  // a Monday in a week from Monday
-    EXPECT_EQ(errorOf([] { Weekday(1, 8); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { Weekday(1, 8); }), errnum::kInvalidProcedureCall);
 }
 
 TEST(Dates, AddingDaysAndMonths) {
@@ -137,8 +131,8 @@ TEST(Dates, AddingDaysAndMonths) {
     EXPECT_DOUBLE_EQ(DateAddDays(-0.5, 1), 1.5);  // -0.5 is noon of day 0
     EXPECT_DOUBLE_EQ(DateAddDays(38837, 7), 38844);
     EXPECT_DOUBLE_EQ(DateAddMonths(-1.75, 1), DateSerial(1900, 1, 29) + 0.75);
-    EXPECT_EQ(errorOf([] { DateAddDays(2958465, 1); }), errnum::kInvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { DateAddMonths(2958465, 1); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { DateAddDays(2958465, 1); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { DateAddMonths(2958465, 1); }), errnum::kInvalidProcedureCall);
 }
 
 TEST(Dates, MonthAndWeekdayNames) {
@@ -153,7 +147,7 @@ TEST(Dates, MonthAndWeekdayNames) {
     EXPECT_EQ(WeekdayName(Weekday(38841)), "Thursday");
     for (auto bad : {+[] { MonthName(0); }, +[] { MonthName(13); }, +[] { WeekdayName(0); },
                      +[] { WeekdayName(8); }})
-        EXPECT_EQ(errorOf(bad), errnum::kInvalidProcedureCall);
+        EXPECT_EQ(errorNumberOf(bad), errnum::kInvalidProcedureCall);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/basic_error_testing.h"
+
 #include <string>
 
 #include "runtime/errors.h"
@@ -9,15 +11,7 @@
 namespace vg {
 namespace {
 
-template <class Step>
-int errorOf(Step&& step) {
-    try {
-        step();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 const char* const kE = "\xC3\xA9";  // é, two bytes in UTF-8
 
@@ -38,7 +32,7 @@ TEST(Strings, InStrTable) {
     };
     for (const Case& c : cases) EXPECT_EQ(InStr(c.start, c.text, c.find), c.expected) << c.start << " " << c.text << " " << c.find;
     EXPECT_EQ(InStr("Diameter : North", " : "), 9);
-    EXPECT_EQ(errorOf([] { InStr(0, "abc", "a"); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { InStr(0, "abc", "a"); }), errnum::kInvalidProcedureCall);
 }
 
 TEST(Strings, InStrRevTable) {
@@ -54,8 +48,8 @@ TEST(Strings, InStrRevTable) {
         {path, "\\", -1, 10},    {path, kE, -1, 9},      {path, "\\", 9, 8},
     };
     for (const Case& c : cases) EXPECT_EQ(InStrRev(c.text, c.find, c.start), c.expected) << c.text << " " << c.find;
-    EXPECT_EQ(errorOf([] { InStrRev("abc", "a", 0); }), errnum::kInvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { InStrRev("abc", "a", -2); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { InStrRev("abc", "a", 0); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { InStrRev("abc", "a", -2); }), errnum::kInvalidProcedureCall);
 }
 
 TEST(Strings, MidLeftRightCountCharacters) {
@@ -87,7 +81,7 @@ TEST(Strings, MidLeftRightCountCharacters) {
     EXPECT_EQ(Len("\xFF\x80"), 2);
     for (auto bad : {+[] { Mid("abc", 0); }, +[] { Mid("abc", 1, -1); }, +[] { Left("abc", -1); },
                      +[] { Right("abc", -1); }})
-        EXPECT_EQ(errorOf(bad), errnum::kInvalidProcedureCall);
+        EXPECT_EQ(errorNumberOf(bad), errnum::kInvalidProcedureCall);
 }
 
 TEST(Strings, TrimRemovesBlanksOnly) {
@@ -145,8 +139,8 @@ TEST(Strings, SpaceStringChrAsc) {
     EXPECT_EQ(String(3, "xyz"), "xxx");
     EXPECT_EQ(String(2, kE), std::string(kE) + kE);
     EXPECT_EQ(String(2, Long{65}), "AA");
-    EXPECT_EQ(errorOf([] { Space(-1); }), errnum::kInvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { String(2, ""); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { Space(-1); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { String(2, ""); }), errnum::kInvalidProcedureCall);
 
     struct Case {
         Long code;
@@ -161,9 +155,9 @@ TEST(Strings, SpaceStringChrAsc) {
     for (Long code = 0; code < 256; ++code) EXPECT_EQ(Asc(Chr(code)), code);
     EXPECT_EQ(Asc("\xE2\x88\x9A"), 63);  // not in the code page
     EXPECT_EQ(Asc("\xFF"), 63);
-    EXPECT_EQ(errorOf([] { Chr(256); }), errnum::kInvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { Chr(-1); }), errnum::kInvalidProcedureCall);
-    EXPECT_EQ(errorOf([] { Asc(""); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { Chr(256); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { Chr(-1); }), errnum::kInvalidProcedureCall);
+    EXPECT_EQ(errorNumberOf([] { Asc(""); }), errnum::kInvalidProcedureCall);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "varigram/undo/undo_record_io.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/basic_error_testing.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -26,14 +28,7 @@ std::string hex(const std::vector<char>& bytes) {
     return out;
 }
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 struct EncodingCase {
     const char* what;
@@ -78,8 +73,8 @@ TEST(UndoRecordEncoding, Text100KeepsItsBytesAndPadsToOneHundred) {
 
 TEST(UndoRecordEncoding, TextLongerThanAnInt16CountIsAnOverflow) {
     RecordWriter w;
-    EXPECT_EQ(errorOf([&] { w.putText(std::string(32767, 'a')); }), 0);
-    EXPECT_EQ(errorOf([&] { w.putText(std::string(32768, 'a')); }), errnum::kOverflow);
+    EXPECT_EQ(errorNumberOf([&] { w.putText(std::string(32767, 'a')); }), 0);
+    EXPECT_EQ(errorNumberOf([&] { w.putText(std::string(32768, 'a')); }), errnum::kOverflow);
 }
 
 class UndoFileTest : public ::testing::Test {
@@ -134,21 +129,21 @@ TEST_F(UndoFileTest, OpeningEmptiesTheFileAndGivesItToTheUserOnly) {
 
 TEST_F(UndoFileTest, FailuresCarryTheirErrorNumbers) {
     UndoFile closed;
-    EXPECT_EQ(errorOf([&] { (void)closed.length(); }), errnum::kBadFileNameOrNumber);
-    EXPECT_EQ(errorOf([&] { closed.writeInteger(1, 0); }), errnum::kBadFileNameOrNumber);
+    EXPECT_EQ(errorNumberOf([&] { (void)closed.length(); }), errnum::kBadFileNameOrNumber);
+    EXPECT_EQ(errorNumberOf([&] { closed.writeInteger(1, 0); }), errnum::kBadFileNameOrNumber);
 
     UndoFile file;
     file.open(path);
     file.writeInteger(1, 3);
-    EXPECT_EQ(errorOf([&] { file.writeInteger(0, 1); }), 63) << "position 0 lies before the file";
-    EXPECT_EQ(errorOf([&] { file.writeInteger(-1, 1); }), 63);
-    EXPECT_EQ(errorOf([&] { (void)file.readLong(1); }), errnum::kInputPastEndOfFile);
+    EXPECT_EQ(errorNumberOf([&] { file.writeInteger(0, 1); }), 63) << "position 0 lies before the file";
+    EXPECT_EQ(errorNumberOf([&] { file.writeInteger(-1, 1); }), 63);
+    EXPECT_EQ(errorNumberOf([&] { (void)file.readLong(1); }), errnum::kInputPastEndOfFile);
 
     RecordReader r(file, 2);
-    EXPECT_EQ(errorOf([&] { (void)r.getInteger(); }), errnum::kInputPastEndOfFile);
+    EXPECT_EQ(errorNumberOf([&] { (void)r.getInteger(); }), errnum::kInputPastEndOfFile);
 
     UndoFile nowhere;
-    EXPECT_NE(errorOf([&] { nowhere.open(folder + "/missing/vgu"); }), 0);
+    EXPECT_NE(errorNumberOf([&] { nowhere.open(folder + "/missing/vgu"); }), 0);
     EXPECT_FALSE(nowhere.isOpen());
 }
 
@@ -157,7 +152,7 @@ TEST_F(UndoFileTest, NegativeTextLengthIsADamagedRecord) {
     file.open(path);
     file.writeInteger(1, -5);
     RecordReader r(file, 1);
-    EXPECT_NE(errorOf([&] { (void)r.getText(); }), 0);
+    EXPECT_NE(errorNumberOf([&] { (void)r.getText(); }), 0);
 }
 
 TEST_F(UndoFileTest, ReaderCrossesItsReadAheadBuffer) {
