@@ -64,6 +64,10 @@ Integer GraphTextApplies(const WorkingChart& chart, Integer n) {
     const Single v = chart.ToLineX[n];
     if (v >= 0) return 1;
     if (v == -1 || (v > -2 && v < 0) || v != std::floor(v)) return 0;
+    // A point number beyond the 16-bit range lies past the end of any chart; it is not
+    // converted, so that a pointer stored as -100000 leaves the text without a line
+    // instead of stopping every recalculation with an overflow.
+    if (-2.0 - static_cast<double>(v) > 32767.0) return 0;
     return GraphTextPosition(chart, n) <= LastChartPoint(chart) ? -1 : 0;
 }
 

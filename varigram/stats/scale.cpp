@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 
@@ -76,9 +77,13 @@ void SplitMantissaExponent(Single x, Single& mantissa, Single& exponent) {
 
 void CalculateScale(ChartScale& s) {
     // 1. Equal ends: a range of one power of ten either side, not below 0 for a
-    // value that is not negative.
-    if (s.Ulim == s.Llim) {
-        const Single v = s.Ulim;
+    // value that is not negative. Ends that differ only beyond their seventh digit
+    // (12345678 and 12345679, 100.00001 and 100.00002) have the same scaled form, so
+    // they count as equal too, at the value of that form: otherwise the scaled range
+    // would be 0 and its logarithm would stop the chart's recalculation.
+    const bool sameSevenDigits = s.Llim < s.Ulim && FileNumberText(s.Ulim) == FileNumberText(s.Llim);
+    if (s.Ulim == s.Llim || sameSevenDigits) {
+        const Single v = sameSevenDigits ? static_cast<Single>(Val(FileNumberText(s.Ulim))) : s.Ulim;
         const int p = v == 0 ? 1 : static_cast<int>(std::floor(CommonLog(std::fabs(v))));
         const Double step = DecimalPower(p);
         s.Ulim = static_cast<Single>(v + step);

@@ -37,6 +37,17 @@ TEST(GraphTextApplies, DecodesThePointerLine) {
     EXPECT_EQ(GraphTextPosition(chartWithLine(-3), 1), 1);
 }
 
+// A pointer stored past the 16-bit point range stopped every recalculation with error 6.
+TEST(GraphTextApplies, RegressionPointerBeyondTheIntegerRangeHasNoLine) {
+    for (const Single toLineX : {-32769.0f, -32770.0f, -100000.0f, -1e30f, -INFINITY}) {
+        SCOPED_TRACE(toLineX);
+        EXPECT_EQ(GraphTextApplies(chartWithLine(toLineX, 0, 32000), 1), 0);
+    }
+    // Within the 16-bit range the chart's last point decides, as before.
+    EXPECT_EQ(GraphTextApplies(chartWithLine(-32768.0f, 0, 32000), 1), 0);
+    EXPECT_EQ(GraphTextApplies(chartWithLine(-32001.0f, 0, 32000), 1), -1);
+}
+
 GraphTextFrame frame() {
     GraphTextFrame f;
     f.leftX = 100;

@@ -74,6 +74,45 @@ TEST(CalculateScale, FixedUpperEndWithAutomaticLowerEndStepsDownFromIt) {
     EXPECT_NEAR(plain(s.Llim, s.pt), 0.3, 1e-6);
 }
 
+// Ends that differ only beyond the seventh digit stopped the recalculation with error 5.
+TEST(CalculateScale, RegressionEndsEqualToSevenDigitsScaleAsEqualEnds) {
+    struct Case {
+        Single upper, lower;
+        Single sevenDigits;  // the value both ends have at seven digits
+        double plainUpper, plainLower;
+    };
+    const Case cases[] = {
+        {12345679, 12345678, 12345680, 25000000, 0},
+        {100.00002f, 100.00001f, 100, 200, 0},
+        {1.0000001f, 1, 1, 2, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.upper);
+        ChartScale s;
+        s.Ulim = k.upper;
+        s.Llim = k.lower;
+        ASSERT_NO_THROW(CalculateScale(s));
+        ChartScale equal;
+        equal.Ulim = k.sevenDigits;
+        equal.Llim = k.sevenDigits;
+        CalculateScale(equal);
+        EXPECT_EQ(s.Ulim, equal.Ulim);
+        EXPECT_EQ(s.Llim, equal.Llim);
+        EXPECT_EQ(s.pt, equal.pt);
+        EXPECT_EQ(s.Pr, equal.Pr);
+        EXPECT_EQ(s.Rtim, equal.Rtim);
+        EXPECT_NEAR(plain(s.Ulim, s.pt), k.plainUpper, 1e-6 * k.plainUpper);
+        EXPECT_NEAR(plain(s.Llim, s.pt), k.plainLower, 1e-9);
+    }
+    // Ends apart in the seventh digit keep their own, narrow scale.
+    ChartScale near;
+    near.Ulim = 1000.001f;
+    near.Llim = 1000;
+    CalculateScale(near);
+    EXPECT_NEAR(plain(near.Ulim, near.pt), 1000.001, 1e-4);
+    EXPECT_NEAR(plain(near.Llim, near.pt), 1000, 1e-4);
+}
+
 TEST(CalculateScale, ReversedEndsFailWithTheLogarithmsError) {
     ChartScale s;
     s.Ulim = 1;
