@@ -267,9 +267,15 @@ std::string shiftedOmissions(const std::string& text, const OmissionCursor& curs
 
     const std::size_t used = cursor.usedCharacters();
     std::string shifted = text.substr(used);
-    // A list that filled the whole text ends before the freed characters, so that the
-    // blanks put there are never read as an entry.
-    if (used >= 2) shifted += std::string(2, '\0') + std::string(used - 2, ' ');
+    // The freed characters at the end become blanks. A list that filled the whole text has
+    // no end entry of its own: it gets one before the blanks, so that they are never read
+    // as an entry.
+    if (used >= 2) {
+        bool hasEnd = false;
+        for (std::size_t at = 0; at + 2 <= shifted.size() && !hasEnd; at += 2)
+            hasEnd = shifted[at] == '\0' && shifted[at + 1] == '\0';
+        shifted += hasEnd ? std::string(used, ' ') : std::string(2, '\0') + std::string(used - 2, ' ');
+    }
     for (std::size_t at = 0; at + 2 <= shifted.size(); at += 2) {
         const Long value = static_cast<unsigned char>(shifted[at]) * 256L + static_cast<unsigned char>(shifted[at + 1]);
         if (value == 0) break;

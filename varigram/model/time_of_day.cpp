@@ -1,8 +1,9 @@
-// Time-of-day texts. The fields are worked out in double precision from the Single value,
-// and the last field is rounded before it is written, so that 59.996 seconds never shows
-// as "60" but carries into the minutes.
+// Time-of-day texts. The fields are worked out in double precision from the value as its
+// seven significant digits show it, and the last field is rounded before it is written, so
+// that 59.996 seconds never shows as "60" but carries into the minutes.
 #include "varigram/model/time_of_day.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -18,6 +19,15 @@
 namespace vg {
 
 namespace {
+
+// The value as its seven significant digits show it: the Single 0.7 is 0.699999988, and
+// taken as it is it makes 41.9999993 minutes, which the whole-number fields would cut to 41.
+double shownValue(Single value) { return Val(FileNumberText(value)); }
+
+// The whole part of a field. A field that the arithmetic leaves a hair below a whole number
+// (1.15 hours gives 8.999999999999995 minutes) counts as that whole number; a Single's seven
+// digits never come that close to one of their own.
+double wholePart(double field) { return std::floor(field + 1e-9 * std::max(1.0, std::fabs(field))); }
 
 // A whole number with at least two digits: 5 gives "05".
 std::string twoDigits(double whole) {
@@ -54,7 +64,7 @@ std::string FormatTimeOfDay(Single value, Long formatCode, Integer decimals) {
         return CStr(value);
     const std::string separator = TimeFieldSeparator();
     const bool negative = value < 0;
-    double v = std::fabs(static_cast<double>(value));
+    double v = shownValue(std::fabs(value));
 
     Long code = formatCode;
     if (code >= kFormatDaysHoursMinutes) {
@@ -64,33 +74,34 @@ std::string FormatTimeOfDay(Single value, Long formatCode, Integer decimals) {
     }
 
     // first : [middle :] last
-    double first = std::floor(v);
-    double fraction = v - first;
+    double first = wholePart(v);
+    double fraction = std::max(0.0, v - first);
     double middle = 0;
     const bool hasMiddle = code == kFormatHoursMinutesSeconds;
     if (hasMiddle) {
         const double minutes = fraction * 60;
-        middle = std::floor(minutes);
-        fraction = minutes - middle;
+        middle = wholePart(minutes);
+        fraction = std::max(0.0, minutes - middle);
     }
-    double last = fraction * 60;
+    const double last = fraction * 60;
 
+    Single shownLast = decimals < 0 ? static_cast<Single>(wholePart(last))
+                                    : RoundHalfEvenToDecimals(static_cast<Single>(last), decimals);
+    if (shownLast >= 60) {
+        shownLast = 0;
+        if (hasMiddle && ++middle >= 60) {
+            middle = 0;
+            ++first;
+        } else if (!hasMiddle) {
+            ++first;
+        }
+    }
     std::string lastText;
     if (decimals < 0) {
-        lastText = twoDigits(std::floor(last));
+        lastText = twoDigits(shownLast);
     } else {
-        Single rounded = RoundHalfEvenToDecimals(static_cast<Single>(last), decimals);
-        if (rounded >= 60) {
-            rounded = 0;
-            if (hasMiddle && ++middle >= 60) {
-                middle = 0;
-                ++first;
-            } else if (!hasMiddle) {
-                ++first;
-            }
-        }
-        lastText = ConvertNumberToRequiredFormat(rounded, kFormatDecimalPlaces, decimals, false);
-        if (rounded < 10) lastText.insert(0, "0");
+        lastText = ConvertNumberToRequiredFormat(shownLast, kFormatDecimalPlaces, decimals, false);
+        if (shownLast < 10) lastText.insert(0, "0");
     }
 
     std::string text = twoDigits(first) + separator;

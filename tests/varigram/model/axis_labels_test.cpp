@@ -185,6 +185,21 @@ TEST(ShiftLabelDefinitionAlong, UsedOmissionsAreDroppedAndTheOthersMoveForward) 
     EXPECT_EQ(later.Omissions.size(), 100u);
 }
 
+// Regression: the freed end of a list that has its own end entry got two more code-0
+// characters in place of the blanks that the stored text keeps there.
+TEST(ShiftLabelDefinitionAlong, FreedOmissionCharactersBecomeBlanks) {
+    WorkingChart chart = chartWith(kLabelNumbers, {"1", "1"});
+    const std::string end(96, '\0');
+    chart.Omissions = OmissionEntryText(2, 1) + OmissionEntryText(9, 1) + end;
+    ShiftLabelDefinitionAlong(chart, 3);
+    EXPECT_EQ(chart.Omissions, OmissionEntryText(6, 1) + end + "  ");
+
+    chart.Omissions =
+        OmissionEntryText(1, 2) + OmissionEntryText(2, 1) + OmissionEntryText(20, 1) + std::string(94, '\0');
+    ShiftLabelDefinitionAlong(chart, 4);
+    EXPECT_EQ(chart.Omissions, OmissionEntryText(16, 1) + std::string(94, '\0') + std::string(4, ' '));
+}
+
 // Regression: blanks that filled the freed end of a full omission list read as an entry.
 TEST(ShiftLabelDefinitionAlong, AFullOmissionListEndsBeforeTheFreedCharacters) {
     WorkingChart chart = chartWith(kLabelNumbers, {"1", "1"}, 120);

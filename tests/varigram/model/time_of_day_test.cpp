@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,27 @@ TEST(FormatTimeOfDay, LastFieldRoundingToSixtyCarriesIntoTheFieldBefore) {
     EXPECT_EQ(FormatTimeOfDay(9.9999f, 5, 1), "10:00.0");
     // Regression: a last field just below 10 that rounded to 10 got a second leading zero.
     EXPECT_EQ(FormatTimeOfDay(1.0f + 9.999f / 60, 3, 2), "01:10.00");
+}
+
+// Regression: whole-number fields were cut below the value's digits: 0.7 hours showed as
+// "00:41" and 0.01 hours as "00:00:35".
+TEST(FormatTimeOfDay, WholeNumberFieldsOfDecimalValuesAreNotCutShort) {
+    EXPECT_EQ(FormatTimeOfDay(0.7f, 3, -1), "00:42");
+    EXPECT_EQ(FormatTimeOfDay(1.15f, 4, -1), "01:09:00");
+    EXPECT_EQ(FormatTimeOfDay(0.3f, 7, 0), "07:12:00");
+    // Every hundredth of an hour (and of a minute) up to 10, against whole seconds counted exactly.
+    for (int hundredths = 1; hundredths < 1000; ++hundredths) {
+        const Single value = static_cast<Single>(hundredths / 100.0);
+        const int seconds = hundredths * 36;  // of value hours
+        char hm[16], hms[16], ms[16];
+        std::snprintf(hm, sizeof hm, "%02d:%02d", seconds / 3600, seconds / 60 % 60);
+        std::snprintf(hms, sizeof hms, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        const int tenths = hundredths * 6;  // of a second, of value minutes
+        std::snprintf(ms, sizeof ms, "%02d:%02d", tenths / 600, tenths / 10 % 60);
+        ASSERT_EQ(FormatTimeOfDay(value, 3, -1), hm) << value;
+        ASSERT_EQ(FormatTimeOfDay(value, 4, -1), hms) << value;
+        ASSERT_EQ(FormatTimeOfDay(value, 5, -1), ms) << value;
+    }
 }
 
 TEST(ParseTimeOfDay, ReadsFieldsAsHoursOrMinutes) {
