@@ -75,34 +75,56 @@ void SplitMantissaExponent(Single x, Single& mantissa, Single& exponent) {
     exponent = static_cast<Single>(power);
 }
 
+namespace {
+
+struct ScaledEnds {
+    Single upper = 0;
+    Single lower = 0;
+    Single power = 0;
+};
+
+// Step 2: both ends in scaled form on the smaller of their two powers.
+ScaledEnds scaledForm(Single upper, Single lower) {
+    ScaledEnds e;
+    Single upperPower = 0;
+    Single lowerPower = 0;
+    SplitMantissaExponent(upper, e.upper, upperPower);
+    SplitMantissaExponent(lower, e.lower, lowerPower);
+    e.power = upperPower;
+    if (upperPower > lowerPower) {
+        e.upper = static_cast<Single>(e.upper * DecimalPower(static_cast<int>(upperPower - lowerPower)));
+        e.power = lowerPower;
+    } else if (upperPower < lowerPower) {
+        e.lower = static_cast<Single>(e.lower * DecimalPower(static_cast<int>(lowerPower - upperPower)));
+    }
+    return e;
+}
+
+}  // namespace
+
 void CalculateScale(ChartScale& s) {
     // 1. Equal ends: a range of one power of ten either side, not below 0 for a
     // value that is not negative. Ends that differ only beyond their seventh digit
-    // (12345678 and 12345679, 100.00001 and 100.00002) have the same scaled form, so
-    // they count as equal too, at the value of that form: otherwise the scaled range
+    // (12345678 and 12345679, 100.00001 and 100.00002), or whose nine-digit mantissas a
+    // Single cannot tell apart, come out of the scaled form as one value; they count as
+    // equal too, at the seven-digit value of the upper end: otherwise the scaled range
     // would be 0 and its logarithm would stop the chart's recalculation.
-    const bool sameSevenDigits = s.Llim < s.Ulim && FileNumberText(s.Ulim) == FileNumberText(s.Llim);
-    if (s.Ulim == s.Llim || sameSevenDigits) {
-        const Single v = sameSevenDigits ? static_cast<Single>(Val(FileNumberText(s.Ulim))) : s.Ulim;
+    ScaledEnds ends = scaledForm(s.Ulim, s.Llim);
+    const bool together = s.Llim < s.Ulim && !(ends.upper > ends.lower);
+    if (s.Ulim == s.Llim || together) {
+        const Single v = together ? static_cast<Single>(Val(FileNumberText(s.Ulim))) : s.Ulim;
         const int p = v == 0 ? 1 : static_cast<int>(std::floor(CommonLog(std::fabs(v))));
         const Double step = DecimalPower(p);
         s.Ulim = static_cast<Single>(v + step);
         s.Llim = static_cast<Single>(v - step);
         if (!(v < 0) && s.Llim < 0) s.Llim = 0;
+        ends = scaledForm(s.Ulim, s.Llim);
     }
 
     // 2. Scaled form, both ends on the smaller of the two powers.
-    Single upperPower = 0;
-    Single lowerPower = 0;
-    SplitMantissaExponent(s.Ulim, s.Ulim, upperPower);
-    SplitMantissaExponent(s.Llim, s.Llim, lowerPower);
-    s.pt = upperPower;
-    if (upperPower > lowerPower) {
-        s.Ulim = static_cast<Single>(s.Ulim * DecimalPower(static_cast<int>(upperPower - lowerPower)));
-        s.pt = lowerPower;
-    } else if (upperPower < lowerPower) {
-        s.Llim = static_cast<Single>(s.Llim * DecimalPower(static_cast<int>(lowerPower - upperPower)));
-    }
+    s.Ulim = ends.upper;
+    s.Llim = ends.lower;
+    s.pt = ends.power;
 
     // 3. Rounding passes until one leaves ends, step code and power as they were.
     int code = 0;
@@ -161,8 +183,16 @@ void CalculateScale(ChartScale& s) {
             const Single t = (u - l0) / step;
             l = t - floorSingle(t) > 0.000001f ? u - (floorSingle(t) + 1) * step : l0;
         }
-        s.Ulim = static_cast<Single>(u * q);
-        s.Llim = static_cast<Single>(l * q);
+        // Mantissas of seven-digit ends have nine digits, beyond what a Single holds exactly;
+        // over a range of a few units in the last digit (8614446 to 8614447) the rounding of
+        // a pass can bring both ends onto one value, and the next pass would stop on the
+        // logarithm of a zero range. Such a pass is not applied: the ends stay as they are,
+        // with this pass's step code and power for the ticks.
+        const Single newUpper = static_cast<Single>(u * q);
+        const Single newLower = static_cast<Single>(l * q);
+        if (!(newUpper > newLower)) break;
+        s.Ulim = newUpper;
+        s.Llim = newLower;
 
         const bool unchanged = !first && s.Ulim == beforeU && s.Llim == beforeL && code == beforeCode &&
                                power == beforePower;

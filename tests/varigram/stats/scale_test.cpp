@@ -74,17 +74,19 @@ TEST(CalculateScale, FixedUpperEndWithAutomaticLowerEndStepsDownFromIt) {
     EXPECT_NEAR(plain(s.Llim, s.pt), 0.3, 1e-6);
 }
 
-// Ends that differ only beyond the seventh digit stopped the recalculation with error 5.
-TEST(CalculateScale, RegressionEndsEqualToSevenDigitsScaleAsEqualEnds) {
+// Ends whose scaled forms coincide (equal to seven digits, or nine-digit mantissas that a
+// Single rounds onto one value) stopped the recalculation with error 5.
+TEST(CalculateScale, RegressionEndsWithOneScaledFormScaleAsEqualEnds) {
     struct Case {
         Single upper, lower;
-        Single sevenDigits;  // the value both ends have at seven digits
-        double plainUpper, plainLower;
+        Single sevenDigits;  // the upper end at seven digits
     };
     const Case cases[] = {
-        {12345679, 12345678, 12345680, 25000000, 0},
-        {100.00002f, 100.00001f, 100, 200, 0},
-        {1.0000001f, 1, 1, 2, 0},
+        {12345679, 12345678, 12345680},
+        {100.00002f, 100.00001f, 100},
+        {1.0000001f, 1, 1},
+        {7.34371071e-08f, 7.34371e-08f, 7.343711e-08f},
+        {90.2099075f, 90.2098999f, 90.20991f},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.upper);
@@ -101,9 +103,16 @@ TEST(CalculateScale, RegressionEndsEqualToSevenDigitsScaleAsEqualEnds) {
         EXPECT_EQ(s.pt, equal.pt);
         EXPECT_EQ(s.Pr, equal.Pr);
         EXPECT_EQ(s.Rtim, equal.Rtim);
-        EXPECT_NEAR(plain(s.Ulim, s.pt), k.plainUpper, 1e-6 * k.plainUpper);
-        EXPECT_NEAR(plain(s.Llim, s.pt), k.plainLower, 1e-9);
+        EXPECT_GT(plain(s.Ulim, s.pt), k.upper);
+        EXPECT_LT(plain(s.Llim, s.pt), k.lower);
     }
+    // 100.00001 to 100.00002 is drawn on 0 to 200, as a chart of 100s is.
+    ChartScale hundreds;
+    hundreds.Ulim = 100.00002f;
+    hundreds.Llim = 100.00001f;
+    CalculateScale(hundreds);
+    EXPECT_NEAR(plain(hundreds.Ulim, hundreds.pt), 200, 1e-6);
+    EXPECT_EQ(hundreds.Llim, 0);
     // Ends apart in the seventh digit keep their own, narrow scale.
     ChartScale near;
     near.Ulim = 1000.001f;
@@ -111,6 +120,30 @@ TEST(CalculateScale, RegressionEndsEqualToSevenDigitsScaleAsEqualEnds) {
     CalculateScale(near);
     EXPECT_NEAR(plain(near.Ulim, near.pt), 1000.001, 1e-4);
     EXPECT_NEAR(plain(near.Llim, near.pt), 1000, 1e-4);
+}
+
+// Ends a few units apart in their last digits were rounded onto one value by a pass, and
+// the next pass stopped the recalculation with error 5.
+TEST(CalculateScale, RegressionEndsInTheLastDigitsKeepARange) {
+    struct Case {
+        Single upper, lower;
+    };
+    const Case cases[] = {{8614447, 8614446},      {749.960205f, 749.960083f}, {0.760007858f, 0.760007799f},
+                          {-0.000712724635f, -0.000712724694f}, {86.1625824f, 86.1625748f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.upper);
+        ChartScale s;
+        s.Ulim = k.upper;
+        s.Llim = k.lower;
+        ASSERT_NO_THROW(CalculateScale(s));
+        EXPECT_GT(s.Ulim, s.Llim);
+        EXPECT_GE(s.Rtim, 12);
+        EXPECT_LE(s.Rtim, 55);
+        // The ends stay within a unit of the seventh digit of the data.
+        const double unit = std::fabs(k.upper) * 1e-6;
+        EXPECT_NEAR(plain(s.Ulim, s.pt), k.upper, unit);
+        EXPECT_NEAR(plain(s.Llim, s.pt), k.lower, unit);
+    }
 }
 
 TEST(CalculateScale, ReversedEndsFailWithTheLogarithmsError) {
