@@ -76,8 +76,11 @@ void widenByOtherLines(LimitRun& run, Integer g, Extremes& e) {
             if (c.blnLowTolSet[t]) e.widen(c.sngLowTol[t]);
         }
 
-    // An extra-values split shows the standard deviation lines of the split before it.
-    if (g == 0 && c.blnTargetWithin && c.CType != kCusum)
+    // The band one standard deviation either side of the centre. Only single-measurement
+    // charts draw it and work it out split by split; on other charts the band values are
+    // left over from another chart and must not stretch the scale. An extra-values split
+    // shows the band of the split before it.
+    if (g == 0 && c.blnTargetWithin && c.CType == kSingleMeasurements)
         for (Integer s = 1; s <= c.SplitP; ++s) {
             const Integer m = c.NewXV[s - 1] != 0 ? static_cast<Integer>(s - 1) : s;
             if (m < 1 || c.blnTrend[m] || c.SplitRun[m - 1] != 0 || c.SplitNone[m - 1] != 0) continue;

@@ -115,6 +115,44 @@ TEST_F(LimitsTest, ReferenceLinesTolerancesAndHiddenLinesInTheExtremes) {
     EXPECT_FLOAT_EQ(r.Minx[0], 1);
 }
 
+TEST_F(LimitsTest, TargetBandWidensTheSingleMeasurementsScale) {
+    // 10, 10, 10, 10, 50 on medians: centre 10, median moving range 0, so both limits lie at
+    // 10; the standard deviation of the values, 20, puts the band at -10 and 30.
+    WorkingChart c = makeChart(-1, {10, 10, 10, 10, 50});
+    c.MedFlag = kTrue;
+    c.UseRealSDCapab = true;
+    c.blnTargetWithin = true;
+    limitsWithModes(c, 0, 0);
+    ASSERT_FLOAT_EQ(c.MeanMinusSD[1], -10);
+    EXPECT_FLOAT_EQ(c.Minx[0], -10);
+    EXPECT_FLOAT_EQ(c.Maxx[0], 50);
+
+    // Not a run split's band, which is not drawn.
+    c.SplitRun[0] = kTrue;
+    limitsWithModes(c, 0, 0);
+    EXPECT_FLOAT_EQ(c.Minx[0], 10);
+}
+
+TEST_F(LimitsTest, TargetBandOfAnotherChartTypeLeavesTheScaleAlone) {
+    // Guards charts that draw no band: their scale took in the band values left over from
+    // another chart (or 0), since only single-measurement splits work the band out.
+    WorkingChart c = subgroupChart({11, 13, 12, 14}, 2);
+    c.blnTargetWithin = true;
+    c.MeanPlusSD[1] = 500;
+    c.MeanMinusSD[1] = -500;
+    limitsWithModes(c, 0, 0);
+    EXPECT_LT(c.Maxx[0], 100);
+    EXPECT_GT(c.Minx[0], 0);
+
+    WorkingChart p = pChart({100, 100}, {10, 12});
+    p.blnTargetWithin = true;
+    p.MeanPlusSD[1] = 5;
+    p.MeanMinusSD[1] = 0;
+    limitsWithModes(p, 0, 0);
+    EXPECT_LT(p.Maxx[0], 1);
+    EXPECT_GT(p.Minx[0], 0);
+}
+
 TEST_F(LimitsTest, GraphTextsWidenTheirOwnPart) {
     WorkingChart c = manualChart(8.2f);
     c.NumGraphText = 2;

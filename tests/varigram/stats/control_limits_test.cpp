@@ -40,6 +40,13 @@ WorkingChart withStandardDeviations(WorkingChart c) {
 
 const std::vector<Single> kFive{5, 7, 4, 8, 6};
 const std::vector<Single> kTwoSubgroups{1, 2, 3, 4, 5, 3, 4, 5, 6, 7};
+const std::vector<Single> kSubgroupsOfTwo{1, 3, 2, 6, 4, 4};
+std::vector<Single> subgroupsOfTwenty() {
+    std::vector<Single> values;
+    for (Integer first = 1; first <= 2; ++first)
+        for (Integer v = first; v < first + 20; ++v) values.push_back(static_cast<Single>(v));
+    return values;
+}
 
 // mean 6, moving ranges 2, 3, 4, 2: mean range 2.75, median range 2.5.
 // Sub-groups 1..5 and 3..7: grand mean 4, ranges 4 and 4, standard deviations sqrt(2.5).
@@ -80,6 +87,28 @@ const std::vector<LimitCase> kCases = {
     {"SubgroupStandardDeviations", [] { return withStandardDeviations(subgroupChart(kTwoSubgroups, 5)); }, 4,
      std::sqrt(2.5f), static_cast<Single>(4 + 1.427 * std::sqrt(2.5)), static_cast<Single>(4 - 1.427 * std::sqrt(2.5)),
      static_cast<Single>(2.089 * std::sqrt(2.5)), 0, false, false, true, true, true},
+    // Sub-groups of 2: 1, 3 / 2, 6 / 4, 4, grand mean 20 / 6, ranges 2, 4, 0 (mean and median 2),
+    // standard deviations sqrt(2), sqrt(8), 0. D3 and B3 are 0 at this size.
+    {"SubgroupOfTwoMeanRanges", [] { return subgroupChart(kSubgroupsOfTwo, 2); }, 20.0f / 6, 2,
+     static_cast<Single>(20.0 / 6 + 1.880 * 2), 0, static_cast<Single>(3.267 * 2), 0, true, false, true, true, true},
+    {"SubgroupOfTwoMedianRanges", [] { return withMedians(subgroupChart(kSubgroupsOfTwo, 2)); }, 20.0f / 6, 2,
+     static_cast<Single>(20.0 / 6 + 2.224 * 2), 0, static_cast<Single>(3.865 * 2), 0, true, false, true, true, true},
+    {"SubgroupOfTwoStandardDeviations", [] { return withStandardDeviations(subgroupChart(kSubgroupsOfTwo, 2)); },
+     20.0f / 6, static_cast<Single>(std::sqrt(2.0)), static_cast<Single>(20.0 / 6 + 2.659 * std::sqrt(2.0)), 0,
+     static_cast<Single>(3.267 * std::sqrt(2.0)), 0, true, false, true, true, true},
+    // Sub-groups of 20: 1..20 and 2..21, grand mean 11, ranges 19, standard deviations sqrt(35).
+    // The range chart's lower limit is above 0 here, and drawn.
+    {"SubgroupOfTwentyMeanRanges", [] { return subgroupChart(subgroupsOfTwenty(), 20); }, 11, 19,
+     static_cast<Single>(11 + 0.180 * 19), static_cast<Single>(11 - 0.180 * 19), static_cast<Single>(1.585 * 19),
+     static_cast<Single>(0.415 * 19), false, false, true, true, true},
+    {"SubgroupOfTwentyMedianRanges", [] { return withMedians(subgroupChart(subgroupsOfTwenty(), 20)); }, 11, 19,
+     static_cast<Single>(11 + 0.191 * 19), static_cast<Single>(11 - 0.191 * 19), static_cast<Single>(1.635 * 19),
+     static_cast<Single>(0.400 * 19), false, false, true, true, true},
+    {"SubgroupOfTwentyStandardDeviations",
+     [] { return withStandardDeviations(subgroupChart(subgroupsOfTwenty(), 20)); }, 11,
+     static_cast<Single>(std::sqrt(35.0)), static_cast<Single>(11 + 0.680 * std::sqrt(35.0)),
+     static_cast<Single>(11 - 0.680 * std::sqrt(35.0)), static_cast<Single>(1.491 * std::sqrt(35.0)),
+     static_cast<Single>(0.509 * std::sqrt(35.0)), false, false, true, true, true},
     // p-bar 35 / 350 over an average sample size of 350 / 3.
     {"PChart", [] { return pChart({100, 50, 200}, {10, 5, 20}); }, 350.0f / 3, 0.1f,
      static_cast<Single>(0.1 + 3 * std::sqrt(0.09 / (350.0 / 3))),
@@ -108,7 +137,7 @@ TEST_P(ControlLimits, CentreLinesLimitsAndPointLines) {
     const bool twoParts = c.CType == -1 || c.CType == -3;
     if (twoParts) {
         EXPECT_NEAR(c.Ucl(1, 1), k.ucl1, 1e-4);
-        EXPECT_NEAR(c.Lcl(1, 1), k.lcl1, 1e-6);
+        EXPECT_FLOAT_EQ(c.Lcl(1, 1), k.lcl1);
     }
     for (Long j = 0; j <= c.GVMax; ++j) {
         SCOPED_TRACE("point " + std::to_string(j));
@@ -122,8 +151,9 @@ TEST_P(ControlLimits, CentreLinesLimitsAndPointLines) {
         if (twoParts) {
             EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 1), c.Ucl(1, 1));
             EXPECT_FLOAT_EQ(c.PointStatsCentre(j, 1), c.Mr[1]);
-            // The lower chart draws no lower limit of 0.
-            EXPECT_FALSE(c.PointStatsblnLclVisible(j, 1));
+            // The lower chart draws no lower limit of 0 (nor any on a moving-range chart).
+            EXPECT_EQ(bool(c.PointStatsblnLclVisible(j, 1)), c.CType == -3 && k.lcl1 > 0);
+            EXPECT_FLOAT_EQ(c.PointStatsLcl(j, 1), c.Lcl(1, 1));
         }
     }
 }

@@ -96,6 +96,44 @@ TEST_F(LimitsTest, WavyUChartLimitsFromEachPointsUnits) {
     for (Long j = 0; j <= 2; ++j) EXPECT_FLOAT_EQ(c.PointStatsCentre(j, 0), 2.4f);
 }
 
+TEST_F(LimitsTest, WavyUChartLimitsOnlyWhenNeededWithUnequalUnits) {
+    // u-bar 40 / 20 = 2 over 4 units a point: only the point of 4 units lies within 3.2 to 4.8.
+    WorkingChart c = uChart({2, 4, 6, 20, 8}, {1, 2, 3, 10, 4});
+    c.blnWavypuChart = true;
+    c.blnWavyOnlyWhenNeeded = true;
+    c.blnIgnoreLCL0 = true;
+    recalculate(c);
+    ASSERT_FLOAT_EQ(c.mx[1], 2);
+    ASSERT_FLOAT_EQ(c.Mr[1], 4);
+    EXPECT_FLOAT_EQ(c.Ucl(1, 0), static_cast<Single>(2 + 3 * std::sqrt(0.5)));
+    EXPECT_FLOAT_EQ(c.Lcl(1, 0), 0);
+    EXPECT_TRUE(c.blnLCLForcedZero[1]);
+    const std::vector<double> units{1, 2, 3, 10};
+    for (Long j = 0; j <= 3; ++j)
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 0), static_cast<Single>(2 + 3 * std::sqrt(2 / units[j]))) << j;
+    EXPECT_FLOAT_EQ(c.PointStatsUcl(4, 0), c.Ucl(1, 0));
+    // Lower limits cut to 0 are hidden, on the split's limits and on a point's own; 10 units
+    // give a lower limit above 0, which shows.
+    for (Long j : {0, 1, 2, 4}) {
+        EXPECT_FLOAT_EQ(c.PointStatsLcl(j, 0), 0) << j;
+        EXPECT_FALSE(c.PointStatsblnLclVisible(j, 0)) << j;
+    }
+    EXPECT_FLOAT_EQ(c.PointStatsLcl(3, 0), static_cast<Single>(2 - 3 * std::sqrt(0.2)));
+    EXPECT_TRUE(c.PointStatsblnLclVisible(3, 0));
+}
+
+TEST_F(LimitsTest, UPointWithoutUnitsUnderWavyLimitsShowsNoLimits) {
+    WorkingChart c = uChart({2, 4, 3}, {1, 2, 0});
+    c.blnWavypuChart = true;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 2);  // the point without units takes no part
+    EXPECT_FLOAT_EQ(c.PointStatsUcl(2, 0), 1);
+    EXPECT_FLOAT_EQ(c.PointStatsLcl(2, 0), 0);
+    EXPECT_FALSE(c.PointStatsblnUclVisible(2, 0));
+    EXPECT_FALSE(c.PointStatsblnLclVisible(2, 0));
+    EXPECT_TRUE(c.PointStatsblnCentreVisible(2, 0));
+}
+
 TEST_F(LimitsTest, PChartUpperLimitIsCutToOneButAUChartsIsNot) {
     // p-bar 0.5 over samples of 1: 0.5 + 1.5.
     WorkingChart p = pChart({1, 1}, {0, 1});

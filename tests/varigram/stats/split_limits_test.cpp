@@ -128,6 +128,83 @@ TEST_F(LimitsTest, SubgroupTrendSplitAndTheExtraValuesSplitAfterIt) {
     EXPECT_FALSE(c.blnLCLForcedZero[1]);
 }
 
+TEST_F(LimitsTest, TrendSplitRangesAboutTheLineWidenTheRangeChartExtremes) {
+    // 0, 4, 8, 6, 10: hBar 2, mean 5.6, slope 2.2; plain moving ranges 4, 4, 2, 4, but about
+    // the line 1.8, 1.8, 4.2, 1.8 (mean 2.4, median 1.8).
+    WorkingChart c = makeChart(-1, {0, 4, 8, 6, 10});
+    c.blnTrend[1] = true;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.hBar[1], 2);
+    EXPECT_FLOAT_EQ(c.mx[1], 5.6f);
+    EXPECT_FLOAT_EQ(c.LTGrad[1], 2.2f);
+    EXPECT_NEAR(c.RData[2], 4.2, 1e-5);
+    EXPECT_NEAR(c.Mr[1], 2.4, 1e-5);
+    EXPECT_NEAR(c.AMaxx[1], 4.2, 1e-5);
+    EXPECT_NEAR(c.AMinx[1], 1.8, 1e-5);
+    EXPECT_NEAR(c.Ucl(1, 0), 11.984, 1e-4);
+    EXPECT_NEAR(c.Lcl(1, 0), -0.784, 1e-4);
+    EXPECT_NEAR(c.Ucl(1, 1), 7.8408, 1e-4);
+    EXPECT_FALSE(c.blnLCLForcedZero[1]);
+    // The sloping lower limit -0.784 + 2.2 (j - 2) turns positive at point 3.
+    const std::vector<bool> lclShown{false, false, false, true, true};
+    for (Long j = 0; j <= 4; ++j) {
+        EXPECT_EQ(bool(c.PointStatsblnLclVisible(j, 0)), lclShown[static_cast<std::size_t>(j)]) << j;
+        EXPECT_NEAR(c.PointStatsCentre(j, 0), 5.6 + 2.2 * (j - 2), 1e-5) << j;
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 1), c.Ucl(1, 1));
+    }
+
+    // With medians the trend still takes the mean (the median would be 6), and the range
+    // value is the median of the ranges about the line.
+    c.MedFlag = kTrue;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 5.6f);
+    EXPECT_NEAR(c.Mr[1], 1.8, 1e-5);
+    EXPECT_NEAR(c.Ucl(1, 0), 5.6 + 3.14 * 1.8, 1e-4);
+    EXPECT_NEAR(c.Lcl(1, 0), 5.6 - 3.14 * 1.8, 1e-4);
+    EXPECT_NEAR(c.Ucl(1, 1), 3.865 * 1.8, 1e-4);
+}
+
+TEST_F(LimitsTest, PercentageTrendSplitKeepsItsLimitAbove100AndHidesTheLinesAbove100) {
+    // 95, 98, 97, 100, 100: mean 98, slope 1.2, ranges about the line 1.8, 2.2, 1.8, 1.2.
+    WorkingChart c = makeChart(-1, {95, 98, 97, 100, 100});
+    c.Percent = kTrue;
+    c.blnTrend[1] = true;
+    recalculate(c);
+    EXPECT_NEAR(c.Mr[1], 1.75, 1e-5);
+    EXPECT_NEAR(c.Ucl(1, 0), 102.655, 1e-4);
+    EXPECT_FALSE(c.blnUCLForced100[1]);
+    for (Long j = 0; j <= 4; ++j) {
+        EXPECT_FALSE(c.PointStatsblnUclVisible(j, 0)) << j;  // 100.255 upwards
+        EXPECT_TRUE(c.PointStatsblnLclVisible(j, 0)) << j;
+        EXPECT_EQ(bool(c.PointStatsblnCentreVisible(j, 0)), j != 4) << j;  // 100.4 at point 4
+    }
+}
+
+TEST_F(LimitsTest, CusumSplitsTakeTheirCentreFromTheSlopeOfTheirOwnSums) {
+    // Sums about 2: -1, -1, 0, 2, 10, 20. Split 1 (0..2): 1 / 2 + 2; split 2 (3..5): 18 / 2 + 2.
+    WorkingChart c = cusumChart({1, 2, 3, 4, 10, 12}, 2);
+    setSplits(c, {0, 3});
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 2.5f);
+    EXPECT_FLOAT_EQ(c.mx[2], 11);
+    for (Integer s = 1; s <= 2; ++s) {
+        EXPECT_FLOAT_EQ(c.Ucl(s, 0), 21);
+        EXPECT_FLOAT_EQ(c.Lcl(s, 0), -2);
+        expectPart0Shown(c, s, false, false, false);
+    }
+}
+
+TEST_F(LimitsTest, NegativeQuestionedValueAllowsNegativeLowerLimitsInEverySplit) {
+    // Split 1 alone would raise its lower limit 6 - 7.315 to 0.
+    WorkingChart c = makeChart(-1, {5, 7, 4, 8, 6, -0.5f, 10, 11, 10});
+    setSplits(c, {0, 5});
+    c.XDataI[5] = 1;
+    recalculate(c);
+    EXPECT_NEAR(c.Lcl(1, 0), -1.315, 1e-4);
+    EXPECT_FALSE(c.blnLCLForcedZero[1]);
+    expectPart0Shown(c, 1, true, true, true);
+}
+
 TEST_F(LimitsTest, ManualLimitsOnTheFirstSplit) {
     WorkingChart c = makeChart(-1, {5, 7, 4, 8, 6, 10, 12, 11});
     setSplits(c, {0, 5});
@@ -277,6 +354,20 @@ TEST_F(LimitsTest, UserMaximumAndMinimumHoldTheMainChartLimits) {
     EXPECT_FALSE(same.blnUCLForced100[1]);
 }
 
+TEST_F(LimitsTest, UserMaximumBelowTheSampleSizeOfAnNpChart) {
+    // Upper limit 1 + 3 sqrt(0.5) is cut to the sample size 2 first, then to the maximum.
+    WorkingChart c = makeChart(2, {1, 1, 1, 1});
+    c.blnUclMaximumUsed = true;
+    c.sngUclMaximum = 1.5f;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.Ucl(1, 0), 1.5f);
+    EXPECT_TRUE(c.blnUCLForced100[1]);
+    for (Long j = 0; j <= 3; ++j) {
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 0), 1.5f);
+        EXPECT_TRUE(c.PointStatsblnUclVisible(j, 0));
+    }
+}
+
 TEST_F(LimitsTest, AlignmentRoundsTheCentreToItsTextAndTheLimitsOutwards) {
     // 10, 10.2, 9.9, 10.06: mean 10.04, moving ranges 0.2, 0.3, 0.16 with mean 0.22.
     WorkingChart c = makeChart(-1, {10, 10.2f, 9.9f, 10.06f});
@@ -298,6 +389,26 @@ TEST_F(LimitsTest, AlignmentRoundsTheCentreToItsTextAndTheLimitsOutwards) {
     EXPECT_FLOAT_EQ(c.mx[1], 10);
     EXPECT_FLOAT_EQ(c.Ucl(1, 0), 11);
     EXPECT_FLOAT_EQ(c.Lcl(1, 0), 9);
+}
+
+TEST_F(LimitsTest, AlignmentOfASubgroupChartRoundsBothPartsToTheMainChartsDecimals) {
+    // Sub-groups 1, 3 / 2, 6 / 4, 4: mean 3.333, upper limit 7.0933, range limit 6.534.
+    WorkingChart c = subgroupChart({1, 3, 2, 6, 4, 4}, 2);
+    c.blnAlignUclLclToDP = true;
+    c.DecPl[1] = 1;
+    c.DecPl[2] = 2;  // the lower chart's own decimals play no part here
+    c.DecPl[3] = 14;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 3.3f);
+    EXPECT_FLOAT_EQ(c.Ucl(1, 0), 7.1f);
+    EXPECT_FLOAT_EQ(c.Lcl(1, 0), 0);
+    EXPECT_FLOAT_EQ(c.Mr[1], 2);
+    EXPECT_FLOAT_EQ(c.Ucl(1, 1), 6.6f);
+    for (Long j = 0; j <= 2; ++j) {
+        EXPECT_FLOAT_EQ(c.PointStatsCentre(j, 0), 3.3f);
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 0), 7.1f);
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 1), 6.6f);
+    }
 }
 
 TEST_F(LimitsTest, AlignmentOfAPChartRoundsTheProportion) {
