@@ -91,23 +91,29 @@ bool NormalityTest(const BoundedArray<Single>& values, Long last, Single& sngD, 
     std::vector<Single> f(k);
     Long cumulative = 0;
     Single sum = 0;
-    Single sumSquares = 0;
     for (std::size_t j = 0; j < k; ++j) {
         cumulative += c[j];
         f[j] = static_cast<Single>(cumulative) / static_cast<Single>(n);
         sum += static_cast<Single>(c[j]) * u[j];
-        sumSquares = static_cast<Single>(sumSquares + c[j] * (static_cast<double>(u[j]) * u[j]));
     }
     const Single mean = sum / static_cast<Single>(n);
-    const double variance = (sumSquares - static_cast<double>(mean) * mean * n) / static_cast<double>(n - 1);
+    // The squares are those of the deviations from the mean. The shorter form
+    // sum(C U^2) - n mean^2 cancels away every digit of Single sums once the data sit far
+    // from zero (25.40 +- 0.01, or 1000 +- 0.1), and the verdict then means nothing.
+    Single sumSquares = 0;
+    for (std::size_t j = 0; j < k; ++j) {
+        const double deviation = static_cast<double>(u[j]) - mean;
+        sumSquares = static_cast<Single>(sumSquares + c[j] * (deviation * deviation));
+    }
+    const double variance = static_cast<double>(sumSquares) / static_cast<double>(n - 1);
     const Single sd = static_cast<Single>(std::sqrt(variance));
 
     sngCritical = NormalityCriticalValue(n);
 
-    // Data without spread (all equal, or a variance that rounding made 0 or negative):
-    // z cannot be formed. A sample without spread is no normal sample, so the verdict
-    // is "not normal", with the largest possible distance.
-    if (!(variance > 0) || !(sd > 0) || !std::isfinite(sd)) {
+    // Data without spread (one distinct value, or a variance of 0): z cannot be formed,
+    // or is formed from rounding alone. A sample without spread is no normal sample, so
+    // the verdict is "not normal", with the largest possible distance.
+    if (k == 1 || !(variance > 0) || !(sd > 0) || !std::isfinite(sd)) {
         sngD = 1;
         return false;
     }

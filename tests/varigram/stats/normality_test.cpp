@@ -135,5 +135,27 @@ TEST(NormalityTest, RegressionEqualDataGiveADefinedVerdict) {
     EXPECT_EQ(d, 1.0f);
 }
 
+// The variance was formed as sum(C U^2) - n mean^2 in Single sums: data far from zero lost
+// every digit of their spread and got a verdict that meant nothing.
+TEST(NormalityTest, RegressionDataFarFromZeroKeepTheirVerdict) {
+    const std::vector<Single> z{-1.5f, -1.1f, -0.9f, -0.7f, -0.6f, -0.4f, -0.3f, -0.2f, -0.1f, 0,
+                                0.05f, 0.1f,  0.2f,  0.35f, 0.5f,  0.7f,  0.9f,  1.0f,  1.2f,  1.6f};
+    Single nearD = 0, nearCritical = 0;
+    const bool nearVerdict = NormalityTest(fromOne(z), -1, nearD, nearCritical);
+    ASSERT_TRUE(nearVerdict);
+    struct Shift {
+        Single centre, unit;
+    };
+    for (const Shift& k : {Shift{25.40f, 0.01f}, Shift{1000, 0.1f}, Shift{1000, 1}, Shift{-5000, 0.5f}}) {
+        SCOPED_TRACE(k.centre);
+        std::vector<Single> far;
+        for (Single v : z) far.push_back(k.centre + v * k.unit);
+        Single d = 0, critical = 0;
+        EXPECT_EQ(NormalityTest(fromOne(far), -1, d, critical), nearVerdict);
+        EXPECT_NEAR(d, nearD, 0.01);
+        EXPECT_EQ(critical, nearCritical);
+    }
+}
+
 }  // namespace
 }  // namespace vg
