@@ -39,8 +39,8 @@
 //   sngMaxScaleValue, sngMinScaleValue       Ulim, Llim
 //   blnMaxScaleValueAuto, blnMinScaleValueAuto   blnULimAuto, blnLLimAuto
 //
-// Every other field carries the same name on both sides. CusumTarget, intRefTolOption1 to 3 and
-// intParetoSpare are kept in the slot under their own names, so that each chart keeps its own.
+// Every other field carries the same name on both sides. CusumTarget and intParetoSpare are
+// kept in the slot under their own names, so that each chart keeps its own.
 #include "varigram/model/chart_copy.h"
 
 #include <algorithm>
@@ -336,9 +336,6 @@ void storeScalars(const WorkingChart& w, clsVGFile& s) {
     s.ReferenceFStrike = w.ReferenceFStrike;
     s.NumGraphText = w.NumGraphText;
     s.blnZeroLine = w.ZeroLine;
-    s.intRefTolOption1 = w.intRefTolOption1;
-    s.intRefTolOption2 = w.intRefTolOption2;
-    s.intRefTolOption3 = w.intRefTolOption3;
     s.intParetoSpare = w.intParetoSpare;
     s.TolUppTextOnGraph = w.TolUppTextOnGraph;
     s.TolLowTextOnGraph = w.TolLowTextOnGraph;
@@ -542,9 +539,6 @@ void loadScalars(const clsVGFile& s, WorkingChart& w) {
     w.ReferenceFStrike = s.ReferenceFStrike;
     w.NumGraphText = s.NumGraphText;
     w.ZeroLine = s.blnZeroLine;
-    w.intRefTolOption1 = s.intRefTolOption1;
-    w.intRefTolOption2 = s.intRefTolOption2;
-    w.intRefTolOption3 = s.intRefTolOption3;
     w.intParetoSpare = s.intParetoSpare;
     w.TolUppTextOnGraph = s.TolUppTextOnGraph;
     w.TolLowTextOnGraph = s.TolLowTextOnGraph;

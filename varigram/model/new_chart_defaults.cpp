@@ -184,9 +184,9 @@ void SetNewChartDefaults(WorkingChart& c) {
         c.strRefLineText[g].clear();
     }
     c.ZeroLine = true;
-    c.intRefTolOption1 = -1;
-    c.intRefTolOption2 = -1;
-    c.intRefTolOption3 = -1;
+    c.intRefTolOption1() = -1;
+    c.intRefTolOption2() = -1;
+    c.intRefTolOption3() = -1;
     c.intNumberTolerancePairs1Based = 0;
     c.blnTargetWithin = false;
     c.UseRealSDCapab = false;

@@ -309,9 +309,6 @@ public:
     Long intDrillDownReplacement = 0;
     Integer intPreviousWai = 0;
     Single CusumTarget = 0;
-    Integer intRefTolOption1 = 0;
-    Integer intRefTolOption2 = 0;
-    Integer intRefTolOption3 = 0;
     Integer intParetoSpare = 0;
 
     // The slot's own mark: true while it holds an open chart (also one of a single value,

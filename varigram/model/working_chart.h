@@ -133,9 +133,10 @@ struct WorkingChart {
 
     // Reference lines and tolerances
     bool ZeroLine = false;
-    Integer intRefTolOption1 = 0;
-    Integer intRefTolOption2 = 0;
-    Integer intRefTolOption3 = 0;
+    // The three settings of the chart file's reference-and-tolerance block: the upper and the
+    // lower tolerance text on the chart and the tolerance lines (-1 for a new chart and for a
+    // file without the block). intRefTolOption1() to intRefTolOption3() below are the same
+    // three fields under the names that the new-chart defaults use.
     Integer TolUppTextOnGraph = 0;
     Integer TolLowTextOnGraph = 0;
     Integer TolShowLines = 0;
@@ -363,6 +364,13 @@ struct WorkingChart {
     BoundedArray<Integer> intLLimMode{0, 1};
     bool blnFreshScaleIfFewPoints = false;
     std::string NextHaxl;
+
+    Integer& intRefTolOption1() { return TolUppTextOnGraph; }
+    Integer& intRefTolOption2() { return TolLowTextOnGraph; }
+    Integer& intRefTolOption3() { return TolShowLines; }
+    Integer intRefTolOption1() const { return TolUppTextOnGraph; }
+    Integer intRefTolOption2() const { return TolLowTextOnGraph; }
+    Integer intRefTolOption3() const { return TolShowLines; }
 
     bool operator==(const WorkingChart&) const = default;
 };

@@ -117,9 +117,6 @@ void fillScalars(WorkingChart& w) {
     w.ReferenceFUnder = 104;
     w.ReferenceFStrike = 105;
     w.ZeroLine = true;
-    w.intRefTolOption1 = 108;
-    w.intRefTolOption2 = 109;
-    w.intRefTolOption3 = 110;
     w.TolUppTextOnGraph = 111;
     w.TolLowTextOnGraph = 112;
     w.TolShowLines = 113;
