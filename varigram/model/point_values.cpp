@@ -60,20 +60,26 @@ void deriveSubGroup(WorkingChart& c, Long i) {
     if (c.SubGpSd == 0) return;
 
     // Standard deviations in place of the ranges. present >= 2 here: either every value is in
-    // use (a sub-group holds 2 to 20 values) or at least two are present.
+    // use (a sub-group holds 2 to 20 values) or at least two are present. The sums of squares
+    // are kept in the Single entries themselves: each deviation is a Single difference, its
+    // square a Double, and every partial sum is stored back as a Single; the square root is
+    // taken in Double.
     Single inUseSum = 0;
     for (Long v = first; v <= last; ++v)
         if (c.XDataI[v] == kTrue) inUseSum += c.XData[v];
     const Single inUseMean = inUse >= 2 ? inUseSum / static_cast<Single>(inUse) : 0;
-    double presentSquares = 0, inUseSquares = 0;
+    Single presentSquares = 0, inUseSquares = 0;
     for (Long v = first; v <= last; ++v) {
         if (c.XDataI[v] == 0) continue;
-        const double x = c.XData[v];
-        presentSquares += (x - mean) * (x - mean);
-        if (c.XDataI[v] == kTrue && inUse >= 2) inUseSquares += (x - inUseMean) * (x - inUseMean);
+        const Single d = c.XData[v] - mean;
+        presentSquares = static_cast<Single>(presentSquares + double(d) * double(d));
+        if (c.XDataI[v] == kTrue && inUse >= 2) {
+            const Single e = c.XData[v] - inUseMean;
+            inUseSquares = static_cast<Single>(inUseSquares + double(e) * double(e));
+        }
     }
-    c.RData[2 * i + 1] = static_cast<Single>(std::sqrt(presentSquares / double(present - 1)));
-    c.GR[i] = inUse >= 2 ? static_cast<Single>(std::sqrt(inUseSquares / double(inUse - 1))) : 0;
+    c.RData[2 * i + 1] = static_cast<Single>(std::sqrt(double(presentSquares / static_cast<Single>(present - 1))));
+    c.GR[i] = inUse >= 2 ? static_cast<Single>(std::sqrt(double(inUseSquares / static_cast<Single>(inUse - 1)))) : 0;
 }
 
 // A proportion or rate whose divisor is 0 has no value: the point is not plotted (it would

@@ -60,6 +60,24 @@ TEST(DerivePointValuesSubGroup, StandardDeviations) {
     EXPECT_FLOAT_EQ(w.GR[0], 1.0f);                         // 4, 6, 5 about their mean 5
 }
 
+// Regression: the sums of squares were carried in Double from value to value, so a sub-group's
+// standard deviation came out one step of a Single away from the one whose partial sums are
+// stored as Singles (here 3.3645208 in place of 3.3645205).
+TEST(DerivePointValuesSubGroup, StandardDeviationSumsAreStoredAsSingles) {
+    WorkingChart w = chartOf(-3, 4, 0);
+    const Single values[] = {1000.2f, 1008.4f, 1005.6f, 1006.4f, 1001.9f};
+    for (Long i = 0; i < 5; ++i) {
+        w.XData[i] = values[i];
+        w.XDataI[i] = kTrue;
+    }
+    w.SubGpSd = kTrue;
+    DerivePointValues(w, 0);
+    EXPECT_EQ(w.RDataI[0], kTrue);
+    EXPECT_EQ(w.RData[0], 1004.5f);
+    EXPECT_EQ(w.RData[1], 3.36452054977417f);
+    EXPECT_EQ(w.GR[0], 3.36452054977417f);
+}
+
 TEST(DerivePointValuesSubGroup, TooFewValuesKeepTheOldEntries) {
     struct Case {
         Integer SubGpSd;
