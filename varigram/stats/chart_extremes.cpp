@@ -144,6 +144,8 @@ void FitExtremesAndScales(LimitRun& run, ScaleEndModes& upperModes, ScaleEndMode
         }
         CalculateScale(c);
     }
+    // The limits are worked out: the side graph may draw them.
+    c.blnLimitsUpdated = true;
 }
 
 }  // namespace vg::limits

@@ -37,6 +37,11 @@ WorkingChart manualChart(Single ucl) {
     return c;
 }
 
+struct Modes {
+    ScaleEndModes upper{0, 1};
+    ScaleEndModes lower{0, 1};
+};
+
 void limitsWithModes(WorkingChart& c, Integer upper, Integer lower) {
     ScaleEndModes u(0, 1), l(0, 1);
     for (Integer g = 0; g <= 1; ++g) {
@@ -167,6 +172,21 @@ TEST_F(LimitsTest, GraphTextsWidenTheirOwnPart) {
     EXPECT_FLOAT_EQ(c.Maxx[0], 20);
     EXPECT_FLOAT_EQ(c.Minx[0], -10);
     EXPECT_FLOAT_EQ(c.Maxx[1], 15);
+}
+
+TEST_F(LimitsTest, LimitCalculationMarksTheLimitsAsWorkedOut) {
+    // Guards the side graph's limits: the calculation never said that it had run.
+    WorkingChart c = makeChart(-1, {5, 7, 4, 8, 6});
+    Modes m;
+    RecalculateChart(c, kRecalcFreshScale, m.upper, m.lower);
+    EXPECT_FALSE(c.blnLimitsUpdated);
+    limitsWithModes(c, 0, 0);
+    EXPECT_TRUE(c.blnLimitsUpdated);
+
+    // Also when an np chart's sample size sends it down the run-chart road.
+    WorkingChart np = makeChart(2, {3, 4});
+    limitsWithModes(np, 0, 0);
+    EXPECT_TRUE(np.blnLimitsUpdated);
 }
 
 TEST_F(LimitsTest, WrongNpSampleSizeKeepsTheChartTypeAndDrawsARunChart) {
