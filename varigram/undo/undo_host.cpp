@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "varigram/model/model_services.h"
 #include "varigram/undo/undo_payloads.h"
 #include "varigram/undo/undo_steps.h"
 
@@ -59,6 +60,9 @@ void UndoHost::LoadExternalDataDefaults(WorkingChart& c) {
     c.ExDatalngUpdateOptions = 0;
     c.blnExDataLastKnownPath_DontAskAgain = false;
     c.lngExDataShiftedAlongTotal = 0;
+    // The update options' defaults come from the data wizard's settings: the external-data
+    // routine that new charts get their link from gives them to the working chart as well.
+    if (&c == &workingChart()) CallLoadExternalDataDefaults();
 }
 
 UndoHost& undoHost() { return installed() ? *installed() : quietHost(); }

@@ -4,8 +4,11 @@
 // the call, so the history stays whole and only the failed step is missing.
 #include "varigram/undo/undo_steps.h"
 
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
+#include <string>
 
 #include "runtime/errors.h"
 #include "varigram/model/working_chart.h"
@@ -45,9 +48,25 @@ void startRecord(const RecordTarget& t, RecordWriter& w, Integer stepNumber) {
     w.putLong(t.previous);
 }
 
+// The next step number of the undo file. The number is an int16: one more than 32767 is an
+// overflow (as in the file's own arithmetic), never a wrap to a negative number that would
+// leave the record in the chain but no longer count as a step.
+Integer nextStepNumber(UndoHistory& h) {
+    if (h.intUndoStepCounter == std::numeric_limits<Integer>::max())
+        raiseError(errnum::kOverflow, "Overflow (the undo history has reached its largest number of steps, " +
+                                          std::to_string(std::numeric_limits<Integer>::max()) + ")");
+    return ++h.intUndoStepCounter;
+}
+
 void finishRecord(const RecordTarget& t, RecordWriter& w) {
     const Long start = t.current;
-    const Long end = start + static_cast<Long>(w.size());
+    // Positions are int32: a record that would end beyond them is refused before anything is
+    // written, so the chain never holds a position that wrapped round.
+    const std::int64_t last = std::int64_t(start) + std::int64_t(w.size());
+    if (last > std::numeric_limits<Long>::max())
+        raiseError(errnum::kOverflow, "Overflow (the undo data would grow beyond " +
+                                          std::to_string(std::numeric_limits<Long>::max()) + " bytes)");
+    const Long end = static_cast<Long>(last);
     w.putInteger(0);  // the step number of the slot after it: the chain ends here
     t.file.writeAt(start, w.data(), w.size());
     t.file.writeLong(start + 2, end);
@@ -103,8 +122,7 @@ void moveTypedEntry(UndoHistory& h, Long from, Long to) {
 
 void FlushTypingToUndoFile(Integer UndoKind) {
     UndoHistory& h = undoHistory();
-    ++h.intUndoStepCounter;
-    h.intCurrentStepNumber = h.intUndoStepCounter;
+    h.intCurrentStepNumber = nextStepNumber(h);
     Long n = h.intTypingCount;
     // A full buffer sends only its older half to disk; the newer half stays undoable one by one.
     if (n > 10 && UndoKind == kUndoTypedValues) n = 10;
@@ -138,8 +156,7 @@ void WriteUndoRecord() {
     const std::string description =
         TypingDescription(entryText(h, t + 1), n > 1 ? entryText(h, t + 2) : std::string(), n);
 
-    ++h.intUndoStepCounter;
-    const Integer step = h.intUndoStepCounter;
+    const Integer step = nextStepNumber(h);
     {
         RecordWriter w;
         const RecordTarget undo = undoTarget();
@@ -200,8 +217,7 @@ void AddUndoStep(const std::string& strDescription, Integer UndoKind, Integer in
         static RecordWriter w;
         w.clear();
         if (intUndoOrRedo == 0) {
-            ++h.intUndoStepCounter;
-            h.intCurrentStepNumber = h.intUndoStepCounter;
+            h.intCurrentStepNumber = nextStepNumber(h);
             const RecordTarget undo = undoTarget();
             startRecord(undo, w, h.intUndoStepCounter);
             w.putInteger(UndoKind);

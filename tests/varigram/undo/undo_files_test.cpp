@@ -232,6 +232,35 @@ TEST_F(UndoFiles, FullTypingBufferThatCannotBeWrittenDoesNotOverrun) {
     EXPECT_EQ(chart().XData[4], 15.0f) << "the waiting values still undo, newest first";
 }
 
+// The step counter and the positions are int16 and int32: past their largest values they
+// wrapped round, so a step was written with a negative number (no longer an undoable step)
+// or a record end wrapped to a negative position.
+TEST_F(UndoFiles, HistoryAtItsNumberLimitsFailsTheStepInsteadOfWrapping) {
+    const struct {
+        const char* what;
+        Integer counter;
+        Long nextPosition;
+    } cases[] = {
+        {"step number 32767 reached", 32767, 15},
+        {"record would end beyond 2 GB", 0, 0x7FFFFFF0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenUndoRedoFiles(0);
+        host.messages.clear();
+        history().intUndoStepCounter = c.counter;
+        history().lngUndoNextPos = c.nextPosition;
+        const UndoHistory positions = history();
+        AddUndoStep("Titles", kUndoTitles);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].prompt.rfind("Error: Overflow", 0), 0u) << host.messages[0].prompt;
+        EXPECT_EQ(history().intUndoStepCounter, positions.intUndoStepCounter);
+        EXPECT_EQ(history().lngUndoCurrentPos, 1);
+        EXPECT_EQ(history().lngUndoNextPos, c.nextPosition);
+        EXPECT_EQ(undoBytes().size(), 14u) << "nothing of the refused record is written";
+    }
+}
+
 TEST_F(UndoFiles, ChartModelReachesTheHistoryThroughItsHooks) {
     InstallUndoHooks();
     CallAddUndoStep("Number of data", kUndoWholeChart);

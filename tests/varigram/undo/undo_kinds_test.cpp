@@ -7,6 +7,7 @@
 #include "runtime/cp1252.h"
 #include "runtime/errors.h"
 #include "tests/varigram/undo/undo_test_support.h"
+#include "varigram/model/model_services.h"
 #include "varigram/undo/undo_payloads.h"
 
 namespace vg::testing {
@@ -489,6 +490,18 @@ TEST_F(UndoKinds, WholeChartWithoutLinkGetsTheLinkDefaults) {
     EXPECT_EQ(chart().ExDataFileName, "");
     EXPECT_EQ(chart().ExDatalngUpdateOptions, 0);
     EXPECT_EQ(chart().ExDataChartFields[0], "");
+}
+
+// A restored chart without a link took update options 0, not the data wizard's defaults
+// that the external-data service gives every chart without a link.
+TEST_F(UndoKinds, WholeChartWithoutLinkTakesTheExternalDataServiceDefaults) {
+    modelServices().loadExternalDataDefaults = [] { workingChart().ExDatalngUpdateOptions = 6; };
+    AddUndoStep("Attach", kUndoWholeChart);
+    chart().ExDataFileType = 1;
+    chart().ExDatalngUpdateOptions = 1;
+    UndoActions(1);
+    EXPECT_EQ(chart().ExDataFileType, 0);
+    EXPECT_EQ(chart().ExDatalngUpdateOptions, 6);
 }
 
 struct ShapeCase {

@@ -17,6 +17,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_host.h"
@@ -121,6 +122,7 @@ protected:
         resetWorkingChart();
         resetCoreState();
         resetChartSlots();
+        resetModelServices();
         installUndoHost(&host);
         setUndoTempFileMaker([this](Integer which) -> std::optional<std::string> {
             if (failNames) return std::nullopt;
@@ -138,6 +140,7 @@ protected:
     void TearDown() override {
         resetUndoHistory();
         installUndoHost(nullptr);
+        resetModelServices();
         setUndoTempFileMaker(nullptr);
         std::filesystem::remove_all(folder);
     }
