@@ -139,8 +139,7 @@ TEST_F(LimitsTest, TargetBandWidensTheSingleMeasurementsScale) {
 }
 
 TEST_F(LimitsTest, TargetBandOfAnotherChartTypeLeavesTheScaleAlone) {
-    // Guards charts that draw no band: their scale took in the band values left over from
-    // another chart (or 0), since only single-measurement splits work the band out.
+    // Guards charts that draw no band: their scale took in band values left from another chart.
     WorkingChart c = subgroupChart({11, 13, 12, 14}, 2);
     c.blnTargetWithin = true;
     c.MeanPlusSD[1] = 500;
