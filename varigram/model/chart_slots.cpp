@@ -2,6 +2,7 @@
 // chart of a single value (TNVal 0) is kept like any other; free means "holds no chart".
 #include "varigram/model/chart_slots.h"
 
+#include <limits>
 #include <utility>
 
 #include "runtime/errors.h"
@@ -46,6 +47,7 @@ void resetChartSlots() {
     slotArray().reset();
     coreState().intCurrentChartSlot = 0;
     coreState().intClosedChartSlot = -1;
+    coreState().intOpenOrderCounter = 0;
 }
 
 std::string ChartSlotLimitMessage() {
@@ -91,6 +93,13 @@ std::optional<Integer> AddChartSlot(bool reuseUntouchedFirst) {
     const Long u = slots.upper();
     const std::optional<Integer> found = FindFreeChartSlot(reuseUntouchedFirst);
     if (coreState().lngErrorCode != 0 || !found) return std::nullopt;
+
+    // The chart that gets the slot is the one in the working chart: it takes its place in the
+    // order of opening (the count stops at the largest Integer; later charts share that place).
+    Integer& opened = coreState().intOpenOrderCounter;
+    if (opened < std::numeric_limits<Integer>::max()) ++opened;
+    workingChart().OpenOrder = opened;
+
     if (*found != -1) return found;
     slots.addSlot();
     return static_cast<Integer>(u + 1);

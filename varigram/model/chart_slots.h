@@ -48,7 +48,8 @@ std::string ChartSlotLimitMessage();
 std::optional<Integer> FindFreeChartSlot(bool reuseUntouchedFirst);
 
 // The index of the slot to use, an existing free one or a new one at the end; nothing when
-// the limit is reached. Neither makes the slot current nor stores anything in it.
+// the limit is reached. Neither makes the slot current nor stores anything in it; the
+// working chart, the chart that is to go into the slot, gets the next OpenOrder.
 std::optional<Integer> AddChartSlot(bool reuseUntouchedFirst);
 
 // The number of slots that hold a chart.

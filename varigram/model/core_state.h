@@ -19,6 +19,9 @@ struct CoreState {
     // next StoreChartInSlot into that slot keeps it free instead of storing the closed chart;
     // any other store or load clears it.
     Integer intClosedChartSlot = -1;
+    // How many charts AddChartSlot has given a slot; each new chart takes the count as its
+    // OpenOrder, by which the chart tabs can be sorted in the order of opening.
+    Integer intOpenOrderCounter = 0;
     // The time of the last user or add-on activity (the timed external-data update waits for quiet).
     Date datLastActivity = 0;
 };

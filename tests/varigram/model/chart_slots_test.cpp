@@ -573,6 +573,32 @@ TEST_F(ChartSlotsTest, UntouchedOnlyChartGivesUpSlotZero) {
     EXPECT_EQ(FindFreeChartSlot(true), std::optional<Integer>(1));
 }
 
+// Regression: no chart was given its place in the order of opening, so every OpenOrder stayed
+// 0 and tabs sorted by opening order came out in slot order, which reused slots upset.
+TEST_F(ChartSlotsTest, EachChartGivenASlotTakesTheNextOpenOrder) {
+    makeChart(5, "A");
+    workingChart().blnChartChanged = true;
+    StoreChartInSlot(0);
+    const auto open = [](const std::string& title) {
+        makeChart(5, title);
+        const std::optional<Integer> slot = AddChartSlot(true);
+        EXPECT_TRUE(slot.has_value());
+        coreState().intCurrentChartSlot = *slot;
+        StoreChartInSlot(*slot);
+        return *slot;
+    };
+    EXPECT_EQ(open("B"), 1);
+    EXPECT_EQ(open("C"), 2);
+    EXPECT_EQ(ChartSlots()(1).OpenOrder, 1);
+    EXPECT_EQ(ChartSlots()(2).OpenOrder, 2);
+
+    CloseChart(1);
+    EXPECT_EQ(open("D"), 1);  // the free slot is reused, and its chart comes last in the order
+    EXPECT_EQ(ChartSlots()(1).OpenOrder, 3);
+    LoadChartFromSlot(2);
+    EXPECT_EQ(workingChart().OpenOrder, 2);
+}
+
 TEST_F(ChartSlotsTest, LimitOfOpenChartsShowsItsMessageAndChangesNothing) {
     ChartSlotArray& slots = ChartSlots();
     while (slots.upper() < kHighestChartSlot) slots.addSlot();
