@@ -47,7 +47,7 @@ struct WorkingChart {
     Integer intShowUclLclTextState = 0;
     Integer intShowStats = 0;
 
-    // Scales
+    // Scale direction; titles and labels
     bool blnScaleReversed = false;
     std::string HAxisTitle;
     Integer TitleBox = 0;
@@ -60,6 +60,8 @@ struct WorkingChart {
     std::string Omissions = std::string(100, '\0');
     bool blnLogNosUsed = false;
     std::string LogNosTitle;
+
+    // Symbols, colours and fonts
     std::string Symb;
     Integer SymbTran = 0;
     Long TitleCol = 0;
