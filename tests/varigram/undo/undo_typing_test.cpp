@@ -236,6 +236,52 @@ TEST_F(TypingBuffer, RedoRecordOfAnUndoneTypedStepHoldsTheCellsAsTheyAreNow) {
     EXPECT_EQ(chart().XData[1], 6.0f);
 }
 
+// Values undone in memory reach both files as one step before a file step is undone: the
+// undo half newest first with the old values and the first value's scales, the redo half
+// oldest first with the typed values and the last value's scales, under one step number.
+TEST_F(TypingBuffer, ValuesUndoneInMemoryBecomeAPairOfRecordsWithOneNumber) {
+    AddUndoStep("Titles", kUndoTitles);
+    for (int i = 1; i <= 3; ++i) {
+        chart().Pr[0] = Single(10 * i);
+        type(Integer(i), 1, std::to_string(4 + i));
+    }
+    host.answer = kUndoAnswerYes;
+    UndoActions(4);
+
+    const std::string undo = undoBytes(), redo = redoBytes();
+    const Long undoTyped = 15 + 14 + 6 + 5 * 2 + Long(chart().Title[0].size() + chart().VAxis[0].size() +
+                                                       chart().Title[1].size() + chart().VAxis[1].size() +
+                                                       chart().HAxisTitle.size());
+    Integer undoStep = 0, redoStep = 0;
+    std::memcpy(&undoStep, undo.data() + undoTyped - 1, 2);
+    std::memcpy(&redoStep, redo.data() + 15 - 1, 2);
+    EXPECT_EQ(undoStep, 2);
+    EXPECT_EQ(redoStep, 2);
+    const auto prOfPart0 = [](const std::string& bytes, Long position, const TypedRecord& r) {
+        Single v;
+        std::memcpy(&v, bytes.data() + position + 14 + Long(r.description.size()) + 2 - 1, 4);
+        return v;
+    };
+    const TypedRecord u = typedRecordAt(undo, undoTyped), d = typedRecordAt(redo, 15);
+    EXPECT_EQ(u.description, "Typing 5, 6, ...");
+    EXPECT_EQ(d.description, u.description);
+    ASSERT_EQ(u.entries.size(), 3u);
+    ASSERT_EQ(d.entries.size(), 3u);
+    EXPECT_EQ(prOfPart0(undo, undoTyped, u), 10.0f);
+    EXPECT_EQ(prOfPart0(redo, 15, d), 30.0f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(u.entries[std::size_t(i)].row, 3 - i);
+        EXPECT_EQ(u.entries[std::size_t(i)].value, Single(3 - i));
+        EXPECT_EQ(d.entries[std::size_t(i)].row, 1 + i);
+        EXPECT_EQ(d.entries[std::size_t(i)].value, Single(5 + i));
+        EXPECT_EQ(d.entries[std::size_t(i)].status, -1);
+    }
+    // The titles step's own redo record follows, with its own number.
+    Integer titlesRedoStep = 0;
+    std::memcpy(&titlesRedoStep, redo.data() + history().lngRedoCurrentPos - 1, 2);
+    EXPECT_EQ(titlesRedoStep, 1);
+}
+
 TEST_F(TypingBuffer, TypedRecordBeyondTheGridStoresAllAndSelectsWhatFits) {
     type(1, 1, "6");
     type(4, 2, "5");  // the first entry of the record: it is written newest first
