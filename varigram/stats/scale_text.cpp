@@ -8,6 +8,8 @@
 
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
+#include "varigram/model/number_formats.h"
+#include "varigram/model/working_chart.h"
 #include "varigram/stats/scale.h"
 
 namespace vg {
@@ -130,6 +132,33 @@ Single RoundLimitAwayFromCentre(Single value, bool up, Integer decimals, Single 
         v = std::floor(v);
     }
     return static_cast<Single>(inverse * v);
+}
+
+// The suffix types move the power of ten instead of multiplying the number, and then
+// show the plain number; a tick that should be zero but carries rounding noise reads "0".
+std::string FormatNumberShort(const WorkingChart& chart, Single base, Single offset, Single exponent) {
+    Long type = chart.DecPl[4];
+    if (type == 1 || type == 2) type = 0;
+    const Integer places = chart.DecPl[2];
+    const Single sum = base + offset;
+    std::string suffix;
+    switch (type) {
+        case 9: suffix = "%"; break;
+        case 10: exponent += 2; suffix = "%"; break;
+        case 11: exponent -= 3; suffix = "k"; break;
+        case 12: exponent -= 6; suffix = "M"; break;
+        case 13: exponent += 3; suffix = "m"; break;
+        default: break;
+    }
+    if (type >= 9 && type <= 13) type = 14;
+    if (base != 0 && std::fabs(static_cast<Single>(sum / base)) < 1E-06f) return "0";
+    std::string text = FormatScaleNumber(sum, exponent);
+    if (type != 0) text = ConvertNumberToRequiredFormat(CSng(text), type, places, false);
+    return text + suffix;
+}
+
+std::string FormatNumberShort(Single base, Single offset, Single exponent) {
+    return FormatNumberShort(workingChart(), base, offset, exponent);
 }
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/locale.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 namespace {
@@ -41,6 +42,33 @@ TEST(FormatScaleNumber, UsesTheUsersDecimalComma) {
             if (ch == '.') ch = ',';
         SCOPED_TRACE(expected);
         EXPECT_EQ(FormatScaleNumber(c.mantissa, c.exponent), expected);
+    }
+}
+
+struct ShortCase {
+    Long type;
+    Integer places;
+    Single base, offset, exponent;
+    const char* text;
+};
+
+// The suffix formats move the power of ten and then show the plain number with the
+// scaling format's places; a tick that lands on zero reads "0" whatever the format.
+const ShortCase kShortCases[] = {
+    {0, 2, 100, -100, 2, "0"},   {9, 2, 100, -100, 2, "0"},     {11, 2, 100, -100, 2, "0"},
+    {14, 2, 100, -100, 2, "0"},  {11, 0, 25, 0, 3, "25k"},      {12, 1, 15, 0, 6, "15.0M"},
+    {13, 0, 25, 0, -3, "25m"},   {10, 1, 25, 0, -2, "25.0%"},   {9, 0, 40, 5, 0, "45%"},
+    {0, 3, 15, 0, 6, "1.5E7"},   {1, 3, 75, 0, -1, "7.5"},      {14, 2, 75, 0, -1, "7.50"},
+};
+
+TEST(FormatNumberShort, WritesScaleValuesInTheScalingFormat) {
+    ScopedUserLocale period(NumberLocale{});
+    WorkingChart chart;
+    for (const ShortCase& c : kShortCases) {
+        SCOPED_TRACE(std::to_string(c.type) + ": " + c.text);
+        chart.DecPl[4] = static_cast<Integer>(c.type);
+        chart.DecPl[2] = c.places;
+        EXPECT_EQ(FormatNumberShort(chart, c.base, c.offset, c.exponent), c.text);
     }
 }
 
