@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/basic_error_testing.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,14 +14,7 @@
 namespace vg {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 struct BoundCase {
     const char* what;
@@ -57,15 +52,15 @@ TEST(VGFileProperties, FixedBoundsRaiseError9Outside) {
     };
     for (const BoundCase& c : cases) {
         clsVGFile slot;
-        EXPECT_EQ(errorOf([&] { c.access(slot); }), c.fails ? errnum::kSubscriptOutOfRange : 0) << c.what;
+        EXPECT_EQ(errorNumberOf([&] { c.access(slot); }), c.fails ? errnum::kSubscriptOutOfRange : 0) << c.what;
     }
 }
 
 TEST(VGFileProperties, WriteOutsideBoundsChangesNothing) {
     clsVGFile slot;
     const clsVGFile before = slot;
-    EXPECT_EQ(errorOf([&] { slot.setUcl(51, 0, 9); }), errnum::kSubscriptOutOfRange);
-    EXPECT_EQ(errorOf([&] { slot.setXData(3, 9); }), errnum::kSubscriptOutOfRange);
+    EXPECT_EQ(errorNumberOf([&] { slot.setUcl(51, 0, 9); }), errnum::kSubscriptOutOfRange);
+    EXPECT_EQ(errorNumberOf([&] { slot.setXData(3, 9); }), errnum::kSubscriptOutOfRange);
     EXPECT_EQ(slot, before);
     EXPECT_EQ(slot.PointStatsUcl(2, 1), 0.0f);
 }
