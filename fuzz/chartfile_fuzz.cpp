@@ -1,14 +1,20 @@
-// Feeds arbitrary bytes to the chart-file reader. A file that reads is written again and
-// read back: what the writer makes of a chart must always read.
+// Feeds arbitrary bytes to the chart-file reader. A file that reads is completed as opening
+// it completes it (defaults, conversions, recalculation), written again and read back: what
+// the writer makes of a chart must always read.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
+#include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
+#include "varigram/files/complete_chart.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/model_messages.h"
 
 namespace {
 
@@ -18,11 +24,25 @@ void blankChart(vg::WorkingChart& c) {
     vg::ResizeChartArrays(c);
 }
 
+// Fresh settings in memory for every input, so that a finding replays the same way (the
+// completion remembers its notices there), and silent notices.
+void setUp() {
+    vg::installUserSettings(std::make_shared<vg::MemoryUserSettings>());
+    static const bool quiet = [] {
+        (void)vg::setModelMessageHandler([](const std::string&, int) {});
+        return true;
+    }();
+    (void)quiet;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    setUp();
     vg::ChartReadOptions options;
     options.newChartDefaults = blankChart;
+    // Half of the inputs also go through the completion, chosen by the input's last byte.
+    if (size > 0 && (data[size - 1] & 1) != 0) options.complete = vg::CompleteChartAfterReading;
     vg::WorkingChart chart;
     blankChart(chart);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -38,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vg::BasicError&) {
         return 0;  // a chart the writer refuses (a value it cannot write) is reported, not written
     }
+    vg::ChartReadOptions plain;
+    plain.newChartDefaults = blankChart;
     vg::WorkingChart back;
-    const vg::ChartReadResult second = vg::ParseChartFile(again, "fuzz.vgc", back, options);
-    if (second.status != vg::ChartReadStatus::read) std::abort();
+    const vg::ChartReadResult second = vg::ParseChartFile(again, "fuzz.vgc", back, plain);
+    if (second.status != vg::ChartReadStatus::read) {
+        std::fprintf(stderr, "the re-written file does not read: %s\n", second.description.c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -25,9 +25,12 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -print_final_stats=1 -artifact_prefix="$work/" || status=$?
 status="${status:-0}"
-if ls "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-* >/dev/null 2>&1; then
+# Any one kind of finding is enough (ls over all four patterns fails when one is missing).
+shopt -s nullglob
+findings=("$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-*)
+if [ "${#findings[@]}" -gt 0 ]; then
   mkdir -p "$here/build-fuzz-findings"
-  cp "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-* "$here/build-fuzz-findings/" 2>/dev/null || true
+  cp "${findings[@]}" "$here/build-fuzz-findings/"
   echo "fuzz: findings copied to build-fuzz-findings/" >&2
   exit 1
 fi

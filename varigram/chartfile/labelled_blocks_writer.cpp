@@ -7,13 +7,17 @@ namespace {
 
 std::string flag(bool b) { return IntField(b ? kTrue : kFalse); }
 
-// Block 22: one (first, count) line per cell up to the first code 0, then "0,0".
+// Block 22: one (first, count) line per cell up to the first code 0, then "0,0". The reader
+// stops at the first line whose count is 0, so a cell of count 0 (the end code of a list
+// read from a file whose end line was not "0,0") ends the block itself: nothing may follow
+// it, or every later line would be read one block out of step.
 void writeOmissions(ChartWriter& w) {
     const std::string& cells = w.c.Omissions;
     for (std::size_t k = 0; k + 1 < cells.size() && k < 100; k += 2) {
         const Long code = Long(static_cast<unsigned char>(cells[k])) * 256 + static_cast<unsigned char>(cells[k + 1]);
         if (code == 0) break;
         w.out.values({IntField(code % 512), IntField(code / 512)});
+        if (code / 512 == 0) return;
     }
     w.out.values({IntField(0), IntField(0)});
 }

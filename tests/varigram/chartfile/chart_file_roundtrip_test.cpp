@@ -108,6 +108,30 @@ TEST(ChartFileTexts, LineBreakInCommentKeepsLaterBlocksInStep) {
     EXPECT_EQ(read.strDrillDownReplacement, "xx");
 }
 
+// Regression: an omissions list read from a file whose end line was "7,0" instead of "0,0" was
+// saved with its blank cells after that end, and the saved file read every later block out of step.
+TEST(ChartFileTexts, OmissionsEndingInACountOfZeroSaveIntoAFileThatReads) {
+    WorkingChart chart = richChart(0, 4);
+    std::string bytes = write(chart);
+    const std::string end = "\r\n500,63\r\n0,0\r\nDates\r\n";
+    ASSERT_NE(bytes.find(end), std::string::npos);
+    bytes.replace(bytes.find(end), end.size(), "\r\n500,63\r\n7,0\r\nDates\r\n");
+
+    WorkingChart read;
+    ASSERT_EQ(ParseChartFile(bytes, "c.vgc", read, readOptions()).status, ChartReadStatus::read);
+    const std::string cells = std::string("\x04\x03", 2) + "\x7f\xf4" + std::string("\x00\x07", 2) + std::string(94, ' ');
+    EXPECT_EQ(read.Omissions, cells);
+
+    const std::string again = write(read);
+    EXPECT_NE(again.find("\r\n500,63\r\n7,0\r\nDates\r\n"), std::string::npos) << "the end line is the block's last";
+    WorkingChart back;
+    const ChartReadResult result = ParseChartFile(again, "c.vgc", back, readOptions());
+    ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
+    EXPECT_EQ(back.Omissions, cells);
+    EXPECT_EQ(back.datChartCreated, chart.datChartCreated);
+    EXPECT_EQ(back.strDrillDownReplacement, "xx");
+}
+
 TEST(ChartFileWriter, ScaleValuesAreWrittenInFullAndReadAsTheyStand) {
     WorkingChart chart = richChart(0, 3);
     chart.pt[0] = 2;
