@@ -21,6 +21,7 @@ std::string makeChart(const std::string& folder) {
     vg::SetNewChartDefaults(chart);
     chart.TNVal = 999;
     vg::ResizeChartArrays(chart);
+    chart.Split[1] = chart.TNVal + 1;
     for (int i = 0; i <= 999; ++i) {
         chart.XData[i] = static_cast<float>(50 + (i * 37 % 23) - 11);
         chart.XDataI[i] = -1;

@@ -31,8 +31,10 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_messages.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/model/model_services.h"
 #include "varigram/undo/undo_history.h"
+#include "varigram/undo/undo_host.h"
 
 namespace vg {
 
@@ -59,7 +61,7 @@ void setLocaleFromSystem() {
     if (decimal.size() == 1 && decimal.at(0).unicode() < 128) l.decimalSeparator = static_cast<char>(decimal.at(0).unicode());
     if (group.size() == 1 && group.at(0).unicode() < 128) l.thousandsSeparator = static_cast<char>(group.at(0).unicode());
     QString time = system.toString(QTime(12, 34, 45), QLocale::LongFormat);
-    l.timeSeparator = time.contains(QLatin1Char(':')) ? ":" : ".";
+    l.timeSeparator.assign(1, time.contains(QLatin1Char(':')) ? ':' : '.');
     setUserLocale(l);
 }
 
@@ -80,15 +82,19 @@ int RunVarigram(int argc, char** argv) {
         return 0;
     }
 
-    // A batch run on a machine without a display runs on Qt's offscreen platform.
-    if (!hasDisplay() && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A run on a machine without a display uses Qt's offscreen platform; nobody can answer its
+    // boxes there, so it runs unattended like a batch run.
+    const bool display = hasDisplay();
+    if (!display && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     setLocaleFromSystem();
 
     QtAppHost host;
-    if (scan.batchSwitch) {
+    QtUndoHost undoHost(host);
+    state.unattended = scan.batchSwitch || !display;
+    if (state.unattended) {
         promptkit::setUnattended(true);
         host.echoMessages = true;
     }
@@ -97,14 +103,7 @@ int RunVarigram(int argc, char** argv) {
     coreState().lngErrorCode = 0;
     state.blnNeedsRedraw = false;
 
-    // The services the subsystems below ask for.
-    setModelMessageHandler([](const std::string& prompt, int buttons) { ShowMessage(prompt, buttons); });
-    InstallUndoHooks();
-    setUndoTempFileMaker([](Integer which) {
-        std::optional<std::string> made = MakeUniqueTempFile(which == 1 ? "vgr" : "vgu");
-        if (!made) std::fprintf(stderr, "varigram: no temporary file could be made for the undo history\n");
-        return made;
-    });
+    InstallProgramServices(host, undoHost);
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);
 
     // What the main window's load does around InitialiseProgram.
@@ -112,6 +111,11 @@ int RunVarigram(int argc, char** argv) {
     SetMsgBoxTestFlag(0);
     state.request = CommandLineRequest{};
     InitialiseProgram(host, state);
+
+    // Until the main window exists, a start that is not a batch run ends as a main window
+    // closed at once would: its unload writes the options back (a batch run writes none).
+    if (!state.request.blnEndingAfterCommandLine)
+        SaveOptionsAtExit(state.options, chartFileSettings(), state.programPath, CurrentUserName());
 
     bool ended = false;
     ShutdownActions actions;
@@ -132,6 +136,10 @@ int RunVarigram(int argc, char** argv) {
         QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     }
+    // The hosts end with this call: nothing may reach them afterwards.
+    installUndoHost(nullptr);
+    resetFileCommandServices();
+    resetModelServices();
     return lastBatchOutcome().failed ? 1 : 0;
 }
 

@@ -1,22 +1,25 @@
-// Until the open and save commands of the main window exist, charts are opened and saved
-// here with the chart-file reader and writer directly, and recalculated after reading.
+// Messages of unattended runs are echoed to the error stream, so that a caller without a
+// screen learns what went wrong; their boxes answer themselves (promptkit's unattended mode).
 #include "varigram/app/qt_host.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <cstdio>
 
 #include "platform/shell/desktop_clipboard.h"
+#include "platform/shell/temp_files.h"
 #include "promptkit/frm_dont_show_again.h"
-#include "promptkit/preset_answers.h"
 #include "shared/messages/msg_input_boxes.h"
-#include "varigram/chartfile/chart_file_format.h"
-#include "varigram/chartfile/chart_file_reader.h"
-#include "varigram/chartfile/chart_file_writer.h"
-#include "varigram/model/core_state.h"
-#include "varigram/model/new_chart_defaults.h"
-#include "varigram/model/working_chart.h"
-#include "varigram/stats/recalculate.h"
+#include "varigram/addons/addon_data.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/model/model_messages.h"
+#include "varigram/model/model_services.h"
+#include "varigram/stats/calculate_limits.h"
+#include "varigram/stats/subgroup_stats.h"
+#include "varigram/undo/undo_history.h"
 
 namespace vg {
 
@@ -46,53 +49,79 @@ void QtAppHost::Beep() { QApplication::beep(); }
 
 void QtAppHost::ProcessEvents() { QCoreApplication::processEvents(); }
 
-void QtAppHost::OpenChartFile(const std::string& path, Integer& warnings, bool, bool, bool) {
-    ChartReadOptions options;
-    options.newChartDefaults = [](WorkingChart& c) { SetNewChartDefaults(c); };
-    options.showMessage = [this](const ChartFileMessage& m) { ShowMessage(m.prompt, m.buttons, m.title); };
-    ChartReadResult result = LoadChartFile(path, workingChart(), options);
-    warnings = result.warnings;
-    coreState().lngErrorCode = result.errorNumber;
-    if (result.status == ChartReadStatus::read) {
-        try {
-            RecalculateWithAutoScales(kRecalcFreshScale + kRecalcLimits);
-        } catch (const BasicError& e) {
-            coreState().lngErrorCode = e.number();
-        }
-    } else {
-        echo(echoMessages, result.message);
-    }
-}
-
-void QtAppHost::SaveChart(const std::string& path) {
-    ChartWriteOptions options;
-    options.mentionedTooManySplits = mentionedTooManySplits;
-    options.showMessage = [this](const ChartFileMessage& m) { ShowMessage(m.prompt, m.buttons, m.title); };
-    ChartWriteResult result = WriteChartFile(path, workingChart(), options);
-    if (result.tooManySplitsNoticeShown) mentionedTooManySplits = true;
-    coreState().lngErrorCode = result.errorNumber;
-    if (result.errorNumber == 0) {
-        workingChart().blnChartChanged = false;
-    } else {
-        echo(echoMessages, "Unable to save " + path + ": " + result.description);
-    }
-}
-
-bool QtAppHost::MakeWeb(bool, const std::string&) {
-    echo(true, "web pages and micro charts cannot be made by this version");
+// Web pages and micro charts need the web output, which this version does not have: a run
+// that asks for them has failed, and says so whether or not it is attended.
+bool QtAppHost::MakeWeb(bool onlyMicroCharts, const std::string&) {
+    echo(true, onlyMicroCharts ? "Micro charts cannot be made by this version of Varigram."
+                               : "Web pages cannot be made by this version of Varigram.");
     return true;
 }
-
-bool QtAppHost::IsChartFileSignature(const std::string& line) { return SaveVersionFromSignature(line).has_value(); }
-
-// The add-on data slots that keep the micro chart title are not part of this version.
-std::string QtAppHost::GetMicrochartTitle() { return {}; }
-void QtAppHost::SetMicrochartTitle(const std::string&) {}
 
 std::optional<std::string> QtAppHost::ClipboardText(std::string& why) { return ReadDesktopClipboard(why); }
 
 bool QtAppHost::SetClipboardText(const std::string& text, std::string& why) {
     return WriteDesktopClipboard(text, why);
+}
+
+bool QtAppHost::SetMainWindowBusy(bool busy) {
+    const bool was = mainWindowBusy_;
+    mainWindowBusy_ = busy;
+    return was;
+}
+
+void QtAppHost::SetHourglass(bool hourglass) {
+    if (hourglass) {
+        ++hourglassDepth_;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (hourglassDepth_ > 0) {
+        --hourglassDepth_;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+// ---- The undo history's host ----------------------------------------------------------
+
+int QtUndoHost::ShowMessage(const std::string& prompt, int buttons, const std::string& title) {
+    return host_.ShowMessage(prompt, buttons, title);
+}
+
+void QtUndoHost::Beep() { host_.Beep(); }
+
+void QtUndoHost::LetMessagesRun() { host_.ProcessEvents(); }
+
+void QtUndoHost::SetHourglass(bool hourglass) { host_.SetHourglass(hourglass); }
+
+void QtUndoHost::SetMainWindowBusy(bool busy) { host_.SetMainWindowBusy(busy); }
+
+// ---- The services ---------------------------------------------------------------------------
+
+void InstallProgramServices(QtAppHost& host, QtUndoHost& undoHost) {
+    setModelMessageHandler([&host](const std::string& prompt, int buttons) { host.ShowMessage(prompt, buttons, ""); });
+
+    ModelServices& model = modelServices();
+    model.maximumNumberOfPoints = [] { return MaximumNumberOfPoints(); };
+    model.getMiscVar = [](Integer n, Integer chartIndex) { return GetMiscVar(n, chartIndex); };
+    model.processPendingEvents = [&host] { host.ProcessEvents(); };
+    model.tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
+
+    setCyclicAddOnReader([](const WorkingChart& chart) { return ReadCyclicAddOnSettings(chart); });
+
+    InstallUndoHooks();
+    setUndoTempFileMaker([](Integer which) {
+        std::optional<std::string> made = MakeUniqueTempFile(which == 1 ? "vgr" : "vgu");
+        if (!made) std::fprintf(stderr, "varigram: no temporary file could be made for the undo history\n");
+        return made;
+    });
+    installUndoHost(&undoHost);
+
+    FileCommandServices& files = fileCommandServices();
+    files.showMessage = [&host](const std::string& prompt, int buttons, const std::string& title) {
+        return host.ShowMessage(prompt, buttons, title);
+    };
+    files.beep = [&host] { host.Beep(); };
+    files.setMainWindowBusy = [&host](bool busy) { return host.SetMainWindowBusy(busy); };
+    files.setHourglass = [&host](bool hourglass) { host.SetHourglass(hourglass); };
+    files.readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
 }
 
 }  // namespace vg

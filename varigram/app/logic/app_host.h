@@ -25,24 +25,27 @@ public:
     virtual void ProcessEvents() {}
 
     // ---- Charts --------------------------------------------------------------------
-    // OpenChartFile into the working chart; success is lngErrorCode 0. warnings receives the
-    // later-version bits.
+    // OpenChartFile into the working chart (by default the File menu's open: read, complete,
+    // recalculate, the recent files and the update on opening); success is lngErrorCode 0.
+    // warnings receives the later-version bits.
     virtual void OpenChartFile(const std::string& path, Integer& warnings, bool showWarnings, bool fileNotChanged,
-                               bool noWarning) = 0;
-    // SaveChart of the working chart into path; success is lngErrorCode 0.
-    virtual void SaveChart(const std::string& path) = 0;
+                               bool noWarning);
+    // SaveChart of the working chart into path, as File > Save writes it; success is
+    // lngErrorCode 0.
+    virtual void SaveChart(const std::string& path);
     // MakeWeb for the working chart; true when it failed or was cancelled.
     virtual bool MakeWeb(bool onlyMicroCharts, const std::string& folder) = 0;
     // Whether point i of the data chart has a plotted value, and the value (the drawing's
-    // HasPlottedValue and GetPlottedValue). By default: PGVI and GV, for sub-group charts
-    // RDataI and the mean RData(2i).
+    // HasPlottedValue and GetPlottedValue). By default by chart type: sub-group charts RDataI
+    // and the mean RData(2i), p and u charts PGVI and GV, cusum charts XDataI and GV, the
+    // others XDataI and XData.
     virtual bool HasPlottedValue(Long point);
     virtual double GetPlottedValue(Long point);
     // Whether a line is the first line of a chart file (a save signature).
     virtual bool IsChartFileSignature(const std::string& line);
-    // The micro chart title kept in the chart's add-on data (value 1 of "MiscVarsVG").
-    virtual std::string GetMicrochartTitle() = 0;
-    virtual void SetMicrochartTitle(const std::string& title) = 0;
+    // The micro chart title kept in the working chart's add-on data (value 1 of "MiscVarsVG").
+    virtual std::string GetMicrochartTitle();
+    virtual void SetMicrochartTitle(const std::string& title);
 
     // ---- The desktop -------------------------------------------------------------
     // The clipboard's text; nothing when it cannot be read (why says what failed).
@@ -52,7 +55,8 @@ public:
 
     // ---- The main window ---------------------------------------------------------
     virtual void Setup(bool /*keepGridPosition*/) {}
-    virtual void LoadRecentFiles() {}
+    // Reads the recent files from the settings (by default into the File menu's list).
+    virtual void LoadRecentFiles();
     virtual void UpdateRecentFilesMenu() {}
     // The chart tabs and the Chart menu for the one chart of start-up.
     virtual void ShowFirstChartTab() {}

@@ -14,11 +14,18 @@
 #include "shared/paths/relative_paths.h"
 #include "shared/settings/setting_readers.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/addons/addon_data.h"
+#include "varigram/chartfile/chart_file_format.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/files/open_chart.h"
+#include "varigram/files/recent_files.h"
+#include "varigram/files/save_chart.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
 
 namespace vg {
@@ -56,20 +63,48 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 // ---- AppHost defaults ----------------------------------------------------------------
 
+// The data chart's plotted value by chart type, as the drawing plots it: sub-group means,
+// p, u and cusum values, or the values themselves.
 bool AppHost::HasPlottedValue(Long point) {
     const WorkingChart& c = workingChart();
-    if (c.CType == -3) return c.RDataI.contains(point) && c.RDataI[point] != 0;
-    return c.PGVI.contains(point) && c.PGVI[point] != 0;
+    if (point < 0 || point > c.GVMax) return false;
+    switch (c.CType) {
+        case chart_type::kSubgroup: return c.RDataI.contains(point) && c.RDataI[point] != 0;
+        case chart_type::kP:
+        case chart_type::kU: return c.PGVI.contains(point) && c.PGVI[point] != 0;
+        default: return c.XDataI.contains(point) && c.XDataI[point] != 0;
+    }
 }
 
 double AppHost::GetPlottedValue(Long point) {
     const WorkingChart& c = workingChart();
-    if (c.CType == -3) return c.RData[2 * point];
-    return c.GV[point];
+    switch (c.CType) {
+        case chart_type::kSubgroup: return c.RData[2 * point];
+        case chart_type::kP:
+        case chart_type::kU:
+        case chart_type::kCusum: return c.GV[point];
+        default: return c.XData[point];
+    }
 }
 
+void AppHost::OpenChartFile(const std::string& path, Integer& warnings, bool showWarnings, bool fileNotChanged,
+                            bool noWarning) {
+    vg::OpenChartFile(path, warnings, showWarnings, fileNotChanged, noWarning);
+}
+
+void AppHost::SaveChart(const std::string& path) { vg::SaveChart(path, false, ""); }
+
+void AppHost::LoadRecentFiles() { vg::LoadRecentFiles(); }
+
+std::string AppHost::GetMicrochartTitle() { return vg::GetMicrochartTitle(); }
+
+void AppHost::SetMicrochartTitle(const std::string& title) { vg::SetMicrochartTitle(title); }
+
+// A known save signature, or one of a later version that this one cannot read: both are chart
+// files, never lists.
 bool AppHost::IsChartFileSignature(const std::string& line) {
-    return line.find("(C) SELVO CONSULTANCY, SAVE VERSION ") != std::string::npos;
+    return SaveVersionFromSignature(line).has_value() ||
+           line.find("(C) SELVO CONSULTANCY, SAVE VERSION ") != std::string::npos;
 }
 
 // ---- The list file -------------------------------------------------------------------
@@ -223,7 +258,6 @@ void processChart(RunContext& run, Integer warnings) {
 
 bool RunBatch(AppHost& host, AppState& state) {
     CommandLineRequest& r = state.request;
-    ProgramOptions& o = state.options;
     BatchOutcome& out = outcome();
     out = BatchOutcome{};
     RunContext run{host, state, false, false, {}, false};
@@ -272,7 +306,7 @@ bool RunBatch(AppHost& host, AppState& state) {
         host.ShowProgress(static_cast<Integer>(list.entries.size()),
                           ProgressCaption(r.blnMakeWebPages, r.blnOnlyMicroCharts, r.blnSaveCharts, r.blnAddToClipboard));
         SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "");
-        if (list.noUpdate) o.UpdateAllChartsOnStartup = false;
+        if (list.noUpdate) chartFileSettings().blnUpdateAllChartsOnStartup = false;
         if (list.openOnly) {
             run.openOnly = true;
             r.blnEndAfterCommandLine = r.blnSaveCharts = r.blnMakeWebPages = r.blnAddToClipboard = false;
@@ -289,6 +323,8 @@ bool RunBatch(AppHost& host, AppState& state) {
     SaveSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
 
     if (!hasList) {
+        // The chart the run was asked to work on never opened: nothing asked for was done.
+        if (r.blnCommandLineFileFailed) run.failed = true;
         if (coreState().lngErrorCode == 0) processChart(run, 0);
         out.failed = run.failed;
     } else {

@@ -39,6 +39,9 @@ struct CommandLineRequest {
     bool blnMaximiseChartWindow = false;
     // A list file was named but could not be read (its run then reports "error").
     bool blnListFileUnreadable = false;
+    // The chart named on the command line could not be opened (or the name could not be
+    // taken from it): a batch run for that chart has failed.
+    bool blnCommandLineFileFailed = false;
 };
 
 struct ParsedCommandLine {

@@ -5,9 +5,11 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/settings/registry_routines.h"
 #include "shared/settings/setting_readers.h"
+#include "varigram/files/recent_files.h"
 #include "varigram/model/small_routines.h"
 
 namespace vg {
@@ -36,7 +38,7 @@ std::string ExtensionOfferQuestion(const std::string& extension, int association
            "(This can be changed later in the customise screen - " + "Options, Customise, General)";
 }
 
-Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now) {
+Long ReadProgramOptions(ProgramOptions& o, ChartFileSettings& files, const std::string& userName, Date now) {
     ResumeNext steps;
     auto read = [](const char* key, const char* def) { return ReadSetting("StartUp", key, def); };
     auto flag = [&](const char* key, const char* def, bool fallback) { return ParseYesNo(read(key, def), fallback); };
@@ -65,7 +67,7 @@ Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now
     steps.step([&] { o.PrintGridNew = SettingNumber(read("PrintGridNew", "0")); });
     steps.step([&] { o.PrintSized = flag("PrintSized", "Yes", true); });
     steps.step([&] { o.OrientCode = SettingNumber(read("OrientCode", "0")); });
-    steps.step([&] { o.Template = read("Template", ""); });
+    steps.step([&] { files.strTemplate = read("Template", ""); });
     steps.step([&] { o.SaveChanges = flag("SaveChanges", "Yes", true); });
     steps.step([&] { o.GraphCopyPercentX = SettingNumber(read("GraphCopyPercentX", "80")); });
     steps.step([&] { o.GraphCopyPercentY = SettingNumber(read("GraphCopyPercentY", "80")); });
@@ -90,7 +92,7 @@ Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now
         o.CommentsUserName = Trim(read("CommentsUserName", ""));
         if (o.CommentsUserName.empty()) o.CommentsUserName = userName;
     });
-    steps.step([&] { o.FilenameExtension = NormaliseExtension(read("FilenameExtension", "Vgc")); });
+    steps.step([&] { files.strChartFileExtension = NormaliseExtension(read("FilenameExtension", "Vgc")); });
     steps.step([&] { o.FilenameExtensionAsked = flag(ExtensionAskedKey().c_str(), "No", false); });
     steps.step([&] { o.PrintComments = flag("PrintComments", "Yes", true); });
     steps.step([&] { o.Collate = flag("Collate", "Yes", true); });
@@ -109,7 +111,7 @@ Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now
         if (o.PrintDataSize < 0 || o.PrintDataSize > 3) o.PrintDataSize = 2;
     });
     steps.step([&] {
-        o.MentionedTooManySplits = flag("MentionedTooManySplitsToLoadInPreviousVersions", "No", false);
+        files.blnMentionedTooManySplits = flag("MentionedTooManySplitsToLoadInPreviousVersions", "No", false);
     });
     steps.step([&] {
         o.VGFileDirectory = Trim(read("VGFileDirectory", ""));
@@ -117,7 +119,7 @@ Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now
             o.VGFileDirectory = Trim(GetMachineSetting(kMainApplication, "StartUp", "VGFileDirectory", ""));
     });
     steps.step([&] {
-        o.UpdateAllChartsOnStartup = ParseYesNo(ReadSetting("Database", "UpdateAllChartsOnStartup", "Yes"), true);
+        files.blnUpdateAllChartsOnStartup = ParseYesNo(ReadSetting("Database", "UpdateAllChartsOnStartup", "Yes"), true);
     });
     steps.step([&] { o.UpdateMinutes = SettingWholeNumber(ReadSetting("Database", "UpdateMinutes", "0")); });
     steps.step([&] { o.AutoTextGapRatio = CSng(Val(read("AutoTextGapRatio", "1.5"))); });
@@ -130,6 +132,66 @@ Long ReadProgramOptions(ProgramOptions& o, const std::string& userName, Date now
     const char* choices[] = {"Vgc", "Spc", "VSpc", "Vsp"};
     for (Integer i = 1; i <= 4; ++i) o.ExtensionChoices[i] = choices[i - 1];
     return steps.lastError();
+}
+
+void SaveOptionsAtExit(const ProgramOptions& o, const ChartFileSettings& files, const std::string& programPath,
+                       const std::string& userName) {
+    // Each write is a step of its own: one that fails is skipped.
+    ResumeNext steps;
+    auto write = [&steps](const char* section, const std::string& key, const std::string& value) {
+        steps.step([&] { SaveSetting(kMainApplication, section, key, value); });
+    };
+    auto yesNo = [](bool flag) { return std::string(flag ? "Yes" : "No"); };
+    auto number = [](double value) { return Str(value); };
+    auto single = [](Single value) { return Str(value); };
+
+    steps.step([] { SaveRecentFiles(); });
+    if (o.SaveChanges) {
+        const char* units[] = {"cm", "in", "pt"};
+        const Single factors[] = {567, 1440, 20};
+        const Integer unit = o.MarginUnit >= 0 && o.MarginUnit <= 2 ? o.MarginUnit : Integer{0};
+        write("StartUp", "SubGroupGridRows", number(o.SubGroupGridRows));
+        write("StartUp", "ViewToolbar", yesNo(o.ViewToolbar));
+        write("StartUp", "ViewChartTabs", yesNo(o.ViewChartTabs));
+        write("StartUp", "Measurements", units[unit]);
+        const char* margins[] = {"TopMargin", "RightMargin", "BottomMargin", "LeftMargin"};
+        for (Integer i = 1; i <= 4; ++i) write("StartUp", margins[i - 1], single(o.Margins[i] / factors[unit]));
+        write("StartUp", "PrintBold", yesNo(o.PrintBold));
+        write("StartUp", "PrintGridNew", number(o.PrintGridNew));
+        write("StartUp", "PrintSized", yesNo(o.PrintSized));
+        write("StartUp", "Template", files.strTemplate);
+        write("StartUp", "GraphCopyPercentX", number(o.GraphCopyPercentX));
+        write("StartUp", "GraphCopyPercentY", number(o.GraphCopyPercentY));
+        write("StartUp", "GraphCopyMinPercent", number(o.GraphCopyMinPercent));
+        write("StartUp", "GraphCopyMaxPercent", number(o.GraphCopyMaxPercent));
+        write("StartUp", "GraphCopyKeepDimension", yesNo(o.GraphCopyKeepDimension));
+        write("StartUp", "GraphCopyAdjustFontSize", yesNo(o.GraphCopyAdjustFontSize));
+        write("StartUp", "PrintBlackWhite", yesNo(o.PrintBlackWhite != 0));
+        write("StartUp", "PrintBoldWidth", number(o.PrintBoldWidth));
+        write("StartUp", "PrintFileStats", yesNo(o.PrintFileStats));
+        write("StartUp", "ShowOpenOrder", yesNo(o.ShowOpenOrder));
+        write("StartUp", "AutoSaveMinutes", number(o.AutoSaveMinutes));
+        write("StartUp", "AdvancedSubGroupSymbols", yesNo(o.AdvancedSubGroupSymbols));
+        write("StartUp", "AddUserNameToComments", yesNo(o.AddUserName));
+        if (LCase(o.CommentsUserName) != LCase(userName)) write("StartUp", "CommentsUserName", o.CommentsUserName);
+        write("StartUp", "FilenameExtension", files.strChartFileExtension);
+        write("StartUp", ExtensionAskedKey(), yesNo(o.FilenameExtensionAsked));
+        write("StartUp", "PrintComments", yesNo(o.PrintComments));
+        write("StartUp", "Collate", yesNo(o.Collate));
+        write("StartUp", "VerticalPrintingOption", number(o.VerticalPrintingOption));
+        write("StartUp", "ForceBitmapPrintScreen", yesNo(o.ForceBitmapPrintScreen));
+        write("StartUp", "PrintDataSize", number(o.PrintDataSize));
+        write("StartUp", "VGFileDirectory", o.VGFileDirectory);
+        write("Database", "UpdateAllChartsOnStartup", yesNo(files.blnUpdateAllChartsOnStartup));
+        write("Database", "UpdateOften", yesNo(o.UpdateOften));
+        write("Database", "UpdateMinutes", CStr(Long{o.UpdateMinutes}));
+        write("StartUp", "AutoTextGapRatio", single(o.AutoTextGapRatio));
+    }
+    write("StartUp", "MentionedTooManySplitsToLoadInPreviousVersions", yesNo(files.blnMentionedTooManySplits));
+    write("StartUp", "SaveChanges", yesNo(o.SaveChanges));
+    write("Installations", "AppEXEName" + GetVersionText(), programPath);
+    write("StartUp", "IgnoreCloseEvent", yesNo(o.IgnoreCloseEvent));
+    write("StartUp", "CallCloseEventOnlyIfChanged", yesNo(o.CallCloseEventOnlyIfChanged));
 }
 
 }  // namespace vg

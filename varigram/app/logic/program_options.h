@@ -1,11 +1,14 @@
 // The program options that start-up reads from the per-user settings (about sixty keys),
-// the print margins in twips, and the extension offer's decision.
+// the print margins in twips, and the extension offer's decision. The four options that the
+// chart-file commands act on (the start template, the chart-file extension, the update on
+// opening and the split notice's mark) are kept only in chartFileSettings().
 #pragma once
 
 #include <string>
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "varigram/files/file_commands.h"
 
 namespace vg {
 
@@ -20,7 +23,6 @@ struct ProgramOptions {
     Integer PrintGridNew = 0;
     bool PrintSized = false;
     Integer OrientCode = 0;
-    std::string Template;
     bool SaveChanges = false;
     Integer GraphCopyPercentX = 0, GraphCopyPercentY = 0, GraphCopyMinPercent = 0, GraphCopyMaxPercent = 0;
     bool GraphCopyKeepDimension = false, GraphCopyAdjustFontSize = false;
@@ -32,17 +34,14 @@ struct ProgramOptions {
     bool AdvancedSubGroupSymbols = false;
     bool AddUserName = false;
     std::string CommentsUserName;
-    std::string FilenameExtension;
     bool FilenameExtensionAsked = false;
     bool PrintComments = false;
     bool Collate = false;
     Integer VerticalPrintingOption = 2;
     bool ForceBitmapPrintScreen = false;
     Integer PrintDataSize = 0;
-    bool MentionedTooManySplits = false;
     std::string VGFileDirectory;
     std::string CurrentFileDialogFolder;
-    bool UpdateAllChartsOnStartup = false;
     Integer UpdateMinutes = 0;
     bool UpdateOften = false;  // timed external-data updating: off at every start
     Date LastTimedUpdate = 0;
@@ -53,11 +52,20 @@ struct ProgramOptions {
     BoundedArray<std::string> ExtensionChoices{1, 4};
 };
 
-// Reads every option of the table in order (application "Varigram"). A read or conversion
-// that fails leaves the option as it was; the number of the last failure is returned (0
+// Reads every option of the table in order (application "Varigram"), the chart-file
+// commands' four into files. A read or conversion that fails leaves the option as it was; the number of the last failure is returned (0
 // when none failed). userName gives the system's user name for an empty CommentsUserName;
 // now is the present time for the timed update.
-Long ReadProgramOptions(ProgramOptions& options, const std::string& userName, Date now);
+Long ReadProgramOptions(ProgramOptions& options, ChartFileSettings& files, const std::string& userName, Date now);
+
+// What the main window's unload writes back at the end of a run that is not a batch run:
+// the recent files, then, with "SaveChanges" on, the options of the table in its order
+// (numbers in Str's form with its leading blank, flags as "Yes" and "No", the margins in their
+// unit), then always the split notice's mark, "SaveChanges", the installation entry and the
+// two close-event options. The values of the main window's own controls (the add-on chart
+// check box, the chart tabs) are written by the main window.
+void SaveOptionsAtExit(const ProgramOptions& options, const ChartFileSettings& files, const std::string& programPath,
+                       const std::string& userName);
 
 // "number": the leading number of the text, rounded half to even (error 6 beyond 16 bits).
 Integer SettingNumber(const std::string& text);

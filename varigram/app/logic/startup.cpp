@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kExclamationOk = 48;
 constexpr int kQuestionYesNo = 36;
-constexpr int kAnswerYes = 6;
 
 bool readable(const std::string& path) {
     if (path.empty()) return false;
@@ -105,26 +104,26 @@ void CreateFileAssociation(AppHost& host, const std::string& extension) {
 
 namespace {
 
-void loadStartTemplate(AppHost& host, AppState& state) {
-    ProgramOptions& o = state.options;
-    if (o.Template.empty()) return;
-    const std::string path = o.Template;
+void loadStartTemplate(AppHost& host) {
+    ChartFileSettings& files = chartFileSettings();
+    if (files.strTemplate.empty()) return;
+    const std::string path = files.strTemplate;
     if (!readable(path)) {
         host.ShowMessage("Unable to load in template:\n" + path, kExclamationOk, "");
-        o.Template.clear();
+        files.strTemplate.clear();
         return;
     }
     // While it reads, the option holds the marker that tells the reader a template is read.
-    o.Template = "X";
+    files.strTemplate = kReadForOtherPurpose;
     Integer warnings = 0;
     coreState().lngErrorCode = 0;
     host.OpenChartFile(path, warnings, false, false, false);
     workingChart().blnDataLocked = false;
-    o.Template = path;
+    files.strTemplate = path;
     if (coreState().lngErrorCode != 0) {
         host.ShowMessage("Unable to load in template:\n" + path, kExclamationOk, "");
         SetNewChartDefaults();
-        o.Template.clear();
+        files.strTemplate.clear();
     }
     coreState().lngErrorCode = 0;
 }
@@ -136,10 +135,11 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     r.blnMakeWebPages = r.blnSaveCharts = r.blnOnlyMicroCharts = r.blnAddToClipboard = r.blnMultiOpenInfo = false;
     r.strMultiOpenListFile.clear();
     r.blnListFileUnreadable = false;
+    r.blnCommandLineFileFailed = false;
 
     ParsedCommandLine parsed = ParseCommandLine(state.arguments);
     if (parsed.outcome == ParsedCommandLine::Outcome::startTemplate) {
-        loadStartTemplate(host, state);
+        loadStartTemplate(host);
         return false;
     }
     ResumeNext guard;
@@ -158,6 +158,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     r.blnMultiOpenInfo = parsed.multiOpenInfo;
     r.blnAddToClipboard = parsed.addToClipboard;
     if (parsed.outcome == ParsedCommandLine::Outcome::unmatchedQuote) {
+        r.blnCommandLineFileFailed = true;
         host.ShowMessage(kUnmatchedQuoteMessage, kExclamationOk, "");
         return false;
     }
@@ -166,6 +167,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     if (!readable(parsed.fileName)) {
         // The caller of a list run waits for its result: the batch run writes "error".
         if (parsed.listFile) r.blnListFileUnreadable = true;
+        r.blnCommandLineFileFailed = true;
         host.ShowMessage("Unable to load file in command line:\n" + parsed.fileName, kExclamationOk, "");
         return false;
     }
@@ -176,6 +178,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     Integer warnings = 0;
     host.OpenChartFile(parsed.fileName, warnings, true, false, false);
     if (coreState().lngErrorCode != 0) {
+        r.blnCommandLineFileFailed = true;
         host.Beep();
         host.ShowErrorBox("Unable to load file in command line:\r\n" + parsed.fileName +
                               "\r\n\r\n(This message box will hide itself after 1 minute.)",
@@ -201,21 +204,27 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     coreState().lngErrorCode = 0;
     step([] { InitialiseControlChartConstants(); });
     step([&] { host.LoadRecentFiles(); });
-    Long failed = ReadProgramOptions(o, CurrentUserName(), LocalNow());
+    Long failed = ReadProgramOptions(o, chartFileSettings(), CurrentUserName(), LocalNow());
     if (failed != 0) coreState().lngErrorCode = failed;
 
-    // 7: the extension offer, once per version; never in an unattended run, which must not
-    // wait on a question.
+    // 7: the extension offer, once per version; never in a batch run, which must not wait on a
+    // question. A start that nobody can answer (no display) registers a free extension but
+    // leaves the question about another program's type, unmarked, for an attended start.
     if (!o.FilenameExtensionAsked && !HasBatchSwitch(state.arguments)) {
+        bool asked = true;
         step([&] {
-            int code = IsFileAssociationSet(host, o.FilenameExtension);
+            const std::string& extension = chartFileSettings().strChartFileExtension;
+            int code = IsFileAssociationSet(host, extension);
             bool doRegister = code == 0;
-            if (code == 1 || code == 2)
-                doRegister = host.ShowMessage(ExtensionOfferQuestion(o.FilenameExtension, code), kQuestionYesNo, "") ==
+            if ((code == 1 || code == 2) && state.unattended) {
+                asked = false;
+            } else if (code == 1 || code == 2) {
+                doRegister = host.ShowMessage(ExtensionOfferQuestion(extension, code), kQuestionYesNo, "") ==
                              kAnswerYes;
-            if (doRegister) CreateFileAssociation(host, o.FilenameExtension);
+            }
+            if (doRegister) CreateFileAssociation(host, extension);
         });
-        o.FilenameExtensionAsked = true;
+        o.FilenameExtensionAsked = asked;
     }
 
     // 8 and 9: the chart-file folder, print copies and margins, the recent-files menu.
@@ -249,15 +258,16 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
 
     // 12 to 14: tabs, Chart menu and the main window's set-up.
+    step([&] { state.tabsChartNames = SettingWholeNumber(GetSetting(kMainApplication, "Defaults", "tabsChartNames", "0")); });
     step([&] { host.ShowFirstChartTab(); });
     step([&] { host.Setup(false); });
 
     // 15: the batch run; 16: what it changed for the run only is put back.
-    const bool updateAll = o.UpdateAllChartsOnStartup;
+    const bool updateAll = chartFileSettings().blnUpdateAllChartsOnStartup;
     bool ended = false;
     step([&] { ended = RunBatch(host, state); });
     if (ended) return true;
-    o.UpdateAllChartsOnStartup = updateAll;
+    chartFileSettings().blnUpdateAllChartsOnStartup = updateAll;
     step([&] { host.Setup(false); });
     return false;
 }

@@ -23,6 +23,11 @@ struct AppState {
     CommandLineRequest request;
     Integer nextNewChartNumber = 1;
     bool blnNeedsRedraw = false;
+    // Nobody can answer a question: a batch switch was given, or there is no display.
+    bool unattended = false;
+    // The chart tabs' "tabsChartNames" (section "Defaults"): 0 names the charts by their
+    // file names, 1 by their titles.
+    Integer tabsChartNames = 0;
     // Where the chart-file association is written and looked for.
     AssociationPlaces associationPlaces;
 };

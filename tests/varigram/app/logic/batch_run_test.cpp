@@ -164,6 +164,7 @@ TEST_F(BatchTest, TheRowOfAChartTakesItsLastPlottedPoint) {
     WorkingChart& c = workingChart();
     c.strVarigramFileName = "/d/a.vgc";
     c.Title[0] = "T";
+    c.CType = -4;  // a p chart plots GV where PGVI is set
     c.GVMax = 3;
     c.GV.redim(0, 4);
     c.PGVI.redim(0, 4);
@@ -185,6 +186,19 @@ TEST_F(BatchTest, TheRowOfAChartTakesItsLastPlottedPoint) {
     EXPECT_EQ(ClipboardChartRow(host), "/d/a.vgc\ta.vgc\tT\t2\tMon\t2.5\t\t3\t4.25\t\r\n");
     c.PGVI[1] = 0;
     EXPECT_EQ(ClipboardChartRow(host), "/d/a.vgc\ta.vgc\tT\t0\t\t\t\t\t\t\r\n");
+}
+
+TEST_F(BatchTest, ASingleMeasurementChartsRowTakesItsLastValue) {
+    // Regression: the row looked at the p and u values only, so a single-measurement chart
+    // never had a point on the clipboard.
+    WorkingChart& c = workingChart();
+    c.CType = -1;
+    c.GVMax = 2;
+    c.XData.redim(0, 2);
+    c.XDataI.redim(0, 2);
+    c.XDataI[1] = -1;
+    c.XData[1] = 7;
+    EXPECT_NE(ClipboardChartRow(host).find("\t2\t\t7\t"), std::string::npos) << ClipboardChartRow(host);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "platform/shell/temp_files.h"
 #include "varigram/app/logic/app_host.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/files/recent_files.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
@@ -114,6 +116,8 @@ protected:
         resetCoreState();
         resetChartSlots();
         resetUndoHistory();
+        chartFileSettings() = ChartFileSettings{};
+        RecentFiles() = RecentFileList{};
         InstallUndoHooks();
         setUndoTempFileMaker([this](Integer which) {
             return MakeUniqueTempFileIn({folder}, which == 1 ? "vgr" : "vgu");

@@ -22,7 +22,7 @@ TEST_F(AppTest, FirstStartFillsTheDefaultsMakesChart1AndEndsWithoutItsTemporaryF
     EXPECT_FLOAT_EQ(o.Margins[1], 1417);
     EXPECT_FLOAT_EQ(o.Margins[2], 850.5f);
     EXPECT_FLOAT_EQ(o.MarginsInUse[4], 850.5f);
-    EXPECT_EQ(o.FilenameExtension, "Vgc");
+    EXPECT_EQ(chartFileSettings().strChartFileExtension, "Vgc");
     EXPECT_EQ(o.VGFileDirectory, GetMyDocumentsFolder());
     EXPECT_FALSE(o.UpdateOften);
     EXPECT_TRUE(o.SaveChanges);
@@ -60,12 +60,13 @@ TEST_F(AppTest, StoredOptionsAreReadWithTheirConversions) {
     SaveSetting("Varigram", "Database", "UpdateMinutes", "abc");
     SaveSetting("Varigram", "Database", "UpdateOften", "Yes");
     ProgramOptions o;
+    ChartFileSettings files;
     o.UpdateMinutes = 7;
-    ReadProgramOptions(o, "someone", 45000);
+    ReadProgramOptions(o, files, "someone", 45000);
     EXPECT_EQ(o.MarginUnit, 1);
     EXPECT_FLOAT_EQ(o.Margins[1], 1440);
     EXPECT_FLOAT_EQ(o.Margins[2], 1.5f * 1440);
-    EXPECT_EQ(o.FilenameExtension, "Spc");
+    EXPECT_EQ(files.strChartFileExtension, "Spc");
     EXPECT_EQ(o.PrintBoldWidth, 2);
     EXPECT_EQ(o.AutoSaveMinutes, 0);
     EXPECT_EQ(o.PrintDataSize, 2);

@@ -1,0 +1,293 @@
+// The built program run as a process, in settings, data and temporary folders of the test's
+// own, with no display unless the test runs under Xvfb.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/registry/registry.h"
+#include "platform/registry/registry_user_settings.h"
+#include "platform/shell/desktop_clipboard.h"
+#include "varigram/chartfile/chart_file_writer.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/small_routines.h"
+#include "varigram/model/working_chart.h"
+
+extern char** environ;
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    bool timedOut = false;
+    std::string errors;  // what it wrote to its error stream
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+class ProgramRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vgrunXXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        for (const char* sub : {"config", "data", "tmp", "runtime", "machine"}) fs::create_directory(folder + "/" + sub);
+        fs::permissions(folder + "/runtime", fs::perms::owner_all);
+    }
+    void TearDown() override {
+        setHiveFolder(HKEY_CURRENT_USER, "");
+        fs::remove_all(folder);
+    }
+
+    // Runs the program with the test's folders; withDisplay keeps the test's own DISPLAY.
+    Outcome run(const std::vector<std::string>& arguments, bool withDisplay = false) {
+        std::vector<std::string> env = {"HOME=" + folder,
+                                        "XDG_CONFIG_HOME=" + folder + "/config",
+                                        "XDG_DATA_HOME=" + folder + "/data",
+                                        "XDG_RUNTIME_DIR=" + folder + "/runtime",
+                                        "TMPDIR=" + folder + "/tmp",
+                                        "VARIGRAM_MACHINE_DIR=" + folder + "/machine",
+                                        "LC_ALL=C"};
+        const char* path = std::getenv("PATH");
+        env.push_back(std::string("PATH=") + (path ? path : "/usr/bin:/bin"));
+        const char* display = std::getenv("DISPLAY");
+        if (withDisplay && display != nullptr) {
+            env.push_back(std::string("DISPLAY=") + display);
+            if (const char* auth = std::getenv("XAUTHORITY")) env.push_back(std::string("XAUTHORITY=") + auth);
+        }
+        std::vector<char*> envp, argv;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string program = VG_PROGRAM;
+        argv.push_back(program.data());
+        std::vector<std::string> args = arguments;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const std::string errorsFile = folder + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        Outcome result;
+        int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return result;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > limit) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                result.timedOut = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        result.errors = readFile(errorsFile);
+        return result;
+    }
+
+    // A setting of the program's user settings as the run left them.
+    std::string setting(const std::string& section, const std::string& key, const std::string& application = "Varigram") {
+        setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
+        RegistryUserSettings store;
+        return store.get(application, section, key, "(absent)");
+    }
+    std::string result(const std::string& resultKey) { return setting("Jpeg", "MultiJpegCancelOrError" + resultKey); }
+
+    // A single-measurement chart of the given values, saved as a chart file.
+    std::string chart(const std::string& name, const std::vector<float>& values, const std::string& title = "Line A") {
+        WorkingChart c;
+        SetNewChartDefaults(c);
+        c.CType = -1;
+        c.TNVal = static_cast<Integer>(values.size() - 1);
+        ResizeChartArrays(c);
+        c.Split[1] = c.TNVal + 1;
+        for (size_t i = 0; i < values.size(); ++i) {
+            c.XData[static_cast<Long>(i)] = values[i];
+            c.XDataI[static_cast<Long>(i)] = -1;
+        }
+        c.Title[0] = title;
+        c.blnIgnoreLCL0 = false;  // an LCL cut to 0 is shown (and so copied) as 0
+        std::string path = folder + "/" + name;
+        EXPECT_EQ(WriteChartFile(path, c).errorNumber, 0);
+        return path;
+    }
+    std::string list(const std::string& text) {
+        std::string path = folder + "/job list.txt";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+    std::vector<std::string> undoFilesLeft() {
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(folder + "/tmp")) {
+            std::string n = e.path().filename().string();
+            if (n.rfind("vgu", 0) == 0 || n.rfind("vgr", 0) == 0) left.push_back(n);
+        }
+        return left;
+    }
+
+    std::string folder;
+};
+
+TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutItsTemporaryFiles) {
+    Outcome r = run({});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    // The options are written back at the end of a normal run, with their defaults.
+    EXPECT_EQ(setting("StartUp", "SaveChanges"), "Yes");
+    EXPECT_EQ(setting("StartUp", "FilenameExtension"), "Vgc");
+    EXPECT_EQ(setting("StartUp", "Measurements"), "cm");
+    EXPECT_EQ(setting("StartUp", "TopMargin").substr(0, 5), " 2.49");  // 1417 twips
+    EXPECT_EQ(setting("StartUp", "FilenameExtensionAsked" + GetVersionText()), "Yes");
+    EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()), fs::canonical(VG_PROGRAM).string());
+    EXPECT_TRUE(undoFilesLeft().empty());
+    EXPECT_TRUE(fs::exists(folder + "/data/mime/packages"));
+}
+
+TEST_F(ProgramRunTest, CheckVersionRecordsTheInstallationAndDoesNothingElse) {
+    Outcome r = run({"/checkversion", "chart.vgc"});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()), fs::canonical(VG_PROGRAM).string());
+    EXPECT_EQ(setting("StartUp", "SaveChanges"), "(absent)");
+    EXPECT_FALSE(fs::exists(folder + "/data/mime"));
+}
+
+TEST_F(ProgramRunTest, CommandLineMessagesReachTheErrorStreamOfARunWithoutDisplay) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"\"" + folder + "/a b.vgc"}, "Only first quotation mark found in command line"},
+        {{"/dir:c:\\charts", "x.vgc"}, "Update Varigram file link, contains obsolete /dir:"},
+        {{folder + "/missing.vgc"}, "Unable to load file in command line:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Outcome r = run(c.arguments);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+        EXPECT_TRUE(undoFilesLeft().empty());
+    }
+}
+
+TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDeletesTheList) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    const std::string b = chart("b.vgc", {1, 2, 3});
+    const std::string before = readFile(b);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    fs::last_write_time(b, old);
+    // The list gives chart a a micro chart title (which changes it) and chart b the one it has.
+    const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob9\r\n" + a + "\tWeekly line\r\n" + b + "\r\n");
+    Outcome r = run({"/save", "/multiopeninfo", "/multiopen", job});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("job9"), "ok");
+    EXPECT_FALSE(fs::exists(job));
+    EXPECT_NE(readFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);
+    EXPECT_EQ(readFile(b), before);
+    EXPECT_GT(fs::last_write_time(b), old + std::chrono::hours(2));
+    EXPECT_TRUE(undoFilesLeft().empty());
+}
+
+TEST_F(ProgramRunTest, AChartFilePassedAsAListIsNeitherRunNorDeleted) {
+    // Regression: the named file was deleted after the run whatever it was, and the result
+    // was never written.
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    const std::string before = readFile(a);
+    Outcome r = run({"/save", "/multiopen", a});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(readFile(a), before);
+    EXPECT_EQ(result(""), "error");
+}
+
+TEST_F(ProgramRunTest, WebOutputIsNotInThisVersionSoItsRunsReportError) {
+    for (const char* sw : {"/jpeg", "/htm", "/onlymicrocharts"}) {
+        SCOPED_TRACE(sw);
+        const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+        Outcome r = run({sw, "/multiopen", list("webjob\r\n" + a + "\r\n")});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(result("webjob"), "error");
+        EXPECT_NE(r.errors.find("cannot be made by this version"), std::string::npos) << r.errors;
+        // Without a list the exit code says it.
+        EXPECT_NE(run({sw, a}).exitCode, 0);
+    }
+}
+
+TEST_F(ProgramRunTest, ClipboardRunWithoutDisplayReportsErrorAndWhy) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(result("clip"), "error");
+    EXPECT_NE(r.errors.find("no display"), std::string::npos) << r.errors;
+}
+
+TEST_F(ProgramRunTest, ClipboardRunLeavesEachChartsLastPointWithItsLimitsOnTheDesktopClipboard) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    std::string why;
+    ASSERT_TRUE(WriteDesktopClipboard("", why)) << why;
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}, "Line A");
+    const std::string b = chart("b.vgc", {5, 7, 4, 8, 6}, "Line B");
+    Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n" + b + "\r\n")}, true);
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("clip"), "ok");
+    std::optional<std::string> text = ReadDesktopClipboard(why);
+    ASSERT_TRUE(text) << why;
+    std::vector<std::string> rows = split(*text, '\n');
+    ASSERT_EQ(rows.size(), 3u) << *text;
+    EXPECT_EQ(rows[0], "Path & Filename\tFilename\tTitle\tPoint Number\tAxis Label\tValue\tLCL\tCentre Line\tUCL\t\r");
+    const char* titles[] = {"Line A", "Line B"};
+    const std::string* paths[] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(titles[i]);
+        std::vector<std::string> f = split(rows[static_cast<size_t>(i) + 1], '\t');
+        ASSERT_EQ(f.size(), 10u) << rows[static_cast<size_t>(i) + 1];
+        EXPECT_EQ(f[0], *paths[i]);
+        EXPECT_EQ(f[1], fs::path(*paths[i]).filename().string());
+        EXPECT_EQ(f[2], titles[i]);
+        EXPECT_EQ(f[3], "5");
+        EXPECT_EQ(f[5], "6");       // the last value
+        EXPECT_EQ(f[6], "0");       // LCL: 6 - 2.66 x 2.75 is below 0
+        EXPECT_EQ(f[7], "6");       // centre line: the mean
+        EXPECT_EQ(f[8], "13.315");  // UCL: 6 + 2.66 x 2.75
+        EXPECT_EQ(f[9], "\r");
+    }
+}
+
+}  // namespace
+}  // namespace vg
