@@ -74,16 +74,6 @@ QStyle::StandardPixmap iconForImage(int32_t image) {
     }
 }
 
-// "1 minute", "30 seconds": the time a self-closing box announces.
-QString durationText(int milliseconds) {
-    const int seconds = std::max(1, (milliseconds + 500) / 1000);
-    if (seconds >= 60) {
-        const int minutes = (seconds + 30) / 60;
-        return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
-    }
-    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
-}
-
 }  // namespace
 
 FrmDontShowAgain::FrmDontShowAgain(QWidget* owner, const std::string& appExeName)
@@ -243,9 +233,10 @@ void FrmDontShowAgain::loadWindow() {
     }
     const int count = static_cast<int>(texts.size());
 
-    // 14 (decided first, because a box that closes itself says so in its message).
-    QString shownMessage = toDisplayText(strMessage);
-    startTimedAnswer(shownMessage);
+    // 14. The timed answer. A box that closes itself says so only in the caller's own
+    // text: the window shows the message as it is given.
+    const QString shownMessage = toDisplayText(strMessage);
+    startTimedAnswer();
 
     // 4. Label: its own width when the text fits, else wrapped at the full width.
     const int widthForMessage = offset + kLabelWidth;
@@ -322,7 +313,7 @@ void FrmDontShowAgain::loadWindow() {
 // The timed answer: the default or the cancel button. A box asked to time out with a
 // button it does not have uses the other one, so that a box meant to close by itself
 // always does; only a box with neither says so and keeps waiting.
-void FrmDontShowAgain::startTimedAnswer(QString& shownMessage) {
+void FrmDontShowAgain::startTimedAnswer() {
     timer1_->stop();
     if (lngTimerInMilliseconds_Max65535 <= 0) {
         return;
@@ -340,9 +331,6 @@ void FrmDontShowAgain::startTimedAnswer(QString& shownMessage) {
     }
     timedAnswer_ = answer;
     const int nominal = std::min(lngTimerInMilliseconds_Max65535, kMaxTimerInterval);
-    if (!shownMessage.contains(QStringLiteral("hide itself"), Qt::CaseInsensitive)) {
-        shownMessage += QStringLiteral("\n\n(This message box will hide itself after %1.)").arg(durationText(nominal));
-    }
     timer1_->start(timeoutOverride().value_or(nominal));
 }
 
@@ -389,9 +377,19 @@ bool FrmDontShowAgain::pressAccessKey(const QString& character) {
     return false;
 }
 
+// Enter on a button answers with that button, as in the platform's box; elsewhere it
+// answers with the default button.
 bool FrmDontShowAgain::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && pressAccessKey(static_cast<QKeyEvent*>(e)->text())) {
-        return true;
+    if (e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (pressAccessKey(key->text())) {
+            return true;
+        }
+        auto* focusedButton = qobject_cast<QPushButton*>(watched);
+        if (focusedButton != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            focusedButton->click();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, e);
 }

@@ -60,7 +60,7 @@ protected:
 private:
     void loadWindow();
     std::vector<std::string> buttonTexts();
-    void startTimedAnswer(QString& shownMessage);
+    void startTimedAnswer();
     void pressButton(int index);
     void closeFromCode();
     void closeBoxPressed();

@@ -115,18 +115,21 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
     cmdFont_ = new QPushButton(QStringLiteral("&Font ..."), this);
     cmdFont_->setObjectName(QStringLiteral("cmdFont"));
     cmdFont_->setAutoDefault(false);
+    cmdFont_->installEventFilter(this);
     cmdFont_->setGeometry(px(kMargin), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
     connect(cmdFont_, &QPushButton::clicked, this, [this] { chooseFont(); });
 
     cmdCan_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCan_->setObjectName(QStringLiteral("cmdCan"));
     cmdCan_->setAutoDefault(false);
+    cmdCan_->installEventFilter(this);
     cmdCan_->setGeometry(px(2040), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
     connect(cmdCan_, &QPushButton::clicked, this, [this] { reject(); });
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setAutoDefault(false);
+    cmdOK_->installEventFilter(this);
     cmdOK_->setGeometry(px(3360), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
     connect(cmdOK_, &QPushButton::clicked, this, [this] { pressOK(); });
 
@@ -339,13 +342,20 @@ bool FrmMultiLine::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-// One-line input: Enter answers OK, as the default button does.
+// Enter on a button presses that button. In the text box it answers OK for one-line
+// input, as the default button does; multi-line input takes it as a new line.
 bool FrmMultiLine::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == txtInput_ && e->type() == QEvent::KeyPress && singleLine_) {
+    if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdOK_->click();
-            return true;
+            if (auto* focusedButton = qobject_cast<QPushButton*>(watched)) {
+                focusedButton->click();
+                return true;
+            }
+            if (watched == txtInput_ && singleLine_) {
+                cmdOK_->click();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, e);

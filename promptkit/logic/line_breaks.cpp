@@ -149,6 +149,12 @@ std::string InsertLineBreaks(std::string_view strText, std::string_view marker, 
                     break;
                 }
             }
+            // Blanks right after the cut stay at the end of this line, where they take no
+            // room on screen; as the start of the next line they would be cut off as a
+            // line of nothing but blanks.
+            while (cut < characters.size() && characters[cut] == " ") {
+                ++cut;
+            }
             if (cut < characters.size()) {
                 remainder = joinCharacters(characters, cut, characters.size()) + separator + remainder;
             }

@@ -20,8 +20,9 @@ using TextWidthFunction = std::function<double(std::string_view)>;
 
 // The text cut into lines no wider than sngWidthOfText (never narrower than "QW"), each
 // line followed by the separator (the marker text, or CR when it is empty). Lines are cut
-// after the last character that is not a letter a-z/A-Z or a digit, else hard; a single
-// character wider than the limit becomes a line of its own.
+// after the last character that is not a letter a-z/A-Z or a digit, else hard; blanks
+// right after a cut end the line they follow; a single character wider than the limit
+// becomes a line of its own.
 std::string InsertLineBreaks(std::string_view strText, std::string_view strvbCrLfCharCode, double sngWidthOfText,
                              const TextWidthFunction& textWidth);
 

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "promptkit/box_answering.h"
 #include "promptkit/frm_dont_show_again.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "promptkit/window_skin.h"
@@ -162,7 +163,7 @@ TEST_F(MessageWindow, DamagedRememberedAnswerShowsTheWindowAgain) {
     EXPECT_EQ(window.ShowMessageBoxUsingDefaults("m", 0, kWindowOKCancel, "", "Broken", 1), 2);
 }
 
-TEST_F(MessageWindow, TimedAnswerClosesWithTheDefaultOrCancelButtonAndSaysSo) {
+TEST_F(MessageWindow, TimedAnswerClosesWithTheDefaultOrCancelButton) {
     setTimeoutOverride(20);
     const struct {
         bool useDefault;
@@ -189,9 +190,46 @@ TEST_F(MessageWindow, TimedAnswerClosesWithTheDefaultOrCancelButtonAndSaysSo) {
                   c.expected);
         ASSERT_EQ(shownBoxes().size(), 1u);
         EXPECT_TRUE(shownBoxes()[0].timedOut);
-        EXPECT_NE(shownBoxes()[0].text.find("(This message box will hide itself after 1 minute.)"),
-                  std::string::npos);
     }
+}
+
+TEST_F(MessageWindow, TimedBoxShowsTheCallersTextUnchanged) {
+    // A box that closes itself used to add a "(This message box will hide itself ...)" line
+    // of its own to texts whose callers give none, such as the graph's error report.
+    setTimeoutOverride(20);
+    for (const std::string& text : {std::string("Error in Graph:\nOverflow\nLocation: axes"),
+                                   std::string("Unable to load file in command line:\r\nx.vgc\r\n\r\n"
+                                               "(This message box will hide itself after 1 minute.)")}) {
+        clearShownBoxes();
+        FrmDontShowAgain window;
+        window.lngTimerInMilliseconds_Max65535 = 65535;
+        queuePresetAnswer(PresetAnswer::letTimeRun());
+        EXPECT_EQ(window.ShowMessageBoxUsingDefaults(text, 1, kWindowOKCancel, "Error in Graph", "", 1), 2);
+        ASSERT_EQ(shownBoxes().size(), 1u);
+        EXPECT_EQ(QString::fromStdString(shownBoxes()[0].text), toDisplayText(text));
+    }
+}
+
+TEST_F(MessageWindow, EnterAnswersWithTheFocusedButton) {
+    // Enter on a button that had been reached with Tab used to answer with the default
+    // button instead: Tab to "&No", Enter, and the answer was Yes.
+    FrmDontShowAgain window;
+    onNextBox([&](QWidget& w) {
+        ASSERT_EQ(w.focusWidget(), window.button(1));
+        QTest::keyClick(window.button(1), Qt::Key_Tab);
+        ASSERT_EQ(w.focusWidget(), window.button(2));
+        QTest::keyClick(window.button(2), Qt::Key_Return);
+    });
+    EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Save?", kImageQuestion, kWindowYesNoCancel, "", "", 1), 2);
+
+    // Enter on the tick answers with the default button.
+    FrmDontShowAgain ticked;
+    onNextBox([&](QWidget& w) {
+        auto* tick = w.findChild<QCheckBox*>(QStringLiteral("chkDontShowAgain"));
+        tick->setFocus();
+        QTest::keyClick(tick, Qt::Key_Enter);
+    });
+    EXPECT_EQ(ticked.ShowMessageBoxUsingDefaults("Go on?", 0, kWindowOKCancel, "", "EnterKey", 2), 2);
 }
 
 TEST_F(MessageWindow, TimedTextIsNotRepeatedAndClickingTheTickStopsTheTimer) {

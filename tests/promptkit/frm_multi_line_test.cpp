@@ -133,6 +133,30 @@ TEST_F(InputWindow, OneLineInputAnswersEnterWithOK) {
     EXPECT_FALSE(cancelled);
 }
 
+TEST_F(InputWindow, EnterOnAFocusedButtonPressesThatButton) {
+    // In a one-line box Enter on the focused "Cancel" used to answer OK and hand back the
+    // text as if the user had confirmed it.
+    const struct {
+        bool singleLine;
+        const char* button;
+        bool cancelled;
+    } cases[] = {{true, "cmdCan", true}, {true, "cmdOK", false}, {false, "cmdCan", true}, {false, "cmdOK", false}};
+    for (const auto& c : cases) {
+        FrmMultiLine window;
+        onNextBox([&](QWidget& w) {
+            auto* button = w.findChild<QPushButton*>(QString::fromLatin1(c.button));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        });
+        bool cancelled = !c.cancelled;
+        int16_t check = 0;
+        const std::string text =
+            window.MultiLineInputBox("Name:", cancelled, "c", "typed", -1, -1, "", false, "", check, "", c.singleLine);
+        EXPECT_EQ(cancelled, c.cancelled) << c.button << (c.singleLine ? " one-line" : " multi-line");
+        EXPECT_EQ(text, c.cancelled ? "" : "typed");
+    }
+}
+
 TEST_F(InputWindow, OkOnAnEmptyTextGivesEmptyButNotCancelled) {
     FrmMultiLine window;
     queuePresetAnswer(PresetAnswer::enterText(""));

@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
         shoot("05-dont-show-again-timed");
         FrmDontShowAgain notice;
         notice.lngTimerInMilliseconds_Max65535 = 65535;
-        notice.ShowMessageBoxUsingDefaults("The date column contains null entries; these will be removed.", 1, 1,
-                                           "Null Entries", "NullEntriesNotice", 1);
+        notice.ShowMessageBoxUsingDefaults("The date column contains null entries; these will be removed.\r\n\r\n"
+                                           "(This message box will hide itself after 1 minute.)",
+                                           1, 1, "Null Entries", "NullEntriesNotice", 1);
     }
 
     shoot("06-input-one-line");

@@ -80,6 +80,24 @@ TEST(InsertLineBreaks, EndsWhenNotOneCharacterFits) {
     EXPECT_EQ(InsertLineBreaks("x|yz", "|", 10, huge), "x|y|z|");
 }
 
+TEST(InsertLineBreaks, BlanksAfterACutNeverMakeALineOfTheirOwn) {
+    // A cut just before a blank used to start the next line with it, and that blank was
+    // then cut off as a line of its own: "hello world" came back as "hello| |world|".
+    const struct {
+        std::string text;
+        double width;
+        std::string expected;
+    } cases[] = {
+        {"hello world", 500, "hello |world|"},        // hard cut right before the blank
+        {"hello   world", 500, "hello   |world|"},    // several blanks
+        {"ab   cd", 300, "ab   |cd|"},                // cut after a blank that more blanks follow
+        {"ab cd ef", 500, "ab |cd ef|"},              // a single blank inside stays as it was
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InsertLineBreaks(c.text, "|", c.width, monospace), c.expected) << c.text;
+    }
+}
+
 TEST(InsertLineBreaks, EveryLineFitsAndNothingIsLost) {
     std::string text;
     for (int i = 0; i < 200; ++i) {
