@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the chart-file reader. A file that reads is completed as opening
 // it completes it (defaults, conversions, recalculation), written again and read back: what
-// the writer makes of a chart must always read.
+// the writer makes of a chart must always read, and a chart read back from it must save into
+// the same bytes again and again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -64,6 +65,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vg::ChartReadResult second = vg::ParseChartFile(again, "fuzz.vgc", back, plain);
     if (second.status != vg::ChartReadStatus::read) {
         std::fprintf(stderr, "the re-written file does not read: %s\n", second.description.c_str());
+        std::abort();
+    }
+    // Once a save has been read back, saving and reading change nothing more. (The first read
+    // may still tidy what the first save held, as the reader does with the decimal places.)
+    vg::ChartWriteResult rewritten;
+    const std::string stable = vg::FormatChartFile(back, "fuzz.vgc", writeOptions, rewritten);
+    vg::WorkingChart third;
+    (void)vg::ParseChartFile(stable, "fuzz.vgc", third, plain);
+    if (vg::FormatChartFile(third, "fuzz.vgc", writeOptions, rewritten) != stable) {
+        std::fprintf(stderr, "a saved chart read back saves into another file\n");
         std::abort();
     }
     return 0;
