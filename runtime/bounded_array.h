@@ -4,12 +4,84 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "runtime/basic_types.h"
 #include "runtime/errors.h"
 
 namespace vg {
+
+namespace detail {
+
+// The elements of a Boolean array, one bool to a byte. std::vector<bool> packs its elements
+// into bits and hands out no bool&, so Boolean arrays keep their elements here instead.
+class BoolCells {
+public:
+    BoolCells() = default;
+    BoolCells(const BoolCells& other) { copyFrom(other); }
+    BoolCells(BoolCells&& other) noexcept
+        : cells_(std::move(other.cells_)), size_(std::exchange(other.size_, 0)) {}
+    BoolCells& operator=(const BoolCells& other) {
+        if (this != &other) copyFrom(other);
+        return *this;
+    }
+    BoolCells& operator=(BoolCells&& other) noexcept {
+        cells_ = std::move(other.cells_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
+    void assign(std::size_t n, bool value) {
+        cells_.reset(n ? new bool[n] : nullptr);
+        size_ = n;
+        std::fill_n(data(), n, value);
+    }
+    void resize(std::size_t n, bool value) {
+        std::unique_ptr<bool[]> grown(n ? new bool[n] : nullptr);
+        const std::size_t keep = std::min(n, size_);
+        std::copy_n(data(), keep, grown.get());
+        std::fill_n(grown.get() + keep, n - keep, value);
+        cells_ = std::move(grown);
+        size_ = n;
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    bool* data() { return cells_.get(); }
+    const bool* data() const { return cells_.get(); }
+    bool* begin() { return data(); }
+    bool* end() { return data() + size_; }
+    const bool* begin() const { return data(); }
+    const bool* end() const { return data() + size_; }
+    bool& operator[](std::size_t i) { return cells_[i]; }
+    const bool& operator[](std::size_t i) const { return cells_[i]; }
+
+    friend bool operator==(const BoolCells& a, const BoolCells& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    void copyFrom(const BoolCells& other) {
+        assign(other.size_, false);
+        std::copy_n(other.data(), other.size_, data());
+    }
+
+    std::unique_ptr<bool[]> cells_;
+    std::size_t size_ = 0;
+};
+
+template <class T>
+struct CellsOf {
+    using type = std::vector<T>;
+};
+template <>
+struct CellsOf<bool> {
+    using type = BoolCells;
+};
+
+}  // namespace detail
 
 template <class T>
 class BoundedArray {
@@ -47,9 +119,11 @@ public:
     T& at(Long i) { return items_[offset(i)]; }
     const T& at(Long i) const { return items_[offset(i)]; }
 
-    // The elements in index order, for algorithms that walk them all.
-    const std::vector<T>& items() const { return items_; }
-    std::vector<T>& items() { return items_; }
+    // The elements in index order, for algorithms that walk them all (a std::vector, or
+    // for bool a contiguous container of the same shape).
+    using Cells = typename detail::CellsOf<T>::type;
+    const Cells& items() const { return items_; }
+    Cells& items() { return items_; }
 
     bool operator==(const BoundedArray& other) const = default;
 
@@ -63,7 +137,7 @@ private:
 
     Long lower_ = 0;
     Long upper_ = -1;
-    std::vector<T> items_;
+    Cells items_;
 };
 
 // Two dimensions, each with its own bounds: a(row, column).
@@ -127,7 +201,7 @@ private:
     }
 
     Long lower1_ = 0, upper1_ = -1, lower2_ = 0, upper2_ = -1;
-    std::vector<T> items_;
+    typename detail::CellsOf<T>::type items_;
 };
 
 }  // namespace vg

@@ -222,7 +222,11 @@ std::string String(Long count, std::string_view character) {
     return out;
 }
 
-std::string String(Long count, Long code) { return String(count, Chr(code)); }
+// A code above 255 is taken modulo 256, as Basic's String does; a negative code is an error.
+std::string String(Long count, Long code) {
+    if (code < 0) raiseError(errnum::kInvalidProcedureCall);
+    return String(count, Chr(code % 256));
+}
 
 std::string Chr(Long code) {
     if (code < 0 || code > 255) raiseError(errnum::kInvalidProcedureCall);

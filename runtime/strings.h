@@ -40,7 +40,7 @@ std::string LCase(std::string_view text);
 Long Len(std::string_view text);
 std::string Space(Long count);
 std::string String(Long count, std::string_view character);  // repeats its first character
-std::string String(Long count, Long code);                   // a Windows-1252 code
+std::string String(Long count, Long code);                   // a Windows-1252 code (modulo 256)
 
 // Windows-1252 codes: Chr(131) is "ƒ" and Asc("ƒ") is 131. Chr raises error 5 outside
 // 0 to 255, Asc for an empty text; a character outside the code page gives 63 ("?").

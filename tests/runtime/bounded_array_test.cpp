@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "tests/support/basic_error_testing.h"
 
 namespace vg {
@@ -54,6 +57,54 @@ TEST(BoundedArray2, EachDimensionHasItsOwnBounds) {
     grid.resizeKeeping(2, 5);
     EXPECT_EQ(grid(1, 0), 2);
     EXPECT_EQ(errorNumberOf([&] { grid(3, 0); }), errnum::kSubscriptOutOfRange);
+}
+
+// Boolean arrays could not be built at all: std::vector<bool> hands out no bool&.
+TEST(BooleanArrays, HandOutRealBoolReferencesAndKeepTheArrayRules) {
+    BoundedArray<bool> flags(1, 50);
+    EXPECT_FALSE(flags[50]);
+    bool& cell = flags[3];
+    cell = true;
+    flags.at(50) = true;
+    EXPECT_TRUE(flags[3]);
+    EXPECT_EQ(std::count(flags.items().begin(), flags.items().end(), true), 2);
+    EXPECT_EQ(errorNumberOf([&] { flags[51]; }), errnum::kSubscriptOutOfRange);
+
+    // A copy is a copy of its own; comparison looks at every element.
+    BoundedArray<bool> copy = flags;
+    copy[3] = false;
+    EXPECT_TRUE(flags[3]);
+    EXPECT_FALSE(copy == flags);
+    copy[3] = true;
+    EXPECT_TRUE(copy == flags);
+    BoundedArray<bool> moved = std::move(copy);
+    EXPECT_TRUE(moved[50]);
+
+    // ReDim Preserve keeps the flags that stay and adds false ones; ReDim and Erase clear.
+    flags.redimPreserve(60);
+    EXPECT_TRUE(flags[3]);
+    EXPECT_TRUE(flags[50]);
+    EXPECT_FALSE(flags[60]);
+    flags.redimPreserve(4);
+    EXPECT_TRUE(flags[3]);
+    EXPECT_EQ(errorNumberOf([&] { flags[5]; }), errnum::kSubscriptOutOfRange);
+    flags.clear();
+    EXPECT_FALSE(flags[3]);
+    flags[1] = true;
+    flags.redim(0, 1);
+    EXPECT_FALSE(flags[1]);
+    flags.redimPreserve(-1);
+    EXPECT_TRUE(flags.empty());
+
+    BoundedArray2<bool> grid(1, 4, 1, 10);
+    grid(4, 10) = true;
+    bool* first = &grid(1, 1);
+    *first = true;
+    grid.redimPreserve(12);
+    EXPECT_TRUE(grid(4, 10));
+    EXPECT_TRUE(grid(1, 1));
+    EXPECT_FALSE(grid(4, 12));
+    EXPECT_EQ(errorNumberOf([&] { grid(5, 1); }), errnum::kSubscriptOutOfRange);
 }
 
 }  // namespace

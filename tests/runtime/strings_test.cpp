@@ -160,5 +160,13 @@ TEST(Strings, SpaceStringChrAsc) {
     EXPECT_EQ(errorNumberOf([] { Asc(""); }), errnum::kInvalidProcedureCall);
 }
 
+// String with a code above 255 raised error 5 where Basic takes the code modulo 256.
+TEST(Strings, StringTakesACodeAbove255Modulo256) {
+    EXPECT_EQ(String(2, Long{256 + 65}), "AA");
+    EXPECT_EQ(String(1, Long{512 + 131}), "\xC6\x92");
+    EXPECT_EQ(String(3, Long{256}), std::string(3, '\0'));
+    EXPECT_EQ(errorNumberOf([] { String(2, Long{-1}); }), errnum::kInvalidProcedureCall);
+}
+
 }  // namespace
 }  // namespace vg
