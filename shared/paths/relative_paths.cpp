@@ -66,8 +66,14 @@ bool relativeTail(std::string folder, std::string_view file, char sep, bool igno
 std::string MakeRelativePath(std::string_view folder, std::string_view file) {
     std::string result(file);
     if (isNative(folder) && isNative(file)) {
+        // A native name may hold what the stored form gives a meaning of its own: ":" (read
+        // as a drive), "\" (a separator) or a name ending in ".." ("..\" climbs a folder).
+        // Such a file keeps its absolute path, so that it is found again.
         std::string tail;
-        if (relativeTail(std::string(folder), file, '/', false, tail)) result = ToBackslashes(tail);
+        if (relativeTail(std::string(folder), file, '/', false, tail)) {
+            std::string stored = ToBackslashes(tail);
+            if (MakeAbsolutePath(folder, stored) == file) result = std::move(stored);
+        }
         return result;
     }
     if (isNative(folder) || isNative(file)) return result;  // a native and a Windows path share no root

@@ -17,8 +17,9 @@ namespace vg {
 // ---- Relative and absolute -------------------------------------------------------
 
 // The file's path relative to the folder (one "..\" per folder climbed), or the file
-// unchanged when either is not absolute or they share no root. For a web link between
-// native paths, convert the result with ToForwardSlashes.
+// unchanged when either is not absolute, they share no root, or (native paths) the stored
+// form would not lead back to the file. For a web link between native paths, convert the
+// result with ToForwardSlashes.
 std::string MakeRelativePath(std::string_view folder, std::string_view file);
 // The path made absolute against the folder; an absolute path comes back unchanged.
 std::string MakeAbsolutePath(std::string_view folder, std::string_view path);

@@ -86,6 +86,21 @@ TEST(RelativePaths, NativePathsComeBackAfterTheRoundTrip) {
     EXPECT_EQ(MakeAbsolutePath("/home/u/charts", "..\\data\\x.xls"), "/home/u/data/x.xls");
 }
 
+// A native name holding ":", "\\" or ending in ".." was stored in a relative form that
+// led elsewhere (or was read as a Windows absolute path), so the file was lost.
+TEST(RelativePaths, NativeNamesTheStoredFormCannotHoldStayAbsolute) {
+    const char* folder = "/home/u/charts";
+    const char* files[] = {"/home/u/charts/run 10:30.csv", "/home/u/charts/a\\b.xls",
+                           "/home/u/charts/old../x.vgc", "/home/u/data:2004/x.xls"};
+    for (const char* file : files) {
+        EXPECT_EQ(MakeRelativePath(folder, file), file) << file;
+        EXPECT_EQ(MakeAbsolutePath(folder, MakeRelativePath(folder, file)), file) << file;
+    }
+    // Names that merely look alike are still stored relative.
+    EXPECT_EQ(MakeRelativePath(folder, "/home/u/charts/..x/y.vgc"), "..x\\y.vgc");
+    EXPECT_EQ(MakeRelativePath(folder, "/home/u/charts/a.b/c.vgc"), "a.b\\c.vgc");
+}
+
 TEST(RelativePaths, PartsOfAPath) {
     EXPECT_EQ(GetFolderPart("C:\\Charts\\x.vgc"), "C:\\Charts\\");
     EXPECT_EQ(GetFolderPart("x.vgc"), "x.vgc");
