@@ -68,6 +68,12 @@ void RegistryUserSettings::deleteKey(const std::string& application, const std::
 }
 
 void RegistryUserSettings::deleteSection(const std::string& application, const std::string& section) {
+    // A section or application without a name would make the path end one level higher,
+    // and the delete would take the whole application (or every application) with it.
+    if (splitKeyPath(application).empty() || splitKeyPath(section).empty()) {
+        note(regcode::kSuccess, "delete the section", application, section);
+        return;
+    }
     std::vector<std::string> path = sectionPath(application, section);
     std::string last = path.back();
     path.pop_back();

@@ -5,8 +5,24 @@
 namespace vg {
 namespace {
 
+// Names match without regard to ASCII letter case, as in the registry store, so that a
+// program behaves the same on either store.
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string folded(std::string name) {
+    for (char& c : name) c = lowerAscii(c);
+    return name;
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
 std::string sectionPath(const std::string& application, const std::string& section) {
-    return application + "\\" + section;
+    return folded(application + "\\" + section);
 }
 
 std::shared_ptr<UserSettings>& processStore() {
@@ -21,7 +37,7 @@ std::string MemoryUserSettings::get(const std::string& application, const std::s
     auto s = sections_.find(sectionPath(application, section));
     if (s == sections_.end()) return defaultValue;
     for (const auto& [name, value] : s->second)
-        if (name == key) return value;
+        if (sameName(name, key)) return value;
     return defaultValue;
 }
 
@@ -29,7 +45,7 @@ void MemoryUserSettings::save(const std::string& application, const std::string&
                               const std::string& value) {
     SettingPairs& pairs = sections_[sectionPath(application, section)];
     for (auto& [name, old] : pairs) {
-        if (name == key) {
+        if (sameName(name, key)) {
             old = value;
             return;
         }
@@ -41,7 +57,7 @@ void MemoryUserSettings::deleteKey(const std::string& application, const std::st
                                    const std::string& key) {
     auto s = sections_.find(sectionPath(application, section));
     if (s == sections_.end()) return;
-    std::erase_if(s->second, [&](const auto& pair) { return pair.first == key; });
+    std::erase_if(s->second, [&](const auto& pair) { return sameName(pair.first, key); });
 }
 
 void MemoryUserSettings::deleteSection(const std::string& application, const std::string& section) {

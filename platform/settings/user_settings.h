@@ -13,6 +13,8 @@ namespace vg {
 
 using SettingPairs = std::vector<std::pair<std::string, std::string>>;
 
+// Application, section and key names match without regard to ASCII letter case; a key
+// keeps the spelling it was first saved with.
 class UserSettings {
 public:
     virtual ~UserSettings() = default;

@@ -43,6 +43,37 @@ TEST_F(RegistrySettings, KeepsTheUserSettingsContract) {
     EXPECT_EQ(s.lastCode(), 0);
 }
 
+// The store in memory matched names exactly while the hive ignores letter case, so a
+// program read a key under another spelling on one store and missed it on the other.
+TEST_F(RegistrySettings, BothStoresMatchNamesWithoutRegardToLetterCase) {
+    RegistryUserSettings hive;
+    MemoryUserSettings memory;
+    for (UserSettings* s : {static_cast<UserSettings*>(&hive), static_cast<UserSettings*>(&memory)}) {
+        s->save("Varigram", "StartUp", "FilenameExtension", "vgc");
+        EXPECT_EQ(s->get("varigram", "STARTUP", "FileNameExtension", "?"), "vgc");
+        s->save("VARIGRAM", "startup", "filenameextension", "VGC");  // the same key, in its place
+        s->save("Varigram", "StartUp", "Template", "");
+        EXPECT_EQ(s->listSection("Varigram", "StartUp"), (SettingPairs{{"FilenameExtension", "VGC"}, {"Template", ""}}));
+        s->deleteKey("Varigram", "startup", "TEMPLATE");
+        EXPECT_EQ(s->get("Varigram", "StartUp", "Template", "gone"), "gone");
+        s->deleteSection("varigram", "Startup");
+        EXPECT_TRUE(s->listSection("Varigram", "StartUp").empty());
+    }
+}
+
+// Deleting a section without a name took the whole application (or every one) with it.
+TEST_F(RegistrySettings, DeletingASectionWithoutANameDeletesNothing) {
+    RegistryUserSettings s;
+    s.save("Varigram", "StartUp", "SaveChanges", "No");
+    s.save("Tapline", "Database", "ConnectionWizard", "Hookup.clsConn");
+    for (const char* section : {"", "\\", "\\\\"}) s.deleteSection("Varigram", section);
+    s.deleteSection("", "");
+    s.deleteSection("", "Varigram");
+    EXPECT_EQ(s.lastCode(), 0);
+    EXPECT_EQ(s.get("Varigram", "StartUp", "SaveChanges", "lost"), "No");
+    EXPECT_EQ(s.get("Tapline", "Database", "ConnectionWizard", "lost"), "Hookup.clsConn");
+}
+
 TEST_F(RegistrySettings, KeepsItsValuesInTheUserHiveFile) {
     auto previous = installRegistryUserSettings();
     SaveSetting("Varigram", "Window frminput", "WindowState", "2");
