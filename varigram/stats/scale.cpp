@@ -32,6 +32,9 @@ Double DecimalPower(int k) {
 
 Double CommonLog(Double x) {
     if (!(x > 0)) raiseError(errnum::kInvalidProcedureCall);
+    // A range beyond a Single (ends near +-3.4E38 from a damaged file) overflows, as the
+    // Single subtraction that made it would.
+    if (std::isinf(x)) raiseError(errnum::kOverflow);
     return std::log(x) / std::log(10.0);
 }
 

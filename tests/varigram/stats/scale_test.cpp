@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "tests/support/basic_error_testing.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -214,6 +215,28 @@ TEST(SplitMantissaExponent, GivesWholeMantissaAndPower) {
         SplitMantissaExponent(x, m, e);
         EXPECT_EQ(m, c.mantissa);
         EXPECT_EQ(e, c.exponent);
+    }
+}
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+// A damaged file can hold scale ends near the largest Single: the range then overflows, and
+// the scale fails with Overflow instead of taking the logarithm of infinity.
+TEST(CalculateScale, RegressionRangeBeyondASingleOverflows) {
+    EXPECT_EQ(testing::errorNumberOf([] { CommonLog(HUGE_VAL); }), errnum::kOverflow);
+    const Single ends[][2] = {{3.4e38f, -3.4e38f}, {1.5e37f, -3.3e38f}, {3.4e38f, 0}};
+    for (const auto& end : ends) {
+        ChartScale s;
+        s.Ulim = end[0];
+        s.Llim = end[1];
+        s.blnULimAuto = s.blnLLimAuto = true;
+        const int error = testing::errorNumberOf([&] { CalculateScale(s); });
+        EXPECT_TRUE(error == 0 || error == errnum::kOverflow) << end[0] << " to " << end[1] << ": " << error;
+        if (error == 0) EXPECT_TRUE(std::isfinite(s.Ulim) && std::isfinite(s.Llim));
     }
 }
 
