@@ -43,8 +43,7 @@ TEST_F(RegistrySettings, KeepsTheUserSettingsContract) {
     EXPECT_EQ(s.lastCode(), 0);
 }
 
-// The store in memory matched names exactly while the hive ignores letter case, so a
-// program read a key under another spelling on one store and missed it on the other.
+// The memory store matched names by case while the hive ignores it, so the two stores disagreed.
 TEST_F(RegistrySettings, BothStoresMatchNamesWithoutRegardToLetterCase) {
     RegistryUserSettings hive;
     MemoryUserSettings memory;

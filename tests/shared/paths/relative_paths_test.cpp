@@ -86,8 +86,7 @@ TEST(RelativePaths, NativePathsComeBackAfterTheRoundTrip) {
     EXPECT_EQ(MakeAbsolutePath("/home/u/charts", "..\\data\\x.xls"), "/home/u/data/x.xls");
 }
 
-// A native name holding ":", "\\" or ending in ".." was stored in a relative form that
-// led elsewhere (or was read as a Windows absolute path), so the file was lost.
+// A native name with ":", a backslash or a trailing ".." was stored relative and resolved elsewhere.
 TEST(RelativePaths, NativeNamesTheStoredFormCannotHoldStayAbsolute) {
     const char* folder = "/home/u/charts";
     const char* files[] = {"/home/u/charts/run 10:30.csv", "/home/u/charts/a\\b.xls",
