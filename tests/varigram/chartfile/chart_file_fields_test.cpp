@@ -1,6 +1,8 @@
 // Field encodings of the chart file: how each type is written and read, without locale.
 #include <gtest/gtest.h>
 
+#include "tests/support/basic_error_testing.h"
+
 #include <algorithm>
 #include <clocale>
 #include <functional>
@@ -13,14 +15,7 @@
 namespace vg {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using vg::testing::errorNumberOf;
 
 TEST(ChartFileFields, NumbersAreWrittenInTheFileForm) {
     const struct {
@@ -75,7 +70,7 @@ TEST(ChartFileFields, ReadingTakesFieldsWhateverTheirLines) {
     EXPECT_EQ(in.intField(), 0);  // an empty field reads as 0
     EXPECT_EQ(in.intField(), 0);
     EXPECT_TRUE(in.atEnd());
-    EXPECT_EQ(errorOf([&] { in.intField(); }), errnum::kInputPastEndOfFile);
+    EXPECT_EQ(errorNumberOf([&] { in.intField(); }), errnum::kInputPastEndOfFile);
 }
 
 TEST(ChartFileFields, BadNumbersRaiseTheirErrors) {
@@ -87,7 +82,7 @@ TEST(ChartFileFields, BadNumbersRaiseTheirErrors) {
                  {"1E400", errnum::kOverflow},    {"#MAYBE#", errnum::kTypeMismatch}, {"#2004-13-01#", errnum::kTypeMismatch}};
     for (const auto& c : cases) {
         ChartFileInput in(std::string(c.text) + "\r\n");
-        EXPECT_EQ(errorOf([&] { in.intField(); }), c.error) << c.text;
+        EXPECT_EQ(errorNumberOf([&] { in.intField(); }), c.error) << c.text;
     }
     ChartFileInput halves("2.5,3.5,1E-400\r\n");
     EXPECT_EQ(halves.intField(), 2);
