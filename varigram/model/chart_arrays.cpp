@@ -78,9 +78,9 @@ struct SlotStorage {
     BoundedArray2<Single>& PointStatsUcl;
     BoundedArray2<Single>& PointStatsLcl;
     BoundedArray2<Single>& PointStatsCentre;
-    BoundedArray2<BooleanCell>& PointStatsblnUclVisible;
-    BoundedArray2<BooleanCell>& PointStatsblnLclVisible;
-    BoundedArray2<BooleanCell>& PointStatsblnCentreVisible;
+    BoundedArray2<bool>& PointStatsblnUclVisible;
+    BoundedArray2<bool>& PointStatsblnLclVisible;
+    BoundedArray2<bool>& PointStatsblnCentreVisible;
     BoundedArray<std::string>& Comments;
 };
 

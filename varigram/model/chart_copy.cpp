@@ -58,17 +58,19 @@ constexpr Integer kPChart = -4;
 constexpr Integer kUChart = -5;
 constexpr Integer kCusumChart = -7;
 
+// One element converted between the two sides' types. A Boolean held in a 16-bit flag is -1
+// for true (toFlag), never the 1 that a plain conversion of a bool would give.
 template <class D, class S>
 D cell(const S& v) {
-    return v;
-}
-template <>
-Integer cell<Integer, BooleanCell>(const BooleanCell& v) {
-    return toFlag(v.value);
-}
-template <>
-BooleanCell cell<BooleanCell, Integer>(const Integer& v) {
-    return BooleanCell(v != 0);
+    if constexpr (std::is_same_v<D, Integer> && std::is_same_v<S, bool>) {
+        return toFlag(v);
+    } else if constexpr (std::is_same_v<D, bool> && std::is_same_v<S, Integer>) {
+        return v != 0;
+    } else {
+        static_assert(!std::is_same_v<S, bool> || std::is_same_v<D, bool>,
+                      "a Boolean copied into a number must say how true is written");
+        return v;
+    }
 }
 
 // Copies the indexes first..last that lie inside both arrays; those outside either are

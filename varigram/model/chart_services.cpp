@@ -111,7 +111,7 @@ bool splitHas(Integer intSplit, Test test) {
 
 bool SplitHasFlaggedPoint(Integer intSplit, Integer intPart) {
     return splitHas(intSplit, [intPart](const WorkingChart& w, Long i) {
-        return static_cast<bool>(w.PointStatsblnCentreVisible(i, intPart));
+        return w.PointStatsblnCentreVisible(i, intPart);
     });
 }
 

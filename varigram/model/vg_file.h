@@ -7,7 +7,6 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
-#include "varigram/model/boolean_cell.h"
 
 namespace vg {
 
@@ -21,13 +20,13 @@ struct clsVGFileArrays {
     BoundedArray<std::string> GraphTextStr{1, 50};
     BoundedArray<std::string> GraphTextIndividual_FName{1, 50};
     BoundedArray<Single> GraphTextIndividual_FSize{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FBold{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FItalic{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FUnder{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FStrike{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FBold{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FItalic{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FUnder{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FStrike{1, 50};
     BoundedArray<Long> GraphTextIndividual_Col{1, 50};
-    BoundedArray<BooleanCell> blnUppTolSet{1, 10};
-    BoundedArray<BooleanCell> blnLowTolSet{1, 10};
+    BoundedArray<bool> blnUppTolSet{1, 10};
+    BoundedArray<bool> blnLowTolSet{1, 10};
     BoundedArray<Single> sngUppTol{1, 10};
     BoundedArray<Single> sngLowTol{1, 10};
     BoundedArray<Long> lngUppTolColour{1, 10};
@@ -37,7 +36,7 @@ struct clsVGFileArrays {
     BoundedArray2<Long> lngRefLineColour{1, 4, 1, 10};
     BoundedArray2<Single> sngRefLineValueAtEndOfSegment{1, 4, 1, 10};
     BoundedArray2<Single> sngRefLineValueAtStartOfSegment{1, 4, 1, 10};
-    BoundedArray2<BooleanCell> blnSegmentUsed{1, 4, 1, 10};
+    BoundedArray2<bool> blnSegmentUsed{1, 4, 1, 10};
     BoundedArray<std::string> strRefLineText{1, 4};
     BoundedArray<Integer> intRefLineGroupGType{1, 4};
     BoundedArray<Integer> intNumberSegments1Based{1, 4};
@@ -47,9 +46,9 @@ struct clsVGFileArrays {
     BoundedArray<Single> GTextY{1, 50};
     BoundedArray<Integer> GTextGType{1, 50};
     BoundedArray<Integer> Split{0, 50};
-    BoundedArray<BooleanCell> SplitRun{0, 50};
-    BoundedArray<BooleanCell> SplitNone{0, 50};
-    BoundedArray<BooleanCell> NewXV{0, 50};
+    BoundedArray<bool> SplitRun{0, 50};
+    BoundedArray<bool> SplitNone{0, 50};
+    BoundedArray<bool> NewXV{0, 50};
     BoundedArray<Integer> DecPl{1, 4};
     BoundedArray<Single> Mr{1, 50};
     BoundedArray<Single> mx{1, 50};
@@ -57,7 +56,7 @@ struct clsVGFileArrays {
     BoundedArray2<Single> Lcl{1, 50, 0, 1};
     BoundedArray<Single> LTGrad{0, 50};
     BoundedArray<Single> hBar{0, 50};
-    BoundedArray<BooleanCell> blnTrend{1, 50};
+    BoundedArray<bool> blnTrend{1, 50};
     BoundedArray<Single> Maxx{0, 1};
     BoundedArray<Single> Minx{0, 1};
     BoundedArray<Single> AMaxx{0, 1};
@@ -69,13 +68,13 @@ struct clsVGFileArrays {
     BoundedArray<Single> Rtim1{0, 1};
     BoundedArray<Single> Pr{0, 1};
     BoundedArray<Single> pt{0, 1};
-    BoundedArray<BooleanCell> blnULimAuto{0, 1};
-    BoundedArray<BooleanCell> blnLLimAuto{0, 1};
+    BoundedArray<bool> blnULimAuto{0, 1};
+    BoundedArray<bool> blnLLimAuto{0, 1};
     BoundedArray<Single> ManualUcl{0, 1};
     BoundedArray<Single> ManualMx{0, 1};
     BoundedArray<Single> ManualLcl{0, 1};
-    BoundedArray<BooleanCell> blnUCLForced100{1, 50};
-    BoundedArray<BooleanCell> blnLCLForcedZero{1, 50};
+    BoundedArray<bool> blnUCLForced100{1, 50};
+    BoundedArray<bool> blnLCLForcedZero{1, 50};
     BoundedArray<std::string> ParetoNames{1, 18};
     BoundedArray<std::string> ParetoAbbr{1, 18};
     BoundedArray<std::string> ExDataChartFields{0, 19};
@@ -331,9 +330,9 @@ public:
     BoundedArray2<Single> QuickPointStatsUcl{0, 2, 0, 1};
     BoundedArray2<Single> QuickPointStatsLcl{0, 2, 0, 1};
     BoundedArray2<Single> QuickPointStatsCentre{0, 2, 0, 1};
-    BoundedArray2<BooleanCell> QuickPointStatsblnUclVisible{0, 2, 0, 1};
-    BoundedArray2<BooleanCell> QuickPointStatsblnLclVisible{0, 2, 0, 1};
-    BoundedArray2<BooleanCell> QuickPointStatsblnCentreVisible{0, 2, 0, 1};
+    BoundedArray2<bool> QuickPointStatsblnUclVisible{0, 2, 0, 1};
+    BoundedArray2<bool> QuickPointStatsblnLclVisible{0, 2, 0, 1};
+    BoundedArray2<bool> QuickPointStatsblnCentreVisible{0, 2, 0, 1};
 
     // Indexed properties: P(i) reads, setP(i, v) writes; an index outside the bounds
     // raises error 9 and changes nothing. Two-index properties take (point or split or

@@ -5,7 +5,6 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
-#include "varigram/model/boolean_cell.h"
 
 namespace vg {
 
@@ -270,9 +269,9 @@ struct WorkingChart {
     BoundedArray2<Single> PointStatsUcl{0, 1, 0, 1};
     BoundedArray2<Single> PointStatsLcl{0, 1, 0, 1};
     BoundedArray2<Single> PointStatsCentre{0, 1, 0, 1};
-    BoundedArray2<BooleanCell> PointStatsblnUclVisible{0, 1, 0, 1};
-    BoundedArray2<BooleanCell> PointStatsblnLclVisible{0, 1, 0, 1};
-    BoundedArray2<BooleanCell> PointStatsblnCentreVisible{0, 1, 0, 1};
+    BoundedArray2<bool> PointStatsblnUclVisible{0, 1, 0, 1};
+    BoundedArray2<bool> PointStatsblnLclVisible{0, 1, 0, 1};
+    BoundedArray2<bool> PointStatsblnCentreVisible{0, 1, 0, 1};
 
     // Splits
     BoundedArray<Integer> Split{0, 50};
@@ -287,9 +286,9 @@ struct WorkingChart {
     BoundedArray<Single> Mr{1, 50};
     BoundedArray<Single> LTGrad{0, 50};
     BoundedArray<Single> hBar{0, 50};
-    BoundedArray<BooleanCell> blnTrend{1, 50};
-    BoundedArray<BooleanCell> blnUCLForced100{1, 50};
-    BoundedArray<BooleanCell> blnLCLForcedZero{1, 50};
+    BoundedArray<bool> blnTrend{1, 50};
+    BoundedArray<bool> blnUCLForced100{1, 50};
+    BoundedArray<bool> blnLCLForcedZero{1, 50};
     BoundedArray<Single> ManualUcl{0, 1};
     BoundedArray<Single> ManualMx{0, 1};
     BoundedArray<Single> ManualLcl{0, 1};
@@ -297,8 +296,8 @@ struct WorkingChart {
     // Scales, per chart part
     BoundedArray<Single> sngMaxScaleValue{0, 1};
     BoundedArray<Single> sngMinScaleValue{0, 1};
-    BoundedArray<BooleanCell> blnMaxScaleValueAuto{0, 1};
-    BoundedArray<BooleanCell> blnMinScaleValueAuto{0, 1};
+    BoundedArray<bool> blnMaxScaleValueAuto{0, 1};
+    BoundedArray<bool> blnMinScaleValueAuto{0, 1};
     BoundedArray<Single> Maxx{0, 1};
     BoundedArray<Single> Minx{0, 1};
     BoundedArray<Single> AMaxx{0, 1};
@@ -325,25 +324,25 @@ struct WorkingChart {
     BoundedArray<Integer> GTextGType{1, 50};
     BoundedArray<std::string> GraphTextIndividual_FName{1, 50};
     BoundedArray<Single> GraphTextIndividual_FSize{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FBold{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FItalic{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FUnder{1, 50};
-    BoundedArray<BooleanCell> GraphTextIndividual_FStrike{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FBold{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FItalic{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FUnder{1, 50};
+    BoundedArray<bool> GraphTextIndividual_FStrike{1, 50};
     BoundedArray<Long> GraphTextIndividual_Col{1, 50};
 
     // Reference lines: groups 1 To 4, segments 1 To 10
     BoundedArray<Integer> intNumberSegments1Based{1, 4};
     BoundedArray<Integer> intRefLineGroupGType{1, 4};
     BoundedArray<std::string> strRefLineText{1, 4};
-    BoundedArray2<BooleanCell> blnSegmentUsed{1, 4, 1, 10};
+    BoundedArray2<bool> blnSegmentUsed{1, 4, 1, 10};
     BoundedArray2<Single> sngRefLineValueAtStartOfSegment{1, 4, 1, 10};
     BoundedArray2<Single> sngRefLineValueAtEndOfSegment{1, 4, 1, 10};
     BoundedArray2<Long> lngRefLineColour{1, 4, 1, 10};
     BoundedArray2<Integer> intRefLineSegmentUntilHaxL{1, 4, 1, 10};
 
     // Tolerance pairs 1 To 10
-    BoundedArray<BooleanCell> blnUppTolSet{1, 10};
-    BoundedArray<BooleanCell> blnLowTolSet{1, 10};
+    BoundedArray<bool> blnUppTolSet{1, 10};
+    BoundedArray<bool> blnLowTolSet{1, 10};
     BoundedArray<Single> sngUppTol{1, 10};
     BoundedArray<Single> sngLowTol{1, 10};
     BoundedArray<Long> lngUppTolColour{1, 10};

@@ -55,7 +55,7 @@ struct PartLines {
           lclShown(c.PointStatsblnLclVisible, first, last, part) {}
 
     ColumnStretch<Single> ucl, centre, lcl;
-    ColumnStretch<BooleanCell> uclShown, centreShown, lclShown;
+    ColumnStretch<bool> uclShown, centreShown, lclShown;
 };
 
 }  // namespace vg::limits

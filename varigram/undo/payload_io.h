@@ -6,7 +6,6 @@
 #include <string>
 
 #include "runtime/basic_types.h"
-#include "varigram/model/boolean_cell.h"
 #include "varigram/undo/undo_record_io.h"
 
 namespace vg::payload {
@@ -18,7 +17,6 @@ struct Writer {
 
     void i16(Integer v) { out.putInteger(v); }
     void flag(bool v) { out.putBool(v); }
-    void flag(BooleanCell v) { out.putBool(v.value); }
     void i32(Long v) { out.putLong(v); }
     void f32(Single v) { out.putSingle(v); }
     void f64(Double v) { out.putDouble(v); }
@@ -36,7 +34,6 @@ struct Reader {
 
     void i16(Integer& v) { v = in.getInteger(); }
     void flag(bool& v) { v = in.getBool(); }
-    void flag(BooleanCell& v) { v = BooleanCell(in.getBool()); }
     void i32(Long& v) { v = in.getLong(); }
     void f32(Single& v) { v = in.getSingle(); }
     void f64(Double& v) { v = in.getDouble(); }

@@ -413,6 +413,31 @@ TEST_F(ChartSlotsTest, SlotCarriesTheFieldsUnderItsOwnNames) {
     EXPECT_TRUE(s.blnHoldsChart);
 }
 
+// The slot keeps the split flags as Booleans; the chart holds them as 16-bit flags.
+TEST_F(ChartSlotsTest, SplitFlagsComeBackFromTheSlotAsMinusOne) {
+    // Regression: a Boolean copied into an Integer flag came back as 1 instead of -1.
+    makeChart(5, "A");
+    WorkingChart& w = workingChart();
+    const Integer stored[] = {kTrue, 1, 3, kFalse};
+    for (Long i = 0; i < 4; ++i) {
+        w.SplitRun[i] = stored[i];
+        w.SplitNone[i] = stored[i];
+        w.NewXV[i] = stored[i];
+    }
+    StoreChartInSlot(0);
+    EXPECT_TRUE(ChartSlots()(0).SplitRun(2));
+    EXPECT_FALSE(ChartSlots()(0).SplitNone(3));
+
+    resetWorkingChart();
+    LoadChartFromSlot(0);
+    for (Long i = 0; i < 4; ++i) {
+        const Integer expected = stored[i] != 0 ? kTrue : kFalse;
+        EXPECT_EQ(workingChart().SplitRun[i], expected) << "SplitRun(" << i << ")";
+        EXPECT_EQ(workingChart().SplitNone[i], expected) << "SplitNone(" << i << ")";
+        EXPECT_EQ(workingChart().NewXV[i], expected) << "NewXV(" << i << ")";
+    }
+}
+
 TEST_F(ChartSlotsTest, LoadTrimsTitlesAndKeepsOmissionsAtHundredCharacters) {
     clsVGFile& s = ChartSlots()(0);
     s.TNVal = 3;

@@ -154,10 +154,10 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
     e.i16(c.XV);                                                             //   ExtraVF
     e.text(c.HAxisTitle);                                                    // 9
     e.i16(c.CType);                                                          // 10
-    e.flag(c.blnMaxScaleValueAuto[0].value);                                 // 11
-    e.flag(c.blnMaxScaleValueAuto[1].value);
-    e.flag(c.blnMinScaleValueAuto[0].value);
-    e.flag(c.blnMinScaleValueAuto[1].value);
+    e.flag(c.blnMaxScaleValueAuto[0]);                                 // 11
+    e.flag(c.blnMaxScaleValueAuto[1]);
+    e.flag(c.blnMinScaleValueAuto[0]);
+    e.flag(c.blnMinScaleValueAuto[1]);
     e.i16(c.NegLcl);
     e.i16(c.AxisE);                                                          // 12
     e.i16(c.GraphLAxis);
@@ -230,7 +230,7 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
         e.i16(c.intRefLineGroupGType[g]);
         e.text(c.strRefLineText[g]);
         for (Long s = 1; s <= c.intNumberSegments1Based[g]; ++s) {
-            e.flag(c.blnSegmentUsed(g, s).value);
+            e.flag(c.blnSegmentUsed(g, s));
             e.f32(c.sngRefLineValueAtStartOfSegment(g, s));
             e.f32(c.sngRefLineValueAtEndOfSegment(g, s));
             e.i32(c.lngRefLineColour(g, s));
@@ -339,19 +339,19 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
     e.text(c.strpuColDescription[1]);
     e.flag(c.blnIgnoreLCL0);                                                 // 86
     e.flag(c.blnIgnoreUCL100);
-    for (Long i = 1; i <= 50; ++i) e.flag(c.blnTrend[i].value);              // 87
+    for (Long i = 1; i <= 50; ++i) e.flag(c.blnTrend[i]);              // 87
     e.i16(c.intShowStats);                                                   // 88
     e.flag(c.blnAlignUclLclToDP);                                            // 89
     for (Long i = 1; i <= 50; ++i) {                                         // 90
-        e.flag(c.blnUCLForced100[i].value);
-        e.flag(c.blnLCLForcedZero[i].value);
+        e.flag(c.blnUCLForced100[i]);
+        e.flag(c.blnLCLForcedZero[i]);
     }
     e.flag(c.blnWavypuChart);                                                // 91
     e.flag(c.blnWavyOnlyWhenNeeded);
     e.i16(c.intNumberTolerancePairs1Based);                                  // 92
     for (Long k = 1; k <= c.intNumberTolerancePairs1Based; ++k) {            // 93
-        e.flag(c.blnUppTolSet[k].value);
-        e.flag(c.blnLowTolSet[k].value);
+        e.flag(c.blnUppTolSet[k]);
+        e.flag(c.blnLowTolSet[k]);
         e.f32(c.sngUppTol[k]);
         e.f32(c.sngLowTol[k]);
         e.i16(0);
@@ -371,10 +371,10 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
     for (Long i = 1; i <= c.NumGraphText; ++i) {                             // 97
         e.text(c.GraphTextIndividual_FName[i]);
         e.f32(c.GraphTextIndividual_FSize[i]);
-        e.flag(c.GraphTextIndividual_FBold[i].value);
-        e.flag(c.GraphTextIndividual_FItalic[i].value);
-        e.flag(c.GraphTextIndividual_FUnder[i].value);
-        e.flag(c.GraphTextIndividual_FStrike[i].value);
+        e.flag(c.GraphTextIndividual_FBold[i]);
+        e.flag(c.GraphTextIndividual_FItalic[i]);
+        e.flag(c.GraphTextIndividual_FUnder[i]);
+        e.flag(c.GraphTextIndividual_FStrike[i]);
         e.i32(c.GraphTextIndividual_Col[i]);
     }
     e.text(c.strUserHyperlink);                                              // 98

@@ -164,7 +164,7 @@ std::string ClipboardChartRow(AppHost& host) {
         }
     }
     if (found < 0) return row + "0\t\t\t\t\t\t\r\n";
-    auto visible = [&](const BoundedArray2<BooleanCell>& flags, const BoundedArray2<Single>& values) {
+    auto visible = [&](const BoundedArray2<bool>& flags, const BoundedArray2<Single>& values) {
         return flags.contains(found, 0) && flags(found, 0) ? CStr(values(found, 0)) : std::string();
     };
     row += CStr(found + 1) + "\t" + (c.HAxL.contains(found) ? c.HAxL[found] : std::string()) + "\t" +
