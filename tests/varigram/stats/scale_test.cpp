@@ -236,7 +236,9 @@ TEST(CalculateScale, RegressionRangeBeyondASingleOverflows) {
         s.blnULimAuto = s.blnLLimAuto = true;
         const int error = testing::errorNumberOf([&] { CalculateScale(s); });
         EXPECT_TRUE(error == 0 || error == errnum::kOverflow) << end[0] << " to " << end[1] << ": " << error;
-        if (error == 0) EXPECT_TRUE(std::isfinite(s.Ulim) && std::isfinite(s.Llim));
+        if (error == 0) {
+            EXPECT_TRUE(std::isfinite(s.Ulim) && std::isfinite(s.Llim));
+        }
     }
 }
 
