@@ -7,3 +7,4 @@ build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
 "$here/scripts/fuzz.sh"
+"$here/scripts/sanitize.sh"

@@ -78,6 +78,9 @@ protected:
                                         "LC_ALL=C"};
         const char* path = std::getenv("PATH");
         env.push_back(std::string("PATH=") + (path ? path : "/usr/bin:/bin"));
+        // A sanitizer run hands its options (report folder, suppressions) on to the program.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
         const char* display = std::getenv("DISPLAY");
         if (withDisplay && display != nullptr) {
             env.push_back(std::string("DISPLAY=") + display);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the tree with AddressSanitizer and UndefinedBehaviorSanitizer (clang, Debug) in build-asan
+# and runs every test under them; any report fails the run, also one from a program that a test
+# starts and whose failure the test expects.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build_dir="${VARIGRAM_SANITIZE_BUILD_DIR:-$here/build-asan}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+# clang's "undefined" group also checks float-to-integer conversions of values out of range.
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+
+if [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S "$here" -B "$build_dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+    -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF
+fi
+cmake --build "$build_dir" --parallel "$jobs"
+
+# Reports go to files in a folder of their own, so that none is lost in a test's captured output.
+reports="$(mktemp -d)"
+trap 'rm -rf "$reports"' EXIT
+export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan_suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
+status=0
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 || status=$?
+
+shopt -s nullglob
+found=("$reports"/*)
+if [ "${#found[@]}" -gt 0 ]; then
+  echo "sanitize: ${#found[@]} sanitizer report(s):" >&2
+  for f in "${found[@]}"; do
+    echo "---- $(basename "$f")" >&2
+    cat "$f" >&2
+  done
+  exit 1
+fi
+exit "$status"
