@@ -3,6 +3,7 @@
 #include "varigram/app/logic/command_line.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "runtime/strings.h"
@@ -28,14 +29,16 @@ bool isBatchSwitch(const std::string& argument) {
     return false;
 }
 
-// A whole number as the Basic conversion reads it: optional blanks, sign and digits.
-bool wholeNumber(const std::string& text, long& value) {
+// A number as the Basic conversion reads it (optional blanks, sign and digits), cut to its
+// whole part. It stays a double: a value beyond a long ("1E+300") is still a number that is not 0,
+// and converting it would be undefined. strtod also reads "nan" and "inf", which are not numbers.
+bool wholeNumber(const std::string& text, double& value) {
     std::string t = Trim(text);
     if (t.empty()) return false;
     char* end = nullptr;
     double d = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || *end != '\0') return false;
-    value = static_cast<long>(d);
+    if (end == t.c_str() || *end != '\0' || !std::isfinite(d)) return false;
+    value = std::trunc(d);
     return true;
 }
 
@@ -58,7 +61,7 @@ EntryScan ScanCommandLine(const std::vector<std::string>& arguments) {
 bool HandOverDue(const EntryScan& scan, bool anotherCopyRunning, const std::string& multiInstanceUse) {
     if (scan.forceHandOver) return true;
     if (scan.batchSwitch || !anotherCopyRunning) return false;
-    long value = 0;
+    double value = 0;
     return !wholeNumber(multiInstanceUse, value) || value == 0;
 }
 

@@ -78,5 +78,16 @@ TEST(ScanCommandLine, DecidesCheckVersionBatchAndHandOver) {
     EXPECT_FALSE(ScanCommandLine({"/home/u/checkversion"}).checkVersion);
 }
 
+// "nan" and "inf" counted as numbers that are not 0, and a value beyond a long was converted out of range.
+TEST(ScanCommandLine, RegressionMultiInstanceUseBeyondALongOrNotFiniteIsReadSoundly) {
+    const EntryScan plain = ScanCommandLine({"/home/u/a.vgc"});
+    const struct {
+        const char* value;
+        bool handOver;
+    } cases[] = {{"1E+300", false}, {"-1e300", false}, {"99999999999999999999", false}, {"-1", false},
+                 {"nan", true},     {"inf", true},     {"-Infinity", true},             {"0.5", true}};
+    for (const auto& c : cases) EXPECT_EQ(HandOverDue(plain, true, c.value), c.handOver) << c.value;
+}
+
 }  // namespace
 }  // namespace vg
