@@ -43,4 +43,40 @@ struct Reader {
     void keptText(const std::string&) { (void)in.getRawText(); }
 };
 
+// The chart's colours and its eight font groups, in the order that both the colours-and-fonts
+// step and the whole-chart step write them.
+template <class IO, class Chart>
+void chartColoursAndFonts(IO& io, Chart& c) {
+    io.i32(c.TitleCol);
+    io.i32(c.VAxisCol);
+    io.i32(c.HAxisCol);
+    io.i32(c.LAxisCol);
+    io.i32(c.HAxLCol);
+    io.i32(c.AxesCol);
+    io.i32(c.LineCol);
+    io.i32(c.UclCol);
+    io.i32(c.LclCol);
+    io.i32(c.MxCol);
+    io.i32(c.SymbCol);
+    io.i32(c.DPCol);
+    io.i32(c.GridCol);
+    auto font = [&io](auto& name, auto& size, auto& bold, auto& italic, auto& under, auto& strike) {
+        io.text(name);
+        io.f32(size);
+        io.i16(bold);
+        io.i16(italic);
+        io.i16(under);
+        io.i16(strike);
+    };
+    font(c.TitleFName, c.TitleFSize, c.TitleFBold, c.TitleFItalic, c.TitleFUnder, c.TitleFStrike);
+    font(c.VAxisFName, c.VAxisFSize, c.VAxisFBold, c.VAxisFItalic, c.VAxisFUnder, c.VAxisFStrike);
+    font(c.LAxisFName, c.LAxisFSize, c.LAxisFBold, c.LAxisFItalic, c.LAxisFUnder, c.LAxisFStrike);
+    font(c.HAxisFName, c.HAxisFSize, c.HAxisFBold, c.HAxisFItalic, c.HAxisFUnder, c.HAxisFStrike);
+    font(c.HAxLFName, c.HAxlFSize, c.HAxlFBold, c.HAxlFItalic, c.HAxlFUnder, c.HAxlFStrike);
+    font(c.StatsFName, c.StatsFSize, c.StatsFBold, c.StatsFItalic, c.StatsFUnder, c.StatsFStrike);
+    font(c.GTextFName, c.GTextFSize, c.GTextFBold, c.GTextFItalic, c.GTextFUnder, c.GTextFStrike);
+    font(c.ReferenceFName, c.ReferenceFSize, c.ReferenceFBold, c.ReferenceFItalic, c.ReferenceFUnder,
+         c.ReferenceFStrike);
+}
+
 }  // namespace vg::payload

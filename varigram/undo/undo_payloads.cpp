@@ -20,36 +20,7 @@ constexpr Integer kUChart = -5;
 // the statistics and graph-text colours and the point colours.
 template <class IO, class Chart>
 void coloursAndFonts(IO& io, Chart& c) {
-    io.i32(c.TitleCol);
-    io.i32(c.VAxisCol);
-    io.i32(c.HAxisCol);
-    io.i32(c.LAxisCol);
-    io.i32(c.HAxLCol);
-    io.i32(c.AxesCol);
-    io.i32(c.LineCol);
-    io.i32(c.UclCol);
-    io.i32(c.LclCol);
-    io.i32(c.MxCol);
-    io.i32(c.SymbCol);
-    io.i32(c.DPCol);
-    io.i32(c.GridCol);
-    auto font = [&io](auto& name, auto& size, auto& bold, auto& italic, auto& under, auto& strike) {
-        io.text(name);
-        io.f32(size);
-        io.i16(bold);
-        io.i16(italic);
-        io.i16(under);
-        io.i16(strike);
-    };
-    font(c.TitleFName, c.TitleFSize, c.TitleFBold, c.TitleFItalic, c.TitleFUnder, c.TitleFStrike);
-    font(c.VAxisFName, c.VAxisFSize, c.VAxisFBold, c.VAxisFItalic, c.VAxisFUnder, c.VAxisFStrike);
-    font(c.LAxisFName, c.LAxisFSize, c.LAxisFBold, c.LAxisFItalic, c.LAxisFUnder, c.LAxisFStrike);
-    font(c.HAxisFName, c.HAxisFSize, c.HAxisFBold, c.HAxisFItalic, c.HAxisFUnder, c.HAxisFStrike);
-    font(c.HAxLFName, c.HAxlFSize, c.HAxlFBold, c.HAxlFItalic, c.HAxlFUnder, c.HAxlFStrike);
-    font(c.StatsFName, c.StatsFSize, c.StatsFBold, c.StatsFItalic, c.StatsFUnder, c.StatsFStrike);
-    font(c.GTextFName, c.GTextFSize, c.GTextFBold, c.GTextFItalic, c.GTextFUnder, c.GTextFStrike);
-    font(c.ReferenceFName, c.ReferenceFSize, c.ReferenceFBold, c.ReferenceFItalic, c.ReferenceFUnder,
-         c.ReferenceFStrike);
+    chartColoursAndFonts(io, c);
     io.i32(c.TolCol);
     for (Long r = 1; r <= 4; ++r)
         for (Long s = 1; s <= c.intNumberSegments1Based[r]; ++s) io.i32(c.lngRefLineColour(r, s));

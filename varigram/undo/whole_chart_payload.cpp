@@ -159,36 +159,7 @@ void dataAndPoints(IO& io, Chart& c) {
 // Rows 31 to 48: colours and fonts, reference lines, options, graph texts, the data lock.
 template <class IO, class Chart>
 void lookAndOptions(IO& io, Chart& c) {
-    io.i32(c.TitleCol);                                                  // 31
-    io.i32(c.VAxisCol);
-    io.i32(c.HAxisCol);
-    io.i32(c.LAxisCol);
-    io.i32(c.HAxLCol);
-    io.i32(c.AxesCol);
-    io.i32(c.LineCol);
-    io.i32(c.UclCol);
-    io.i32(c.LclCol);
-    io.i32(c.MxCol);
-    io.i32(c.SymbCol);
-    io.i32(c.DPCol);
-    io.i32(c.GridCol);
-    auto font = [&io](auto& name, auto& size, auto& bold, auto& italic, auto& under, auto& strike) {
-        io.text(name);                                                   // 32
-        io.f32(size);
-        io.i16(bold);
-        io.i16(italic);
-        io.i16(under);
-        io.i16(strike);
-    };
-    font(c.TitleFName, c.TitleFSize, c.TitleFBold, c.TitleFItalic, c.TitleFUnder, c.TitleFStrike);
-    font(c.VAxisFName, c.VAxisFSize, c.VAxisFBold, c.VAxisFItalic, c.VAxisFUnder, c.VAxisFStrike);
-    font(c.LAxisFName, c.LAxisFSize, c.LAxisFBold, c.LAxisFItalic, c.LAxisFUnder, c.LAxisFStrike);
-    font(c.HAxisFName, c.HAxisFSize, c.HAxisFBold, c.HAxisFItalic, c.HAxisFUnder, c.HAxisFStrike);
-    font(c.HAxLFName, c.HAxlFSize, c.HAxlFBold, c.HAxlFItalic, c.HAxlFUnder, c.HAxlFStrike);
-    font(c.StatsFName, c.StatsFSize, c.StatsFBold, c.StatsFItalic, c.StatsFUnder, c.StatsFStrike);
-    font(c.GTextFName, c.GTextFSize, c.GTextFBold, c.GTextFItalic, c.GTextFUnder, c.GTextFStrike);
-    font(c.ReferenceFName, c.ReferenceFSize, c.ReferenceFBold, c.ReferenceFItalic, c.ReferenceFUnder,
-         c.ReferenceFStrike);
+    chartColoursAndFonts(io, c);                                         // 31, 32
     io.i32(c.TolCol);                                                    // 33
     io.i32(c.StatsCol);
     io.i16(c.StatsUseCol);                                               // 34
