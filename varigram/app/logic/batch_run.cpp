@@ -265,6 +265,11 @@ bool RunBatch(AppHost& host, AppState& state) {
 
     r.blnEndAfterCommandLine = r.blnMakeWebPages || r.blnSaveCharts || r.blnAddToClipboard;
     const bool hasList = !r.strMultiOpenListFile.empty();
+    // The caller's folder for web pages applies to one start only, whether or not this start
+    // has batch work: it is taken and emptied at every start.
+    run.folder = GetSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
+    SaveSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
+    coreState().lngErrorCode = 0;
     if (!r.blnEndAfterCommandLine && !hasList && !r.blnListFileUnreadable) return false;
     out.ran = true;
 
@@ -319,9 +324,6 @@ bool RunBatch(AppHost& host, AppState& state) {
                                  list.extraOptionText,
                              kExclamationOk, "");
     }
-    run.folder = GetSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
-    SaveSetting(kMainApplication, "Jpeg", "FolderAsSetByTallyboard", "");
-
     if (!hasList) {
         // The chart the run was asked to work on never opened: nothing asked for was done.
         if (r.blnCommandLineFileFailed) run.failed = true;

@@ -11,12 +11,14 @@ namespace vg {
 
 namespace {
 
+// The setting read as a whole number (rounded, halves to even), so "0.4" is 0; a text that
+// is not a number, or one too large for a whole number, counts as -1.
 bool notZero(const char* key, const char* def) {
     std::string text = GetSetting(kMainApplication, "Defaults", key, def);
     if (!IsNumeric(text)) return true;
     ResumeNext guard;
-    double value = -1;
-    guard.step([&] { value = CDbl(text); });
+    Long value = -1;
+    guard.step([&] { value = CLng(CDbl(text)); });
     return guard.failed() || value != 0;
 }
 

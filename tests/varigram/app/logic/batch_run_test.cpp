@@ -97,6 +97,21 @@ TEST_F(BatchTest, FailedSavesWebPagesAndClipboardMakeTheResultError) {
     }
 }
 
+TEST_F(BatchTest, TheCallersWebFolderAppliesToOneStartOnly) {
+    // Regression: a start without batch work left the folder set for a later run.
+    SaveSetting("Varigram", "Jpeg", "FolderAsSetByTallyboard", "/srv/pages");
+    EXPECT_FALSE(run({}));
+    EXPECT_EQ(GetSetting("Varigram", "Jpeg", "FolderAsSetByTallyboard", "?"), "");
+    std::string a = chart("a.vgc", false);
+    run({"/jpeg", a});
+    EXPECT_EQ(host.webFolders, std::vector<std::string>{""});
+
+    SaveSetting("Varigram", "Jpeg", "FolderAsSetByTallyboard", "/srv/pages");
+    run({"/jpeg", a});
+    EXPECT_EQ(host.webFolders, (std::vector<std::string>{"", "/srv/pages"}));
+    EXPECT_EQ(GetSetting("Varigram", "Jpeg", "FolderAsSetByTallyboard", "?"), "");
+}
+
 TEST_F(BatchTest, AChartFilePassedAsTheListIsNeitherRunNorDeleted) {
     // Regression: the file named after "/multiopen" was deleted whatever it was.
     std::string notAList = file("real.vgc", "KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\r\n xv \r\n1\r\n2\r\n");

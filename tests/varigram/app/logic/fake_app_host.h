@@ -43,6 +43,7 @@ public:
     std::map<std::string, std::function<void(WorkingChart&)>> charts;
     std::vector<std::string> opened, saved;
     bool saveFails = false, webFails = false, clipboardWorks = true;
+    std::vector<std::string> webFolders;  // the folder handed to each MakeWeb
     std::string clipboard;
     std::string microTitle;
     int setups = 0;
@@ -74,7 +75,10 @@ public:
         saved.push_back(path);
         coreState().lngErrorCode = saveFails ? 75 : 0;
     }
-    bool MakeWeb(bool, const std::string&) override { return webFails; }
+    bool MakeWeb(bool, const std::string& folder) override {
+        webFolders.push_back(folder);
+        return webFails;
+    }
     std::string GetMicrochartTitle() override { return microTitle; }
     void SetMicrochartTitle(const std::string& title) override { microTitle = title; }
     std::optional<std::string> ClipboardText(std::string& why) override {
@@ -114,6 +118,7 @@ protected:
         folder = mkdtemp(pattern.data());
         previous = installUserSettings(std::make_shared<MemoryUserSettings>());
         resetCoreState();
+        resetWorkingChart();
         resetChartSlots();
         resetUndoHistory();
         chartFileSettings() = ChartFileSettings{};

@@ -168,6 +168,7 @@ TEST_F(AppTest, TakingTheSplashTurnWritesTheTimeOnce) {
 }
 
 TEST_F(AppTest, ShutDownPathsFollowTheirSettings) {
+    // Regression: the settings were read as fractions, so "0.4" counted as not 0.
     struct Case {
         const char *timerend, *quitend, *timquitend;
         bool armed, ended;
@@ -176,6 +177,9 @@ TEST_F(AppTest, ShutDownPathsFollowTheirSettings) {
         {"0", "0", nullptr, false, false},        // EndProgram from the unload, no end of its own
         {"0", "-1", nullptr, false, true},
         {"0", "letters", nullptr, false, true},   // not a number counts as -1
+        {"0.4", "0", nullptr, false, false},      // whole numbers: 0.4 is 0, no quit timer
+        {"0", "0.5", nullptr, false, false},      // 0.5 rounds to the even 0
+        {"0", "1E+300", nullptr, false, true},    // too large for a whole number: counts as -1
         {nullptr, nullptr, "0", true, false},     // the timer cleans up and returns
     };
     for (const Case& c : cases) {
