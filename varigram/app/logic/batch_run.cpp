@@ -167,8 +167,13 @@ std::string ClipboardChartRow(AppHost& host) {
     auto visible = [&](const BoundedArray2<bool>& flags, const BoundedArray2<Single>& values) {
         return flags.contains(found, 0) && flags(found, 0) ? CStr(values(found, 0)) : std::string();
     };
-    row += CStr(found + 1) + "\t" + (c.HAxL.contains(found) ? c.HAxL[found] : std::string()) + "\t" +
-           CStr(host.GetPlottedValue(found)) + "\t";
+    // The chart keeps its values in single precision: one that a Single holds exactly is
+    // written in the Single's own form (1.1, not the 1.10000002384186 of its widened double).
+    const double value = host.GetPlottedValue(found);
+    const Single single = static_cast<Single>(value);
+    const std::string valueText = static_cast<double>(single) == value ? CStr(single) : CStr(value);
+    row += CStr(found + 1) + "\t" + (c.HAxL.contains(found) ? c.HAxL[found] : std::string()) + "\t" + valueText +
+           "\t";
     row += visible(c.PointStatsblnLclVisible, c.PointStatsLcl) + "\t";
     row += visible(c.PointStatsblnCentreVisible, c.PointStatsCentre) + "\t";
     row += visible(c.PointStatsblnUclVisible, c.PointStatsUcl) + "\t\r\n";

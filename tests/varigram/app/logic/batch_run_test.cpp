@@ -203,6 +203,29 @@ TEST_F(BatchTest, TheRowOfAChartTakesItsLastPlottedPoint) {
     EXPECT_EQ(ClipboardChartRow(host), "/d/a.vgc\ta.vgc\tT\t0\t\t\t\t\t\t\r\n");
 }
 
+TEST_F(BatchTest, ClipboardValuesKeptInSinglePrecisionAreWrittenWithoutNoiseDigits) {
+    // Regression: a value of 1.1 reached the clipboard as 1.10000002384186.
+    WorkingChart& c = workingChart();
+    c.CType = -1;
+    c.GVMax = 1;
+    c.XData.redim(0, 1);
+    c.XDataI.redim(0, 1);
+    c.PointStatsUcl.redim(0, 1, 0, 1);
+    c.PointStatsblnUclVisible.redim(0, 1, 0, 1);
+    c.XDataI[1] = -1;
+    c.PointStatsUcl(1, 0) = 2.2f;
+    c.PointStatsblnUclVisible(1, 0) = true;
+    const struct {
+        Single value;
+        const char* text;
+    } cases[] = {{1.1f, "\t1.1\t"}, {-0.3f, "\t-0.3\t"}, {123456.7f, "\t123456.7\t"}, {1e-5f, "\t1E-05\t"}};
+    for (const auto& k : cases) {
+        c.XData[1] = k.value;
+        const std::string row = ClipboardChartRow(host);
+        EXPECT_NE(row.find(std::string(k.text) + "\t\t2.2\t\r\n"), std::string::npos) << row;
+    }
+}
+
 TEST_F(BatchTest, ASingleMeasurementChartsRowTakesItsLastValue) {
     // Regression: the row looked at the p and u values only, so a single-measurement chart
     // never had a point on the clipboard.
