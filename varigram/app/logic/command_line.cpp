@@ -29,8 +29,8 @@ bool isBatchSwitch(const std::string& argument) {
     return false;
 }
 
-// A number as the Basic conversion reads it (optional blanks, sign and digits), cut to its
-// whole part. It stays a double: a value beyond a long ("1E+300") is still a number that is not 0,
+// A number as the Basic conversion reads it (optional blanks, sign and digits), rounded to
+// the nearest whole number with halves to the even one, as Basic's whole-number conversion does. It stays a double: a value beyond a long ("1E+300") is still a number that is not 0,
 // and converting it would be undefined. strtod also reads "nan" and "inf", which are not numbers.
 bool wholeNumber(const std::string& text, double& value) {
     std::string t = Trim(text);
@@ -38,7 +38,7 @@ bool wholeNumber(const std::string& text, double& value) {
     char* end = nullptr;
     double d = std::strtod(t.c_str(), &end);
     if (end == t.c_str() || *end != '\0' || !std::isfinite(d)) return false;
-    value = std::trunc(d);
+    value = std::nearbyint(d);
     return true;
 }
 

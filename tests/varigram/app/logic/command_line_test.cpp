@@ -89,5 +89,15 @@ TEST(ScanCommandLine, RegressionMultiInstanceUseBeyondALongOrNotFiniteIsReadSoun
     for (const auto& c : cases) EXPECT_EQ(HandOverDue(plain, true, c.value), c.handOver) << c.value;
 }
 
+TEST(ScanCommandLine, MultiInstanceUseIsRoundedNotCut) {
+    // Regression: "0.6" was cut to 0 and handed the start over although it rounds to 1.
+    const EntryScan plain = ScanCommandLine({"/home/u/a.vgc"});
+    const struct {
+        const char* value;
+        bool handOver;
+    } cases[] = {{"0.6", false}, {"-0.6", false}, {"0.4", true}, {"-0.5", true}, {"1.5", false}, {" 2 ", false}};
+    for (const auto& c : cases) EXPECT_EQ(HandOverDue(plain, true, c.value), c.handOver) << c.value;
+}
+
 }  // namespace
 }  // namespace vg
