@@ -103,6 +103,22 @@ bool confirmed(const char* verb, Long actions) {
     return host.ShowMessage(question, kUndoBoxQuestionYesNo, "") == kUndoAnswerYes;
 }
 
+// The start of both commands: no actions beeps, many ask first; then the chart is stored in
+// its slot and the history noted, so that a failed read can put both back. Nothing when the
+// command does not go ahead.
+std::optional<CommandStart> beginCommand(const char* verb, Long actions) {
+    UndoHost& host = undoHost();
+    if (actions <= 0) {
+        host.Beep();
+        return std::nullopt;
+    }
+    if (!confirmed(verb, actions)) return std::nullopt;
+    host.SetHourglass(true);
+    StoreChartInSlot(coreState().intCurrentChartSlot);
+    undoHistory().blnUndoRedoFileError = false;
+    return noteCommandStart();
+}
+
 // Step 6 of both commands.
 void endCommand(bool applied, bool typedValuesOnly, bool redo) {
     UndoHost& host = undoHost();
@@ -157,16 +173,9 @@ void UndoActions(Long actions) {
     UndoHost& host = undoHost();
     UndoHistory& h = undoHistory();
     Long n = actions;
-    if (n <= 0) {
-        host.Beep();
-        return;
-    }
-    if (!confirmed("UNDO", n)) return;
-
-    host.SetHourglass(true);
-    StoreChartInSlot(coreState().intCurrentChartSlot);
-    h.blnUndoRedoFileError = false;
-    const CommandStart start = noteCommandStart();
+    const std::optional<CommandStart> begun = beginCommand("UNDO", n);
+    if (!begun) return;
+    const CommandStart& start = *begun;
     bool typedValuesOnly = true;
     bool applied = false;
     WorkingChart& chart = workingChart();
@@ -230,16 +239,9 @@ void RedoActions(Long actions) {
     UndoHost& host = undoHost();
     UndoHistory& h = undoHistory();
     Long n = actions;
-    if (n <= 0) {
-        host.Beep();
-        return;
-    }
-    if (!confirmed("REDO", n)) return;
-
-    host.SetHourglass(true);
-    StoreChartInSlot(coreState().intCurrentChartSlot);
-    h.blnUndoRedoFileError = false;
-    const CommandStart start = noteCommandStart();
+    const std::optional<CommandStart> begun = beginCommand("REDO", n);
+    if (!begun) return;
+    const CommandStart& start = *begun;
     bool typedValuesOnly = true;
     bool applied = false;
 
