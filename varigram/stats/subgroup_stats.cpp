@@ -138,9 +138,10 @@ void CalculateSubgroupStats(WorkingChart& c) {
         if (computedSplit(c, s)) statisticsOfSplit(c, s, n, onlyComplete, work);
     }
 
-    for (Integer s = 1; s <= c.SplitP; ++s)
-        for (Long g = c.Split[s - 1]; g <= c.Split[s] - 1; ++g)
-            if (c.RDataI[g] == kTooFewButQuestioned) c.RDataI[g] = 1;
+    // The working status goes back to 1 on every sub-group it was given to, also on one
+    // that no split covers.
+    for (Long g = 0; g <= c.NSam; ++g)
+        if (c.RDataI[g] == kTooFewButQuestioned) c.RDataI[g] = 1;
 }
 
 void CalculateSubgroupStats() { CalculateSubgroupStats(workingChart()); }

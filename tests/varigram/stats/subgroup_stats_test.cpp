@@ -76,6 +76,18 @@ TEST_F(SubgroupStats, TooFewValuesInUseIsLeftOutAndRestoredAfterwards) {
     EXPECT_EQ(c.RDataI[2], 1);    // status 1 again afterwards
 }
 
+// A sub-group that no split covered kept the calculation's own status 2 afterwards.
+TEST_F(SubgroupStats, RegressionSubgroupOutsideTheSplitsGetsItsStatusBack) {
+    WorkingChart c = subgroupChart({1, 3, 5, 7, 9, 11, 50, 60, kNoValue}, 3, {7});
+    c.SubGpSd = -1;
+    for (Integer g = 0; g <= c.NSam; ++g) DerivePointValues(c, g);
+    c.Split[1] = 2;  // split 1 holds sub-groups 0 and 1 only
+    ASSERT_EQ(c.RDataI[2], 1);
+    CalculateSubgroupStats(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 6);
+    EXPECT_EQ(c.RDataI[2], 1);
+}
+
 TEST_F(SubgroupStats, SplitsWithoutStatisticsOfTheirOwnStayAtZero) {
     std::vector<Single> values;
     for (int i = 0; i < 16; ++i) values.push_back(static_cast<Single>(i));
