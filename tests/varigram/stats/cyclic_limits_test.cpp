@@ -212,6 +212,15 @@ TEST(CalculateCyclicLimits, PercentHidesLinesAbove100AndBelow0) {
         }
     }
     EXPECT_TRUE(hiddenAbove);
+
+    // On a percentage chart a lower limit below 0 is hidden even where negative lines are
+    // allowed (the worked example's -0.795 at the first phase).
+    WorkingChart low = worked({1, 3, 2, 6, 1, 3});
+    low.Percent = kTrue;
+    calculate(low, kCycleOfTwo, 1, true);
+    EXPECT_LT(low.PointStatsLcl(0, 0), 0);
+    EXPECT_FALSE(low.PointStatsblnLclVisible(0, 0));
+    EXPECT_TRUE(low.PointStatsblnLclVisible(1, 0));
 }
 
 TEST(CalculateCyclicLimits, QuestionedValueGetsAResidualButTakesNoPart) {
