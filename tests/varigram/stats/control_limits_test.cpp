@@ -48,13 +48,22 @@ std::vector<Single> subgroupsOfTwenty() {
     return values;
 }
 
-// mean 6, moving ranges 2, 3, 4, 2: mean range 2.75, median range 2.5.
+// 5, 7, 4, 8, 6: mean 6, moving ranges 2, 3, 4, 2: mean range 2.75, median range 2.5.
+// Means: 6 + 2.66 x 2.75 = 13.315, 6 - 7.315 = -1.315 raised to 0 and flagged, range limit
+// 3.267 x 2.75 = 8.98425. Medians (median 6): 6 + 3.14 x 2.5 = 13.85, range limit 3.865 x 2.5.
 // Sub-groups 1..5 and 3..7: grand mean 4, ranges 4 and 4, standard deviations sqrt(2.5).
 const std::vector<LimitCase> kCases = {
     {"SingleMeasurementsMeans", [] { return makeChart(-1, kFive); }, 6, 2.75f, 13.315f, 0, 8.98425f, 0, true, false,
      true, true, true},
     {"SingleMeasurementsMedians", [] { return withMedians(makeChart(-1, kFive)); }, 6, 2.5f, 13.85f, 0, 9.6625f, 0,
      true, false, true, true, true},
+    // 9, 11, 9, 11: mean 10, moving ranges 2, 2, 2 (mean and median 2), medians of 9, 9, 11, 11
+    // also 10. Means: 10 +- 2.66 x 2 = 15.32 and 4.68, range limit 3.267 x 2 = 6.534; medians:
+    // 10 +- 3.14 x 2 = 16.28 and 3.72, range limit 3.865 x 2 = 7.73. Nothing is forced.
+    {"SingleMeasurementsCentreTenRangeTwo", [] { return makeChart(-1, {9, 11, 9, 11}); }, 10, 2, 15.32f, 4.68f,
+     6.534f, 0, false, false, true, true, true},
+    {"SingleMeasurementsCentreTenRangeTwoMedians", [] { return withMedians(makeChart(-1, {9, 11, 9, 11})); }, 10, 2,
+     16.28f, 3.72f, 7.73f, 0, false, false, true, true, true},
     // 5, 1, 9, 3: median of 3 and 5, moving ranges 4, 8, 6 with median 6.
     {"SingleMeasurementsMediansOfAnEvenCount", [] { return withMedians(makeChart(-1, {5, 1, 9, 3})); }, 4, 6, 22.84f,
      0, 23.19f, 0, true, false, true, true, true},
@@ -65,9 +74,11 @@ const std::vector<LimitCase> kCases = {
     // Percentages: 99 + 2.66 is cut to 100.
     {"SingleMeasurementsPercentCut", [] { return withPercent(makeChart(-1, {98, 99, 100, 99})); }, 99, 1, 100, 96.34f,
      3.267f, 0, false, true, true, true, true},
-    // Count charts keep the mean moving range too: 2, 1, 2, 4 here.
+    // c chart 3, 5, 4, 6, 2: centre 4, sigma 2, limits 10 and -2, raised to 0. Count charts
+    // keep the mean moving range too: 2, 1, 2, 4 here.
     {"CChart", [] { return makeChart(-2, {3, 5, 4, 6, 2}); }, 4, 2.25f, 10, 0, 0, 0, true, false, true, true, true},
-    // np with n = 10: sigma = sqrt(2 x 0.8).
+    // np with n = 10: centre 2, sigma = sqrt(2 x (1 - 2 / 10)) = 1.264911, limits 5.794733 and
+    // -1.794733, raised to 0.
     {"NpChart", [] { return makeChart(10, {2, 3, 1, 4, 0}); }, 2, 2.5f, static_cast<Single>(2 + 3 * std::sqrt(1.6)), 0,
      0, 0, true, false, true, true, true},
     {"NpChartCutToSampleSize", [] { return makeChart(2, {1, 1, 1, 1}); }, 1, 0, 2, 0, 0, 0, true, true, true, true,
@@ -80,6 +91,14 @@ const std::vector<LimitCase> kCases = {
      false, true, false},
     // Cumulative sums -1, -1, 0, 2: slope 1 from the first to the last point, plus the target.
     {"Cusum", [] { return cusumChart({1, 2, 3, 4}, 2); }, 3, 0, 3, -2, 0, 0, false, false, false, false, false},
+    // Two sub-groups 9, 10, 10, 10, 11: grand mean 10, ranges 2 and 2. Mean ranges (A2 0.577,
+    // D4 2.115, D3 0): 10 +- 1.154 = 11.154 and 8.846, range limit 4.23; median ranges (A2 0.594,
+    // D4 2.179): 10 +- 1.188 = 11.188 and 8.812, range limit 4.358.
+    {"SubgroupOfFiveCentreTenRangeTwo", [] { return subgroupChart({9, 10, 10, 10, 11, 9, 10, 10, 10, 11}, 5); }, 10,
+     2, 11.154f, 8.846f, 4.23f, 0, false, false, true, true, true},
+    {"SubgroupOfFiveCentreTenRangeTwoMedians",
+     [] { return withMedians(subgroupChart({9, 10, 10, 10, 11, 9, 10, 10, 10, 11}, 5)); }, 10, 2, 11.188f, 8.812f,
+     4.358f, 0, false, false, true, true, true},
     {"SubgroupMeanRanges", [] { return subgroupChart(kTwoSubgroups, 5); }, 4, 4, 4 + 0.577f * 4, 4 - 0.577f * 4,
      2.115f * 4, 0, false, false, true, true, true},
     {"SubgroupMedianRanges", [] { return withMedians(subgroupChart(kTwoSubgroups, 5)); }, 4, 4, 4 + 0.594f * 4,
@@ -109,11 +128,13 @@ const std::vector<LimitCase> kCases = {
      static_cast<Single>(std::sqrt(35.0)), static_cast<Single>(11 + 0.680 * std::sqrt(35.0)),
      static_cast<Single>(11 - 0.680 * std::sqrt(35.0)), static_cast<Single>(1.491 * std::sqrt(35.0)),
      static_cast<Single>(0.509 * std::sqrt(35.0)), false, false, true, true, true},
-    // p-bar 35 / 350 over an average sample size of 350 / 3.
+    // p-bar 35 / 350 = 0.1 over an average sample size of 350 / 3 = 116.667: sigma
+    // sqrt(0.1 x 0.9 / 116.667) = 0.027775, limits 0.183324 and 0.016676.
     {"PChart", [] { return pChart({100, 50, 200}, {10, 5, 20}); }, 350.0f / 3, 0.1f,
      static_cast<Single>(0.1 + 3 * std::sqrt(0.09 / (350.0 / 3))),
      static_cast<Single>(0.1 - 3 * std::sqrt(0.09 / (350.0 / 3))), 0, 0, false, false, true, true, true},
-    // u-bar 12 / 5 over 5 / 3 units a point: sigma sqrt(1.44).
+    // u-bar 12 / 5 = 2.4 over 5 / 3 units a point: sigma sqrt(2.4 / (5 / 3)) = 1.2, limits 6 and
+    // -1.2, raised to 0.
     {"UChart", [] { return uChart({4, 6, 2}, {2, 2, 1}); }, 2.4f, 5.0f / 3, 6, 0, 0, 0, true, false, true, true, true},
     {"LinearTrendType", [] { return makeChart(-6, kFive); }, 6, 2.75f, 13.315f, -1.315f, 0, 0, false, false, false,
      false, false},

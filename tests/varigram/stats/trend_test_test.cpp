@@ -136,6 +136,65 @@ TEST(TrendSignificance, VerdictsAtTheLastRows) {
     }
 }
 
+// Values on x = 0, 1, 2, ... of a split, worked out by hand: b = Sxy / Sxx, a = my - b mx,
+// se = sqrt(RSS / (n - 2)), t = b / (se / sqrt(Sxx)).
+// - Four values (df 2, first row: 9.925 and 4.30), Sxx = 5:
+//   0, 2, 2, 4: b 1.2, a 0.2, residuals -0.2, 0.6, -0.6, 0.2, RSS 0.8, t 4.243 (neither level);
+//   0, 1, 2, 4: b 1.3, a -0.2, residuals 0.2, -0.1, -0.4, 0.3, RSS 0.3, t 7.506 (5% only);
+//   0, 2, 3, 5: b 1.6, a 0.1, residuals -0.1, 0.3, -0.3, 0.1, RSS 0.2, t 11.314 (both).
+// - y = x + d e(x), e = +1, -1, -1, +1 repeated: e has no mean and no slope over each run of
+//   four, so b = 1, a = 0 and RSS = 32 d^2 whatever d is.
+//   32 values (df 30, last row of its own: 2.750 and 2.00), Sxx = 32 x 1023 / 12 = 2728,
+//   t = sqrt(2728) / (d sqrt(32 / 30)) = 50.571 / d: d 20 gives 2.529, d 10 5.057, d 100 0.506.
+//   33 values (df 31 and on: 2.576 and 2.00), the last value on the line itself (e 0),
+//   Sxx = 33 x 1088 / 12 = 2992, t = sqrt(2992) / (d sqrt(32 / 31)) = 53.838 / d:
+//   d 25 gives 2.154, d 10 5.384, d 100 0.538.
+struct HandWorkedTrend {
+    const char* what;
+    std::vector<Single> values;
+    double t;
+    Single onePercent, fivePercent;
+    Integer atOnePercent, atFivePercent;
+};
+
+std::vector<Single> lineWithAlternatingDeviations(int n, double d) {
+    const int pattern[] = {1, -1, -1, 1};
+    std::vector<Single> v;
+    for (int x = 0; x < n; ++x) v.push_back(static_cast<Single>(x + (x < 32 ? d * pattern[x % 4] : 0)));
+    return v;
+}
+
+TEST(TrendSignificance, HandWorkedVerdictsAtTheEndsOfTheTable) {
+    const HandWorkedTrend cases[] = {
+        {"df 2, below both", {0, 2, 2, 4}, 4.2426, 9.925f, 4.30f, kTrendNotSignificant, kTrendNotSignificant},
+        {"df 2, between", {0, 1, 2, 4}, 7.5056, 9.925f, 4.30f, kTrendNotSignificant, kTrendSignificant},
+        {"df 2, above both", {0, 2, 3, 5}, 11.3137, 9.925f, 4.30f, kTrendSignificant, kTrendSignificant},
+        {"df 30, below both", lineWithAlternatingDeviations(32, 100), 0.5057, 2.750f, 2.00f, kTrendNotSignificant,
+         kTrendNotSignificant},
+        {"df 30, between", lineWithAlternatingDeviations(32, 20), 2.5286, 2.750f, 2.00f, kTrendNotSignificant,
+         kTrendSignificant},
+        {"df 30, above both", lineWithAlternatingDeviations(32, 10), 5.0572, 2.750f, 2.00f, kTrendSignificant,
+         kTrendSignificant},
+        {"df 31, below both", lineWithAlternatingDeviations(33, 100), 0.5384, 2.576f, 2.00f, kTrendNotSignificant,
+         kTrendNotSignificant},
+        {"df 31, between", lineWithAlternatingDeviations(33, 25), 2.1535, 2.576f, 2.00f, kTrendNotSignificant,
+         kTrendSignificant},
+        {"df 31, above both", lineWithAlternatingDeviations(33, 10), 5.3838, 2.576f, 2.00f, kTrendSignificant,
+         kTrendSignificant},
+    };
+    for (const HandWorkedTrend& k : cases) {
+        const WorkingChart c = makeChart(chart_type::kSingleMeasurements, k.values);
+        const Outcome one = run(c, 1, 1);
+        const Outcome five = run(c, 1, 5);
+        EXPECT_NEAR(one.t, k.t, 1e-3) << k.what;
+        EXPECT_EQ(five.t, one.t) << k.what;
+        EXPECT_FLOAT_EQ(one.critical, k.onePercent) << k.what;
+        EXPECT_FLOAT_EQ(five.critical, k.fivePercent) << k.what;
+        EXPECT_EQ(one.result, k.atOnePercent) << k.what;
+        EXPECT_EQ(five.result, k.atFivePercent) << k.what;
+    }
+}
+
 TEST(TrendSignificance, UndeterminedCasesLeaveTheOutputsAlone) {
     struct Case {
         const char* what;
