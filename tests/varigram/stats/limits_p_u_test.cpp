@@ -59,6 +59,27 @@ TEST_F(LimitsTest, WavyLimitsOnlyWhenNeededUseTheTolerance) {
     EXPECT_FLOAT_EQ(c.PointStatsUcl(4, 0), c.Ucl(1, 0));
 }
 
+TEST_F(LimitsTest, PointsOnTheSplitsLimitsKeepThemWhenTheFirstPointHasLimitsOfItsOwn) {
+    // Regression: points on the split's limits took the first point's flags after that point's
+    // own lower limit had been cut to 0 and hidden, so the split's lower limit vanished too.
+    // Samples 20, 120, 120, 120, 120 with p-bar 0.1 (average 100, tolerance 80 to 120): the
+    // split's limits are 0.1 +- 0.09; the sample of 20 gets 0.1 - 3 sqrt(0.09 / 20) = -0.101,
+    // cut to 0 and hidden.
+    WorkingChart c = pChart({20, 120, 120, 120, 120}, {2, 12, 12, 12, 12});
+    c.blnWavypuChart = true;
+    c.blnWavyOnlyWhenNeeded = true;
+    c.blnIgnoreLCL0 = true;
+    recalculate(c);
+    ASSERT_NEAR(c.Lcl(1, 0), 0.01, 1e-6);
+    EXPECT_FALSE(c.blnLCLForcedZero[1]);
+    EXPECT_FLOAT_EQ(c.PointStatsLcl(0, 0), 0);
+    EXPECT_FALSE(c.PointStatsblnLclVisible(0, 0));
+    for (Long j = 1; j <= 4; ++j) {
+        EXPECT_FLOAT_EQ(c.PointStatsLcl(j, 0), c.Lcl(1, 0)) << j;
+        EXPECT_TRUE(c.PointStatsblnLclVisible(j, 0)) << j;
+    }
+}
+
 TEST_F(LimitsTest, WavyToleranceThatIsNoNumberStopsTheCalculation) {
     SaveSetting("Varigram", "StartUp", "sngWavyTolerancePercentage", "twenty");
     WorkingChart c = mixedSizes();
@@ -147,6 +168,55 @@ TEST_F(LimitsTest, PChartUpperLimitIsCutToOneButAUChartsIsNot) {
     recalculate(u);
     EXPECT_FLOAT_EQ(u.Ucl(1, 0), 4);
     EXPECT_FALSE(u.blnUCLForced100[1]);
+}
+
+TEST_F(LimitsTest, PPointOfOneSampleGetsOwnLimitsCutToOneAndZero) {
+    // Samples of 1 and 99 with 0 and 50 defective: p-bar 0.5, average size 50, split limits
+    // 0.5 +- 3 sqrt(0.25 / 50) = 0.712132 and 0.287868 (nothing forced). The sample of 1 gets
+    // 0.5 +- 1.5, cut to 1 and 0; the sample of 99 gets 0.5 +- 3 sqrt(0.25 / 99) = 0.650756 and
+    // 0.349244.
+    WorkingChart c = pChart({1, 99}, {0, 50});
+    c.blnWavypuChart = true;
+    recalculate(c);
+    ASSERT_FLOAT_EQ(c.Mr[1], 0.5f);
+    EXPECT_NEAR(c.Ucl(1, 0), 0.712132, 1e-6);
+    EXPECT_NEAR(c.Lcl(1, 0), 0.287868, 1e-6);
+    EXPECT_FLOAT_EQ(c.PointStatsUcl(0, 0), 1);
+    EXPECT_FLOAT_EQ(c.PointStatsLcl(0, 0), 0);
+    EXPECT_NEAR(c.PointStatsUcl(1, 0), 0.650756, 1e-6);
+    EXPECT_NEAR(c.PointStatsLcl(1, 0), 0.349244, 1e-6);
+    for (Long j = 0; j <= 1; ++j) {
+        EXPECT_TRUE(c.PointStatsblnUclVisible(j, 0)) << j;
+        EXPECT_TRUE(c.PointStatsblnLclVisible(j, 0)) << j;
+    }
+
+    // Hidden only under the two options, and the split's forced flags stay as the split left them.
+    c.blnIgnoreUCL100 = true;
+    c.blnIgnoreLCL0 = true;
+    recalculate(c);
+    EXPECT_FALSE(c.PointStatsblnUclVisible(0, 0));
+    EXPECT_FALSE(c.PointStatsblnLclVisible(0, 0));
+    EXPECT_TRUE(c.PointStatsblnUclVisible(1, 0));
+    EXPECT_TRUE(c.PointStatsblnLclVisible(1, 0));
+    EXPECT_FALSE(c.blnUCLForced100[1]);
+    EXPECT_FALSE(c.blnLCLForcedZero[1]);
+}
+
+TEST_F(LimitsTest, PChartSplitWhoseSamplesAddUpToNothingDrawsNoLimits) {
+    // Two points in use with samples of 0: the average size is 0 and p-bar stays 0 instead of
+    // 0 / 0, so the split draws its centre and no limits.
+    WorkingChart c = pChart({0, 0}, {0, 0});
+    c.PGVI[0] = kTrue;
+    c.PGVI[1] = kTrue;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 0);
+    EXPECT_FLOAT_EQ(c.Mr[1], 0);
+    for (Long j = 0; j <= 1; ++j) {
+        EXPECT_FALSE(c.PointStatsblnUclVisible(j, 0)) << j;
+        EXPECT_FALSE(c.PointStatsblnLclVisible(j, 0)) << j;
+        EXPECT_TRUE(c.PointStatsblnCentreVisible(j, 0)) << j;
+        EXPECT_FLOAT_EQ(c.PointStatsCentre(j, 0), 0) << j;
+    }
 }
 
 TEST_F(LimitsTest, PChartSplitsAndTheExtraValuesSplitUnderWavyLimits) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,29 @@ TEST_F(LimitsTest, OnePointSplitsOfCountCharts) {
     expectPart0Shown(c, 1, false, true, false);
     expectPart0Shown(c, 3, false, false, false);
     EXPECT_FLOAT_EQ(c.mx[2], 5);
+}
+
+TEST_F(LimitsTest, OnePointTrendSplitsAtEitherEndKeepAFlatLine) {
+    // A trend split of one point has no spread along the axis to fit a slope to: its line stays
+    // flat through its value, and like any one-point split it shows only its centre.
+    WorkingChart c = makeChart(-1, {5, 3, 5, 7, 4, 8, 9});
+    setSplits(c, {0, 1, 6});
+    c.blnTrend[1] = true;
+    c.blnTrend[3] = true;
+    recalculate(c);
+    for (Integer s : {1, 3}) {
+        SCOPED_TRACE("split " + std::to_string(s));
+        EXPECT_FLOAT_EQ(c.LTGrad[s], 0);
+        EXPECT_FLOAT_EQ(c.Mr[s], 0);
+        expectPart0Shown(c, s, false, true, false);
+    }
+    EXPECT_FLOAT_EQ(c.hBar[3], 6);
+    EXPECT_FLOAT_EQ(c.PointStatsCentre(0, 0), 5);
+    EXPECT_FLOAT_EQ(c.PointStatsUcl(0, 0), 5);
+    EXPECT_FLOAT_EQ(c.PointStatsCentre(6, 0), 9);
+    // The plain split between: 3, 5, 7, 4, 8, mean 5.4, moving ranges 2, 2, 3, 4 (mean 2.75).
+    EXPECT_NEAR(c.Ucl(2, 0), 5.4 + 7.315, 1e-4);
+    EXPECT_TRUE(std::isfinite(c.Maxx[0]) && std::isfinite(c.Minx[0]));
 }
 
 // Values 1, 3, 3, 5, 5 on a trend split: hBar 2, mean 3.4, slope 1, moving ranges about the
@@ -354,6 +378,31 @@ TEST_F(LimitsTest, UserMaximumAndMinimumHoldTheMainChartLimits) {
     EXPECT_FALSE(same.blnUCLForced100[1]);
 }
 
+TEST_F(LimitsTest, UserMaximumCutsOnlyTheVisibleLines) {
+    // Split 1 (5, 7, 4, 8, 6) is a run split, so its lines are hidden when the maximum 13 is
+    // applied; split 2 (10, 12, 11: mean 11, ranges 2 and 1) draws its limit 14.99.
+    WorkingChart c = makeChart(-1, {5, 7, 4, 8, 6, 10, 12, 11});
+    setSplits(c, {0, 5});
+    c.SplitRun[0] = kTrue;
+    c.blnUclMaximumUsed = true;
+    c.sngUclMaximum = 13;
+    recalculate(c);
+    for (Integer s = 1; s <= 2; ++s) {
+        EXPECT_FLOAT_EQ(c.Ucl(s, 0), 13) << s;
+        EXPECT_TRUE(c.blnUCLForced100[s]) << s;
+    }
+    for (Long j = 0; j <= 4; ++j) EXPECT_NEAR(c.PointStatsUcl(j, 0), 13.315, 1e-4) << j;  // hidden: kept
+    for (Long j = 5; j <= 7; ++j) {
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 0), 13) << j;
+        EXPECT_TRUE(c.PointStatsblnUclVisible(j, 0)) << j;
+    }
+
+    // A chart that hides forced limits hides the cut ones.
+    c.blnIgnoreUCL100 = true;
+    recalculate(c);
+    for (Long j = 5; j <= 7; ++j) EXPECT_FALSE(c.PointStatsblnUclVisible(j, 0)) << j;
+}
+
 TEST_F(LimitsTest, UserMaximumBelowTheSampleSizeOfAnNpChart) {
     // Upper limit 1 + 3 sqrt(0.5) is cut to the sample size 2 first, then to the maximum.
     WorkingChart c = makeChart(2, {1, 1, 1, 1});
@@ -389,6 +438,43 @@ TEST_F(LimitsTest, AlignmentRoundsTheCentreToItsTextAndTheLimitsOutwards) {
     EXPECT_FLOAT_EQ(c.mx[1], 10);
     EXPECT_FLOAT_EQ(c.Ucl(1, 0), 11);
     EXPECT_FLOAT_EQ(c.Lcl(1, 0), 9);
+}
+
+TEST_F(LimitsTest, AlignmentLeavesManualLimitsAloneAndAlignsTheSplitsAfterThem) {
+    // Manual limits 12.31, 10.04 and 7.77 on split 1; split 2 continues them as extra values.
+    // With one decimal place split 2 shows 10.0, and its limits move outwards to 12.4 and 7.7.
+    WorkingChart c = makeChart(-1, {10, 10.1f, 9.9f, 10, 10.2f, 9.8f});
+    setSplits(c, {0, 3});
+    c.NewXV[1] = kTrue;
+    c.ManualLim = kTrue;
+    c.ManualUcl[0] = 12.31f;
+    c.ManualMx[0] = 10.04f;
+    c.ManualLcl[0] = 7.77f;
+    c.ManualUcl[1] = 2.93f;
+    c.ManualMx[1] = 0.87f;
+    c.ManualLcl[1] = 0;
+    c.blnAlignUclLclToDP = true;
+    c.DecPl[1] = 1;
+    c.DecPl[3] = 14;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.Ucl(1, 0), 12.31f);
+    EXPECT_FLOAT_EQ(c.mx[1], 10.04f);
+    EXPECT_FLOAT_EQ(c.Lcl(1, 0), 7.77f);
+    EXPECT_FLOAT_EQ(c.PointStatsUcl(0, 0), 12.31f);
+
+    EXPECT_FLOAT_EQ(c.mx[2], 10.0f);
+    EXPECT_FLOAT_EQ(c.Ucl(2, 0), 12.4f);
+    EXPECT_FLOAT_EQ(c.Lcl(2, 0), 7.7f);
+    EXPECT_FLOAT_EQ(c.Mr[2], 0.9f);
+    EXPECT_FLOAT_EQ(c.Ucl(2, 1), 3.0f);
+    for (Long j = 3; j <= 5; ++j) {
+        SCOPED_TRACE("point " + std::to_string(j));
+        EXPECT_FLOAT_EQ(c.PointStatsCentre(j, 0), 10.0f);
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 0), 12.4f);
+        EXPECT_FLOAT_EQ(c.PointStatsLcl(j, 0), 7.7f);
+        EXPECT_FLOAT_EQ(c.PointStatsCentre(j, 1), 0.9f);
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 1), 3.0f);
+    }
 }
 
 TEST_F(LimitsTest, AlignmentOfASubgroupChartRoundsBothPartsToTheMainChartsDecimals) {
