@@ -57,14 +57,6 @@ void giveLimits(WorkingChart& c) {
     }
 }
 
-// Whether the recalculation computes anything yet: tests of its figures wait for it.
-bool recalculationComputes() {
-    WorkingChart c = chartOf(chart_type::kSingleMeasurements, 10);
-    const WorkingChart before = c;
-    RecalculateWithAutoScales(c, kRecalcLimits);
-    return !(c == before);
-}
-
 TEST(ShiftDataAlong, MovesEveryPointAndEmptiesTheNewOnes) {
     WorkingChart c = chartOf(chart_type::kSingleMeasurements, 10);
     c.XDataI[5] = 1;  // a questioned value moves with its flag
@@ -388,7 +380,6 @@ TEST(ShiftDataAlong, CusumSumsAreWorkedOutAfresh) {
 TEST(ShiftDataAlong, ScaleLeavesOutTolerancesThatTheShiftDrops) {
     // Regression: the chart was rescaled before its tolerance pairs moved, so a pair that the
     // shift dropped still stretched the scale of the shifted chart.
-    if (!recalculationComputes()) GTEST_SKIP() << "waits for the recalculation";
     WorkingChart c = chartOf(chart_type::kSingleMeasurements, 20);
     c.intNumberTolerancePairs1Based = 2;
     c.blnUppTolSet[1] = true;
@@ -403,8 +394,27 @@ TEST(ShiftDataAlong, ScaleLeavesOutTolerancesThatTheShiftDrops) {
     EXPECT_GE(c.Maxx[0], 30);
 }
 
+TEST(ShiftDataAlong, ScaleLeavesOutReferenceSegmentsThatTheShiftDrops) {
+    // Regression: as with the tolerance pairs, a reference segment that ended before the new
+    // first point still stretched the scale of the shifted chart.
+    WorkingChart c = chartOf(chart_type::kSingleMeasurements, 20);
+    c.intRefLineGroupGType[2] = 0;
+    c.intNumberSegments1Based[2] = 2;
+    c.blnSegmentUsed(2, 1) = true;
+    c.sngRefLineValueAtStartOfSegment(2, 1) = -500;
+    c.sngRefLineValueAtEndOfSegment(2, 1) = 1000;
+    c.intRefLineSegmentUntilHaxL(2, 1) = 3;
+    c.blnSegmentUsed(2, 2) = true;
+    c.sngRefLineValueAtStartOfSegment(2, 2) = 25;
+    c.sngRefLineValueAtEndOfSegment(2, 2) = 25;
+    c.intRefLineSegmentUntilHaxL(2, 2) = -1;
+    ShiftDataAlong(c, 5);
+    ASSERT_EQ(c.intNumberSegments1Based[2], 1);
+    EXPECT_LT(c.Maxx[0], 1000);
+    EXPECT_GT(c.Minx[0], -500);
+}
+
 TEST(ShiftDataAlong, CarriedOverLimitsAreTheFirstSplitsLimits) {
-    if (!recalculationComputes()) GTEST_SKIP() << "waits for the recalculation";
     WorkingChart c = chartOf(chart_type::kSingleMeasurements, 60);
     setSplits(c, {0, 20, 40});
     RecalculateWithAutoScales(c, kRecalcLimits);
