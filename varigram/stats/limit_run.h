@@ -59,6 +59,11 @@ void LimitsOfSubgroupChart(LimitRun& run, Integer i);
 void LimitsOfLinearTrendChart(LimitRun& run, Integer i);
 void LimitsOfPOrUChart(LimitRun& run, Integer i);
 
+// Limits from a variance that came out negative (a negative mean count, a proportion outside 0
+// to 1, a negative rate): there is no spread to draw them from, so split i's limits sit on the
+// centre line and are hidden at its first point, and nothing is forced. False in that case.
+bool SplitLimitsHaveASpread(WorkingChart& c, Integer i, double variance, Single centre);
+
 // The finishing steps of split i.
 void HideLimitsOfRunSplit(LimitRun& run, Integer i);
 void ApplyUserLimits(LimitRun& run, Integer i);

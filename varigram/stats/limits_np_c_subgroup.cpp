@@ -45,13 +45,27 @@ void fillPointsFromFirst(LimitRun& run, Integer i) {
 
 }  // namespace
 
+bool SplitLimitsHaveASpread(WorkingChart& c, Integer i, double variance, Single centre) {
+    if (variance >= 0) return true;
+    c.Ucl(i, 0) = centre;
+    c.Lcl(i, 0) = centre;
+    c.PointStatsblnUclVisible(c.Split[i - 1], 0) = false;
+    c.PointStatsblnLclVisible(c.Split[i - 1], 0) = false;
+    return false;
+}
+
 SplitRoute LimitsOfNpChart(LimitRun& run, Integer i) {
     WorkingChart& c = run.c;
     const Single n = static_cast<Single>(run.type);
     if (c.mx[i] > n) return SplitRoute::WrongNpSampleSize;
 
     const double centre = c.mx[i];
-    const double sigma = std::sqrt(centre * (1 - centre / n));
+    const double variance = centre * (1 - centre / n);
+    if (!SplitLimitsHaveASpread(c, i, variance, c.mx[i])) {
+        fillPointsFromFirst(run, i);
+        return SplitRoute::RunSplitThenFinish;
+    }
+    const double sigma = std::sqrt(variance);
     c.Ucl(i, 0) = static_cast<Single>(centre + 3 * sigma);
     c.Lcl(i, 0) = static_cast<Single>(centre - 3 * sigma);
     if (c.Ucl(i, 0) > n) {
@@ -67,10 +81,12 @@ SplitRoute LimitsOfNpChart(LimitRun& run, Integer i) {
 void LimitsOfCChart(LimitRun& run, Integer i) {
     WorkingChart& c = run.c;
     const double centre = c.mx[i];
-    const double sigma = std::sqrt(centre);
-    c.Ucl(i, 0) = static_cast<Single>(centre + 3 * sigma);
-    c.Lcl(i, 0) = static_cast<Single>(centre - 3 * sigma);
-    raiseLowerLimitToZero(c, i);
+    if (SplitLimitsHaveASpread(c, i, centre, c.mx[i])) {
+        const double sigma = std::sqrt(centre);
+        c.Ucl(i, 0) = static_cast<Single>(centre + 3 * sigma);
+        c.Lcl(i, 0) = static_cast<Single>(centre - 3 * sigma);
+        raiseLowerLimitToZero(c, i);
+    }
     fillPointsFromFirst(run, i);
 }
 

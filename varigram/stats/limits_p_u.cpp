@@ -20,7 +20,9 @@ void splitLimitsOfPChart(WorkingChart& c, Integer i) {
         return;
     }
     const double p = c.Mr[i];
-    const double sigma = std::sqrt((1 - p) * p / c.mx[i]);
+    const double variance = (1 - p) * p / c.mx[i];
+    if (!SplitLimitsHaveASpread(c, i, variance, c.Mr[i])) return;
+    const double sigma = std::sqrt(variance);
     c.Ucl(i, 0) = static_cast<Single>(p + 3 * sigma);
     c.Lcl(i, 0) = static_cast<Single>(p - 3 * sigma);
     if (c.Ucl(i, 0) > 1) {
@@ -43,7 +45,9 @@ void splitLimitsOfUChart(WorkingChart& c, Integer i) {
         return;
     }
     const double u = c.mx[i];
-    const double sigma = std::sqrt(u / c.Mr[i]);
+    const double variance = u / c.Mr[i];
+    if (!SplitLimitsHaveASpread(c, i, variance, c.mx[i])) return;
+    const double sigma = std::sqrt(variance);
     c.Ucl(i, 0) = static_cast<Single>(u + 3 * sigma);
     c.Lcl(i, 0) = static_cast<Single>(u - 3 * sigma);
     if (c.Lcl(i, 0) < 0) {
@@ -74,17 +78,19 @@ void ownLimitsOfPoint(LimitRun& run, Long j, Integer m, Single size) {
         c.PointStatsblnLclVisible(j, 0) = false;
         return;
     }
-    if (pChart) {
-        const double p = c.Mr[m];
-        const double sigma = std::sqrt((1 - p) * p / c.XData[j]);
-        c.PointStatsUcl(j, 0) = static_cast<Single>(p + 3 * sigma);
-        c.PointStatsLcl(j, 0) = static_cast<Single>(p - 3 * sigma);
-    } else {
-        const double u = c.mx[m];
-        const double sigma = std::sqrt(u / c.RData[j]);
-        c.PointStatsUcl(j, 0) = static_cast<Single>(u + 3 * sigma);
-        c.PointStatsLcl(j, 0) = static_cast<Single>(u - 3 * sigma);
+    const double centre = pChart ? c.Mr[m] : c.mx[m];
+    const double variance = pChart ? (1 - centre) * centre / c.XData[j] : centre / c.RData[j];
+    if (!(variance >= 0)) {
+        // No spread to draw this point's own limits from: they sit on the centre, hidden.
+        c.PointStatsUcl(j, 0) = static_cast<Single>(centre);
+        c.PointStatsLcl(j, 0) = static_cast<Single>(centre);
+        c.PointStatsblnUclVisible(j, 0) = false;
+        c.PointStatsblnLclVisible(j, 0) = false;
+        return;
     }
+    const double sigma = std::sqrt(variance);
+    c.PointStatsUcl(j, 0) = static_cast<Single>(centre + 3 * sigma);
+    c.PointStatsLcl(j, 0) = static_cast<Single>(centre - 3 * sigma);
     if (c.PointStatsLcl(j, 0) < 0) {
         c.PointStatsLcl(j, 0) = 0;
         if (c.blnIgnoreLCL0) c.PointStatsblnLclVisible(j, 0) = false;

@@ -182,6 +182,56 @@ TEST_P(ControlLimits, CentreLinesLimitsAndPointLines) {
 INSTANTIATE_TEST_SUITE_P(EveryChartType, ControlLimits, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
+struct NoSpreadCase {
+    std::string name;
+    std::function<WorkingChart()> chart;
+    Single centre;
+};
+
+WorkingChart withWavyLimits(WorkingChart c) {
+    c.blnWavypuChart = true;
+    return c;
+}
+
+// Data that leave a negative amount under the square root of sigma: negative counts, more
+// defectives than the sample holds, negative defects.
+const std::vector<NoSpreadCase> kNoSpreadCases = {
+    {"CChartOfNegativeCounts", [] { return makeChart(-2, {-1, -2, -3}); }, -2},
+    {"NpChartOfNegativeCounts", [] { return makeChart(5, {-1, -1, -1}); }, -1},
+    {"PChartAboveOne", [] { return pChart({10, 10}, {15, 15}); }, 1.5f},
+    {"PChartAboveOneWithWavyLimits", [] { return withWavyLimits(pChart({10, 20}, {15, 30})); }, 1.5f},
+    {"UChartOfNegativeDefects", [] { return uChart({-2, -4}, {1, 1}); }, -3},
+    {"UChartOfNegativeDefectsWithWavyLimits", [] { return withWavyLimits(uChart({-2, -4}, {1, 2})); }, -2},
+};
+
+void PrintTo(const NoSpreadCase& k, std::ostream* os) { *os << k.name; }
+
+class LimitsWithoutSpread : public LimitsTest, public ::testing::WithParamInterface<NoSpreadCase> {};
+
+TEST_P(LimitsWithoutSpread, LimitsSitHiddenOnTheCentreLine) {
+    // Guards such data: their limits came out as NaN, which shifting the data along then
+    // carried into the manual limits that the chart file stores.
+    WorkingChart c = GetParam().chart();
+    recalculate(c);
+    const Single centre = GetParam().centre;
+    EXPECT_FLOAT_EQ(c.Ucl(1, 0), centre);
+    EXPECT_FLOAT_EQ(c.Lcl(1, 0), centre);
+    EXPECT_FALSE(c.blnUCLForced100[1]);
+    EXPECT_FALSE(c.blnLCLForcedZero[1]);
+    for (Long j = 0; j <= c.GVMax; ++j) {
+        SCOPED_TRACE("point " + std::to_string(j));
+        EXPECT_FLOAT_EQ(c.PointStatsUcl(j, 0), centre);
+        EXPECT_FLOAT_EQ(c.PointStatsLcl(j, 0), centre);
+        EXPECT_FALSE(c.PointStatsblnUclVisible(j, 0));
+        EXPECT_FALSE(c.PointStatsblnLclVisible(j, 0));
+        EXPECT_TRUE(c.PointStatsblnCentreVisible(j, 0));
+    }
+    EXPECT_TRUE(std::isfinite(c.Maxx[0]) && std::isfinite(c.Minx[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(NegativeVariance, LimitsWithoutSpread, ::testing::ValuesIn(kNoSpreadCases),
+                         [](const ::testing::TestParamInfo<NoSpreadCase>& info) { return info.param.name; });
+
 TEST_F(LimitsTest, SingleMeasurementsStandardDeviationLines) {
     WorkingChart c = makeChart(-1, kFive);
     recalculate(c);
