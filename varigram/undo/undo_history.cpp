@@ -58,12 +58,18 @@ void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& st
         steps.step([&] {
             if (std::remove(name.c_str()) != 0) raiseError(errnum::kPathFileAccessError);
         });
+        // The old name is never opened again: in the shared temporary folder anyone may have
+        // put a file of their own under it once it was deleted. When no new file can be made
+        // the handle stays closed, and the first write reports the failure.
+        name.clear();
     }
     steps.step([&] {
         if (!tempFileMaker()) return;
         if (auto made = tempFileMaker()(which)) name = *made;
     });
-    steps.step([&] { handle.open(name); });
+    steps.step([&] {
+        if (!name.empty()) handle.open(name);
+    });
 }
 
 }  // namespace

@@ -157,6 +157,28 @@ TEST_F(UndoFiles, FileThatCannotBeMadeFailsAtItsFirstWrite) {
     EXPECT_FALSE(CanUndo());
 }
 
+// When no new file could be made, the deleted file's name was opened again, which made a file
+// under a name that anyone could have taken in the shared temporary folder meanwhile.
+TEST_F(UndoFiles, DeletedFileIsNotMadeAgainWhenNoNewNameCanBeMade) {
+    AddUndoStep("Titles", kUndoTitles);
+    const std::string oldUndo = undoRedoFiles().strUndoFileName;
+    const std::string oldRedo = undoRedoFiles().strRedoFileName;
+    failNames = true;
+    OpenUndoRedoFiles(0);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(oldUndo));
+    EXPECT_FALSE(std::filesystem::exists(oldRedo));
+    EXPECT_FALSE(undoRedoFiles().undo.isOpen());
+    EXPECT_FALSE(undoRedoFiles().redo.isOpen());
+    EXPECT_EQ(undoRedoFiles().strUndoFileName, "");
+    EXPECT_FALSE(CanUndo());
+
+    AddUndoStep("Titles", kUndoTitles);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, "Undo/Redo File Error");
+    EXPECT_FALSE(std::filesystem::exists(oldUndo));
+}
+
 // The file-size limit makes the next large write fail part-way, as a full disk does.
 class FileSizeLimit {
 public:
