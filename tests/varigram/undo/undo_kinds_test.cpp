@@ -271,10 +271,25 @@ struct KindCase {
     Integer kind;
     std::function<void(WorkingChart&)> prepare;  // before the step (shape of the chart)
     std::function<void(WorkingChart&)> change;   // what the command changes
+    bool recordedByTheChange = false;            // the change records its own step (typing)
 };
 
 TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
     const std::vector<KindCase> cases = {
+        // Typed values wait in the typing buffer; a full buffer's call sends them to the undo
+        // file as one typed-values step, which undoes and redoes as one action.
+        {"Typing", kUndoTypedValues, nullptr,
+         [this](WorkingChart& c) {
+             type(1, 1, "5");
+             c.Pr[0] = 4;
+             c.sngMaxScaleValue[1] = 20;
+             type(3, 1, "?2.5");
+             c.Rtim1[1] = 3;
+             type(5, 1, "x");
+             AddUndoStep("", kUndoTypedValues);
+             ASSERT_EQ(history().intTypingCount, 0);
+         },
+         true},
         {"Number of data", kUndoWholeChart, nullptr,
          [](WorkingChart& c) {
              c.TNVal = 9;
@@ -376,7 +391,7 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
         OpenUndoRedoFiles(0);
         chart().blnChartChanged = true;
         const WorkingChart before = chart();
-        AddUndoStep(k.description, k.kind);
+        if (!k.recordedByTheChange) AddUndoStep(k.description, k.kind);
         k.change(chart());
         const WorkingChart after = chart();
         ASSERT_NE(before, after);
