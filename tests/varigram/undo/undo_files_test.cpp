@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cstring>
+#include <functional>
 
 #include "tests/varigram/undo/undo_test_support.h"
 #include "varigram/model/undo_hooks.h"
@@ -290,6 +291,71 @@ TEST_F(UndoFiles, ChartModelReachesTheHistoryThroughItsHooks) {
     CallOpenUndoRedoFiles(0);
     EXPECT_FALSE(CanUndo());
     undoHooks() = UndoHooks{};
+}
+
+// A damaged undo file: a whole-chart record cut short at every byte, and every pair of bytes
+// of it overwritten with a count or length that cannot be (negative, or far beyond the data).
+// Each undo either applies what it read or fails with the report, and a failure leaves the
+// chart and the history as the command found them; none may crash or read past an array.
+// The chart is compared by what it holds up to its counts (its whole-chart payload): entries
+// beyond a count are no part of the chart, and a chart slot does not keep them either.
+TEST_F(UndoFiles, DamagedRecordIsReportedAndLeavesChartAndHistoryAsTheyWere) {
+    struct Damage {
+        const char* what;
+        std::function<void(UndoFile&, Long position)> apply;
+    };
+    const Integer extremes[] = {-32768, -2, 32767};
+    const Damage damages[] = {
+        {"cut short", [](UndoFile& f, Long p) { f.truncate(p - 1); }},
+        {"int16 overwritten", [&extremes](UndoFile& f, Long p) { f.writeInteger(p, extremes[p % 3]); }},
+    };
+    const auto payload = [](const WorkingChart& c) {
+        RecordWriter w;
+        WritePayload(w, c, kUndoWholeChart);
+        return w.bytes();
+    };
+
+    chart().Comments[2] = "before";
+    AddUndoStep("Clear", kUndoWholeChart);
+    chart().XData[3] = 99;
+    chart().Comments[2] = "after";
+    const WorkingChart changed = chart();
+    const std::vector<char> changedPayload = payload(changed);
+    const UndoHistory recorded = history();
+    const std::string undoFile = undoBytes();
+    const Long start = recorded.lngUndoCurrentPos, end = recorded.lngUndoNextPos;
+
+    for (const Damage& damage : damages) {
+        int failures = 0;
+        for (Long p = start; p < end; ++p) {
+            SCOPED_TRACE(std::string(damage.what) + " at byte " + std::to_string(p - start) + " of the record");
+            workingChart() = changed;
+            history() = recorded;
+            UndoFile& undo = undoRedoFiles().undo;
+            undo.writeAt(1, undoFile.data(), undoFile.size());
+            undo.truncate(Long(undoFile.size()));
+            undoRedoFiles().redo.truncate(kUndoHeaderSize);
+            damage.apply(undo, p);
+            host.messages.clear();
+
+            UndoActions(1);
+            if (host.messages.empty()) continue;  // the damage gave values that can be read
+            ++failures;
+            // A slot count above 30 is noticed before the record runs out.
+            ASSERT_LE(host.messages.size(), 2u);
+            if (host.messages.size() == 2) {
+                EXPECT_EQ(host.messages[0].prompt, "DLL info sring data lost");
+            }
+            EXPECT_EQ(host.messages.back().title, "Undo/Redo File Error");
+            EXPECT_TRUE(payload(chart()) == changedPayload) << chartDifference(chart(), changed);
+            EXPECT_EQ(history().lngUndoCurrentPos, recorded.lngUndoCurrentPos);
+            EXPECT_EQ(history().lngUndoNextPos, recorded.lngUndoNextPos);
+            EXPECT_EQ(history().lngRedoCurrentPos, recorded.lngRedoCurrentPos);
+            EXPECT_EQ(undoRedoFiles().redo.length(), kUndoHeaderSize);
+            EXPECT_FALSE(history().blnUndoRedoFileError);
+        }
+        EXPECT_GT(failures, 0) << damage.what;
+    }
 }
 
 // A read failure puts back the chart and the history as they were when the command began,
