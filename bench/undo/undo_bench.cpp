@@ -79,6 +79,39 @@ void BM_WholeChartUndoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeChartUndoStep)->Arg(32000)->Unit(benchmark::kMillisecond);
 
+// Records whole-chart steps one after another, as a user's commands do: the undo file grows
+// by a record each time. The history starts afresh (untimed) every 200 steps.
+void BM_SuccessiveWholeChartUndoSteps(benchmark::State& state) {
+    BenchFiles files;
+    fillLargeChart(Integer(state.range(0) - 1));
+    OpenUndoRedoFiles(0);
+    int steps = 0;
+    for (auto _ : state) {
+        AddUndoStep("Clear", kUndoWholeChart);
+        if (++steps % 200 == 0) {
+            state.PauseTiming();
+            OpenUndoRedoFiles(0);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_SuccessiveWholeChartUndoSteps)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// Takes back one typed value and carries it out again: the whole undo command and the whole
+// redo command, each of which stores the chart in its slot and notes it at its start.
+void BM_UndoAndRedoOneTypedValue(benchmark::State& state) {
+    BenchFiles files;
+    fillLargeChart(Integer(state.range(0) - 1));
+    OpenUndoRedoFiles(0);
+    RecordTypedValue(1, 1, 5, -1);
+    workingChart().XData[0] = 5;
+    for (auto _ : state) {
+        UndoActions(1);
+        RedoActions(1);
+    }
+}
+BENCHMARK(BM_UndoAndRedoOneTypedValue)->Arg(32000)->Unit(benchmark::kMillisecond);
+
 // Reads the same step back into the working chart.
 void BM_WholeChartRestore(benchmark::State& state) {
     BenchFiles files;
