@@ -293,12 +293,13 @@ TEST_F(UndoFiles, ChartModelReachesTheHistoryThroughItsHooks) {
     undoHooks() = UndoHooks{};
 }
 
-// A damaged undo file: a whole-chart record cut short at every byte, and every pair of bytes
-// of it overwritten with a count or length that cannot be (negative, or far beyond the data).
-// Each undo either applies what it read or fails with the report, and a failure leaves the
-// chart and the history as the command found them; none may crash or read past an array.
-// The chart is compared by what it holds up to its counts (its whole-chart payload): entries
-// beyond a count are no part of the chart, and a chart slot does not keep them either.
+// A damaged history file: a whole-chart record cut short at every byte, and every pair of
+// bytes of it overwritten with a count or length that cannot be (negative, or far beyond the
+// data), once in the undo file under Undo and once in the redo file under Redo. Each command
+// either applies what it read or fails with the report, and a failure leaves the chart and
+// the history as the command found them; none may crash or read past an array. The chart is
+// compared by what it holds up to its counts (its whole-chart payload): entries beyond a count
+// are no part of the chart, and a chart slot does not keep them either.
 TEST_F(UndoFiles, DamagedRecordIsReportedAndLeavesChartAndHistoryAsTheyWere) {
     struct Damage {
         const char* what;
@@ -309,52 +310,75 @@ TEST_F(UndoFiles, DamagedRecordIsReportedAndLeavesChartAndHistoryAsTheyWere) {
         {"cut short", [](UndoFile& f, Long p) { f.truncate(p - 1); }},
         {"int16 overwritten", [&extremes](UndoFile& f, Long p) { f.writeInteger(p, extremes[p % 3]); }},
     };
+    struct Target {
+        const char* what;
+        bool redo;
+    };
+    const Target targets[] = {{"undo record", false}, {"redo record", true}};
     const auto payload = [](const WorkingChart& c) {
         RecordWriter w;
         WritePayload(w, c, kUndoWholeChart);
         return w.bytes();
     };
+    const auto putBack = [](UndoFile& file, const std::string& bytes) {
+        file.writeAt(1, bytes.data(), bytes.size());
+        file.truncate(Long(bytes.size()));
+    };
 
-    chart().Comments[2] = "before";
-    AddUndoStep("Clear", kUndoWholeChart);
-    chart().XData[3] = 99;
-    chart().Comments[2] = "after";
-    const WorkingChart changed = chart();
-    const std::vector<char> changedPayload = payload(changed);
-    const UndoHistory recorded = history();
-    const std::string undoFile = undoBytes();
-    const Long start = recorded.lngUndoCurrentPos, end = recorded.lngUndoNextPos;
+    for (const Target& target : targets) {
+        OpenUndoRedoFiles(0);
+        resetWorkingChart();
+        fillRunChart(chart(), 4);
+        chart().Comments[2] = "before";
+        AddUndoStep("Clear", kUndoWholeChart);
+        chart().XData[3] = 99;
+        chart().Comments[2] = "after";
+        if (target.redo) UndoActions(1);
+        const WorkingChart found = chart();
+        const std::vector<char> foundPayload = payload(found);
+        const UndoHistory noted = history();
+        const std::string undoFile = undoBytes(), redoFile = redoBytes();
+        const Long start = target.redo ? noted.lngRedoCurrentPos : noted.lngUndoCurrentPos;
+        const Long end = target.redo ? Long(redoFile.size()) - 1 : noted.lngUndoNextPos;
 
-    for (const Damage& damage : damages) {
-        int failures = 0;
-        for (Long p = start; p < end; ++p) {
-            SCOPED_TRACE(std::string(damage.what) + " at byte " + std::to_string(p - start) + " of the record");
-            workingChart() = changed;
-            history() = recorded;
-            UndoFile& undo = undoRedoFiles().undo;
-            undo.writeAt(1, undoFile.data(), undoFile.size());
-            undo.truncate(Long(undoFile.size()));
-            undoRedoFiles().redo.truncate(kUndoHeaderSize);
-            damage.apply(undo, p);
-            host.messages.clear();
+        for (const Damage& damage : damages) {
+            int failures = 0;
+            for (Long p = start; p < end; ++p) {
+                SCOPED_TRACE(std::string(damage.what) + " at byte " + std::to_string(p - start) + " of the " +
+                             target.what);
+                workingChart() = found;
+                history() = noted;
+                putBack(undoRedoFiles().undo, undoFile);
+                putBack(undoRedoFiles().redo, redoFile);
+                damage.apply(target.redo ? undoRedoFiles().redo : undoRedoFiles().undo, p);
+                const Long damagedRedoLength = undoRedoFiles().redo.length();
+                host.messages.clear();
 
-            UndoActions(1);
-            if (host.messages.empty()) continue;  // the damage gave values that can be read
-            ++failures;
-            // A slot count above 30 is noticed before the record runs out.
-            ASSERT_LE(host.messages.size(), 2u);
-            if (host.messages.size() == 2) {
-                EXPECT_EQ(host.messages[0].prompt, "DLL info sring data lost");
+                if (target.redo)
+                    RedoActions(1);
+                else
+                    UndoActions(1);
+                if (host.messages.empty()) continue;  // the damage gave values that can be read
+                ++failures;
+                // A slot count above 30 is noticed before the record runs out.
+                ASSERT_LE(host.messages.size(), 2u);
+                if (host.messages.size() == 2) {
+                    EXPECT_EQ(host.messages[0].prompt, "DLL info sring data lost");
+                }
+                EXPECT_EQ(host.messages.back().title, "Undo/Redo File Error");
+                EXPECT_TRUE(payload(chart()) == foundPayload) << chartDifference(chart(), found);
+                EXPECT_EQ(history().lngUndoCurrentPos, noted.lngUndoCurrentPos);
+                EXPECT_EQ(history().lngUndoNextPos, noted.lngUndoNextPos);
+                EXPECT_EQ(history().lngRedoCurrentPos, noted.lngRedoCurrentPos);
+                EXPECT_EQ(history().lngRedoNextPos, noted.lngRedoNextPos);
+                EXPECT_EQ(history().lngUndoPreviousPos, noted.lngUndoPreviousPos);
+                EXPECT_EQ(history().lngRedoPreviousPos, noted.lngRedoPreviousPos);
+                EXPECT_EQ(history().intCurrentStepNumber, noted.intCurrentStepNumber);
+                EXPECT_EQ(undoRedoFiles().redo.length(), damagedRedoLength);
+                EXPECT_FALSE(history().blnUndoRedoFileError);
             }
-            EXPECT_EQ(host.messages.back().title, "Undo/Redo File Error");
-            EXPECT_TRUE(payload(chart()) == changedPayload) << chartDifference(chart(), changed);
-            EXPECT_EQ(history().lngUndoCurrentPos, recorded.lngUndoCurrentPos);
-            EXPECT_EQ(history().lngUndoNextPos, recorded.lngUndoNextPos);
-            EXPECT_EQ(history().lngRedoCurrentPos, recorded.lngRedoCurrentPos);
-            EXPECT_EQ(undoRedoFiles().redo.length(), kUndoHeaderSize);
-            EXPECT_FALSE(history().blnUndoRedoFileError);
+            EXPECT_GT(failures, 0) << damage.what << " of the " << target.what;
         }
-        EXPECT_GT(failures, 0) << damage.what;
     }
 }
 
