@@ -106,6 +106,16 @@ TEST_F(TypingBuffer, TwentyFirstValueSendsTheOlderHalfToDisk) {
     EXPECT_FALSE(CanUndo());
 }
 
+// A typed-values step asked for with nothing waiting would be a kind 1 record without entries,
+// which no undo could read back: nothing is recorded.
+TEST_F(TypingBuffer, TypedValuesStepWithNothingWaitingRecordsNothing) {
+    AddUndoStep("", kUndoTypedValues);
+    EXPECT_EQ(undoBytes().size(), 14u);
+    EXPECT_EQ(history().intUndoStepCounter, 0);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(TypingBuffer, UndoPutsBackOnlyTheNewestValueWithItsScales) {
     type(1, 1, "5");
     chart().Pr[1] = 3;
