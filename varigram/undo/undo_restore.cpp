@@ -120,11 +120,10 @@ std::optional<CommandStart> beginCommand(const char* verb, Long actions) {
 }
 
 // Step 6 of both commands.
-void endCommand(bool applied, bool typedValuesOnly, bool redo) {
+void endCommand(bool typedValuesOnly, bool redo) {
     UndoHost& host = undoHost();
     undoHistory().blnUndoRedoFileError = false;
-    // Only a command that changed something marks the chart changed.
-    if (applied) workingChart().blnChartChanged = true;
+    workingChart().blnChartChanged = true;
     if (typedValuesOnly) {
         host.ShowSideGraph(true);
     } else {
@@ -177,7 +176,6 @@ void UndoActions(Long actions) {
     if (!begun) return;
     const CommandStart& start = *begun;
     bool typedValuesOnly = true;
-    bool applied = false;
     WorkingChart& chart = workingChart();
 
     // Waiting typed values, newest first; each is one action.
@@ -191,7 +189,6 @@ void UndoActions(Long actions) {
             host.StoreEditedValue(h.intTypedRow[k], h.intTypedCol[k], text, false);
             --h.intTypingCount;  // entry k stays in use, so that it can be redone
             --n;
-            applied = true;
         }
         selectCell(h.intTypedRow[k], h.intTypedCol[k]);
         host.ShowSideGraph(true);
@@ -224,15 +221,11 @@ void UndoActions(Long actions) {
                 readFailed = true;
                 break;
             }
-            applied = true;
             --n;
         }
     }
-    if (readFailed) {
-        putBackCommandStart(start);
-        applied = false;
-    }
-    endCommand(applied, typedValuesOnly, false);
+    if (readFailed) putBackCommandStart(start);
+    endCommand(typedValuesOnly, false);
 }
 
 void RedoActions(Long actions) {
@@ -243,7 +236,6 @@ void RedoActions(Long actions) {
     if (!begun) return;
     const CommandStart& start = *begun;
     bool typedValuesOnly = true;
-    bool applied = false;
 
     // Typed values undone in memory, oldest first; the side graph and the scales stay.
     Long last = 0;
@@ -253,7 +245,6 @@ void RedoActions(Long actions) {
         last = i;
         ++h.intTypingCount;  // a waiting typed value again
         --n;
-        applied = true;
     }
     if (last > 0) {
         selectCell(h.intTypedRow[last], h.intTypedCol[last]);
@@ -292,15 +283,11 @@ void RedoActions(Long actions) {
                 readFailed = true;
                 break;
             }
-            applied = true;
             --n;
         }
     }
-    if (readFailed) {
-        putBackCommandStart(start);
-        applied = false;
-    }
-    endCommand(applied, typedValuesOnly, true);
+    if (readFailed) putBackCommandStart(start);
+    endCommand(typedValuesOnly, true);
 }
 
 }  // namespace vg

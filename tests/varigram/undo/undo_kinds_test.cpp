@@ -451,19 +451,19 @@ TEST_F(UndoKinds, UndoOfOneStepThenRedoPutsBothPositionsBack) {
     EXPECT_EQ(history().intCurrentStepNumber, 2);
 }
 
-TEST_F(UndoKinds, UndoWithNothingLeftRunsSetupButLeavesTheChartUnchanged) {
+TEST_F(UndoKinds, UndoWithNothingLeftStillRunsTheEndStep) {
     chart().blnChartChanged = false;
     UndoActions(1);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.setups, 1);
-    EXPECT_FALSE(chart().blnChartChanged) << "nothing was undone, so nothing is to be saved";
+    EXPECT_TRUE(chart().blnChartChanged) << "the end step marks the chart changed";
     EXPECT_FALSE(host.hourglass);
 
     RedoActions(1);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].prompt, "Redo reached end of list!");
     EXPECT_EQ(host.setups, 2);
-    EXPECT_FALSE(chart().blnChartChanged);
+    EXPECT_TRUE(chart().blnChartChanged);
 }
 
 TEST_F(UndoKinds, KindTwelveLeavesCommentsAndLogNumbersAsTheyAre) {
