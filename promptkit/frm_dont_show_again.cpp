@@ -19,6 +19,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/box_answering.h"
+#include "promptkit/label_text.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
@@ -252,6 +253,7 @@ void FrmDontShowAgain::loadWindow() {
     } else {
         lblMessage_->setWordWrap(true);
         const int widthPx = twipsToPixels(widthForMessage);
+        lblMessage_->setText(wrappableText(shownMessage, lblMessage_->font(), widthPx));
         lblMessage_->setGeometry(twipsToPixels(labelLeft), twipsToPixels(kLabelTop), widthPx,
                                  std::max(lblMessage_->heightForWidth(widthPx), twipsToPixels(kLabelHeight)));
     }
@@ -266,7 +268,16 @@ void FrmDontShowAgain::loadWindow() {
     const int rowTop = std::max(kLabelTop + labelHeight + 240, kPictureTop + kPictureSize + 240);
     const int slot = std::max((clientWidth - 240) / count, kButtonWidth + 240);
 
-    // 10, 11. The buttons, made from the template.
+    // 10, 11. Each button in the middle of its slot, the window widened for the last one.
+    std::vector<int> lefts;
+    for (int i = 1; i <= count; ++i) {
+        lefts.push_back(count == 1 ? (clientWidth - kButtonWidth) / 2 : (i - 1) * slot + (slot - kButtonWidth) / 2);
+    }
+    clientWidth = std::max(clientWidth, lefts.back() + kButtonWidth + 120);
+    // The slots start at the window's left edge, which left the row 120 twips or more off
+    // the middle; the row as a whole is centred, keeping its spacing.
+    const int rowShift = (clientWidth - (lefts.back() + kButtonWidth - lefts.front())) / 2 - lefts.front();
+
     QWidget* previous = nullptr;
     for (int i = 1; i <= count; ++i) {
         auto* made = new QPushButton(toQString(texts[static_cast<size_t>(i - 1)]), this);
@@ -274,8 +285,8 @@ void FrmDontShowAgain::loadWindow() {
         made->setProperty("index", i);
         made->setAutoDefault(false);
         made->setDefault(i == intDefaultButton);
-        const int left = count == 1 ? (clientWidth - kButtonWidth) / 2 : (i - 1) * slot + (slot - kButtonWidth) / 2;
-        made->setGeometry(twipsRect(left, rowTop, kButtonWidth, kButtonHeight));
+        made->setGeometry(
+            twipsRect(lefts[static_cast<size_t>(i - 1)] + rowShift, rowTop, kButtonWidth, kButtonHeight));
         made->installEventFilter(this);
         connect(made, &QPushButton::clicked, this, [this, i] { pressButton(i); });
         made->show();
@@ -284,9 +295,6 @@ void FrmDontShowAgain::loadWindow() {
         }
         previous = made;
         buttons_.push_back(made);
-        if (left + kButtonWidth + 120 > clientWidth) {
-            clientWidth = left + kButtonWidth + 120;
-        }
     }
 
     // 12.
@@ -440,7 +448,7 @@ void FrmDontShowAgain::done(int result) {
         ShownBox shown;
         shown.kind = BoxKind::Message;
         shown.caption = strCaption;
-        shown.text = toStdString(lblMessage_->text());
+        shown.text = toStdString(withoutBreakPoints(lblMessage_->text()));
         for (QPushButton* made : buttons_) {
             shown.buttons.push_back(toStdString(made->text()));
         }

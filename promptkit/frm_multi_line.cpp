@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "promptkit/box_answering.h"
+#include "promptkit/label_text.h"
 #include "promptkit/logic/line_breaks.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
@@ -251,7 +252,7 @@ void FrmMultiLine::layOut() {
     QRect text = txtInput_->geometry();
     if (!activated_) {
         const int labelWidth = std::max(0, clientWidth - kMargin - kMargin);
-        lblDescription_->setText(toDisplayText(prompt_));
+        lblDescription_->setText(wrappableText(toDisplayText(prompt_), lblDescription_->font(), px(labelWidth)));
         const int labelHeight =
             std::max(px(kLabelHeight), prompt_.empty() ? 0 : lblDescription_->heightForWidth(px(labelWidth)));
         lblDescription_->setGeometry(px(kMargin), px(kLabelTop), px(labelWidth), labelHeight);

@@ -289,6 +289,52 @@ TEST_F(MessageWindow, LayoutFollowsPictureMessageAndTick) {
     pictured.ShowMessageBoxUsingDefaults(longText, kImageExclamation, kWindowYesNoCancel, "", "LayoutKey", 1);
 }
 
+TEST_F(MessageWindow, ButtonRowIsCentred) {
+    // The slots of the row started at the window's left edge, so the row sat 120 twips or
+    // more to the left of the middle.
+    const struct {
+        int32_t set;
+        std::string text;
+    } cases[] = {
+        {kWindowOKCancel, "Short."},
+        {kWindowYesNo, "Short."},
+        {kWindowYesNoCancel, std::string(300, 'x')},
+        {kWindowYesNoCancel, "Short."},
+    };
+    for (const auto& c : cases) {
+        FrmDontShowAgain window;
+        onNextBox([&](QWidget& w) {
+            const int leftMargin = window.button(1)->geometry().left();
+            const int rightMargin = w.width() - 1 - window.button(window.buttonCount())->geometry().right();
+            EXPECT_NEAR(leftMargin, rightMargin, 1) << "set " << c.set;
+            EXPECT_GE(leftMargin, 8);
+        });
+        window.ShowMessageBoxUsingDefaults(c.text, kImageQuestion, c.set, "", "", 1);
+    }
+}
+
+TEST_F(MessageWindow, WordWiderThanTheMessageWraps) {
+    // One word wider than the label (a long path or file name) ran past the label's edge
+    // and was cut off.
+    const std::string word = "Line3_fill_weights_export_from_the_laboratory_database_with_a_long_name_2024.csv";
+    FrmDontShowAgain window;
+    onNextBox([&](QWidget& w) {
+        auto* label = w.findChild<QLabel*>(QStringLiteral("lblMessage"));
+        const QFontMetrics metrics(label->font());
+        ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(word)), label->width());
+        EXPECT_TRUE(label->wordWrap());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), label->width());  // nothing runs past the edge
+        EXPECT_GE(label->height(), needed.height());
+        EXPECT_LE(label->geometry().right(), w.width());
+        EXPECT_LT(label->geometry().bottom(), window.button(1)->geometry().top());
+    });
+    window.ShowMessageBoxUsingDefaults("Name: " + word, kImageNone, kWindowOK, "", "", 1);
+    ASSERT_FALSE(shownBoxes().empty());
+    EXPECT_EQ(shownBoxes().back().text, "Name: " + word);  // shown as given
+}
+
 TEST_F(MessageWindow, MessageTextIsNeverReadAsMarkup) {
     FrmDontShowAgain window;
     onNextBox([](QWidget& w) {

@@ -179,6 +179,24 @@ TEST_F(InputWindow, InsertedLineBreaksFitTheTextBoxWidth) {
     EXPECT_EQ(joined, words + " " + words);
 }
 
+TEST_F(InputWindow, LongPromptWordWrapsInsteadOfBeingCut) {
+    FrmMultiLine window;
+    const QString path = QStringLiteral("/home/user/Documents/Line3_fill_weights_export_from_the_laboratory_database_2024.csv");
+    onNextBox([&](QWidget& w) {
+        auto* label = w.findChild<QLabel*>(QStringLiteral("lblDescription"));
+        const QFontMetrics metrics(label->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), label->width());  // nothing runs past the edge
+        EXPECT_GE(label->height(), needed.height());
+        EXPECT_LE(label->geometry().right(), w.width());
+        EXPECT_LT(label->geometry().bottom(), textBox(w)->geometry().top());
+    });
+    bool cancelled = true;
+    int16_t check = 0;
+    window.MultiLineInputBox(path.toStdString(), cancelled, "c", "", -1, -1, "", false, "", check, "", true);
+}
+
 TEST_F(InputWindow, InsertLineBreaksEndsWhenNotOneCharacterFits) {
     FrmMultiLine window;
     window.TextFontSize = 72;

@@ -84,7 +84,20 @@ int main(int argc, char** argv) {
                                 "Show the comment on the chart", check, "Shown beside the point", false);
     }
 
-    shoot("08-system-stop");
+    shoot("08-long-path-retry-cancel");
+    Procs().ShowMsgBox("The data file could not be found:\r\n/home/user/Documents/Quality/Reports/2024/Line3_fill_weights_"
+                       "export_from_the_laboratory_database.csv\r\n\r\nPlease check the folder and try again.",
+                       vbRetryCancel | vbExclamation, "Update Data");
+
+    shoot("09-unbreakable-name-ok");
+    Procs().ShowMsgBox("Name: Line3_fill_weights_export_from_the_laboratory_database_with_a_very_long_name_2024.csv",
+                       vbOKOnly);
+
+    shoot("10-system-input-help-file");
+    Procs().ShowInputBox("Please enter the number of points to show:", "Points", "50", -1, -1,
+                         std::string("help.hlp"));
+
+    shoot("11-system-stop");
     Procs().ShowMsgBox("The program could not create its temporary file.", vbCritical, "Varigram");
 
     std::printf("%zu boxes shown; pictures in %s\n", shownBoxes().size(), g_folder.toLocal8Bit().constData());

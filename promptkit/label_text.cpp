@@ -1,0 +1,61 @@
+// Qt's word wrap breaks only at word boundaries, so one word wider than the label ran
+// past its edge and was cut. The break points go between graphemes, never inside one.
+#include "promptkit/label_text.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+#include <vector>
+
+namespace vg::promptkit {
+
+namespace {
+
+constexpr QChar kBreakPoint(0x200B);
+
+std::vector<qsizetype> boundaries(QTextBoundaryFinder::BoundaryType type, const QString& text) {
+    std::vector<qsizetype> found;
+    QTextBoundaryFinder finder(type, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        found.push_back(at);
+    }
+    return found;
+}
+
+QString withBreakPoints(const QString& piece) {
+    QString broken;
+    qsizetype from = 0;
+    for (const qsizetype to : boundaries(QTextBoundaryFinder::Grapheme, piece)) {
+        if (from > 0) {
+            broken += kBreakPoint;
+        }
+        broken += piece.mid(from, to - from);
+        from = to;
+    }
+    return broken;
+}
+
+}  // namespace
+
+QString wrappableText(const QString& text, const QFont& font, int widthPx) {
+    const QFontMetricsF metrics(font);
+    QString shown;
+    qsizetype from = 0;
+    for (const qsizetype to : boundaries(QTextBoundaryFinder::Line, text)) {
+        const QString piece = text.mid(from, to - from);
+        // Blanks and line ends at the end of a piece take no room where the line breaks.
+        const bool tooWide = metrics.horizontalAdvance(piece.trimmed()) > widthPx;
+        shown += tooWide ? withBreakPoints(piece) : piece;
+        from = to;
+    }
+    return shown;
+}
+
+QString withoutBreakPoints(const QString& shown) {
+    QString text = shown;
+    text.remove(kBreakPoint);
+    return text;
+}
+
+}  // namespace vg::promptkit
