@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 #include "promptkit/box_answering.h"
 #include "promptkit/label_text.h"
@@ -229,7 +231,7 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
             result = ConvertvbCrLfToChar(result, strvbCrLfCharCode);
         }
         if (blnInsertLineBreaks) {
-            result = InsertLineBreaks(result, strvbCrLfCharCode, static_cast<float>(tw(widthAtOK_ - 4)));
+            result = InsertLineBreaks(result, strvbCrLfCharCode, static_cast<float>(tw(textWidthAtOK_)));
         }
     }
     if (cancelled_) {
@@ -321,7 +323,10 @@ void FrmMultiLine::storeTextFont() {
 void FrmMultiLine::pressOK() {
     cancelled_ = false;
     text_ = withCrLf(txtInput_->toPlainText());
-    widthAtOK_ = txtInput_->width();
+    // The width the text box wraps its text at: inside its frame, its margins and a
+    // scroll bar, where the platform's box took its width less 4 pixels of border.
+    textWidthAtOK_ =
+        txtInput_->viewport()->width() - 2 * static_cast<int>(std::ceil(txtInput_->document()->documentMargin()));
     storeTextFont();
     done(QDialog::Accepted);
 }

@@ -75,7 +75,7 @@ private:
     bool singleLine_ = false;
     bool cancelled_ = true;
     bool activated_ = false;
-    int widthAtOK_ = 0;  // pixels
+    int textWidthAtOK_ = 0;  // pixels
     bool layingOut_ = false;
 };
 

@@ -3,6 +3,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+
+#include <cmath>
 
 #include "promptkit/frm_multi_line.h"
 #include "tests/promptkit/box_test_support.h"
@@ -177,6 +180,31 @@ TEST_F(InputWindow, InsertedLineBreaksFitTheTextBoxWidth) {
     std::string joined = wrapped;
     joined.erase(std::remove(joined.begin(), joined.end(), '|'), joined.end());
     EXPECT_EQ(joined, words + " " + words);
+}
+
+TEST_F(InputWindow, InsertedLinesFitWhereTheTextBoxWraps) {
+    // Breaks were inserted for the whole box less 4 pixels, wider than the text inside its
+    // frame and margins: lines came back longer than the box had shown them.
+    FrmMultiLine window;
+    int textArea = 0;
+    QFont font;
+    onNextBox([&](QWidget& w) {
+        QPlainTextEdit* text = textBox(w);
+        textArea = text->viewport()->width() - 2 * static_cast<int>(std::ceil(text->document()->documentMargin()));
+        font = text->font();
+        text->setPlainText(QString(400, QLatin1Char('l')));
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    bool cancelled = true;
+    const std::string wrapped = ask(window, "", "|", cancelled, true);
+    ASSERT_FALSE(cancelled);
+    const QFontMetricsF metrics(font);
+    const QStringList lines = QString::fromStdString(wrapped).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 1);
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), textArea) << line.size() << " characters";
+    }
+    EXPECT_GT(metrics.horizontalAdvance(lines.front() + QLatin1Char('l')), textArea);  // and as full as fits
 }
 
 TEST_F(InputWindow, LongPromptWordWrapsInsteadOfBeingCut) {
