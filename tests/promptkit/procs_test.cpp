@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <optional>
 #include <stdexcept>
 
 #include "promptkit/frm_dont_show_again.h"
@@ -64,6 +65,63 @@ TEST_F(ProcsMessageBox, YesNoWithSecondDefaultTakesTheNKeyAndRefusesTheCloseBox)
     EXPECT_EQ(Procs().ShowMsgBox("Keep?", vbYesNo | vbDefaultButton2), vbYes);
     ASSERT_EQ(shownBoxes().size(), 2u);
     EXPECT_EQ(shownBoxes()[0].text, "Please select one of the options");
+}
+
+TEST_F(ProcsMessageBox, AccessKeysGiveTheAnswerCodesOfTheirButtons) {
+    const struct {
+        int32_t flags;
+        Qt::Key key;
+        bool answers;  // false: the key has no button; the box stays open
+        int16_t answer;
+    } cases[] = {
+        {vbYesNo, Qt::Key_Y, true, vbYes},
+        {vbYesNo, Qt::Key_N, true, vbNo},
+        {vbYesNoCancel, Qt::Key_Y, true, vbYes},
+        {vbYesNoCancel, Qt::Key_N, true, vbNo},
+        {vbYesNoCancel | vbDefaultButton3, Qt::Key_C, false, vbCancel},  // "Cancel" has no access key
+        {vbAbortRetryIgnore, Qt::Key_A, true, vbAbort},
+        {vbAbortRetryIgnore, Qt::Key_R, true, vbRetry},
+        {vbAbortRetryIgnore, Qt::Key_I, true, vbIgnore},
+        {vbRetryCancel, Qt::Key_R, true, vbRetry},
+        {vbRetryCancel, Qt::Key_C, false, vbRetry},
+        {vbOKCancel | vbDefaultButton2, Qt::Key_O, false, vbCancel},
+        {vbOKOnly, Qt::Key_O, false, vbOK},
+    };
+    for (const auto& c : cases) {
+        onNextBox([&](QWidget& w) {
+            QTest::keyClick(focused(w), c.key);
+            EXPECT_EQ(w.isVisible(), !c.answers) << "flags " << c.flags << " key " << c.key;
+        });
+        EXPECT_EQ(Procs().ShowMsgBox("Message", c.flags), c.answer) << "flags " << c.flags << " key " << c.key;
+    }
+}
+
+TEST_F(ProcsMessageBox, EscapeAndTheCloseBoxAnswerWithCancelOrAreRefused) {
+    const struct {
+        int32_t flags;
+        std::optional<int16_t> answer;  // none: Escape does nothing and the close box is refused
+    } cases[] = {
+        {vbOKOnly, vbOK},         {vbOKCancel, vbCancel}, {vbAbortRetryIgnore, std::nullopt},
+        {vbYesNoCancel, vbCancel}, {vbYesNo, std::nullopt}, {vbRetryCancel, vbCancel},
+    };
+    for (const auto& c : cases) {
+        onNextBox([&](QWidget& w) {
+            QTest::keyClick(focused(w), Qt::Key_Escape);
+            EXPECT_EQ(w.isVisible(), !c.answer) << "flags " << c.flags;
+        });
+        EXPECT_EQ(Procs().ShowMsgBox("Escape", c.flags), c.answer.value_or(planMessageBox(c.flags).answers[0]))
+            << "flags " << c.flags;
+
+        clearShownBoxes();
+        queuePresetAnswer(PresetAnswer::closeBox());
+        if (!c.answer) {
+            queuePresetAnswer(PresetAnswer::pressDefault());  // "Please select one of the options"
+            queuePresetAnswer(PresetAnswer::pressButton(2));
+        }
+        const int16_t closed = Procs().ShowMsgBox("Close box", c.flags);
+        EXPECT_EQ(closed, c.answer.value_or(planMessageBox(c.flags).answers[1])) << "flags " << c.flags;
+        EXPECT_EQ(shownBoxes().size(), c.answer ? 1u : 2u) << "flags " << c.flags;
+    }
 }
 
 TEST_F(ProcsMessageBox, CloseBoxAnswersCancelOrOk) {
