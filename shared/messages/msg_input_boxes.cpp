@@ -1,8 +1,12 @@
 // A message that reports a callee automation error is shown like any other and the
 // program goes on: ending the program from inside a message routine would skip the
-// shut-down chain and lose unsaved charts. The program ends only through its shut-down;
-// while that runs, the main program's messages are not shown.
+// shut-down chain and lose unsaved charts. A message ends the program only while the
+// shut-down chain is already ending it; such late messages are not shown.
 #include "shared/messages/msg_input_boxes.h"
+
+#include <QCoreApplication>
+
+#include <utility>
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/procs.h"
@@ -16,8 +20,18 @@ namespace {
 constexpr const char* kApplication = kMainApplication;
 constexpr const char* kSection = "Defaults";
 constexpr const char* kTestFlagKey = "gblnTest_UnloadMsgBoxes";
+constexpr const char* kEndKey = "CalleeErrorShowMsgbox_END";
 
 bool g_endCalledForDebug = false;
+
+void askEventLoopsToStop() {
+    QCoreApplication::exit(0);
+}
+
+std::function<void()>& endProgramAtOnce() {
+    static std::function<void()> end = askEventLoopsToStop;
+    return end;
+}
 
 bool usesTestFlag(MessageRuleSet rules) {
     return rules == MessageRuleSet::MainProgram || rules == MessageRuleSet::WebloomUpdater;
@@ -41,6 +55,11 @@ int32_t MessageRoutines::ShowMessage(const std::string& prompt, int32_t buttons,
         if (testFlag) {
             promptkit::systemMessageBox("blnEndCalledForDebug is true");
             answer = promptkit::systemMessageBox(prompt, buttons, title, helpFile, context);
+        }
+        // A value that is no number counts as the default, "-1".
+        if (ReadFlagSetting(kApplication, kSection, kEndKey, true)) {
+            endProgramAtOnce()();
+            return answer;  // the program is ending: nothing of this routine runs after it
         }
     } else {
         promptkit::Procs procs;
@@ -84,6 +103,10 @@ void SetEndCalledForDebug(bool ending) {
 
 bool EndCalledForDebug() {
     return g_endCalledForDebug;
+}
+
+void SetEndProgramAtOnce(std::function<void()> end) {
+    endProgramAtOnce() = end ? std::move(end) : askEventLoopsToStop;
 }
 
 }  // namespace vg

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,8 +52,12 @@ void SetMsgBoxTestFlag(int16_t flag);
 
 // blnEndCalledForDebug: raised by the shut-down chain just before the program ends,
 // cleared when the main window loads. While it is up, the main program's ShowMessage
-// shows nothing.
+// shows nothing and, unless "CalleeErrorShowMsgbox_END" is 0, ends the program at once.
 void SetEndCalledForDebug(bool ending);
 bool EndCalledForDebug();
+
+// How a message asked for while the program is ending ends it. The default asks Qt's
+// event loops to stop, as the shut-down chain itself does; an empty function restores it.
+void SetEndProgramAtOnce(std::function<void()> end);
 
 }  // namespace vg

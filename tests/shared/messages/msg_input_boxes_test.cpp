@@ -16,12 +16,16 @@ protected:
     void SetUp() override {
         BoxTest::SetUp();
         SetEndCalledForDebug(false);
+        SetEndProgramAtOnce([this] { ++programEnds_; });
         promptkit::clearShownBoxes();
     }
     void TearDown() override {
         SetEndCalledForDebug(false);
+        SetEndProgramAtOnce(nullptr);
         BoxTest::TearDown();
     }
+
+    int programEnds_ = 0;
 
     static std::vector<std::string> shownTexts() {
         std::vector<std::string> texts;
@@ -54,6 +58,7 @@ TEST_F(MessageRoutinesTest, CalleeAutomationErrorIsShownAndTheProgramGoesOn) {
     SaveSetting("Varigram", "Defaults", "CalleeErrorShowMsgbox", "not a number");
     queuePresetAnswer(PresetAnswer::pressButton(2));
     EXPECT_EQ(ShowMessage("callee automation error", promptkit::vbOKCancel), promptkit::vbCancel);
+    EXPECT_EQ(programEnds_, 0);
 }
 
 TEST_F(MessageRoutinesTest, TestFlagAddsPlainBoxesBeforeAndAfter) {
@@ -68,22 +73,46 @@ TEST_F(MessageRoutinesTest, TestFlagAddsPlainBoxesBeforeAndAfter) {
     EXPECT_EQ(shownBoxes()[2].kind, BoxKind::SystemMessage);
 }
 
-TEST_F(MessageRoutinesTest, WhileEndingNothingIsShownAndNothingEnds) {
+TEST_F(MessageRoutinesTest, WhileEndingNothingIsShownAndTheProgramEndsUnlessTheSettingSaysNo) {
     SetEndCalledForDebug(true);
-    SaveSetting("Varigram", "Defaults", "CalleeErrorShowMsgbox_END", "-1");
-    EXPECT_EQ(ShowMessage("Late message"), 0);
-    EXPECT_TRUE(shownBoxes().empty());
+    const struct {
+        const char* endSetting;
+        bool ends;
+    } cases[] = {{"-1", true}, {"not a number", true}, {"0", false}};
+    for (const auto& c : cases) {
+        SaveSetting("Varigram", "Defaults", "CalleeErrorShowMsgbox_END", c.endSetting);
+        programEnds_ = 0;
+        promptkit::clearShownBoxes();
+        EXPECT_EQ(ShowMessage("Late message"), 0) << c.endSetting;
+        EXPECT_TRUE(shownBoxes().empty());
+        EXPECT_EQ(programEnds_, c.ends ? 1 : 0) << c.endSetting;
+    }
+}
 
+TEST_F(MessageRoutinesTest, WhileEndingTheTestFlagShowsTheMessageInAPlainBox) {
+    SetEndCalledForDebug(true);
     SaveSetting("Varigram", "Defaults", "gblnTest_UnloadMsgBoxes", "1");
-    queuePresetAnswer(PresetAnswer::pressDefault());
-    queuePresetAnswer(PresetAnswer::pressDefault());
-    queuePresetAnswer(PresetAnswer::pressButton(promptkit::vbCancel));
-    queuePresetAnswer(PresetAnswer::pressDefault());
-    EXPECT_EQ(ShowMessage("Late message", promptkit::vbOKCancel), promptkit::vbCancel);
-    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Calling msgbox", "blnEndCalledForDebug is true",
-                                                      "Late message", "End msgbox"}));
-    for (const auto& box : shownBoxes()) {
-        EXPECT_EQ(box.kind, BoxKind::SystemMessage);
+    const std::vector<std::string> beforeTheEnd{"Calling msgbox", "blnEndCalledForDebug is true", "Late message"};
+    for (const bool ends : {false, true}) {
+        SaveSetting("Varigram", "Defaults", "CalleeErrorShowMsgbox_END", ends ? "-1" : "0");
+        programEnds_ = 0;
+        promptkit::clearShownBoxes();
+        queuePresetAnswer(PresetAnswer::pressDefault());
+        queuePresetAnswer(PresetAnswer::pressDefault());
+        queuePresetAnswer(PresetAnswer::pressButton(promptkit::vbCancel));
+        if (!ends) {
+            queuePresetAnswer(PresetAnswer::pressDefault());
+        }
+        EXPECT_EQ(ShowMessage("Late message", promptkit::vbOKCancel), promptkit::vbCancel);
+        std::vector<std::string> expected = beforeTheEnd;
+        if (!ends) {
+            expected.push_back("End msgbox");  // a program that ends shows no box after the message
+        }
+        EXPECT_EQ(shownTexts(), expected);
+        EXPECT_EQ(programEnds_, ends ? 1 : 0);
+        for (const auto& box : shownBoxes()) {
+            EXPECT_EQ(box.kind, BoxKind::SystemMessage);
+        }
     }
 }
 
