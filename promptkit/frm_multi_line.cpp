@@ -168,6 +168,9 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
         txtInput_->setGeometry(box);
         txtInput_->setLineWrapMode(QPlainTextEdit::NoWrap);
         txtInput_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A scroll bar would cover the one line of a box this low; the text scrolls with
+        // the cursor instead.
+        txtInput_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
 
     // 3. Loading.

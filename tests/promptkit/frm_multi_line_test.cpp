@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -134,6 +135,23 @@ TEST_F(InputWindow, OneLineInputAnswersEnterWithOK) {
     EXPECT_EQ(window.MultiLineInputBox("Name:", cancelled, "c", "", -1, -1, "", false, "", check, "", true),
               "Line A");
     EXPECT_FALSE(cancelled);
+}
+
+TEST_F(InputWindow, OneLineBoxWithALongTextShowsNoScrollBarOverIt) {
+    // A text wider than the one-line box brought up a horizontal scroll bar that covered
+    // the only line of the box.
+    FrmMultiLine window;
+    onNextBox([](QWidget& w) {
+        QPlainTextEdit* text = textBox(w);
+        ASSERT_GT(text->fontMetrics().horizontalAdvance(text->toPlainText()), text->width());
+        EXPECT_FALSE(text->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+    });
+    bool cancelled = true;
+    int16_t check = 0;
+    EXPECT_EQ(window.MultiLineInputBox("Name:", cancelled, "c", std::string(20, ' ') + std::string(200, 'x'), -1, -1,
+                                       "", false, "", check, "", true),
+              std::string(20, ' ') + std::string(200, 'x'));
 }
 
 TEST_F(InputWindow, EnterOnAFocusedButtonPressesThatButton) {

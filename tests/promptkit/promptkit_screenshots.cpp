@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
     shoot("11-system-stop");
     Procs().ShowMsgBox("The program could not create its temporary file.", vbCritical, "Varigram");
 
+    shoot("12-input-one-line-long-text");
+    Procs().ShowInputBox("Please enter the name of the new chart:", "",
+                         "Line 3 fill weights of the morning shift measured at the laboratory scale");
+
     std::printf("%zu boxes shown; pictures in %s\n", shownBoxes().size(), g_folder.toLocal8Bit().constData());
     return 0;
 }
