@@ -23,14 +23,14 @@ std::vector<qsizetype> boundaries(QTextBoundaryFinder::BoundaryType type, const 
     return found;
 }
 
-QString withBreakPoints(const QString& piece) {
+QString withBreakPoints(const QString& segment) {
     QString broken;
     qsizetype from = 0;
-    for (const qsizetype to : boundaries(QTextBoundaryFinder::Grapheme, piece)) {
+    for (const qsizetype to : boundaries(QTextBoundaryFinder::Grapheme, segment)) {
         if (from > 0) {
             broken += kBreakPoint;
         }
-        broken += piece.mid(from, to - from);
+        broken += segment.mid(from, to - from);
         from = to;
     }
     return broken;
@@ -43,10 +43,10 @@ QString wrappableText(const QString& text, const QFont& font, int widthPx) {
     QString shown;
     qsizetype from = 0;
     for (const qsizetype to : boundaries(QTextBoundaryFinder::Line, text)) {
-        const QString piece = text.mid(from, to - from);
-        // Blanks and line ends at the end of a piece take no room where the line breaks.
-        const bool tooWide = metrics.horizontalAdvance(piece.trimmed()) > widthPx;
-        shown += tooWide ? withBreakPoints(piece) : piece;
+        const QString segment = text.mid(from, to - from);
+        // Blanks and line ends at the end of a segment take no room where the line breaks.
+        const bool tooWide = metrics.horizontalAdvance(segment.trimmed()) > widthPx;
+        shown += tooWide ? withBreakPoints(segment) : segment;
         from = to;
     }
     return shown;

@@ -7,9 +7,9 @@ class QFont;
 
 namespace vg::promptkit {
 
-// The text with a break point (a zero-width space) between the characters of every piece
+// The text with a break point (a zero-width space) between the characters of every segment
 // that is wider than widthPx on its own, so that a long path or name wraps instead of
-// being cut off at the label's edge. Pieces are the parts between the text's own line
+// being cut off at the label's edge. Segments are the parts between the text's own line
 // break opportunities; everything that fits is left as it is.
 QString wrappableText(const QString& text, const QFont& font, int widthPx);
 
