@@ -3,6 +3,7 @@
 #include "varigram/chartfile/chart_file_reader.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -134,27 +135,33 @@ ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileNa
 }
 
 ChartReadResult LoadChartFile(const std::string& fileName, WorkingChart& chart, const ChartReadOptions& options) {
+    auto cannotRead = [&fileName](int number, const std::string& why) {
+        ChartReadResult result;
+        result.status = ChartReadStatus::failed;
+        result.errorNumber = number;
+        result.description = errorDescription(number) + (why.empty() ? "" : " (" + why + ")");
+        result.message = fileName + ":\r\n" + result.description;
+        return result;
+    };
+    // Only a plain file is a chart file: a folder would read as an empty file, and a pipe or a
+    // device could keep the read waiting for ever.
+    std::error_code ec;
+    const auto status = std::filesystem::status(fileName, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return cannotRead(errnum::kFileNotFound, "");
+    if (status.type() == std::filesystem::file_type::directory)
+        return cannotRead(errnum::kPathFileAccessError, "this is a folder, not a file");
+    if (ec || status.type() != std::filesystem::file_type::regular)
+        return cannotRead(errnum::kPathFileAccessError, "this is not a plain file");
     std::ifstream file(fileName, std::ios::binary);
     const int openError = errno;
     if (!file) {
-        ChartReadResult result;
-        result.status = ChartReadStatus::failed;
-        result.errorNumber = openError == ENOENT || openError == ENOTDIR ? errnum::kFileNotFound
-                                                                          : errnum::kPathFileAccessError;
-        result.description = errorDescription(result.errorNumber);
-        result.message = fileName + ":\r\n" + result.description;
-        return result;
+        if (openError == ENOENT || openError == ENOTDIR) return cannotRead(errnum::kFileNotFound, "");
+        return cannotRead(errnum::kPathFileAccessError,
+                          openError == EACCES ? "no permission to read it" : "");
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();
-    if (file.bad()) {
-        ChartReadResult result;
-        result.status = ChartReadStatus::failed;
-        result.errorNumber = errnum::kPathFileAccessError;
-        result.description = errorDescription(result.errorNumber);
-        result.message = fileName + ":\r\n" + result.description;
-        return result;
-    }
+    if (file.bad()) return cannotRead(errnum::kDeviceIoError, "");
     return ParseChartFile(bytes.str(), fileName, chart, options);
 }
 

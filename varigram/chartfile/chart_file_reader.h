@@ -83,8 +83,9 @@ struct ChartReadOptions {
 ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileName, WorkingChart& chart,
                                const ChartReadOptions& options = {});
 
-// Reads the file from disk and parses it; a missing or unreadable file fails with the
-// platform's error (53 "File not found", 75 "Path/File access error").
+// Reads the file from disk and parses it. A missing file fails with error 53 ("File not
+// found"); a folder, anything else that is not a plain file, or a file that cannot be opened
+// with error 75 ("Path/File access error", the reason after it); a failed read with error 57.
 ChartReadResult LoadChartFile(const std::string& fileName, WorkingChart& chart, const ChartReadOptions& options = {});
 
 }  // namespace vg

@@ -33,10 +33,14 @@ TEST_P(ChartFileFault, FailsWithTheFileAndTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ChartFileFault,
-    ::testing::Values(FaultCase{"fault_truncated_108.vgc", errnum::kInputPastEndOfFile, "block 0 (\" xv \"), line 13"},
-                      FaultCase{"fault_too_many_splits.vgc", errnum::kSubscriptOutOfRange, "the number of splits is 51"},
-                      FaultCase{"fault_bad_number.vgc", errnum::kTypeMismatch, "the header, line 4"},
-                      FaultCase{"no_such_file.vgc", errnum::kFileNotFound, "File not found"}));
+    ::testing::Values(
+        FaultCase{"fault_truncated_108.vgc", errnum::kInputPastEndOfFile, "block 0 (\" xv \"), line 13"},
+        FaultCase{"fault_too_many_splits.vgc", errnum::kSubscriptOutOfRange, "the number of splits is 51"},
+        FaultCase{"fault_bad_number.vgc", errnum::kTypeMismatch, "the header, line 4"},
+        FaultCase{"no_such_file.vgc", errnum::kFileNotFound, "File not found"},
+        // The fixture folder itself: a folder is not a chart file (it used to
+        // read as an empty file and fail past its end).
+        FaultCase{"", errnum::kPathFileAccessError, "a folder, not a file"}));
 
 TEST(ChartFileFaults, MoreThanThirtyAddOnSlotsKeepTheFileInStep) {
     WorkingChart c;

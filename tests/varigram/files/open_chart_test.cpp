@@ -111,6 +111,19 @@ TEST_F(OpenChartTest, AMissingFileSaysWhichAndWhyAndThePreviousChartStays) {
     EXPECT_TRUE(RecentFiles().files().empty());
 }
 
+// Regression: a folder opened as a chart file read as an empty file and failed "past its end".
+TEST_F(OpenChartTest, AFolderSaysWhyItCannotBeReadAndThePreviousChartStays) {
+    showPreviousChart();
+    Integer warnings = 0;
+    OpenChartFile(folder.string(), warnings, true, false, false);
+    EXPECT_EQ(error(), errnum::kPathFileAccessError);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].prompt,
+              folder.string() + ":\r\nPath/File access error (this is a folder, not a file)");
+    EXPECT_EQ(workingChart(), previous);
+    EXPECT_TRUE(RecentFiles().files().empty());
+}
+
 TEST_F(OpenChartTest, ADamagedFileFailsWithItsNameAndLeavesThePreviousChart) {
     // A 1.08 file that ends after its header although its keyword line names blocks.
     writeBytes(path("cut.vgc"),
