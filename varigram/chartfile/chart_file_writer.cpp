@@ -171,6 +171,11 @@ void replaceFile(const std::string& fname, const std::string& bytes) {
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) raiseError(errnum::kPathFileAccessError);
+    // The rename below would replace a read-only file as well: such a file is refused, as
+    // opening it for writing would be (its write bits count for every user, root included).
+    if (existed && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+        raiseError(errnum::kPathFileAccessError,
+                   errorDescription(errnum::kPathFileAccessError) + " (the file is read-only)");
 
     std::string temp = target + ".vgsave-XXXXXX";
     const int fd = ::mkstemp(temp.data());

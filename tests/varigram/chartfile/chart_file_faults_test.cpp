@@ -141,5 +141,30 @@ TEST(ChartFileWriteFile, FailedSaveLeavesTheOldFileWhole) {
     std::filesystem::remove_all(dir);
 }
 
+// Regression: renaming the new file over the old one replaced a read-only chart file as well.
+TEST(ChartFileWriteFile, ReadOnlyFileIsRefusedAndKept) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vg_chartfile_ro_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "chart.vgc").string();
+    WorkingChart chart = test::richChart(0, 3);
+    ASSERT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
+    const auto size = std::filesystem::file_size(name);
+    std::filesystem::permissions(name,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+
+    chart.Title[0] = "changed";
+    const ChartWriteResult refused = WriteChartFile(name, chart, test::writeOptions());
+    EXPECT_EQ(refused.errorNumber, errnum::kPathFileAccessError);
+    EXPECT_NE(refused.description.find("read-only"), std::string::npos) << refused.description;
+    EXPECT_EQ(std::filesystem::file_size(name), size);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
+
+    std::filesystem::permissions(name, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace vg

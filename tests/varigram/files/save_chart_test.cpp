@@ -94,6 +94,27 @@ TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
     EXPECT_TRUE(RecentFiles().files().empty());
 }
 
+// Regression: the new file renamed over a read-only chart file replaced it.
+TEST_F(SaveChartTest, AReadOnlyFileIsNotReplacedAndTheChartStaysUnsaved) {
+    SetNewChartDefaults(workingChart());
+    WorkingChart& c = workingChart();
+    const std::string file = path("kept.vgc");
+    SaveChart(file, true, "");
+    ASSERT_EQ(error(), 0);
+    const std::string old = readBytes(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+
+    c.Title[0] = "Changed";
+    c.blnChartChanged = true;
+    SaveChartUnderName(c, file, "");
+    EXPECT_EQ(error(), errnum::kPathFileAccessError);
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Path/File access error (the file is read-only)"});
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(filesInFolder(), 1u);
+    EXPECT_TRUE(c.blnChartChanged);
+    EXPECT_TRUE(RecentFiles().files().empty());
+}
+
 // Regression: the recent-files entry was made before anything was written, also for a save that failed.
 TEST_F(SaveChartTest, SavingIntoAMissingFolderReportsPathNotFound) {
     SetNewChartDefaults(workingChart());
