@@ -1,6 +1,8 @@
 // A chart written and read back is the same chart, for every chart type and every block.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/varigram/chartfile/chart_fixtures.h"
 #include "varigram/chartfile/chart_file_format.h"
 
@@ -19,6 +21,8 @@ struct RoundTripCase {
     Integer pareto;
     // Keywords that this chart's file must hold (beyond the ones every file holds).
     std::vector<std::string> keywords;
+    // Settings beyond those of the rich chart of its type.
+    std::function<void(WorkingChart&)> tweak = {};
 };
 
 class ChartFileRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
@@ -31,6 +35,7 @@ std::string write(WorkingChart& chart) {
 TEST_P(ChartFileRoundTrip, WritesAndReadsBackTheSameChart) {
     const RoundTripCase& tc = GetParam();
     WorkingChart original = richChart(tc.type, tc.points, tc.perGroup, tc.pareto);
+    if (tc.tweak) tc.tweak(original);
     const std::string bytes = write(original);
 
     const std::string keywordLine = bytes.substr(bytes.find("\r\n") + 2, bytes.find("\r\n", bytes.find("\r\n") + 2) -
@@ -63,7 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"u", -5, 8, 1, 0, {" 2ndcoli% "}},
         RoundTripCase{"linearTrend", -6, 10, 1, 0, {" lineartrend "}},
         RoundTripCase{"cusum", -7, 10, 1, 0, {" cusum "}},
-        RoundTripCase{"pareto", 0, 10, 1, 3, {" pareto "}}),
+        RoundTripCase{"pareto", 0, 10, 1, 3, {" pareto "}},
+        // The target-within option: its flag block, and no old-form capability pair.
+        RoundTripCase{"targetWithin", -1, 6, 1, 0, {" blntargetwithin "},
+                      [](WorkingChart& c) { c.blnTargetWithin = true; }},
+        // A link of the fourth kind, which carries the texts around its file name.
+        RoundTripCase{"otherSourceLink", -1, 6, 1, 0, {" exdatastartnext ", " exdatafilenamelastknownabsolute "},
+                      [](WorkingChart& c) {
+                          c.ExDataFileType = 4;
+                          c.ExDataRowsAreFields = 0;
+                          c.ExDataOtherBeforeFileName = "Provider=x;Data Source=";
+                          c.ExDataOtherAfterFileName = ";Mode=\"Read\"";
+                      }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every block that a chart may carry is in the rich chart's file.
@@ -106,6 +122,23 @@ TEST(ChartFileTexts, LineBreakInCommentKeepsLaterBlocksInStep) {
     EXPECT_EQ(read.Comments[0], "first\r\nsecond\nthird\rfourth");
     EXPECT_EQ(read.NextHAxLToDiagnose, 3);
     EXPECT_EQ(read.strDrillDownReplacement, "xx");
+}
+
+// Files written before texts were escaped hold quotes, commas and blanks in raw lines as they
+// stand; they read unchanged, and the written form of such texts is still the plain one.
+TEST(ChartFileTexts, TextsOfFilesWithoutEscapesReadAsTheyStand) {
+    WorkingChart chart = richChart(0, 4);
+    chart.Comments[0] = "MARK";
+    std::string bytes = write(chart);
+    const std::string older = "  say \"hi\", to \x83 all";
+    ASSERT_NE(bytes.find("\r\nMARK\r\n"), std::string::npos);
+    bytes.replace(bytes.find("\r\nMARK\r\n") + 2, 4, older);
+    WorkingChart read;
+    const ChartReadResult result = ParseChartFile(bytes, "c.vgc", read, readOptions());
+    ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
+    EXPECT_EQ(read.Comments[0], "  say \"hi\", to \u0192 all");
+    EXPECT_EQ(read.strDrillDownReplacement, "xx");
+    EXPECT_NE(write(read).find("\r\n" + older + "\r\n"), std::string::npos);
 }
 
 // Regression: an omissions list read from a file whose end line was "7,0" instead of "0,0" was

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "files_fixture.h"
+#include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "varigram/files/complete_chart.h"
 #include "varigram/files/save_chart.h"
 #include "varigram/model/chart_slots.h"
@@ -73,6 +75,98 @@ TEST_F(OpenChartTest, AVersion105FileReadsWithTheOldVersionNoticeAndTheDefaults)
     EXPECT_EQ(c.strVarigramFileName, fixture("line4_v105.vgc"));
     EXPECT_TRUE(c.blnVarigramFileNameSetByUser);
     EXPECT_FALSE(c.blnChartChanged);
+}
+
+// A 1.05 file has no blocks: each of them gets its values of an absent block.
+TEST_F(OpenChartTest, AVersion105FileGetsTheValuesOfEveryAbsentBlock) {
+    SaveSetting("Varigram", "Graphs", "ShowUclLclTestState", "1");
+    SaveSetting("Varigram", "Graphs", "ShowStats", "4");
+    Integer warnings = 0;
+    ReadChartFile(fixture("line4_v105.vgc"), warnings);
+    ASSERT_EQ(error(), 0);
+    const WorkingChart& c = workingChart();
+    WorkingChart colours;
+    SetDefaultColoursAndFonts(colours);
+
+    auto allPoints = [&c](auto&& ok) {
+        for (Long i = 0; i <= c.GVMax; ++i)
+            if (!ok(i)) return false;
+        return true;
+    };
+    auto emptySlots = [&c] {
+        for (Long i = 1; i <= 30; ++i)
+            if (!c.strDLLInfoString[i].empty()) return false;
+        return true;
+    };
+    const std::pair<const char*, bool> blocks[] = {
+        {"xv", c.XV == 0},
+        {"dp", c.DecPl[1] == 1 && c.DecPl[2] == -1 && c.DecPl[3] == 1 && c.DecPl[4] == 1},
+        {"nl", c.NegLcl == 0},
+        {"percent", c.Percent == 0},
+        {"symb", c.Symb == Chr(131) && allPoints([&c](Long i) { return c.Symbol[i] == -1; })},
+        {"haxl", c.HAxLNew == 0 && c.HAxlD[1] == " 1" && c.HAxlD[2].empty()},
+        {"symbtran", c.SymbTran == -1},
+        {"lineartrend", c.LTGrad[1] == 0},
+        {"dpflag", c.DPFlag == 0},
+        {"colsfonts", c.TitleCol == colours.TitleCol && c.UclCol == colours.UclCol &&
+                          c.TitleFName == colours.TitleFName && c.TitleFSize == colours.TitleFSize &&
+                          c.GTextFSize == colours.GTextFSize},
+        {"service", c.ZeroLine},
+        {"splitinfo", c.SplitNone[0] == 0 && c.ManualLim == 0},
+        // (its scale of 0 to 10 is worked out afresh: the file's scales are all automatic)
+        {"movrange", c.Title[1].empty() && c.VAxis[1].empty()},
+        {"sgpstandev", c.SubGpSd == 0},
+        {"partitions", c.NumPartitions == 1 && c.blnAddPartitionNumberToTitle && c.intPartitionOption == -1},
+        {"graphtext", c.NumGraphText == 0},
+        {"locked", !c.blnDataLocked},
+        {"pareto", c.ParetoNumber == 0},
+        {"omissions", c.Omissions == std::string(2, '\0') + std::string(98, ' ')},
+        {"dates", c.datChartCreated == 0 && c.datChartSaved == 0},
+        {"importdescription", c.strImportDescription == "Line 4 diameters"},
+        {"lognos", c.LogNosTitle.empty() && !c.blnLogNosUsed},
+        {"pointcolour", allPoints([&c](Long i) { return c.PointColour[i] == -1; })},
+        {"reftolcol", c.ReferenceFName == "arial" && c.ReferenceFSize == 8.25f && c.ReferenceFBold == 0 &&
+                          c.TolCol == 8388736 && c.TolUppTextOnGraph == -1 && c.TolLowTextOnGraph == -1 &&
+                          c.TolShowLines == -1},
+        {"subgplineartrend", !c.blnSubGpLinearTrend},
+        {"newxv", c.NewXV[0] == 0 && c.NewXV[1] == 0},
+        {"database", c.ExDataFileType == 0},
+        {"datawithlabels", c.AddDataToLabels == 0 && c.AlignLabels == -1},
+        {"autotextdirection", c.AutoTextDirection == -1},
+        {"nexthaxltodiagnose", c.NextHAxLToDiagnose == 0},
+        {"dotplotlastsplitoptions", c.DotPlotLastSplitOptions == 0},
+        {"blnzfactor", !c.blnZFactor},
+        {"dbsheetfieldnames", c.ExDataFieldNamesIndexInSheet.empty()},
+        {"blntargetwithin", !c.blnTargetWithin},
+        {"showucllcltextstate", c.intShowUclLclTextState == 1},
+        {"advanceddbstuff", !c.ExDataBlnUseAdvancedDLLHandling},
+        {"newgridcoldefault", c.GridCol == 0},
+        {"blnscalereversed", !c.blnScaleReversed},
+        {"strDLLInfoString", emptySlots()},
+        {"strpucoldescription", c.strpuColDescription[0].empty() && c.strpuColDescription[1].empty()},
+        {"ignorelcl0ucl100", c.blnIgnoreLCL0 && c.blnIgnoreUCL100},
+        {"blntrendforsplits", !c.blnTrend[1]},
+        {"intShowStats", c.intShowStats == 4},
+        {"alignucllcltodp", !c.blnAlignUclLclToDP},
+        {"ulimllimauto", c.blnMaxScaleValueAuto[0] && c.blnMinScaleValueAuto[0] &&
+                             c.blnMaxScaleValueAuto[1] && c.blnMinScaleValueAuto[1]},
+        {"wavypuchart", c.blnWavypuChart && !c.blnWavyOnlyWhenNeeded},
+        {"newcapability", c.intNumberTolerancePairs1Based == 0 && !c.UseRealSDCapab},
+        {"newreflines", c.intNumberSegments1Based[1] == 0 && c.intNumberSegments1Based[4] == 0},
+        {"defaultpicturefromaddon", c.strDefaultPictureFromAddOn.empty()},
+        {"ucllclmaxmin", !c.blnUclMaximumUsed && !c.blnLclMinimumUsed},
+        {"exdatastartnext", !c.ExDatablnUpdateFROM1stInExternalData && !c.ExDatablnUpdateINTO1stInVG &&
+                                c.ExDatalngUpdateOptions == 0},
+        {"userhyperlink",
+         c.strUserHyperlink.empty() && c.strUserHyperlinkCaption.empty() && c.blnUserHyperlinkRelative},
+        {"exdatafilenamelastknownabsolute", c.ExDataFileNameLastKnownAbsolute.empty()},
+        {"shiftedalongtotal", c.lngShiftedAlongTotal == 0 && c.lngExDataShiftedAlongTotal == 0},
+        {"drilldown1",
+         c.strDrillDownSQL.empty() && c.strDrillDownReplacement.empty() && c.lngDrillDownReplaceType == 0},
+    };
+    for (const auto& [block, ok] : blocks)
+        EXPECT_TRUE(ok) << "the values of an absent \"" << block << "\" block";
+    EXPECT_EQ(warnings, 0);
 }
 
 TEST_F(OpenChartTest, OlderVersionsConvertTrendsAndLabels) {

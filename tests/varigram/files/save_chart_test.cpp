@@ -49,6 +49,7 @@ TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes)
         " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
         " ignorelcl0ucl100  blntrendforsplits  intShowStats alignucllcltodp "
         " statsdataclacchanged newcapability newreflines  statscalcchangedci01 ");
+    EXPECT_EQ(lines[2], "-1,0,20,1,0,4,0,-1");            // the header gains the vertical-labels field
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // CR LF line ends
     EXPECT_EQ(workingChart().strVarigramFileName, first);
     EXPECT_FALSE(workingChart().blnChartChanged);
