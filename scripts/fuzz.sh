@@ -16,12 +16,14 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir" --target chartfile_fuzz --parallel "$jobs"
 
-# New inputs go to a scratch folder so that the committed seeds stay as they are.
+# New inputs go to a scratch folder so that the committed seeds stay as they are. The seeds are
+# the rich files of fuzz/corpus and the test fixtures of every save version and fault.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 "$build_dir/fuzz/chartfile_fuzz" "$work" "$here/fuzz/corpus/chartfile" \
+  "$here/tests/data/chartfile" "$here/tests/data/opensave" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -print_final_stats=1 -artifact_prefix="$work/" || status=$?
 status="${status:-0}"
