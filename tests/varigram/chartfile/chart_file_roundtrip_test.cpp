@@ -178,6 +178,46 @@ TEST(ChartFileWriter, ScaleValuesAreWrittenInFullAndReadAsTheyStand) {
     EXPECT_EQ(read.pt[0], 0.0f);
 }
 
+// The header alone, as a reader that knows no blocks takes it: the file with its keyword line
+// emptied. Linear-trend and cusum charts look like run charts there, a sub-group chart of more
+// than ten values a sub-group keeps ten of each, and the split summary holds the last seven.
+TEST(ChartFileWriter, TheHeaderHoldsTheReducedChartForOlderReaders) {
+    const struct {
+        const char* name;
+        Integer type, points, perGroup;
+        Integer headerType;
+        Long lastValue;  // the last value index the header holds
+    } cases[] = {
+        {"linear trend", -6, 10, 1, 0, 9},
+        {"cusum", -7, 10, 1, 0, 9},
+        {"sub-groups of 12", -3, 5, 12, -3, 49},
+        {"single", -1, 10, 1, -1, 9},
+    };
+    for (const auto& tc : cases) {
+        WorkingChart chart = richChart(tc.type, tc.points, tc.perGroup);
+        std::string bytes = write(chart);
+        const auto start = bytes.find("\r\n") + 2;
+        bytes.erase(start, bytes.find("\r\n", start) - start);
+
+        WorkingChart header;
+        const ChartReadResult r = ParseChartFile(bytes, "h.vgc", header, readOptions());
+        ASSERT_EQ(r.status, ChartReadStatus::read) << tc.name << ": " << r.message;
+        EXPECT_EQ(r.warnings, 4) << tc.name;
+        EXPECT_EQ(header.CType, tc.headerType) << tc.name;
+        EXPECT_EQ(header.TNVal, chart.TNVal) << tc.name;
+        EXPECT_EQ(header.HAxLT, 5) << tc.name;  // the newer label setting stands for type 5
+        for (Long i = 0; i <= chart.TNVal; ++i)
+            EXPECT_EQ(header.XData[i], i <= tc.lastValue ? chart.XData[i] : 0.0f) << tc.name << " value " << i;
+        ASSERT_EQ(header.SplitP, 7) << tc.name;
+        for (Integer j = 1; j <= 7; ++j) {
+            EXPECT_EQ(header.Split[j], chart.Split[j + 2]) << tc.name;
+            EXPECT_EQ(header.SplitRun[j - 1], chart.SplitRun[j + 1]) << tc.name;
+        }
+        EXPECT_EQ(header.HAxL[chart.GVMax], chart.HAxL[chart.GVMax]) << tc.name;
+        EXPECT_EQ(header.HAxisTitle, chart.HAxisTitle) << tc.name;
+    }
+}
+
 TEST(ChartFileWriter, AutosaveKeepsTheModificationDateAndSaveSetsIt) {
     WorkingChart chart = richChart(0, 3);
     chart.datChartSaved = 1000;
