@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "files_fixture.h"
 #include "runtime/errors.h"
 #include "varigram/files/open_chart.h"
@@ -16,11 +18,12 @@ class SaveChartTest : public FilesTest {
   protected:
     Long error() const { return coreState().lngErrorCode; }
 
-    // The file's lines with the modification date, which every save writes, taken out.
+    // The file's lines with the modification date, which every save writes, taken out: the
+    // second of the two date lines after the label "Dates".
     static std::vector<std::string> withoutSaveDate(const std::string& bytes) {
         std::vector<std::string> lines = linesOf(bytes);
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-            if (lines[i] == "Dates") lines[i + 1] = lines[i + 1].substr(0, lines[i + 1].find(','));
+        for (std::size_t i = 0; i + 2 < lines.size(); ++i)
+            if (lines[i] == "Dates") lines[i + 2] = "(modification date)";
         return lines;
     }
 
@@ -65,6 +68,7 @@ TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes)
     const std::string second = path("again.vgc");
     SaveChart(second, false, "");
     ASSERT_EQ(error(), 0);
+    ASSERT_NE(std::find(lines.begin(), lines.end(), "Dates"), lines.end());
     EXPECT_EQ(withoutSaveDate(readBytes(second)), withoutSaveDate(bytes));
     EXPECT_EQ(readBytes(second).size(), bytes.size());
     EXPECT_EQ(RecentFiles().files(), (std::vector<std::string>{second, first}));
