@@ -16,8 +16,8 @@ ModelServices& modelServices() { return instance(); }
 
 void resetModelServices() { instance() = ModelServices{}; }
 
-void CallLoadExternalDataDefaults() {
-    if (instance().loadExternalDataDefaults) instance().loadExternalDataDefaults();
+void CallLoadExternalDataDefaults(WorkingChart& chart) {
+    if (instance().loadExternalDataDefaults) instance().loadExternalDataDefaults(chart);
 }
 
 std::string CallGetMiscVar(Integer n, Integer chartIndex) {

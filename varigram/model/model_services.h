@@ -11,10 +11,12 @@
 
 namespace vg {
 
+struct WorkingChart;
+
 struct ModelServices {
-    // LoadExternalDataDefaults(): the working chart gets no external-data link and the data
+    // LoadExternalDataDefaults(chart): the chart gets no external-data link and the data
     // wizard's default update options. Not installed: nothing happens.
-    std::function<void()> loadExternalDataDefaults;
+    std::function<void(WorkingChart& chart)> loadExternalDataDefaults;
 
     // GetMiscVar(n, chartIndex): value n of the chart's MiscVarsVG add-on data, "" when absent.
     // Not installed: "".
@@ -39,7 +41,7 @@ ModelServices& modelServices();
 void resetModelServices();
 
 // The calls the model's routines make, each with the fallback named above.
-void CallLoadExternalDataDefaults();
+void CallLoadExternalDataDefaults(WorkingChart& chart);
 std::string CallGetMiscVar(Integer n, Integer chartIndex);
 bool TabsShowFileNames();
 Integer CallMaximumNumberOfPoints();

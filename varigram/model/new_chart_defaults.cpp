@@ -217,7 +217,7 @@ void SetNewChartDefaults(WorkingChart& c) {
     coreState().lngErrorCode = 0;
 
     // 5: no external-data link.
-    CallLoadExternalDataDefaults();
+    CallLoadExternalDataDefaults(c);
 
     // 6: the user's defaults for new charts. A stored text that converts neither way gives
     // the default instead of stopping here, which would leave the chart without steps 6 and 7.

@@ -61,8 +61,8 @@ void UndoHost::LoadExternalDataDefaults(WorkingChart& c) {
     c.blnExDataLastKnownPath_DontAskAgain = false;
     c.lngExDataShiftedAlongTotal = 0;
     // The update options' defaults come from the data wizard's settings: the external-data
-    // routine that new charts get their link from gives them to the working chart as well.
-    if (&c == &workingChart()) CallLoadExternalDataDefaults();
+    // routine that new charts get their link from gives them to this chart as well.
+    CallLoadExternalDataDefaults(c);
 }
 
 UndoHost& undoHost() { return installed() ? *installed() : quietHost(); }

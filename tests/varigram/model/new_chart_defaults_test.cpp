@@ -24,7 +24,7 @@ protected:
         resetCoreState();
         resetModelServices();
         undoHooks().openUndoRedoFiles = [this](Integer which) { calls.push_back("undo files " + std::to_string(which)); };
-        modelServices().loadExternalDataDefaults = [this] { calls.push_back("external data"); };
+        modelServices().loadExternalDataDefaults = [this](WorkingChart&) { calls.push_back("external data"); };
     }
     void TearDown() override {
         installUserSettings(previousSettings);
@@ -124,6 +124,18 @@ TEST_F(NewChartDefaultsTest, AStoredValueThatDoesNotConvertGivesTheDefault) {
     EXPECT_EQ(c.intShowStats, 0);
     EXPECT_EQ(c.intShowUclLclTextState, 2);
     EXPECT_EQ(calls.back(), "undo files 0");
+}
+
+// Regression: the external-data defaults went to the working chart whatever chart was being
+// set up, so reading a file into a chart of its own wiped the link of the chart on show.
+TEST_F(NewChartDefaultsTest, TheExternalDataDefaultsGoToTheChartBeingSetUp) {
+    modelServices().loadExternalDataDefaults = [](WorkingChart& chart) { chart.ExDataFileName.clear(); };
+    workingChart().ExDataFileName = "shown.xls";
+    WorkingChart other;
+    other.ExDataFileName = "other.xls";
+    SetNewChartDefaults(other);
+    EXPECT_EQ(other.ExDataFileName, "");
+    EXPECT_EQ(workingChart().ExDataFileName, "shown.xls");
 }
 
 TEST_F(NewChartDefaultsTest, RestoringColoursAndFontsLeavesTheOtherReferenceColours) {

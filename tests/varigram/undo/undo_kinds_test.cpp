@@ -510,7 +510,7 @@ TEST_F(UndoKinds, WholeChartWithoutLinkGetsTheLinkDefaults) {
 // A restored chart without a link took update options 0, not the data wizard's defaults
 // that the external-data service gives every chart without a link.
 TEST_F(UndoKinds, WholeChartWithoutLinkTakesTheExternalDataServiceDefaults) {
-    modelServices().loadExternalDataDefaults = [] { workingChart().ExDatalngUpdateOptions = 6; };
+    modelServices().loadExternalDataDefaults = [](WorkingChart& c) { c.ExDatalngUpdateOptions = 6; };
     AddUndoStep("Attach", kUndoWholeChart);
     chart().ExDataFileType = 1;
     chart().ExDatalngUpdateOptions = 1;
