@@ -3,8 +3,8 @@
 // which a slot empties to 0 To 2 for every chart type but the sub-group chart.
 #include "varigram/model/chart_arrays.h"
 
-#include <cmath>
-
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
 #include "varigram/model/vg_file.h"
 
 namespace vg {
@@ -20,8 +20,11 @@ ChartArrayBounds ChartArrayBoundsFor(Integer CType, Integer TNVal, Integer NSam,
 }
 
 Integer SubGroupSize(Integer TNVal, Integer NSam) {
-    // The default rounding mode rounds halves to even, as the Basic conversion does.
-    return static_cast<Integer>(std::nearbyint((double(TNVal) + 1.0) / (double(NSam) + 1.0)));
+    // A chart read from a file may hold an NSam of -1: that divides by zero, as Basic's
+    // division does, instead of converting an infinite quotient.
+    if (Long(NSam) + 1 == 0)
+        raiseError(errnum::kDivisionByZero, "A sub-group chart whose last sub-group index is -1 has no sub-group size");
+    return CInt((double(TNVal) + 1.0) / (double(NSam) + 1.0));
 }
 
 Integer SubGroupSize(const WorkingChart& chart) { return SubGroupSize(chart.TNVal, chart.NSam); }

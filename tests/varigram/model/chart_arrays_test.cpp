@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "tests/support/basic_error_testing.h"
+
 namespace vg {
 namespace {
 
@@ -93,6 +95,13 @@ TEST(SubGroupSize, RoundsHalvesToEven) {
     EXPECT_EQ(SubGroupSize(24, 4), 5);
     EXPECT_EQ(SubGroupSize(4, 1), 2);  // 5 / 2 = 2.5 -> 2
     EXPECT_EQ(SubGroupSize(6, 1), 4);  // 7 / 2 = 3.5 -> 4
+}
+
+// Regression: a sub-group chart with NSam -1 (a damaged chart file) converted an infinite
+// quotient into a 16-bit sub-group size, which is undefined.
+TEST(SubGroupSize, NoSubGroupsDividesByZero) {
+    EXPECT_EQ(testing::errorNumberOf([] { (void)SubGroupSize(9, -1); }), errnum::kDivisionByZero);
+    EXPECT_EQ(SubGroupSize(32766, -2), -32767);  // every other count gives a whole number
 }
 
 }  // namespace
