@@ -16,7 +16,9 @@ namespace vg {
 std::string TempFileNameFor(const std::string& chartFile) {
     // Only the file-name part: a dot in a folder name ("/home/u/My.Charts/Line") must not
     // put the temporary file, or the file that DeleteTempFileFor removes, outside the folder.
-    const std::size_t nameStart = chartFile.find_last_of('/') == std::string::npos ? 0 : chartFile.find_last_of('/') + 1;
+    // The name ends at the last "/" or backslash, so a name kept in the Windows form is cut alike.
+    const std::size_t separator = chartFile.find_last_of("/\\");
+    const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
     const std::size_t dot = chartFile.find_last_of('.');
     if (dot == std::string::npos || dot < nameStart) return chartFile + ".Tmp";
     return chartFile.substr(0, dot + 1) + "Tmp";

@@ -35,6 +35,8 @@ TEST(TempFileNameFor, ReplacesOnlyTheExtensionOfTheFileName) {
         {"/home/u/.charts/Line", "/home/u/.charts/Line.Tmp"},
         {"/charts/a.b.vgc", "/charts/a.b.Tmp"},
         {"Line.vgc", "Line.Tmp"},
+        {"C:\\My.Charts\\Line", "C:\\My.Charts\\Line.Tmp"},
+        {"C:\\Charts\\Line 4.vgc", "C:\\Charts\\Line 4.Tmp"},
     };
     for (const Case& c : cases) EXPECT_EQ(TempFileNameFor(c.chartFile), c.temporary) << c.chartFile;
 }
