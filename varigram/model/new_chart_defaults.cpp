@@ -124,6 +124,9 @@ void SetNewChartDefaults(WorkingChart& c) {
     c.SubGpSd = 0;
     c.DPFlag = 0;
     c.blnSubGpLinearTrend = false;
+    // The cusum target belongs to its chart: a new chart, and a chart file without a cusum
+    // block, must not start from the target of the chart that was worked on before.
+    c.CusumTarget = 0;
     for (Long i = 0; i <= 1; ++i) {
         c.Title[i].clear();
         c.VAxis[i].clear();

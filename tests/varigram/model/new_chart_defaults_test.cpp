@@ -138,6 +138,15 @@ TEST_F(NewChartDefaultsTest, TheExternalDataDefaultsGoToTheChartBeingSetUp) {
     EXPECT_EQ(workingChart().ExDataFileName, "shown.xls");
 }
 
+// Regression: the new chart kept the cusum target of the chart worked on before, so a chart
+// made or read after a cusum chart and then turned into one summed about a foreign target.
+TEST_F(NewChartDefaultsTest, ANewChartHasNoCusumTargetOfTheChartBefore) {
+    workingChart().CType = -7;
+    workingChart().CusumTarget = 12.5f;
+    SetNewChartDefaults();
+    EXPECT_EQ(workingChart().CusumTarget, 0.0f);
+}
+
 TEST_F(NewChartDefaultsTest, RestoringColoursAndFontsLeavesTheOtherReferenceColours) {
     WorkingChart& c = workingChart();
     c.lngRefLineColour(1, 1) = 5;
