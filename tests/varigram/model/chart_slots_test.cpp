@@ -390,6 +390,51 @@ TEST_F(ChartSlotsTest, StoreLoadStoreChangesNoCopiedField) {
     EXPECT_EQ(ChartSlots()(0), stored);
 }
 
+// Every Boolean of the chart on its own: a copy that takes one flag from another one, or
+// that inverts one, shows up where all flags alike would hide it.
+TEST_F(ChartSlotsTest, EachBooleanComesBackOnItsOwn) {
+    using Flag = bool WorkingChart::*;
+    const std::vector<std::pair<const char*, Flag>> flags = {
+        {"blnSubGpLinearTrend", &WorkingChart::blnSubGpLinearTrend},
+        {"blnIgnoreLCL0", &WorkingChart::blnIgnoreLCL0},
+        {"blnIgnoreUCL100", &WorkingChart::blnIgnoreUCL100},
+        {"blnWavypuChart", &WorkingChart::blnWavypuChart},
+        {"blnWavyOnlyWhenNeeded", &WorkingChart::blnWavyOnlyWhenNeeded},
+        {"blnAlignUclLclToDP", &WorkingChart::blnAlignUclLclToDP},
+        {"blnUclMaximumUsed", &WorkingChart::blnUclMaximumUsed},
+        {"blnLclMinimumUsed", &WorkingChart::blnLclMinimumUsed},
+        {"blnScaleReversed", &WorkingChart::blnScaleReversed},
+        {"blnLogNosUsed", &WorkingChart::blnLogNosUsed},
+        {"ZeroLine", &WorkingChart::ZeroLine},
+        {"UseRealSDCapab", &WorkingChart::UseRealSDCapab},
+        {"blnZFactor", &WorkingChart::blnZFactor},
+        {"blnTargetWithin", &WorkingChart::blnTargetWithin},
+        {"blnAddPartitionNumberToTitle", &WorkingChart::blnAddPartitionNumberToTitle},
+        {"ExDataBlnUseAdvancedDLLHandling", &WorkingChart::ExDataBlnUseAdvancedDLLHandling},
+        {"ExDatablnUpdateFROM1stInExternalData", &WorkingChart::ExDatablnUpdateFROM1stInExternalData},
+        {"ExDatablnUpdateINTO1stInVG", &WorkingChart::ExDatablnUpdateINTO1stInVG},
+        {"blnExDataLastKnownPath_DontAskAgain", &WorkingChart::blnExDataLastKnownPath_DontAskAgain},
+        {"blnUserHyperlinkRelative", &WorkingChart::blnUserHyperlinkRelative},
+        {"blnVarigramFileNameSetByUser", &WorkingChart::blnVarigramFileNameSetByUser},
+        {"blnChartChanged", &WorkingChart::blnChartChanged},
+        {"blnDataLocked", &WorkingChart::blnDataLocked},
+        {"blnLimitsUpdated", &WorkingChart::blnLimitsUpdated},
+        {"blnGridBlockSelected", &WorkingChart::blnGridBlockSelected},
+        {"blnSideGraphMarkPoint", &WorkingChart::blnSideGraphMarkPoint},
+    };
+    WorkingChart none = everyFieldFilled();
+    for (const auto& [name, flag] : flags) none.*flag = false;
+    for (const auto& [name, flag] : flags) {
+        WorkingChart one = none;
+        one.*flag = true;
+        workingChart() = one;
+        StoreChartInSlot(0);
+        resetWorkingChart();
+        LoadChartFromSlot(0);
+        EXPECT_EQ(workingChart(), one) << name;
+    }
+}
+
 TEST_F(ChartSlotsTest, SlotCarriesTheFieldsUnderItsOwnNames) {
     workingChart() = everyFieldFilled();
     StoreChartInSlot(0);
