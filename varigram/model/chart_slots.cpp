@@ -125,7 +125,8 @@ void StoreChartInSlot(Integer slot) {
     if (!slots.contains(slot)) return;  // nothing to copy into; the routine reports nothing
     CoreState& core = coreState();
     const Integer closed = std::exchange(core.intClosedChartSlot, Integer{-1});
-    if (closed == slot) return;  // the working chart is the chart closed in this slot: it stays free
+    // The working chart is still the chart closed in this slot: the slot stays free.
+    if (closed == slot && workingChart().TNVal == 0) return;
     clsVGFile& s = slots(slot);
     CopyChartToSlot(workingChart(), s);
     s.blnHoldsChart = true;

@@ -71,8 +71,9 @@ void FreeChartSlot(Integer slot);
 
 // Closes the chart of a slot: frees the slot and, when it is the current one, sets the
 // working chart's TNVal to 0 and remembers the slot, so that the next StoreChartInSlot into
-// it keeps the slot free instead of storing the closed chart (a load or any other store
-// forgets it). Callers close charts with this, not by writing 0 into TNVal.
+// it keeps the slot free instead of storing the closed chart (a load, any other store and
+// SetNewChartDefaults forget it: a chart opened or made into the freed slot is stored).
+// Callers close charts with this, not by writing 0 into TNVal.
 void CloseChart(Integer slot);
 
 }  // namespace vg

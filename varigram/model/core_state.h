@@ -17,7 +17,7 @@ struct CoreState {
     Integer intCurrentChartSlot = 0;
     // The slot whose chart CloseChart closed while the working chart held it, -1 none: the
     // next StoreChartInSlot into that slot keeps it free instead of storing the closed chart;
-    // any other store or load clears it.
+    // any other store or load, and SetNewChartDefaults, clear it.
     Integer intClosedChartSlot = -1;
     // How many charts AddChartSlot has given a slot; each new chart takes the count as its
     // OpenOrder, by which the chart tabs can be sorted in the order of opening.

@@ -218,6 +218,9 @@ void SetNewChartDefaults(WorkingChart& c) {
     c.blnDataLocked = false;
     c.blnChartChanged = false;
     coreState().lngErrorCode = 0;
+    // The working chart is a new chart now, no longer one that was just closed: the next
+    // store puts it into the slot even when that is the slot the closed chart left free.
+    coreState().intClosedChartSlot = -1;
 
     // 5: no external-data link.
     CallLoadExternalDataDefaults(c);

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/settings/user_settings.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_copy.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_messages.h"
+#include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -620,6 +623,34 @@ TEST_F(ChartSlotsTest, ClosedChartFreesItsSlotForTheNextChart) {
 
     LoadChartFromSlot(0);
     EXPECT_EQ(workingChart().Title[0], "A");
+}
+
+// Regression: after a close, the first store into the freed slot was always skipped, so the
+// chart that Open & Close read into that slot was never stored and the slot, still free, was
+// handed to the next chart.
+TEST_F(ChartSlotsTest, AChartOpenedIntoTheSlotOfAClosedChartIsStored) {
+    const std::shared_ptr<UserSettings> previous = installUserSettings(std::make_shared<MemoryUserSettings>());
+    for (const Integer values : {Integer(6), Integer(1)}) {  // a chart of a single value as well
+        resetChartSlots();
+        makeChart(5, "A");
+        workingChart().blnChartChanged = true;
+        StoreChartInSlot(0);
+        ChartSlots().addSlot();
+        makeChart(5, "B");
+        StoreChartInSlot(1);
+        LoadChartFromSlot(1);
+
+        CloseChart(1);
+        SetNewChartDefaults();  // the file that takes the closed chart's place is read
+        makeChart(values, "C");
+        StoreChartInSlot(1);
+        EXPECT_FALSE(IsChartSlotFree(1)) << values;
+        EXPECT_EQ(FindFreeChartSlot(false), std::optional<Integer>(-1)) << values;
+        LoadChartFromSlot(0);
+        LoadChartFromSlot(1);
+        EXPECT_EQ(workingChart().Title[0], "C") << values;
+    }
+    installUserSettings(previous);
 }
 
 TEST_F(ChartSlotsTest, UntouchedOnlyChartGivesUpSlotZero) {
