@@ -2,6 +2,7 @@
 #include "varigram/model/model_services.h"
 
 #include "runtime/errors.h"
+#include "varigram/model/external_data_defaults.h"
 
 namespace vg {
 
@@ -17,7 +18,10 @@ ModelServices& modelServices() { return instance(); }
 void resetModelServices() { instance() = ModelServices{}; }
 
 void CallLoadExternalDataDefaults(WorkingChart& chart) {
-    if (instance().loadExternalDataDefaults) instance().loadExternalDataDefaults(chart);
+    if (instance().loadExternalDataDefaults)
+        instance().loadExternalDataDefaults(chart);
+    else
+        LoadExternalDataDefaults(chart);
 }
 
 std::string CallGetMiscVar(Integer n, Integer chartIndex) {

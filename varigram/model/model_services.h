@@ -15,7 +15,8 @@ struct WorkingChart;
 
 struct ModelServices {
     // LoadExternalDataDefaults(chart): the chart gets no external-data link and the data
-    // wizard's default update options. Not installed: nothing happens.
+    // wizard's default update options. Not installed: the chart model's own routine of that
+    // name does it (external_data_defaults.h).
     std::function<void(WorkingChart& chart)> loadExternalDataDefaults;
 
     // GetMiscVar(n, chartIndex): value n of the chart's MiscVarsVG add-on data, "" when absent.

@@ -222,7 +222,7 @@ void SetNewChartDefaults(WorkingChart& c) {
     // store puts it into the slot even when that is the slot the closed chart left free.
     coreState().intClosedChartSlot = -1;
 
-    // 5: no external-data link.
+    // 5: no external-data link, so that no new chart keeps the link of the chart before.
     CallLoadExternalDataDefaults(c);
 
     // 6: the user's defaults for new charts. A stored text that converts neither way gives
