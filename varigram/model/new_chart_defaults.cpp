@@ -127,6 +127,7 @@ void SetNewChartDefaults(WorkingChart& c) {
     // The cusum target belongs to its chart: a new chart, and a chart file without a cusum
     // block, must not start from the target of the chart that was worked on before.
     c.CusumTarget = 0;
+    c.DatIn = 0;  // the chart has not been recalculated with values of its own
     for (Long i = 0; i <= 1; ++i) {
         c.Title[i].clear();
         c.VAxis[i].clear();
