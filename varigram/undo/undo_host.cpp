@@ -39,31 +39,7 @@ void UndoHost::StoreEditedValue(Integer row, Integer col, const std::string& tex
     StoreTypedCell(chart, row, col, cell);
 }
 
-void UndoHost::LoadExternalDataDefaults(WorkingChart& c) {
-    c.ExDataFileType = 0;
-    for (std::string* text : {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField,
-                              &c.ExDataSymbolField, &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter,
-                              &c.ExDataOtherBeforeFileName, &c.ExDataOtherAfterFileName,
-                              &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
-                              &c.ExDataStrCreateObjectName, &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2,
-                              &c.ExDataFileNameLastKnownAbsolute})
-        text->clear();
-    for (auto* list : {&c.ExDataChartFields, &c.ExDataQuestionFields, &c.ExDataCommentsFields, &c.ExDataLogFields})
-        list->clear();
-    for (Integer* value : {&c.ExDataLastHAxLPosition, &c.ExDataUserSQL, &c.ExDataUpdateOnStartup,
-                           &c.ExDataSortByFieldNumber, &c.ExDataZeroIsX, &c.ExDataIsPercentage, &c.ExDataRowsAreFields,
-                           &c.ExDataFirstRecordInSheetIsNames, &c.ExDataStartHaxlPosition})
-        *value = 0;
-    c.ExDataBlnUseAdvancedDLLHandling = false;
-    c.ExDatablnUpdateFROM1stInExternalData = false;
-    c.ExDatablnUpdateINTO1stInVG = false;
-    c.ExDatalngUpdateOptions = 0;
-    c.blnExDataLastKnownPath_DontAskAgain = false;
-    c.lngExDataShiftedAlongTotal = 0;
-    // The update options' defaults come from the data wizard's settings: the external-data
-    // routine that new charts get their link from gives them to this chart as well.
-    CallLoadExternalDataDefaults(c);
-}
+void UndoHost::LoadExternalDataDefaults(WorkingChart& c) { CallLoadExternalDataDefaults(c); }
 
 UndoHost& undoHost() { return installed() ? *installed() : quietHost(); }
 

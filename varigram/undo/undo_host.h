@@ -49,10 +49,8 @@ public:
     // Setup: configures the main window for the chart; true keeps the grid's position.
     virtual void Setup(bool) {}
 
-    // LoadExternalDataDefaults: an empty link. The quiet host clears the link's fields and,
-    // for the working chart, then runs the chart model's external-data defaults service
-    // (varigram/model/model_services.h), which also reads the update options' defaults from
-    // the settings.
+    // LoadExternalDataDefaults: an empty link with the data wizard's default update options.
+    // The quiet host hands the chart to the chart model's routine (model_services.h).
     virtual void LoadExternalDataDefaults(WorkingChart& chart);
 };
 

@@ -503,7 +503,8 @@ TEST_F(UndoKinds, WholeChartWithoutLinkGetsTheLinkDefaults) {
     UndoActions(1);
     EXPECT_EQ(chart().ExDataFileType, 0);
     EXPECT_EQ(chart().ExDataFileName, "");
-    EXPECT_EQ(chart().ExDatalngUpdateOptions, 0);
+    EXPECT_EQ(chart().ExDatalngUpdateOptions, 1) << "the data wizard's default update options";
+    EXPECT_EQ(chart().ExDataSortByFieldNumber, -1);
     EXPECT_EQ(chart().ExDataChartFields[0], "");
 }
 

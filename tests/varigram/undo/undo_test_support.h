@@ -17,6 +17,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/external_data_defaults.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/undo/undo_history.h"
@@ -74,8 +75,9 @@ inline std::string fileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A run chart of values 1, 2, 3, ... with labels and comments.
+// A run chart of values 1, 2, 3, ... with labels and comments, attached to no external data.
 inline void fillRunChart(WorkingChart& c, Integer lastIndex) {
+    LoadExternalDataDefaults(c);
     c.CType = 1;
     c.TNVal = lastIndex;
     c.NSam = 0;
