@@ -163,17 +163,22 @@ long codeFromErrno(int err) {
     }
 }
 
-// Makes the folder and any missing folders above it (new ones only for this user).
-long makeFolders(const std::string& folder) {
+// The permissions of a folder made for a hive file: whoever may read the file may also
+// enter the folder (0600 gives 0700, 0644 gives 0755).
+mode_t folderModeFor(mode_t fileMode) { return (fileMode | ((fileMode & 0444) >> 2)) & 0777; }
+
+// Makes the folder and any missing folders above it with the given permissions.
+long makeFolders(const std::string& folder, mode_t mode) {
     if (folder.empty()) return hivecode::kSuccess;
     struct stat st {};
     if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? hivecode::kSuccess : hivecode::kIoFailed;
     std::size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0) {
-        long code = makeFolders(folder.substr(0, slash));
+        long code = makeFolders(folder.substr(0, slash), mode);
         if (code != hivecode::kSuccess) return code;
     }
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return codeFromErrno(errno);
+    if (::mkdir(folder.c_str(), mode) != 0) return errno == EEXIST ? hivecode::kSuccess : codeFromErrno(errno);
+    ::chmod(folder.c_str(), mode);  // the creator's umask would narrow it
     return hivecode::kSuccess;
 }
 
@@ -463,7 +468,7 @@ void Hive::load() {
 long Hive::modify(const Change& change) {
     std::size_t slash = path_.find_last_of('/');
     if (slash != std::string::npos && slash > 0) {
-        long code = makeFolders(path_.substr(0, slash));
+        long code = makeFolders(path_.substr(0, slash), folderModeFor(mode_));
         if (code != hivecode::kSuccess) return code;
     }
     LockFile lock(path_ + ".lock", mode_);
@@ -487,8 +492,9 @@ long Hive::write() {
     std::string tmp = path_ + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_);
     if (fd < 0) return codeFromErrno(errno);
+    // The new file keeps the permissions of the one it replaces; the first one gets the hive's.
     struct stat old {};
-    if (heldFd_ >= 0 && ::fstat(heldFd_, &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    ::fchmod(fd, heldFd_ >= 0 && ::fstat(heldFd_, &old) == 0 ? old.st_mode & 07777 : mode_);
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
         long code = codeFromErrno(errno);
         ::close(fd);

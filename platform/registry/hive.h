@@ -80,7 +80,8 @@ inline constexpr long kIoFailed = 1016;
 
 class Hive {
 public:
-    // mode: the permissions of a hive file that the first write makes.
+    // mode: the permissions of a hive file that the first write makes; the folders that it
+    // makes get the same, with the right to enter added wherever the file may be read.
     explicit Hive(std::string filePath, mode_t mode = 0600);
     ~Hive();
     Hive(const Hive&) = delete;

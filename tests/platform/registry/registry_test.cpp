@@ -137,6 +137,34 @@ TEST_F(RegistryHandles, ValuesOutliveTheProcessInTheHiveFile) {
     regCloseKey(k);
 }
 
+// The machine hive's folder was made for its creator alone, so every other user read no
+// machine-wide value at all and fell back to their own.
+TEST_F(RegistryHandles, TheMachineHiveCanBeReadByEveryUserAndTheUserHiveOnlyByItsOwner) {
+    const mode_t previousMask = ::umask(077);  // an installer's strict umask must not narrow them
+    RegKey k = 0;
+    EXPECT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor", k), regcode::kSuccess);
+    regCloseKey(k);
+    EXPECT_EQ(regCreateKey(HKEY_CURRENT_USER, "Software\\Varigram", k), regcode::kSuccess);
+    regCloseKey(k);
+    ::umask(previousMask);
+
+    const auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(folder_ + "/machine"), 0755u);
+    EXPECT_EQ(modeOf(machineHiveFile()), 0644u);
+    EXPECT_EQ(modeOf(folder_ + "/user"), 0700u);
+    EXPECT_EQ(modeOf(userHiveFile()), 0600u);
+
+    // A file whose permissions were changed keeps them through later writes.
+    ::chmod(machineHiveFile().c_str(), 0640);
+    ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram", k), regcode::kSuccess);
+    regCloseKey(k);
+    EXPECT_EQ(modeOf(machineHiveFile()), 0640u);
+}
+
 TEST_F(RegistryHandles, AHiveThatCannotBeWrittenGivesAccessDenied) {
     if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the root user";
     std::filesystem::create_directories(folder_ + "/locked");
