@@ -2,6 +2,7 @@
 // the middle of its writes leaves the hive readable with every value it had committed.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,9 +23,14 @@ constexpr int kKeysPerWriter = 1000;
 
 std::string valueFor(int writer, int i) { return "writer " + std::to_string(writer) + " value " + std::to_string(i); }
 
-pid_t startWriter(int writer) {
+// A writer waits until the gate opens (every write end of the pipe is closed), so that
+// both writers start at once.
+pid_t startWriter(int writer, const int gate[2]) {
     pid_t pid = ::fork();
     if (pid != 0) return pid;
+    ::close(gate[1]);
+    char byte;
+    if (::read(gate[0], &byte, 1) != 0) ::_exit(4);
     RegistryUserSettings s;
     for (int i = 0; i < kKeysPerWriter; ++i) {
         s.save("Varigram", "Shared", "w" + std::to_string(writer) + "_" + std::to_string(i), valueFor(writer, i));
@@ -34,8 +40,12 @@ pid_t startWriter(int writer) {
 }
 
 TEST_F(HiveProcesses, TwoWritersAtOnceLoseNoneOfTheirKeys) {
-    pid_t a = startWriter(1);
-    pid_t b = startWriter(2);
+    int gate[2];
+    ASSERT_EQ(::pipe(gate), 0);
+    pid_t a = startWriter(1, gate);
+    pid_t b = startWriter(2, gate);
+    ::close(gate[1]);
+    ::close(gate[0]);
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
     for (pid_t p : {a, b}) {
@@ -111,6 +121,75 @@ TEST_F(HiveProcesses, AWriterKilledMidWriteLeavesEveryCommittedValue) {
     s.save("Varigram", "Killed", "after", "yes");
     EXPECT_EQ(s.lastCode(), 0);
     EXPECT_EQ(s.get("Varigram", "Killed", "k0", "missing"), std::string(200, 'a'));
+}
+
+off_t sizeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+// Whether the hive file holds the whole value "Huge" of that many bytes.
+bool hugeValueWritten(const std::string& hiveFile, std::size_t bytes) {
+    Hive probe(hiveFile);
+    const HiveKey* section = probe.root().findPath({"Software", "Varigram", "StartUp"});
+    const HiveValue* v = section ? section->findValue("Huge") : nullptr;
+    return v && v->data.size() == bytes + 1;
+}
+
+// The kill lands for certain between the start of the new file and its rename: the parent
+// waits until the writer's temporary file has data in it and kills the writer then.
+TEST_F(HiveProcesses, AWriterKilledWhileWritingTheFileLeavesTheEarlierHive) {
+    RegistryUserSettings s;
+    for (int i = 0; i < 5; ++i) s.save("Varigram", "StartUp", "Earlier" + std::to_string(i), std::to_string(i));
+    ASSERT_EQ(s.lastCode(), 0);
+    const std::string hiveFile = userHiveFile();
+    const std::string temporary = hiveFile + ".tmp";
+    const off_t sizeBefore = sizeOf(hiveFile);
+
+    bool killedMidWrite = false;
+    // A large value makes the write long; larger ones follow should the kill come too late.
+    for (std::size_t megabytes : {32, 96, 192}) {
+        ASSERT_EQ(sizeOf(temporary), -1);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            RegistryUserSettings mine;
+            mine.save("Varigram", "StartUp", "Huge", std::string(megabytes << 20, 'h'));
+            ::_exit(0);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (sizeOf(temporary) <= 0 && sizeOf(hiveFile) == sizeBefore && std::chrono::steady_clock::now() < deadline) {
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (!hugeValueWritten(hiveFile, megabytes << 20)) {
+            killedMidWrite = true;
+            break;
+        }
+        // The write was done before the kill: take the value out again and try a larger one.
+        s.deleteKey("Varigram", "StartUp", "Huge");
+        ASSERT_EQ(s.lastCode(), 0);
+    }
+    ASSERT_TRUE(killedMidWrite) << "no kill landed inside a write";
+
+    Hive fresh(hiveFile);
+    EXPECT_EQ(fresh.damagedLines(), 0);
+    RegistryUserSettings after;
+    EXPECT_EQ(after.get("Varigram", "StartUp", "Huge", "none"), "none");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(after.get("Varigram", "StartUp", "Earlier" + std::to_string(i), "lost"), std::to_string(i));
+
+    EXPECT_GT(sizeOf(temporary), 0) << "the killed write should have left its temporary file";
+
+    // The next writer replaces the cut-short temporary file and its write counts.
+    after.save("Varigram", "StartUp", "Later", "yes");
+    EXPECT_EQ(after.lastCode(), 0);
+    EXPECT_EQ(sizeOf(temporary), -1);
+    Hive again(hiveFile);
+    EXPECT_EQ(again.damagedLines(), 0);
+    ASSERT_NE(again.root().findPath({"Software", "Varigram", "StartUp"}), nullptr);
+    EXPECT_EQ(again.root().findPath({"Software", "Varigram", "StartUp"})->values().size(), 6u);
 }
 
 }  // namespace
