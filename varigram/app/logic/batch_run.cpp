@@ -9,8 +9,10 @@
 
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/cp1252.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
+#include "runtime/utf8.h"
 #include "shared/paths/relative_paths.h"
 #include "shared/settings/setting_readers.h"
 #include "varigram/app/logic/startup.h"
@@ -134,8 +136,18 @@ BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& 
         if (list.titleFromList) entry.title = GetDelimitedField(line);
         list.entries.push_back(entry);
     }
-    list.isListFile = !list.entries.empty();
+    // A result-key line without chart lines is a list with nothing to do.
+    list.isListFile = true;
     return list;
+}
+
+std::string DecodeListText(const std::string& bytes) {
+    for (size_t at = 0; at < bytes.size();) {
+        const Utf8Char c = decodeUtf8(bytes, at);
+        if (!c.valid) return Cp1252ToUtf8(bytes);
+        at += c.length;
+    }
+    return bytes;
 }
 
 BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host) {
@@ -144,7 +156,21 @@ BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& h
     std::stringstream buffer;
     buffer << in.rdbuf();
     if (in.bad()) return {};
-    return ParseBatchList(buffer.str(), withOptionLine, host);
+    return ParseBatchList(DecodeListText(buffer.str()), withOptionLine, host);
+}
+
+bool ListNamesChartFiles(const BatchList& list, AppHost& host) {
+    for (const ListEntry& entry : list.entries) {
+        if (entry.path.empty()) continue;
+        // The signature line is short: the first bytes up to a line end are enough.
+        std::ifstream in(entry.path, std::ios::binary);
+        char start[256];
+        in.read(start, sizeof start);
+        std::string first(start, static_cast<size_t>(in.gcount()));
+        first = first.substr(0, first.find_first_of("\r\n"));
+        if (!first.empty() && host.IsChartFileSignature(first)) return true;
+    }
+    return false;
 }
 
 // ---- The clipboard table -------------------------------------------------------------
@@ -380,8 +406,9 @@ bool RunBatch(AppHost& host, AppState& state) {
             host.Setup(false);
 
             if (coreState().lngErrorCode != 0) {
-                // Step 17: the error box. An unattended run goes on by itself (OK is its
-                // default); a run that keeps the program open lets the user stop it.
+                // Step 17: the error box. An unattended run, or one that nobody can answer
+                // (no display), goes on by itself (OK is its default); a run that keeps the
+                // program open lets the user stop it.
                 run.failed = true;
                 host.ProcessEvents();
                 host.Beep();
@@ -391,7 +418,7 @@ bool RunBatch(AppHost& host, AppState& state) {
                     text += "\r\nClick on OK to continue opening the remainder of the charts, or "
                             "click on Cancel to stop.\r\n";
                 text += "\r\n(This message box will hide itself after 1 minute.)";
-                const bool unattended = r.blnEndAfterCommandLine;
+                const bool unattended = r.blnEndAfterCommandLine || run.state.unattended;
                 int answer = host.ShowErrorBox(text, more, more && !unattended ? 2 : 1);
                 if (!run.openOnly) steps.step([] { SetNewChartDefaults(); });
                 coreState().lngErrorCode = 0;
@@ -408,7 +435,9 @@ bool RunBatch(AppHost& host, AppState& state) {
         out.failed = run.failed;
         out.result = out.cancelled ? "cancelled" : run.failed ? "error" : "ok";
         SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), out.result);
-        out.listDeleted = std::remove(r.strMultiOpenListFile.c_str()) == 0;
+        // Only a list that names chart files is the caller's: any other file passed by
+        // mistake stays as it was.
+        if (ListNamesChartFiles(list, host)) out.listDeleted = std::remove(r.strMultiOpenListFile.c_str()) == 0;
         for (int i = 0; i < 3; ++i) host.ProcessEvents();
         host.CloseProgress();
     }

@@ -22,7 +22,7 @@ struct ListEntry {
 
 struct BatchList {
     bool read = false;             // the file could be read
-    bool isListFile = false;       // it has a result-key line and chart lines, and is no chart file
+    bool isListFile = false;       // it has a result-key line and is no chart file
     bool noUpdate = false;         // "NoUpdate"
     bool titleFromList = false;    // "MicroChartTitle1stTABWithFilename"
     bool openOnly = false;         // "OnlyOpen"
@@ -32,9 +32,17 @@ struct BatchList {
 };
 
 // Reads a list file (with an option line first when withOptionLine); lines may end in
-// CR LF, LF or CR, and the last one needs no line end.
+// CR LF, LF or CR, and the last one needs no line end. The text is Windows-1252 unless it
+// is valid UTF-8 throughout.
 BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host);
 BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host);
+
+// The list's bytes as UTF-8: kept when they are valid UTF-8, else read as Windows-1252.
+std::string DecodeListText(const std::string& bytes);
+
+// Whether at least one chart line of the list names a chart file (a readable file whose first
+// line is a save signature): only such a list is the caller's, and is deleted after its run.
+bool ListNamesChartFiles(const BatchList& list, AppHost& host);
 
 // The settings key of a run's result: "MultiJpegCancelOrError" and the result-key line.
 std::string ResultKey(const std::string& resultKeyLine);

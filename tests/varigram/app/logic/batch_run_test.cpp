@@ -16,9 +16,10 @@ using testing::AppTest;
 
 class BatchTest : public AppTest {
 protected:
+    static constexpr const char* kChartBytes = "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n dp \r\n";
     // A chart file on disk that the fake host opens; changed charts are saved.
     std::string chart(const std::string& name, bool changed) {
-        std::string path = file(name, "KVRS chart bytes\r\n");
+        std::string path = file(name, kChartBytes);
         host.charts[path] = [changed](WorkingChart& c) { c.blnChartChanged = changed; };
         return path;
     }
@@ -39,7 +40,7 @@ TEST_F(BatchTest, SaveRunSavesChangedChartsTouchesTheOthersAndDeletesTheList) {
     EXPECT_EQ(host.saved, std::vector<std::string>{changed});
     EXPECT_GT(std::filesystem::last_write_time(same), old + std::chrono::hours(1));
     std::ifstream in(same, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "KVRS chart bytes\r\n");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), kChartBytes);
     EXPECT_EQ(result("job7"), "ok");
     EXPECT_FALSE(std::filesystem::exists(list));
     EXPECT_TRUE(appState().request.blnEndingAfterCommandLine);
@@ -121,6 +122,44 @@ TEST_F(BatchTest, AChartFilePassedAsTheListIsNeitherRunNorDeleted) {
     EXPECT_EQ(result(""), "error");
 }
 
+TEST_F(BatchTest, AFileThatNamesNoChartFilesIsNeverDeleted) {
+    // Regression: any text with two lines counted as a list and was deleted after its run, so
+    // "/save /multiopen data.csv" lost the data file.
+    const std::string data = "day,count\n1,12\n2,15\n";
+    std::string csv = file("data.csv", data);
+    EXPECT_TRUE(run({"/save", "/multiopen", csv}));
+    EXPECT_EQ(result("day,count"), "error");
+    std::ifstream in(csv, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), data);
+    EXPECT_FALSE(lastBatchOutcome().listDeleted);
+}
+
+TEST_F(BatchTest, AListWithoutChartLinesHasNothingToDoAndReportsOk) {
+    std::string list = listFile("empty job\r\n");
+    EXPECT_TRUE(run({"/save", "/multiopen", list}));
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(result("empty job"), "ok");
+    EXPECT_TRUE(std::filesystem::exists(list));  // it names no chart file
+}
+
+TEST_F(BatchTest, ListPathsAreReadAsUtf8OrElseAsWindows1252) {
+    struct Case {
+        const char* name;
+        std::string nameInList;  // the bytes the list holds for it
+    } cases[] = {
+        {"M\xC3\xBCller.vgc", "M\xFCller.vgc"},      // a Windows-1252 list
+        {"M\xC3\xBCller.vgc", "M\xC3\xBCller.vgc"},  // a UTF-8 list
+        {"\xE5\x8C\x97.vgc", "\xE5\x8C\x97.vgc"},   // UTF-8 that Windows-1252 cannot hold
+    };
+    for (const Case& c : cases) {
+        host = testing::FakeAppHost{};
+        std::string a = chart(c.name, true);
+        run({"/save", "/multiopen", listFile("k\r\n" + folder + "/" + c.nameInList + "\r\n")});
+        EXPECT_EQ(host.saved, std::vector<std::string>{a}) << c.nameInList;
+        EXPECT_EQ(result("k"), "ok") << c.nameInList;
+    }
+}
+
 TEST_F(BatchTest, ARefusedListStillWritesError) {
     // Regression: a list without a web, save or clipboard switch left the caller waiting.
     std::string list = listFile("NoUpdate\t\tOnlyOpen\nkey9\n" + chart("a.vgc", false) + "\n");
@@ -152,6 +191,18 @@ TEST_F(BatchTest, OnlyOpenPutsEachGoodChartInASlotAndKeepsTheProgramOpen) {
     EXPECT_EQ(host.boxes[0].defaultButton, 2);  // the program stays open: the user decides
     EXPECT_EQ(result("key"), "error");
     EXPECT_FALSE(appState().request.blnEndAfterCommandLine);
+}
+
+TEST_F(BatchTest, AnOpenOnlyRunWithoutADisplayGoesOnAfterAFailedChart) {
+    // Nobody can press OK without a display: Cancel as the default would stop the run.
+    std::string a = chart("a.vgc", false), c = chart("c.vgc", false);
+    appState().unattended = true;
+    run({"/save", "/multiopen", "/multiopeninfo",
+         listFile("\t\tOnlyOpen\nkey\n" + folder + "/bad.vgc\n" + a + "\n" + c + "\n")});
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].defaultButton, 1);
+    EXPECT_EQ(host.opened.size(), 3u);
+    EXPECT_EQ(CountUsedChartSlots(), 2);
 }
 
 TEST_F(BatchTest, TitlesFromTheListMarkTheChartChanged) {
