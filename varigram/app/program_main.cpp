@@ -5,6 +5,7 @@
 #include "varigram/app/program_main.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTime>
 #include <QTimer>
@@ -47,11 +48,32 @@ std::string executablePath(const char* argv0) {
     return argv0 != nullptr ? argv0 : "varigram";
 }
 
-bool hasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x != nullptr && *x != '\0') || (w != nullptr && *w != '\0');
+bool variableSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
+
+// The window system Qt is to use. Without a display it is the offscreen platform; a batch run
+// that names a display it cannot reach falls back to the offscreen platform as well, so that it
+// still does its work and writes its result. A platform the caller chose stays as it is.
+void choosePlatform(bool batchRun) {
+    if (variableSet("QT_QPA_PLATFORM")) return;
+    const bool x11 = variableSet("DISPLAY");
+    const bool wayland = variableSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else if (batchRun) {
+        setenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
+    }
+}
+
+// Whether the platform in use shows windows to someone.
+bool platformHasDisplay() {
+    const QString name = QGuiApplication::platformName();
+    return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
+}
+
+std::string fileNamePart(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 void setLocaleFromSystem() {
     QLocale system = QLocale::system();
@@ -81,15 +103,17 @@ int RunVarigram(int argc, char** argv) {
         RecordInstallation(state.programPath);
         return 0;
     }
+    // The hand-over to a running copy comes with the DDE window: until then a start that asks
+    // for it with "/dde" runs by itself on the rest of its command line.
+    if (scan.forceHandOver) state.arguments = scan.handOverArguments;
 
-    // A run on a machine without a display uses Qt's offscreen platform; nobody can answer its
-    // boxes there, so it runs unattended like a batch run.
-    const bool display = hasDisplay();
-    if (!display && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
+    choosePlatform(scan.batchSwitch);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     setLocaleFromSystem();
+    const bool display = platformHasDisplay();
 
     QtAppHost host;
     QtUndoHost undoHost(host);
@@ -100,6 +124,9 @@ int RunVarigram(int argc, char** argv) {
     }
 
     SetBusyAll();
+    // The splash rule: at most once a calendar day, for a start that someone sees. The splash
+    // window itself is not in this version yet; the turn is taken here all the same.
+    if (!state.unattended) state.splashDue = TakeSplashTurn(fileNamePart(state.programPath), LocalNow());
     coreState().lngErrorCode = 0;
     state.blnNeedsRedraw = false;
 

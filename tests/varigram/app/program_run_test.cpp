@@ -67,8 +67,10 @@ protected:
         fs::remove_all(folder);
     }
 
-    // Runs the program with the test's folders; withDisplay keeps the test's own DISPLAY.
-    Outcome run(const std::vector<std::string>& arguments, bool withDisplay = false) {
+    // Runs the program with the test's folders; withDisplay keeps the test's own DISPLAY;
+    // extra adds variables of the form NAME=value.
+    Outcome run(const std::vector<std::string>& arguments, bool withDisplay = false,
+                const std::vector<std::string>& extra = {}) {
         std::vector<std::string> env = {"HOME=" + folder,
                                         "XDG_CONFIG_HOME=" + folder + "/config",
                                         "XDG_DATA_HOME=" + folder + "/data",
@@ -86,6 +88,7 @@ protected:
             env.push_back(std::string("DISPLAY=") + display);
             if (const char* auth = std::getenv("XAUTHORITY")) env.push_back(std::string("XAUTHORITY=") + auth);
         }
+        env.insert(env.end(), extra.begin(), extra.end());
         std::vector<char*> envp, argv;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
@@ -177,6 +180,37 @@ TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutI
     EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()), fs::canonical(VG_PROGRAM).string());
     EXPECT_TRUE(undoFilesLeft().empty());
     EXPECT_TRUE(fs::exists(folder + "/data/mime/packages"));
+}
+
+TEST_F(ProgramRunTest, ABatchRunNamingADisplayItCannotReachStillDoesItsWork) {
+    // Regression: the window system could not be opened, the program aborted and the caller
+    // never got its result.
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    Outcome r = run({"/save", "/multiopen", list("job\r\n" + a + "\r\n")}, false, {"DISPLAY=:4711"});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("job"), "ok");
+}
+
+TEST_F(ProgramRunTest, AStartWithDdeOpensTheFileItselfUntilItCanHandItOver) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    Outcome r = run({"/dde", a});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors.find("Unable to load file"), std::string::npos) << r.errors;
+    EXPECT_EQ(setting("StartUp", "RecentFile1"), a);
+}
+
+TEST_F(ProgramRunTest, WithADisplayTheSplashTurnIsTakenOnceADayAndNeverByABatchRun) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    EXPECT_EQ(run({"/save", a}, true).exitCode, 0);
+    EXPECT_EQ(setting("StartUp", "SplashLastShown"), "(absent)");
+    Outcome r = run({}, true);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    const std::string shown = setting("StartUp", "SplashLastShown");
+    EXPECT_EQ(shown.size(), 19u) << shown;  // "yyyy-mm-dd hh:nn:ss"
+    EXPECT_EQ(run({}, true).exitCode, 0);
+    EXPECT_EQ(setting("StartUp", "SplashLastShown"), shown);
 }
 
 TEST_F(ProgramRunTest, CheckVersionRecordsTheInstallationAndDoesNothingElse) {

@@ -25,6 +25,9 @@ struct AppState {
     bool blnNeedsRedraw = false;
     // Nobody can answer a question: a batch switch was given, or there is no display.
     bool unattended = false;
+    // The splash window is due at this start (once a calendar day, never in unattended runs).
+    bool splashDue = false;
+
     // The chart tabs' "tabsChartNames" (section "Defaults"): 0 names the charts by their
     // file names, 1 by their titles.
     Integer tabsChartNames = 0;
