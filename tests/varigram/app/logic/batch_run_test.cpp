@@ -67,6 +67,17 @@ TEST_F(BatchTest, CancelInTheErrorBoxStopsTheRun) {
     EXPECT_EQ(result("key"), "error");
 }
 
+TEST_F(BatchTest, CancelInTheProgressWindowStopsBeforeTheNextFileAndReportsCancelled) {
+    std::string a = chart("a.vgc", true), b = chart("b.vgc", true), c = chart("c.vgc", true);
+    host.cancelAtFile = 2;
+    std::string list = listFile("key\n" + a + "\n" + b + "\n" + c + "\n");
+    EXPECT_TRUE(run({"/save", "/multiopen", list}));
+    EXPECT_EQ(host.saved, std::vector<std::string>{a});
+    EXPECT_EQ(host.progress, (std::vector<Integer>{1, 2}));
+    EXPECT_EQ(result("key"), "cancelled");
+    EXPECT_FALSE(std::filesystem::exists(list));
+}
+
 TEST_F(BatchTest, TheLastChartFailingOffersOkOnly) {
     run({"/save", "/multiopen", listFile("key\n" + folder + "/missing.vgc\n")});
     ASSERT_EQ(host.boxes.size(), 1u);

@@ -47,6 +47,9 @@ public:
     std::string clipboard;
     std::string microTitle;
     int setups = 0;
+    // The progress window: the files begun, and the one at which Cancel is pressed (0: never).
+    std::vector<Integer> progress;
+    Integer cancelAtFile = 0;
 
     int ShowMessage(const std::string& prompt, int buttons, const std::string&) override {
         boxes.push_back({prompt, buttons});
@@ -93,6 +96,8 @@ public:
         return true;
     }
     void Setup(bool) override { ++setups; }
+    void UpdateProgress(Integer done, Integer, const std::string&) override { progress.push_back(done); }
+    bool ProgressCancelled() override { return cancelAtFile != 0 && !progress.empty() && progress.back() >= cancelAtFile; }
 
     bool sawText(const std::string& part) const {
         for (const Box& b : boxes)
