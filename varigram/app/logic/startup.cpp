@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/settings/user_settings.h"
@@ -29,8 +30,11 @@ namespace {
 constexpr int kExclamationOk = 48;
 constexpr int kQuestionYesNo = 36;
 
+// A regular file that opens for reading: a pipe or a device named by mistake would hold an
+// unattended run on its first read.
 bool readable(const std::string& path) {
-    if (path.empty()) return false;
+    std::error_code error;
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "runtime/dates.h"
 #include "tests/varigram/app/logic/fake_app_host.h"
 #include "varigram/app/logic/batch_run.h"
@@ -118,6 +120,20 @@ TEST_F(AppTest, CommandLineMessages) {
         ASSERT_EQ(host.boxes.size(), 1u) << c.message;
         EXPECT_EQ(host.boxes[0].text, c.message);
         EXPECT_EQ(host.boxes[0].buttons, 48);
+    }
+}
+
+TEST_F(AppTest, APipeOrAFolderNamedOnTheCommandLineIsNotReadable) {
+    // Regression: a named pipe passed as the chart held the start on its first read.
+    const std::string pipe = folder + "/pipe.vgc";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, folder}) {
+        host.boxes.clear();
+        appState().arguments = {"/save", path};
+        EXPECT_FALSE(ProcessCommandLine(host, appState()));
+        ASSERT_EQ(host.boxes.size(), 1u) << path;
+        EXPECT_EQ(host.boxes[0].text, "Unable to load file in command line:\n" + path);
+        EXPECT_TRUE(appState().request.blnCommandLineFileFailed);
     }
 }
 
