@@ -202,6 +202,9 @@ TEST_F(BatchTest, OnlyOpenPutsEachGoodChartInASlotAndKeepsTheProgramOpen) {
     EXPECT_EQ(host.boxes[0].defaultButton, 2);  // the program stays open: the user decides
     EXPECT_EQ(result("key"), "error");
     EXPECT_FALSE(appState().request.blnEndAfterCommandLine);
+    // "NoUpdate" holds for the run only: the program that stays open updates on opening again.
+    EXPECT_EQ(host.updateOnOpen, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(chartFileSettings().blnUpdateAllChartsOnStartup);
 }
 
 TEST_F(BatchTest, AnOpenOnlyRunWithoutADisplayGoesOnAfterAFailedChart) {

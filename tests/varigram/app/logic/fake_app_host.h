@@ -42,6 +42,7 @@ public:
     // Charts the open routine knows: path -> what it puts into the working chart.
     std::map<std::string, std::function<void(WorkingChart&)>> charts;
     std::vector<std::string> opened, saved;
+    std::vector<bool> updateOnOpen;  // the update-on-opening option as each open found it
     bool saveFails = false, webFails = false, clipboardWorks = true;
     std::vector<std::string> webFolders;  // the folder handed to each MakeWeb
     std::string clipboard;
@@ -61,6 +62,7 @@ public:
     }
     void OpenChartFile(const std::string& path, Integer& warnings, bool, bool, bool) override {
         opened.push_back(path);
+        updateOnOpen.push_back(chartFileSettings().blnUpdateAllChartsOnStartup);
         warnings = 0;
         auto found = charts.find(path);
         if (found == charts.end()) {
