@@ -179,7 +179,14 @@ TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutI
     EXPECT_EQ(setting("StartUp", "FilenameExtensionAsked" + GetVersionText()), "Yes");
     EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()), fs::canonical(VG_PROGRAM).string());
     EXPECT_TRUE(undoFilesLeft().empty());
-    EXPECT_TRUE(fs::exists(folder + "/data/mime/packages"));
+    // Nobody claimed the extension: the association is the user's own, in the XDG folders.
+    EXPECT_NE(readFile(folder + "/data/mime/packages/varigram-vgc.xml").find("<glob pattern=\"*.vgc\"/>"),
+              std::string::npos);
+    EXPECT_NE(readFile(folder + "/data/applications/varigram.desktop")
+                  .find("Exec=\"" + fs::canonical(VG_PROGRAM).string() + "\" %f\n"),
+              std::string::npos);
+    EXPECT_NE(readFile(folder + "/config/mimeapps.list").find("application/x-varigram-spc=varigram.desktop;"),
+              std::string::npos);
 }
 
 TEST_F(ProgramRunTest, ABatchRunNamingADisplayItCannotReachStillDoesItsWork) {
