@@ -1,6 +1,7 @@
 // Resizing the chart arrays of the working chart (ResizeChartArrays) and of a chart slot
-// (clsVGFile::ReDimensionArrays). Both keep what still fits; they differ only in LogNos,
-// which a slot empties to 0 To 2 for every chart type but the sub-group chart.
+// (clsVGFile::ReDimensionArrays). Both keep what still fits. LogNos follows the values only
+// on a chart that keeps log numbers (every sub-group chart, and any chart that uses them);
+// a slot empties it to 0 To 2 otherwise.
 #include "varigram/model/chart_arrays.h"
 
 #include "runtime/conversions.h"
@@ -92,7 +93,7 @@ struct SlotStorage {
 void ResizeChartArrays(WorkingChart& chart) {
     const ChartArrayBounds b = ChartArrayBoundsFor(chart.CType, chart.TNVal, chart.NSam, chart.ParetoNumber);
     resizePointAndValueArrays(chart, b);
-    if (chart.CType == kSubGroupChartType) keepTo(chart.LogNos, b.M);
+    if (chart.CType == kSubGroupChartType || chart.blnLogNosUsed) keepTo(chart.LogNos, b.M);
 }
 
 void ResizeChartArrays() { ResizeChartArrays(workingChart()); }
@@ -117,10 +118,10 @@ void clsVGFile::ReDimensionArrays() {
                   QuickPointStatsblnCentreVisible,
                   QuickComments};
     resizePointAndValueArrays(s, b);
-    if (CType == kSubGroupChartType)
+    if (CType == kSubGroupChartType || LogNosUsed != 0)
         keepTo(QuickLogNos, b.M);
     else
-        QuickLogNos.redim(0, 2);  // a slot keeps log numbers for sub-group charts only
+        QuickLogNos.redim(0, 2);
 }
 
 }  // namespace vg

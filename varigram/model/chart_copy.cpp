@@ -645,6 +645,7 @@ void CopyChartToSlot(const WorkingChart& w, clsVGFile& s) {
     s.TNVal = w.TNVal;
     s.NSam = w.NSam;
     s.ParetoNumber = w.ParetoNumber;
+    s.LogNosUsed = toFlag(w.blnLogNosUsed);
     s.ReDimensionArrays();
 
     storeScalars(w, s);
@@ -700,6 +701,7 @@ void CopyChartFromSlot(const clsVGFile& s, WorkingChart& w) {
     w.NSam = s.NSam;
     w.TNVal = s.TNVal;
     w.ParetoNumber = s.ParetoNumber;
+    w.blnLogNosUsed = s.LogNosUsed != 0;
     ResizeChartArrays(w);
 
     loadScalars(s, w);

@@ -228,8 +228,8 @@ WorkingChart everyFieldFilled() {
     w.TNVal = 9;
     w.ParetoNumber = 3;
     w.GVMax = 9;
-    ResizeChartArrays(w);
     fillScalars(w);
+    ResizeChartArrays(w);  // after the scalars: a chart that uses log numbers keeps one for each value
     for (Long i = 0; i <= 9; ++i) {
         w.XData[i] = i + 0.5f;
         w.XDataI[i] = i % 2 ? kTrue : 1;
@@ -427,9 +427,11 @@ TEST_F(ChartSlotsTest, EachBooleanComesBackOnItsOwn) {
     };
     WorkingChart none = everyFieldFilled();
     for (const auto& [name, flag] : flags) none.*flag = false;
+    none.LogNos = WorkingChart{}.LogNos;  // log numbers not in use stay with the working chart
     for (const auto& [name, flag] : flags) {
         WorkingChart one = none;
         one.*flag = true;
+        ResizeChartArrays(one);
         workingChart() = one;
         StoreChartInSlot(0);
         resetWorkingChart();
@@ -552,6 +554,22 @@ TEST_F(ChartSlotsTest, LogNumbersTravelWithSubGroupChartsWhileInUse) {
     w.LogNos[9] = "working";
     LoadChartFromSlot(0);
     EXPECT_EQ(w.LogNos[9], "working");
+}
+
+// Regression: a slot kept log numbers 0 to 2 only on charts other than sub-group charts, so a
+// run chart read from a file with its log numbers lost all but three at the first switch.
+TEST_F(ChartSlotsTest, LogNumbersTravelWithAnyChartThatUsesThem) {
+    WorkingChart& w = workingChart();
+    w.CType = 1;
+    w.TNVal = 9;
+    w.blnLogNosUsed = true;
+    ResizeChartArrays(w);
+    for (Long i = 0; i <= 9; ++i) w.LogNos[i] = "L" + std::to_string(i);
+    StoreChartInSlot(0);
+    resetWorkingChart();
+    LoadChartFromSlot(0);
+    ASSERT_EQ(workingChart().LogNos.upper(), 9);
+    for (Long i = 0; i <= 9; ++i) EXPECT_EQ(workingChart().LogNos[i], "L" + std::to_string(i)) << i;
 }
 
 // Regression: a cusum target was a working value only, so switching charts carried one
