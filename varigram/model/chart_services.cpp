@@ -1,6 +1,7 @@
 // Temporary file names, text services, split scans and the file test of the chart model.
 #include "varigram/model/chart_services.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -125,8 +126,19 @@ bool SplitHasFlaggedPointPair(Integer intSplit, Integer intPart) {
 
 bool IsFenmoorAutoChart() { return workingChart().Title[0].find("*FenmoorAutoChart*") != std::string::npos; }
 
+namespace {
+// "C:\..." or "\\server\...": a path that an old chart file kept from another system.
+bool isWindowsAbsolutePath(const std::string& path) {
+    const bool drive = path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+                       (path[2] == '\\' || path[2] == '/');
+    return drive || path.rfind("\\\\", 0) == 0;
+}
+}  // namespace
+
 bool FileExists(const std::string& strPath) {
-    if (strPath.empty()) return false;
+    // A Windows path names no file here, even where the working folder holds a file whose
+    // name happens to be that text.
+    if (strPath.empty() || isWindowsAbsolutePath(strPath)) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(strPath, ec);
 }

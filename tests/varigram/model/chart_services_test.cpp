@@ -92,6 +92,16 @@ TEST_F(TempFileTest, FileExistsTakesThePathAsItStands) {
     EXPECT_FALSE(FileExists((dir_ / "missing.vgc").string()));
 }
 
+TEST_F(TempFileTest, AWindowsPathNamesNoFileEvenWhereTheWorkingFolderHoldsThatName) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    for (const char* name : {"C:\\data\\x.vgc", "\\\\server\\x.vgc"}) {
+        touch(dir_ / name);
+        EXPECT_FALSE(FileExists(name)) << name;
+    }
+    fs::current_path(previous);
+}
+
 TEST(GetDelimitedField, TakesFieldsAtTabsAndLineEnds) {
     std::string text = "a\tb\r\nc";
     EXPECT_EQ(GetDelimitedField(text), "a");
