@@ -128,7 +128,7 @@ int RunVarigram(int argc, char** argv) {
     // window itself is not in this version yet; the turn is taken here all the same.
     if (!state.unattended) state.splashDue = TakeSplashTurn(fileNamePart(state.programPath), LocalNow());
     coreState().lngErrorCode = 0;
-    state.blnNeedsRedraw = false;
+    coreState().blnNeedsRedraw = 0;
 
     InstallProgramServices(host, undoHost);
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);

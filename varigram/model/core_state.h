@@ -19,6 +19,8 @@ struct CoreState {
     // next StoreChartInSlot into that slot keeps it free instead of storing the closed chart;
     // any other store or load, and SetNewChartDefaults, clear it.
     Integer intClosedChartSlot = -1;
+    // The number that the next new chart's automatic name ("Chart" and the number) gets.
+    Integer intChartNameCounter = 1;
     // How many charts AddChartSlot has given a slot; each new chart takes the count as its
     // OpenOrder, by which the chart tabs can be sorted in the order of opening.
     Integer intOpenOrderCounter = 0;

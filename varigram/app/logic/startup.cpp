@@ -243,7 +243,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     // 10 and 11: one slot with a new empty chart, then the command line.
     ChartSlots().reset();
     coreState().intCurrentChartSlot = 0;
-    state.nextNewChartNumber = 1;
+    coreState().intChartNameCounter = 1;
     step([] {
         UndoRedoFiles& f = undoRedoFiles();
         f.strUndoFileName.clear();
@@ -255,8 +255,8 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     step([&] { opened = ProcessCommandLine(host, state); });
     if (!opened) {
         WorkingChart& c = workingChart();
-        c.strVarigramFileName = "Chart" + std::to_string(state.nextNewChartNumber);
-        ++state.nextNewChartNumber;
+        c.strVarigramFileName = "Chart" + std::to_string(coreState().intChartNameCounter);
+        ++coreState().intChartNameCounter;
         c.blnVarigramFileNameSetByUser = false;
     }
     step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });

@@ -21,8 +21,6 @@ struct AppState {
     std::string ProgramFolder;           // its folder, ending in "/"
     ProgramOptions options;
     CommandLineRequest request;
-    Integer nextNewChartNumber = 1;
-    bool blnNeedsRedraw = false;
     // Nobody can answer a question: a batch switch was given, or there is no display.
     bool unattended = false;
     // The splash window is due at this start (once a calendar day, never in unattended runs).

@@ -10,6 +10,7 @@
 #include "tests/varigram/app/logic/fake_app_host.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/app/logic/shutdown.h"
+#include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
 
 namespace vg {
@@ -38,7 +39,7 @@ TEST_F(AppTest, FirstStartFillsTheDefaultsMakesChart1AndEndsWithoutItsTemporaryF
     EXPECT_EQ(workingChart().strVarigramFileName, "Chart1");
     EXPECT_FALSE(workingChart().blnVarigramFileNameSetByUser);
     EXPECT_EQ(ChartSlots()(0).DataN, "Chart1");
-    EXPECT_EQ(appState().nextNewChartNumber, 2);
+    EXPECT_EQ(coreState().intChartNameCounter, 2);
 
     const std::string undo = undoRedoFiles().strUndoFileName, redo = undoRedoFiles().strRedoFileName;
     ASSERT_FALSE(undo.empty());
@@ -143,7 +144,7 @@ TEST_F(AppTest, AChartNamedOnTheCommandLineKeepsItsNameAndTheNextNumberStaysOne)
     appState().arguments = {chart};
     InitialiseProgram(host, appState());
     EXPECT_EQ(workingChart().strVarigramFileName, chart);
-    EXPECT_EQ(appState().nextNewChartNumber, 1);
+    EXPECT_EQ(coreState().intChartNameCounter, 1);
 }
 
 TEST_F(AppTest, AChartThatCannotBeReadGivesTheSelfClosingBoxAndANewChart) {
