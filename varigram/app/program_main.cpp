@@ -84,6 +84,24 @@ void setLocaleFromSystem() {
     if (group.size() == 1 && group.at(0).unicode() < 128) l.thousandsSeparator = static_cast<char>(group.at(0).unicode());
     QString time = system.toString(QTime(12, 34, 45), QLocale::LongFormat);
     l.timeSeparator.assign(1, time.contains(QLatin1Char(':')) ? ':' : '.');
+    // The short date form ("dd/MM/yyyy", "M/d/yy", "yyyy-MM-dd") gives the order of its
+    // parts and the separator between them.
+    const QString date = system.dateFormat(QLocale::ShortFormat);
+    const qsizetype day = date.indexOf(QLatin1Char('d')), month = date.indexOf(QLatin1Char('M')),
+                    year = date.indexOf(QLatin1Char('y'));
+    if (day >= 0 && month >= 0 && year >= 0) {
+        if (year < month && month < day)
+            l.dateOrder = DateOrder::YearMonthDay;
+        else if (day < month)
+            l.dateOrder = DateOrder::DayMonthYear;
+        else
+            l.dateOrder = DateOrder::MonthDayYear;
+    }
+    for (const QChar ch : date)
+        if (!ch.isLetter() && ch.unicode() < 128) {
+            l.dateSeparator.assign(1, static_cast<char>(ch.unicode()));
+            break;
+        }
     setUserLocale(l);
 }
 
