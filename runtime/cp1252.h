@@ -11,6 +11,7 @@ namespace vg {
 std::string Cp1252ToUtf8(std::string_view bytes);
 
 // A character that Windows-1252 cannot hold, and each byte of invalid UTF-8, becomes "?".
+// Files that must keep every character use the escapes of runtime/cp1252_escapes.h instead.
 std::string Utf8ToCp1252(std::string_view utf8);
 
 // One byte: the character it stands for, and back (-1 when Windows-1252 has no byte for it).

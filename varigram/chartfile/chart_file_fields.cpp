@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "runtime/conversions.h"
-#include "runtime/cp1252.h"
+#include "runtime/cp1252_escapes.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
@@ -14,8 +14,6 @@
 namespace vg {
 
 namespace {
-
-constexpr char kEscape = '\x81';
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -80,44 +78,10 @@ Date parseDate(std::string_view text) {
 // ---- Texts ------------------------------------------------------------------------
 
 std::string EncodeFileText(std::string_view utf8, bool quoted) {
-    const std::string bytes = Utf8ToCp1252(utf8);
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        switch (c) {
-            case '\r': out.append({kEscape, 'r'}); break;
-            case '\n': out.append({kEscape, 'n'}); break;
-            case kEscape: out.append({kEscape, kEscape}); break;
-            case '"':
-                if (quoted) {
-                    out.append({kEscape, 'q'});
-                    break;
-                }
-                [[fallthrough]];
-            default: out += c;
-        }
-    }
-    return out;
+    return Utf8ToEscapedCp1252(utf8, {.lineBreaks = true, .quotes = quoted});
 }
 
-std::string DecodeFileText(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == kEscape && i + 1 < bytes.size()) {
-            const char n = bytes[i + 1];
-            const char plain = n == 'r' ? '\r' : n == 'n' ? '\n' : n == 'q' ? '"' : n == kEscape ? kEscape : 0;
-            if (plain != 0) {
-                out += plain;
-                ++i;
-                continue;
-            }
-        }
-        out += c;
-    }
-    return Cp1252ToUtf8(out);
-}
+std::string DecodeFileText(std::string_view bytes) { return EscapedCp1252ToUtf8(bytes); }
 
 // ---- Writing ----------------------------------------------------------------------
 

@@ -12,12 +12,18 @@ namespace vg {
 
 // ---- Texts ------------------------------------------------------------------------
 
-// Texts are Windows-1252 in the file and UTF-8 in memory. A line break cannot stand in a
-// line, nor a double quote in a quoted field, so the writer puts a two-byte escape in their
-// place: byte 0x81 (undefined in Windows-1252) followed by "r" (CR), "n" (LF), "q" (")
-// or a second 0x81 (the byte itself). Texts without these characters are written unchanged.
+// Texts are Windows-1252 in the file and UTF-8 in memory. What the file cannot hold as it
+// stands is written as an escape that starts with byte 0x81 (undefined in Windows-1252):
+//   0x81 "r" (CR), 0x81 "n" (LF)   a line break, which cannot stand in a line
+//   0x81 "q"                      a double quote in a quoted field
+//   0x81 0x81                     the byte 0x81 itself
+//   0x81 "u" hex ";"              a character that Windows-1252 has no byte for, by its code
+//                                 point in upper-case hex, 1 to 6 digits ("≥" is 0x81 "u2265;")
+// Texts without these characters are written unchanged, byte for byte. The escapes are those
+// of runtime/cp1252_escapes.h, which the undo files share.
 std::string EncodeFileText(std::string_view utf8, bool quoted);
-// File bytes back to UTF-8, undoing the escapes; any other byte stands for itself.
+// File bytes back to UTF-8, undoing the escapes; any other byte, and a 0x81 that starts no
+// well-formed escape, stands for itself.
 std::string DecodeFileText(std::string_view bytes);
 
 // ---- Writing ----------------------------------------------------------------------

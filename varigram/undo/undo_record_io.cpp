@@ -1,5 +1,6 @@
 // The undo files' handle and field encodings. Numbers are written byte by byte in
-// little-endian order, so the files read the same on any machine; texts are Windows-1252.
+// little-endian order, so the files read the same on any machine; texts are Windows-1252, with
+// the escapes of the chart file for the characters that the code page has no byte for.
 #include "varigram/undo/undo_record_io.h"
 
 #include <fcntl.h>
@@ -13,7 +14,7 @@
 #include <cstring>
 #include <limits>
 
-#include "runtime/cp1252.h"
+#include "runtime/cp1252_escapes.h"
 #include "runtime/errors.h"
 
 namespace vg {
@@ -197,7 +198,7 @@ void RecordWriter::putText(std::string_view utf8) {
     if (isAscii(utf8))
         putRawText(utf8);
     else
-        putRawText(Utf8ToCp1252(utf8));
+        putRawText(Utf8ToEscapedCp1252(utf8));
 }
 
 void RecordWriter::putText100(std::string_view bytes) {
@@ -262,7 +263,7 @@ std::string RecordReader::getRawText() {
 std::string RecordReader::getText() {
     std::string bytes = getRawText();
     if (isAscii(bytes)) return bytes;
-    return Cp1252ToUtf8(bytes);
+    return EscapedCp1252ToUtf8(bytes);
 }
 
 std::string RecordReader::getText100() {

@@ -56,8 +56,9 @@ public:
     void putLong(Long v);
     void putSingle(Single v);
     void putDouble(Double v);
-    // A text held in UTF-8: its Windows-1252 bytes after an int16 count. Error 6 when it is
-    // longer than an int16 count can say.
+    // A text held in UTF-8: its Windows-1252 bytes after an int16 count, a character that the
+    // code page has no byte for (and the byte 0x81) escaped as in the chart file. Error 6 when
+    // the bytes are more than an int16 count can say.
     void putText(std::string_view utf8);
     // A count and bytes taken as they stand (a description copied from another record).
     void putRawText(std::string_view bytes);

@@ -141,6 +141,61 @@ TEST(ChartFileTexts, TextsOfFilesWithoutEscapesReadAsTheyStand) {
     EXPECT_NE(write(read).find("\r\n" + older + "\r\n"), std::string::npos);
 }
 
+// Regression: characters that Windows-1252 has no byte for were saved as "?" and lost on reopening.
+TEST(ChartFileTexts, CharactersBeyondWindows1252SurviveSaveAndReopen) {
+    using FieldOf = std::function<std::string&(WorkingChart&)>;
+    const struct {
+        const char* name;
+        FieldOf of;
+    } fields[] = {
+        {"title", [](WorkingChart& c) -> std::string& { return c.Title[0]; }},
+        {"label", [](WorkingChart& c) -> std::string& { return c.HAxL[2]; }},
+        {"comment", [](WorkingChart& c) -> std::string& { return c.Comments[1]; }},
+        {"link SQL", [](WorkingChart& c) -> std::string& { return c.ExDataSQL; }},
+    };
+    const struct {
+        std::string text;
+        std::string inFile;  // what the file holds for (a part of) the text
+    } texts[] = {
+        {"\u0141\u00F3d\u017A", "\x81u141;\xF3" "d\x81u17A;"},
+        {"\u010D \u03C3 \u2265 \u0394", "\x81u10D; \x81u3C3; \x81u2265; \x81u394;"},
+        {"x \U0001F600\r\n\"\u2265\"", "x \x81u1F600;\x81r\x81n"},
+        {"\u0081u2265;", "\x81\x81u2265;"},  // a text that looks like an escape stays a text
+    };
+    for (const auto& field : fields) {
+        for (const auto& t : texts) {
+            SCOPED_TRACE(std::string(field.name) + ": " + t.text);
+            WorkingChart original = richChart(-1, 6);
+            field.of(original) = t.text;
+            const std::string bytes = write(original);
+            EXPECT_NE(bytes.find(t.inFile), std::string::npos);
+
+            WorkingChart read;
+            const ChartReadResult result = ParseChartFile(bytes, "/charts/weights.vgc", read, readOptions());
+            ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
+            EXPECT_EQ(field.of(read), t.text);
+            original.strVarigramFileName = "/charts/weights.vgc";
+            original.blnVarigramFileNameSetByUser = true;
+            EXPECT_TRUE(read == original) << "the chart read back differs from the chart written";
+            EXPECT_EQ(write(read), bytes);
+        }
+    }
+}
+
+// A byte 0x81 that starts no well-formed escape is read as it stands, with the bytes after it.
+TEST(ChartFileTexts, MalformedEscapesInAFileReadAsTheyStand) {
+    WorkingChart chart = richChart(0, 4);
+    chart.Comments[0] = "MARK";
+    std::string bytes = write(chart);
+    ASSERT_NE(bytes.find("\r\nMARK\r\n"), std::string::npos);
+    bytes.replace(bytes.find("\r\nMARK\r\n") + 2, 4, "\x81u; \x81u1234567; \x81u2265 \x81u110000; \x81uD800; \x81u3C3;");
+    WorkingChart read;
+    const ChartReadResult result = ParseChartFile(bytes, "c.vgc", read, readOptions());
+    ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
+    EXPECT_EQ(read.Comments[0], "\u0081u; \u0081u1234567; \u0081u2265 \u0081u110000; \u0081uD800; \u03C3");
+    EXPECT_EQ(read.strDrillDownReplacement, "xx") << "the later blocks are still in step";
+}
+
 // Regression: an omissions list read from a file whose end line was "7,0" instead of "0,0" was
 // saved with its blank cells after that end, and the saved file read every later block out of step.
 TEST(ChartFileTexts, OmissionsEndingInACountOfZeroSaveIntoAFileThatReads) {

@@ -406,6 +406,48 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
     }
 }
 
+// Regression: characters that Windows-1252 has no byte for came back from an undo or a redo as "?".
+TEST_F(UndoKinds, CharactersBeyondWindows1252SurviveUndoAndRedo) {
+    using FieldOf = std::function<std::string&(WorkingChart&)>;
+    const struct {
+        const char* description;
+        Integer kind;
+        FieldOf of;
+        std::function<void(WorkingChart&)> prepare;
+    } cases[] = {
+        {"Titles", kUndoTitles, [](WorkingChart& c) -> std::string& { return c.Title[0]; }, nullptr},
+        {"Labels", kUndoLabels, [](WorkingChart& c) -> std::string& { return c.HAxL[1]; }, nullptr},
+        {"Comments", kUndoComments, [](WorkingChart& c) -> std::string& { return c.Comments[2]; }, nullptr},
+        {"Attachment Changes", kUndoWholeChart, [](WorkingChart& c) -> std::string& { return c.ExDataSQL; },
+         [](WorkingChart& c) { c.ExDataFileType = 1; }},
+    };
+    const std::string textBefore = "\u0141\u00F3d\u017A \u2265 5";
+    const std::string textAfter = "\u03C3 \u0394 \U0001F600 \u010D \u0081u41;";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.description);
+        resetWorkingChart();
+        fillRunChart(chart(), 4);
+        if (k.prepare) k.prepare(chart());
+        k.of(chart()) = textBefore;
+        OpenUndoRedoFiles(0);
+        chart().blnChartChanged = true;
+        const WorkingChart before = chart();
+        AddUndoStep(k.description, k.kind);
+        k.of(chart()) = textAfter;
+        const WorkingChart after = chart();
+        EXPECT_NE(undoBytes().find("\x81u141;\xF3" "d\x81u17A; \x81u2265; 5"), std::string::npos);
+
+        UndoActions(1);
+        EXPECT_EQ(k.of(chart()), textBefore);
+        EXPECT_SAME_CHART(chart(), before);
+        EXPECT_NE(redoBytes().find("\x81u3C3; \x81u394; \x81u1F600; \x81u10D; \x81\x81u41;"), std::string::npos);
+        RedoActions(1);
+        EXPECT_EQ(k.of(chart()), textAfter);
+        EXPECT_SAME_CHART(chart(), after);
+        EXPECT_TRUE(host.messages.empty());
+    }
+}
+
 TEST_F(UndoKinds, KindsWithoutPayloadStillCountAsOneAction) {
     for (Integer kind : {Integer(4), Integer(5), Integer(14), Integer(-2)}) {
         OpenUndoRedoFiles(0);

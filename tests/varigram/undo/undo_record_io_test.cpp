@@ -49,6 +49,9 @@ TEST(UndoRecordEncoding, FieldsAreLittleEndianWithCountedWindows1252Texts) {
         {"ASCII text", [](RecordWriter& w) { w.putText("Ab"); }, "02 00 41 62"},
         {"e acute and euro, one byte each", [](RecordWriter& w) { w.putText("\xC3\xA9\xE2\x82\xAC"); }, "02 00 E9 80"},
         {"symbol character 131", [](RecordWriter& w) { w.putText("\xC6\x92"); }, "01 00 83"},
+        {"a character without a byte, by its code point", [](RecordWriter& w) { w.putText("\u2265"); },
+         "07 00 81 75 32 32 36 35 3B"},
+        {"the escape byte itself, doubled", [](RecordWriter& w) { w.putText("\u0081"); }, "02 00 81 81"},
     };
     for (const auto& c : cases) {
         RecordWriter w;
