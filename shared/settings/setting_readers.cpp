@@ -24,6 +24,17 @@ Integer ReadNumberSetting(const std::string& application, const std::string& sec
     }
 }
 
+Long ReadLongSetting(const std::string& application, const std::string& section, const std::string& key,
+                     Long defaultValue) {
+    std::string text = GetSetting(application, section, key, "");
+    if (!IsNumeric(text)) return defaultValue;
+    try {
+        return CLng(CDbl(text));
+    } catch (const BasicError&) {
+        return defaultValue;
+    }
+}
+
 bool ReadFlagSetting(const std::string& application, const std::string& section, const std::string& key,
                      bool defaultValue) {
     return ReadNumberSetting(application, section, key, toFlag(defaultValue)) != 0;

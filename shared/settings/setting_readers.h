@@ -17,6 +17,9 @@ std::string ReadSetting(const std::string& section, const std::string& key, cons
 // key is missing, the text is not a number or the number is beyond 16 bits.
 Integer ReadNumberSetting(const std::string& application, const std::string& section, const std::string& key,
                           Integer defaultValue);
+// The same read as a 32-bit whole number.
+Long ReadLongSetting(const std::string& application, const std::string& section, const std::string& key,
+                     Long defaultValue);
 // The same read as a flag: any non-zero number is true.
 bool ReadFlagSetting(const std::string& application, const std::string& section, const std::string& key,
                      bool defaultValue);

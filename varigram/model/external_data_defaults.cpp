@@ -3,27 +3,9 @@
 
 #include <string>
 
-#include "platform/settings/user_settings.h"
-#include "runtime/conversions.h"
-#include "runtime/errors.h"
 #include "shared/settings/setting_readers.h"
 
 namespace vg {
-
-namespace {
-
-// The 32-bit update options: the default when the text is no number or beyond a Long.
-Long longSetting(const std::string& application, const std::string& key, Long defaultValue) {
-    const std::string text = GetSetting(application, "Defaults", key, "");
-    if (!IsNumeric(text)) return defaultValue;
-    try {
-        return CLng(CDbl(text));
-    } catch (const BasicError&) {
-        return defaultValue;
-    }
-}
-
-}  // namespace
 
 void LoadExternalDataDefaults(WorkingChart& c) {
     c.ExDataFileType = 0;
@@ -53,7 +35,7 @@ void LoadExternalDataDefaults(WorkingChart& c) {
     c.ExDataIsPercentage = ReadNumberSetting(wizard, "Defaults", "Percentage", 0);
     c.ExDatablnUpdateFROM1stInExternalData = ReadFlagSetting(wizard, "Defaults", "UpdateFROM1stInExternalData", true);
     c.ExDatablnUpdateINTO1stInVG = ReadFlagSetting(wizard, "Defaults", "UpdateINTO1stInVG", true);
-    c.ExDatalngUpdateOptions = longSetting(wizard, "UpdateOptions", 1);
+    c.ExDatalngUpdateOptions = ReadLongSetting(wizard, "Defaults", "UpdateOptions", 1);
 }
 
 }  // namespace vg

@@ -4,7 +4,6 @@
 #include "varigram/app/logic/batch_run.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -162,8 +161,7 @@ BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& h
 
 bool ListNamesChartFiles(const BatchList& list, AppHost& host) {
     for (const ListEntry& entry : list.entries) {
-        std::error_code error;
-        if (entry.path.empty() || !std::filesystem::is_regular_file(entry.path, error)) continue;
+        if (!FileExists(entry.path)) continue;
         // The signature line is short: the first bytes up to a line end are enough.
         std::ifstream in(entry.path, std::ios::binary);
         char start[256];

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/settings/user_settings.h"
@@ -15,6 +14,7 @@
 #include "runtime/strings.h"
 #include "shared/settings/setting_readers.h"
 #include "varigram/app/logic/batch_run.h"
+#include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -33,8 +33,7 @@ constexpr int kQuestionYesNo = 36;
 // A regular file that opens for reading: a pipe or a device named by mistake would hold an
 // unattended run on its first read.
 bool readable(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(path, error)) return false;
+    if (!FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
 }
