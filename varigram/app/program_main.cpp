@@ -25,6 +25,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/locale.h"
 #include "shared/messages/msg_input_boxes.h"
+#include "shared/paths/relative_paths.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/app/logic/command_line.h"
 #include "varigram/app/qt_host.h"
@@ -72,8 +73,6 @@ bool platformHasDisplay() {
     const QString name = QGuiApplication::platformName();
     return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }
-
-std::string fileNamePart(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 void setLocaleFromSystem() {
     QLocale system = QLocale::system();
@@ -144,7 +143,7 @@ int RunVarigram(int argc, char** argv) {
     SetBusyAll();
     // The splash rule: at most once a calendar day, for a start that someone sees. The splash
     // window itself is not in this version yet; the turn is taken here all the same.
-    if (!state.unattended) state.splashDue = TakeSplashTurn(fileNamePart(state.programPath), LocalNow());
+    if (!state.unattended) state.splashDue = TakeSplashTurn(GetFileNamePart(state.programPath), LocalNow());
     coreState().lngErrorCode = 0;
     coreState().blnNeedsRedraw = 0;
 
