@@ -10,6 +10,7 @@ build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc libgl-dev
+  odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth xclip xdg-utils shared-mime-info desktop-file-utils
