@@ -218,6 +218,8 @@ void SetNewChartDefaults(WorkingChart& c) {
     c.GType = 0;
     c.blnDataLocked = false;
     c.blnChartChanged = false;
+    // Every new or re-read chart passes here: the limits of the chart before are not its own.
+    c.blnLimitsUpdated = false;
     coreState().lngErrorCode = 0;
     // The working chart is a new chart now, no longer one that was just closed: the next
     // store puts it into the slot even when that is the slot the closed chart left free.

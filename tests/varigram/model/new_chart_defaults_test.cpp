@@ -44,6 +44,7 @@ TEST_F(NewChartDefaultsTest, MakesAnEmptySingleMeasurementsChartOfTwentyFivePoin
     c.TNVal = 99;
     c.NSam = 19;
     c.blnChartChanged = true;
+    c.blnLimitsUpdated = true;  // Update was pressed on the chart before
     c.DatIn = -1;
     coreState().lngErrorCode = 53;
     SetNewChartDefaults();
@@ -74,6 +75,7 @@ TEST_F(NewChartDefaultsTest, MakesAnEmptySingleMeasurementsChartOfTwentyFivePoin
     EXPECT_EQ(c.NumPartitions, 1);
     EXPECT_TRUE(c.blnMaxScaleValueAuto[0] && c.blnMinScaleValueAuto[1]);
     EXPECT_FALSE(c.blnChartChanged);
+    EXPECT_FALSE(c.blnLimitsUpdated);
     EXPECT_EQ(c.DatIn, 0);
     EXPECT_EQ(coreState().lngErrorCode, 0);
     EXPECT_GT(c.datChartCreated, 40000);  // today, as a day number

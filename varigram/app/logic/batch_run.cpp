@@ -376,7 +376,6 @@ bool RunBatch(AppHost& host, AppState& state) {
             ResumeNext steps;
             if (run.openOnly) steps.step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
             steps.step([] { SetNewChartDefaults(); });
-            workingChart().blnLimitsUpdated = false;
             coreState().lngErrorCode = 0;
             steps.step([&] { host.OpenChartFile(entry.path, warnings, true, r.blnSaveCharts, run.saveOnly); });
             if (steps.failed() && coreState().lngErrorCode == 0) coreState().lngErrorCode = steps.lastError();

@@ -249,7 +249,6 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
         f.strRedoFileName.clear();
     });
     step([] { SetNewChartDefaults(); });
-    workingChart().blnLimitsUpdated = false;
     bool opened = false;
     step([&] { opened = ProcessCommandLine(host, state); });
     if (!opened) {
