@@ -139,6 +139,7 @@ bool FileExists(const std::string& strPath) {
     // A Windows path names no file here, even where the working folder holds a file whose
     // name happens to be that text.
     if (strPath.empty() || isWindowsAbsolutePath(strPath)) return false;
+    // Only a regular file counts; with no hidden attribute here, a dot-file is found like any other.
     std::error_code ec;
     return std::filesystem::is_regular_file(strPath, ec);
 }

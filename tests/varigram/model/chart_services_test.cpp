@@ -86,6 +86,8 @@ TEST_F(TempFileTest, DeleteRemovesOnlyTheChartsOwnTemporaryFile) {
 TEST_F(TempFileTest, FileExistsTakesThePathAsItStands) {
     touch(dir_ / "abc.vgc");
     EXPECT_TRUE(FileExists((dir_ / "abc.vgc").string()));
+    touch(dir_ / ".abc.vgc");  // a dot-file is no hidden file here: it is found
+    EXPECT_TRUE(FileExists((dir_ / ".abc.vgc").string()));
     EXPECT_FALSE(FileExists((dir_ / "a*.vgc").string()));
     EXPECT_FALSE(FileExists((dir_ / "My.Charts").string()));
     EXPECT_FALSE(FileExists(""));
