@@ -119,6 +119,8 @@ std::string FormatScaleNumber(Single mantissa, Single exponent) {
 Single RoundLimitAwayFromCentre(Single value, bool up, Integer decimals, Single centre) {
     if (value == 0) return 0;
     if (centre != 0 && std::fabs(static_cast<Single>(value / centre)) <= 0.00001f) return 0;
+    // Negative decimals are the number format's "Ignore": the value is not rounded at all.
+    if (decimals < 0) return value;
     Double scale = 1;
     Double inverse = 1;
     if (decimals != 0) {

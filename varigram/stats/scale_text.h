@@ -19,8 +19,8 @@ std::string FormatScaleNumber(Single mantissa, Single exponent);
 std::string FormatNumberShort(const WorkingChart& chart, Single base, Single offset, Single exponent);
 std::string FormatNumberShort(Single base, Single offset, Single exponent);  // on the working chart
 
-// value rounded to that many decimals, upwards when up is set and downwards otherwise;
-// 0 for 0 and for a value within 1E-5 of a non-zero centre's size.
+// value rounded to that many decimals, upwards when up is set and downwards otherwise, and
+// left as it is for negative decimals; 0 for 0 and for a value within 1E-5 of a non-zero centre's size.
 Single RoundLimitAwayFromCentre(Single value, bool up, Integer decimals, Single centre);
 
 }  // namespace vg

@@ -80,11 +80,13 @@ TEST(RoundLimitAwayFromCentre, RoundsInTheAskedDirection) {
         Single centre;
         Single expected;
     };
+    // Decimals -1 (the number format's "Ignore") leave the limit as it is; tiny ones still go to 0.
     const Case cases[] = {
-        {12.341f, true, 2, 10, 12.35f},  {12.341f, false, 2, 10, 12.34f}, {-0.123f, true, 1, 1, -0.1f},
-        {-0.123f, false, 1, 1, -0.2f},   {0.00001f, true, 2, 5, 0},       {0.004f, true, 2, 0, 0.01f},
-        {2.5f, true, 0, 1, 3},           {2.5f, false, 0, 1, 2},          {0, true, 3, 1, 0},
-        {-2.5f, true, 0, 1, -2},         {-2.5f, false, 0, 1, -3},        {7, true, 0, 1, 7},
+        {12.341f, true, 2, 10, 12.35f},  {12.341f, false, 2, 10, 12.34f},  {-0.123f, true, 1, 1, -0.1f},
+        {-0.123f, false, 1, 1, -0.2f},   {0.00001f, true, 2, 5, 0},        {0.004f, true, 2, 0, 0.01f},
+        {2.5f, true, 0, 1, 3},           {2.5f, false, 0, 1, 2},           {0, true, 3, 1, 0},
+        {-2.5f, true, 0, 1, -2},         {-2.5f, false, 0, 1, -3},         {7, true, 0, 1, 7},
+        {13.315f, true, -1, 6, 13.315f}, {-1.315f, false, -1, 6, -1.315f}, {0.00001f, true, -1, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + (c.up ? " up " : " down ") + std::to_string(c.decimals));

@@ -440,6 +440,21 @@ TEST_F(LimitsTest, AlignmentRoundsTheCentreToItsTextAndTheLimitsOutwards) {
     EXPECT_FLOAT_EQ(c.Lcl(1, 0), 9);
 }
 
+TEST_F(LimitsTest, RegressionAlignmentWithIgnoredDecimalsLeavesTheLimitsUnrounded) {
+    // Decimals -1 ("Ignore") were taken as a power of ten and the upper limit went out to 20.
+    WorkingChart c = makeChart(-1, {5, 7, 4, 8, 6});
+    c.blnAlignUclLclToDP = true;
+    c.DecPl[1] = -1;
+    c.DecPl[3] = 14;
+    recalculate(c);
+    EXPECT_FLOAT_EQ(c.mx[1], 6);
+    EXPECT_NEAR(c.Ucl(1, 0), 13.315, 1e-4);
+    EXPECT_NEAR(c.PointStatsUcl(2, 0), 13.315, 1e-4);
+    EXPECT_FLOAT_EQ(c.Mr[1], 2.75f);
+    EXPECT_NEAR(c.Ucl(1, 1), 8.98425, 1e-4);  // 3.267 * 2.75
+    EXPECT_NEAR(c.PointStatsUcl(0, 1), 8.98425, 1e-4);
+}
+
 TEST_F(LimitsTest, AlignmentLeavesManualLimitsAloneAndAlignsTheSplitsAfterThem) {
     // Manual limits 12.31, 10.04 and 7.77 on split 1; split 2 continues them as extra values.
     // With one decimal place split 2 shows 10.0, and its limits move outwards to 12.4 and 7.7.
