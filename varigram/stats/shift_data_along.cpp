@@ -49,6 +49,8 @@ void movePoint(WorkingChart& c, Long from, Long to, Long n, bool subgroups) {
         c.XData[to] = c.XData[from];
         c.XDataI[to] = c.XDataI[from];
         c.RData[to] = c.RData[from];
+        // Any chart that uses log numbers keeps one per value, and it goes with its value.
+        if (c.blnLogNosUsed && c.LogNos.contains(from)) c.LogNos[to] = c.LogNos[from];
         c.Comments[to] = c.Comments[from];
     }
     c.RDataI[to] = c.RDataI[from];
@@ -60,8 +62,8 @@ void movePoint(WorkingChart& c, Long from, Long to, Long n, bool subgroups) {
     c.HAxL[to] = c.HAxL[from];
 }
 
-// A new point at the end has no value, comment or colour of its own. Its XData, RData, GV and
-// GR keep what stood there before.
+// A new point at the end has no value, log number, comment or colour of its own. Its XData,
+// RData, GV and GR keep what stood there before.
 void clearPoint(WorkingChart& c, Long i, Long n, bool subgroups) {
     if (subgroups) {
         for (Long v = i * n; v <= (i + 1) * n - 1; ++v) {
@@ -71,6 +73,7 @@ void clearPoint(WorkingChart& c, Long i, Long n, bool subgroups) {
         }
     } else {
         c.XDataI[i] = 0;
+        if (c.blnLogNosUsed && c.LogNos.contains(i)) c.LogNos[i] = std::string();
         c.Comments[i] = std::string();
     }
     c.RDataI[i] = 0;

@@ -13,6 +13,7 @@
 #include "runtime/strings.h"
 #include "stats_message_capture.h"
 #include "varigram/model/axis_labels.h"
+#include "varigram/model/chart_arrays.h"
 #include "varigram/model/point_values.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
@@ -132,6 +133,23 @@ TEST(ShiftDataAlong, SubgroupsMoveWithAllTheirValues) {
         EXPECT_EQ(c.RDataI[g], kTrue) << g;
     }
     EXPECT_EQ(c.RDataI[3], 0);
+}
+
+// Regression: log numbers stayed in place on charts other than sub-group charts, so after a
+// shift every value carried the log number of another value, and that was saved.
+TEST(ShiftDataAlong, LogNumbersMoveWithTheirValuesOnEveryChartType) {
+    const Integer npOfTwenty = 20;
+    for (Integer type : {chart_type::kRun, chart_type::kSingleMeasurements, chart_type::kC, chart_type::kP,
+                         chart_type::kU, chart_type::kCusum, npOfTwenty}) {
+        WorkingChart c = chartOf(type, 10);
+        c.blnLogNosUsed = true;
+        ResizeChartArrays(c);
+        for (Long v = 0; v <= 9; ++v) c.LogNos[v] = "log" + std::to_string(v);
+        ShiftDataAlong(c, 3);
+        for (Long v = 0; v <= 6; ++v)
+            EXPECT_EQ(c.LogNos[v], "log" + std::to_string(v + 3)) << type << " " << v;
+        for (Long v = 7; v <= 9; ++v) EXPECT_EQ(c.LogNos[v], "") << type << " " << v;
+    }
 }
 
 TEST(ShiftDataAlong, ShiftingPastTheEndEmptiesEveryPoint) {
