@@ -33,8 +33,7 @@ void dropSplitsPast(WorkingChart& c, Long L) {
 void clearNewValues(WorkingChart& c, Long F, Long E) {
     const Long P = c.ParetoNumber;
     for (Long v = F + 1; v <= E; ++v) {
-        // Only sub-group charts keep a LogNos array that follows the number of values; another
-        // chart type with log numbers switched on keeps them as far as its array reaches.
+        // Every chart that uses log numbers has one per value once its arrays are resized.
         if (c.blnLogNosUsed && c.LogNos.contains(v)) c.LogNos[v] = std::string();
         c.Comments[v] = std::string();
         c.XDataI[v] = 0;

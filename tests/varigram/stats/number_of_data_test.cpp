@@ -242,8 +242,7 @@ TEST_F(SetNumberOfDataTest, GraphTextsPastTheNewEndAreDeleted) {
 }
 
 TEST_F(SetNumberOfDataTest, LogNumbersOfAnotherChartTypeDoNotFail) {
-    // Only sub-group charts size their log numbers by the values; a run chart with log numbers
-    // switched on keeps what its array holds and grows without error.
+    // A run chart with log numbers switched on keeps what its array holds and grows without error.
     WorkingChart& c = useChart(chart_type::kRun, 3);
     c.blnLogNosUsed = true;
     c.LogNos.redim(0, 2);
@@ -251,6 +250,21 @@ TEST_F(SetNumberOfDataTest, LogNumbersOfAnotherChartTypeDoNotFail) {
     ASSERT_TRUE(SetNumberOfData(10, false));
     EXPECT_EQ(workingChart().LogNos[1], "L1");
     EXPECT_EQ(workingChart().TNVal, 9);
+}
+
+// A Pareto chart keeps its value arrays, log numbers included, at their full size when it gets
+// shorter, so the values that come back when it grows again must lose their old log numbers.
+TEST_F(SetNumberOfDataTest, LogNumbersOfNewValuesAreEmptyOnAnyChartThatUsesThem) {
+    WorkingChart& c = useChart(chart_type::kRun, 10);
+    c.ParetoNumber = 4;
+    c.blnLogNosUsed = true;
+    ResizeChartArrays(c);
+    for (Long v = 0; v <= 9; ++v) c.LogNos[v] = "L" + std::to_string(v);
+    ASSERT_TRUE(SetNumberOfData(8, false));
+    ASSERT_TRUE(SetNumberOfData(10, false));
+    const WorkingChart& w = workingChart();
+    for (Long v = 0; v <= 7; ++v) EXPECT_EQ(w.LogNos[v], "L" + std::to_string(v)) << v;
+    for (Long v = 8; v <= 9; ++v) EXPECT_EQ(w.LogNos[v], "") << v;
 }
 
 }  // namespace
