@@ -119,7 +119,7 @@ void ReadLabelledBlocks(ChartReader& r) {
         c.LogNosTitle = in.rawText();
         c.blnLogNosUsed = in.intField() != 0;
         if (c.blnLogNosUsed) {
-            // The chart arrays keep log numbers per value only for sub-group charts.
+            // The flag is read only now, so the arrays were sized without room for log numbers.
             if (c.LogNos.upper() < c.TNVal) c.LogNos.redimPreserve(c.TNVal);
             for (Long i = 0; i <= c.TNVal; ++i) c.LogNos[i] = in.rawText();
         }

@@ -26,8 +26,8 @@ Integer SubGroupSize(Integer TNVal, Integer NSam);
 Integer SubGroupSize(const WorkingChart& chart);
 
 // Brings the working chart's per-value and per-point arrays to the sizes its CType, TNVal,
-// NSam and ParetoNumber call for, keeping every entry that still fits. LogNos is resized only
-// for sub-group charts; other chart types leave it as it is.
+// NSam and ParetoNumber call for, keeping every entry that still fits. LogNos is resized for
+// sub-group charts and for every chart that uses log numbers; other charts leave it as it is.
 void ResizeChartArrays(WorkingChart& chart);
 void ResizeChartArrays();
 
