@@ -131,6 +131,14 @@ protected:
         return store.get(application, section, key, "(absent)");
     }
     std::string result(const std::string& resultKey) { return setting("Jpeg", "MultiJpegCancelOrError" + resultKey); }
+    // The names of the keys that a section of the program's settings holds.
+    std::vector<std::string> keys(const std::string& section) {
+        setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
+        std::vector<std::string> names;
+        for (const auto& [key, value] : RegistryUserSettings().listSection("Varigram", section))
+            names.push_back(key);
+        return names;
+    }
 
     // A single-measurement chart of the given values, saved as a chart file.
     std::string chart(const std::string& name, const std::vector<float>& values, const std::string& title = "Line A") {
@@ -265,6 +273,37 @@ TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDelet
     EXPECT_EQ(readFile(b), before);
     EXPECT_GT(fs::last_write_time(b), old + std::chrono::hours(2));
     EXPECT_TRUE(undoFilesLeft().empty());
+}
+
+TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {
+    // The end of a batch run writes back no options, no recent files and no installation entry.
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"list run", {"/save", "/multiopen", list("job\r\n" + a + "\r\n")}, 0},
+        {"one chart", {"/save", a}, 0},
+        {"one chart that never opens", {"/save", folder + "/missing.vgc"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder + "/config");
+        fs::create_directory(folder + "/config");
+        Outcome r = run(c.arguments);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.errors;
+        // Opening a chart may leave the reader's own keys; the exit's keys are not there.
+        for (const char* key :
+             {"RecentFile1", "SaveChanges", "MentionedTooManySplitsToLoadInPreviousVersions",
+              "IgnoreCloseEvent", "CallCloseEventOnlyIfChanged", "Measurements", "Template",
+              "FilenameExtension"})
+            EXPECT_EQ(setting("StartUp", key), "(absent)") << key;
+        EXPECT_EQ(keys("Database"), std::vector<std::string>{});
+        EXPECT_EQ(keys("Installations"), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ProgramRunTest, AChartFilePassedAsAListIsNeitherRunNorDeleted) {
