@@ -306,6 +306,31 @@ TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {
     }
 }
 
+TEST_F(ProgramRunTest, AOneChartBatchRunWhoseChartNeverOpensSaysSoAndEndsWithOne) {
+    const std::string notAChart = folder + "/notes.vgc";
+    std::ofstream(notAChart, std::ios::binary) << "not a chart\r\n";
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {{"missing", folder + "/missing.vgc"}, {"not a chart", notAChart}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool existed = fs::exists(c.path);
+        const std::string before = readFile(c.path);
+        Outcome r = run({"/save", c.path});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, 1) << r.errors;
+        EXPECT_NE(r.errors.find("Unable to load file in command line:"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find(c.path), std::string::npos) << r.errors;
+        // A run without a list has no result key; nothing is saved in the chart's place.
+        EXPECT_EQ(result(""), "(absent)");
+        EXPECT_EQ(fs::exists(c.path), existed);
+        EXPECT_EQ(readFile(c.path), before);
+        EXPECT_TRUE(undoFilesLeft().empty());
+    }
+}
+
 TEST_F(ProgramRunTest, AChartFilePassedAsAListIsNeitherRunNorDeleted) {
     // Regression: the named file was deleted after the run whatever it was, and the result
     // was never written.
