@@ -139,6 +139,12 @@ protected:
             names.push_back(key);
         return names;
     }
+    // Stores a setting as an earlier run would have left it.
+    void store(const std::string& section, const std::string& key, const std::string& value) {
+        setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
+        RegistryUserSettings().save("Varigram", section, key, value);
+        setHiveFolder(HKEY_CURRENT_USER, "");
+    }
 
     // A single-measurement chart of the given values, saved as a chart file.
     std::string chart(const std::string& name, const std::vector<float>& values, const std::string& title = "Line A") {
@@ -328,6 +334,36 @@ TEST_F(ProgramRunTest, AOneChartBatchRunWhoseChartNeverOpensSaysSoAndEndsWithOne
         EXPECT_EQ(fs::exists(c.path), existed);
         EXPECT_EQ(readFile(c.path), before);
         EXPECT_TRUE(undoFilesLeft().empty());
+    }
+}
+
+TEST_F(ProgramRunTest, TheStartTemplateIsReadOutsideTheRecentFilesAndABadOneIsForgotten) {
+    const std::string good = chart("template.vgc", {5, 7, 4, 8, 6});
+    const std::string bad = folder + "/bad template.vgc";
+    std::ofstream(bad, std::ios::binary) << "not a chart\r\n";
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string templateAfter;
+        bool message;
+    };
+    const Case cases[] = {
+        {"a chart", good, good, false},
+        {"not a chart", bad, "", true},
+        {"missing", folder + "/gone.vgc", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder + "/config");
+        fs::create_directory(folder + "/config");
+        store("StartUp", "Template", c.path);
+        Outcome r = run({});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(setting("StartUp", "Template"), c.templateAfter);
+        EXPECT_EQ(setting("StartUp", "RecentFile1"), "");
+        EXPECT_EQ(r.errors.find("Unable to load in template:\n" + c.path) != std::string::npos, c.message)
+            << r.errors;
     }
 }
 
