@@ -43,6 +43,7 @@ public:
     std::map<std::string, std::function<void(WorkingChart&)>> charts;
     std::vector<std::string> opened, saved;
     std::vector<bool> updateOnOpen;  // the update-on-opening option as each open found it
+    std::vector<std::string> templateOnOpen;  // the start-template option as each open found it
     bool saveFails = false, webFails = false, clipboardWorks = true;
     std::vector<std::string> webFolders;  // the folder handed to each MakeWeb
     std::string clipboard;
@@ -63,6 +64,7 @@ public:
     void OpenChartFile(const std::string& path, Integer& warnings, bool, bool, bool) override {
         opened.push_back(path);
         updateOnOpen.push_back(chartFileSettings().blnUpdateAllChartsOnStartup);
+        templateOnOpen.push_back(chartFileSettings().strTemplate);
         warnings = 0;
         auto found = charts.find(path);
         if (found == charts.end()) {

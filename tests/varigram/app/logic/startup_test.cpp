@@ -159,6 +159,57 @@ TEST_F(AppTest, AChartThatCannotBeReadGivesTheSelfClosingBoxAndANewChart) {
     EXPECT_EQ(coreState().lngErrorCode, 0);
 }
 
+TEST_F(AppTest, TheStartTemplateIsReadUnderItsMarkerAndABadOneEmptiesTheOption) {
+    struct Case {
+        const char* name;
+        std::string templatePath;  // the stored option
+        std::vector<std::string> arguments;
+        bool opened;  // the open routine was asked for the template
+        std::string templateAfter;
+        bool message;       // "Unable to load in template:"
+        std::string title;  // the working chart's title after start-up
+    };
+    const std::string good = file("template.vgc", "x");
+    const std::string unreadable = file("broken template.vgc", "x");
+    const std::string missing = folder + "/gone.vgc";
+    const Case cases[] = {
+        {"no template", "", {}, false, "", false, ""},
+        {"a readable template", good, {}, true, good, false, "From the template"},
+        {"/ignore", good, {"/IGNORE", "/save", "other.vgc"}, true, good, false, "From the template"},
+        {"a template that is gone", missing, {}, false, "", true, ""},
+        {"a template that cannot be read", unreadable, {}, true, "", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = testing::FakeAppHost{};
+        host.charts[good] = [](WorkingChart& w) {
+            w.Title[0] = "From the template";
+            w.blnDataLocked = true;
+        };
+        SaveSetting("Varigram", "StartUp", "Template", c.templatePath);
+        appState().arguments = c.arguments;
+        EXPECT_FALSE(InitialiseProgram(host, appState()));
+        EXPECT_EQ(host.opened,
+                  c.opened ? std::vector<std::string>{c.templatePath} : std::vector<std::string>{});
+        // While it is read, the option holds the marker that the chart reader looks for.
+        EXPECT_EQ(host.templateOnOpen,
+                  c.opened ? std::vector<std::string>{kReadForOtherPurpose} : std::vector<std::string>{});
+        EXPECT_EQ(chartFileSettings().strTemplate, c.templateAfter);
+        ASSERT_EQ(host.boxes.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(host.boxes[0].text, "Unable to load in template:\n" + c.templatePath);
+        }
+        // The template's data become the new unnamed chart; a bad one leaves a new chart.
+        const WorkingChart& w = workingChart();
+        EXPECT_EQ(w.Title[0], c.title);
+        EXPECT_FALSE(w.blnDataLocked);
+        EXPECT_EQ(w.strVarigramFileName, "Chart1");
+        EXPECT_FALSE(w.blnVarigramFileNameSetByUser);
+        EXPECT_EQ(coreState().lngErrorCode, 0);
+        EXPECT_FALSE(appState().request.blnSaveCharts);
+    }
+}
+
 TEST_F(AppTest, CheckVersionWritesTheInstallationEntry) {
     RecordInstallation("/opt/varigram/varigram");
     EXPECT_EQ(GetSetting("Varigram", "Installations", "AppEXEName" + GetVersionText(), ""), "/opt/varigram/varigram");
