@@ -122,9 +122,12 @@ void LoadRecentFiles() {
 }
 
 void SaveRecentFiles() {
+    // Every entry is written even when one is refused; the last refusal is raised afterwards.
     const RecentFileList& list = RecentFiles();
+    ResumeNext writes;
     for (int i = 1; i <= RecentFileList::kCount; ++i)
-        SaveSetting(kApplication, kSection, settingKey(i), list.entry(i));
+        writes.step([&] { SaveSetting(kApplication, kSection, settingKey(i), list.entry(i)); });
+    if (writes.failed()) throw BasicError(writes.lastError(), writes.lastDescription());
 }
 
 }  // namespace vg

@@ -51,7 +51,8 @@ void AddToRecentFiles(std::string_view fileName);
 std::function<void()> setRecentFilesMenuUpdater(std::function<void()> updater);
 
 // StartUp/RecentFile1 to RecentFile5 of application "Varigram": read at start-up, written
-// back when the main window unloads.
+// back when the main window unloads. Saving writes every entry, even past one that is refused,
+// and then raises the last refusal.
 void LoadRecentFiles();
 void SaveRecentFiles();
 

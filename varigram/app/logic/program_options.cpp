@@ -145,9 +145,7 @@ void SaveOptionsAtExit(const ProgramOptions& o, const ChartFileSettings& files, 
     auto number = [](double value) { return Str(value); };
     auto single = [](Single value) { return Str(value); };
 
-    // The recent files one by one, so that a refused entry keeps none of the others back.
-    for (int i = 1; i <= RecentFileList::kCount; ++i)
-        write("StartUp", "RecentFile" + std::to_string(i), RecentFiles().entry(i));
+    steps.step([] { SaveRecentFiles(); });
     if (o.SaveChanges) {
         const char* units[] = {"cm", "in", "pt"};
         const Single factors[] = {567, 1440, 20};
