@@ -4,8 +4,10 @@
 #include "promptkit/system_boxes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,7 +74,8 @@ QMessageBox::Icon systemIcon(int32_t flags) {
     }
 }
 
-// The answer of Escape and of the close box: Cancel where offered, OK alone, else none.
+// The answer of Escape and of the close box: Cancel where offered, OK alone, else none:
+// Yes/No and Abort/Retry/Ignore wait for one of their buttons.
 std::optional<int16_t> systemCancelAnswer(int32_t flags) {
     switch (flags & 7) {
     case vbOKCancel:
@@ -87,6 +90,34 @@ std::optional<int16_t> systemCancelAnswer(int32_t flags) {
     }
 }
 
+// Qt's box takes a No or Abort button as the answer of Escape and of the close box when
+// it is given none; a box without a cancel answer refuses both.
+class SystemMessageWindow : public QMessageBox {
+public:
+    SystemMessageWindow(Icon icon, const QString& title, const QString& text, bool refusesCancel)
+        : QMessageBox(icon, title, text, QMessageBox::NoButton, QApplication::activeWindow()),
+          refusesCancel_(refusesCancel) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (refusesCancel_ && e->matches(QKeySequence::Cancel)) {
+            e->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (refusesCancel_) {
+            e->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool refusesCancel_;
+};
+
 }  // namespace
 
 int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::string& title,
@@ -98,8 +129,8 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
         return buttons[defaultIndex].answer;
     }
 
-    QMessageBox box(systemIcon(flags), toQString(title), toDisplayText(prompt), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    const std::optional<int16_t> cancel = systemCancelAnswer(flags);
+    SystemMessageWindow box(systemIcon(flags), toQString(title), toDisplayText(prompt), !cancel);
     box.setObjectName(QStringLiteral("systemMessageBox"));
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, int16_t> answers;
@@ -110,7 +141,6 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
         made.push_back(button);
     }
     box.setDefaultButton(made[defaultIndex]);
-    const std::optional<int16_t> cancel = systemCancelAnswer(flags);
     for (const auto& [button, answer] : answers) {
         if (cancel && answer == *cancel) {
             box.setEscapeButton(button);
@@ -126,6 +156,10 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
     arrangeAnswers(
         box,
         [&box, &answers, &made, defaultIndex](const PresetAnswer& answer) {
+            if (answer.action == PresetAnswer::Action::CloseBox) {
+                box.close();  // refused without a cancel answer: the next answer takes the box
+                return;
+            }
             QAbstractButton* chosen = made[defaultIndex];
             if (answer.action == PresetAnswer::Action::PressButton) {
                 for (const auto& [button, code] : answers) {
@@ -133,8 +167,6 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
                         chosen = button;
                     }
                 }
-            } else if (answer.action == PresetAnswer::Action::CloseBox && box.escapeButton() != nullptr) {
-                chosen = box.escapeButton();
             }
             chosen->click();
         },
