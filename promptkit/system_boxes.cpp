@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -208,6 +209,10 @@ std::string systemInputBox(const std::string& prompt, const std::string& title, 
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(toQString(title));
     box.setLabelText(toDisplayText(prompt));
+    // The prompt is shown as given, like the message boxes' texts, never read as markup.
+    for (QLabel* label : box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        label->setTextFormat(Qt::PlainText);
+    }
     box.setTextValue(toQString(defaultText));
     box.adjustSize();
     if (xPos >= 0 || yPos >= 0) {

@@ -1,9 +1,11 @@
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "promptkit/frm_dont_show_again.h"
 #include "promptkit/logic/msgbox_flags.h"
@@ -231,6 +233,27 @@ TEST_F(ProcsInputBox, HelpFileShowsTheSystemInputBox) {
     EXPECT_EQ(Procs().ShowInputBox("p", "t", "", -1, -1, std::string("help.hlp"), 12), "typed");
     ASSERT_EQ(shownBoxes().size(), 1u);
     EXPECT_EQ(shownBoxes()[0].kind, BoxKind::SystemInput);
+}
+
+TEST_F(ProcsInputBox, PromptIsNeverReadAsMarkup) {
+    // The system input box read a prompt such as "a<b>.csv" as markup and showed "a.csv".
+    const struct {
+        const char* box;
+        std::optional<std::string> helpFile;
+    } cases[] = {{"skinned", std::nullopt}, {"system", std::string("help.hlp")}};
+    for (const auto& c : cases) {
+        onNextBox([&](QWidget& w) {
+            std::vector<QLabel*> prompts;
+            for (QLabel* label : w.findChildren<QLabel*>()) {
+                if (label->text() == QStringLiteral("Export to a<b>.csv?\nline 2")) {
+                    prompts.push_back(label);
+                }
+            }
+            ASSERT_EQ(prompts.size(), 1u) << c.box;
+            EXPECT_EQ(prompts[0]->textFormat(), Qt::PlainText) << c.box;
+        });
+        Procs().ShowInputBox("Export to a<b>.csv?\r\nline 2", "t", "", -1, -1, c.helpFile);
+    }
 }
 
 TEST_F(ProcsInputBox, UnattendedRunsNeverWait) {
