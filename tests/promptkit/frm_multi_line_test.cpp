@@ -1,12 +1,15 @@
 #include <QCheckBox>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 #include "promptkit/frm_multi_line.h"
 #include "tests/promptkit/box_test_support.h"
@@ -175,6 +178,67 @@ TEST_F(InputWindow, EnterOnAFocusedButtonPressesThatButton) {
             window.MultiLineInputBox("Name:", cancelled, "c", "typed", -1, -1, "", false, "", check, "", c.singleLine);
         EXPECT_EQ(cancelled, c.cancelled) << c.button << (c.singleLine ? " one-line" : " multi-line");
         EXPECT_EQ(text, c.cancelled ? "" : "typed");
+    }
+}
+
+// Buttons pressed by an access key answer after a short animation.
+bool waitFor(const std::function<bool()>& done, int milliseconds) {
+    for (int waited = 0; waited < milliseconds && !done(); waited += 10) {
+        QTest::qWait(10);
+    }
+    return done();
+}
+
+TEST_F(InputWindow, AltWithTheAccessKeyOfAVisibleButtonPressesIt) {
+    enum class Outcome { PressesOK, OpensTheFontDialog, Nothing };
+    const struct {
+        bool singleLine;
+        bool fontButton;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Outcome outcome;
+    } cases[] = {
+        {false, false, Qt::Key_O, Qt::AltModifier, Outcome::PressesOK},  // "&OK", typing in the text box
+        {false, true, Qt::Key_F, Qt::AltModifier, Outcome::OpensTheFontDialog},
+        {false, false, Qt::Key_F, Qt::AltModifier, Outcome::Nothing},  // "&Font ..." is hidden
+        {true, false, Qt::Key_O, Qt::AltModifier, Outcome::Nothing},   // the one-line box's "OK"
+        {false, false, Qt::Key_O, Qt::NoModifier, Outcome::Nothing},   // an O typed into the text
+        {false, false, Qt::Key_C, Qt::AltModifier, Outcome::Nothing},  // "Cancel" has no access key
+    };
+    for (const auto& c : cases) {
+        FrmMultiLine window;
+        window.mblnShowFontButton = c.fontButton;
+        window.TextFontName = "DejaVu Sans";
+        window.TextFontSize = 10;
+        bool fontDialogShown = false;
+        onNextBox([&](QWidget& w) {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            textBox(w)->setFocus();
+            QTimer fontDialogCloser;
+            QObject::connect(&fontDialogCloser, &QTimer::timeout, [&fontDialogShown] {
+                if (auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget())) {
+                    fontDialogShown = true;
+                    dialog->reject();
+                }
+            });
+            fontDialogCloser.start(10);
+            QTest::keyClick(textBox(w), c.key, c.modifiers);
+            waitFor([&] { return !w.isVisible() || fontDialogShown; },
+                    c.outcome == Outcome::Nothing ? 300 : 3000);
+            fontDialogCloser.stop();
+            EXPECT_EQ(w.isVisible(), c.outcome != Outcome::PressesOK) << "key " << c.key;
+            EXPECT_EQ(fontDialogShown, c.outcome == Outcome::OpensTheFontDialog) << "key " << c.key;
+            if (w.isVisible()) {
+                QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdCan")), Qt::LeftButton);
+            }
+        });
+        bool cancelled = c.outcome == Outcome::PressesOK;
+        int16_t check = 0;
+        const std::string text = window.MultiLineInputBox("Name:", cancelled, "c", "typed", -1, -1, "", false,
+                                                          "", check, "", c.singleLine);
+        EXPECT_EQ(cancelled, c.outcome != Outcome::PressesOK) << "key " << c.key;
+        EXPECT_EQ(text, c.outcome == Outcome::PressesOK ? "typed" : "") << "key " << c.key;
     }
 }
 
