@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -190,6 +191,38 @@ TEST_F(MessageWindow, TimedAnswerClosesWithTheDefaultOrCancelButton) {
                   c.expected);
         ASSERT_EQ(shownBoxes().size(), 1u);
         EXPECT_TRUE(shownBoxes()[0].timedOut);
+    }
+}
+
+TEST_F(MessageWindow, UnattendedTimedBoxAnswersAtOnceWithItsTimedAnswer) {
+    setTimeoutOverride(5000);
+    const struct {
+        bool useDefault;
+        int32_t set;
+        int16_t defaultButton;
+        int expected;
+    } cases[] = {
+        {false, kWindowOKCancel, 1, 2},
+        {true, kWindowOKCancel, 2, 2},
+        {false, kWindowYesNoCancel, 2, 3},
+        {true, kWindowYesNoCancel, 2, 2},
+        // No cancel button: the timer answers with the default, and so does the run.
+        {false, kWindowYesNo, 1, 1},
+    };
+    for (const auto& c : cases) {
+        clearShownBoxes();
+        FrmDontShowAgain window;
+        window.lngTimerInMilliseconds_Max65535 = 60000;
+        window.blnTimerUsesDefaultTRUE_CancelFALSE = c.useDefault;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Could not read the file.", 1, c.set, "Error", "",
+                                                     c.defaultButton),
+                  c.expected)
+            << "set " << c.set;
+        EXPECT_LT(clock.elapsed(), 2500) << "set " << c.set;
+        ASSERT_EQ(shownBoxes().size(), 1u);
+        EXPECT_FALSE(shownBoxes()[0].timedOut) << "set " << c.set;
     }
 }
 
