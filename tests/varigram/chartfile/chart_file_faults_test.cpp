@@ -4,14 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "runtime/errors.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/varigram/chartfile/chart_fixtures.h"
 
 namespace vg {
 namespace {
 
 std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/chartfile/" + name; }
+
+std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 struct FaultCase {
     const char* file;
@@ -138,6 +145,30 @@ TEST(ChartFileWriteFile, FailedSaveLeavesTheOldFileWhole) {
 
     const ChartWriteResult noFolder = WriteChartFile((dir / "missing" / "c.vgc").string(), back, test::writeOptions());
     EXPECT_EQ(noFolder.errorNumber, errnum::kPathNotFound);
+    std::filesystem::remove_all(dir);
+}
+
+// A write that fails after the temporary file exists (here at the file-size limit, as on a
+// full disk) is reported and leaves the old file whole, with no temporary file beside it.
+TEST(ChartFileWriteFile, WriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vg_chartfile_full_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "chart.vgc").string();
+    WorkingChart chart = test::richChart(0, 3);
+    ASSERT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
+    const std::string old = readFile(name);
+
+    chart.Title[0] = "changed";
+    ChartWriteResult cut;
+    {
+        const vg::testing::FileSizeLimit limit(old.size() / 2);
+        cut = WriteChartFile(name, chart, test::writeOptions());
+    }
+    EXPECT_NE(cut.errorNumber, 0);
+    EXPECT_FALSE(cut.description.empty());
+    EXPECT_EQ(readFile(name), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
     std::filesystem::remove_all(dir);
 }
 

@@ -8,6 +8,7 @@
 
 #include "files_fixture.h"
 #include "runtime/errors.h"
+#include "tests/support/file_size_limit.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/new_chart_defaults.h"
 
@@ -93,6 +94,35 @@ TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
     EXPECT_EQ(messages[0].buttons, 48);
     EXPECT_EQ(readBytes(file), old);
     EXPECT_EQ(filesInFolder(), 1u);  // no half-written file left beside it
+    EXPECT_EQ(c.strVarigramFileName, "Chart1");
+    EXPECT_FALSE(c.blnVarigramFileNameSetByUser);
+    EXPECT_TRUE(c.blnChartChanged);
+    EXPECT_TRUE(RecentFiles().files().empty());
+}
+
+// A write that fails once the temporary file exists (the file-size limit stands in for a full
+// disk) keeps the old file, leaves nothing beside it, and leaves the chart unsaved.
+TEST_F(SaveChartTest, AWriteCutShortLeavesTheOldFileWholeAndTheChartUnsaved) {
+    SetNewChartDefaults(workingChart());
+    WorkingChart& c = workingChart();
+    const std::string file = path("full.vgc");
+    SaveChart(file, true, "");
+    ASSERT_EQ(error(), 0);
+    const std::string old = readBytes(file);
+
+    c.strVarigramFileName = "Chart1";
+    c.blnVarigramFileNameSetByUser = false;
+    c.blnChartChanged = true;
+    c.Title[0] = "Changed";
+    {
+        const vg::testing::FileSizeLimit limit(old.size() / 2);
+        SaveChartUnderName(c, file, "");
+    }
+    EXPECT_NE(error(), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].buttons, 48);
+    EXPECT_EQ(readBytes(file), old);
+    EXPECT_EQ(filesInFolder(), 1u);
     EXPECT_EQ(c.strVarigramFileName, "Chart1");
     EXPECT_FALSE(c.blnVarigramFileNameSetByUser);
     EXPECT_TRUE(c.blnChartChanged);
