@@ -218,6 +218,33 @@ TEST_F(OpenChartTest, AFolderSaysWhyItCannotBeReadAndThePreviousChartStays) {
     EXPECT_TRUE(RecentFiles().files().empty());
 }
 
+// A file this user may not read says so.
+TEST_F(OpenChartTest, AFileWithoutReadPermissionSaysWhyAndThePreviousChartStays) {
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the root user";
+    namespace fs = std::filesystem;
+    const struct {
+        const char* file;
+        const char* lockedUp;  // the part whose permissions are taken away
+    } cases[] = {
+        {"locked.vgc", "locked.vgc"},
+    };
+    for (const auto& tc : cases) {
+        fs::create_directories(fs::path(path(tc.file)).parent_path());
+        const std::string file = savedChart(tc.file);
+        fs::permissions(path(tc.lockedUp), fs::perms::none);
+        showPreviousChart();
+        Integer warnings = 0;
+        OpenChartFile(file, warnings, true, false, false);
+        fs::permissions(path(tc.lockedUp), fs::perms::owner_all);
+        EXPECT_EQ(error(), errnum::kPathFileAccessError) << tc.file;
+        ASSERT_EQ(messages.size(), 1u) << tc.file;
+        EXPECT_EQ(messages[0].prompt, file + ":\r\nPath/File access error (no permission to read it)");
+        EXPECT_EQ(workingChart(), previous) << tc.file;
+        EXPECT_TRUE(RecentFiles().files().empty()) << tc.file;
+        messages.clear();
+    }
+}
+
 TEST_F(OpenChartTest, ADamagedFileFailsWithItsNameAndLeavesThePreviousChart) {
     // A 1.08 file that ends after its header although its keyword line names blocks.
     writeBytes(path("cut.vgc"),
