@@ -150,7 +150,12 @@ ChartReadResult LoadChartFile(const std::string& fileName, WorkingChart& chart, 
     if (status.type() == std::filesystem::file_type::not_found) return cannotRead(errnum::kFileNotFound, "");
     if (status.type() == std::filesystem::file_type::directory)
         return cannotRead(errnum::kPathFileAccessError, "this is a folder, not a file");
-    if (ec || status.type() != std::filesystem::file_type::regular)
+    // A file that cannot even be looked at (behind a folder this user may not enter, or a
+    // loop of links) gets that reason, not the one for a pipe or a device.
+    if (ec)
+        return cannotRead(errnum::kPathFileAccessError,
+                          ec == std::errc::permission_denied ? "no permission to read it" : ec.message());
+    if (status.type() != std::filesystem::file_type::regular)
         return cannotRead(errnum::kPathFileAccessError, "this is not a plain file");
     std::ifstream file(fileName, std::ios::binary);
     const int openError = errno;

@@ -218,7 +218,7 @@ TEST_F(OpenChartTest, AFolderSaysWhyItCannotBeReadAndThePreviousChartStays) {
     EXPECT_TRUE(RecentFiles().files().empty());
 }
 
-// A file this user may not read says so.
+// A file this user may not read, directly or through its folder, says so.
 TEST_F(OpenChartTest, AFileWithoutReadPermissionSaysWhyAndThePreviousChartStays) {
     if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the root user";
     namespace fs = std::filesystem;
@@ -227,6 +227,7 @@ TEST_F(OpenChartTest, AFileWithoutReadPermissionSaysWhyAndThePreviousChartStays)
         const char* lockedUp;  // the part whose permissions are taken away
     } cases[] = {
         {"locked.vgc", "locked.vgc"},
+        {"locked folder/chart.vgc", "locked folder"},
     };
     for (const auto& tc : cases) {
         fs::create_directories(fs::path(path(tc.file)).parent_path());
