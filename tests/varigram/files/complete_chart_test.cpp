@@ -291,6 +291,27 @@ TEST_F(CompleteChartTest, TheValuesAreCountedAndAChartWithTwoIsRecalculated) {
     EXPECT_EQ(chart.GType, 0);
 }
 
+// Without block 33 the last split takes the extra-values setting of block 0. A file whose
+// split summary names no splits has no last split: it read as far as this and then failed
+// out of range, although the header and the save after it take such a chart.
+TEST_F(CompleteChartTest, WithoutBlock33TheLastSplitTakesTheExtraValuesSetting) {
+    const struct {
+        Integer splits;
+        std::vector<Integer> newXV;  // entries 0 to 2 afterwards; with no splits, as read
+    } cases[] = {{1, {-1, 0, 7}}, {2, {0, -1, 0}}, {0, {7, 7, 7}}};
+    for (const auto& tc : cases) {
+        WorkingChart c = chart;
+        c.SplitP = tc.splits;
+        c.Split[1] = tc.splits == 2 ? 2 : 5;
+        c.Split[2] = 5;
+        for (Long i = 0; i <= 2; ++i) c.NewXV[i] = 7;
+        c.XV = -1;
+        ASSERT_NO_THROW(CompleteChartAfterReading(c, lacking({33}))) << tc.splits << " splits";
+        EXPECT_EQ((std::vector<Integer>{c.NewXV[0], c.NewXV[1], c.NewXV[2]}), tc.newXV)
+            << tc.splits << " splits";
+    }
+}
+
 TEST_F(CompleteChartTest, PointsOfAnOldPChartTakeTheirFlagsFromTheValues) {
     chart.CType = -4;
     for (int i = 0; i <= 4; ++i) {
