@@ -10,6 +10,7 @@
 #include "runtime/strings.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/point_values.h"
 
 namespace vg::test {
 namespace {
@@ -309,6 +310,31 @@ TEST_F(CompleteChartTest, WithoutBlock33TheLastSplitTakesTheExtraValuesSetting) 
         ASSERT_NO_THROW(CompleteChartAfterReading(c, lacking({33}))) << tc.splits << " splits";
         EXPECT_EQ((std::vector<Integer>{c.NewXV[0], c.NewXV[1], c.NewXV[2]}), tc.newXV)
             << tc.splits << " splits";
+    }
+}
+
+// The points of a cusum chart are derived in one pass from the first point, which gives what
+// a pass per point gives (each one recomputes the sums from its point to the end) without the
+// cost that grows with the square of the points (about a second for 32,000 points).
+TEST_F(CompleteChartTest, CusumPointsComeOutAsAPassPerPointGivesThem) {
+    chart.CType = -7;
+    chart.CusumTarget = 2;
+    const Single values[] = {3, 5, 100, 1, 4};
+    const Integer flags[] = {-1, -1, 0, 1, -1};  // in use, in use, omitted, questioned, in use
+    for (Long i = 0; i <= 4; ++i) {
+        chart.XData[i] = values[i];
+        chart.XDataI[i] = flags[i];
+        chart.GV[i] = 50;
+    }
+    WorkingChart perPoint = chart;
+    for (Long i = 0; i <= perPoint.GVMax; ++i) DerivePointValues(perPoint, static_cast<Integer>(i));
+
+    CompleteChartAfterReading(chart, lacking({}));
+    // The omitted point keeps what it held; the questioned one is plotted but adds nothing.
+    const std::vector<Single> expected{1, 4, 50, 3, 6};
+    for (Long i = 0; i <= 4; ++i) {
+        EXPECT_EQ(chart.GV[i], expected[static_cast<std::size_t>(i)]) << "point " << i;
+        EXPECT_EQ(chart.GV[i], perPoint.GV[i]) << "point " << i;
     }
 }
 
