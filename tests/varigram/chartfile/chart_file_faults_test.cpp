@@ -72,13 +72,11 @@ TEST(ChartFileFaults, CountsBeyondTheirArraysAreRefused) {
         const char* bad;    // the count put in its place
         const char* what;
     } cases[] = {
-        {"1441comments", nullptr, nullptr, nullptr},
         {" newcapability \r\n", "2", "11", "tolerance pairs"},
         {" newreflines \r\n", "0", "-1", "reference-line segments"},
         {"graphtext2 - other graphtext no included above for compatibility\r\n", "3", "31", "further graph texts"},
     };
     for (const auto& tc : cases) {
-        if (!tc.count) continue;
         std::string bytes = good;
         const auto at = bytes.find(tc.after);
         ASSERT_NE(at, std::string::npos) << tc.after;
