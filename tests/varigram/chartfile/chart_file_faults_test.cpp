@@ -63,21 +63,31 @@ TEST(ChartFileFaults, MoreThanThirtyAddOnSlotsKeepTheFileInStep) {
 
 // Counts beyond their arrays in each block that sizes or fills one.
 TEST(ChartFileFaults, CountsBeyondTheirArraysAreRefused) {
-    WorkingChart chart = test::richChart(-1, 12);
-    ChartWriteResult w;
-    const std::string good = FormatChartFile(chart, "c.vgc", test::writeOptions(), w);
+    auto format = [](WorkingChart chart) {
+        ChartWriteResult w;
+        return FormatChartFile(chart, "c.vgc", test::writeOptions(), w);
+    };
+    const std::string single = format(test::richChart(-1, 12));
+    const std::string pareto = format(test::richChart(0, 10, 1, 3));
     const struct {
-        const char* after;  // the line before the count
+        const std::string& good;
+        const char* after;  // the lines before the count
         const char* count;  // the count as written
         const char* bad;    // the count put in its place
         const char* what;
     } cases[] = {
-        {" newcapability \r\n", "2", "11", "tolerance pairs"},
-        {" newreflines \r\n", "0", "-1", "reference-line segments"},
-        {"graphtext2 - other graphtext no included above for compatibility\r\n", "3", "31", "further graph texts"},
+        {single, " newcapability \r\n", "2", "11", "tolerance pairs"},
+        {single, " newreflines \r\n", "0", "-1", "reference-line segments"},
+        {single, "graphtext2 - other graphtext no included above for compatibility\r\n", "3", "31",
+         "further graph texts"},
+        // Block 19 follows the three lines of block 18 (the partitions).
+        {single, "\r\n3,-1\r\n-1\r\n", "20", "51", "the number of graph texts"},
+        {single, "\r\n3,-1\r\n-1\r\n", "20", "-1", "the number of graph texts"},
+        // Block 21 follows the last graph text of block 19 (block 20 has no lines).
+        {pareto, "\r\n23,-23,11.5,0\r\n1\r\n", "3", "19", "the number of Pareto categories"},
     };
     for (const auto& tc : cases) {
-        std::string bytes = good;
+        std::string bytes = tc.good;
         const auto at = bytes.find(tc.after);
         ASSERT_NE(at, std::string::npos) << tc.after;
         const auto start = at + std::string(tc.after).size();
