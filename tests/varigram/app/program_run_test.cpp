@@ -22,6 +22,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/desktop_clipboard.h"
+#include "tests/support/file_size_limit.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -38,6 +39,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int exitCode = -1;
     bool timedOut = false;
+    int signal = 0;  // the signal that ended it, if one did
     std::string errors;  // what it wrote to its error stream
 };
 
@@ -103,10 +105,19 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // The program starts with the signals' default actions, whatever the test process ignores.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGXFSZ);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t pid = 0;
         Outcome result;
-        int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
         if (spawned != 0) return result;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int status = 0;
@@ -120,6 +131,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        if (!result.timedOut && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
         result.errors = readFile(errorsFile);
         return result;
     }
@@ -279,6 +291,25 @@ TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDelet
     EXPECT_EQ(readFile(b), before);
     EXPECT_GT(fs::last_write_time(b), old + std::chrono::hours(2));
     EXPECT_TRUE(undoFilesLeft().empty());
+}
+
+TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldFile) {
+    // A file-size limit stands in for a full disk: the save fails, the program says so and ends
+    // with 1 instead of being killed by the limit's signal.
+    const std::string a = chart("a.vgc", std::vector<float>(20000, 12.5f));
+    const std::string before = readFile(a);
+    const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob3\r\n" + a + "\tWeekly line\r\n");
+    Outcome r;
+    {
+        testing::FileSizeLimit limit(before.size() / 2);
+        r = run({"/save", "/multiopeninfo", "/multiopen", job});
+    }
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.exitCode, 1) << r.errors;
+    EXPECT_EQ(result("job3"), "error") << r.errors;
+    EXPECT_EQ(readFile(a), before);
+    for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().string().find(".vgsave-"), std::string::npos);
 }
 
 TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {
