@@ -60,7 +60,8 @@ std::string TypedValueDescriptionText(Single value, Integer status);
 std::string TypingDescription(const std::string& first, const std::string& second, Long count);
 
 // The text a typed cell is given back through StoreEditedValue: "X", "?" and the value, or
-// the value, in the general conversion (the user's decimal separator).
+// the value, in the general conversion (the user's decimal separator) with as many
+// significant digits, seven to nine, as read back into the same Single.
 std::string TypedCellText(Single value, Integer status);
 // The inverse: an empty text or one beginning "x" or "X" is status 0 with value 0; "?" and a
 // number is status 1; any other text is the number with the ordinary status.

@@ -2,6 +2,7 @@
 // redoing typed values in memory and from the files.
 #include <cstring>
 
+#include "runtime/locale.h"
 #include "tests/varigram/undo/undo_test_support.h"
 #include "varigram/undo/undo_payloads.h"
 
@@ -303,6 +304,58 @@ TEST_F(TypingBuffer, TypedRecordBeyondTheGridStoresAllAndSelectsWhatFits) {
     EXPECT_EQ(chart().XData[0], 1.0f);
     EXPECT_EQ(host.selectedRow, -1);
     EXPECT_EQ(host.selectedCol, 2);
+}
+
+// Regression: a cell came back as its value in seven digits, so a value that needs more (1/3
+// from external data, 16777215) was changed by undo or redo, in memory and from the files.
+TEST_F(TypingBuffer, UndoAndRedoGiveBackValuesThatSevenDigitsCannotHold) {
+    const struct {
+        const char* what;
+        Single old;
+        Integer oldStatus;
+        const char* typed;
+    } cases[] = {
+        {"a third", 1.0f / 3, kTypedStatusValue, "0.123456789"},
+        {"a large whole number", 16777215.0f, kTypedStatusDoubtful, "?16777213"},
+        {"a small number", 1.0f / 3 * 1e-7f, kTypedStatusValue, "-2.7182818E-12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetWorkingChart();
+        fillRunChart(chart(), 4);
+        chart().XData[1] = c.old;
+        chart().XDataI[1] = c.oldStatus;
+        OpenUndoRedoFiles(0);
+        type(2, 1, c.typed);
+        const TypedCell typed{chart().XData[1], chart().XDataI[1]};
+        ASSERT_NE(typed.value, c.old);
+
+        UndoActions(1);  // from the typing buffer
+        EXPECT_EQ(chart().XData[1], c.old);
+        EXPECT_EQ(chart().XDataI[1], c.oldStatus);
+        RedoActions(1);
+        EXPECT_EQ(chart().XData[1], typed.value);
+        EXPECT_EQ(chart().XDataI[1], typed.status);
+
+        AddUndoStep("Titles", kUndoTitles);  // the value becomes a typed-values step
+        UndoActions(2);
+        EXPECT_EQ(chart().XData[1], c.old);
+        EXPECT_EQ(chart().XDataI[1], c.oldStatus);
+        RedoActions(2);
+        EXPECT_EQ(chart().XData[1], typed.value);
+        EXPECT_EQ(chart().XDataI[1], typed.status);
+        EXPECT_TRUE(host.messages.empty());
+    }
+    // A value that seven digits hold still comes back in seven digits or fewer.
+    EXPECT_EQ(TypedCellText(0.5f, kTypedStatusValue), "0.5");
+    EXPECT_EQ(TypedCellText(15000000.0f, kTypedStatusDoubtful), "?1.5E+07");
+    EXPECT_EQ(TypedCellText(12345678.0f, kTypedStatusDoubtful), "?12345678");
+    EXPECT_EQ(TypedCellText(1.0f / 3, kTypedStatusValue), "0.33333334");
+    NumberLocale commaLocale;
+    commaLocale.decimalSeparator = ',';
+    commaLocale.thousandsSeparator = '.';
+    const ScopedUserLocale comma(commaLocale);
+    EXPECT_EQ(TypedCellText(1.0f / 3, kTypedStatusValue), "0,33333334");
 }
 
 TEST_F(TypingBuffer, ManyActionsAreConfirmedFirst) {
