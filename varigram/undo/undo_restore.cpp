@@ -179,25 +179,35 @@ void UndoActions(Long actions) {
     WorkingChart& chart = workingChart();
 
     // Waiting typed values, newest first; each is one action.
+    bool readFailed = false;
     if (h.intTypingCount > 0) {
         host.ShowSideGraph(false);
-        Long k = 0;
-        while (h.intTypingCount >= 1 && n > 0) {
-            k = h.intTypingCount;
-            const std::string text = TypedCellText(h.sngTypedOldValue[k], h.intTypedOldStatus[k]);
-            ApplyScaleState(chart, h.sngTypedScaleState[k]);
-            host.StoreEditedValue(h.intTypedRow[k], h.intTypedCol[k], text, false);
-            --h.intTypingCount;  // entry k stays in use, so that it can be redone
-            --n;
+        try {
+            Long k = 0;
+            while (h.intTypingCount >= 1 && n > 0) {
+                k = h.intTypingCount;
+                const std::string text = TypedCellText(h.sngTypedOldValue[k], h.intTypedOldStatus[k]);
+                ApplyScaleState(chart, h.sngTypedScaleState[k]);
+                host.StoreEditedValue(h.intTypedRow[k], h.intTypedCol[k], text, false);
+                --h.intTypingCount;  // entry k stays in use, so that it can be redone
+                --n;
+            }
+            selectCell(h.intTypedRow[k], h.intTypedCol[k]);
+            host.ShowSideGraph(true);
+            host.GridSelectionChanged();
+        } catch (const std::exception& e) {
+            // A cell that could not be stored (error 9 past the chart's arrays, or whatever the
+            // grid raised) fails like a read: the chart goes back to the slot's copy, and Setup
+            // at the end shows that chart in the grid again.
+            ReportUndoRedoReadError(UndoErrorText(e));
+            host.ShowSideGraph(true);
+            readFailed = true;
+            typedValuesOnly = false;
         }
-        selectCell(h.intTypedRow[k], h.intTypedCol[k]);
-        host.ShowSideGraph(true);
-        host.GridSelectionChanged();
     }
 
     // Steps of the undo file, each first pushed onto the redo file as it is now.
-    bool readFailed = false;
-    if (n > 0) {
+    if (n > 0 && !readFailed) {
         typedValuesOnly = false;
         const UndoFile& file = undoRedoFiles().undo;
         while (n > 0) {
@@ -238,23 +248,29 @@ void RedoActions(Long actions) {
     bool typedValuesOnly = true;
 
     // Typed values undone in memory, oldest first; the side graph and the scales stay.
-    Long last = 0;
-    for (Long i = h.intTypingCount + 1; i <= kTypingBufferSize && h.intTypedInUse[i] != 0 && n > 0; ++i) {
-        const std::string text = TypedCellText(h.sngTypedNewValue[i], h.intTypedNewStatus[i]);
-        host.StoreEditedValue(h.intTypedRow[i], h.intTypedCol[i], text, false);
-        last = i;
-        ++h.intTypingCount;  // a waiting typed value again
-        --n;
-    }
-    if (last > 0) {
-        selectCell(h.intTypedRow[last], h.intTypedCol[last]);
-        host.GridSelectionChanged();
+    bool readFailed = false;
+    try {
+        Long last = 0;
+        for (Long i = h.intTypingCount + 1; i <= kTypingBufferSize && h.intTypedInUse[i] != 0 && n > 0; ++i) {
+            const std::string text = TypedCellText(h.sngTypedNewValue[i], h.intTypedNewStatus[i]);
+            host.StoreEditedValue(h.intTypedRow[i], h.intTypedCol[i], text, false);
+            last = i;
+            ++h.intTypingCount;  // a waiting typed value again
+            --n;
+        }
+        if (last > 0) {
+            selectCell(h.intTypedRow[last], h.intTypedCol[last]);
+            host.GridSelectionChanged();
+        }
+    } catch (const std::exception& e) {
+        ReportUndoRedoReadError(UndoErrorText(e));  // as in UndoActions
+        readFailed = true;
+        typedValuesOnly = false;
     }
 
     // Steps of the redo file: apply the newest, pop it, and move the undo position forward
     // onto the step's undo record, which was never removed.
-    bool readFailed = false;
-    if (n > 0) {
+    if (n > 0 && !readFailed) {
         typedValuesOnly = false;
         const UndoFile& redoFile = undoRedoFiles().redo;
         while (n > 0) {

@@ -15,6 +15,9 @@ bool RestoreUndoSnapshot(Integer intUndoOrRedo);
 // The undo and redo commands of the main window. actions is the number of entries selected in
 // the list of steps (the Edit menu passes 1). Waiting typed values are taken back, or typed
 // values undone in memory carried out again, one action each, before the steps of the files.
+// A record that cannot be read or a typed value that cannot be stored is reported by
+// ReportUndoRedoReadError and puts back the chart and the history as the command found them;
+// the end step (the chart marked changed, the default mouse pointer) runs on every way out.
 void UndoActions(Long actions);
 void RedoActions(Long actions);
 

@@ -358,6 +358,51 @@ TEST_F(TypingBuffer, UndoAndRedoGiveBackValuesThatSevenDigitsCannotHold) {
     EXPECT_EQ(TypedCellText(1.0f / 3, kTypedStatusValue), "0,33333334");
 }
 
+// Regression: a cell that could not be stored (error 9 for a row past the arrays) escaped Undo
+// and Redo before their end step: the hourglass stayed on and the chart was not marked changed.
+TEST_F(TypingBuffer, CellThatCannotBeStoredIsReportedAndEndsTheCommand) {
+    const struct {
+        const char* what;
+        bool redo;
+        Integer firstRow, secondRow;  // typed in this order; the command handles row 1 first
+    } cases[] = {{"undo of waiting values", false, 4, 1}, {"redo of values undone in memory", true, 1, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetWorkingChart();
+        fillRunChart(chart(), 4);
+        OpenUndoRedoFiles(0);
+        host = RecordingHost();
+        type(c.firstRow, 1, "5");
+        type(c.secondRow, 1, "7");
+        if (c.redo) UndoActions(2);
+        // The chart loses rows 2 to 4 behind the history's back: row 4 lies past its arrays.
+        chart().TNVal = 1;
+        chart().GVMax = 1;
+        ResizeChartArrays(chart());
+        chart().blnChartChanged = false;
+        WorkingChart before = chart();
+        before.blnChartChanged = true;  // the end step marks the chart changed
+        const UndoHistory noted = history();
+        host.messages.clear();
+        host.setups = 0;
+
+        if (c.redo)
+            RedoActions(2);
+        else
+            UndoActions(2);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].prompt.rfind("Error: Subscript out of range", 0), 0u);
+        EXPECT_EQ(host.messages[0].buttons, kUndoBoxCritical);
+        EXPECT_EQ(host.messages[0].title, "Undo/Redo File Error");
+        EXPECT_SAME_CHART(chart(), before) << "the action that worked is taken back with the chart";
+        EXPECT_EQ(history().intTypingCount, noted.intTypingCount);
+        EXPECT_FALSE(history().blnUndoRedoFileError);
+        EXPECT_FALSE(host.hourglass);
+        EXPECT_TRUE(host.sideGraphVisible);
+        EXPECT_EQ(host.setups, 1) << "the grid shows the chart put back";
+    }
+}
+
 TEST_F(TypingBuffer, ManyActionsAreConfirmedFirst) {
     for (int i = 1; i <= 7; ++i) type(1, 1, std::to_string(i));
     host.answer = 7;  // No
