@@ -232,8 +232,10 @@ void paretoAndTexts(IO& io, Chart& c, Integer kind) {
     io.text(c.LogNosTitle);                                              // 59
     if (kind != kUndoWholeChart) return;
     if (c.blnLogNosUsed) {                                               // 60
-        // Only sub-group charts have their log numbers sized with the values; the others
-        // size them when log numbers are taken up, so both sides go by TNVal here.
+        // A chart that uses log numbers has them sized with its values, but the resizes of
+        // rows 10 and 49 went by the flag of the chart being replaced, which row 58 has only
+        // now brought back: the reader makes room up to TNVal itself, and the writer gives an
+        // empty text for an entry that a chart whose arrays were never resized lacks.
         if constexpr (IO::reading) {
             if (c.LogNos.upper() < c.TNVal) c.LogNos.redimPreserve(c.TNVal);
             for (Long i = 0; i <= c.TNVal; ++i) io.text(c.LogNos[i]);

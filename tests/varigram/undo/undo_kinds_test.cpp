@@ -323,6 +323,22 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
              c.HideX = 0;
              c.XDataI[530] = 0;
          }},
+        {"Log numbers of a run chart", kUndoWholeChart,
+         [](WorkingChart& c) {
+             c.blnLogNosUsed = true;
+             ResizeChartArrays(c);
+             for (Long i = 0; i <= 4; ++i) c.LogNos[i] = "L" + std::to_string(i);
+         },
+         [](WorkingChart& c) {
+             c.TNVal = 9;
+             c.GVMax = 9;
+             ResizeChartArrays(c);
+             for (Long i = 5; i <= 9; ++i) {
+                 c.XDataI[i] = -1;
+                 c.LogNos[i] = "L" + std::to_string(i);
+             }
+             c.LogNos[2] = "L2 again";
+         }},
         {"Sub-group data", kUndoWholeChart,
          [](WorkingChart& c) { fillRichChart(c, 4, -3, 19, 4, 0, false); },
          [](WorkingChart& c) {
