@@ -1,11 +1,10 @@
 // The two history files: their header, the chain of step records, making them anew, and
 // what a failed write or read leaves behind.
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cstring>
 #include <functional>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/varigram/undo/undo_test_support.h"
 #include "varigram/model/undo_hooks.h"
 #include "varigram/undo/undo_payloads.h"
@@ -179,26 +178,6 @@ TEST_F(UndoFiles, DeletedFileIsNotMadeAgainWhenNoNewNameCanBeMade) {
     EXPECT_EQ(host.messages[0].title, "Undo/Redo File Error");
     EXPECT_FALSE(std::filesystem::exists(oldUndo));
 }
-
-// The file-size limit makes the next large write fail part-way, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t previous_;
-};
 
 TEST_F(UndoFiles, FailedWriteKeepsTheChartAndTheStepsBeforeIt) {
     const WorkingChart original = chart();
