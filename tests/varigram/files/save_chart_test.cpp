@@ -76,57 +76,45 @@ TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes)
 }
 
 // Regression: a save that failed part-way truncated the old file and still marked the chart saved.
+// Two ways to fail part-way: the chart cannot be written out whole, or the write is cut short
+// once the temporary file exists (the file-size limit stands in for a full disk).
 TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
-    SetNewChartDefaults(workingChart());
-    WorkingChart& c = workingChart();
-    const std::string file = path("line.vgc");
-    SaveChart(file, true, "");
-    ASSERT_EQ(error(), 0);
-    const std::string old = readBytes(file);
+    struct Case {
+        const char* name;
+        bool cutShortByTheFileSizeLimit;
+    };
+    for (const Case& k : {Case{"too many graph texts", false}, Case{"write cut short", true}}) {
+        SCOPED_TRACE(k.name);
+        messages.clear();
+        SetNewChartDefaults(workingChart());
+        WorkingChart& c = workingChart();
+        const std::string file = path("line.vgc");
+        SaveChart(file, true, "");
+        ASSERT_EQ(error(), 0);
+        const std::string old = readBytes(file);
 
-    c.strVarigramFileName = "Chart1";
-    c.blnVarigramFileNameSetByUser = false;
-    c.blnChartChanged = true;
-    c.NumGraphText = 60;  // beyond the 50 graph texts a chart holds: the write stops part-way
-    SaveChartUnderName(c, file, "");
-    EXPECT_EQ(error(), errnum::kSubscriptOutOfRange);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].buttons, 48);
-    EXPECT_EQ(readBytes(file), old);
-    EXPECT_EQ(filesInFolder(), 1u);  // no half-written file left beside it
-    EXPECT_EQ(c.strVarigramFileName, "Chart1");
-    EXPECT_FALSE(c.blnVarigramFileNameSetByUser);
-    EXPECT_TRUE(c.blnChartChanged);
-    EXPECT_TRUE(RecentFiles().files().empty());
-}
-
-// A write that fails once the temporary file exists (the file-size limit stands in for a full
-// disk) keeps the old file, leaves nothing beside it, and leaves the chart unsaved.
-TEST_F(SaveChartTest, AWriteCutShortLeavesTheOldFileWholeAndTheChartUnsaved) {
-    SetNewChartDefaults(workingChart());
-    WorkingChart& c = workingChart();
-    const std::string file = path("full.vgc");
-    SaveChart(file, true, "");
-    ASSERT_EQ(error(), 0);
-    const std::string old = readBytes(file);
-
-    c.strVarigramFileName = "Chart1";
-    c.blnVarigramFileNameSetByUser = false;
-    c.blnChartChanged = true;
-    c.Title[0] = "Changed";
-    {
-        const vg::testing::FileSizeLimit limit(old.size() / 2);
-        SaveChartUnderName(c, file, "");
+        c.strVarigramFileName = "Chart1";
+        c.blnVarigramFileNameSetByUser = false;
+        c.blnChartChanged = true;
+        c.Title[0] = "Changed";
+        if (k.cutShortByTheFileSizeLimit) {
+            const vg::testing::FileSizeLimit limit(old.size() / 2);
+            SaveChartUnderName(c, file, "");
+        } else {
+            c.NumGraphText = 60;  // beyond the 50 graph texts a chart holds
+            SaveChartUnderName(c, file, "");
+            EXPECT_EQ(error(), errnum::kSubscriptOutOfRange);
+        }
+        EXPECT_NE(error(), 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].buttons, 48);
+        EXPECT_EQ(readBytes(file), old);
+        EXPECT_EQ(filesInFolder(), 1u);  // no half-written file left beside it
+        EXPECT_EQ(c.strVarigramFileName, "Chart1");
+        EXPECT_FALSE(c.blnVarigramFileNameSetByUser);
+        EXPECT_TRUE(c.blnChartChanged);
+        EXPECT_TRUE(RecentFiles().files().empty());
     }
-    EXPECT_NE(error(), 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].buttons, 48);
-    EXPECT_EQ(readBytes(file), old);
-    EXPECT_EQ(filesInFolder(), 1u);
-    EXPECT_EQ(c.strVarigramFileName, "Chart1");
-    EXPECT_FALSE(c.blnVarigramFileNameSetByUser);
-    EXPECT_TRUE(c.blnChartChanged);
-    EXPECT_TRUE(RecentFiles().files().empty());
 }
 
 // Regression: the new file renamed over a read-only chart file replaced it.
