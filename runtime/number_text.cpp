@@ -58,4 +58,15 @@ std::string CStr(double value) { return withUserSeparator(generalText(value, 15)
 std::string CStr(float value) { return withUserSeparator(generalText(value, 7)); }
 std::string CStr(Long value) { return std::to_string(value); }
 
+std::string CStrExact(float value) {
+    std::string text = generalText(value, 7);
+    for (int digits = 8; digits <= 9 && std::isfinite(value); ++digits) {
+        float back = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+        if (read.ec == std::errc() && back == value) break;
+        text = generalText(value, digits);
+    }
+    return withUserSeparator(text);
+}
+
 }  // namespace vg

@@ -26,4 +26,8 @@ std::string CStr(double value);
 std::string CStr(float value);
 std::string CStr(Long value);
 
+// CStr of a Single with as many significant digits as it takes to read back into the same
+// Single: the seven of CStr where they do, else eight or nine ("0.33333334" for 1/3).
+std::string CStrExact(float value);
+
 }  // namespace vg

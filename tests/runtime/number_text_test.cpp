@@ -116,5 +116,21 @@ TEST(NumberText, FileFormReadsBackThroughVal) {
     for (double v : doubles) EXPECT_EQ(Val(FileNumberText(v)), v) << FileNumberText(v);
 }
 
+// The exact general conversion keeps CStr's seven digits where they read back, and takes
+// more where they do not; every Single comes back unchanged, also under a comma separator.
+TEST(NumberText, ExactGeneralConversionReadsBackIntoTheSameSingle) {
+    ScopedUserLocale period(NumberLocale{});
+    EXPECT_EQ(CStrExact(0.5f), "0.5");
+    EXPECT_EQ(CStrExact(12345678.0f), "12345678");
+    EXPECT_EQ(CStrExact(1.0f / 3), "0.33333334");
+    EXPECT_EQ(CStrExact(-std::numeric_limits<float>::infinity()), "-1.#INF");
+    const float singles[] = {1.0f / 3, 16777215.0f, 1.23456789f, -2.25f, 1e-30f, 3.4e38f};
+    for (float v : singles) EXPECT_EQ(static_cast<float>(Val(CStrExact(v))), v) << CStrExact(v);
+    NumberLocale comma;
+    comma.decimalSeparator = ',';
+    ScopedUserLocale scoped(comma);
+    EXPECT_EQ(CStrExact(1.0f / 3), "0,33333334");
+}
+
 }  // namespace
 }  // namespace vg

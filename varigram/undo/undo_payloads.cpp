@@ -2,12 +2,8 @@
 // and their texts. The whole chart (kinds 0 and 12) is in whole_chart_payload.cpp.
 #include "varigram/undo/undo_payloads.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "runtime/locale.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "varigram/model/chart_arrays.h"
@@ -92,32 +88,6 @@ bool smallKind(IO& io, Chart& c, Integer kind) {
     }
 }
 
-bool readsBackAs(const std::string& text, Single value) {
-    try {
-        return ParseTypedCellText(text).value == value;
-    } catch (const BasicError&) {
-        return false;
-    }
-}
-
-// A typed cell's value as CStr writes it, with more significant digits when seven do not read
-// back into the same Single (1/3 from external data needs eight); nine always do.
-std::string cellNumberText(Single value) {
-    std::string text = CStr(value);
-    if (!std::isfinite(value)) return text;
-    for (int digits = 8; digits <= 9 && !readsBackAs(text, value); ++digits) {
-        char buffer[32];
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-        text.assign(buffer, result.ptr);
-        for (char& c : text) {
-            if (c == 'e') c = 'E';
-            if (c == '.') c = userLocale().decimalSeparator;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 Long LastPointIndex(const WorkingChart& chart) {
@@ -199,8 +169,8 @@ std::string TypingDescription(const std::string& first, const std::string& secon
 
 std::string TypedCellText(Single value, Integer status) {
     if (status == kTypedStatusEmpty) return "X";
-    if (status == kTypedStatusDoubtful) return "?" + cellNumberText(value);
-    return cellNumberText(value);
+    if (status == kTypedStatusDoubtful) return "?" + CStrExact(value);
+    return CStrExact(value);
 }
 
 TypedCell ParseTypedCellText(const std::string& text) {
