@@ -5,7 +5,7 @@ set_property(GLOBAL PROPERTY VARIGRAM_LOGIC_TARGETS "")
 set_property(GLOBAL PROPERTY VARIGRAM_LOGIC_SOURCE_DIRS "")
 
 function(vg_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
 endfunction()
 
 # vg_logic_library(<name> SOURCES ... [DEPS ...])

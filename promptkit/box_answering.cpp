@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 
@@ -54,12 +53,8 @@ QString toDisplayText(const std::string& text) {
     return shown;
 }
 
-QString toQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
+QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
-std::string toStdString(const QString& text) {
-    return text.toStdString();
-}
+std::string toStdString(const QString& text) { return text.toStdString(); }
 
 }  // namespace vg::promptkit

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
-
 #include <algorithm>
 
 #include "platform/settings/user_settings.h"
@@ -64,25 +63,20 @@ QPixmap blankIcon() {
 
 QStyle::StandardPixmap iconForImage(int32_t image) {
     switch (image) {
-    case kImageExclamation:
-        return QStyle::SP_MessageBoxWarning;
-    case kImageInformation:
-        return QStyle::SP_MessageBoxInformation;
-    case kImageQuestion:
-        return QStyle::SP_MessageBoxQuestion;
-    default:
-        return QStyle::SP_MessageBoxCritical;
+        case kImageExclamation: return QStyle::SP_MessageBoxWarning;
+        case kImageInformation: return QStyle::SP_MessageBoxInformation;
+        case kImageQuestion: return QStyle::SP_MessageBoxQuestion;
+        default: return QStyle::SP_MessageBoxCritical;
     }
 }
 
 }  // namespace
 
 FrmDontShowAgain::FrmDontShowAgain(QWidget* owner, const std::string& appExeName)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmDontShowAgain"));
-    strAppEXENameToUse =
-        appExeName.empty() ? GetVersionInfoString(runningProgramFile(), "InternalName") : appExeName;
+    strAppEXENameToUse = appExeName.empty() ? GetVersionInfoString(runningProgramFile(), "InternalName") : appExeName;
 
     picToAppear_ = new QLabel(this);
     picToAppear_->setObjectName(QStringLiteral("picToAppear"));
@@ -123,8 +117,8 @@ FrmDontShowAgain::FrmDontShowAgain(QWidget* owner, const std::string& appExeName
 
 FrmDontShowAgain::~FrmDontShowAgain() = default;
 
-int32_t FrmDontShowAgain::ShowMessageBoxUsingDefaults(const std::string& strMessage_Local,
-                                                      int32_t intImageToUse_Local, int32_t intButtonsToUse_Local,
+int32_t FrmDontShowAgain::ShowMessageBoxUsingDefaults(const std::string& strMessage_Local, int32_t intImageToUse_Local,
+                                                      int32_t intButtonsToUse_Local,
                                                       const std::string& strCaption_Local,
                                                       const std::string& strRegistryIDString_Local,
                                                       int intDefaultButton_Local) {
@@ -173,25 +167,16 @@ int32_t FrmDontShowAgain::ShowMessageBoxForGeneral() {
 
 std::vector<std::string> FrmDontShowAgain::buttonTexts() {
     switch (intButtonsToUse) {
-    case kWindowOK:
-        intCancelButtonForOthers = 1;
-        return {"OK"};
-    case kWindowOKCancel:
-        intCancelButtonForOthers = 2;
-        return {"OK", "Cancel"};
-    case kWindowYesNo:
-        intCancelButtonForOthers = 0;
-        return {"&Yes", "&No"};
-    case kWindowYesNoCancel:
-        intCancelButtonForOthers = 3;
-        return {"&Yes", "&No", "Cancel"};
-    case kWindowOwnTexts:
-        if (vArrayTextForOthers_0Ignored.size() >= 2) {
-            return {vArrayTextForOthers_0Ignored.begin() + 1, vArrayTextForOthers_0Ignored.end()};
-        }
-        return {};
-    default:
-        return {};
+        case kWindowOK: intCancelButtonForOthers = 1; return {"OK"};
+        case kWindowOKCancel: intCancelButtonForOthers = 2; return {"OK", "Cancel"};
+        case kWindowYesNo: intCancelButtonForOthers = 0; return {"&Yes", "&No"};
+        case kWindowYesNoCancel: intCancelButtonForOthers = 3; return {"&Yes", "&No", "Cancel"};
+        case kWindowOwnTexts:
+            if (vArrayTextForOthers_0Ignored.size() >= 2) {
+                return {vArrayTextForOthers_0Ignored.begin() + 1, vArrayTextForOthers_0Ignored.end()};
+            }
+            return {};
+        default: return {};
     }
 }
 
@@ -285,8 +270,7 @@ void FrmDontShowAgain::loadWindow() {
         made->setProperty("index", i);
         made->setAutoDefault(false);
         made->setDefault(i == intDefaultButton);
-        made->setGeometry(
-            twipsRect(lefts[static_cast<size_t>(i - 1)] + rowShift, rowTop, kButtonWidth, kButtonHeight));
+        made->setGeometry(twipsRect(lefts[static_cast<size_t>(i - 1)] + rowShift, rowTop, kButtonWidth, kButtonHeight));
         made->installEventFilter(this);
         connect(made, &QPushButton::clicked, this, [this, i] { pressButton(i); });
         made->show();
@@ -349,9 +333,7 @@ QPushButton* FrmDontShowAgain::button(int index) const {
     return buttons_[static_cast<size_t>(index - 1)];
 }
 
-int FrmDontShowAgain::buttonCount() const {
-    return static_cast<int>(buttons_.size());
-}
+int FrmDontShowAgain::buttonCount() const { return static_cast<int>(buttons_.size()); }
 
 void FrmDontShowAgain::pressButton(int index) {
     timer1_->stop();
@@ -359,9 +341,7 @@ void FrmDontShowAgain::pressButton(int index) {
     closeFromCode();
 }
 
-void FrmDontShowAgain::closeFromCode() {
-    done(QDialog::Accepted);
-}
+void FrmDontShowAgain::closeFromCode() { done(QDialog::Accepted); }
 
 void FrmDontShowAgain::focusDefaultButton() {
     if (QPushButton* preferred = button(intDefaultButton)) {
@@ -470,19 +450,14 @@ void FrmDontShowAgain::applyPresetAnswer(int action, int buttonNumber, bool tick
     }
     QPushButton* chosen = nullptr;
     switch (kind) {
-    case PresetAnswer::Action::PressButton:
-        chosen = button(buttonNumber);
-        break;
-    case PresetAnswer::Action::CloseBox:
-        closeBoxPressed();
-        return;
-    case PresetAnswer::Action::LetTimeRun:
-        if (timer1_->isActive()) {
-            return;
-        }
-        break;
-    default:
-        break;
+        case PresetAnswer::Action::PressButton: chosen = button(buttonNumber); break;
+        case PresetAnswer::Action::CloseBox: closeBoxPressed(); return;
+        case PresetAnswer::Action::LetTimeRun:
+            if (timer1_->isActive()) {
+                return;
+            }
+            break;
+        default: break;
     }
     if (chosen == nullptr) {
         chosen = button(intDefaultButton) != nullptr ? button(intDefaultButton) : button(intCancelButtonForOthers);

@@ -3,11 +3,10 @@
 // optional timed answer.
 #pragma once
 
+#include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -26,15 +25,15 @@ public:
     ~FrmDontShowAgain() override;
 
     // Public members, in their declared order; the caller sets what it needs before the show.
-    int32_t intImageToUse = 0;            // 0 none, 1 exclamation, 2 information, 3 question, 4 stop
-    int32_t intButtonsToUse = 0;          // 0 OK; 1 OK Cancel; 2 Yes No; 3 Yes No Cancel; 4 own texts
+    int32_t intImageToUse = 0;    // 0 none, 1 exclamation, 2 information, 3 question, 4 stop
+    int32_t intButtonsToUse = 0;  // 0 OK; 1 OK Cancel; 2 Yes No; 3 Yes No Cancel; 4 own texts
     int16_t intDefaultButton = 1;
-    int16_t intCancelButtonForOthers = 0; // set by the window for sets 0 to 3
+    int16_t intCancelButtonForOthers = 0;                   // set by the window for sets 0 to 3
     std::vector<std::string> vArrayTextForOthers_0Ignored;  // set 4: texts 1..n; element 0 ignored
     std::string strMessage;
     std::string strCaption = "Message";
     std::string strAppEXENameToUse;
-    std::string strRegistryIDString;      // settings key of this notice; empty: no tick
+    std::string strRegistryIDString;  // settings key of this notice; empty: no tick
     int32_t lngTimerInMilliseconds_Max65535 = 0;
     bool blnTimerUsesDefaultTRUE_CancelFALSE = false;
     int32_t intButtonPressed = 0;         // result

@@ -10,10 +10,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QScreen>
-
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -43,44 +42,30 @@ constexpr int kButtonTop = 2280;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 
-int px(int twips) {
-    return twipsToPixels(twips);
-}
+int px(int twips) { return twipsToPixels(twips); }
 
-int tw(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
+int tw(int pixels) { return pixels * kTwipsPerPixel; }
 
-QColor fromBgr(int32_t colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
+QColor fromBgr(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 // Check box values: 0 unticked, 1 ticked, 2 greyed.
 Qt::CheckState toCheckState(int value) {
     switch (value) {
-    case 1:
-        return Qt::Checked;
-    case 2:
-        return Qt::PartiallyChecked;
-    default:
-        return Qt::Unchecked;
+        case 1: return Qt::Checked;
+        case 2: return Qt::PartiallyChecked;
+        default: return Qt::Unchecked;
     }
 }
 
 int fromCheckState(Qt::CheckState state) {
     switch (state) {
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
+        case Qt::Checked: return 1;
+        case Qt::PartiallyChecked: return 2;
+        default: return 0;
     }
 }
 
-int32_t toBgr(const QColor& colour) {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
-}
+int32_t toBgr(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
 
 std::string withCrLf(const QString& text) {
     QString converted = text;
@@ -146,8 +131,8 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
 FrmMultiLine::~FrmMultiLine() = default;
 
 std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescription, bool& blnCancel,
-                                            const std::string& strCaption, const std::string& strDefault,
-                                            float sngXPos, float sngYPos, const std::string& strvbCrLfCharCode,
+                                            const std::string& strCaption, const std::string& strDefault, float sngXPos,
+                                            float sngYPos, const std::string& strvbCrLfCharCode,
                                             bool blnInsertLineBreaks, const std::string& strCheckBoxStringBlankIfNone,
                                             int16_t& intCheckBoxSetting, const std::string& strToolTipForCheckBox,
                                             bool blnSingleLineInput) {
@@ -193,10 +178,10 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
     layOut();
     resize(width(), cmdOK_->geometry().bottom() + 1 + px(kMargin));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int x = sngXPos < 0 ? (screen.width() - frameGeometry().width()) / 2
-                              : twipsToPixels(static_cast<int>(sngXPos));
-    const int y = sngYPos < 0 ? (screen.height() - frameGeometry().height()) / 2
-                              : twipsToPixels(static_cast<int>(sngYPos));
+    const int x =
+        sngXPos < 0 ? (screen.width() - frameGeometry().width()) / 2 : twipsToPixels(static_cast<int>(sngXPos));
+    const int y =
+        sngYPos < 0 ? (screen.height() - frameGeometry().height()) / 2 : twipsToPixels(static_cast<int>(sngYPos));
     move(x, y);
     skinWindowOnLoad(*this);
 
@@ -208,19 +193,13 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
                 checkBoxValue_ = fromCheckState(chkGeneral_->checkState());
             }
             switch (answer.action) {
-            case PresetAnswer::Action::EnterText:
-                txtInput_->setPlainText(toDisplayText(answer.text));
-                cmdOK_->click();
-                break;
-            case PresetAnswer::Action::PressButton:
-                (answer.button == 2 ? cmdCan_ : cmdOK_)->click();
-                break;
-            case PresetAnswer::Action::CloseBox:
-                close();
-                break;
-            default:
-                cmdOK_->click();
-                break;
+                case PresetAnswer::Action::EnterText:
+                    txtInput_->setPlainText(toDisplayText(answer.text));
+                    cmdOK_->click();
+                    break;
+                case PresetAnswer::Action::PressButton: (answer.button == 2 ? cmdCan_ : cmdOK_)->click(); break;
+                case PresetAnswer::Action::CloseBox: close(); break;
+                default: cmdOK_->click(); break;
             }
         },
         PresetAnswer::cancelInput());
@@ -336,8 +315,7 @@ void FrmMultiLine::pressOK() {
 
 void FrmMultiLine::chooseFont() {
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, txtInput_->font(), this, QString(),
-                                            QFontDialog::ScalableFonts);
+    const QFont font = QFontDialog::getFont(&chosen, txtInput_->font(), this, QString(), QFontDialog::ScalableFonts);
     if (chosen) {
         txtInput_->setFont(font);
         txtInput_->update();

@@ -2,10 +2,9 @@
 // font button, and the conversions between line breaks and a marker character.
 #pragma once
 
+#include <QDialog>
 #include <cstdint>
 #include <string>
-
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
-
 #include <vector>
 
 namespace vg::promptkit {

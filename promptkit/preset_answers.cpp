@@ -36,13 +36,9 @@ PresetAnswer PresetAnswer::pressButton(int button, bool tickDontShowAgain) {
     return answer;
 }
 
-PresetAnswer PresetAnswer::pressDefault() {
-    return make(Action::PressDefault);
-}
+PresetAnswer PresetAnswer::pressDefault() { return make(Action::PressDefault); }
 
-PresetAnswer PresetAnswer::closeBox() {
-    return make(Action::CloseBox);
-}
+PresetAnswer PresetAnswer::closeBox() { return make(Action::CloseBox); }
 
 PresetAnswer PresetAnswer::enterText(std::string text) {
     PresetAnswer answer = make(Action::EnterText);
@@ -56,9 +52,7 @@ PresetAnswer PresetAnswer::cancelInput() {
     return answer;
 }
 
-PresetAnswer PresetAnswer::letTimeRun() {
-    return make(Action::LetTimeRun);
-}
+PresetAnswer PresetAnswer::letTimeRun() { return make(Action::LetTimeRun); }
 
 PresetAnswer PresetAnswer::inspectOnly(std::function<void(QWidget&)> inspect) {
     PresetAnswer answer = make(Action::InspectOnly);
@@ -66,9 +60,7 @@ PresetAnswer PresetAnswer::inspectOnly(std::function<void(QWidget&)> inspect) {
     return answer;
 }
 
-void queuePresetAnswer(PresetAnswer answer) {
-    state().queue.push_back(std::move(answer));
-}
+void queuePresetAnswer(PresetAnswer answer) { state().queue.push_back(std::move(answer)); }
 
 std::optional<PresetAnswer> takePresetAnswer() {
     auto& queue = state().queue;
@@ -80,41 +72,23 @@ std::optional<PresetAnswer> takePresetAnswer() {
     return answer;
 }
 
-size_t pendingPresetAnswers() {
-    return state().queue.size();
-}
+size_t pendingPresetAnswers() { return state().queue.size(); }
 
-void clearPresetAnswers() {
-    state().queue.clear();
-}
+void clearPresetAnswers() { state().queue.clear(); }
 
-void setUnattended(bool unattended) {
-    state().unattended = unattended;
-}
+void setUnattended(bool unattended) { state().unattended = unattended; }
 
-bool unattended() {
-    return state().unattended;
-}
+bool unattended() { return state().unattended; }
 
-void setTimeoutOverride(std::optional<int> milliseconds) {
-    state().timeout = milliseconds;
-}
+void setTimeoutOverride(std::optional<int> milliseconds) { state().timeout = milliseconds; }
 
-std::optional<int> timeoutOverride() {
-    return state().timeout;
-}
+std::optional<int> timeoutOverride() { return state().timeout; }
 
-void recordShownBox(ShownBox box) {
-    state().journal.push_back(std::move(box));
-}
+void recordShownBox(ShownBox box) { state().journal.push_back(std::move(box)); }
 
-const std::vector<ShownBox>& shownBoxes() {
-    return state().journal;
-}
+const std::vector<ShownBox>& shownBoxes() { return state().journal; }
 
-void clearShownBoxes() {
-    state().journal.clear();
-}
+void clearShownBoxes() { state().journal.clear(); }
 
 void resetPresetAnswers() {
     PresetState& s = state();

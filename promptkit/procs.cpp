@@ -4,7 +4,6 @@
 #include "promptkit/procs.h"
 
 #include <QApplication>
-
 #include <memory>
 
 #include "promptkit/frm_dont_show_again.h"
@@ -45,9 +44,7 @@ bool runGuarded(Body&& body, int& number, std::string& description) {
 
 // Without a QApplication no window can be made; the system boxes then report on
 // standard error and answer with their default.
-bool canShowWindows() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
+bool canShowWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
 
@@ -110,9 +107,8 @@ std::string Procs::ShowInputBox(const std::string& strPrompt, const std::string&
             auto window = std::make_unique<FrmMultiLine>(QApplication::activeWindow());
             bool cancelled = false;
             int16_t checkBox = 0;
-            std::string text =
-                window->MultiLineInputBox(strPrompt, cancelled, title, strDefault, XPos, YPos, "", false, "",
-                                          checkBox, "", true);
+            std::string text = window->MultiLineInputBox(strPrompt, cancelled, title, strDefault, XPos, YPos, "", false,
+                                                         "", checkBox, "", true);
             result = cancelled ? std::string() : text;
         },
         number, description);

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -27,9 +26,7 @@ namespace vg::promptkit {
 
 namespace {
 
-bool canShowWindows() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
+bool canShowWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 struct SystemButton {
     QMessageBox::StandardButton button;
@@ -38,18 +35,14 @@ struct SystemButton {
 
 std::vector<SystemButton> systemButtons(int32_t flags) {
     switch (flags & 7) {
-    case vbOKCancel:
-        return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore:
-        return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo:
-        return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel:
-        return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default:
-        return {{QMessageBox::Ok, vbOK}};
+        case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        case vbAbortRetryIgnore:
+            return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        case vbYesNoCancel:
+            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        default: return {{QMessageBox::Ok, vbOK}};
     }
 }
 
@@ -62,16 +55,11 @@ size_t systemDefaultIndex(int32_t flags, size_t count) {
 
 QMessageBox::Icon systemIcon(int32_t flags) {
     switch (flags & 112) {
-    case vbCritical:
-        return QMessageBox::Critical;
-    case vbQuestion:
-        return QMessageBox::Question;
-    case vbExclamation:
-        return QMessageBox::Warning;
-    case vbInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+        case vbCritical: return QMessageBox::Critical;
+        case vbQuestion: return QMessageBox::Question;
+        case vbExclamation: return QMessageBox::Warning;
+        case vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
     }
 }
 
@@ -79,15 +67,12 @@ QMessageBox::Icon systemIcon(int32_t flags) {
 // Yes/No and Abort/Retry/Ignore wait for one of their buttons.
 std::optional<int16_t> systemCancelAnswer(int32_t flags) {
     switch (flags & 7) {
-    case vbOKCancel:
-    case vbYesNoCancel:
-    case vbRetryCancel:
-        return vbCancel;
-    case vbAbortRetryIgnore:
-    case vbYesNo:
-        return std::nullopt;
-    default:
-        return vbOK;
+        case vbOKCancel:
+        case vbYesNoCancel:
+        case vbRetryCancel: return vbCancel;
+        case vbAbortRetryIgnore:
+        case vbYesNo: return std::nullopt;
+        default: return vbOK;
     }
 }
 
@@ -225,23 +210,19 @@ std::string systemInputBox(const std::string& prompt, const std::string& title, 
         box,
         [&box](const PresetAnswer& answer) {
             switch (answer.action) {
-            case PresetAnswer::Action::EnterText:
-                box.setTextValue(toQString(answer.text));
-                box.accept();
-                break;
-            case PresetAnswer::Action::CloseBox:
-                box.reject();
-                break;
-            case PresetAnswer::Action::PressButton:
-                if (answer.button == 2) {
-                    box.reject();
-                } else {
+                case PresetAnswer::Action::EnterText:
+                    box.setTextValue(toQString(answer.text));
                     box.accept();
-                }
-                break;
-            default:
-                box.accept();
-                break;
+                    break;
+                case PresetAnswer::Action::CloseBox: box.reject(); break;
+                case PresetAnswer::Action::PressButton:
+                    if (answer.button == 2) {
+                        box.reject();
+                    } else {
+                        box.accept();
+                    }
+                    break;
+                default: box.accept(); break;
             }
         },
         PresetAnswer::cancelInput());

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
-
 #include <utility>
 
 namespace vg::promptkit {
@@ -19,9 +18,7 @@ std::shared_ptr<WindowSkin>& installedSkin() {
 
 }  // namespace
 
-void installWindowSkin(std::shared_ptr<WindowSkin> skin) {
-    installedSkin() = std::move(skin);
-}
+void installWindowSkin(std::shared_ptr<WindowSkin> skin) { installedSkin() = std::move(skin); }
 
 void skinWindowOnLoad(QWidget& window) {
     if (const auto& skin = installedSkin()) {

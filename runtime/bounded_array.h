@@ -21,8 +21,7 @@ class BoolCells {
 public:
     BoolCells() = default;
     BoolCells(const BoolCells& other) { copyFrom(other); }
-    BoolCells(BoolCells&& other) noexcept
-        : cells_(std::move(other.cells_)), size_(std::exchange(other.size_, 0)) {}
+    BoolCells(BoolCells&& other) noexcept : cells_(std::move(other.cells_)), size_(std::exchange(other.size_, 0)) {}
     BoolCells& operator=(const BoolCells& other) {
         if (this != &other) copyFrom(other);
         return *this;

@@ -33,7 +33,9 @@ constexpr AsciiLetters lettersFor(bool lineBreaks, bool quotes) {
 constexpr AsciiLetters kLetters[4] = {lettersFor(false, false), lettersFor(false, true), lettersFor(true, false),
                                       lettersFor(true, true)};
 
-const AsciiLetters& lettersFor(Cp1252Escapes also) { return kLetters[(also.lineBreaks ? 2 : 0) + (also.quotes ? 1 : 0)]; }
+const AsciiLetters& lettersFor(Cp1252Escapes also) {
+    return kLetters[(also.lineBreaks ? 2 : 0) + (also.quotes ? 1 : 0)];
+}
 
 // The plain byte that an escape letter stands for, or 0 when the letter is none of them.
 char plainByteOf(char letter) {

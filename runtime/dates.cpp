@@ -105,8 +105,10 @@ Integer checkedFirstDay(Integer firstDayOfWeek) {
 
 Date DateSerial(Long year, Long month, Long day) {
     Days y = year;
-    if (y >= 0 && y <= 29) y += 2000;
-    else if (y >= 30 && y <= 99) y += 1900;
+    if (y >= 0 && y <= 29)
+        y += 2000;
+    else if (y >= 30 && y <= 99)
+        y += 1900;
     const Days monthIndex = Days(month) - 1;
     y += floorDiv(monthIndex, 12);
     const Days m = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;

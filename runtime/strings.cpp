@@ -198,11 +198,13 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
 }
 
 std::string UCase(std::string_view text) {
-    return mapCase(text, [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }, upper);
+    return mapCase(
+        text, [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }, upper);
 }
 
 std::string LCase(std::string_view text) {
-    return mapCase(text, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }, lower);
+    return mapCase(
+        text, [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }, lower);
 }
 
 Long Len(std::string_view text) { return countChars(text); }

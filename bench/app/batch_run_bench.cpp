@@ -1,18 +1,17 @@
 // "varigram /save" on a chart of 1,000 points, run as a process in settings and temporary
 // folders of its own: start, settings, reading, recalculation, saving (or touching) and the end.
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
+
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -91,8 +90,8 @@ void BM_UnattendedSaveRunThatWritesTheChart(benchmark::State& state) {
     long round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::ofstream(list, std::ios::binary)
-            << "\tMicroChartTitle1stTABWithFilename\r\nbench\r\n" << chart << "\tTitle " << ++round << "\r\n";
+        std::ofstream(list, std::ios::binary) << "\tMicroChartTitle1stTABWithFilename\r\nbench\r\n"
+                                              << chart << "\tTitle " << ++round << "\r\n";
         state.ResumeTiming();
         run(state, {"/save", "/multiopeninfo", "/multiopen", list});
     }

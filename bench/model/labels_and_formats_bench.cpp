@@ -50,7 +50,10 @@ void BM_ConvertNumberToRequiredFormat(benchmark::State& state) {
         value += 1.5f;
     }
 }
-BENCHMARK(BM_ConvertNumberToRequiredFormat)->Arg(kFormatDecimalPlaces)->Arg(kFormatThousands)->Arg(kFormatHoursMinutesSeconds);
+BENCHMARK(BM_ConvertNumberToRequiredFormat)
+    ->Arg(kFormatDecimalPlaces)
+    ->Arg(kFormatThousands)
+    ->Arg(kFormatHoursMinutesSeconds);
 
 }  // namespace
 }  // namespace vg

@@ -50,8 +50,7 @@ constexpr std::string_view kHeader = "varigram-hive 1";
 constexpr std::uint32_t kStringType = 1;
 
 std::int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -156,10 +155,8 @@ long codeFromErrno(int err) {
     switch (err) {
         case EACCES:
         case EPERM:
-        case EROFS:
-            return hivecode::kAccessDenied;
-        default:
-            return hivecode::kIoFailed;
+        case EROFS: return hivecode::kAccessDenied;
+        default: return hivecode::kIoFailed;
     }
 }
 
@@ -503,8 +500,7 @@ long Hive::write() {
     }
     if (badLines_ > 0 && stamp_.exists) {
         std::error_code ec;
-        std::filesystem::copy_file(path_, path_ + ".damaged", std::filesystem::copy_options::overwrite_existing,
-                                   ec);
+        std::filesystem::copy_file(path_, path_ + ".damaged", std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) {
             ::close(fd);
             ::unlink(tmp.c_str());

@@ -128,7 +128,7 @@ private:
     mode_t mode_;
     std::unique_ptr<HiveKey> root_;
     Stamp stamp_;
-    int heldFd_ = -1;          // the file last read or written, kept open so its inode stays unique
+    int heldFd_ = -1;  // the file last read or written, kept open so its inode stays unique
     bool loaded_ = false;
     bool unreadable_ = false;  // the file is there but could not be read: writes are refused
     int badLines_ = 0;

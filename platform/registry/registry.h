@@ -21,14 +21,14 @@ inline constexpr RegKey HKEY_LOCAL_MACHINE = 0x80000002u;
 
 namespace regcode {
 inline constexpr long kSuccess = 0;
-inline constexpr long kFileNotFound = 2;       // no such key or value
-inline constexpr long kAccessDenied = 5;       // the hive's file or folder cannot be written or read
-inline constexpr long kInvalidHandle = 6;      // not an open key, or a root without a hive here
+inline constexpr long kFileNotFound = 2;   // no such key or value
+inline constexpr long kAccessDenied = 5;   // the hive's file or folder cannot be written or read
+inline constexpr long kInvalidHandle = 6;  // not an open key, or a root without a hive here
 inline constexpr long kInvalidParameter = 87;
-inline constexpr long kMoreData = 234;         // the name or data does not fit the caller's buffer
-inline constexpr long kNoMoreItems = 259;      // enumeration past the last item
-inline constexpr long kIoFailed = 1016;        // the hive's file could not be written
-inline constexpr long kKeyDeleted = 1018;      // the open key has been deleted meanwhile
+inline constexpr long kMoreData = 234;     // the name or data does not fit the caller's buffer
+inline constexpr long kNoMoreItems = 259;  // enumeration past the last item
+inline constexpr long kIoFailed = 1016;    // the hive's file could not be written
+inline constexpr long kKeyDeleted = 1018;  // the open key has been deleted meanwhile
 }  // namespace regcode
 
 namespace regtype {

@@ -32,8 +32,8 @@ std::shared_ptr<UserSettings>& processStore() {
 
 }  // namespace
 
-std::string MemoryUserSettings::get(const std::string& application, const std::string& section,
-                                    const std::string& key, const std::string& defaultValue) const {
+std::string MemoryUserSettings::get(const std::string& application, const std::string& section, const std::string& key,
+                                    const std::string& defaultValue) const {
     auto s = sections_.find(sectionPath(application, section));
     if (s == sections_.end()) return defaultValue;
     for (const auto& [name, value] : s->second)
@@ -53,8 +53,7 @@ void MemoryUserSettings::save(const std::string& application, const std::string&
     pairs.emplace_back(key, value);
 }
 
-void MemoryUserSettings::deleteKey(const std::string& application, const std::string& section,
-                                   const std::string& key) {
+void MemoryUserSettings::deleteKey(const std::string& application, const std::string& section, const std::string& key) {
     auto s = sections_.find(sectionPath(application, section));
     if (s == sections_.end()) return;
     std::erase_if(s->second, [&](const auto& pair) { return sameName(pair.first, key); });

@@ -36,9 +36,7 @@ std::optional<std::string> ReadDesktopClipboard(std::string& why) {
         case Desktop::x11:
             run = RunProgram("xclip", {"-selection", "clipboard", "-o"}, {}, kWaitMilliseconds, true);
             break;
-        case Desktop::wayland:
-            run = RunProgram("wl-paste", {"--no-newline"}, {}, kWaitMilliseconds, true);
-            break;
+        case Desktop::wayland: run = RunProgram("wl-paste", {"--no-newline"}, {}, kWaitMilliseconds, true); break;
     }
     if (!run.started || run.timedOut) {
         why = run.timedOut ? "The clipboard did not answer in time." : "The clipboard tool could not be started.";
@@ -58,7 +56,7 @@ bool WriteDesktopClipboard(const std::string& text, std::string& why) {
         case Desktop::wayland: run = RunProgram("wl-copy", {}, text, kWaitMilliseconds, false); break;
     }
     if (run.started && !run.timedOut && run.exitCode == 0) return true;
-    why = !run.started ? "The clipboard tool could not be started."
+    why = !run.started   ? "The clipboard tool could not be started."
           : run.timedOut ? "The clipboard did not answer in time."
                          : "The clipboard tool failed (exit code " + std::to_string(run.exitCode) + ").";
     return false;

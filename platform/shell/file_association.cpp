@@ -238,9 +238,13 @@ std::string WriteFileAssociation(const std::string& extension, const Association
     std::string package =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"" + std::string(kChartFileMimeType) + "\">\n"
+        "  <mime-type type=\"" +
+        std::string(kChartFileMimeType) +
+        "\">\n"
         "    <comment>Varigram file</comment>\n"
-        "    <glob pattern=\"" + xmlEscaped(globFor(dotted)) + "\"/>\n"
+        "    <glob pattern=\"" +
+        xmlEscaped(globFor(dotted)) +
+        "\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n";
     if (!writeWhole(packagePath(places, dotted), package)) return "Set mime type";
@@ -251,8 +255,12 @@ std::string WriteFileAssociation(const std::string& extension, const Association
         "Type=Application\n"
         "Name=Varigram\n"
         "Comment=Varigram file\n"
-        "Exec=" + DesktopExecLine(places.programPath) + "\n"
-        "MimeType=" + std::string(kChartFileMimeType) + ";\n"
+        "Exec=" +
+        DesktopExecLine(places.programPath) +
+        "\n"
+        "MimeType=" +
+        std::string(kChartFileMimeType) +
+        ";\n"
         "Terminal=false\n"
         "NoDisplay=false\n";
     if (!writeWhole(places.dataHome + "/applications/" + kDesktopEntryName, entry)) return "Set command value";
@@ -264,8 +272,7 @@ std::string WriteFileAssociation(const std::string& extension, const Association
     if (!writeWhole(listPath, withDefaultApplication(list, kChartFileMimeType, kDesktopEntryName)))
         return "Make Open default";
 
-    if (places.refreshDatabases)
-        RunProgram("update-mime-database", {places.dataHome + "/mime"}, {}, 20000, false);
+    if (places.refreshDatabases) RunProgram("update-mime-database", {places.dataHome + "/mime"}, {}, 20000, false);
     return {};
 }
 
@@ -279,9 +286,7 @@ AssociationCheck CheckFileAssociation(const std::string& extension, const Associ
     std::string type;
     std::string text;
     switch (readWhole(packagePath(places, dotted), text)) {
-        case ReadState::unreadable:
-            check.unreadable = true;
-            return check;
+        case ReadState::unreadable: check.unreadable = true; return check;
         case ReadState::read:
             if (text.find("\"" + glob + "\"") != std::string::npos &&
                 text.find(std::string("type=\"") + kChartFileMimeType + "\"") != std::string::npos)

@@ -114,8 +114,8 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
     return execWorked(report[0]);
 }
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input, int timeoutMilliseconds, bool captureOutput) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
+                      int timeoutMilliseconds, bool captureOutput) {
     ProgramRun run;
     std::optional<std::string> found = FindProgram(program);
     if (!found) return run;

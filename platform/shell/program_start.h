@@ -26,7 +26,7 @@ struct ProgramRun {
 // Runs the program, hands it input on its standard input, and waits at most
 // timeoutMilliseconds for it to end. With captureOutput false its output goes nowhere,
 // so a program that leaves a helper behind (a clipboard owner) does not keep the wait open.
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input, int timeoutMilliseconds, bool captureOutput);
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
+                      int timeoutMilliseconds, bool captureOutput);
 
 }  // namespace vg

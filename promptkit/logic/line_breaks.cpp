@@ -41,9 +41,7 @@ std::vector<std::string_view> splitCharacters(std::string_view text) {
     return characters;
 }
 
-std::string_view firstCharacter(std::string_view text) {
-    return text.substr(0, characterLength(text, 0));
-}
+std::string_view firstCharacter(std::string_view text) { return text.substr(0, characterLength(text, 0)); }
 
 bool isLetterOrDigit(std::string_view character) {
     if (character.size() != 1) {

@@ -66,9 +66,9 @@ struct MsgBoxPlan {
     int32_t windowSet = kWindowOK;
     std::vector<std::string> texts;  // button texts from button 1 on
     int16_t defaultButton = 1;
-    int16_t cancelButton = 0;        // 0: Escape and the close box have no answer
+    int16_t cancelButton = 0;  // 0: Escape and the close box have no answer
     int32_t image = kImageNone;
-    std::vector<int16_t> answers;    // answers[i - 1]: the answer code of button i
+    std::vector<int16_t> answers;  // answers[i - 1]: the answer code of button i
 };
 MsgBoxPlan planMessageBox(int32_t flags);
 

@@ -45,48 +45,48 @@ MsgBoxPlan planMessageBox(int32_t flags) {
     plan.image = imageByFlags(flags);
     const int16_t byFlags = defaultButtonByFlags(flags);
     switch (flags & 7) {
-    case vbOKCancel:
-        plan.windowSet = kWindowOKCancel;
-        plan.texts = {"OK", "Cancel"};
-        plan.defaultButton = byFlags;
-        plan.cancelButton = 2;
-        plan.answers = {vbOK, vbCancel};
-        break;
-    case vbAbortRetryIgnore:
-        plan.windowSet = kWindowOwnTexts;
-        plan.texts = {"&Abort", "&Retry", "&Ignore"};
-        plan.defaultButton = 1;
-        plan.cancelButton = 0;
-        plan.answers = {vbAbort, vbRetry, vbIgnore};
-        break;
-    case vbYesNoCancel:
-        plan.windowSet = kWindowYesNoCancel;
-        plan.texts = {"&Yes", "&No", "Cancel"};
-        plan.defaultButton = byFlags;
-        plan.cancelButton = 3;
-        plan.answers = {vbYes, vbNo, vbCancel};
-        break;
-    case vbYesNo:
-        plan.windowSet = kWindowYesNo;
-        plan.texts = {"&Yes", "&No"};
-        plan.defaultButton = byFlags;
-        plan.cancelButton = 0;
-        plan.answers = {vbYes, vbNo};
-        break;
-    case vbRetryCancel:
-        plan.windowSet = kWindowOwnTexts;
-        plan.texts = {"&Retry", "Cancel"};
-        plan.defaultButton = 1;
-        plan.cancelButton = 2;
-        plan.answers = {vbRetry, vbCancel};
-        break;
-    default:  // 0, 6 and 7: OK alone
-        plan.windowSet = kWindowOK;
-        plan.texts = {"OK"};
-        plan.defaultButton = byFlags;
-        plan.cancelButton = 1;
-        plan.answers = {vbOK};
-        break;
+        case vbOKCancel:
+            plan.windowSet = kWindowOKCancel;
+            plan.texts = {"OK", "Cancel"};
+            plan.defaultButton = byFlags;
+            plan.cancelButton = 2;
+            plan.answers = {vbOK, vbCancel};
+            break;
+        case vbAbortRetryIgnore:
+            plan.windowSet = kWindowOwnTexts;
+            plan.texts = {"&Abort", "&Retry", "&Ignore"};
+            plan.defaultButton = 1;
+            plan.cancelButton = 0;
+            plan.answers = {vbAbort, vbRetry, vbIgnore};
+            break;
+        case vbYesNoCancel:
+            plan.windowSet = kWindowYesNoCancel;
+            plan.texts = {"&Yes", "&No", "Cancel"};
+            plan.defaultButton = byFlags;
+            plan.cancelButton = 3;
+            plan.answers = {vbYes, vbNo, vbCancel};
+            break;
+        case vbYesNo:
+            plan.windowSet = kWindowYesNo;
+            plan.texts = {"&Yes", "&No"};
+            plan.defaultButton = byFlags;
+            plan.cancelButton = 0;
+            plan.answers = {vbYes, vbNo};
+            break;
+        case vbRetryCancel:
+            plan.windowSet = kWindowOwnTexts;
+            plan.texts = {"&Retry", "Cancel"};
+            plan.defaultButton = 1;
+            plan.cancelButton = 2;
+            plan.answers = {vbRetry, vbCancel};
+            break;
+        default:  // 0, 6 and 7: OK alone
+            plan.windowSet = kWindowOK;
+            plan.texts = {"OK"};
+            plan.defaultButton = byFlags;
+            plan.cancelButton = 1;
+            plan.answers = {vbOK};
+            break;
     }
     return plan;
 }

@@ -37,8 +37,7 @@ bool isRunningProgram(const std::string& fileName) {
         return false;
     }
     std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(fileName), std::filesystem::path(self), error) &&
-           !error;
+    return std::filesystem::equivalent(std::filesystem::path(fileName), std::filesystem::path(self), error) && !error;
 }
 
 }  // namespace

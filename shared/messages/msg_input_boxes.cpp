@@ -5,7 +5,6 @@
 #include "shared/messages/msg_input_boxes.h"
 
 #include <QCoreApplication>
-
 #include <utility>
 
 #include "platform/settings/user_settings.h"
@@ -24,9 +23,7 @@ constexpr const char* kEndKey = "CalleeErrorShowMsgbox_END";
 
 bool g_endCalledForDebug = false;
 
-void askEventLoopsToStop() {
-    QCoreApplication::exit(0);
-}
+void askEventLoopsToStop() { QCoreApplication::exit(0); }
 
 std::function<void()>& endProgramAtOnce() {
     static std::function<void()> end = askEventLoopsToStop;
@@ -37,9 +34,7 @@ bool usesTestFlag(MessageRuleSet rules) {
     return rules == MessageRuleSet::MainProgram || rules == MessageRuleSet::WebloomUpdater;
 }
 
-bool usesEndingRule(MessageRuleSet rules) {
-    return rules == MessageRuleSet::MainProgram;
-}
+bool usesEndingRule(MessageRuleSet rules) { return rules == MessageRuleSet::MainProgram; }
 
 }  // namespace
 
@@ -89,24 +84,14 @@ std::string ShowInput(const std::string& prompt, const std::string& title, const
     return MessageRoutines(MessageRuleSet::MainProgram).ShowInput(prompt, title, defaultText, x, y, helpFile, context);
 }
 
-bool GetMsgBoxTestFlag() {
-    return ReadFlagSetting(kApplication, kSection, kTestFlagKey, false);
-}
+bool GetMsgBoxTestFlag() { return ReadFlagSetting(kApplication, kSection, kTestFlagKey, false); }
 
-void SetMsgBoxTestFlag(int16_t flag) {
-    SaveSetting(kApplication, kSection, kTestFlagKey, std::to_string(flag));
-}
+void SetMsgBoxTestFlag(int16_t flag) { SaveSetting(kApplication, kSection, kTestFlagKey, std::to_string(flag)); }
 
-void SetEndCalledForDebug(bool ending) {
-    g_endCalledForDebug = ending;
-}
+void SetEndCalledForDebug(bool ending) { g_endCalledForDebug = ending; }
 
-bool EndCalledForDebug() {
-    return g_endCalledForDebug;
-}
+bool EndCalledForDebug() { return g_endCalledForDebug; }
 
-void SetEndProgramAtOnce(std::function<void()> end) {
-    endProgramAtOnce() = end ? std::move(end) : askEventLoopsToStop;
-}
+void SetEndProgramAtOnce(std::function<void()> end) { endProgramAtOnce() = end ? std::move(end) : askEventLoopsToStop; }
 
 }  // namespace vg

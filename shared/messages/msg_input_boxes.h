@@ -27,9 +27,8 @@ public:
                         const std::optional<int32_t>& context = std::nullopt) const;
 
     // The text entered, or the empty text when cancelled. x, y in twips; negative centres.
-    std::string ShowInput(const std::string& prompt, const std::string& title = {},
-                          const std::string& defaultText = {}, float x = -1, float y = -1,
-                          const std::optional<std::string>& helpFile = std::nullopt,
+    std::string ShowInput(const std::string& prompt, const std::string& title = {}, const std::string& defaultText = {},
+                          float x = -1, float y = -1, const std::optional<std::string>& helpFile = std::nullopt,
                           const std::optional<int32_t>& context = std::nullopt) const;
 
     MessageRuleSet rules() const { return rules_; }

@@ -51,8 +51,8 @@ bool relativeTail(std::string folder, std::string_view file, char sep, bool igno
         out = std::string(file.substr(cut));
         return true;
     }
-    std::size_t ups = static_cast<std::size_t>(std::count(folder.begin() + static_cast<std::ptrdiff_t>(cut),
-                                                          folder.end(), sep));
+    std::size_t ups =
+        static_cast<std::size_t>(std::count(folder.begin() + static_cast<std::ptrdiff_t>(cut), folder.end(), sep));
     out.clear();
     for (std::size_t i = 0; i < ups; ++i) out += "..\\";
     out += file.substr(cut);

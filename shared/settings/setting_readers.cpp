@@ -51,8 +51,7 @@ Single ReadSingleSetting(const std::string& application, const std::string& sect
     }
 }
 
-void SaveFlagSetting(const std::string& application, const std::string& section, const std::string& key,
-                     bool value) {
+void SaveFlagSetting(const std::string& application, const std::string& section, const std::string& key, bool value) {
     SaveSetting(application, section, key, value ? "-1" : "0");
 }
 

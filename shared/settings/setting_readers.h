@@ -27,7 +27,6 @@ bool ReadFlagSetting(const std::string& application, const std::string& section,
 Single ReadSingleSetting(const std::string& application, const std::string& section, const std::string& key,
                          Single defaultValue);
 // A flag written for the number readers: "-1" for true, "0" for false.
-void SaveFlagSetting(const std::string& application, const std::string& section, const std::string& key,
-                     bool value);
+void SaveFlagSetting(const std::string& application, const std::string& section, const std::string& key, bool value);
 
 }  // namespace vg

@@ -55,8 +55,7 @@ WindowPlacement ReadWindowPlacement(const std::string& windowName, Integer defau
     const std::string section = sectionFor(windowName);
     WindowPlacement p;
     p.state = ReadNumberSetting(app, section, "WindowState", defaultState);
-    if (p.state != kWindowNormal && p.state != kWindowMinimised && p.state != kWindowMaximised)
-        p.state = defaultState;
+    if (p.state != kWindowNormal && p.state != kWindowMinimised && p.state != kWindowMaximised) p.state = defaultState;
     const WindowPlacement defaults;
     p.left = ReadSingleSetting(app, section, "Left", defaults.left);
     p.top = ReadSingleSetting(app, section, "Top", defaults.top);
@@ -65,8 +64,7 @@ WindowPlacement ReadWindowPlacement(const std::string& windowName, Integer defau
     return p;
 }
 
-void RestoreWindowPlacement(PlacedWindow& window, Integer defaultState, const std::string& name,
-                            bool positionOnly) {
+void RestoreWindowPlacement(PlacedWindow& window, Integer defaultState, const std::string& name, bool positionOnly) {
     WindowPlacement p = ReadWindowPlacement(name.empty() ? window.windowName() : name, defaultState);
     if (p.state == kWindowMinimised) return;
     window.setWindowState(p.state);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QWidget>
-
 #include <memory>
 
 #include "platform/settings/user_settings.h"

@@ -1,3 +1,5 @@
+#include "promptkit/frm_dont_show_again.h"
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -6,7 +8,6 @@
 #include <QTimer>
 
 #include "promptkit/box_answering.h"
-#include "promptkit/frm_dont_show_again.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "promptkit/window_skin.h"
 #include "tests/promptkit/box_test_support.h"
@@ -128,8 +129,7 @@ TEST_F(MessageWindow, TickedAnswerIsRememberedAndTheNextCallShowsNothing) {
             QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
             QTest::mouseClick(window.button(2), Qt::LeftButton);
         });
-        EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Once is enough", 2, kWindowYesNoCancel, "Notice",
-                                                     "NoticeKey", 1),
+        EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Once is enough", 2, kWindowYesNoCancel, "Notice", "NoticeKey", 1),
                   2);
         EXPECT_TRUE(window.blnDontShowAgainChosen);
     }
@@ -137,8 +137,7 @@ TEST_F(MessageWindow, TickedAnswerIsRememberedAndTheNextCallShowsNothing) {
 
     clearShownBoxes();
     FrmDontShowAgain again;
-    EXPECT_EQ(again.ShowMessageBoxUsingDefaults("Once is enough", 2, kWindowYesNoCancel, "Notice", "NoticeKey", 1),
-              2);
+    EXPECT_EQ(again.ShowMessageBoxUsingDefaults("Once is enough", 2, kWindowYesNoCancel, "Notice", "NoticeKey", 1), 2);
     EXPECT_TRUE(shownBoxes().empty());
 
     // Without the tick nothing is stored.
@@ -186,9 +185,9 @@ TEST_F(MessageWindow, TimedAnswerClosesWithTheDefaultOrCancelButton) {
         window.lngTimerInMilliseconds_Max65535 = 65535;
         window.blnTimerUsesDefaultTRUE_CancelFALSE = c.useDefault;
         queuePresetAnswer(PresetAnswer::letTimeRun());
-        EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Could not read the file.", 1, c.set, "Error", "",
-                                                     c.defaultButton),
-                  c.expected);
+        EXPECT_EQ(
+            window.ShowMessageBoxUsingDefaults("Could not read the file.", 1, c.set, "Error", "", c.defaultButton),
+            c.expected);
         ASSERT_EQ(shownBoxes().size(), 1u);
         EXPECT_TRUE(shownBoxes()[0].timedOut);
     }
@@ -216,9 +215,9 @@ TEST_F(MessageWindow, UnattendedTimedBoxAnswersAtOnceWithItsTimedAnswer) {
         window.blnTimerUsesDefaultTRUE_CancelFALSE = c.useDefault;
         QElapsedTimer clock;
         clock.start();
-        EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Could not read the file.", 1, c.set, "Error", "",
-                                                     c.defaultButton),
-                  c.expected)
+        EXPECT_EQ(
+            window.ShowMessageBoxUsingDefaults("Could not read the file.", 1, c.set, "Error", "", c.defaultButton),
+            c.expected)
             << "set " << c.set;
         EXPECT_LT(clock.elapsed(), 2500) << "set " << c.set;
         ASSERT_EQ(shownBoxes().size(), 1u);
@@ -231,8 +230,8 @@ TEST_F(MessageWindow, TimedBoxShowsTheCallersTextUnchanged) {
     // of its own to texts whose callers give none, such as the graph's error report.
     setTimeoutOverride(20);
     for (const std::string& text : {std::string("Error in Graph:\nOverflow\nLocation: axes"),
-                                   std::string("Unable to load file in command line:\r\nx.vgc\r\n\r\n"
-                                               "(This message box will hide itself after 1 minute.)")}) {
+                                    std::string("Unable to load file in command line:\r\nx.vgc\r\n\r\n"
+                                                "(This message box will hide itself after 1 minute.)")}) {
         clearShownBoxes();
         FrmDontShowAgain window;
         window.lngTimerInMilliseconds_Max65535 = 65535;
@@ -280,8 +279,8 @@ TEST_F(MessageWindow, TimedTextIsNotRepeatedAndClickingTheTickStopsTheTimer) {
         QTest::qWait(100);
         EXPECT_TRUE(w.isVisible());
     });
-    window.ShowMessageBoxUsingDefaults("Done.\r\n\r\n(This message box will hide itself after 1 minute.)", 2,
-                                       kWindowOK, "", "TickKey", 1);
+    window.ShowMessageBoxUsingDefaults("Done.\r\n\r\n(This message box will hide itself after 1 minute.)", 2, kWindowOK,
+                                       "", "TickKey", 1);
 }
 
 TEST_F(MessageWindow, LayoutFollowsPictureMessageAndTick) {
@@ -356,8 +355,8 @@ TEST_F(MessageWindow, WordWiderThanTheMessageWraps) {
         const QFontMetrics metrics(label->font());
         ASSERT_GT(metrics.horizontalAdvance(QString::fromStdString(word)), label->width());
         EXPECT_TRUE(label->wordWrap());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.width(), label->width());  // nothing runs past the edge
         EXPECT_GE(label->height(), needed.height());
         EXPECT_LE(label->geometry().right(), w.width());

@@ -1,3 +1,5 @@
+#include "promptkit/frm_multi_line.h"
+
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -7,11 +9,9 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
-
 #include <cmath>
 #include <functional>
 
-#include "promptkit/frm_multi_line.h"
 #include "tests/promptkit/box_test_support.h"
 
 namespace vg::promptkit {
@@ -22,8 +22,8 @@ using testing::BoxTest;
 class InputWindow : public BoxTest {
 protected:
     // A multi-line input with no check box.
-    std::string ask(FrmMultiLine& window, const std::string& defaultText, const std::string& marker,
-                    bool& cancelled, bool insertBreaks = false) {
+    std::string ask(FrmMultiLine& window, const std::string& defaultText, const std::string& marker, bool& cancelled,
+                    bool insertBreaks = false) {
         int16_t check = 0;
         return window.MultiLineInputBox("Describe the change:", cancelled, "Comment", defaultText, -1, -1, marker,
                                         insertBreaks, "", check, "", false);
@@ -31,13 +31,9 @@ protected:
 };
 
 // On the box itself: a check box is wider than its caption.
-void clickTick(QCheckBox* check) {
-    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-}
+void clickTick(QCheckBox* check) { QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2)); }
 
-QPlainTextEdit* textBox(QWidget& w) {
-    return w.findChild<QPlainTextEdit*>(QStringLiteral("txtInput"));
-}
+QPlainTextEdit* textBox(QWidget& w) { return w.findChild<QPlainTextEdit*>(QStringLiteral("txtInput")); }
 
 TEST_F(InputWindow, MultiLineTextComesBackWithCrLf) {
     FrmMultiLine window;
@@ -82,9 +78,9 @@ TEST_F(InputWindow, CancelEscapeAndCloseBoxReturnEmptyAndLeaveTheCheckBoxAlone) 
         });
         bool cancelled = false;
         int16_t check = 1;
-        EXPECT_EQ(window.MultiLineInputBox("p", cancelled, "c", "typed", -1, -1, "", false, "Remember", check, "",
-                                           false),
-                  "");
+        EXPECT_EQ(
+            window.MultiLineInputBox("p", cancelled, "c", "typed", -1, -1, "", false, "Remember", check, "", false),
+            "");
         EXPECT_TRUE(cancelled);
         EXPECT_EQ(check, 1);
     }
@@ -135,8 +131,7 @@ TEST_F(InputWindow, OneLineInputAnswersEnterWithOK) {
     });
     bool cancelled = true;
     int16_t check = 0;
-    EXPECT_EQ(window.MultiLineInputBox("Name:", cancelled, "c", "", -1, -1, "", false, "", check, "", true),
-              "Line A");
+    EXPECT_EQ(window.MultiLineInputBox("Name:", cancelled, "c", "", -1, -1, "", false, "", check, "", true), "Line A");
     EXPECT_FALSE(cancelled);
 }
 
@@ -224,8 +219,7 @@ TEST_F(InputWindow, AltWithTheAccessKeyOfAVisibleButtonPressesIt) {
             });
             fontDialogCloser.start(10);
             QTest::keyClick(textBox(w), c.key, c.modifiers);
-            waitFor([&] { return !w.isVisible() || fontDialogShown; },
-                    c.outcome == Outcome::Nothing ? 300 : 3000);
+            waitFor([&] { return !w.isVisible() || fontDialogShown; }, c.outcome == Outcome::Nothing ? 300 : 3000);
             fontDialogCloser.stop();
             EXPECT_EQ(w.isVisible(), c.outcome != Outcome::PressesOK) << "key " << c.key;
             EXPECT_EQ(fontDialogShown, c.outcome == Outcome::OpensTheFontDialog) << "key " << c.key;
@@ -235,8 +229,8 @@ TEST_F(InputWindow, AltWithTheAccessKeyOfAVisibleButtonPressesIt) {
         });
         bool cancelled = c.outcome == Outcome::PressesOK;
         int16_t check = 0;
-        const std::string text = window.MultiLineInputBox("Name:", cancelled, "c", "typed", -1, -1, "", false,
-                                                          "", check, "", c.singleLine);
+        const std::string text =
+            window.MultiLineInputBox("Name:", cancelled, "c", "typed", -1, -1, "", false, "", check, "", c.singleLine);
         EXPECT_EQ(cancelled, c.outcome != Outcome::PressesOK) << "key " << c.key;
         EXPECT_EQ(text, c.outcome == Outcome::PressesOK ? "typed" : "") << "key " << c.key;
     }
@@ -291,12 +285,13 @@ TEST_F(InputWindow, InsertedLinesFitWhereTheTextBoxWraps) {
 
 TEST_F(InputWindow, LongPromptWordWrapsInsteadOfBeingCut) {
     FrmMultiLine window;
-    const QString path = QStringLiteral("/home/user/Documents/Line3_fill_weights_export_from_the_laboratory_database_2024.csv");
+    const QString path =
+        QStringLiteral("/home/user/Documents/Line3_fill_weights_export_from_the_laboratory_database_2024.csv");
     onNextBox([&](QWidget& w) {
         auto* label = w.findChild<QLabel*>(QStringLiteral("lblDescription"));
         const QFontMetrics metrics(label->font());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                                  Qt::AlignLeft | Qt::TextWordWrap, label->text());
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.width(), label->width());  // nothing runs past the edge
         EXPECT_GE(label->height(), needed.height());
         EXPECT_LE(label->geometry().right(), w.width());

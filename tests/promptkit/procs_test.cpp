@@ -1,15 +1,15 @@
+#include "promptkit/procs.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "promptkit/frm_dont_show_again.h"
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/procs.h"
 #include "promptkit/window_skin.h"
 #include "tests/promptkit/box_test_support.h"
 
@@ -103,7 +103,7 @@ TEST_F(ProcsMessageBox, EscapeAndTheCloseBoxAnswerWithCancelOrAreRefused) {
         int32_t flags;
         std::optional<int16_t> answer;  // none: Escape does nothing and the close box is refused
     } cases[] = {
-        {vbOKOnly, vbOK},         {vbOKCancel, vbCancel}, {vbAbortRetryIgnore, std::nullopt},
+        {vbOKOnly, vbOK},          {vbOKCancel, vbCancel},  {vbAbortRetryIgnore, std::nullopt},
         {vbYesNoCancel, vbCancel}, {vbYesNo, std::nullopt}, {vbRetryCancel, vbCancel},
     };
     for (const auto& c : cases) {

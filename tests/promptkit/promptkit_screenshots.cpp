@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -49,10 +48,11 @@ int main(int argc, char** argv) {
     Procs().ShowMsgBox("The chart file has been saved.", vbInformation);
 
     shoot("02-yes-no-cancel-question-wrapped");
-    Procs().ShowMsgBox("The chart \"Line 3 - fill weights\" has been changed since it was last saved. "
-                       "Do you want to save the changes before closing it? If you choose No, the changes "
-                       "made since the last save are lost.",
-                       vbYesNoCancel | vbQuestion | vbDefaultButton3, "Close Chart");
+    Procs().ShowMsgBox(
+        "The chart \"Line 3 - fill weights\" has been changed since it was last saved. "
+        "Do you want to save the changes before closing it? If you choose No, the changes "
+        "made since the last save are lost.",
+        vbYesNoCancel | vbQuestion | vbDefaultButton3, "Close Chart");
 
     shoot("03-abort-retry-ignore-exclamation");
     Procs().ShowMsgBox("Unable to read the data file:\r\n/home/user/data/line3.csv", vbAbortRetryIgnore | vbExclamation,
@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
         shoot("05-dont-show-again-timed");
         FrmDontShowAgain notice;
         notice.lngTimerInMilliseconds_Max65535 = 65535;
-        notice.ShowMessageBoxUsingDefaults("The date column contains null entries; these will be removed.\r\n\r\n"
-                                           "(This message box will hide itself after 1 minute.)",
-                                           1, 1, "Null Entries", "NullEntriesNotice", 1);
+        notice.ShowMessageBoxUsingDefaults(
+            "The date column contains null entries; these will be removed.\r\n\r\n"
+            "(This message box will hide itself after 1 minute.)",
+            1, 1, "Null Entries", "NullEntriesNotice", 1);
     }
 
     shoot("06-input-one-line");
@@ -85,17 +86,17 @@ int main(int argc, char** argv) {
     }
 
     shoot("08-long-path-retry-cancel");
-    Procs().ShowMsgBox("The data file could not be found:\r\n/home/user/Documents/Quality/Reports/2024/Line3_fill_weights_"
-                       "export_from_the_laboratory_database.csv\r\n\r\nPlease check the folder and try again.",
-                       vbRetryCancel | vbExclamation, "Update Data");
+    Procs().ShowMsgBox(
+        "The data file could not be found:\r\n/home/user/Documents/Quality/Reports/2024/Line3_fill_weights_"
+        "export_from_the_laboratory_database.csv\r\n\r\nPlease check the folder and try again.",
+        vbRetryCancel | vbExclamation, "Update Data");
 
     shoot("09-unbreakable-name-ok");
     Procs().ShowMsgBox("Name: Line3_fill_weights_export_from_the_laboratory_database_with_a_very_long_name_2024.csv",
                        vbOKOnly);
 
     shoot("10-system-input-help-file");
-    Procs().ShowInputBox("Please enter the number of points to show:", "Points", "50", -1, -1,
-                         std::string("help.hlp"));
+    Procs().ShowInputBox("Please enter the number of points to show:", "Points", "50", -1, -1, std::string("help.hlp"));
 
     shoot("11-system-stop");
     Procs().ShowMsgBox("The program could not create its temporary file.", vbCritical, "Varigram");

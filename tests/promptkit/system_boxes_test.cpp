@@ -1,12 +1,12 @@
+#include "promptkit/system_boxes.h"
+
 #include <QMessageBox>
 #include <QTest>
-
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/system_boxes.h"
 #include "tests/promptkit/box_test_support.h"
 
 namespace vg::promptkit {
@@ -41,12 +41,8 @@ TEST_F(SystemBoxes, EscapeAndTheCloseBoxAnswerWithCancelOrAreRefused) {
         std::optional<int16_t> answer;  // none: Escape does nothing and the close box is refused
         int16_t other;                  // the button pressed when the box stays open
     } cases[] = {
-        {vbOKOnly, vbOK, vbOK},
-        {vbOKCancel, vbCancel, vbOK},
-        {vbAbortRetryIgnore, std::nullopt, vbRetry},
-        {vbYesNoCancel, vbCancel, vbNo},
-        {vbYesNo, std::nullopt, vbNo},
-        {vbRetryCancel, vbCancel, vbRetry},
+        {vbOKOnly, vbOK, vbOK},          {vbOKCancel, vbCancel, vbOK},  {vbAbortRetryIgnore, std::nullopt, vbRetry},
+        {vbYesNoCancel, vbCancel, vbNo}, {vbYesNo, std::nullopt, vbNo}, {vbRetryCancel, vbCancel, vbRetry},
     };
     const struct {
         const char* name;
@@ -73,8 +69,7 @@ TEST_F(SystemBoxes, EscapeAndTheCloseBoxAnswerWithCancelOrAreRefused) {
         if (!c.answer) {
             queuePresetAnswer(PresetAnswer::pressButton(c.other));
         }
-        EXPECT_EQ(systemMessageBox("m", c.flags), c.answer.value_or(c.other))
-            << "flags " << c.flags << ", preset";
+        EXPECT_EQ(systemMessageBox("m", c.flags), c.answer.value_or(c.other)) << "flags " << c.flags << ", preset";
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/basic_error_testing.h"
-
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "runtime/errors.h"
 #include "runtime/locale.h"
+#include "tests/support/basic_error_testing.h"
 
 namespace vg {
 namespace {
@@ -29,8 +28,9 @@ TEST(WholeNumbers, CIntAndCLngRoundHalvesToEven) {
         long expected;
     };
     const Case cases[] = {
-        {0.5, 0},     {1.5, 2},      {2.5, 2},     {3.5, 4},        {-0.5, 0},     {-1.5, -2},
-        {-2.5, -2},   {2.4999, 2},   {2.5001, 3},  {-2.5001, -3},   {0.0, 0},      {7.0, 7},
+        {0.5, 0},         {1.5, 2},           {2.5, 2},    {3.5, 4},
+        {-0.5, 0},        {-1.5, -2},         {-2.5, -2},  {2.4999, 2},
+        {2.5001, 3},      {-2.5001, -3},      {0.0, 0},    {7.0, 7},
         {32767.4, 32767}, {-32768.5, -32768}, {1e-300, 0}, {-0.49999999999999994, 0},
     };
     for (const Case& c : cases) {
@@ -43,12 +43,15 @@ TEST(WholeNumbers, CIntAndCLngRoundHalvesToEven) {
 }
 
 TEST(WholeNumbers, OutsideTheTypeIsAnOverflow) {
-    const double intOverflows[] = {32767.5, 32768.0, -32768.51, -40000.0, 1e300,
+    const double intOverflows[] = {32767.5,
+                                   32768.0,
+                                   -32768.51,
+                                   -40000.0,
+                                   1e300,
                                    std::numeric_limits<double>::infinity(),
                                    std::numeric_limits<double>::quiet_NaN()};
     for (double v : intOverflows) EXPECT_EQ(errorNumberOf([&] { CInt(v); }), errnum::kOverflow) << v;
-    const double longOverflows[] = {2147483647.5, -2147483648.51, 3e9, -1e19,
-                                    std::numeric_limits<double>::quiet_NaN()};
+    const double longOverflows[] = {2147483647.5, -2147483648.51, 3e9, -1e19, std::numeric_limits<double>::quiet_NaN()};
     for (double v : longOverflows) EXPECT_EQ(errorNumberOf([&] { CLng(v); }), errnum::kOverflow) << v;
 }
 
@@ -138,11 +141,10 @@ void checkNumeric(const NumericCase& c) {
 TEST(IsNumericAndCDbl, WithAPeriodLocale) {
     ScopedUserLocale period(NumberLocale{});
     const NumericCase cases[] = {
-        {"", false, 0},        {" ", false, 0},      {"12", true, 12},        {"  -1.5  ", true, -1.5},
-        {"+.5", true, 0.5},    {"5.", true, 5},      {".", false, 0},         {"1e3", true, 1000},
-        {"1.5E-2", true, 0.015}, {"2D+2", true, 200}, {"1E", false, 0},       {"1E+", false, 0},
-        {"1,5", false, 0},     {"1,000", false, 0},  {"12a", false, 0},       {"- 5", false, 0},
-        {"--5", false, 0},     {"1 2", false, 0},    {"\t7\t", true, 7},      {"&HFF", false, 0},
+        {"", false, 0},      {" ", false, 0},   {"12", true, 12},    {"  -1.5  ", true, -1.5}, {"+.5", true, 0.5},
+        {"5.", true, 5},     {".", false, 0},   {"1e3", true, 1000}, {"1.5E-2", true, 0.015},  {"2D+2", true, 200},
+        {"1E", false, 0},    {"1E+", false, 0}, {"1,5", false, 0},   {"1,000", false, 0},      {"12a", false, 0},
+        {"- 5", false, 0},   {"--5", false, 0}, {"1 2", false, 0},   {"\t7\t", true, 7},       {"&HFF", false, 0},
         {"1E-400", true, 0},
     };
     for (const NumericCase& c : cases) checkNumeric(c);
@@ -151,8 +153,8 @@ TEST(IsNumericAndCDbl, WithAPeriodLocale) {
 TEST(IsNumericAndCDbl, WithACommaLocale) {
     ScopedUserLocale comma(commaLocale());
     const NumericCase cases[] = {
-        {"1,5", true, 1.5}, {"-0,25", true, -0.25}, {"1.5", false, 0}, {"1.000", false, 0}, {"3", true, 3},
-        {",5e1", true, 5},
+        {"1,5", true, 1.5},  {"-0,25", true, -0.25}, {"1.5", false, 0},
+        {"1.000", false, 0}, {"3", true, 3},         {",5e1", true, 5},
     };
     for (const NumericCase& c : cases) checkNumeric(c);
 }

@@ -21,18 +21,23 @@ TEST(Cp1252Escapes, CharactersWithoutAByteAreWrittenByCodePoint) {
     };
     const Case cases[] = {
         {"\u2265", {}, "\x81u2265;"},
-        {"\u0141\u00F3d\u017A", {}, "\x81u141;\xF3" "d\x81u17A;"},  // Łódź: the ó has a byte
+        {"\u0141\u00F3d\u017A",
+         {},
+         "\x81u141;\xF3"
+         "d\x81u17A;"},  // Łódź: the ó has a byte
         {"\u010D", {}, "\x81u10D;"},
         {"\u03C3 \u0394", {}, "\x81u3C3; \x81u394;"},
-        {"x\U0001F600y", {}, "x\x81u1F600;y"},  // beyond the basic plane
-        {"\U0010FFFF", {}, "\x81u10FFFF;"},     // the last code point: six digits
+        {"x\U0001F600y", {}, "x\x81u1F600;y"},     // beyond the basic plane
+        {"\U0010FFFF", {}, "\x81u10FFFF;"},        // the last code point: six digits
         {"\u0080\u009F", {}, "\x81u80;\x81u9F;"},  // C1 controls whose bytes are other characters
         {"\u00A0", {}, "\xA0"},
-        {"\u0081", {}, "\x81\x81"},  // the escape byte itself
+        {"\u0081", {}, "\x81\x81"},          // the escape byte itself
         {"\u0081u41;", {}, "\x81\x81u41;"},  // text that looks like an escape stays text
         {"a\r\nb\"c", {}, "a\r\nb\"c"},
         {"a\r\nb\"c", kLine, "a\x81r\x81nb\"c"},
-        {"a\r\nb\"c", kQuoted, "a\x81r\x81nb\x81q" "c"},
+        {"a\r\nb\"c", kQuoted,
+         "a\x81r\x81nb\x81q"
+         "c"},
         {"\u2265\"\r", kQuoted, "\x81u2265;\x81q\x81r"},
         {"\xFF\u2265\xC3", {}, "?\x81u2265;?", false},  // invalid UTF-8 still becomes "?"
         {"\xED\xA0\x80", {}, "???", false},             // an encoded surrogate is invalid UTF-8
@@ -91,7 +96,7 @@ TEST(Cp1252Escapes, WellFormedEscapesReadWhateverWroteThem) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"\x81u41;", "A"},        // a character the code page holds
+        {"\x81u41;", "A"},         // a character the code page holds
         {"\x81u00E9;", "\u00E9"},  // leading zeros
         {"\x81u0;", std::string(1, '\0')},
         {"\x81u10FFFF;", "\U0010FFFF"},

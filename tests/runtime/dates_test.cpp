@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/basic_error_testing.h"
-
 #include <cmath>
 #include <limits>
 
 #include "runtime/errors.h"
+#include "tests/support/basic_error_testing.h"
 
 namespace vg {
 namespace {
@@ -21,10 +20,9 @@ struct DayCase {
 
 TEST(Dates, DayNumbersAndTheirParts) {
     const DayCase cases[] = {
-        {0, 1899, 12, 30, 7},        {1, 1899, 12, 31, 1},       {2, 1900, 1, 1, 2},
-        {38837, 2006, 4, 30, 1},     {38841, 2006, 5, 4, 5},     {38069, 2004, 3, 23, 3},
-        {36585, 2000, 2, 29, 3},     {-1, 1899, 12, 29, 6},      {-1.25, 1899, 12, 29, 6},
-        {-0.5, 1899, 12, 30, 7},     {-657434, 100, 1, 1, 6},    {2958465, 9999, 12, 31, 6},
+        {0, 1899, 12, 30, 7},         {1, 1899, 12, 31, 1},     {2, 1900, 1, 1, 2},      {38837, 2006, 4, 30, 1},
+        {38841, 2006, 5, 4, 5},       {38069, 2004, 3, 23, 3},  {36585, 2000, 2, 29, 3}, {-1, 1899, 12, 29, 6},
+        {-1.25, 1899, 12, 29, 6},     {-0.5, 1899, 12, 30, 7},  {-657434, 100, 1, 1, 6}, {2958465, 9999, 12, 31, 6},
         {2958465.5, 9999, 12, 31, 6}, {-693.75, 1898, 2, 5, 7},
     };
     for (const DayCase& c : cases) {
@@ -44,9 +42,13 @@ TEST(Dates, TimeOfDayCountsForwardFromTheDay) {
         int hour, minute, second;
     };
     const Case cases[] = {
-        {0.5, 12, 0, 0},        {38837.25, 6, 0, 0},      {-1.25, 6, 0, 0},  // 29 Dec 1899 06:00
-        {-1.75, 18, 0, 0},      {0.0, 0, 0, 0},           {12.5791666666667 / 24, 12, 34, 45},
-        {1.0 - 0.4 / 86400, 0, 0, 0},                     // rounds to the next midnight
+        {0.5, 12, 0, 0},
+        {38837.25, 6, 0, 0},
+        {-1.25, 6, 0, 0},  // 29 Dec 1899 06:00
+        {-1.75, 18, 0, 0},
+        {0.0, 0, 0, 0},
+        {12.5791666666667 / 24, 12, 34, 45},
+        {1.0 - 0.4 / 86400, 0, 0, 0},  // rounds to the next midnight
         {-2.0 - 1.0 / 86400, 0, 0, 1},
     };
     for (const Case& c : cases) {
@@ -63,11 +65,11 @@ TEST(Dates, DateSerialCarriesOverAndReadsTwoDigitYears) {
         int y, m, d;
     };
     const Case cases[] = {
-        {2004, 13, 1, 2005, 1, 1},   {2004, 0, 1, 2003, 12, 1},  {2004, 3, 0, 2004, 2, 29},
-        {2003, 3, 0, 2003, 2, 28},   {2004, 1, 32, 2004, 2, 1},  {2004, -11, 1, 2003, 1, 1},
-        {2004, 25, 1, 2006, 1, 1},   {2004, 1, -30, 2003, 12, 1}, {2004, 1, 366, 2004, 12, 31},
-        {99, 1, 1, 1999, 1, 1},      {30, 6, 15, 1930, 6, 15},   {29, 6, 15, 2029, 6, 15},
-        {0, 1, 1, 2000, 1, 1},       {5, 3, 12, 2005, 3, 12},    {99, 13, 1, 2000, 1, 1},
+        {2004, 13, 1, 2005, 1, 1}, {2004, 0, 1, 2003, 12, 1},   {2004, 3, 0, 2004, 2, 29},
+        {2003, 3, 0, 2003, 2, 28}, {2004, 1, 32, 2004, 2, 1},   {2004, -11, 1, 2003, 1, 1},
+        {2004, 25, 1, 2006, 1, 1}, {2004, 1, -30, 2003, 12, 1}, {2004, 1, 366, 2004, 12, 31},
+        {99, 1, 1, 1999, 1, 1},    {30, 6, 15, 1930, 6, 15},    {29, 6, 15, 2029, 6, 15},
+        {0, 1, 1, 2000, 1, 1},     {5, 3, 12, 2005, 3, 12},     {99, 13, 1, 2000, 1, 1},
         {100, 1, 1, 100, 1, 1},
     };
     for (const Case& c : cases) {
@@ -113,7 +115,7 @@ TEST(Dates, AddingDaysAndMonths) {
         int y, m, d;
     };
     const Case monthCases[] = {
-        {DateSerial(2004, 1, 31), 1, 2004, 2, 29}, {DateSerial(2003, 1, 31), 1, 2003, 2, 28},
+        {DateSerial(2004, 1, 31), 1, 2004, 2, 29},  {DateSerial(2003, 1, 31), 1, 2003, 2, 28},
         {DateSerial(2004, 3, 31), -1, 2004, 2, 29}, {DateSerial(2004, 5, 31), 1, 2004, 6, 30},
         {DateSerial(2004, 11, 15), 2, 2005, 1, 15}, {DateSerial(2004, 1, 15), -13, 2002, 12, 15},
         {DateSerial(2004, 2, 29), 12, 2005, 2, 28}, {DateSerial(1899, 12, 15), 1, 1900, 1, 15},
@@ -145,8 +147,7 @@ TEST(Dates, MonthAndWeekdayNames) {
     EXPECT_EQ(WeekdayName(1, true, 2), "Mon");
     EXPECT_EQ(WeekdayName(7, false, 2), "Sunday");
     EXPECT_EQ(WeekdayName(Weekday(38841)), "Thursday");
-    for (auto bad : {+[] { MonthName(0); }, +[] { MonthName(13); }, +[] { WeekdayName(0); },
-                     +[] { WeekdayName(8); }})
+    for (auto bad : {+[] { MonthName(0); }, +[] { MonthName(13); }, +[] { WeekdayName(0); }, +[] { WeekdayName(8); }})
         EXPECT_EQ(errorNumberOf(bad), errnum::kInvalidProcedureCall);
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 struct DoubleCase {
     double value;
-    const char* file;   // FileNumberText
-    const char* str;    // Str
-    const char* cstr;   // CStr with a period locale
+    const char* file;  // FileNumberText
+    const char* str;   // Str
+    const char* cstr;  // CStr with a period locale
 };
 
 TEST(NumberTextOfDouble, EachForm) {

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/basic_error_testing.h"
-
 #include <string>
 
 #include "runtime/errors.h"
+#include "tests/support/basic_error_testing.h"
 
 namespace vg {
 namespace {
@@ -23,14 +22,19 @@ TEST(Strings, InStrTable) {
     };
     const std::string ete = std::string(kE) + "t" + kE;  // "été": three characters, five bytes
     const Case cases[] = {
-        {1, "abcabc", "bc", 2},   {3, "abcabc", "bc", 5}, {6, "abcabc", "bc", 0}, {1, "abc", "x", 0},
-        {1, "abc", "", 1},        {3, "abc", "", 3},      {4, "abc", "", 0},      {7, "abc", "a", 0},
-        {1, "", "", 0},           {1, "", "a", 0},        {1, "aaa", "aa", 1},    {2, "aaa", "aa", 2},
-        {1, ete, "t", 2},         {1, ete, kE, 1},        {2, ete, kE, 3},        {4, ete, "", 0},
-        {3, ete, "", 3},          {1, ete, "\xA9", 0},    // a byte inside a character never matches
-        {1, ete, "\xC3", 0},     {1, "\xE2\xA9x", "\xA9", 2},  // a stray continuation byte is a character
+        {1, "abcabc", "bc", 2}, {3, "abcabc", "bc", 5},
+        {6, "abcabc", "bc", 0}, {1, "abc", "x", 0},
+        {1, "abc", "", 1},      {3, "abc", "", 3},
+        {4, "abc", "", 0},      {7, "abc", "a", 0},
+        {1, "", "", 0},         {1, "", "a", 0},
+        {1, "aaa", "aa", 1},    {2, "aaa", "aa", 2},
+        {1, ete, "t", 2},       {1, ete, kE, 1},
+        {2, ete, kE, 3},        {4, ete, "", 0},
+        {3, ete, "", 3},        {1, ete, "\xA9", 0},          // a byte inside a character never matches
+        {1, ete, "\xC3", 0},    {1, "\xE2\xA9x", "\xA9", 2},  // a stray continuation byte is a character
     };
-    for (const Case& c : cases) EXPECT_EQ(InStr(c.start, c.text, c.find), c.expected) << c.start << " " << c.text << " " << c.find;
+    for (const Case& c : cases)
+        EXPECT_EQ(InStr(c.start, c.text, c.find), c.expected) << c.start << " " << c.text << " " << c.find;
     EXPECT_EQ(InStr("Diameter : North", " : "), 9);
     EXPECT_EQ(errorNumberOf([] { InStr(0, "abc", "a"); }), errnum::kInvalidProcedureCall);
 }
@@ -58,14 +62,26 @@ TEST(Strings, MidLeftRightCountCharacters) {
         std::string got, expected;
     };
     const Case cases[] = {
-        {Mid("abcdef", 2, 3), "bcd"},   {Mid("abcdef", 4), "def"},      {Mid("abc", 3, 10), "c"},
-        {Mid("abc", 4), ""},            {Mid("abc", 9, 1), ""},          {Mid("abc", 1, 0), ""},
-        {Mid(cafe, 4, 1), kE},          {Mid(cafe, 4), std::string(kE) + "s"},
-        {Left("abc", 2), "ab"},         {Left("abc", 0), ""},           {Left("abc", 9), "abc"},
+        {Mid("abcdef", 2, 3), "bcd"},
+        {Mid("abcdef", 4), "def"},
+        {Mid("abc", 3, 10), "c"},
+        {Mid("abc", 4), ""},
+        {Mid("abc", 9, 1), ""},
+        {Mid("abc", 1, 0), ""},
+        {Mid(cafe, 4, 1), kE},
+        {Mid(cafe, 4), std::string(kE) + "s"},
+        {Left("abc", 2), "ab"},
+        {Left("abc", 0), ""},
+        {Left("abc", 9), "abc"},
         {Left(cafe, 4), std::string("caf") + kE},
-        {Right("abc", 2), "bc"},        {Right("abc", 0), ""},          {Right("abc", 9), "abc"},
+        {Right("abc", 2), "bc"},
+        {Right("abc", 0), ""},
+        {Right("abc", 9), "abc"},
         {Right(cafe, 2), std::string(kE) + "s"},
-        {Mid("\xFF" "ab", 2, 1), "a"},  // an invalid byte counts as one character
+        {Mid("\xFF"
+             "ab",
+             2, 1),
+         "a"},  // an invalid byte counts as one character
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
     // Long runs of ASCII before and after a wider character.
@@ -79,8 +95,8 @@ TEST(Strings, MidLeftRightCountCharacters) {
     EXPECT_EQ(Len(cafe), 5);
     EXPECT_EQ(Len(""), 0);
     EXPECT_EQ(Len("\xFF\x80"), 2);
-    for (auto bad : {+[] { Mid("abc", 0); }, +[] { Mid("abc", 1, -1); }, +[] { Left("abc", -1); },
-                     +[] { Right("abc", -1); }})
+    for (auto bad :
+         {+[] { Mid("abc", 0); }, +[] { Mid("abc", 1, -1); }, +[] { Left("abc", -1); }, +[] { Right("abc", -1); }})
         EXPECT_EQ(errorNumberOf(bad), errnum::kInvalidProcedureCall);
 }
 
@@ -107,7 +123,8 @@ TEST(Strings, ReplaceTable) {
         {std::string(kE) + "-" + kE, kE, "e", "e-e"},
         {std::string("a\xC3\xA9") + "b", "\xA9", "!", std::string("a\xC3\xA9") + "b"},
         {std::string("a\xC3\xA9") + "b", "\xC3", "!", std::string("a\xC3\xA9") + "b"},
-        {"abcdefghijklmnopqrstuvwxyz-abcdefghijklmnopqrstuvwxyz", "xyz", "!", "abcdefghijklmnopqrstuvw!-abcdefghijklmnopqrstuvw!"},
+        {"abcdefghijklmnopqrstuvwxyz-abcdefghijklmnopqrstuvwxyz", "xyz", "!",
+         "abcdefghijklmnopqrstuvw!-abcdefghijklmnopqrstuvw!"},
     };
     for (const Case& c : cases) EXPECT_EQ(Replace(c.text, c.find, c.with), c.expected) << c.text;
 }
@@ -118,7 +135,7 @@ TEST(Strings, CaseOfAsciiAndWindows1252Letters) {
     };
     const Case cases[] = {
         {"abc xyz 123", "ABC XYZ 123"},
-        {"\xC3\xA0\xC3\xA9\xC3\xBE", "\xC3\x80\xC3\x89\xC3\x9E"},  // àéþ / ÀÉÞ
+        {"\xC3\xA0\xC3\xA9\xC3\xBE", "\xC3\x80\xC3\x89\xC3\x9E"},                  // àéþ / ÀÉÞ
         {"\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF", "\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8"},  // šœžÿ / ŠŒŽŸ
     };
     for (const Case& c : cases) {
@@ -146,8 +163,8 @@ TEST(Strings, SpaceStringChrAsc) {
         Long code;
         std::string text;
     };
-    const Case cases[] = {{65, "A"}, {131, "\xC6\x92"}, {150, "\xE2\x80\x93"}, {174, "\xC2\xAE"},
-                          {233, kE}, {128, "\xE2\x82\xAC"}, {129, "\xC2\x81"}, {0, std::string(1, '\0')}};
+    const Case cases[] = {{65, "A"}, {131, "\xC6\x92"},     {150, "\xE2\x80\x93"}, {174, "\xC2\xAE"},
+                          {233, kE}, {128, "\xE2\x82\xAC"}, {129, "\xC2\x81"},     {0, std::string(1, '\0')}};
     for (const Case& c : cases) {
         EXPECT_EQ(Chr(c.code), c.text) << c.code;
         EXPECT_EQ(Asc(c.text), c.code) << c.code;

@@ -11,7 +11,7 @@ namespace vg::testing {
 // Holds RLIMIT_FSIZE at the given size with SIGXFSZ ignored: a write past the limit then
 // fails with EFBIG instead of ending the process. Both are put back on leaving the scope.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         previous_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -26,7 +26,7 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit saved_{};
     void (*previous_)(int) = SIG_DFL;
 };

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QLocale>
-
 #include <clocale>
 #include <cstdlib>
 

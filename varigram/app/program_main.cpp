@@ -4,14 +4,13 @@
 // shut-down chain, as a main window closed at once would.
 #include "varigram/app/program_main.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTime>
 #include <QTimer>
-
-#include <unistd.h>
-
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -28,12 +27,12 @@
 #include "shared/paths/relative_paths.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/app/logic/command_line.h"
-#include "varigram/app/qt_host.h"
 #include "varigram/app/logic/shutdown.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/app/qt_host.h"
+#include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
-#include "varigram/files/file_commands.h"
 #include "varigram/model/model_services.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_host.h"
@@ -79,8 +78,10 @@ void setLocaleFromSystem() {
     NumberLocale l;
     QString decimal = system.decimalPoint();
     QString group = system.groupSeparator();
-    if (decimal.size() == 1 && decimal.at(0).unicode() < 128) l.decimalSeparator = static_cast<char>(decimal.at(0).unicode());
-    if (group.size() == 1 && group.at(0).unicode() < 128) l.thousandsSeparator = static_cast<char>(group.at(0).unicode());
+    if (decimal.size() == 1 && decimal.at(0).unicode() < 128)
+        l.decimalSeparator = static_cast<char>(decimal.at(0).unicode());
+    if (group.size() == 1 && group.at(0).unicode() < 128)
+        l.thousandsSeparator = static_cast<char>(group.at(0).unicode());
     QString time = system.toString(QTime(12, 34, 45), QLocale::LongFormat);
     l.timeSeparator.assign(1, time.contains(QLatin1Char(':')) ? ':' : '.');
     // The short date form ("dd/MM/yyyy", "M/d/yy", "yyyy-MM-dd") gives the order of its

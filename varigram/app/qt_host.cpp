@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
-
 #include <cstdio>
 
 #include "platform/shell/desktop_clipboard.h"
@@ -59,9 +58,7 @@ bool QtAppHost::MakeWeb(bool onlyMicroCharts, const std::string&) {
 
 std::optional<std::string> QtAppHost::ClipboardText(std::string& why) { return ReadDesktopClipboard(why); }
 
-bool QtAppHost::SetClipboardText(const std::string& text, std::string& why) {
-    return WriteDesktopClipboard(text, why);
-}
+bool QtAppHost::SetClipboardText(const std::string& text, std::string& why) { return WriteDesktopClipboard(text, why); }
 
 bool QtAppHost::SetMainWindowBusy(bool busy) {
     const bool was = mainWindowBusy_;

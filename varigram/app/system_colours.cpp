@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
-
 #include <optional>
 
 #include "varigram/app/logic/system_services.h"

@@ -19,8 +19,8 @@ namespace chartfile_detail {
 Integer checkedCount(Integer n, Integer upper, const char* what) {
     if (n < 0 || n > upper)
         raiseError(errnum::kSubscriptOutOfRange, errorDescription(errnum::kSubscriptOutOfRange) + " (" + what + " is " +
-                                                      std::to_string(n) + ", outside 0 to " + std::to_string(upper) +
-                                                      ")");
+                                                     std::to_string(n) + ", outside 0 to " + std::to_string(upper) +
+                                                     ")");
     return n;
 }
 
@@ -115,7 +115,8 @@ ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileNa
     } catch (const BasicError& e) {
         result.status = ChartReadStatus::failed;
         result.errorNumber = e.number();
-        result.description = e.description() + " (reading " + r.step + ", line " + std::to_string(r.in.lineNumber()) + ")";
+        result.description =
+            e.description() + " (reading " + r.step + ", line " + std::to_string(r.in.lineNumber()) + ")";
         result.message = fileName + ":\r\n" + result.description;
         result.warnings = 0;
     } catch (const std::bad_alloc&) {
@@ -161,8 +162,7 @@ ChartReadResult LoadChartFile(const std::string& fileName, WorkingChart& chart, 
     const int openError = errno;
     if (!file) {
         if (openError == ENOENT || openError == ENOTDIR) return cannotRead(errnum::kFileNotFound, "");
-        return cannotRead(errnum::kPathFileAccessError,
-                          openError == EACCES ? "no permission to read it" : "");
+        return cannotRead(errnum::kPathFileAccessError, openError == EACCES ? "no permission to read it" : "");
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();

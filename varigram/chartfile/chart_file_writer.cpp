@@ -53,8 +53,8 @@ namespace chartfile_detail {
 namespace {
 
 bool someButNotAllScalesAuto(const WorkingChart& c) {
-    const int set = int(c.blnMaxScaleValueAuto[0]) + int(c.blnMinScaleValueAuto[0]) +
-                    int(c.blnMaxScaleValueAuto[1]) + int(c.blnMinScaleValueAuto[1]);
+    const int set = int(c.blnMaxScaleValueAuto[0]) + int(c.blnMinScaleValueAuto[0]) + int(c.blnMaxScaleValueAuto[1]) +
+                    int(c.blnMinScaleValueAuto[1]);
     return set > 0 && set < 4;
 }
 

@@ -26,8 +26,8 @@ void writeColoursAndFonts(ChartWriter& w) {
                 IntField(c.HAxLCol), IntField(c.AxesCol)});
     out.values({IntField(c.LineCol), IntField(c.UclCol), IntField(c.LclCol), IntField(c.MxCol), IntField(c.SymbCol),
                 IntField(c.DPCol)});
-    out.values({IntField(c.GridCol), IntField(w.legacy.lngLegacyRefColour[1]), IntField(c.StatsCol),
-                IntField(c.GTextCol)});
+    out.values(
+        {IntField(c.GridCol), IntField(w.legacy.lngLegacyRefColour[1]), IntField(c.StatsCol), IntField(c.GTextCol)});
     out.values({IntField(c.StatsUseCol), IntField(c.TitleBox)});
     writeFont(out, c.TitleFName, c.TitleFSize, c.TitleFBold, c.TitleFItalic, c.TitleFUnder, c.TitleFStrike);
     writeFont(out, c.VAxisFName, c.VAxisFSize, c.VAxisFBold, c.VAxisFItalic, c.VAxisFUnder, c.VAxisFStrike);
@@ -72,8 +72,8 @@ void writeGraphTexts(ChartWriter& w) {
     out.values({IntField(n)});
     for (Integer k = c.NumGraphText - n + 1; k <= c.NumGraphText; ++k) {
         out.raw(c.GraphText[k]);
-        out.values({SingleField(c.GTextX[k]), SingleField(c.GTextY[k]), SingleField(c.ToLineX[k]),
-                    SingleField(c.ToLineY[k])});
+        out.values(
+            {SingleField(c.GTextX[k]), SingleField(c.GTextY[k]), SingleField(c.ToLineX[k]), SingleField(c.ToLineY[k])});
         out.values({IntField(c.GTextGType[k])});
     }
 }
@@ -149,8 +149,7 @@ void WriteCoreBlocks(ChartWriter& w) {
     }
     if (w.begin(16)) out.values({SingleField(legacy.sngLegacyCapUpper), SingleField(legacy.sngLegacyCapLower)});
     (void)w.begin(17);
-    if (w.begin(18))
-    {
+    if (w.begin(18)) {
         out.values({IntField(c.NumPartitions), flag(c.blnAddPartitionNumberToTitle)});
         out.values({IntField(c.intPartitionOption)});
     }

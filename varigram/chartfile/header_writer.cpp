@@ -68,7 +68,8 @@ void WriteHeader(ChartWriter& w) {
     // The last seven splits for older readers; block " splitinfo " holds them all.
     const Integer n = std::clamp<Integer>(c.SplitP, 0, 7);
     out.values({IntField(n)});
-    for (Integer j = c.SplitP - n + 1; j <= c.SplitP; ++j) out.values({IntField(c.Split[j]), IntField(c.SplitRun[j - 1])});
+    for (Integer j = c.SplitP - n + 1; j <= c.SplitP; ++j)
+        out.values({IntField(c.Split[j]), IntField(c.SplitRun[j - 1])});
 }
 
 }  // namespace vg::chartfile_detail

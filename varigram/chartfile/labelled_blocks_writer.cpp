@@ -68,8 +68,8 @@ void writeGraphTextsBefore(ChartWriter& w) {
     w.out.values({IntField(m)});
     for (Integer i = 1; i <= m; ++i) {
         w.out.raw(c.GraphText[i]);
-        w.out.values({SingleField(c.GTextX[i]), SingleField(c.GTextY[i]), SingleField(c.ToLineX[i]),
-                      SingleField(c.ToLineY[i])});
+        w.out.values(
+            {SingleField(c.GTextX[i]), SingleField(c.GTextY[i]), SingleField(c.ToLineX[i]), SingleField(c.ToLineY[i])});
         w.out.values({IntField(c.GTextGType[i])});
     }
 }

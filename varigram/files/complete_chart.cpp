@@ -40,9 +40,7 @@ constexpr Integer kLinearTrend = -6;
 constexpr Long kPurple = 8388736;      // red 128, green 0, blue 128
 constexpr Long kLightGrey = 12632256;  // red, green and blue 192
 
-bool isPOrU(Integer t) {
-    return t == -4 || t == -5;
-}
+bool isPOrU(Integer t) { return t == -4 || t == -5; }
 
 // ---- Settings ---------------------------------------------------------------------
 
@@ -366,9 +364,7 @@ void countDeriveAndRecalculate(WorkingChart& c) {
     c.GType = 0;
 }
 
-bool olderThan107(SaveVersion v) {
-    return v == SaveVersion::v103 || v == SaveVersion::v105 || v == SaveVersion::v106t;
-}
+bool olderThan107(SaveVersion v) { return v == SaveVersion::v103 || v == SaveVersion::v105 || v == SaveVersion::v106t; }
 
 }  // namespace
 

@@ -17,14 +17,10 @@ constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr std::string_view kDays = "MonTueWedThuFriSatSun";
 
 // A label counts as a word of the text when it starts on a three-letter boundary there.
-bool onWordBoundary(std::string_view text, std::string_view label) {
-    return InStr(text, label) % 3 == 1;
-}
+bool onWordBoundary(std::string_view text, std::string_view label) { return InStr(text, label) % 3 == 1; }
 
 // The index of a word in the text, in floating point: (position - 1) / 3 + 1.
-double wordIndex(std::string_view text, std::string_view word) {
-    return (InStr(text, word) - 1) / 3.0 + 1;
-}
+double wordIndex(std::string_view text, std::string_view word) { return (InStr(text, word) - 1) / 3.0 + 1; }
 
 }  // namespace
 
@@ -65,9 +61,9 @@ void DeriveLabelDefinition(WorkingChart& c) {
             const Long b1 = InStr(first, " ");
             const Long b2 = b1 > 0 ? InStr(b1 + 1, first, " ") : 0;
             if (b1 == 0 || b2 == 0)
-                raiseError(errnum::kInvalidProcedureCall,
-                           "The first axis label \"" + first +
-                               "\" is not a day, a month and a year separated by blanks");
+                raiseError(
+                    errnum::kInvalidProcedureCall,
+                    "The first axis label \"" + first + "\" is not a day, a month and a year separated by blanks");
             c.HAxlD[1] = Left(first, b1 - 1);
             c.HAxlD[2] = Str(wordIndex(kMonths, Mid(first, b1 + 1, b2 - b1 - 1)));
             c.HAxlD[3] = Mid(first, b2 + 1);
@@ -85,11 +81,8 @@ void DeriveLabelDefinition(WorkingChart& c) {
             }
             break;
         }
-        case 5:
-            c.HAxlD[1].clear();
-            break;
-        default:
-            break;
+        case 5: c.HAxlD[1].clear(); break;
+        default: break;
     }
 }
 

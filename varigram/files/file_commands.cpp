@@ -16,9 +16,7 @@ FileCommandServices& fileCommandServices() {
     return services;
 }
 
-void resetFileCommandServices() {
-    fileCommandServices() = FileCommandServices{};
-}
+void resetFileCommandServices() { fileCommandServices() = FileCommandServices{}; }
 
 int ShowFileMessage(const std::string& prompt, int buttons, const std::string& title) {
     ProcessPendingEvents();

@@ -40,9 +40,7 @@ bool sameFile(const std::string& a, const std::string& b) {
     return !ea && !eb && ra == rb;
 }
 
-bool oldVersion(SaveVersion v) {
-    return v == SaveVersion::v103 || v == SaveVersion::v105;
-}
+bool oldVersion(SaveVersion v) { return v == SaveVersion::v103 || v == SaveVersion::v105; }
 
 }  // namespace
 
@@ -98,8 +96,7 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
             ShowFileMessage(result.message, kBoxExclamation);
             break;
         case ChartReadStatus::failed:
-            core.lngErrorCode =
-                result.errorNumber != 0 ? result.errorNumber : Long{errnum::kInvalidProcedureCall};
+            core.lngErrorCode = result.errorNumber != 0 ? result.errorNumber : Long{errnum::kInvalidProcedureCall};
             ShowFileMessage(result.message, kBoxExclamation);
             break;
     }
@@ -139,8 +136,7 @@ std::string LaterVersionNotice(Integer warnings, bool notChanged) {
     return text;
 }
 
-void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarnings, bool notChanged,
-                   bool quiet) {
+void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarnings, bool notChanged, bool quiet) {
     const FileCommandServices& services = fileCommandServices();
     const ChartFileSettings& settings = chartFileSettings();
     CoreState& core = coreState();

@@ -32,8 +32,7 @@ Integer SlotHoldingFile(const std::string& fileName);
 // the recent-files entry, the later-version notice (showWarnings; notChanged adds that the
 // file will not be changed; quiet drops the notice and the update) and the external-data
 // update on opening.
-void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarnings, bool notChanged,
-                   bool quiet);
+void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarnings, bool notChanged, bool quiet);
 
 // The later-version notice for the warning bits.
 std::string LaterVersionNotice(Integer warnings, bool notChanged);

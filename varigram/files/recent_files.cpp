@@ -14,9 +14,7 @@ namespace vg {
 
 namespace {
 
-bool isNative(std::string_view path) {
-    return !path.empty() && path.front() == '/';
-}
+bool isNative(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
 bool sameFile(std::string_view a, std::string_view b) {
     if (isNative(a) || isNative(b)) return a == b;
@@ -41,9 +39,7 @@ std::function<void()>& menuUpdater() {
 constexpr const char* kApplication = "Varigram";
 constexpr const char* kSection = "StartUp";
 
-std::string settingKey(int i) {
-    return "RecentFile" + std::to_string(i);
-}
+std::string settingKey(int i) { return "RecentFile" + std::to_string(i); }
 
 }  // namespace
 
@@ -66,8 +62,7 @@ void RecentFileList::add(std::string_view fileName) {
             break;
         }
     }
-    for (int j = k; j >= 2; --j)
-        entries_[static_cast<std::size_t>(j - 1)] = entries_[static_cast<std::size_t>(j - 2)];
+    for (int j = k; j >= 2; --j) entries_[static_cast<std::size_t>(j - 1)] = entries_[static_cast<std::size_t>(j - 2)];
     entries_[0] = std::move(name);
 }
 
@@ -80,8 +75,7 @@ std::vector<std::string> RecentFileList::files() const {
     return out;
 }
 
-std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list,
-                                                 std::string_view documentsFolder) {
+std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list, std::string_view documentsFolder) {
     std::string docs(documentsFolder);
     if (!docs.empty() && (docs.back() == '/' || docs.back() == '\\')) docs.pop_back();
     // The part of the path above the documents folder is shown as "..": the text from the
@@ -93,8 +87,7 @@ std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list,
     for (const std::string& file : list.files()) {
         ++i;
         std::string shown = file;
-        if (!docs.empty() && beginsWith(file, docs) && parentLength > 0)
-            shown = ".." + Mid(file, parentLength);
+        if (!docs.empty() && beginsWith(file, docs) && parentLength > 0) shown = ".." + Mid(file, parentLength);
         captions.push_back("&" + std::to_string(i) + " " + shown);
     }
     return captions;

@@ -13,7 +13,7 @@ namespace vg {
 // ---- The list -----------------------------------------------------------------------
 
 class RecentFileList {
-  public:
+public:
     static constexpr int kCount = 5;
 
     // Entry i, 1 (newest) to 5; an empty entry ends the list. Error 9 outside 1 to 5.
@@ -27,7 +27,7 @@ class RecentFileList {
     // The entries up to the first empty one, newest first.
     std::vector<std::string> files() const;
 
-  private:
+private:
     std::array<std::string, kCount> entries_;
 };
 
@@ -36,8 +36,7 @@ class RecentFileList {
 // The captions of File menu items 19 onwards, "&1 " and the text shown, one per entry up to
 // the first empty one; no caption hides the items and the separator before "E&xit". A file
 // below the documents folder is shown from that folder's own name on, with ".." in front.
-std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list,
-                                                 std::string_view documentsFolder);
+std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list, std::string_view documentsFolder);
 
 // ---- The main window's list ---------------------------------------------------------
 

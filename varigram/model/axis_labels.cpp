@@ -86,8 +86,7 @@ public:
                     texts_ = 1;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -124,8 +123,10 @@ public:
                 ++day_;
                 if (++weekday_ > weekLength_) {
                     weekday_ = 1;
-                    if (weekLength_ == 5) day_ += 2;
-                    else if (weekLength_ == 6) day_ += 1;
+                    if (weekLength_ == 5)
+                        day_ += 2;
+                    else if (weekLength_ == 6)
+                        day_ += 1;
                 }
                 monthEnd();
                 break;
@@ -150,8 +151,10 @@ public:
         switch (kind_) {
             case kLabelNumbers:
                 if (modulo_) {
-                    if (counter_ != 0) d[5] = std::string(kStepsMarker) + wholeText(counter_);
-                    else if (d[5].starts_with(kStepsMarker)) d[5].clear();
+                    if (counter_ != 0)
+                        d[5] = std::string(kStepsMarker) + wholeText(counter_);
+                    else if (d[5].starts_with(kStepsMarker))
+                        d[5].clear();
                 } else {
                     d[1] = realText(numberValue());
                 }
@@ -300,8 +303,10 @@ void MakeHAxisLabels(WorkingChart& chart, Integer firstPoint, bool nextOnly) {
         for (Long skip = omissions.skipBefore(i); skip > 0; --skip) sequence.step();
         if (i >= first) {
             std::string label = sequence.label(chart.HAxlD);
-            if (i == Long(chart.GVMax) + 1) chart.NextHaxl = std::move(label);
-            else chart.HAxL[i] = std::move(label);
+            if (i == Long(chart.GVMax) + 1)
+                chart.NextHaxl = std::move(label);
+            else
+                chart.HAxL[i] = std::move(label);
         }
         sequence.step();
     }

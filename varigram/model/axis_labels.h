@@ -16,7 +16,7 @@ inline constexpr Integer kLabelWorkingDays = 1;  // 5-day week ("sat" in element
 inline constexpr Integer kLabelAllDays = 2;      // 7-day week ("sat" in element 7: 6 days)
 inline constexpr Integer kLabelWeeks = 3;
 inline constexpr Integer kLabelMonths = 4;
-inline constexpr Integer kLabelTexts = 5;        // texts 1 to 10, up to the first empty one
+inline constexpr Integer kLabelTexts = 5;  // texts 1 to 10, up to the first empty one
 
 // ---- Labels ---------------------------------------------------------------------------
 

@@ -6,9 +6,9 @@
 namespace vg {
 
 // Bits of BusyState and what each holds off.
-inline constexpr Integer kBusyHoldsAutosave = 1;           // the automatic save (runs only at 0)
-inline constexpr Integer kBusyHoldsHandOver = 2;           // queued opening from a second start; "Status" reads "Busy"
-inline constexpr Integer kBusyHoldsExternalDataUpdate = 4; // timed external-data update; "StatusForAdd" reads "Busy"
+inline constexpr Integer kBusyHoldsAutosave = 1;            // the automatic save (runs only at 0)
+inline constexpr Integer kBusyHoldsHandOver = 2;            // queued opening from a second start; "Status" reads "Busy"
+inline constexpr Integer kBusyHoldsExternalDataUpdate = 4;  // timed external-data update; "StatusForAdd" reads "Busy"
 
 void SetBusyAll();     // 7: a command is running
 void SetBusyPartly();  // 1: the chart window is open and idle, or the main window is minimised

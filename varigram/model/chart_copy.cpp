@@ -115,16 +115,16 @@ void copyRange2(BoundedArray2<T>& to, const BoundedArray2<T>& from, Long first, 
     const Long rowsOutside = (first - to.lower1()) + (to.upper1() - last);
     if (sameShape && everyColumn && rowsOutside <= 8) {
         std::vector<T> kept;
-        auto keep = [&](Long from, Long to_) {
-            for (Long i = from; i <= to_; ++i)
+        auto keep = [&](Long fromRow, Long toRow) {
+            for (Long i = fromRow; i <= toRow; ++i)
                 for (Long j = firstCol; j <= lastCol; ++j) kept.push_back(to(i, j));
         };
         keep(to.lower1(), first - 1);
         keep(last + 1, to.upper1());
         to = from;
         std::size_t k = 0;
-        auto putBack = [&](Long from, Long to_) {
-            for (Long i = from; i <= to_; ++i)
+        auto putBack = [&](Long fromRow, Long toRow) {
+            for (Long i = fromRow; i <= toRow; ++i)
                 for (Long j = firstCol; j <= lastCol; ++j) to(i, j) = kept[k++];
         };
         putBack(to.lower1(), first - 1);

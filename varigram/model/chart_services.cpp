@@ -113,9 +113,8 @@ bool splitHas(Integer intSplit, Test test) {
 }  // namespace
 
 bool SplitHasFlaggedPoint(Integer intSplit, Integer intPart) {
-    return splitHas(intSplit, [intPart](const WorkingChart& w, Long i) {
-        return w.PointStatsblnCentreVisible(i, intPart);
-    });
+    return splitHas(intSplit,
+                    [intPart](const WorkingChart& w, Long i) { return w.PointStatsblnCentreVisible(i, intPart); });
 }
 
 bool SplitHasFlaggedPointPair(Integer intSplit, Integer intPart) {

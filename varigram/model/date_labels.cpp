@@ -38,7 +38,10 @@ bool IsLeapYear(Long year) { return (year % 4 == 0 && year % 100 != 0) || year %
 
 Integer DaysInMonth(Integer month, Long year) {
     switch (month) {
-        case 4: case 6: case 9: case 11: return 30;
+        case 4:
+        case 6:
+        case 9:
+        case 11: return 30;
         case 2: return IsLeapYear(year) ? 29 : 28;
         default: return 31;
     }

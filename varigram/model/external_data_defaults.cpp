@@ -9,12 +9,11 @@ namespace vg {
 
 void LoadExternalDataDefaults(WorkingChart& c) {
     c.ExDataFileType = 0;
-    for (std::string* text : {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField,
-                              &c.ExDataSymbolField, &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter,
-                              &c.ExDataOtherBeforeFileName, &c.ExDataOtherAfterFileName,
-                              &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
-                              &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2,
-                              &c.ExDataFileNameLastKnownAbsolute})
+    for (std::string* text :
+         {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField, &c.ExDataSymbolField,
+          &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter, &c.ExDataOtherBeforeFileName,
+          &c.ExDataOtherAfterFileName, &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
+          &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2, &c.ExDataFileNameLastKnownAbsolute})
         text->clear();
     for (auto* fields : {&c.ExDataChartFields, &c.ExDataQuestionFields, &c.ExDataCommentsFields, &c.ExDataLogFields})
         for (Long i = fields->lower(); i <= fields->upper(); ++i) (*fields)[i].clear();

@@ -14,8 +14,8 @@
 #include "runtime/number_text.h"
 #include "varigram/model/model_messages.h"
 #include "varigram/model/model_services.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/model/time_of_day.h"
+#include "varigram/model/undo_hooks.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -67,10 +67,24 @@ std::string numberTypeText(Single value, Long formatType, Integer decimals, bool
     std::string suffix;
     switch (formatType) {
         case kFormatPercentage: suffix = "%"; break;
-        case kFormatPercentageTimes100: scaled *= 100; suffix = "%"; break;
-        case kFormatThousands: scaled /= 1000; unscale = 1000; suffix = "k"; break;
-        case kFormatMillions: scaled /= 1000000; unscale = 1000000; suffix = "M"; break;
-        case kFormatThousandths: scaled *= 1000; suffix = "m"; break;
+        case kFormatPercentageTimes100:
+            scaled *= 100;
+            suffix = "%";
+            break;
+        case kFormatThousands:
+            scaled /= 1000;
+            unscale = 1000;
+            suffix = "k";
+            break;
+        case kFormatMillions:
+            scaled /= 1000000;
+            unscale = 1000000;
+            suffix = "M";
+            break;
+        case kFormatThousandths:
+            scaled *= 1000;
+            suffix = "m";
+            break;
         default: break;
     }
     const Single shown = CSng(scaled);  // overflow of the scaling raises error 6
@@ -87,9 +101,12 @@ std::string numberTypeText(Single value, Long formatType, Integer decimals, bool
     // Dividing by 100 or 1000 (rather than multiplying by its inverse) gives the decimal
     // number the user saw: 12.3 / 100 is 0.123.
     double back = CDbl(text);
-    if (formatType == kFormatPercentageTimes100) back /= 100;
-    else if (formatType == kFormatThousandths) back /= 1000;
-    else back *= unscale;
+    if (formatType == kFormatPercentageTimes100)
+        back /= 100;
+    else if (formatType == kFormatThousandths)
+        back /= 1000;
+    else
+        back *= unscale;
     return CStr(CSng(back));
 }
 
@@ -100,8 +117,10 @@ std::string timeTypeText(Single value, Long formatType, Integer decimals, bool r
 
     // ParseTimeOfDay gives hours for "hh:mm" and "hh:mm:ss" texts and minutes for "mm:ss".
     double back = ParseTimeOfDay(text);
-    if (formatType == kFormatDaysHoursMinutes || formatType == kFormatDaysHoursMinutesSeconds) back /= 24;
-    else if (formatType == kFormatDaysMinutesSeconds) back /= 1440;
+    if (formatType == kFormatDaysHoursMinutes || formatType == kFormatDaysHoursMinutesSeconds)
+        back /= 24;
+    else if (formatType == kFormatDaysMinutesSeconds)
+        back /= 1440;
     return CStr(CSng(negative ? -back : back));
 }
 
@@ -143,9 +162,10 @@ Single RoundHalfEvenToDecimals(Single value, Integer decimals) {
 
 std::string ConvertNumberToRequiredFormat(Single value, Long formatType, Integer decimals, bool roundOnly) {
     if (formatType == kFormatDefault) {
-        ShowModelMessage("There is an internal mistake in Varigram:\r\n"
-                         "ConvertNumberToRequiredFormat called incorrectly, please cotact Selvo",
-                         kMessageExclamation);
+        ShowModelMessage(
+            "There is an internal mistake in Varigram:\r\n"
+            "ConvertNumberToRequiredFormat called incorrectly, please cotact Selvo",
+            kMessageExclamation);
         formatType = kFormatNone;
     }
     if (isTimeType(formatType)) return timeTypeText(value, formatType, decimals, roundOnly);
@@ -164,9 +184,12 @@ std::string FormatNumberForDisplay(Integer which, Single value, bool roundOnly) 
 
 const std::vector<NumberFormatTypeEntry>& NumberFormatNumberTypes() {
     static const std::vector<NumberFormatTypeEntry> entries = {
-        {kFormatDecimalPlaces, "Only Decimal Places"}, {kFormatPercentage, "Percentage"},
-        {kFormatPercentageTimes100, "Percentage Times 100"}, {kFormatThousands, "Thousands"},
-        {kFormatMillions, "Millions"}, {kFormatThousandths, "Thousandths"},
+        {kFormatDecimalPlaces, "Only Decimal Places"},
+        {kFormatPercentage, "Percentage"},
+        {kFormatPercentageTimes100, "Percentage Times 100"},
+        {kFormatThousands, "Thousands"},
+        {kFormatMillions, "Millions"},
+        {kFormatThousandths, "Thousandths"},
     };
     return entries;
 }
@@ -191,8 +214,10 @@ std::string DecimalPlacesEntryText(Integer decimals) {
 
 std::string DescribeNumberFormat(Long formatType, Integer decimals) {
     const std::vector<NumberFormatTypeEntry>* list = nullptr;
-    if (formatType >= kFormatPercentage && formatType <= kFormatDecimalPlaces) list = &NumberFormatNumberTypes();
-    else if (isTimeType(formatType)) list = &NumberFormatTimeTypes();
+    if (formatType >= kFormatPercentage && formatType <= kFormatDecimalPlaces)
+        list = &NumberFormatNumberTypes();
+    else if (isTimeType(formatType))
+        list = &NumberFormatTimeTypes();
     if (!list) return "None";
     for (const NumberFormatTypeEntry& entry : *list)
         if (entry.code == formatType) return entry.text + ",  Decimal Places=" + DecimalPlacesEntryText(decimals);
@@ -213,8 +238,7 @@ bool EditNumberFormat(Integer which, Single sampleValue, bool skipUndo, std::str
         return false;
     }
 
-    if (!dialogFactory())
-        raiseError(errnum::kCannotCreateObject, "The number-format dialog is not available");
+    if (!dialogFactory()) raiseError(errnum::kCannotCreateObject, "The number-format dialog is not available");
     NumberFormatDialogSetup setup;
     setup.caption = captionFor(which);
     setup.formatType = type;

@@ -17,18 +17,18 @@ namespace vg {
 inline constexpr Long kFormatNone = 0;
 inline constexpr Long kFormatDefault = 1;  // 14 in the general format, 0 in the scaling format
 inline constexpr Long kFormatPlain = 2;
-inline constexpr Long kFormatHoursMinutes = 3;              // value in hours
-inline constexpr Long kFormatHoursMinutesSeconds = 4;       // value in hours
-inline constexpr Long kFormatMinutesSeconds = 5;            // value in minutes
-inline constexpr Long kFormatDaysHoursMinutes = 6;          // value in days
-inline constexpr Long kFormatDaysHoursMinutesSeconds = 7;   // value in days
-inline constexpr Long kFormatDaysMinutesSeconds = 8;        // value in days
-inline constexpr Long kFormatPercentage = 9;                // "%" appended
-inline constexpr Long kFormatPercentageTimes100 = 10;       // times 100, "%"
-inline constexpr Long kFormatThousands = 11;                // divided by 1000, "k"
-inline constexpr Long kFormatMillions = 12;                 // divided by 1,000,000, "M"
-inline constexpr Long kFormatThousandths = 13;              // times 1000, "m"
-inline constexpr Long kFormatDecimalPlaces = 14;            // decimals only
+inline constexpr Long kFormatHoursMinutes = 3;             // value in hours
+inline constexpr Long kFormatHoursMinutesSeconds = 4;      // value in hours
+inline constexpr Long kFormatMinutesSeconds = 5;           // value in minutes
+inline constexpr Long kFormatDaysHoursMinutes = 6;         // value in days
+inline constexpr Long kFormatDaysHoursMinutesSeconds = 7;  // value in days
+inline constexpr Long kFormatDaysMinutesSeconds = 8;       // value in days
+inline constexpr Long kFormatPercentage = 9;               // "%" appended
+inline constexpr Long kFormatPercentageTimes100 = 10;      // times 100, "%"
+inline constexpr Long kFormatThousands = 11;               // divided by 1000, "k"
+inline constexpr Long kFormatMillions = 12;                // divided by 1,000,000, "M"
+inline constexpr Long kFormatThousandths = 13;             // times 1000, "m"
+inline constexpr Long kFormatDecimalPlaces = 14;           // decimals only
 
 // Which format of the chart: the index of its decimal places in DecPl.
 inline constexpr Integer kGeneralNumberFormat = 1;

@@ -112,20 +112,11 @@ void deriveCusum(WorkingChart& c, Long i) {
 
 void DerivePointValues(WorkingChart& chart, Integer i) {
     switch (chart.CType) {
-        case kSubGroupChartType:
-            deriveSubGroup(chart, i);
-            break;
-        case kPChart:
-            deriveRatio(chart, i, chart.RData[i], chart.XData[i]);
-            break;
-        case kUChart:
-            deriveRatio(chart, i, chart.XData[i], chart.RData[i]);
-            break;
-        case kCusumChart:
-            deriveCusum(chart, i);
-            break;
-        default:
-            break;  // run, single measurements, c, np and trend charts derive nothing here
+        case kSubGroupChartType: deriveSubGroup(chart, i); break;
+        case kPChart: deriveRatio(chart, i, chart.RData[i], chart.XData[i]); break;
+        case kUChart: deriveRatio(chart, i, chart.XData[i], chart.RData[i]); break;
+        case kCusumChart: deriveCusum(chart, i); break;
+        default: break;  // run, single measurements, c, np and trend charts derive nothing here
     }
 }
 

@@ -19,9 +19,7 @@ std::string VersionText(Long major, Long minor, Long revision) {
     return part(major) + "." + part(minor) + "." + part(revision);
 }
 
-std::string GetVersionText() {
-    return VersionText(build::kVersionMajor, build::kVersionMinor, build::kVersionPatch);
-}
+std::string GetVersionText() { return VersionText(build::kVersionMajor, build::kVersionMinor, build::kVersionPatch); }
 
 void Wait(Single seconds) {
     // A steady clock: a wait across midnight or a clock change lasts as long as asked.

@@ -9,9 +9,18 @@
 namespace vg {
 
 namespace {
-const char* const kShapeNames[] = {"Empty Box",       "Filled Box",         "Empty Circle",        "Filled Circle",
-                                   "x",               "+",                  "Empty Diamond",       "Filled Diamond",
-                                   "Empty Up-Triangle", "Filled Up-Triangle", "Empty Down-Triangle", "Filled Down-Triangle"};
+const char* const kShapeNames[] = {"Empty Box",
+                                   "Filled Box",
+                                   "Empty Circle",
+                                   "Filled Circle",
+                                   "x",
+                                   "+",
+                                   "Empty Diamond",
+                                   "Filled Diamond",
+                                   "Empty Up-Triangle",
+                                   "Filled Up-Triangle",
+                                   "Empty Down-Triangle",
+                                   "Filled Down-Triangle"};
 constexpr Long kTildeCode = 126;
 }  // namespace
 
@@ -44,8 +53,8 @@ Double SymbolFromCode(std::string_view strText) {
             Integer code;
             bool hasFilled;
         };
-        static const Shape shapes[] = {{"box", 1, true},  {"circ", 3, true}, {"x", 5, false},    {"+", 6, false},
-                                       {"dia", 7, true},  {"up", 9, true},   {"down", 11, true}, {"tri", 9, true}};
+        static const Shape shapes[] = {{"box", 1, true}, {"circ", 3, true}, {"x", 5, false},    {"+", 6, false},
+                                       {"dia", 7, true}, {"up", 9, true},   {"down", 11, true}, {"tri", 9, true}};
         for (const Shape& s : shapes)
             if (lower.find(s.word) != std::string::npos) return s.code + (filled && s.hasFilled ? 1 : 0);
         return 1;

@@ -55,9 +55,7 @@ bool isFieldSeparator(char c) {
 
 }  // namespace
 
-std::string TimeFieldSeparator() {
-    return userLocale().timeSeparator.find(':') != std::string::npos ? ":" : ".";
-}
+std::string TimeFieldSeparator() { return userLocale().timeSeparator.find(':') != std::string::npos ? ":" : "."; }
 
 std::string FormatTimeOfDay(Single value, Long formatCode, Integer decimals) {
     if (formatCode < kFormatHoursMinutes || formatCode > kFormatDaysMinutesSeconds || !std::isfinite(value))
@@ -120,8 +118,10 @@ Single ParseTimeOfDay(std::string_view input) {
 
     std::vector<std::string> parts(1);
     for (char c : text) {
-        if (isFieldSeparator(c) && parts.size() < 3) parts.emplace_back();
-        else parts.back() += c;
+        if (isFieldSeparator(c) && parts.size() < 3)
+            parts.emplace_back();
+        else
+            parts.back() += c;
     }
     double result = partValue(parts[0]);
     if (parts.size() >= 2) result += partValue(parts[1]) / 60;
@@ -242,9 +242,21 @@ bool ReadCommentDate(std::string_view input, Date& date) {
     } else {
         const long a = number(tokens[0]), b = number(tokens[1]), c = number(tokens[2]);
         switch (userLocale().dateOrder) {
-            case DateOrder::MonthDayYear: month = a; day = b; year = c; break;
-            case DateOrder::DayMonthYear: day = a; month = b; year = c; break;
-            case DateOrder::YearMonthDay: year = a; month = b; day = c; break;
+            case DateOrder::MonthDayYear:
+                month = a;
+                day = b;
+                year = c;
+                break;
+            case DateOrder::DayMonthYear:
+                day = a;
+                month = b;
+                year = c;
+                break;
+            case DateOrder::YearMonthDay:
+                year = a;
+                month = b;
+                day = c;
+                break;
         }
     }
     return makeDate(year, month, day, date);

@@ -382,7 +382,9 @@ public:
     const std::string& GraphTextStr(Long i) const { return fixed().GraphTextStr[i]; }
     void setGraphTextStr(Long i, std::string v) { fixedForWrite().GraphTextStr[i] = std::move(v); }
     const std::string& GraphTextIndividual_FName(Long i) const { return fixed().GraphTextIndividual_FName[i]; }
-    void setGraphTextIndividual_FName(Long i, std::string v) { fixedForWrite().GraphTextIndividual_FName[i] = std::move(v); }
+    void setGraphTextIndividual_FName(Long i, std::string v) {
+        fixedForWrite().GraphTextIndividual_FName[i] = std::move(v);
+    }
     Single GraphTextIndividual_FSize(Long i) const { return fixed().GraphTextIndividual_FSize[i]; }
     void setGraphTextIndividual_FSize(Long i, Single v) { fixedForWrite().GraphTextIndividual_FSize[i] = v; }
     bool GraphTextIndividual_FBold(Long i) const { return fixed().GraphTextIndividual_FBold[i]; }
@@ -410,13 +412,21 @@ public:
     Integer intTolUntilHaxL(Long i) const { return fixed().intTolUntilHaxL[i]; }
     void setintTolUntilHaxL(Long i, Integer v) { fixedForWrite().intTolUntilHaxL[i] = v; }
     Integer intRefLineSegmentUntilHaxL(Long i, Long j) const { return fixed().intRefLineSegmentUntilHaxL(i, j); }
-    void setintRefLineSegmentUntilHaxL(Long i, Long j, Integer v) { fixedForWrite().intRefLineSegmentUntilHaxL(i, j) = v; }
+    void setintRefLineSegmentUntilHaxL(Long i, Long j, Integer v) {
+        fixedForWrite().intRefLineSegmentUntilHaxL(i, j) = v;
+    }
     Long lngRefLineColour(Long i, Long j) const { return fixed().lngRefLineColour(i, j); }
     void setlngRefLineColour(Long i, Long j, Long v) { fixedForWrite().lngRefLineColour(i, j) = v; }
     Single sngRefLineValueAtEndOfSegment(Long i, Long j) const { return fixed().sngRefLineValueAtEndOfSegment(i, j); }
-    void setsngRefLineValueAtEndOfSegment(Long i, Long j, Single v) { fixedForWrite().sngRefLineValueAtEndOfSegment(i, j) = v; }
-    Single sngRefLineValueAtStartOfSegment(Long i, Long j) const { return fixed().sngRefLineValueAtStartOfSegment(i, j); }
-    void setsngRefLineValueAtStartOfSegment(Long i, Long j, Single v) { fixedForWrite().sngRefLineValueAtStartOfSegment(i, j) = v; }
+    void setsngRefLineValueAtEndOfSegment(Long i, Long j, Single v) {
+        fixedForWrite().sngRefLineValueAtEndOfSegment(i, j) = v;
+    }
+    Single sngRefLineValueAtStartOfSegment(Long i, Long j) const {
+        return fixed().sngRefLineValueAtStartOfSegment(i, j);
+    }
+    void setsngRefLineValueAtStartOfSegment(Long i, Long j, Single v) {
+        fixedForWrite().sngRefLineValueAtStartOfSegment(i, j) = v;
+    }
     bool blnSegmentUsed(Long i, Long j) const { return fixed().blnSegmentUsed(i, j); }
     void setblnSegmentUsed(Long i, Long j, bool v) { fixedForWrite().blnSegmentUsed(i, j) = v; }
     const std::string& strRefLineText(Long i) const { return fixed().strRefLineText[i]; }

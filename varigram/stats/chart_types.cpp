@@ -10,25 +10,17 @@ std::string ChartTypeDisplayName(Integer intChartType, Integer intMedFlag, Integ
     const bool median = intMedFlag != 0;
     if (intChartType >= 1) return "Defectives (n=" + std::to_string(intChartType) + ")";
     switch (intChartType) {
-        case chart_type::kRun:
-            return median ? "Run Chart (Median)" : "Run Chart";
-        case chart_type::kSingleMeasurements:
-            return median ? "Single Measurements (Median)" : "Single Measurements";
-        case chart_type::kC:
-            return "c Chart";
+        case chart_type::kRun: return median ? "Run Chart (Median)" : "Run Chart";
+        case chart_type::kSingleMeasurements: return median ? "Single Measurements (Median)" : "Single Measurements";
+        case chart_type::kC: return "c Chart";
         case chart_type::kSubgroup:
             if (median) return "Sub-group (Median)";
             return intSubGpSd != 0 ? "Sub-group (S.D.)" : "Sub-group";
-        case chart_type::kP:
-            return "p Chart ";
-        case chart_type::kU:
-            return "u Chart ";
-        case chart_type::kLinearTrend:
-            return "Linear Trend";
-        case chart_type::kCusum:
-            return "Cusum";
-        default:
-            return "";
+        case chart_type::kP: return "p Chart ";
+        case chart_type::kU: return "u Chart ";
+        case chart_type::kLinearTrend: return "Linear Trend";
+        case chart_type::kCusum: return "Cusum";
+        default: return "";
     }
 }
 

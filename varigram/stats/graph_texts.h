@@ -18,18 +18,18 @@ Integer GraphTextPosition(const WorkingChart& chart, Integer n);
 
 // The screen frame of the chart part, in pixels and in scale units.
 struct GraphTextFrame {
-    Single leftX = 0;        // pixel x of the horizontal axis's left end (GraphLAxis)
-    Single rightX = 0;       // and of its right end (AxisE)
-    Single firstPoint = 0;   // the point shown at the left end
-    Single pointSteps = 0;   // point steps between the two ends
-    Single bottomY = 0;      // pixel y of the scale minimum
+    Single leftX = 0;       // pixel x of the horizontal axis's left end (GraphLAxis)
+    Single rightX = 0;      // and of its right end (AxisE)
+    Single firstPoint = 0;  // the point shown at the left end
+    Single pointSteps = 0;  // point steps between the two ends
+    Single bottomY = 0;     // pixel y of the scale minimum
     Single scaleMinimum = 0;
     Single pixelHeight = 0;  // pixel height of the scale
     Single scaleRange = 0;   // scale maximum minus minimum
     Single anchorX = 0;      // the text's pixel anchor
     Single anchorY = 0;
-    Integer part = 0;        // chart part (GType)
-    Single gap = 0;          // gap unit in pixels
+    Integer part = 0;  // chart part (GType)
+    Single gap = 0;    // gap unit in pixels
 };
 
 // The value plotted at a point of a chart part when it has one between lower and upper

@@ -94,8 +94,7 @@ void LimitsOfSubgroupChart(LimitRun& run, Integer i) {
     WorkingChart& c = run.c;
     run.lastChartPart = 1;
     const Integer size = SubGroupSize(c);
-    if (size < 2 || size > 20)
-        raiseError(errnum::kSubscriptOutOfRange, "The sub-group size must be between 2 and 20.");
+    if (size < 2 || size > 20) raiseError(errnum::kSubscriptOutOfRange, "The sub-group size must be between 2 and 20.");
     const Integer k = static_cast<Integer>(size - 2);
     const Integer m = c.NewXV[i - 1] != 0 ? static_cast<Integer>(i - 1) : i;
 

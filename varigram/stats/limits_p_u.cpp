@@ -107,8 +107,10 @@ void LimitsOfPOrUChart(LimitRun& run, Integer i) {
     WorkingChart& c = run.c;
     const bool pChart = run.type == kP;
     if (run.computeLimits) {
-        if (pChart) splitLimitsOfPChart(c, i);
-        else splitLimitsOfUChart(c, i);
+        if (pChart)
+            splitLimitsOfPChart(c, i);
+        else
+            splitLimitsOfUChart(c, i);
     }
 
     const Integer m = c.NewXV[i - 1] != 0 ? static_cast<Integer>(i - 1) : i;

@@ -46,7 +46,8 @@ void sortFromOne(BoundedArray<Single>& values, Long count) {
 
 void ShellSort(BoundedArray<Single>& values, Integer intCount) {
     if (values.lower() != 1)
-        ShowModelMessage("Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.", kMessageExclamation);
+        ShowModelMessage("Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.",
+                         kMessageExclamation);
     sortFromOne(values, intCount);
 }
 

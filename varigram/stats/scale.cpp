@@ -197,8 +197,8 @@ void CalculateScale(ChartScale& s) {
         s.Ulim = newUpper;
         s.Llim = newLower;
 
-        const bool unchanged = !first && s.Ulim == beforeU && s.Llim == beforeL && code == beforeCode &&
-                               power == beforePower;
+        const bool unchanged =
+            !first && s.Ulim == beforeU && s.Llim == beforeL && code == beforeCode && power == beforePower;
         first = false;
         if (unchanged) break;
     }

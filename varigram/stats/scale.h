@@ -12,11 +12,11 @@ namespace vg {
 struct ChartScale {
     Single Ulim = 0;
     Single Llim = 0;
-    Single pt = 0;    // power of ten shared by both ends
-    Single Pr = 0;    // tick unit in scaled form, a power of ten
-    Single Rstp = 0;  // minor tick step in tick units: 1 or 5
-    Single Rtim = 0;  // minor intervals of the rounded range: 12 to 55
-    Single Rtim1 = 0; // minor intervals per labelled tick: 2 or 5
+    Single pt = 0;     // power of ten shared by both ends
+    Single Pr = 0;     // tick unit in scaled form, a power of ten
+    Single Rstp = 0;   // minor tick step in tick units: 1 or 5
+    Single Rtim = 0;   // minor intervals of the rounded range: 12 to 55
+    Single Rtim1 = 0;  // minor intervals per labelled tick: 2 or 5
     bool blnULimAuto = true;
     bool blnLLimAuto = true;
 };

@@ -146,10 +146,22 @@ std::string FormatNumberShort(const WorkingChart& chart, Single base, Single off
     std::string suffix;
     switch (type) {
         case 9: suffix = "%"; break;
-        case 10: exponent += 2; suffix = "%"; break;
-        case 11: exponent -= 3; suffix = "k"; break;
-        case 12: exponent -= 6; suffix = "M"; break;
-        case 13: exponent += 3; suffix = "m"; break;
+        case 10:
+            exponent += 2;
+            suffix = "%";
+            break;
+        case 11:
+            exponent -= 3;
+            suffix = "k";
+            break;
+        case 12:
+            exponent -= 6;
+            suffix = "M";
+            break;
+        case 13:
+            exponent += 3;
+            suffix = "m";
+            break;
         default: break;
     }
     if (type >= 9 && type <= 13) type = 14;

@@ -105,9 +105,7 @@ void moveGraphTexts(WorkingChart& c, Long k) {
                     if (c.ToLineX[g] < 0) c.ToLineX[g] = -1;
                 }
                 break;
-            default:
-                remove = c.GTextX[g] < 0;
-                break;
+            default: remove = c.GTextX[g] < 0; break;
         }
         if (remove)
             RemoveGraphText(c, g);
@@ -219,8 +217,7 @@ void moveReferenceSegments(WorkingChart& c, Long k) {
     for (Integer L = 1; L <= 4; ++L) {
         if (c.intNumberSegments1Based[L] < 1) continue;
         c.intNumberSegments1Based[L] = moveRanges(
-            c.intNumberSegments1Based[L], k,
-            [&](Integer q) -> Integer& { return c.intRefLineSegmentUntilHaxL(L, q); },
+            c.intNumberSegments1Based[L], k, [&](Integer q) -> Integer& { return c.intRefLineSegmentUntilHaxL(L, q); },
             [&](Integer from, Integer to) {
                 c.blnSegmentUsed(L, to) = c.blnSegmentUsed(L, from);
                 c.sngRefLineValueAtStartOfSegment(L, to) = c.sngRefLineValueAtStartOfSegment(L, from);

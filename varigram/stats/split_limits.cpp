@@ -1,10 +1,9 @@
 // The limit calculation split by split: the steps every split runs first (extra values,
 // manual limits, no-limits splits) and the limits of run, cusum and single-measurement
 // charts; the other chart types have files of their own.
-#include "varigram/stats/calculate_limits.h"
-
 #include "varigram/model/model_messages.h"
 #include "varigram/stats/array_views.h"
+#include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/limit_run.h"
 #include "varigram/stats/subgroup_stats.h"
@@ -227,12 +226,16 @@ SplitRoute CalculateSplitLimits(LimitRun& run, Integer i) {
 
     const bool extraValues = i > 1 && c.NewXV[i - 1] != 0;
     if (extraValues) {
-        if (continueSplitBefore(run, i)) run.calculateSplit = false;
-        else run.computeLimits = false;
+        if (continueSplitBefore(run, i))
+            run.calculateSplit = false;
+        else
+            run.computeLimits = false;
     }
     if (c.ManualLim != 0 && i == 1) {
-        if (applyManualLimits(run)) run.calculateSplit = false;
-        else run.computeLimits = false;
+        if (applyManualLimits(run))
+            run.calculateSplit = false;
+        else
+            run.computeLimits = false;
     }
     if (!run.calculateSplit) return SplitRoute::FinishOnly;
 
@@ -243,28 +246,14 @@ SplitRoute CalculateSplitLimits(LimitRun& run, Integer i) {
     }
 
     switch (run.type) {
-        case kRun:
-            limitsOfRunChart(run, i);
-            break;
-        case kCusum:
-            limitsOfCusumChart(c, i);
-            break;
-        case kSingleMeasurements:
-            limitsOfSingleMeasurements(run, i);
-            break;
-        case kC:
-            LimitsOfCChart(run, i);
-            break;
-        case kSubgroup:
-            LimitsOfSubgroupChart(run, i);
-            break;
-        case kLinearTrend:
-            LimitsOfLinearTrendChart(run, i);
-            break;
+        case kRun: limitsOfRunChart(run, i); break;
+        case kCusum: limitsOfCusumChart(c, i); break;
+        case kSingleMeasurements: limitsOfSingleMeasurements(run, i); break;
+        case kC: LimitsOfCChart(run, i); break;
+        case kSubgroup: LimitsOfSubgroupChart(run, i); break;
+        case kLinearTrend: LimitsOfLinearTrendChart(run, i); break;
         case kP:
-        case kU:
-            LimitsOfPOrUChart(run, i);
-            break;
+        case kU: LimitsOfPOrUChart(run, i); break;
         default:
             if (run.type >= 1) return LimitsOfNpChart(run, i);
             break;  // no branch below -7: the common steps stand

@@ -263,24 +263,22 @@ void SetUpLimitRun(LimitRun& run) {
 void CalculateSplitStatistics(LimitRun& run) {
     WorkingChart& c = run.c;
     switch (c.CType) {
-        case kSubgroup:
-            CalculateSubgroupStats(c);
-            break;
+        case kSubgroup: CalculateSubgroupStats(c); break;
         case kP:
         case kU:
             for (Integer i = 1; i <= c.SplitP; ++i) {
                 if (!getsStatistics(c, i) || run.usablePoints[i] == 0) continue;
-                if (c.CType == kP) statisticsOfPChart(run, i);
-                else statisticsOfUChart(run, i);
+                if (c.CType == kP)
+                    statisticsOfPChart(run, i);
+                else
+                    statisticsOfUChart(run, i);
             }
             break;
         case kCusum:
             for (Integer i = 1; i <= c.SplitP; ++i)
                 if (getsStatistics(c, i) && run.usablePoints[i] != 0) statisticsOfCusum(c, i);
             break;
-        default:
-            statisticsOfPointChart(run);
-            break;
+        default: statisticsOfPointChart(run); break;
     }
 
     run.negativeLclAllowed = c.NegLcl != 0;

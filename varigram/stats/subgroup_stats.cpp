@@ -42,8 +42,10 @@ void reexamineStatuses(WorkingChart& c, Long n, Long needed) {
         Long inUse = 0;
         Long questioned = 0;
         for (Long i = r.first; i <= r.last; ++i) {
-            if (c.XDataI[i] == kTrue) ++inUse;
-            else if (c.XDataI[i] == 1) ++questioned;
+            if (c.XDataI[i] == kTrue)
+                ++inUse;
+            else if (c.XDataI[i] == 1)
+                ++questioned;
         }
         if (inUse >= needed)
             c.RDataI[g] = inUse == n ? kTrue : 1;

@@ -28,9 +28,8 @@ const std::string kCrLf2 = "\r\n\r\n";
 std::string errorMessage(const std::string& description, const std::string& failedStep) {
     return "Error: " + description + kCrLf2 + "There has been an error " + failedStep +
            " your hard disk. IT IS STRONGLY " +
-           "RECOMMENDED THAT YOU DO NOT CONTINUE TO USE THE UNDO OR REDO FEATURE for this " +
-           "session of Varigram." + kCrLf2 +
-           "We recommend you to make a copy of Varigram's undo and redo files by " +
+           "RECOMMENDED THAT YOU DO NOT CONTINUE TO USE THE UNDO OR REDO FEATURE for this " + "session of Varigram." +
+           kCrLf2 + "We recommend you to make a copy of Varigram's undo and redo files by " +
            "doing the following: From the input box (where you type in the data), type in " +
            "'UNDOREDO' (without the quotes) and press enter. A box should appear giving you the " +
            "names of the undo and redo files. Copy everything down on paper in that box. Select " +

@@ -13,9 +13,9 @@ namespace vg {
 
 // Message-box codes the undo history passes and the answers it tests.
 inline constexpr int kUndoBoxOk = 0;
-inline constexpr int kUndoBoxCritical = 16;        // critical icon, OK
-inline constexpr int kUndoBoxQuestionYesNo = 36;   // question icon, Yes and No
-inline constexpr int kUndoBoxExclamation = 48;     // exclamation icon, OK
+inline constexpr int kUndoBoxCritical = 16;       // critical icon, OK
+inline constexpr int kUndoBoxQuestionYesNo = 36;  // question icon, Yes and No
+inline constexpr int kUndoBoxExclamation = 48;    // exclamation icon, OK
 inline constexpr int kUndoAnswerYes = 6;
 
 class UndoHost {

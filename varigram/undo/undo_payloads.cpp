@@ -90,15 +90,14 @@ bool smallKind(IO& io, Chart& c, Integer kind) {
 
 }  // namespace
 
-Long LastPointIndex(const WorkingChart& chart) {
-    return chart.CType == kSubGroupChartType ? chart.NSam : chart.TNVal;
-}
+Long LastPointIndex(const WorkingChart& chart) { return chart.CType == kSubGroupChartType ? chart.NSam : chart.TNVal; }
 
 ScaleState CurrentScaleState(const WorkingChart& c) {
     ScaleState s{};
     for (Long part = 0; part <= 1; ++part)
-        s[part] = {c.Pr[part], c.sngMaxScaleValue[part], c.sngMinScaleValue[part], c.pt[part],
-                   c.Rstp[part], c.Rtim[part], c.Rtim1[part]};
+        s[part] = {
+            c.Pr[part],   c.sngMaxScaleValue[part], c.sngMinScaleValue[part], c.pt[part], c.Rstp[part], c.Rtim[part],
+            c.Rtim1[part]};
     return s;
 }
 

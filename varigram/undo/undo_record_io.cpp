@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -94,7 +94,8 @@ void UndoFile::requireOpen() const {
 Long UndoFile::length() const {
     requireOpen();
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) raiseSystemError(errnum::kDeviceIoError, "Cannot read the size of '" + path_ + "'", errno);
+    if (::fstat(fd_, &st) != 0)
+        raiseSystemError(errnum::kDeviceIoError, "Cannot read the size of '" + path_ + "'", errno);
     return static_cast<Long>(st.st_size);
 }
 
@@ -107,8 +108,8 @@ void UndoFile::writeAt(Long position, const void* data, std::size_t size) {
         if (n < 0) {
             if (errno == EINTR) continue;
             const int code = errno;
-            raiseSystemError(code == ENOSPC ? errnum::kDiskFull : errnum::kDeviceIoError, "Cannot write to '" + path_ + "'",
-                             code);
+            raiseSystemError(code == ENOSPC ? errnum::kDiskFull : errnum::kDeviceIoError,
+                             "Cannot write to '" + path_ + "'", code);
         }
         from += n;
         at += n;
@@ -220,7 +221,8 @@ void RecordReader::refillAndTake(void* out, std::size_t size) {
     bufferStart_ = at;
     next_ = 0;
     if (got < size)
-        raiseError(errnum::kInputPastEndOfFile, "Input past end of file (undo data at position " + std::to_string(at) + ")");
+        raiseError(errnum::kInputPastEndOfFile,
+                   "Input past end of file (undo data at position " + std::to_string(at) + ")");
     std::memcpy(out, buffer_.data(), size);
     next_ = size;
 }

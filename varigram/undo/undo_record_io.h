@@ -110,8 +110,8 @@ private:
 
     const UndoFile& file_;
     std::vector<char> buffer_;
-    Long bufferStart_;       // file position of buffer_[0]
-    std::size_t next_ = 0;   // index in buffer_ of the next byte to read
+    Long bufferStart_;      // file position of buffer_[0]
+    std::size_t next_ = 0;  // index in buffer_ of the next byte to read
 };
 
 }  // namespace vg

@@ -99,7 +99,8 @@ bool confirmed(const char* verb, Long actions) {
     if (actions <= kActionsWithoutQuestion) return true;
     UndoHost& host = undoHost();
     host.LetMessagesRun();
-    const std::string question = std::string("Do you really want to ") + verb + " " + FileNumberText(actions) + " actions?";
+    const std::string question =
+        std::string("Do you really want to ") + verb + " " + FileNumberText(actions) + " actions?";
     return host.ShowMessage(question, kUndoBoxQuestionYesNo, "") == kUndoAnswerYes;
 }
 

@@ -158,7 +158,8 @@ TEST_F(HiveProcesses, AWriterKilledWhileWritingTheFileLeavesTheEarlierHive) {
             ::_exit(0);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (sizeOf(temporary) <= 0 && sizeOf(hiveFile) == sizeBefore && std::chrono::steady_clock::now() < deadline) {
+        while (sizeOf(temporary) <= 0 && sizeOf(hiveFile) == sizeBefore &&
+               std::chrono::steady_clock::now() < deadline) {
         }
         ::kill(child, SIGKILL);
         int status = 0;

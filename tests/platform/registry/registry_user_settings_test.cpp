@@ -52,7 +52,8 @@ TEST_F(RegistrySettings, BothStoresMatchNamesWithoutRegardToLetterCase) {
         EXPECT_EQ(s->get("varigram", "STARTUP", "FileNameExtension", "?"), "vgc");
         s->save("VARIGRAM", "startup", "filenameextension", "VGC");  // the same key, in its place
         s->save("Varigram", "StartUp", "Template", "");
-        EXPECT_EQ(s->listSection("Varigram", "StartUp"), (SettingPairs{{"FilenameExtension", "VGC"}, {"Template", ""}}));
+        EXPECT_EQ(s->listSection("Varigram", "StartUp"),
+                  (SettingPairs{{"FilenameExtension", "VGC"}, {"Template", ""}}));
         s->deleteKey("Varigram", "startup", "TEMPLATE");
         EXPECT_EQ(s->get("Varigram", "StartUp", "Template", "gone"), "gone");
         s->deleteSection("varigram", "Startup");

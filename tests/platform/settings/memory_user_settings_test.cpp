@@ -1,6 +1,6 @@
-#include "platform/settings/user_settings.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/settings/user_settings.h"
 
 namespace vg {
 namespace {

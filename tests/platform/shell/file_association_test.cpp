@@ -27,9 +27,7 @@ protected:
     AssociationPlaces places;
 };
 
-TEST_F(FileAssociationTest, AnExtensionNobodyClaimsIsNotSet) {
-    EXPECT_EQ(CheckFileAssociation("vgc", places).code, 0);
-}
+TEST_F(FileAssociationTest, AnExtensionNobodyClaimsIsNotSet) { EXPECT_EQ(CheckFileAssociation("vgc", places).code, 0); }
 
 TEST_F(FileAssociationTest, AfterWritingTheExtensionOpensWithThisProgramWithOrWithoutTheDot) {
     ASSERT_EQ(WriteFileAssociation("Vgc", places), "");

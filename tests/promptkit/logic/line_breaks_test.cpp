@@ -1,8 +1,8 @@
+#include "promptkit/logic/line_breaks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "promptkit/logic/line_breaks.h"
 
 namespace vg::promptkit {
 namespace {
@@ -24,9 +24,9 @@ TEST(ConvertLineBreaks, ToMarkerAndBack) {
         std::string marker;
         std::string toMarker;
     } cases[] = {
-        {"a\r\nb", "|#", "a|b"},        // only the first character of the marker counts
-        {"a\rb\nc", "|", "ab|c"},       // a lone CR is dropped, a lone LF becomes the marker
-        {"a\r\nb", "", "a\r\nb"},       // empty marker: unchanged
+        {"a\r\nb", "|#", "a|b"},   // only the first character of the marker counts
+        {"a\rb\nc", "|", "ab|c"},  // a lone CR is dropped, a lone LF becomes the marker
+        {"a\r\nb", "", "a\r\nb"},  // empty marker: unchanged
         {"", "|", ""},
         {"x\r\ny", "\xC2\xA7", "x\xC2\xA7y"},  // a marker of more than one byte stays whole
     };
@@ -60,17 +60,16 @@ TEST_P(InsertLineBreaksTable, CutsByMeasuredWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertLineBreaksTable,
-    ::testing::Values(
-        WrapCase{"short", "|", 1000, "short|"},                   // fits: one separator at the end
-        WrapCase{"", "|", 1000, ""},                              // empty stays empty
-        WrapCase{"ab cd ef", "|", 500, "ab |cd ef|"},             // cut after the blank, which stays
-        WrapCase{"abcdefgh", "|", 300, "abc|def|gh|"},            // no break character: cut hard
-        WrapCase{"one|two", "|", 1000, "one|two|"},               // existing lines kept
-        WrapCase{"a-b-c-d", "|", 300, "a-|b-|c-d|"},               // a hyphen breaks
-        WrapCase{"caf\xC3\xA9xyz", "|", 500, "caf\xC3\xA9|xyz|"},  // an accented letter breaks
-        WrapCase{"abcdef", "", 300, "abc\rdef\r"},                 // empty marker: CR separates
-        WrapCase{"abcdef", "|", 50, "ab|cd|ef|"}),                 // below "QW": the width of "QW"
-    [](const ::testing::TestParamInfo<WrapCase>& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(WrapCase{"short", "|", 1000, "short|"},                    // fits: one separator at the end
+                      WrapCase{"", "|", 1000, ""},                               // empty stays empty
+                      WrapCase{"ab cd ef", "|", 500, "ab |cd ef|"},              // cut after the blank, which stays
+                      WrapCase{"abcdefgh", "|", 300, "abc|def|gh|"},             // no break character: cut hard
+                      WrapCase{"one|two", "|", 1000, "one|two|"},                // existing lines kept
+                      WrapCase{"a-b-c-d", "|", 300, "a-|b-|c-d|"},               // a hyphen breaks
+                      WrapCase{"caf\xC3\xA9xyz", "|", 500, "caf\xC3\xA9|xyz|"},  // an accented letter breaks
+                      WrapCase{"abcdef", "", 300, "abc\rdef\r"},                 // empty marker: CR separates
+                      WrapCase{"abcdef", "|", 50, "ab|cd|ef|"}),                 // below "QW": the width of "QW"
+    [](const ::testing::TestParamInfo<WrapCase>& testInfo) { return "case" + std::to_string(testInfo.index); });
 
 TEST(InsertLineBreaks, EndsWhenNotOneCharacterFits) {
     // A measure that makes every character wider than any limit: each character becomes
@@ -88,10 +87,10 @@ TEST(InsertLineBreaks, BlanksAfterACutNeverMakeALineOfTheirOwn) {
         double width;
         std::string expected;
     } cases[] = {
-        {"hello world", 500, "hello |world|"},        // hard cut right before the blank
-        {"hello   world", 500, "hello   |world|"},    // several blanks
-        {"ab   cd", 300, "ab   |cd|"},                // cut after a blank that more blanks follow
-        {"ab cd ef", 500, "ab |cd ef|"},              // a single blank inside stays as it was
+        {"hello world", 500, "hello |world|"},      // hard cut right before the blank
+        {"hello   world", 500, "hello   |world|"},  // several blanks
+        {"ab   cd", 300, "ab   |cd|"},              // cut after a blank that more blanks follow
+        {"ab cd ef", 500, "ab |cd ef|"},            // a single blank inside stays as it was
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InsertLineBreaks(c.text, "|", c.width, monospace), c.expected) << c.text;

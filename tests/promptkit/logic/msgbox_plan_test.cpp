@@ -11,9 +11,9 @@ TEST(SystemMessageBoxChoice, FlagsOnlyTheSystemBoxHonours) {
         bool system;
     } cases[] = {
         {0, false},
-        {vbCritical, true},                         // stop icon alone
+        {vbCritical, true},  // stop icon alone
         {vbCritical | vbYesNo, true},
-        {vbExclamation, false},                     // 16 + 32: exclamation, skinned
+        {vbExclamation, false},  // 16 + 32: exclamation, skinned
         {vbQuestion, false},
         {vbInformation, false},
         {vbSystemModal, true},
@@ -21,7 +21,7 @@ TEST(SystemMessageBoxChoice, FlagsOnlyTheSystemBoxHonours) {
         {vbMsgBoxSetForeground, true},
         {vbMsgBoxRight, true},
         {vbMsgBoxRtlReading, true},
-        {8192, false},                              // task modal: ignored
+        {8192, false},  // task modal: ignored
         {vbYesNoCancel | vbDefaultButton3 | vbQuestion, false},
     };
     for (const auto& c : cases) {
@@ -54,22 +54,29 @@ TEST_P(MessageBoxPlan, ButtonsDefaultCancelAndAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryButtonSet, MessageBoxPlan,
-    ::testing::Values(PlanCase{vbOKOnly, kWindowOK, {"OK"}, 1, 1, {vbOK}},
-                      PlanCase{vbOKCancel, kWindowOKCancel, {"OK", "Cancel"}, 1, 2, {vbOK, vbCancel}},
-                      PlanCase{vbOKCancel | vbDefaultButton2, kWindowOKCancel, {"OK", "Cancel"}, 2, 2,
-                               {vbOK, vbCancel}},
-                      // Abort/Retry/Ignore ignores the default-button bits.
-                      PlanCase{vbAbortRetryIgnore | vbDefaultButton3, kWindowOwnTexts,
-                               {"&Abort", "&Retry", "&Ignore"}, 1, 0, {vbAbort, vbRetry, vbIgnore}},
-                      PlanCase{vbYesNoCancel | vbDefaultButton3, kWindowYesNoCancel, {"&Yes", "&No", "Cancel"}, 3, 3,
-                               {vbYes, vbNo, vbCancel}},
-                      PlanCase{vbYesNo | vbDefaultButton2, kWindowYesNo, {"&Yes", "&No"}, 2, 0, {vbYes, vbNo}},
-                      // 768: bit 256 is tested first, so the second button is the default.
-                      PlanCase{vbYesNo | vbDefaultButton4, kWindowYesNo, {"&Yes", "&No"}, 2, 0, {vbYes, vbNo}},
-                      PlanCase{vbRetryCancel | vbDefaultButton2, kWindowOwnTexts, {"&Retry", "Cancel"}, 1, 2,
-                               {vbRetry, vbCancel}},
-                      PlanCase{6, kWindowOK, {"OK"}, 1, 1, {vbOK}}, PlanCase{7, kWindowOK, {"OK"}, 1, 1, {vbOK}}),
-    [](const ::testing::TestParamInfo<PlanCase>& info) { return "flags" + std::to_string(info.param.flags); });
+    ::testing::Values(
+        PlanCase{vbOKOnly, kWindowOK, {"OK"}, 1, 1, {vbOK}},
+        PlanCase{vbOKCancel, kWindowOKCancel, {"OK", "Cancel"}, 1, 2, {vbOK, vbCancel}},
+        PlanCase{vbOKCancel | vbDefaultButton2, kWindowOKCancel, {"OK", "Cancel"}, 2, 2, {vbOK, vbCancel}},
+        // Abort/Retry/Ignore ignores the default-button bits.
+        PlanCase{vbAbortRetryIgnore | vbDefaultButton3,
+                 kWindowOwnTexts,
+                 {"&Abort", "&Retry", "&Ignore"},
+                 1,
+                 0,
+                 {vbAbort, vbRetry, vbIgnore}},
+        PlanCase{vbYesNoCancel | vbDefaultButton3,
+                 kWindowYesNoCancel,
+                 {"&Yes", "&No", "Cancel"},
+                 3,
+                 3,
+                 {vbYes, vbNo, vbCancel}},
+        PlanCase{vbYesNo | vbDefaultButton2, kWindowYesNo, {"&Yes", "&No"}, 2, 0, {vbYes, vbNo}},
+        // 768: bit 256 is tested first, so the second button is the default.
+        PlanCase{vbYesNo | vbDefaultButton4, kWindowYesNo, {"&Yes", "&No"}, 2, 0, {vbYes, vbNo}},
+        PlanCase{vbRetryCancel | vbDefaultButton2, kWindowOwnTexts, {"&Retry", "Cancel"}, 1, 2, {vbRetry, vbCancel}},
+        PlanCase{6, kWindowOK, {"OK"}, 1, 1, {vbOK}}, PlanCase{7, kWindowOK, {"OK"}, 1, 1, {vbOK}}),
+    [](const ::testing::TestParamInfo<PlanCase>& testInfo) { return "flags" + std::to_string(testInfo.param.flags); });
 
 TEST(MessageBoxPlanAnswers, OkAloneAnswersOkForAnyButtonAndOthersZeroOutsideTheSet) {
     EXPECT_EQ(answerForButton(planMessageBox(vbOKOnly), 0), vbOK);

@@ -1,8 +1,9 @@
+#include "promptkit/logic/version_info.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "promptkit/logic/version_info.h"
 #include "varigram/version.h"
 
 namespace vg::promptkit {

@@ -1,6 +1,7 @@
 
-#include "promptkit/logic/msgbox_flags.h"
 #include "shared/messages/msg_input_boxes.h"
+
+#include "promptkit/logic/msgbox_flags.h"
 #include "tests/promptkit/box_test_support.h"
 
 namespace vg {
@@ -47,8 +48,8 @@ TEST_F(MessageRoutinesTest, OrdinaryMessageShowsTheSkinnedBoxAndReturnsItsAnswer
 TEST_F(MessageRoutinesTest, CalleeAutomationErrorIsShownAndTheProgramGoesOn) {
     // These messages used to end the program at once with the default settings, without
     // showing anything and without the shut-down chain: unsaved charts were lost.
-    for (const std::string prompt : {"Automation error: the CALLEE (server) has failed",
-                                     "Method failed. Callee rejected... Automation Error"}) {
+    for (const std::string prompt :
+         {"Automation error: the CALLEE (server) has failed", "Method failed. Callee rejected... Automation Error"}) {
         promptkit::clearShownBoxes();
         queuePresetAnswer(PresetAnswer::pressButton(1));
         EXPECT_EQ(ShowMessage(prompt, promptkit::vbOKCancel), promptkit::vbOK);
@@ -124,7 +125,7 @@ TEST_F(MessageRoutinesTest, EachDeliverableKeepsItsOwnRules) {
         std::vector<std::string> shown;
     } cases[] = {
         {MessageRuleSet::WebloomUpdater, {"Calling msgbox", "m", "End msgbox"}},  // no ending rule
-        {MessageRuleSet::Tapline, {"m"}},                                        // box alone
+        {MessageRuleSet::Tapline, {"m"}},                                         // box alone
         {MessageRuleSet::Hookup, {"m"}},
     };
     for (const auto& c : cases) {
@@ -138,8 +139,7 @@ TEST_F(MessageRoutinesTest, TestFlagReadsAfterANumberTest) {
     const struct {
         const char* stored;
         bool on;
-    } cases[] = {{"-1", true}, {"1", true}, {"0", false}, {"yes", false}, {"", false}, {"70000", false},
-                 {" 2 ", true}};
+    } cases[] = {{"-1", true}, {"1", true}, {"0", false}, {"yes", false}, {"", false}, {"70000", false}, {" 2 ", true}};
     for (const auto& c : cases) {
         SaveSetting("Varigram", "Defaults", "gblnTest_UnloadMsgBoxes", c.stored);
         EXPECT_EQ(GetMsgBoxTestFlag(), c.on) << '"' << c.stored << '"';

@@ -89,8 +89,8 @@ TEST(RelativePaths, NativePathsComeBackAfterTheRoundTrip) {
 // A native name with ":", a backslash or a trailing ".." was stored relative and resolved elsewhere.
 TEST(RelativePaths, NativeNamesTheStoredFormCannotHoldStayAbsolute) {
     const char* folder = "/home/u/charts";
-    const char* files[] = {"/home/u/charts/run 10:30.csv", "/home/u/charts/a\\b.xls",
-                           "/home/u/charts/old../x.vgc", "/home/u/data:2004/x.xls"};
+    const char* files[] = {"/home/u/charts/run 10:30.csv", "/home/u/charts/a\\b.xls", "/home/u/charts/old../x.vgc",
+                           "/home/u/data:2004/x.xls"};
     for (const char* file : files) {
         EXPECT_EQ(MakeRelativePath(folder, file), file) << file;
         EXPECT_EQ(MakeAbsolutePath(folder, MakeRelativePath(folder, file)), file) << file;
@@ -109,7 +109,7 @@ TEST(RelativePaths, PartsOfAPath) {
 
     EXPECT_EQ(PathWithoutFileName("C:\\Charts\\x.vgc"), "C:\\Charts\\");
     EXPECT_EQ(PathWithoutFileName("C:/Charts/x.vgc"), "C:/Charts/x.vgc");  // "/" is no separator here
-    EXPECT_EQ(PathWithoutFileName("/home/u/x.vgc"), "/home/u/");            // but it is in a native path
+    EXPECT_EQ(PathWithoutFileName("/home/u/x.vgc"), "/home/u/");           // but it is in a native path
 
     EXPECT_EQ(GetFileNamePart("C:x.vgc"), "x.vgc");
     EXPECT_EQ(GetFileNamePart("C:\\Charts\\x.vgc"), "x.vgc");
@@ -122,9 +122,10 @@ TEST(RelativePaths, AbsoluteTestAndSeparators) {
     struct {
         const char* path;
         bool absolute;
-    } cases[] = {{"C:\\x", true},    {"C:x", true},     {"\\\\server\\x", true}, {"//server/x", true},
-                 {"\\Charts\\x", false}, {"x.vgc", false}, {"..\\x", false},      {"/home/u", true},
-                 {"/", true},         {"", false},       {"http://host/x", true}};
+    } cases[] = {{"C:\\x", true},      {"C:x", true},          {"\\\\server\\x", true},
+                 {"//server/x", true}, {"\\Charts\\x", false}, {"x.vgc", false},
+                 {"..\\x", false},     {"/home/u", true},      {"/", true},
+                 {"", false},          {"http://host/x", true}};
     for (const auto& c : cases) EXPECT_EQ(IsAbsolutePath(c.path), c.absolute) << c.path;
 
     EXPECT_TRUE(HasForwardSlash("a/b"));

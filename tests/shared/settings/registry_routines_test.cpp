@@ -160,7 +160,7 @@ TEST_F(RegistryRoutines, MachineSettingFallsBackToTheUserValueOfTheSameNames) {
     SaveSetting("Varigram", "StartUp", "VGFileDirectory", "/home/u/mine");
     SaveSetting("Varigram", "StartUp", "VerticalPrintingOption", "user");
     SaveSetting("Varigram", "AttachLinks", "AutoLink", "user link");
-    machineValue(kStartUp, "VGFileDirectory", "");  // exists and empty: returned as it is
+    machineValue(kStartUp, "VGFileDirectory", "");                             // exists and empty: returned as it is
     machineValue(kStartUp, "VerticalPrintingOption", std::string(2049, 'x'));  // over 2048 bytes
     machineKey("SOFTWARE\\SELVO Kelmor\\Varigram\\AttachLinks");
     EXPECT_EQ(GetMachineSetting("Varigram", "StartUp", "VGFileDirectory", "default"), "");

@@ -30,10 +30,22 @@ TEST_F(SettingReaders, NumbersPassTheNumberTestOrTakeTheDefault) {
         const char* stored;  // nullptr: the key is missing
         Integer expected;
     } cases[] = {
-        {nullptr, 42}, {"5", 5},     {" -1 ", -1}, {"0", 0},    {"abc", 42}, {"", 42},   {"Yes", 42},
-        {"2.5", 2},    {"3.5", 4},   {"1E3", 1000}, {"32767", 32767}, {"-32768", -32768},
+        {nullptr, 42},
+        {"5", 5},
+        {" -1 ", -1},
+        {"0", 0},
+        {"abc", 42},
+        {"", 42},
+        {"Yes", 42},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"1E3", 1000},
+        {"32767", 32767},
+        {"-32768", -32768},
         // A number beyond 16 bits takes the default instead of raising an overflow.
-        {"32768", 42}, {"99999", 42}, {"-1E10", 42},
+        {"32768", 42},
+        {"99999", 42},
+        {"-1E10", 42},
     };
     for (const auto& c : cases) {
         if (c.stored) {
@@ -62,8 +74,8 @@ TEST_F(SettingReaders, FlagsAreAnyNonZeroNumber) {
         const char* stored;
         bool defaultValue;
         bool expected;
-    } cases[] = {{"-1", false, true}, {"0", true, false},  {"7", false, true},   {"1", false, true},
-                 {"Yes", false, false}, {"No", true, true}, {"", true, true},      {"0.4", true, false}};
+    } cases[] = {{"-1", false, true},   {"0", true, false}, {"7", false, true}, {"1", false, true},
+                 {"Yes", false, false}, {"No", true, true}, {"", true, true},   {"0.4", true, false}};
     for (const auto& c : cases) {
         SaveSetting("Varigram", "Defaults", "CalleeErrorShowMsgbox", c.stored);
         EXPECT_EQ(ReadFlagSetting("Varigram", "Defaults", "CalleeErrorShowMsgbox", c.defaultValue), c.expected)

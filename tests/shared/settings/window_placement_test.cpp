@@ -64,8 +64,8 @@ TEST_F(WindowPlacementTest, SavesStatePositionAndSizeOfANormalWindow) {
     main.now = WindowPlacement{kWindowNormal, 1500, 750.5f, 9000, 7200};
     SaveWindowPlacement(main);
     EXPECT_EQ(GetAllSettings("varigram", "Windowfrminput"),
-              (SettingPairs{{"WindowState", "0"}, {"Left", "1500"}, {"Top", "750.5"}, {"Width", "9000"},
-                            {"Height", "7200"}}));
+              (SettingPairs{
+                  {"WindowState", "0"}, {"Left", "1500"}, {"Top", "750.5"}, {"Width", "9000"}, {"Height", "7200"}}));
 
     FakeWindow again("frminput");
     RestoreWindowPlacement(again, kWindowMaximised);

@@ -1,8 +1,7 @@
 // The built program run as a process, in settings, data and temporary folders of the test's
 // own, with no display unless the test runs under Xvfb.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +38,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int exitCode = -1;
     bool timedOut = false;
-    int signal = 0;  // the signal that ended it, if one did
+    int signal = 0;      // the signal that ended it, if one did
     std::string errors;  // what it wrote to its error stream
 };
 
@@ -61,7 +60,8 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vgrunXXXXXX").string();
         folder = mkdtemp(pattern.data());
-        for (const char* sub : {"config", "data", "tmp", "runtime", "machine"}) fs::create_directory(folder + "/" + sub);
+        for (const char* sub : {"config", "data", "tmp", "runtime", "machine"})
+            fs::create_directory(folder + "/" + sub);
         fs::permissions(folder + "/runtime", fs::perms::owner_all);
     }
     void TearDown() override {
@@ -137,7 +137,8 @@ protected:
     }
 
     // A setting of the program's user settings as the run left them.
-    std::string setting(const std::string& section, const std::string& key, const std::string& application = "Varigram") {
+    std::string setting(const std::string& section, const std::string& key,
+                        const std::string& application = "Varigram") {
         setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
         RegistryUserSettings store;
         return store.get(application, section, key, "(absent)");
@@ -147,8 +148,7 @@ protected:
     std::vector<std::string> keys(const std::string& section) {
         setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
         std::vector<std::string> names;
-        for (const auto& [key, value] : RegistryUserSettings().listSection("Varigram", section))
-            names.push_back(key);
+        for (const auto& [key, value] : RegistryUserSettings().listSection("Varigram", section)) names.push_back(key);
         return names;
     }
     // Stores a setting as an earlier run would have left it.
@@ -281,7 +281,8 @@ TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDelet
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
     fs::last_write_time(b, old);
     // The list gives chart a a micro chart title (which changes it) and chart b the one it has.
-    const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob9\r\n" + a + "\tWeekly line\r\n" + b + "\r\n");
+    const std::string job =
+        list("\tMicroChartTitle1stTABWithFilename\r\njob9\r\n" + a + "\tWeekly line\r\n" + b + "\r\n");
     Outcome r = run({"/save", "/multiopeninfo", "/multiopen", job});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
@@ -309,7 +310,8 @@ TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldF
     EXPECT_EQ(r.exitCode, 1) << r.errors;
     EXPECT_EQ(result("job3"), "error") << r.errors;
     EXPECT_EQ(readFile(a), before);
-    for (const auto& e : fs::directory_iterator(folder)) EXPECT_EQ(e.path().string().find(".vgsave-"), std::string::npos);
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().string().find(".vgsave-"), std::string::npos);
 }
 
 TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {
@@ -334,9 +336,8 @@ TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {
         EXPECT_EQ(r.exitCode, c.exitCode) << r.errors;
         // Opening a chart may leave the reader's own keys; the exit's keys are not there.
         for (const char* key :
-             {"RecentFile1", "SaveChanges", "MentionedTooManySplitsToLoadInPreviousVersions",
-              "IgnoreCloseEvent", "CallCloseEventOnlyIfChanged", "Measurements", "Template",
-              "FilenameExtension"})
+             {"RecentFile1", "SaveChanges", "MentionedTooManySplitsToLoadInPreviousVersions", "IgnoreCloseEvent",
+              "CallCloseEventOnlyIfChanged", "Measurements", "Template", "FilenameExtension"})
             EXPECT_EQ(setting("StartUp", key), "(absent)") << key;
         EXPECT_EQ(keys("Database"), std::vector<std::string>{});
         EXPECT_EQ(keys("Installations"), std::vector<std::string>{});
@@ -393,8 +394,7 @@ TEST_F(ProgramRunTest, TheStartTemplateIsReadOutsideTheRecentFilesAndABadOneIsFo
         EXPECT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(setting("StartUp", "Template"), c.templateAfter);
         EXPECT_EQ(setting("StartUp", "RecentFile1"), "");
-        EXPECT_EQ(r.errors.find("Unable to load in template:\n" + c.path) != std::string::npos, c.message)
-            << r.errors;
+        EXPECT_EQ(r.errors.find("Unable to load in template:\n" + c.path) != std::string::npos, c.message) << r.errors;
     }
 }
 

@@ -40,14 +40,14 @@ TEST_P(ChartFileFault, FailsWithTheFileAndTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ChartFileFault,
-    ::testing::Values(
-        FaultCase{"fault_truncated_108.vgc", errnum::kInputPastEndOfFile, "block 0 (\" xv \"), line 13"},
-        FaultCase{"fault_too_many_splits.vgc", errnum::kSubscriptOutOfRange, "the number of splits is 51"},
-        FaultCase{"fault_bad_number.vgc", errnum::kTypeMismatch, "the header, line 4"},
-        FaultCase{"no_such_file.vgc", errnum::kFileNotFound, "File not found"},
-        // The fixture folder itself: a folder is not a chart file (it used to
-        // read as an empty file and fail past its end).
-        FaultCase{"", errnum::kPathFileAccessError, "a folder, not a file"}));
+    ::testing::Values(FaultCase{"fault_truncated_108.vgc", errnum::kInputPastEndOfFile, "block 0 (\" xv \"), line 13"},
+                      FaultCase{"fault_too_many_splits.vgc", errnum::kSubscriptOutOfRange,
+                                "the number of splits is 51"},
+                      FaultCase{"fault_bad_number.vgc", errnum::kTypeMismatch, "the header, line 4"},
+                      FaultCase{"no_such_file.vgc", errnum::kFileNotFound, "File not found"},
+                      // The fixture folder itself: a folder is not a chart file (it used to
+                      // read as an empty file and fail past its end).
+                      FaultCase{"", errnum::kPathFileAccessError, "a folder, not a file"}));
 
 TEST(ChartFileFaults, MoreThanThirtyAddOnSlotsKeepTheFileInStep) {
     WorkingChart c;
@@ -107,7 +107,7 @@ TEST(ChartFileFaults, HeaderSizesOutsideTheirRangeAreRefused) {
         const char* header;
         int error;
     } cases[] = {
-        {"0,0,10,0,0,-5,0,0\r\n", errnum::kSubscriptOutOfRange},  // negative last index
+        {"0,0,10,0,0,-5,0,0\r\n", errnum::kSubscriptOutOfRange},           // negative last index
         {"-3,0,10,0,0,3,0,0\r\n0,5,9\r\n", errnum::kSubscriptOutOfRange},  // more sub-groups than values
         {"-3,0,10,0,0,3,0,0\r\n0,5,-1\r\n", errnum::kSubscriptOutOfRange},
         {"0,0,10,0,0,32767,0,0\r\n", errnum::kInputPastEndOfFile},
@@ -159,8 +159,7 @@ TEST(ChartFileWriteFile, FailedSaveLeavesTheOldFileWhole) {
 // A write that fails after the temporary file exists (here at the file-size limit, as on a
 // full disk) is reported and leaves the old file whole, with no temporary file beside it.
 TEST(ChartFileWriteFile, WriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("vg_chartfile_full_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("vg_chartfile_full_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string name = (dir / "chart.vgc").string();
     WorkingChart chart = test::richChart(0, 3);
@@ -182,15 +181,13 @@ TEST(ChartFileWriteFile, WriteCutShortLeavesTheOldFileWholeAndNoTemporaryFile) {
 
 // Regression: renaming the new file over the old one replaced a read-only chart file as well.
 TEST(ChartFileWriteFile, ReadOnlyFileIsRefusedAndKept) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("vg_chartfile_ro_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("vg_chartfile_ro_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string name = (dir / "chart.vgc").string();
     WorkingChart chart = test::richChart(0, 3);
     ASSERT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
     const auto size = std::filesystem::file_size(name);
-    std::filesystem::permissions(name,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(name, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
 
     chart.Title[0] = "changed";
     const ChartWriteResult refused = WriteChartFile(name, chart, test::writeOptions());
@@ -199,8 +196,7 @@ TEST(ChartFileWriteFile, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(std::filesystem::file_size(name), size);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "no temporary file left";
 
-    std::filesystem::permissions(name, std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(name, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
     std::filesystem::remove_all(dir);
 }

@@ -1,7 +1,7 @@
 // Field encodings of the chart file: how each type is written and read, without locale.
-#include <gtest/gtest.h>
+#include "varigram/chartfile/chart_file_fields.h"
 
-#include "tests/support/basic_error_testing.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <clocale>
@@ -10,7 +10,7 @@
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/locale.h"
-#include "varigram/chartfile/chart_file_fields.h"
+#include "tests/support/basic_error_testing.h"
 
 namespace vg {
 namespace {
@@ -21,8 +21,8 @@ TEST(ChartFileFields, NumbersAreWrittenInTheFileForm) {
     const struct {
         Single value;
         const char* text;
-    } cases[] = {{3, "3"}, {.5f, ".5"}, {-2.25f, "-2.25"}, {1.5e7f, "1.5E+07"}, {0, "0"}, {1e-5f, "1E-05"},
-                 {1234567, "1234567"}, {0.1f, ".1"}};
+    } cases[] = {{3, "3"}, {.5f, ".5"},      {-2.25f, "-2.25"},    {1.5e7f, "1.5E+07"},
+                 {0, "0"}, {1e-5f, "1E-05"}, {1234567, "1234567"}, {0.1f, ".1"}};
     for (const auto& c : cases) EXPECT_EQ(SingleField(c.value), c.text);
     EXPECT_EQ(IntField(-1), "-1");
     EXPECT_EQ(IntField(250), "250");
@@ -77,9 +77,10 @@ TEST(ChartFileFields, BadNumbersRaiseTheirErrors) {
     const struct {
         const char* text;
         int error;
-    } cases[] = {{"abc", errnum::kTypeMismatch}, {"1.2.3", errnum::kTypeMismatch}, {"12x", errnum::kTypeMismatch},
-                 {"1E", errnum::kTypeMismatch},   {"70000", errnum::kOverflow},      {"-32769", errnum::kOverflow},
-                 {"1E400", errnum::kOverflow},    {"#MAYBE#", errnum::kTypeMismatch}, {"#2004-13-01#", errnum::kTypeMismatch}};
+    } cases[] = {
+        {"abc", errnum::kTypeMismatch}, {"1.2.3", errnum::kTypeMismatch},   {"12x", errnum::kTypeMismatch},
+        {"1E", errnum::kTypeMismatch},  {"70000", errnum::kOverflow},       {"-32769", errnum::kOverflow},
+        {"1E400", errnum::kOverflow},   {"#MAYBE#", errnum::kTypeMismatch}, {"#2004-13-01#", errnum::kTypeMismatch}};
     for (const auto& c : cases) {
         ChartFileInput in(std::string(c.text) + "\r\n");
         EXPECT_EQ(errorNumberOf([&] { in.intField(); }), c.error) << c.text;
@@ -91,8 +92,15 @@ TEST(ChartFileFields, BadNumbersRaiseTheirErrors) {
 }
 
 TEST(ChartFileFields, TextsKeepEveryCharacterThroughTheFile) {
-    const std::string texts[] = {"plain", "é € ƒ", "a\r\nb", "lone\rcr\nlf", "say \"hi\"", "\xc2\x81 escape \xc2\x81r",
-                                 std::string("del\x7f", 4), "", "  leading, commas"};
+    const std::string texts[] = {"plain",
+                                 "é € ƒ",
+                                 "a\r\nb",
+                                 "lone\rcr\nlf",
+                                 "say \"hi\"",
+                                 "\xc2\x81 escape \xc2\x81r",
+                                 std::string("del\x7f", 4),
+                                 "",
+                                 "  leading, commas"};
     for (const std::string& t : texts) {
         ChartFileOutput out;
         out.values({TextField(t), IntField(7)});

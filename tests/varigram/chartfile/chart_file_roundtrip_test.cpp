@@ -38,8 +38,8 @@ TEST_P(ChartFileRoundTrip, WritesAndReadsBackTheSameChart) {
     if (tc.tweak) tc.tweak(original);
     const std::string bytes = write(original);
 
-    const std::string keywordLine = bytes.substr(bytes.find("\r\n") + 2, bytes.find("\r\n", bytes.find("\r\n") + 2) -
-                                                                             bytes.find("\r\n") - 2);
+    const std::string keywordLine =
+        bytes.substr(bytes.find("\r\n") + 2, bytes.find("\r\n", bytes.find("\r\n") + 2) - bytes.find("\r\n") - 2);
     for (const std::string& k : tc.keywords) EXPECT_TRUE(KeywordLineHas(keywordLine, k)) << k;
 
     WorkingChart read;
@@ -61,35 +61,43 @@ INSTANTIATE_TEST_SUITE_P(
     EveryChartType, ChartFileRoundTrip,
     ::testing::Values(
         RoundTripCase{"run", 0, 9, 1, 0, {}},
-        RoundTripCase{"single", -1, 12, 1, 0, {" percent ", " movrange ", " capability ", " realsdcapab ", " blntrendforsplits "}},
+        RoundTripCase{"single",
+                      -1,
+                      12,
+                      1,
+                      0,
+                      {" percent ", " movrange ", " capability ", " realsdcapab ", " blntrendforsplits "}},
         RoundTripCase{"subgroup", -3, 5, 4, 0, {" sgpstandev ", " subgplineartrend ", " capability "}},
         RoundTripCase{"subgroupOf12", -3, 5, 12, 0, {" 11-20ss "}},
         RoundTripCase{"p", -4, 8, 1, 0, {" 2ndcoli% ", " strpucoldescription ", " wavypuchart "}},
-        RoundTripCase{"u", -5, 8, 1, 0, {" 2ndcoli% "}},
-        RoundTripCase{"linearTrend", -6, 10, 1, 0, {" lineartrend "}},
-        RoundTripCase{"cusum", -7, 10, 1, 0, {" cusum "}},
-        RoundTripCase{"pareto", 0, 10, 1, 3, {" pareto "}},
+        RoundTripCase{"u", -5, 8, 1, 0, {" 2ndcoli% "}}, RoundTripCase{"linearTrend", -6, 10, 1, 0, {" lineartrend "}},
+        RoundTripCase{"cusum", -7, 10, 1, 0, {" cusum "}}, RoundTripCase{"pareto", 0, 10, 1, 3, {" pareto "}},
         // The target-within option: its flag block, and no old-form capability pair.
-        RoundTripCase{"targetWithin", -1, 6, 1, 0, {" blntargetwithin "},
-                      [](WorkingChart& c) { c.blnTargetWithin = true; }},
+        RoundTripCase{
+            "targetWithin", -1, 6, 1, 0, {" blntargetwithin "}, [](WorkingChart& c) { c.blnTargetWithin = true; }},
         // A link of the fourth kind, which carries the texts around its file name.
-        RoundTripCase{"otherSourceLink", -1, 6, 1, 0, {" exdatastartnext ", " exdatafilenamelastknownabsolute "},
+        RoundTripCase{"otherSourceLink",
+                      -1,
+                      6,
+                      1,
+                      0,
+                      {" exdatastartnext ", " exdatafilenamelastknownabsolute "},
                       [](WorkingChart& c) {
                           c.ExDataFileType = 4;
                           c.ExDataRowsAreFields = 0;
                           c.ExDataOtherBeforeFileName = "Provider=x;Data Source=";
                           c.ExDataOtherAfterFileName = ";Mode=\"Read\"";
                       }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Every block that a chart may carry is in the rich chart's file.
 TEST(ChartFileKeywordLine, RichChartNamesEveryOptionalBlock) {
     WorkingChart chart = richChart(-1, 12);
     const std::string bytes = write(chart);
-    for (const char* k : {" partitions ", " graphtext2 ", " locked ", "blnzfactor ", " blnscalereversed ", " ulimllimauto ",
-                          " defaultpicturefromaddon ", " ucllclmaxmin ", " graphtextindividualfonts ",
-                          " exdatastartnext ", " userhyperlink ", " exdatafilenamelastknownabsolute ",
-                          " shiftedalongtotal ", " drilldown1 "})
+    for (const char* k :
+         {" partitions ", " graphtext2 ", " locked ", "blnzfactor ", " blnscalereversed ", " ulimllimauto ",
+          " defaultpicturefromaddon ", " ucllclmaxmin ", " graphtextindividualfonts ", " exdatastartnext ",
+          " userhyperlink ", " exdatafilenamelastknownabsolute ", " shiftedalongtotal ", " drilldown1 "})
         EXPECT_NE(bytes.find(k), std::string::npos) << k;
     EXPECT_EQ(bytes.find(" datapointchangedci232 "), std::string::npos);
 }
@@ -157,7 +165,9 @@ TEST(ChartFileTexts, CharactersBeyondWindows1252SurviveSaveAndReopen) {
         std::string text;
         std::string inFile;  // what the file holds for (a part of) the text
     } texts[] = {
-        {"\u0141\u00F3d\u017A", "\x81u141;\xF3" "d\x81u17A;"},
+        {"\u0141\u00F3d\u017A",
+         "\x81u141;\xF3"
+         "d\x81u17A;"},
         {"\u010D \u03C3 \u2265 \u0394", "\x81u10D; \x81u3C3; \x81u2265; \x81u394;"},
         {"x \U0001F600\r\n\"\u2265\"", "x \x81u1F600;\x81r\x81n"},
         {"\u0081u2265;", "\x81\x81u2265;"},  // a text that looks like an escape stays a text
@@ -188,7 +198,8 @@ TEST(ChartFileTexts, MalformedEscapesInAFileReadAsTheyStand) {
     chart.Comments[0] = "MARK";
     std::string bytes = write(chart);
     ASSERT_NE(bytes.find("\r\nMARK\r\n"), std::string::npos);
-    bytes.replace(bytes.find("\r\nMARK\r\n") + 2, 4, "\x81u; \x81u1234567; \x81u2265 \x81u110000; \x81uD800; \x81u3C3;");
+    bytes.replace(bytes.find("\r\nMARK\r\n") + 2, 4,
+                  "\x81u; \x81u1234567; \x81u2265 \x81u110000; \x81uD800; \x81u3C3;");
     WorkingChart read;
     const ChartReadResult result = ParseChartFile(bytes, "c.vgc", read, readOptions());
     ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
@@ -207,7 +218,8 @@ TEST(ChartFileTexts, OmissionsEndingInACountOfZeroSaveIntoAFileThatReads) {
 
     WorkingChart read;
     ASSERT_EQ(ParseChartFile(bytes, "c.vgc", read, readOptions()).status, ChartReadStatus::read);
-    const std::string cells = std::string("\x04\x03", 2) + "\x7f\xf4" + std::string("\x00\x07", 2) + std::string(94, ' ');
+    const std::string cells =
+        std::string("\x04\x03", 2) + "\x7f\xf4" + std::string("\x00\x07", 2) + std::string(94, ' ');
     EXPECT_EQ(read.Omissions, cells);
 
     const std::string again = write(read);

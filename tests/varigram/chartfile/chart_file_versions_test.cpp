@@ -100,7 +100,7 @@ TEST(ChartFileVersions, Version108ReadsTheBlocksItsKeywordLineNames) {
     EXPECT_EQ(r.context.MissingBlockFlags[59], 0);
     EXPECT_EQ(r.context.MissingBlockFlags[2], -1);
     EXPECT_EQ(c.DecPl[1], 2);
-    EXPECT_EQ(c.DecPl[2], -1);  // DecPl(4) of 0 to 2 turns it to -1
+    EXPECT_EQ(c.DecPl[2], -1);     // DecPl(4) of 0 to 2 turns it to -1
     EXPECT_EQ(c.SplitRun[0], -1);  // from the split table
     EXPECT_EQ(c.LTGrad[1], .5f);
 }
@@ -135,7 +135,8 @@ TEST(ChartFileVersions, OneEmptyLineAtTheEndIsNoWarning) {
     WorkingChart chart = test::richChart(0, 3);
     ChartWriteResult w;
     const std::string bytes = FormatChartFile(chart, "c.vgc", test::writeOptions(), w);
-    for (const auto& [tail, warnings] : std::vector<std::pair<std::string, int>>{{"", 0}, {"\r\n", 0}, {"\r\n\r\n", 4}, {"x", 4}}) {
+    for (const auto& [tail, warnings] :
+         std::vector<std::pair<std::string, int>>{{"", 0}, {"\r\n", 0}, {"\r\n\r\n", 4}, {"x", 4}}) {
         WorkingChart c;
         const ChartReadResult r = ParseChartFile(bytes + tail, "c.vgc", c, test::readOptions());
         ASSERT_EQ(r.status, ChartReadStatus::read);

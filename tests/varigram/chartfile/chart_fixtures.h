@@ -84,7 +84,8 @@ inline WorkingChart richChart(Integer type, Integer points = 9, Integer perGroup
             c.RData[i] = 20 + static_cast<Single>(i);
             c.RDataI[i] = static_cast<Integer>(i % 3 == 0 ? 1 : -1);
             const int x = c.XDataI[i], y = c.RDataI[i];
-            c.PGVI[i] = static_cast<Integer>(x == -1 && y == -1 ? -1 : ((x == 1 || x == -1) && (y == 1 || y == -1) ? 1 : 0));
+            c.PGVI[i] =
+                static_cast<Integer>(x == -1 && y == -1 ? -1 : ((x == 1 || x == -1) && (y == 1 || y == -1) ? 1 : 0));
         }
         c.strpuColDescription[0] = "Defects \"found\"";
         c.strpuColDescription[1] = "Sample";

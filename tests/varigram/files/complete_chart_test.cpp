@@ -16,7 +16,7 @@ namespace vg::test {
 namespace {
 
 class CompleteChartTest : public FilesTest {
-  protected:
+protected:
     void SetUp() override {
         FilesTest::SetUp();
         SetNewChartDefaults(chart);
@@ -308,8 +308,7 @@ TEST_F(CompleteChartTest, WithoutBlock33TheLastSplitTakesTheExtraValuesSetting) 
         for (Long i = 0; i <= 2; ++i) c.NewXV[i] = 7;
         c.XV = -1;
         ASSERT_NO_THROW(CompleteChartAfterReading(c, lacking({33}))) << tc.splits << " splits";
-        EXPECT_EQ((std::vector<Integer>{c.NewXV[0], c.NewXV[1], c.NewXV[2]}), tc.newXV)
-            << tc.splits << " splits";
+        EXPECT_EQ((std::vector<Integer>{c.NewXV[0], c.NewXV[1], c.NewXV[2]}), tc.newXV) << tc.splits << " splits";
     }
 }
 

@@ -30,7 +30,7 @@ struct ShownMessage {
 };
 
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         installUserSettings(std::make_shared<MemoryUserSettings>());
         resetWorkingChart();
@@ -49,8 +49,8 @@ class FilesTest : public ::testing::Test {
         });
 
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() / ("vg-opensave-" + std::to_string(::getpid()) + "-" +
-                                                           info->test_suite_name() + "-" + info->name());
+        folder = std::filesystem::temp_directory_path() /
+                 ("vg-opensave-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -63,9 +63,7 @@ class FilesTest : public ::testing::Test {
 
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    static std::string fixture(const std::string& name) {
-        return std::string(VG_TEST_DATA_DIR) + "/opensave/" + name;
-    }
+    static std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/opensave/" + name; }
 
     static std::string readBytes(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
@@ -94,7 +92,7 @@ class FilesTest : public ::testing::Test {
     int answer = 1;  // the button every box answers with
     std::filesystem::path folder;
 
-  private:
+private:
     ModelMessageHandler previousHandler_;
 };
 

@@ -17,7 +17,7 @@ namespace vg::test {
 namespace {
 
 class OpenChartTest : public FilesTest {
-  protected:
+protected:
     Long error() const { return coreState().lngErrorCode; }
 
     // A chart shown before the read, to see that a failed read leaves it alone.
@@ -148,15 +148,15 @@ TEST_F(OpenChartTest, AVersion105FileGetsTheValuesOfEveryAbsentBlock) {
         {"blntrendforsplits", !c.blnTrend[1]},
         {"intShowStats", c.intShowStats == 4},
         {"alignucllcltodp", !c.blnAlignUclLclToDP},
-        {"ulimllimauto", c.blnMaxScaleValueAuto[0] && c.blnMinScaleValueAuto[0] &&
-                             c.blnMaxScaleValueAuto[1] && c.blnMinScaleValueAuto[1]},
+        {"ulimllimauto", c.blnMaxScaleValueAuto[0] && c.blnMinScaleValueAuto[0] && c.blnMaxScaleValueAuto[1] &&
+                             c.blnMinScaleValueAuto[1]},
         {"wavypuchart", c.blnWavypuChart && !c.blnWavyOnlyWhenNeeded},
         {"newcapability", c.intNumberTolerancePairs1Based == 0 && !c.UseRealSDCapab},
         {"newreflines", c.intNumberSegments1Based[1] == 0 && c.intNumberSegments1Based[4] == 0},
         {"defaultpicturefromaddon", c.strDefaultPictureFromAddOn.empty()},
         {"ucllclmaxmin", !c.blnUclMaximumUsed && !c.blnLclMinimumUsed},
-        {"exdatastartnext", !c.ExDatablnUpdateFROM1stInExternalData && !c.ExDatablnUpdateINTO1stInVG &&
-                                c.ExDatalngUpdateOptions == 0},
+        {"exdatastartnext",
+         !c.ExDatablnUpdateFROM1stInExternalData && !c.ExDatablnUpdateINTO1stInVG && c.ExDatalngUpdateOptions == 0},
         {"userhyperlink",
          c.strUserHyperlink.empty() && c.strUserHyperlinkCaption.empty() && c.blnUserHyperlinkRelative},
         {"exdatafilenamelastknownabsolute", c.ExDataFileNameLastKnownAbsolute.empty()},
@@ -164,8 +164,7 @@ TEST_F(OpenChartTest, AVersion105FileGetsTheValuesOfEveryAbsentBlock) {
         {"drilldown1",
          c.strDrillDownSQL.empty() && c.strDrillDownReplacement.empty() && c.lngDrillDownReplaceType == 0},
     };
-    for (const auto& [block, ok] : blocks)
-        EXPECT_TRUE(ok) << "the values of an absent \"" << block << "\" block";
+    for (const auto& [block, ok] : blocks) EXPECT_TRUE(ok) << "the values of an absent \"" << block << "\" block";
     EXPECT_EQ(warnings, 0);
 }
 
@@ -212,8 +211,7 @@ TEST_F(OpenChartTest, AFolderSaysWhyItCannotBeReadAndThePreviousChartStays) {
     OpenChartFile(folder.string(), warnings, true, false, false);
     EXPECT_EQ(error(), errnum::kPathFileAccessError);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].prompt,
-              folder.string() + ":\r\nPath/File access error (this is a folder, not a file)");
+    EXPECT_EQ(messages[0].prompt, folder.string() + ":\r\nPath/File access error (this is a folder, not a file)");
     EXPECT_EQ(workingChart(), previous);
     EXPECT_TRUE(RecentFiles().files().empty());
 }
@@ -317,9 +315,9 @@ TEST_F(OpenChartTest, LinesBeyondWhatThisVersionKnowsGiveTheLaterVersionWarnings
         OpenChartFile(path("later.vgc"), warnings, true, true, false);
         EXPECT_EQ(error(), 0) << k.name;
         EXPECT_EQ(warnings, k.warnings) << k.name;
-        const std::vector<std::string> expected =
-            k.warnings == 0 ? std::vector<std::string>{}
-                            : std::vector<std::string>{LaterVersionNotice(k.warnings, true)};
+        const std::vector<std::string> expected = k.warnings == 0
+                                                      ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{LaterVersionNotice(k.warnings, true)};
         EXPECT_EQ(prompts(), expected) << k.name;
     }
     EXPECT_EQ(LaterVersionNotice(5, true),

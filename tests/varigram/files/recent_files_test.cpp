@@ -15,8 +15,7 @@ class RecentFilesTest : public FilesTest {};
 
 TEST_F(RecentFilesTest, NewFilesPushTheOthersDownAndAKnownOneMovesToTheTop) {
     RecentFileList list;
-    for (const char* f : {"/c/A.vgc", "/c/B.vgc", "/c/C.vgc", "/c/D.vgc", "/c/E.vgc", "/c/F.vgc"})
-        list.add(f);
+    for (const char* f : {"/c/A.vgc", "/c/B.vgc", "/c/C.vgc", "/c/D.vgc", "/c/E.vgc", "/c/F.vgc"}) list.add(f);
     EXPECT_EQ(list.files(), (Files{"/c/F.vgc", "/c/E.vgc", "/c/D.vgc", "/c/C.vgc", "/c/B.vgc"}));
     list.add("/c/C.vgc");
     EXPECT_EQ(list.files(), (Files{"/c/C.vgc", "/c/F.vgc", "/c/E.vgc", "/c/D.vgc", "/c/B.vgc"}));
@@ -46,12 +45,10 @@ TEST_F(RecentFilesTest, CaptionsShowFilesBelowTheDocumentsFolderFromItsOwnName) 
     list.add("/srv/plant/Line 4.vgc");
     list.add("/home/u/Documents/press/P2.vgc");
     list.add("/home/u/documents/x.vgc");  // another folder: case counts
-    EXPECT_EQ(
-        RecentFilesMenuCaptions(list, "/home/u/Documents/"),
-        (Files{"&1 /home/u/documents/x.vgc", "&2 ../Documents/press/P2.vgc", "&3 /srv/plant/Line 4.vgc"}));
+    EXPECT_EQ(RecentFilesMenuCaptions(list, "/home/u/Documents/"),
+              (Files{"&1 /home/u/documents/x.vgc", "&2 ../Documents/press/P2.vgc", "&3 /srv/plant/Line 4.vgc"}));
     EXPECT_EQ(RecentFilesMenuCaptions(list, ""),
-              (Files{"&1 /home/u/documents/x.vgc", "&2 /home/u/Documents/press/P2.vgc",
-                     "&3 /srv/plant/Line 4.vgc"}));
+              (Files{"&1 /home/u/documents/x.vgc", "&2 /home/u/Documents/press/P2.vgc", "&3 /srv/plant/Line 4.vgc"}));
 }
 
 TEST_F(RecentFilesTest, TheListComesFromAndGoesBackToTheStartUpKeysAndRebuildsTheMenu) {

@@ -16,7 +16,7 @@ namespace vg::test {
 namespace {
 
 class SaveChartTest : public FilesTest {
-  protected:
+protected:
     Long error() const { return coreState().lngErrorCode; }
 
     // The file's lines with the modification date, which every save writes, taken out: the
@@ -45,14 +45,13 @@ TEST_F(SaveChartTest, AVersion105FileIsSavedAs108AndSavedAgainGivesTheSameBytes)
     const std::vector<std::string> lines = linesOf(bytes);
     ASSERT_GT(lines.size(), 3u);
     EXPECT_EQ(lines[0], "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"");
-    EXPECT_EQ(
-        lines[1],
-        " xv dp nl  percent  symb haxl symbtran  dpflag colsfonts  service splitinfo  movrange  graphtext "
-        " omissions dates service34 importdescription lognos comments  pointcolour reftolcol "
-        " newxv database datawithlabels autotextdirection nexthaxltodiagnose  dotplotlastsplitoptions "
-        " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
-        " ignorelcl0ucl100  blntrendforsplits  intShowStats alignucllcltodp "
-        " statsdataclacchanged newcapability newreflines  statscalcchangedci01 ");
+    EXPECT_EQ(lines[1],
+              " xv dp nl  percent  symb haxl symbtran  dpflag colsfonts  service splitinfo  movrange  graphtext "
+              " omissions dates service34 importdescription lognos comments  pointcolour reftolcol "
+              " newxv database datawithlabels autotextdirection nexthaxltodiagnose  dotplotlastsplitoptions "
+              " dbsheetfieldnames  showucllcltextstate advanceddbstuff newgridcoldefault  strDLLInfoString "
+              " ignorelcl0ucl100  blntrendforsplits  intShowStats alignucllcltodp "
+              " statsdataclacchanged newcapability newreflines  statscalcchangedci01 ");
     EXPECT_EQ(lines[2], "-1,0,20,1,0,4,0,-1");            // the header gains the vertical-labels field
     EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // CR LF line ends
     EXPECT_EQ(workingChart().strVarigramFileName, first);

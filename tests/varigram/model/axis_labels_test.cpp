@@ -57,14 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
                      kLabelNumbers,
                      {"1", "1", "modulo", "12"},
                      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}},
-        SequenceCase{"NumbersModuloRangeTen", kLabelNumbers, {"0", "2", "modulo", "9"}, {"0", "2", "4", "6", "8", "0", "2"}},
+        SequenceCase{
+            "NumbersModuloRangeTen", kLabelNumbers, {"0", "2", "modulo", "9"}, {"0", "2", "4", "6", "8", "0", "2"}},
         SequenceCase{"FiveDayWeekFromFriday",
                      kLabelWorkingDays,
                      {"5", "3", "5", "3", "2004", "1"},
                      {"Fri 05 Mar 2004", "Mon 08 Mar 2004", "Tue 09 Mar 2004"}},
         SequenceCase{"WeekdayOnly", kLabelWorkingDays, {"1", "1"}, {"Mon ", "Tue ", "Wed ", "Thu ", "Fri ", "Mon "}},
         SequenceCase{"WeekdayWhenShowIsEmpty", kLabelAllDays, {"6", ""}, {"Sat ", "Sun ", "Mon "}},
-        SequenceCase{"SixDayWeek", kLabelAllDays, {"6", "3", "29", "2", "2004", "5", "sat"}, {"Sat 29 Feb", "Mon 02 Mar"}},
+        SequenceCase{
+            "SixDayWeek", kLabelAllDays, {"6", "3", "29", "2", "2004", "5", "sat"}, {"Sat 29 Feb", "Mon 02 Mar"}},
         SequenceCase{"AllDaysOverTheMonthEnd", kLabelAllDays, {"7", "2", "31", "1", "2004", "7"}, {"31/01", "01/02"}},
         SequenceCase{"WeeksLeapYear", kLabelWeeks, {"28", "2", "2004", "5"}, {"28 Feb", "06 Mar", "13 Mar"}},
         SequenceCase{"WeeksCommonYear", kLabelWeeks, {"28", "2", "2003", "5"}, {"28 Feb", "07 Mar"}},
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"Texts", kLabelTexts, {"A", "B", "C"}, {"A", "B", "C", "A", "B"}},
         SequenceCase{"TextsStopAtTheFirstEmpty", kLabelTexts, {"A", "", "C"}, {"A", "A", "A"}},
         SequenceCase{"NoRule", 9, {"1", "1"}, {"", "", ""}}),
-    [](const ::testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SequenceCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(MakeHAxisLabels, NumbersUseThePeriodWhateverTheUsersSeparator) {
     NumberLocale comma;
@@ -152,7 +154,11 @@ TEST(ShiftLabelDefinitionAlong, WritesTheStateReachedBackIntoTheDefinition) {
     const std::vector<Case> cases = {
         {"ZeroRewritesPlainNumbers", kLabelWeeks, {"05", "03", "2004", "5"}, 0, {"5", "3", "2004", "5"}},
         {"FridayToMonday", kLabelWorkingDays, {"5", "3", "30", "4", "2010", "1"}, 1, {"1", "3", "3", "5", "2010", "1"}},
-        {"SixDayWeekSaturdayToMonday", kLabelAllDays, {"6", "1", "", "", "", "", "sat"}, 1, {"1", "1", "", "", "", "", "sat"}},
+        {"SixDayWeekSaturdayToMonday",
+         kLabelAllDays,
+         {"6", "1", "", "", "", "", "sat"},
+         1,
+         {"1", "1", "", "", "", "", "sat"}},
         {"AllDaysSundayToMonday", kLabelAllDays, {"7", "1"}, 1, {"1", "1"}},
         {"WeeksLeapFebruary", kLabelWeeks, {"26", "2", "2008", "3"}, 1, {"4", "3", "2008", "3"}},
         {"WeeksCommonFebruary", kLabelWeeks, {"26", "2", "2009", "3"}, 1, {"5", "3", "2009", "3"}},

@@ -2,14 +2,13 @@
 #include "varigram/model/chart_services.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/settings/user_settings.h"
 #include "varigram/model/chart_arrays.h"
@@ -180,8 +179,17 @@ TEST(Symbols, NamesAndCodesReadBack) {
         Double code;
     };
     const std::vector<Case> cases = {
-        {"~Filled Down-Triangle", 12}, {"~empty circle", 3}, {"~7", 7},   {"~13", 1}, {"~", 126}, {"~~", 126},
-        {"?", 1},                      {"Q", 81},            {"", 1},     {"~7.5", 7.5}, {"~banana", 1},
+        {"~Filled Down-Triangle", 12},
+        {"~empty circle", 3},
+        {"~7", 7},
+        {"~13", 1},
+        {"~", 126},
+        {"~~", 126},
+        {"?", 1},
+        {"Q", 81},
+        {"", 1},
+        {"~7.5", 7.5},
+        {"~banana", 1},
         {"\u0192", 131},
     };
     for (const Case& c : cases) EXPECT_EQ(SymbolFromCode(c.text), c.code) << c.text;

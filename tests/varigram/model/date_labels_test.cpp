@@ -39,9 +39,9 @@ TEST(IsValidDayOfMonth, FollowsTheMonthLengthsAndLeapYears) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {29, 2, 2000, true}, {29, 2, 1900, false}, {29, 2, 4, true},   {29, 2, 0, true},    {29, 2, 2003, false},
-        {31, 4, 2004, false}, {30, 4, 2004, true}, {0, 5, 2004, false}, {45, 13, 2004, true}, {31, 12, 99, true},
-        {-1, 13, 2004, false},
+        {29, 2, 2000, true},  {29, 2, 1900, false}, {29, 2, 4, true},      {29, 2, 0, true},
+        {29, 2, 2003, false}, {31, 4, 2004, false}, {30, 4, 2004, true},   {0, 5, 2004, false},
+        {45, 13, 2004, true}, {31, 12, 99, true},   {-1, 13, 2004, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsValidDayOfMonth(c.day, c.month, c.year), c.valid) << c.day << "/" << c.month << "/" << c.year;

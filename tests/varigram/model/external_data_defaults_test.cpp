@@ -69,12 +69,11 @@ protected:
 
     static void expectNotAttached(const WorkingChart& c) {
         EXPECT_EQ(c.ExDataFileType, 0);
-        for (const std::string* text : {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField,
-                                        &c.ExDataSymbolField, &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter,
-                                        &c.ExDataOtherBeforeFileName, &c.ExDataOtherAfterFileName,
-                                        &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
-                                        &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2,
-                                        &c.ExDataFileNameLastKnownAbsolute})
+        for (const std::string* text :
+             {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField, &c.ExDataSymbolField,
+              &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter, &c.ExDataOtherBeforeFileName,
+              &c.ExDataOtherAfterFileName, &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
+              &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2, &c.ExDataFileNameLastKnownAbsolute})
             EXPECT_EQ(*text, "");
         for (Long i = 0; i <= 19; ++i) {
             EXPECT_EQ(c.ExDataChartFields[i], "");

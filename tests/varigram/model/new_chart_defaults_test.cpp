@@ -23,7 +23,9 @@ protected:
         resetWorkingChart();
         resetCoreState();
         resetModelServices();
-        undoHooks().openUndoRedoFiles = [this](Integer which) { calls.push_back("undo files " + std::to_string(which)); };
+        undoHooks().openUndoRedoFiles = [this](Integer which) {
+            calls.push_back("undo files " + std::to_string(which));
+        };
         modelServices().loadExternalDataDefaults = [this](WorkingChart&) { calls.push_back("external data"); };
     }
     void TearDown() override {

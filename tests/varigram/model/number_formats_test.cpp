@@ -48,32 +48,24 @@ TEST_P(ConvertNumberToRequiredFormatTest, GivesTheTextOfTheFormatUnderBothSepara
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ConvertNumberToRequiredFormatTest,
-    ::testing::Values(ConversionCase{14, 2, 3, false, "3.00", "3,00"},
-                      ConversionCase{14, 2, 0.5f, false, "0.50", "0,50"},
-                      ConversionCase{14, 2, -1.234f, false, "-1.23", "-1,23"},
-                      ConversionCase{14, 0, 2.5f, false, "2", "2"},
-                      ConversionCase{14, 0, 3.5f, false, "4", "4"},
-                      ConversionCase{14, 2, 0.125f, false, "0.12", "0,12"},
-                      ConversionCase{14, 2, 2.675f, false, "2.68", "2,68"},
-                      ConversionCase{14, -1, 1234.5678f, false, "1234.568", "1234,568"},
-                      ConversionCase{14, 2, -0.004f, false, "-0.00", "-0,00"},
-                      ConversionCase{14, 2, 123456789.0f, false, "1.234568E+08", "1,234568E+08"},
-                      ConversionCase{14, 3, 0.00001f, false, "0.000", "0,000"},
-                      ConversionCase{10, 1, 0.1234f, false, "12.3%", "12,3%"},
-                      ConversionCase{10, 1, 0.1234f, true, "0.123", "0,123"},
-                      ConversionCase{11, 1, 12345, false, "12.3k", "12,3k"},
-                      ConversionCase{11, 1, 12345, true, "12300", "12300"},
-                      ConversionCase{12, 2, 1500000, false, "1.50M", "1,50M"},
-                      ConversionCase{13, 0, 0.0042f, false, "4m", "4m"},
-                      ConversionCase{13, 0, 0.0042f, true, "0.004", "0,004"},
-                      ConversionCase{9, 1, 45, false, "45.0%", "45,0%"},
-                      ConversionCase{9, -1, 0.25f, false, "0.25%", "0,25%"},
-                      ConversionCase{14, 2, -1.234f, true, "-1.23", "-1,23"},
-                      ConversionCase{14, 2, -0.004f, true, "0", "0"},
-                      ConversionCase{0, 3, 1.23456f, false, "1.23456", "1,23456"},
-                      ConversionCase{2, 0, 1.23456f, true, "1.23456", "1,23456"},
-                      ConversionCase{15, 2, 1.23456f, false, "1.23456", "1,23456"},
-                      ConversionCase{-3, 2, 1.23456f, false, "1.23456", "1,23456"}));
+    ::testing::Values(
+        ConversionCase{14, 2, 3, false, "3.00", "3,00"}, ConversionCase{14, 2, 0.5f, false, "0.50", "0,50"},
+        ConversionCase{14, 2, -1.234f, false, "-1.23", "-1,23"}, ConversionCase{14, 0, 2.5f, false, "2", "2"},
+        ConversionCase{14, 0, 3.5f, false, "4", "4"}, ConversionCase{14, 2, 0.125f, false, "0.12", "0,12"},
+        ConversionCase{14, 2, 2.675f, false, "2.68", "2,68"},
+        ConversionCase{14, -1, 1234.5678f, false, "1234.568", "1234,568"},
+        ConversionCase{14, 2, -0.004f, false, "-0.00", "-0,00"},
+        ConversionCase{14, 2, 123456789.0f, false, "1.234568E+08", "1,234568E+08"},
+        ConversionCase{14, 3, 0.00001f, false, "0.000", "0,000"},
+        ConversionCase{10, 1, 0.1234f, false, "12.3%", "12,3%"}, ConversionCase{10, 1, 0.1234f, true, "0.123", "0,123"},
+        ConversionCase{11, 1, 12345, false, "12.3k", "12,3k"}, ConversionCase{11, 1, 12345, true, "12300", "12300"},
+        ConversionCase{12, 2, 1500000, false, "1.50M", "1,50M"}, ConversionCase{13, 0, 0.0042f, false, "4m", "4m"},
+        ConversionCase{13, 0, 0.0042f, true, "0.004", "0,004"}, ConversionCase{9, 1, 45, false, "45.0%", "45,0%"},
+        ConversionCase{9, -1, 0.25f, false, "0.25%", "0,25%"}, ConversionCase{14, 2, -1.234f, true, "-1.23", "-1,23"},
+        ConversionCase{14, 2, -0.004f, true, "0", "0"}, ConversionCase{0, 3, 1.23456f, false, "1.23456", "1,23456"},
+        ConversionCase{2, 0, 1.23456f, true, "1.23456", "1,23456"},
+        ConversionCase{15, 2, 1.23456f, false, "1.23456", "1,23456"},
+        ConversionCase{-3, 2, 1.23456f, false, "1.23456", "1,23456"}));
 
 TEST(RoundHalfEvenToDecimals, RoundsTheShownDigitsWithHalvesToTheEvenNeighbour) {
     struct Case {
@@ -81,10 +73,21 @@ TEST(RoundHalfEvenToDecimals, RoundsTheShownDigitsWithHalvesToTheEvenNeighbour) 
         Integer places;
         Single expected;
     };
-    const std::vector<Case> cases = {
-        {2.5f, 0, 2},        {3.5f, 0, 4},       {0.5f, 0, 0},           {1.5f, 0, 2},        {0.125f, 2, 0.12f},
-        {0.135f, 2, 0.14f},  {2.675f, 2, 2.68f}, {2.665f, 2, 2.66f},     {-2.5f, 0, -2},      {9.995f, 2, 10.0f},
-        {0.05f, 1, 0.0f},    {0.15f, 1, 0.2f},   {123.456f, 7, 123.456f}, {1e-9f, 3, 0.0f},    {5, 2, 5}};
+    const std::vector<Case> cases = {{2.5f, 0, 2},
+                                     {3.5f, 0, 4},
+                                     {0.5f, 0, 0},
+                                     {1.5f, 0, 2},
+                                     {0.125f, 2, 0.12f},
+                                     {0.135f, 2, 0.14f},
+                                     {2.675f, 2, 2.68f},
+                                     {2.665f, 2, 2.66f},
+                                     {-2.5f, 0, -2},
+                                     {9.995f, 2, 10.0f},
+                                     {0.05f, 1, 0.0f},
+                                     {0.15f, 1, 0.2f},
+                                     {123.456f, 7, 123.456f},
+                                     {1e-9f, 3, 0.0f},
+                                     {5, 2, 5}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(RoundHalfEvenToDecimals(c.value, c.places), c.expected) << c.value << " to " << c.places;
 }

@@ -57,7 +57,7 @@ TEST(DerivePointValuesSubGroup, StandardDeviations) {
     EXPECT_EQ(w.RDataI[0], 1);
     EXPECT_FLOAT_EQ(w.RData[0], 6.0f);
     EXPECT_NEAR(w.RData[1], std::sqrt(14.0 / 3.0), 1e-6);  // 2.1602
-    EXPECT_FLOAT_EQ(w.GR[0], 1.0f);                         // 4, 6, 5 about their mean 5
+    EXPECT_FLOAT_EQ(w.GR[0], 1.0f);                        // 4, 6, 5 about their mean 5
 }
 
 // Regression: the sums of squares were carried in Double from value to value, so a sub-group's

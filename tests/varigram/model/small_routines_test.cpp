@@ -30,9 +30,8 @@ TEST(YesNo, TextsAndTheirReading) {
         bool fallbackTrue;   // result with the default true
     };
     const std::vector<Case> cases = {
-        {" Yes", true, true}, {"NO", false, false}, {"yep", true, true},   {"1", true, true},
-        {"12", true, true},   {"0", false, false},  {"-1", false, true},   {"", false, true},
-        {"true", false, true}, {"   ", false, true},
+        {" Yes", true, true}, {"NO", false, false}, {"yep", true, true}, {"1", true, true},     {"12", true, true},
+        {"0", false, false},  {"-1", false, true},  {"", false, true},   {"true", false, true}, {"   ", false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseYesNo(c.text, false), c.fallbackFalse) << "'" << c.text << "'";
@@ -71,8 +70,14 @@ TEST_F(SlotsTest, CheckPointRangeSaysHowManyPointsStillFit) {
     struct Case {
         Integer start, count, answer;
     };
-    for (const Case& c : std::vector<Case>{{50, 20, -1}, {490, 20, 10}, {501, 5, 0}, {120, 10, -1}, {499, 1, -1}, {500, 1, 0},
-                                           {500, 2, 0}, {0, 1, -1}})
+    for (const Case& c : std::vector<Case>{{50, 20, -1},
+                                           {490, 20, 10},
+                                           {501, 5, 0},
+                                           {120, 10, -1},
+                                           {499, 1, -1},
+                                           {500, 1, 0},
+                                           {500, 2, 0},
+                                           {0, 1, -1}})
         EXPECT_EQ(CheckPointRange(c.start, c.count), c.answer) << c.start << " + " << c.count;
     workingChart().GVMax = -5;
     EXPECT_EQ(CheckPointRange(0, 1), 0);

@@ -30,9 +30,9 @@ TEST(FormatTimeOfDay, WritesHoursMinutesAndSeconds) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {1.5f, 3, 0, "01:30"},      {0.5f, 6, -1, "12:00"},         {-1.25f, 4, -1, "-01:15:00"},
-        {2.5f, 5, 1, "02:30.0"},    {12.5791667f, 4, 0, "12:34:45"}, {0, 4, 2, "00:00:00.00"},
-        {125.25f, 5, 0, "125:15"},  {0.75f, 7, -3, "18:00:00"},      {1.2f, 3, 2, "01:12.00"},
+        {1.5f, 3, 0, "01:30"},     {0.5f, 6, -1, "12:00"},          {-1.25f, 4, -1, "-01:15:00"},
+        {2.5f, 5, 1, "02:30.0"},   {12.5791667f, 4, 0, "12:34:45"}, {0, 4, 2, "00:00:00.00"},
+        {125.25f, 5, 0, "125:15"}, {0.75f, 7, -3, "18:00:00"},      {1.2f, 3, 2, "01:12.00"},
         {1.5f, 2, 0, "1.5"},
     };
     for (const Case& c : cases)
@@ -82,9 +82,8 @@ TEST(ParseTimeOfDay, ReadsFieldsAsHoursOrMinutes) {
         double value;
     };
     const std::vector<Case> cases = {
-        {"1:30", 1.5},          {"-0:45", -0.75}, {"12:34:45", 12.579167}, {"90", 90},
-        {"1:05:30", 1.091667},  {"no number", 0}, {" 2:15 ", 2.25},        {"1:xx:36", 1.01},
-        {"", 0},
+        {"1:30", 1.5},    {"-0:45", -0.75}, {"12:34:45", 12.579167}, {"90", 90}, {"1:05:30", 1.091667},
+        {"no number", 0}, {" 2:15 ", 2.25}, {"1:xx:36", 1.01},       {"", 0},
     };
     for (const Case& c : cases) EXPECT_NEAR(ParseTimeOfDay(c.text), c.value, 1e-5) << c.text;
 }
@@ -102,8 +101,7 @@ TEST(TimeOfDayRoundTrip, ParsingTheTextGivesTheValueToTheShownPrecision) {
                     // The last field is minutes (code 3) or seconds of the first field's unit.
                     const double unit = code == 4 ? 3600 : 60;
                     EXPECT_NEAR(ParseTimeOfDay(text), v, 0.5 * std::pow(10.0, -places) / unit + 1e-5)
-                        << text << " code " << code << " places " << places << " decimal "
-                        << locale.decimalSeparator;
+                        << text << " code " << code << " places " << places << " decimal " << locale.decimalSeparator;
                 }
     }
 }

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/basic_error_testing.h"
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/errors.h"
+#include "tests/support/basic_error_testing.h"
 
 namespace vg {
 namespace {

@@ -1,12 +1,11 @@
 // The extremes of everything a chart part shows and the final scale, and the np chart whose
 // sample size is too small for its data.
-#include "varigram/stats/calculate_limits.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/varigram/stats/limits_fixture.h"
+#include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/scale.h"
 
 namespace vg {

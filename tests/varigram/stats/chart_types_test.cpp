@@ -16,14 +16,22 @@ TEST(ChartTypeDisplayName, NamesEveryType) {
         const char* name;
     };
     const Case cases[] = {
-        {5, 0, 0, "Defectives (n=5)"},     {120, 0, 0, "Defectives (n=120)"},
-        {0, 0, 0, "Run Chart"},             {0, -1, 0, "Run Chart (Median)"},
-        {-1, 0, 0, "Single Measurements"},  {-1, 1, 0, "Single Measurements (Median)"},
-        {-2, 0, 0, "c Chart"},              {-3, 0, 0, "Sub-group"},
-        {-3, 0, -1, "Sub-group (S.D.)"},    {-3, -1, -1, "Sub-group (Median)"},
-        {-4, 0, 0, "p Chart "},             {-5, 0, 0, "u Chart "},
-        {-6, 0, 0, "Linear Trend"},         {-7, 0, 0, "Cusum"},
-        {-8, 0, 0, ""},                     {-100, -1, -1, ""},
+        {5, 0, 0, "Defectives (n=5)"},
+        {120, 0, 0, "Defectives (n=120)"},
+        {0, 0, 0, "Run Chart"},
+        {0, -1, 0, "Run Chart (Median)"},
+        {-1, 0, 0, "Single Measurements"},
+        {-1, 1, 0, "Single Measurements (Median)"},
+        {-2, 0, 0, "c Chart"},
+        {-3, 0, 0, "Sub-group"},
+        {-3, 0, -1, "Sub-group (S.D.)"},
+        {-3, -1, -1, "Sub-group (Median)"},
+        {-4, 0, 0, "p Chart "},
+        {-5, 0, 0, "u Chart "},
+        {-6, 0, 0, "Linear Trend"},
+        {-7, 0, 0, "Cusum"},
+        {-8, 0, 0, ""},
+        {-100, -1, -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

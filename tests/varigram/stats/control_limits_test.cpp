@@ -1,6 +1,4 @@
 // Centre lines and control limits of every chart type on one split, worked out by hand.
-#include "varigram/stats/calculate_limits.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "tests/varigram/stats/limits_fixture.h"
+#include "varigram/stats/calculate_limits.h"
 
 namespace vg {
 namespace {
@@ -60,45 +59,89 @@ const std::vector<LimitCase> kCases = {
     // 9, 11, 9, 11: mean 10, moving ranges 2, 2, 2 (mean and median 2), medians of 9, 9, 11, 11
     // also 10. Means: 10 +- 2.66 x 2 = 15.32 and 4.68, range limit 3.267 x 2 = 6.534; medians:
     // 10 +- 3.14 x 2 = 16.28 and 3.72, range limit 3.865 x 2 = 7.73. Nothing is forced.
-    {"SingleMeasurementsCentreTenRangeTwo", [] { return makeChart(-1, {9, 11, 9, 11}); }, 10, 2, 15.32f, 4.68f,
-     6.534f, 0, false, false, true, true, true},
-    {"SingleMeasurementsCentreTenRangeTwoMedians", [] { return withMedians(makeChart(-1, {9, 11, 9, 11})); }, 10, 2,
-     16.28f, 3.72f, 7.73f, 0, false, false, true, true, true},
+    {"SingleMeasurementsCentreTenRangeTwo",
+     [] {
+         return makeChart(-1, {9, 11, 9, 11});
+     },
+     10, 2, 15.32f, 4.68f, 6.534f, 0, false, false, true, true, true},
+    {"SingleMeasurementsCentreTenRangeTwoMedians",
+     [] {
+         return withMedians(makeChart(-1, {9, 11, 9, 11}));
+     },
+     10, 2, 16.28f, 3.72f, 7.73f, 0, false, false, true, true, true},
     // 5, 1, 9, 3: median of 3 and 5, moving ranges 4, 8, 6 with median 6.
-    {"SingleMeasurementsMediansOfAnEvenCount", [] { return withMedians(makeChart(-1, {5, 1, 9, 3})); }, 4, 6, 22.84f,
-     0, 23.19f, 0, true, false, true, true, true},
+    {"SingleMeasurementsMediansOfAnEvenCount",
+     [] {
+         return withMedians(makeChart(-1, {5, 1, 9, 3}));
+     },
+     4, 6, 22.84f, 0, 23.19f, 0, true, false, true, true, true},
     // A negative value in use allows a negative lower limit: mean 1, ranges 1, 3, 3.
-    {"SingleMeasurementsWithNegativeValue", [] { return makeChart(-1, {1, 2, -1, 2}); }, 1, 7.0f / 3,
-     static_cast<Single>(1 + 2.66 * 7 / 3), static_cast<Single>(1 - 2.66 * 7 / 3), static_cast<Single>(3.267 * 7 / 3),
-     0, false, false, true, true, true},
+    {"SingleMeasurementsWithNegativeValue",
+     [] {
+         return makeChart(-1, {1, 2, -1, 2});
+     },
+     1, 7.0f / 3, static_cast<Single>(1 + 2.66 * 7 / 3), static_cast<Single>(1 - 2.66 * 7 / 3),
+     static_cast<Single>(3.267 * 7 / 3), 0, false, false, true, true, true},
     // Percentages: 99 + 2.66 is cut to 100.
-    {"SingleMeasurementsPercentCut", [] { return withPercent(makeChart(-1, {98, 99, 100, 99})); }, 99, 1, 100, 96.34f,
-     3.267f, 0, false, true, true, true, true},
+    {"SingleMeasurementsPercentCut",
+     [] {
+         return withPercent(makeChart(-1, {98, 99, 100, 99}));
+     },
+     99, 1, 100, 96.34f, 3.267f, 0, false, true, true, true, true},
     // c chart 3, 5, 4, 6, 2: centre 4, sigma 2, limits 10 and -2, raised to 0. Count charts
     // keep the mean moving range too: 2, 1, 2, 4 here.
-    {"CChart", [] { return makeChart(-2, {3, 5, 4, 6, 2}); }, 4, 2.25f, 10, 0, 0, 0, true, false, true, true, true},
+    {"CChart",
+     [] {
+         return makeChart(-2, {3, 5, 4, 6, 2});
+     },
+     4, 2.25f, 10, 0, 0, 0, true, false, true, true, true},
     // np with n = 10: centre 2, sigma = sqrt(2 x (1 - 2 / 10)) = 1.264911, limits 5.794733 and
     // -1.794733, raised to 0.
-    {"NpChart", [] { return makeChart(10, {2, 3, 1, 4, 0}); }, 2, 2.5f, static_cast<Single>(2 + 3 * std::sqrt(1.6)), 0,
-     0, 0, true, false, true, true, true},
-    {"NpChartCutToSampleSize", [] { return makeChart(2, {1, 1, 1, 1}); }, 1, 0, 2, 0, 0, 0, true, true, true, true,
-     true},
-    {"NpChartCentreEqualToSampleSize", [] { return makeChart(5, {5, 5, 5}); }, 5, 0, 5, 5, 0, 0, false, false, true,
-     true, true},
+    {"NpChart",
+     [] {
+         return makeChart(10, {2, 3, 1, 4, 0});
+     },
+     2, 2.5f, static_cast<Single>(2 + 3 * std::sqrt(1.6)), 0, 0, 0, true, false, true, true, true},
+    {"NpChartCutToSampleSize",
+     [] {
+         return makeChart(2, {1, 1, 1, 1});
+     },
+     1, 0, 2, 0, 0, 0, true, true, true, true, true},
+    {"NpChartCentreEqualToSampleSize",
+     [] {
+         return makeChart(5, {5, 5, 5});
+     },
+     5, 0, 5, 5, 0, 0, false, false, true, true, true},
     // Run charts park the limits one unit beyond the data and never show them.
-    {"RunChart", [] { return makeChart(0, {1, 2, 3}); }, 2, 1, 4, 0, 0, 0, false, false, false, true, false},
-    {"RunChartMedian", [] { return withMedians(makeChart(0, {1, 2, 10})); }, 2, 4.5f, 11, 0, 0, 0, false, false,
-     false, true, false},
+    {"RunChart",
+     [] {
+         return makeChart(0, {1, 2, 3});
+     },
+     2, 1, 4, 0, 0, 0, false, false, false, true, false},
+    {"RunChartMedian",
+     [] {
+         return withMedians(makeChart(0, {1, 2, 10}));
+     },
+     2, 4.5f, 11, 0, 0, 0, false, false, false, true, false},
     // Cumulative sums -1, -1, 0, 2: slope 1 from the first to the last point, plus the target.
-    {"Cusum", [] { return cusumChart({1, 2, 3, 4}, 2); }, 3, 0, 3, -2, 0, 0, false, false, false, false, false},
+    {"Cusum",
+     [] {
+         return cusumChart({1, 2, 3, 4}, 2);
+     },
+     3, 0, 3, -2, 0, 0, false, false, false, false, false},
     // Two sub-groups 9, 10, 10, 10, 11: grand mean 10, ranges 2 and 2. Mean ranges (A2 0.577,
     // D4 2.115, D3 0): 10 +- 1.154 = 11.154 and 8.846, range limit 4.23; median ranges (A2 0.594,
     // D4 2.179): 10 +- 1.188 = 11.188 and 8.812, range limit 4.358.
-    {"SubgroupOfFiveCentreTenRangeTwo", [] { return subgroupChart({9, 10, 10, 10, 11, 9, 10, 10, 10, 11}, 5); }, 10,
-     2, 11.154f, 8.846f, 4.23f, 0, false, false, true, true, true},
+    {"SubgroupOfFiveCentreTenRangeTwo",
+     [] {
+         return subgroupChart({9, 10, 10, 10, 11, 9, 10, 10, 10, 11}, 5);
+     },
+     10, 2, 11.154f, 8.846f, 4.23f, 0, false, false, true, true, true},
     {"SubgroupOfFiveCentreTenRangeTwoMedians",
-     [] { return withMedians(subgroupChart({9, 10, 10, 10, 11, 9, 10, 10, 10, 11}, 5)); }, 10, 2, 11.188f, 8.812f,
-     4.358f, 0, false, false, true, true, true},
+     [] {
+         return withMedians(subgroupChart({9, 10, 10, 10, 11, 9, 10, 10, 10, 11}, 5));
+     },
+     10, 2, 11.188f, 8.812f, 4.358f, 0, false, false, true, true, true},
     {"SubgroupMeanRanges", [] { return subgroupChart(kTwoSubgroups, 5); }, 4, 4, 4 + 0.577f * 4, 4 - 0.577f * 4,
      2.115f * 4, 0, false, false, true, true, true},
     {"SubgroupMedianRanges", [] { return withMedians(subgroupChart(kTwoSubgroups, 5)); }, 4, 4, 4 + 0.594f * 4,
@@ -180,7 +223,7 @@ TEST_P(ControlLimits, CentreLinesLimitsAndPointLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChartType, ControlLimits, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<LimitCase>& testInfo) { return testInfo.param.name; });
 
 struct NoSpreadCase {
     std::string name;
@@ -196,12 +239,36 @@ WorkingChart withWavyLimits(WorkingChart c) {
 // Data that leave a negative amount under the square root of sigma: negative counts, more
 // defectives than the sample holds, negative defects.
 const std::vector<NoSpreadCase> kNoSpreadCases = {
-    {"CChartOfNegativeCounts", [] { return makeChart(-2, {-1, -2, -3}); }, -2},
-    {"NpChartOfNegativeCounts", [] { return makeChart(5, {-1, -1, -1}); }, -1},
-    {"PChartAboveOne", [] { return pChart({10, 10}, {15, 15}); }, 1.5f},
-    {"PChartAboveOneWithWavyLimits", [] { return withWavyLimits(pChart({10, 20}, {15, 30})); }, 1.5f},
-    {"UChartOfNegativeDefects", [] { return uChart({-2, -4}, {1, 1}); }, -3},
-    {"UChartOfNegativeDefectsWithWavyLimits", [] { return withWavyLimits(uChart({-2, -4}, {1, 2})); }, -2},
+    {"CChartOfNegativeCounts",
+     [] {
+         return makeChart(-2, {-1, -2, -3});
+     },
+     -2},
+    {"NpChartOfNegativeCounts",
+     [] {
+         return makeChart(5, {-1, -1, -1});
+     },
+     -1},
+    {"PChartAboveOne",
+     [] {
+         return pChart({10, 10}, {15, 15});
+     },
+     1.5f},
+    {"PChartAboveOneWithWavyLimits",
+     [] {
+         return withWavyLimits(pChart({10, 20}, {15, 30}));
+     },
+     1.5f},
+    {"UChartOfNegativeDefects",
+     [] {
+         return uChart({-2, -4}, {1, 1});
+     },
+     -3},
+    {"UChartOfNegativeDefectsWithWavyLimits",
+     [] {
+         return withWavyLimits(uChart({-2, -4}, {1, 2}));
+     },
+     -2},
 };
 
 void PrintTo(const NoSpreadCase& k, std::ostream* os) { *os << k.name; }
@@ -230,7 +297,7 @@ TEST_P(LimitsWithoutSpread, LimitsSitHiddenOnTheCentreLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NegativeVariance, LimitsWithoutSpread, ::testing::ValuesIn(kNoSpreadCases),
-                         [](const ::testing::TestParamInfo<NoSpreadCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<NoSpreadCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(LimitsTest, SingleMeasurementsStandardDeviationLines) {
     WorkingChart c = makeChart(-1, kFive);

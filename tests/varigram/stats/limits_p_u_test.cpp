@@ -1,12 +1,11 @@
 // Limits of p and u charts: split limits, and wavy limits from each point's own sample size.
-#include "varigram/stats/calculate_limits.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "tests/varigram/stats/limits_fixture.h"
+#include "varigram/stats/calculate_limits.h"
 
 namespace vg {
 namespace {

@@ -44,7 +44,7 @@ TEST(ShellSort, SortsOnlyTheLeadingCount) {
 TEST(ShellSort, LowerBoundOtherThanOneIsReportedAndSortsFromOne) {
     StatsMessageCapture capture;
     auto a = fromOne({9, 3, 2, 1}, 0);  // elements 0..3
-    ShellSort(a, 3);                   // sorts elements 1..3
+    ShellSort(a, 3);                    // sorts elements 1..3
     EXPECT_EQ(contents(a), (std::vector<Single>{9, 1, 2, 3}));
     ASSERT_EQ(capture.messages.size(), 1u);
     EXPECT_EQ(capture.messages[0].first, "Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.");
@@ -99,8 +99,13 @@ TEST(NormalityTest, CriticalValuesAtTheEndsOfTheTable) {
         Single expected;
     };
     const Case cases[] = {
-        {3, 0.3758f}, {4, 0.3753f}, {17, 0.2071f}, {29, 0.1615f}, {30, 0.1589f},
-        {31, static_cast<Single>(0.8993 / std::sqrt(31.0))}, {100, static_cast<Single>(0.8993 / 10.0)},
+        {3, 0.3758f},
+        {4, 0.3753f},
+        {17, 0.2071f},
+        {29, 0.1615f},
+        {30, 0.1589f},
+        {31, static_cast<Single>(0.8993 / std::sqrt(31.0))},
+        {100, static_cast<Single>(0.8993 / 10.0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);

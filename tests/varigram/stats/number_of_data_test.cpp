@@ -137,9 +137,9 @@ TEST_F(SetNumberOfDataTest, SplitsPastTheNewEndAreDropped) {
     };
     const Case cases[] = {
         {50, 2, {0, 30, 50}},
-        {80, 2, {0, 30, 80}},       // a split would start at the end: dropped
-        {81, 3, {0, 30, 80, 81}},   // a split of one point at the new last point stays
-        {150, 3, {0, 30, 80, 150}}, // growing keeps every split
+        {80, 2, {0, 30, 80}},        // a split would start at the end: dropped
+        {81, 3, {0, 30, 80, 81}},    // a split of one point at the new last point stays
+        {150, 3, {0, 30, 80, 150}},  // growing keeps every split
     };
     for (const Case& k : cases) {
         WorkingChart& c = useChart(chart_type::kSingleMeasurements, 100);
@@ -154,7 +154,7 @@ TEST_F(SetNumberOfDataTest, SplitsPastTheNewEndAreDropped) {
 TEST_F(SetNumberOfDataTest, SubgroupChartKeepsItsSubgroupSize) {
     WorkingChart& c = useChart(chart_type::kSubgroup, 20, 4);  // five sub-groups of four values
     c.blnLogNosUsed = true;
-    c.RDataI[5] = kTrue;       // the spare entry after the last point holds old contents
+    c.RDataI[5] = kTrue;  // the spare entry after the last point holds old contents
     c.PointColour[5] = 77;
     c.Comments[19] = "last";
     ASSERT_TRUE(SetNumberOfData(8, false));

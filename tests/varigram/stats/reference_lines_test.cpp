@@ -52,11 +52,11 @@ TEST(RefLineSegmentAppliesToRange, InsideTouchingAndOutside) {
     c.intRefLineSegmentUntilHaxL(2, 1) = 9;
     c.intRefLineSegmentUntilHaxL(2, 2) = 19;
     c.intRefLineSegmentUntilHaxL(2, 3) = -1;
-    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 2, 12, 15));   // inside the segment
-    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 2, 19, 25));   // touches its last point
-    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 2, 5, 10));    // touches its first point
+    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 2, 12, 15));  // inside the segment
+    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 2, 19, 25));  // touches its last point
+    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 2, 5, 10));   // touches its first point
     EXPECT_FALSE(RefLineSegmentAppliesToRange(c, 2, 2, 20, 25));
-    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 3, 39, 39));   // -1 runs to point 39
+    EXPECT_TRUE(RefLineSegmentAppliesToRange(c, 2, 3, 39, 39));  // -1 runs to point 39
     EXPECT_FALSE(RefLineSegmentAppliesToRange(c, 2, 1, 10, 30));
     EXPECT_THROW(RefLineSegmentAppliesToRange(c, 5, 1, 0, 1), BasicError);
 }

@@ -45,23 +45,23 @@ TEST_P(CalculateScaleCases, GivesTheEndsAndTicks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, CalculateScaleCases,
-    ::testing::Values(
-        ScaleCase{"ThreeToSeven", 7, 3, true, true, 7, 3, -2, 10, 1, 40, 5},
-        ScaleCase{"RoundsOutToHalfUnits", 7.3f, 2.1f, true, true, 7.5, 2, -3, 100, 1, 55, 5},
-        ScaleCase{"ThirdPassSettlesTheCode", 103, -2, true, true, 150, -50, -2, 1000, 1, 20, 5},
-        ScaleCase{"ZeroToHundred", 96, 3, true, true, 100, 0, -2, 100, 5, 20, 2},
-        ScaleCase{"FixedLowerEnd", 7.3f, 0, true, false, 8, 0, -3, 100, 5, 16, 2},
-        ScaleCase{"BothEndsFixed", 7.3f, 0, false, false, 7.3, 0, -3, 100, 5, 16, 2},
-        ScaleCase{"EqualZeroEnds", 0, 0, true, true, 10, 0, -2, 10, 5, 20, 2},
-        ScaleCase{"EqualNegativeEnds", -3, -3, true, true, -2, -4, -2, 10, 1, 20, 5},
-        ScaleCase{"EqualFiveEnds", 5, 5, true, true, 6, 4, -2, 10, 1, 20, 5},
-        ScaleCase{"EqualSmallEnds", 0.05f, 0.05f, true, true, 0.06, 0.04, -4, 10, 1, 20, 5},
-        ScaleCase{"EqualTenEnds", 10, 10, true, true, 20, 0, -2, 100, 1, 20, 5},
-        // ln 1000 / ln 10 is just below 3: p = 2 and the ends are 900 and 1100.
-        ScaleCase{"EqualThousandEndsUseTheNaturalLogarithm", 1000, 1000, true, true, 1100, 900, -2, 1000, 1, 20, 5},
-        // A range of 1000 scaled units: r = 10 and the code 100 becomes 10 with P = 3.
-        ScaleCase{"RangeOfAThousandUnits", 10, 0, true, true, 10, 0, -2, 10, 5, 20, 2}),
-    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(ScaleCase{"ThreeToSeven", 7, 3, true, true, 7, 3, -2, 10, 1, 40, 5},
+                      ScaleCase{"RoundsOutToHalfUnits", 7.3f, 2.1f, true, true, 7.5, 2, -3, 100, 1, 55, 5},
+                      ScaleCase{"ThirdPassSettlesTheCode", 103, -2, true, true, 150, -50, -2, 1000, 1, 20, 5},
+                      ScaleCase{"ZeroToHundred", 96, 3, true, true, 100, 0, -2, 100, 5, 20, 2},
+                      ScaleCase{"FixedLowerEnd", 7.3f, 0, true, false, 8, 0, -3, 100, 5, 16, 2},
+                      ScaleCase{"BothEndsFixed", 7.3f, 0, false, false, 7.3, 0, -3, 100, 5, 16, 2},
+                      ScaleCase{"EqualZeroEnds", 0, 0, true, true, 10, 0, -2, 10, 5, 20, 2},
+                      ScaleCase{"EqualNegativeEnds", -3, -3, true, true, -2, -4, -2, 10, 1, 20, 5},
+                      ScaleCase{"EqualFiveEnds", 5, 5, true, true, 6, 4, -2, 10, 1, 20, 5},
+                      ScaleCase{"EqualSmallEnds", 0.05f, 0.05f, true, true, 0.06, 0.04, -4, 10, 1, 20, 5},
+                      ScaleCase{"EqualTenEnds", 10, 10, true, true, 20, 0, -2, 100, 1, 20, 5},
+                      // ln 1000 / ln 10 is just below 3: p = 2 and the ends are 900 and 1100.
+                      ScaleCase{"EqualThousandEndsUseTheNaturalLogarithm", 1000, 1000, true, true, 1100, 900, -2, 1000,
+                                1, 20, 5},
+                      // A range of 1000 scaled units: r = 10 and the code 100 becomes 10 with P = 3.
+                      ScaleCase{"RangeOfAThousandUnits", 10, 0, true, true, 10, 0, -2, 10, 5, 20, 2}),
+    [](const ::testing::TestParamInfo<ScaleCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CalculateScale, FixedUpperEndWithAutomaticLowerEndStepsDownFromIt) {
     ChartScale s;
@@ -129,8 +129,11 @@ TEST(CalculateScale, RegressionEndsInTheLastDigitsKeepARange) {
     struct Case {
         Single upper, lower;
     };
-    const Case cases[] = {{8614447, 8614446},      {749.960205f, 749.960083f}, {0.760007858f, 0.760007799f},
-                          {-0.000712724635f, -0.000712724694f}, {86.1625824f, 86.1625748f}};
+    const Case cases[] = {{8614447, 8614446},
+                          {749.960205f, 749.960083f},
+                          {0.760007858f, 0.760007799f},
+                          {-0.000712724635f, -0.000712724694f},
+                          {86.1625824f, 86.1625748f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.upper);
         ChartScale s;
@@ -204,9 +207,8 @@ TEST(SplitMantissaExponent, GivesWholeMantissaAndPower) {
         Single mantissa, exponent;
     };
     const Case cases[] = {
-        {12.34f, 123400, -4}, {0.5f, 500, -3},   {0.05f, 500, -4}, {1234, 123400, -2},
-        {1e-07f, 100, -9},    {-3.5f, -3500, -3}, {0, 0, -2},      {1.5e12f, 1500, 9},
-        {700, 70000, -2},
+        {12.34f, 123400, -4}, {0.5f, 500, -3}, {0.05f, 500, -4},   {1234, 123400, -2}, {1e-07f, 100, -9},
+        {-3.5f, -3500, -3},   {0, 0, -2},      {1.5e12f, 1500, 9}, {700, 70000, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

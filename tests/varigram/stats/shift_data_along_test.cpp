@@ -146,8 +146,7 @@ TEST(ShiftDataAlong, LogNumbersMoveWithTheirValuesOnEveryChartType) {
         ResizeChartArrays(c);
         for (Long v = 0; v <= 9; ++v) c.LogNos[v] = "log" + std::to_string(v);
         ShiftDataAlong(c, 3);
-        for (Long v = 0; v <= 6; ++v)
-            EXPECT_EQ(c.LogNos[v], "log" + std::to_string(v + 3)) << type << " " << v;
+        for (Long v = 0; v <= 6; ++v) EXPECT_EQ(c.LogNos[v], "log" + std::to_string(v + 3)) << type << " " << v;
         for (Long v = 7; v <= 9; ++v) EXPECT_EQ(c.LogNos[v], "") << type << " " << v;
     }
 }

@@ -1,7 +1,5 @@
 // Limits split by split: splits of their own, one-point splits at either end, trend splits,
 // manual limits, extra-values, no-limits and run splits, user maxima and minima, alignment.
-#include "varigram/stats/calculate_limits.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "tests/varigram/stats/limits_fixture.h"
+#include "varigram/stats/calculate_limits.h"
 
 namespace vg {
 namespace {
@@ -430,7 +429,7 @@ TEST_F(LimitsTest, AlignmentRoundsTheCentreToItsTextAndTheLimitsOutwards) {
     EXPECT_FLOAT_EQ(c.PointStatsCentre(2, 0), 10.0f);
     EXPECT_FLOAT_EQ(c.PointStatsUcl(2, 0), 10.7f);
     EXPECT_FLOAT_EQ(c.Mr[1], 0.2f);
-    EXPECT_FLOAT_EQ(c.Ucl(1, 1), 0.8f);   // 0.71874 up
+    EXPECT_FLOAT_EQ(c.Ucl(1, 1), 0.8f);  // 0.71874 up
     EXPECT_FLOAT_EQ(c.PointStatsUcl(0, 1), 0.8f);
 
     c.DecPl[1] = 0;
@@ -518,8 +517,8 @@ TEST_F(LimitsTest, AlignmentOfAPChartRoundsTheProportion) {
     c.DecPl[1] = 2;
     c.DecPl[3] = 14;
     recalculate(c);
-    EXPECT_FLOAT_EQ(c.Mr[1], 0.1f);               // 36 / 350 shown as 0.10
-    EXPECT_NEAR(c.mx[1], 350.0 / 3, 1e-4);        // the average sample size stays
+    EXPECT_FLOAT_EQ(c.Mr[1], 0.1f);         // 36 / 350 shown as 0.10
+    EXPECT_NEAR(c.mx[1], 350.0 / 3, 1e-4);  // the average sample size stays
     EXPECT_FLOAT_EQ(c.PointStatsCentre(0, 0), 0.1f);
 }
 

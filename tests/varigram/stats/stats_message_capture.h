@@ -12,9 +12,8 @@ namespace vg::testing {
 class StatsMessageCapture {
 public:
     StatsMessageCapture() {
-        previous_ = setModelMessageHandler([this](const std::string& prompt, int buttons) {
-            messages.emplace_back(prompt, buttons);
-        });
+        previous_ = setModelMessageHandler(
+            [this](const std::string& prompt, int buttons) { messages.emplace_back(prompt, buttons); });
     }
     ~StatsMessageCapture() { setModelMessageHandler(std::move(previous_)); }
     StatsMessageCapture(const StatsMessageCapture&) = delete;

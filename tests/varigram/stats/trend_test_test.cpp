@@ -104,13 +104,13 @@ TEST(TrendSignificance, CriticalValuesAtTheEndsOfTheTable) {
         Single fivePercent;
     };
     const Row rows[] = {
-        {4, 9.925f, 4.30f},   // df 2, the first row
-        {21, 2.861f, 2.09f},  // df 19, the last published 5% value
-        {22, 2.845f, 2.00f},  // df 20, where the 5% column turns to 2.00
-        {25, 2.807f, 2.00f},  // df 23
-        {32, 2.750f, 2.00f},  // df 30, the last row of its own
-        {33, 2.576f, 2.00f},  // df 31
-        {500, 2.576f, 2.00f}, // far past the table
+        {4, 9.925f, 4.30f},    // df 2, the first row
+        {21, 2.861f, 2.09f},   // df 19, the last published 5% value
+        {22, 2.845f, 2.00f},   // df 20, where the 5% column turns to 2.00
+        {25, 2.807f, 2.00f},   // df 23
+        {32, 2.750f, 2.00f},   // df 30, the last row of its own
+        {33, 2.576f, 2.00f},   // df 31
+        {500, 2.576f, 2.00f},  // far past the table
     };
     for (const Row& r : rows) {
         const WorkingChart c = makeChart(chart_type::kSingleMeasurements, noisyLine(r.values, 0.01, 1));

@@ -57,7 +57,9 @@ void fillRichChart(WorkingChart& c, int seed, Integer CType, Integer TNVal, Inte
     c.HAxlV = -1;
     for (Long i = 1; i <= 10; ++i) c.HAxlD[i] = t("def") + std::to_string(i);
     c.HAxLNew = 1;
-    c.Symb = "\xC6\x92" "o";
+    c.Symb =
+        "\xC6\x92"
+        "o";
     c.SymbTran = -1;
     c.ELen = 3;
     c.Percent = -1;
@@ -254,7 +256,8 @@ std::vector<char> payloadOf(const WorkingChart& c, Integer kind) {
 class PayloadFile {
 public:
     explicit PayloadFile(const std::string& path) { file.open(path); }
-    void read(const std::vector<char>& bytes, WorkingChart& into, Integer kind, const PayloadReadServices& services = {}) {
+    void read(const std::vector<char>& bytes, WorkingChart& into, Integer kind,
+              const PayloadReadServices& services = {}) {
         file.writeAt(1, bytes.data(), bytes.size());
         file.truncate(Long(bytes.size()));
         RecordReader r(file, 1);
@@ -305,8 +308,7 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
          }},
         // Entries beyond a count (graph texts, tolerance pairs, segments) are not part of the
         // chart; seeds 2 and 6 give the same counts or fewer, so the two charts hold the same.
-        {"Chart Type", kUndoWholeChart,
-         [](WorkingChart& c) { fillRichChart(c, 2, 2, 4, 0, 0, true); },
+        {"Chart Type", kUndoWholeChart, [](WorkingChart& c) { fillRichChart(c, 2, 2, 4, 0, 0, true); },
          [](WorkingChart& c) { fillRichChart(c, 6, 1, 4, 0, 0, true); }},
         {"Attachment Changes", kUndoWholeChart, nullptr,
          [](WorkingChart& c) {
@@ -315,8 +317,7 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
              c.ExDataChartFields[19] = "B";
              c.strDLLInfoString[30] = "Sleuth\t3";
          }},
-        {"Pareto changes", kUndoWholeChart,
-         [](WorkingChart& c) { fillRichChart(c, 2, 1, 30, 0, 3, false); },
+        {"Pareto changes", kUndoWholeChart, [](WorkingChart& c) { fillRichChart(c, 2, 1, 30, 0, 3, false); },
          [](WorkingChart& c) {
              c.XData[500 + 4 * 3 + 1] = 17;
              c.ParetoNames[18] = "other";
@@ -339,8 +340,7 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
              }
              c.LogNos[2] = "L2 again";
          }},
-        {"Sub-group data", kUndoWholeChart,
-         [](WorkingChart& c) { fillRichChart(c, 4, -3, 19, 4, 0, false); },
+        {"Sub-group data", kUndoWholeChart, [](WorkingChart& c) { fillRichChart(c, 4, -3, 19, 4, 0, false); },
          [](WorkingChart& c) {
              c.RData[9] = -1;
              c.GR[4] = 8;
@@ -358,8 +358,7 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
              c.GraphText[1] = "new peak";
              c.GraphTextIndividual_FSize[1] = 14;
          }},
-        {"Colour & Fonts", kUndoColoursAndFonts,
-         [](WorkingChart& c) { c.intNumberSegments1Based[2] = 2; },
+        {"Colour & Fonts", kUndoColoursAndFonts, [](WorkingChart& c) { c.intNumberSegments1Based[2] = 2; },
          [](WorkingChart& c) {
              c.TitleCol = 255;
              c.GTextFSize = 20;
@@ -395,8 +394,7 @@ TEST_F(UndoKinds, EveryKindUndoesToTheChartBeforeAndRedoesToTheChartAfter) {
         {"LCL Negative", kUndoNegativeLcl, nullptr, [](WorkingChart& c) { c.NegLcl = -1; }},
         {"Decimal Places", kUndoDecimalPlaces, nullptr, [](WorkingChart& c) { c.DecPl[1] = 3; }},
         {"Comments", kUndoComments, nullptr, [](WorkingChart& c) { c.Comments[2] = "operator change"; }},
-        {"Sub-group labels", kUndoLabels,
-         [](WorkingChart& c) { fillRichChart(c, 5, -3, 19, 4, 0, false); },
+        {"Sub-group labels", kUndoLabels, [](WorkingChart& c) { fillRichChart(c, 5, -3, 19, 4, 0, false); },
          [](WorkingChart& c) { c.HAxL[4] = "last group"; }},
     };
     for (const KindCase& k : cases) {
@@ -451,7 +449,9 @@ TEST_F(UndoKinds, CharactersBeyondWindows1252SurviveUndoAndRedo) {
         AddUndoStep(k.description, k.kind);
         k.of(chart()) = textAfter;
         const WorkingChart after = chart();
-        EXPECT_NE(undoBytes().find("\x81u141;\xF3" "d\x81u17A; \x81u2265; 5"), std::string::npos);
+        EXPECT_NE(undoBytes().find("\x81u141;\xF3"
+                                   "d\x81u17A; \x81u2265; 5"),
+                  std::string::npos);
 
         UndoActions(1);
         EXPECT_EQ(k.of(chart()), textBefore);
@@ -585,14 +585,10 @@ struct ShapeCase {
 };
 
 const ShapeCase kShapes[] = {
-    {"run chart", 1, 9, 0, 0, false},
-    {"individuals with link", 2, 40, 0, 0, true},
-    {"sub-group chart", -3, 19, 4, 0, true},
-    {"p chart", -4, 12, 0, 0, false},
-    {"u chart", -5, 7, 0, 0, true},
-    {"cusum chart", -7, 15, 0, 0, false},
-    {"Pareto chart", 1, 10, 0, 3, false},
-    {"Pareto chart of 18 categories", 1, 100, 0, 18, true},
+    {"run chart", 1, 9, 0, 0, false},        {"individuals with link", 2, 40, 0, 0, true},
+    {"sub-group chart", -3, 19, 4, 0, true}, {"p chart", -4, 12, 0, 0, false},
+    {"u chart", -5, 7, 0, 0, true},          {"cusum chart", -7, 15, 0, 0, false},
+    {"Pareto chart", 1, 10, 0, 3, false},    {"Pareto chart of 18 categories", 1, 100, 0, 18, true},
 };
 
 TEST_F(UndoKinds, WholeChartPayloadRestoresEveryFieldItWrites) {
@@ -600,7 +596,8 @@ TEST_F(UndoKinds, WholeChartPayloadRestoresEveryFieldItWrites) {
     for (const ShapeCase& shape : kShapes) {
         for (Integer kind : {kUndoWholeChart, kUndoWholeChartWithoutComments}) {
             for (int seed : {1, 2}) {
-                SCOPED_TRACE(std::string(shape.what) + " kind " + std::to_string(kind) + " seed " + std::to_string(seed));
+                SCOPED_TRACE(std::string(shape.what) + " kind " + std::to_string(kind) + " seed " +
+                             std::to_string(seed));
                 WorkingChart original;
                 fillRichChart(original, seed, shape.CType, shape.TNVal, shape.NSam, shape.pareto, shape.link);
                 const std::vector<char> bytes = payloadOf(original, kind);

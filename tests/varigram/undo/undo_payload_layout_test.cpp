@@ -39,7 +39,9 @@ struct Bytes {
         i16(int(ansi.size()));
         b += ansi;
     }
-    void text100(const std::string& raw) { b += raw.substr(0, 100) + std::string(100 - std::min<std::size_t>(raw.size(), 100), ' '); }
+    void text100(const std::string& raw) {
+        b += raw.substr(0, 100) + std::string(100 - std::min<std::size_t>(raw.size(), 100), ' ');
+    }
 };
 
 Long lastPoint(const WorkingChart& c) { return c.CType == -3 ? c.NSam : c.TNVal; }
@@ -60,7 +62,8 @@ void fontGroups(Bytes& e, const WorkingChart& c) {
     group(c.HAxLFName, c.HAxlFSize, c.HAxlFBold, c.HAxlFItalic, c.HAxlFUnder, c.HAxlFStrike);
     group(c.StatsFName, c.StatsFSize, c.StatsFBold, c.StatsFItalic, c.StatsFUnder, c.StatsFStrike);
     group(c.GTextFName, c.GTextFSize, c.GTextFBold, c.GTextFItalic, c.GTextFUnder, c.GTextFStrike);
-    group(c.ReferenceFName, c.ReferenceFSize, c.ReferenceFBold, c.ReferenceFItalic, c.ReferenceFUnder, c.ReferenceFStrike);
+    group(c.ReferenceFName, c.ReferenceFSize, c.ReferenceFBold, c.ReferenceFItalic, c.ReferenceFUnder,
+          c.ReferenceFStrike);
 }
 
 void thirteenColours(Bytes& e, const WorkingChart& c) {
@@ -124,57 +127,57 @@ std::string expectedSmallKind(const WorkingChart& c, Integer kind) {
 // chart's own names stand beside them where they differ.
 std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
     Bytes e;
-    e.i16(c.PlaceF);                                                         // 1
-    e.f32(c.sngGridRowHeight);                                               // 2 GrdRowHghts
-    e.f32(c.sngGridColWidth);                                                //   GrdColWdths
-    e.f32(c.sngGridLeftOffset);                                              //   GrdColWdths0
-    e.i16(c.intSideGraphLeft);                                               // 3 MGraphLAxis
-    e.i16(c.intSideGraphFirstPoint);                                         //   MLeft
-    e.i16(c.intSideGraphPointsShown);                                        //   MWidth
-    e.i16(c.intSideGraphRight);                                              //   MRight
-    e.i16(c.intSideGraphTop);                                                //   MGraphTop
-    e.i16(c.intSideGraphBottom);                                             //   MGraphBot
-    e.i16(c.intSideGraphWidth);                                              //   MGraphWdth
-    e.i16(c.intSideGraphScalePoint);                                         //   OldMLeft
-    e.i16(c.intSideGraphMarkedPoint);                                        //   MSelPlace
-    e.flag(c.blnSideGraphMarkPoint);                                         //   MSel
-    e.i16(c.intSideGraphPointSpacing);                                       //   Meds
-    e.i16(c.intSideGraphLastPoint);                                          //   MAxisE
-    e.flag(c.blnLimitsUpdated);                                              //   MLimShow
-    for (Long i = 0; i <= 50; ++i) {                                         // 4
+    e.i16(c.PlaceF);                    // 1
+    e.f32(c.sngGridRowHeight);          // 2 GrdRowHghts
+    e.f32(c.sngGridColWidth);           //   GrdColWdths
+    e.f32(c.sngGridLeftOffset);         //   GrdColWdths0
+    e.i16(c.intSideGraphLeft);          // 3 MGraphLAxis
+    e.i16(c.intSideGraphFirstPoint);    //   MLeft
+    e.i16(c.intSideGraphPointsShown);   //   MWidth
+    e.i16(c.intSideGraphRight);         //   MRight
+    e.i16(c.intSideGraphTop);           //   MGraphTop
+    e.i16(c.intSideGraphBottom);        //   MGraphBot
+    e.i16(c.intSideGraphWidth);         //   MGraphWdth
+    e.i16(c.intSideGraphScalePoint);    //   OldMLeft
+    e.i16(c.intSideGraphMarkedPoint);   //   MSelPlace
+    e.flag(c.blnSideGraphMarkPoint);    //   MSel
+    e.i16(c.intSideGraphPointSpacing);  //   Meds
+    e.i16(c.intSideGraphLastPoint);     //   MAxisE
+    e.flag(c.blnLimitsUpdated);         //   MLimShow
+    for (Long i = 0; i <= 50; ++i) {    // 4
         e.f32(c.LTGrad[i]);
         e.f32(c.hBar[i]);
     }
-    e.flag(c.blnChartChanged);                                               // 5
-    e.i16(c.NVal);                                                           // 6
+    e.flag(c.blnChartChanged);  // 5
+    e.i16(c.NVal);              // 6
     e.i16(c.NSam);
-    e.i16(c.MedFlag);                                                        // 7
-    e.i16(c.TNVal);                                                          // 8
+    e.i16(c.MedFlag);  // 7
+    e.i16(c.TNVal);    // 8
     e.i16(c.SplitP);
-    e.i16(c.XV);                                                             //   ExtraVF
-    e.text(c.HAxisTitle);                                                    // 9
-    e.i16(c.CType);                                                          // 10
-    e.flag(c.blnMaxScaleValueAuto[0]);                                 // 11
+    e.i16(c.XV);                        //   ExtraVF
+    e.text(c.HAxisTitle);               // 9
+    e.i16(c.CType);                     // 10
+    e.flag(c.blnMaxScaleValueAuto[0]);  // 11
     e.flag(c.blnMaxScaleValueAuto[1]);
     e.flag(c.blnMinScaleValueAuto[0]);
     e.flag(c.blnMinScaleValueAuto[1]);
     e.i16(c.NegLcl);
-    e.i16(c.AxisE);                                                          // 12
+    e.i16(c.AxisE);  // 12
     e.i16(c.GraphLAxis);
     e.i16(c.HAxLT);
-    e.text(c.strVarigramFileName);                                           // 13
-    e.flag(c.blnVarigramFileNameSetByUser);                                  // 14
+    e.text(c.strVarigramFileName);           // 13
+    e.flag(c.blnVarigramFileNameSetByUser);  // 14
     e.i16(c.DatIn);
     e.i16(c.DPFlag);
-    e.i16(c.GType);                                                          // 15
-    e.i16(c.HAxlV);                                                          // 16
-    for (Long i = 1; i <= 10; ++i) e.text(c.HAxlD[i]);                       // 17
-    e.i16(c.HAxLNew);                                                        // 18
-    e.text(c.Symb);                                                          // 19
-    e.i16(c.SymbTran);                                                       // 20
-    e.i16(c.ELen);                                                           // 21
-    e.i16(c.Percent);                                                        // 22
-    for (Long i = 1; i <= 50; ++i) {                                         // 23
+    e.i16(c.GType);                                     // 15
+    e.i16(c.HAxlV);                                     // 16
+    for (Long i = 1; i <= 10; ++i) e.text(c.HAxlD[i]);  // 17
+    e.i16(c.HAxLNew);                                   // 18
+    e.text(c.Symb);                                     // 19
+    e.i16(c.SymbTran);                                  // 20
+    e.i16(c.ELen);                                      // 21
+    e.i16(c.Percent);                                   // 22
+    for (Long i = 1; i <= 50; ++i) {                    // 23
         e.f32(c.Mr[i]);
         e.f32(c.mx[i]);
         e.f32(c.Ucl(i, 0));
@@ -182,30 +185,30 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
         e.f32(c.Ucl(i, 1));
         e.f32(c.Lcl(i, 1));
     }
-    for (Long j = 0; j <= 1; ++j) {                                          // 24
+    for (Long j = 0; j <= 1; ++j) {  // 24
         for (float v : {c.Maxx[j], c.Minx[j], c.AMaxx[j], c.AMinx[j], c.sngMinScaleValue[j], c.sngMaxScaleValue[j],
                         c.Rstp[j], c.Rtim[j], c.Rtim1[j], c.Pr[j], c.pt[j]})
             e.f32(v);
         e.text(c.Title[j]);
         e.text(c.VAxis[j]);
     }
-    for (Long i = 0; i <= 50; ++i) {                                         // 25
+    for (Long i = 0; i <= 50; ++i) {  // 25
         e.i16(c.Split[i]);
         e.i16(c.SplitRun[i]);
         e.i16(c.SplitNone[i]);
         e.i16(c.NewXV[i]);
     }
-    for (Long i = 1; i <= 4; ++i) e.i16(c.DecPl[i]);                         // 26
+    for (Long i = 1; i <= 4; ++i) e.i16(c.DecPl[i]);                                                         // 26
     for (int v : {int(c.Gdpl), int(c.GVMax), int(c.GraphTop), int(c.GraphBot), int(c.GraphWdth)}) e.i16(v);  // 27
-    e.flag(c.blnGridBlockSelected);                                          //   SelChanged
-    for (Long i = 0; i <= c.TNVal; ++i) {                                    // 28
+    e.flag(c.blnGridBlockSelected);        //   SelChanged
+    for (Long i = 0; i <= c.TNVal; ++i) {  // 28
         e.f32(c.XData[i]);
         e.i16(c.XDataI[i]);
     }
-    const Long r = c.CType == -3 ? 2 * Long(c.NSam) + 1 : c.TNVal;           // 29
+    const Long r = c.CType == -3 ? 2 * Long(c.NSam) + 1 : c.TNVal;  // 29
     for (Long i = 0; i <= r; ++i) e.f32(c.RData[i]);
     const bool plotted = c.CType == -4 || c.CType == -5 || c.CType == -7;
-    for (Long i = 0; i <= lastPoint(c); ++i) {                               // 30
+    for (Long i = 0; i <= lastPoint(c); ++i) {  // 30
         e.i16(c.RDataI[i]);
         e.i16(c.Symbol[i]);
         e.i32(c.PointColour[i]);
@@ -216,16 +219,16 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
         }
         e.f32(c.GR[i]);
     }
-    thirteenColours(e, c);                                                   // 31
-    fontGroups(e, c);                                                        // 32
-    e.i32(c.TolCol);                                                         // 33
+    thirteenColours(e, c);  // 31
+    fontGroups(e, c);       // 32
+    e.i32(c.TolCol);        // 33
     e.i32(c.StatsCol);
-    e.i16(c.StatsUseCol);                                                    // 34
+    e.i16(c.StatsUseCol);  // 34
     e.i16(c.TitleBox);
-    e.i32(c.GTextCol);                                                       // 35
-    e.i16(c.intScatterChartSlot);                                            // 36 ScatsWai
-    e.i16(c.intScatterGType);                                                //    ScatsGType
-    for (Long g = 1; g <= 4; ++g) {                                          // 37
+    e.i32(c.GTextCol);               // 35
+    e.i16(c.intScatterChartSlot);    // 36 ScatsWai
+    e.i16(c.intScatterGType);        //    ScatsGType
+    for (Long g = 1; g <= 4; ++g) {  // 37
         e.i16(c.intNumberSegments1Based[g]);
         e.i16(c.intRefLineGroupGType[g]);
         e.text(c.strRefLineText[g]);
@@ -237,24 +240,24 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
             e.i16(c.intRefLineSegmentUntilHaxL(g, s));
         }
     }
-    e.flag(c.ZeroLine);                                                      // 38
-    e.i16(c.intShowUclLclTextState);                                         // 39
-    e.i16(c.TolUppTextOnGraph);                                              // 40
+    e.flag(c.ZeroLine);               // 38
+    e.i16(c.intShowUclLclTextState);  // 39
+    e.i16(c.TolUppTextOnGraph);       // 40
     e.i16(c.TolLowTextOnGraph);
     e.i16(c.TolShowLines);
-    e.i16(c.ManualLim);                                                      // 41
-    for (Long j = 0; j <= 1; ++j) {                                          // 42
+    e.i16(c.ManualLim);              // 41
+    for (Long j = 0; j <= 1; ++j) {  // 42
         e.f32(c.ManualUcl[j]);
         e.f32(c.ManualMx[j]);
         e.f32(c.ManualLcl[j]);
     }
-    e.i16(c.SubGpSd);                                                        // 43
+    e.i16(c.SubGpSd);  // 43
     e.flag(c.blnSubGpLinearTrend);
-    e.i16(c.NumPartitions);                                                  // 44
-    e.flag(c.blnAddPartitionNumberToTitle);                                  // 45
-    e.i16(c.intPartitionOption);                                             //    TwoPartsPerPage
-    e.i16(c.NumGraphText);                                                   // 46
-    for (Long i = 1; i <= c.NumGraphText; ++i) {                             // 47
+    e.i16(c.NumPartitions);                       // 44
+    e.flag(c.blnAddPartitionNumberToTitle);       // 45
+    e.i16(c.intPartitionOption);                  //    TwoPartsPerPage
+    e.i16(c.NumGraphText);                        // 46
+    for (Long i = 1; i <= c.NumGraphText; ++i) {  // 47
         e.text(c.GraphText[i]);
         e.f32(c.ToLineX[i]);
         e.f32(c.ToLineY[i]);
@@ -262,94 +265,95 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
         e.f32(c.GTextY[i]);
         e.i16(c.GTextGType[i]);
     }
-    e.flag(c.blnDataLocked);                                                 // 48
-    e.i16(c.ParetoNumber);                                                   // 49
+    e.flag(c.blnDataLocked);  // 48
+    e.i16(c.ParetoNumber);    // 49
     if (c.ParetoNumber > 0) {
-        for (Long i = 1; i <= 18; ++i) {                                     // 50
+        for (Long i = 1; i <= 18; ++i) {  // 50
             e.text(c.ParetoNames[i]);
             e.text(c.ParetoAbbr[i]);
         }
-        e.i16(c.HideX);                                                      // 51
-        for (Long i = 0; i <= c.TNVal; ++i)                                  // 52
+        e.i16(c.HideX);                      // 51
+        for (Long i = 0; i <= c.TNVal; ++i)  // 52
             for (Long j = 1; j <= c.ParetoNumber; ++j) e.f32(c.XData[500 + i * c.ParetoNumber + j - 1]);
-        for (Long i = 0; i <= c.TNVal; ++i) e.i16(c.XDataI[500 + i]);        // 53
+        for (Long i = 0; i <= c.TNVal; ++i) e.i16(c.XDataI[500 + i]);  // 53
     }
-    e.text100(c.Omissions);                                                  // 54
-    e.f64(c.datChartCreated);                                                // 55
+    e.text100(c.Omissions);    // 54
+    e.f64(c.datChartCreated);  // 55
     e.f64(c.datChartSaved);
-    e.text(c.strImportDescription);                                          // 56
-    e.i16(c.OpenOrder);                                                      // 57
-    e.flag(c.blnLogNosUsed);                                                 // 58
-    e.text(c.LogNosTitle);                                                   // 59
+    e.text(c.strImportDescription);  // 56
+    e.i16(c.OpenOrder);              // 57
+    e.flag(c.blnLogNosUsed);         // 58
+    e.text(c.LogNosTitle);           // 59
     if (kind == 0) {
-        if (c.blnLogNosUsed)                                                 // 60
+        if (c.blnLogNosUsed)  // 60
             for (Long i = 0; i <= c.TNVal; ++i) e.text(c.LogNos[i]);
-        for (Long i = 0; i <= c.TNVal; ++i) e.text(c.Comments[i]);           // 61
+        for (Long i = 0; i <= c.TNVal; ++i) e.text(c.Comments[i]);  // 61
     }
-    e.i16(c.ExDataFileType);                                                 // 62
+    e.i16(c.ExDataFileType);  // 62
     if (c.ExDataFileType != 0) {
-        for (const std::string* t : {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField})  // 63
+        for (const std::string* t :
+             {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField})  // 63
             e.text(*t);
-        for (Long i = 0; i <= 19; ++i) {                                     // 64
+        for (Long i = 0; i <= 19; ++i) {  // 64
             e.text(c.ExDataChartFields[i]);
             e.text(c.ExDataQuestionFields[i]);
             e.text(c.ExDataCommentsFields[i]);
             e.text(c.ExDataLogFields[i]);
         }
-        e.text(c.ExDataSymbolField);                                         // 65
+        e.text(c.ExDataSymbolField);  // 65
         e.text(c.ExDataLastIndex);
-        e.i16(c.ExDataLastHAxLPosition);                                     // 66
-        e.text(c.ExDataSQL);                                                 // 67
-        e.i16(c.ExDataUserSQL);                                              // 68
+        e.i16(c.ExDataLastHAxLPosition);  // 66
+        e.text(c.ExDataSQL);              // 67
+        e.i16(c.ExDataUserSQL);           // 68
         e.i16(c.ExDataUpdateOnStartup);
-        e.text(c.ExDataLabelFilter);                                         // 69
-        e.i16(c.ExDataSortByFieldNumber);                                    // 70
+        e.text(c.ExDataLabelFilter);       // 69
+        e.i16(c.ExDataSortByFieldNumber);  // 70
         e.i16(c.ExDataZeroIsX);
         e.i16(c.ExDataIsPercentage);
         e.i16(c.ExDataRowsAreFields);
-        e.text(c.ExDataOtherBeforeFileName);                                 // 71
+        e.text(c.ExDataOtherBeforeFileName);  // 71
         e.text(c.ExDataOtherAfterFileName);
-        e.i16(c.ExDataFirstRecordInSheetIsNames);                            // 72
-        e.text(c.ExDataFieldNamesIndexInSheet);                              // 73
+        e.i16(c.ExDataFirstRecordInSheetIsNames);  // 72
+        e.text(c.ExDataFieldNamesIndexInSheet);    // 73
         e.text(c.ExDataEndIndex);
         e.text(c.ExDataStartIndex);
-        e.i16(c.ExDataStartHaxlPosition);                                    // 74
-        e.flag(c.ExDataBlnUseAdvancedDLLHandling);                           // 75
-        e.text(c.ExDataStrCreateObjectName);                                 // 76
+        e.i16(c.ExDataStartHaxlPosition);           // 74
+        e.flag(c.ExDataBlnUseAdvancedDLLHandling);  // 75
+        e.text(c.ExDataStrCreateObjectName);        // 76
         e.text(c.ExDataStrAdvancedDetails1);
         e.text(c.ExDataStrAdvancedDetails2);
-        e.flag(c.ExDatablnUpdateFROM1stInExternalData);                      // 77
+        e.flag(c.ExDatablnUpdateFROM1stInExternalData);  // 77
         e.flag(c.ExDatablnUpdateINTO1stInVG);
         e.i32(c.ExDatalngUpdateOptions);
-        e.text(c.ExDataFileNameLastKnownAbsolute);                           // 78
+        e.text(c.ExDataFileNameLastKnownAbsolute);  // 78
         e.flag(c.blnExDataLastKnownPath_DontAskAgain);
         e.i32(c.lngExDataShiftedAlongTotal);
     }
-    e.i16(c.AddDataToLabels);                                                // 79
+    e.i16(c.AddDataToLabels);  // 79
     e.i16(c.AlignLabels);
-    e.i16(c.AutoTextDirection);                                              // 80
-    e.i16(c.NextHAxLToDiagnose);                                             // 81
-    e.i16(c.DotPlotLastSplitOptions);                                        // 82
+    e.i16(c.AutoTextDirection);        // 80
+    e.i16(c.NextHAxLToDiagnose);       // 81
+    e.i16(c.DotPlotLastSplitOptions);  // 82
     e.flag(c.blnZFactor);
     e.flag(c.blnTargetWithin);
     e.flag(c.blnScaleReversed);
-    e.i16(30);                                                               // 83
-    for (Long i = 1; i <= 30; ++i) e.text(c.strDLLInfoString[i]);            // 84
-    e.text(c.strpuColDescription[0]);                                        // 85
+    e.i16(30);                                                     // 83
+    for (Long i = 1; i <= 30; ++i) e.text(c.strDLLInfoString[i]);  // 84
+    e.text(c.strpuColDescription[0]);                              // 85
     e.text(c.strpuColDescription[1]);
-    e.flag(c.blnIgnoreLCL0);                                                 // 86
+    e.flag(c.blnIgnoreLCL0);  // 86
     e.flag(c.blnIgnoreUCL100);
-    for (Long i = 1; i <= 50; ++i) e.flag(c.blnTrend[i]);              // 87
-    e.i16(c.intShowStats);                                                   // 88
-    e.flag(c.blnAlignUclLclToDP);                                            // 89
-    for (Long i = 1; i <= 50; ++i) {                                         // 90
+    for (Long i = 1; i <= 50; ++i) e.flag(c.blnTrend[i]);  // 87
+    e.i16(c.intShowStats);                                 // 88
+    e.flag(c.blnAlignUclLclToDP);                          // 89
+    for (Long i = 1; i <= 50; ++i) {                       // 90
         e.flag(c.blnUCLForced100[i]);
         e.flag(c.blnLCLForcedZero[i]);
     }
-    e.flag(c.blnWavypuChart);                                                // 91
+    e.flag(c.blnWavypuChart);  // 91
     e.flag(c.blnWavyOnlyWhenNeeded);
-    e.i16(c.intNumberTolerancePairs1Based);                                  // 92
-    for (Long k = 1; k <= c.intNumberTolerancePairs1Based; ++k) {            // 93
+    e.i16(c.intNumberTolerancePairs1Based);                        // 92
+    for (Long k = 1; k <= c.intNumberTolerancePairs1Based; ++k) {  // 93
         e.flag(c.blnUppTolSet[k]);
         e.flag(c.blnLowTolSet[k]);
         e.f32(c.sngUppTol[k]);
@@ -360,15 +364,15 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
         e.i32(c.lngLowTolColour[k]);
         e.i16(c.intTolUntilHaxL[k]);
     }
-    e.flag(c.UseRealSDCapab);                                                // 94
+    e.flag(c.UseRealSDCapab);  // 94
     e.flag(c.blnZFactor);
     e.flag(c.blnTargetWithin);
-    e.text(c.strDefaultPictureFromAddOn);                                    // 95
-    e.flag(c.blnUclMaximumUsed);                                             // 96
+    e.text(c.strDefaultPictureFromAddOn);  // 95
+    e.flag(c.blnUclMaximumUsed);           // 96
     e.f32(c.sngUclMaximum);
     e.flag(c.blnLclMinimumUsed);
     e.f32(c.sngLclMinimum);
-    for (Long i = 1; i <= c.NumGraphText; ++i) {                             // 97
+    for (Long i = 1; i <= c.NumGraphText; ++i) {  // 97
         e.text(c.GraphTextIndividual_FName[i]);
         e.f32(c.GraphTextIndividual_FSize[i]);
         e.flag(c.GraphTextIndividual_FBold[i]);
@@ -377,13 +381,13 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
         e.flag(c.GraphTextIndividual_FStrike[i]);
         e.i32(c.GraphTextIndividual_Col[i]);
     }
-    e.text(c.strUserHyperlink);                                              // 98
+    e.text(c.strUserHyperlink);  // 98
     e.text(c.strUserHyperlinkCaption);
-    e.flag(!c.blnUserHyperlinkRelative);                                     // 99 blnHyperLinkIsAbsolute
-    e.i32(c.lngShiftedAlongTotal);                                           // 100
-    e.text(c.strDrillDownSQL);                                               // 101
+    e.flag(!c.blnUserHyperlinkRelative);  // 99 blnHyperLinkIsAbsolute
+    e.i32(c.lngShiftedAlongTotal);        // 100
+    e.text(c.strDrillDownSQL);            // 101
     e.text(c.strDrillDownReplacement);
-    e.i32(c.lngDrillDownReplaceType);                                        // 102
+    e.i32(c.lngDrillDownReplaceType);  // 102
     return e.b;
 }
 
@@ -410,17 +414,62 @@ void fillDistinct(WorkingChart& c, Integer CType, Integer TNVal, Integer NSam, I
     Integer n = 100;
     const auto next = [&n] { return ++n; };
     const auto nextF = [&n] { return Single(++n) + 0.25f; };
-    for (Integer* v : {&c.PlaceF, &c.intSideGraphLeft, &c.intSideGraphFirstPoint, &c.intSideGraphPointsShown,
-                       &c.intSideGraphRight, &c.intSideGraphTop, &c.intSideGraphBottom, &c.intSideGraphWidth,
-                       &c.intSideGraphScalePoint, &c.intSideGraphMarkedPoint, &c.intSideGraphPointSpacing,
-                       &c.intSideGraphLastPoint, &c.NVal, &c.MedFlag, &c.SplitP, &c.XV, &c.NegLcl, &c.AxisE,
-                       &c.GraphLAxis, &c.HAxLT, &c.DatIn, &c.DPFlag, &c.GType, &c.HAxlV, &c.HAxLNew, &c.SymbTran,
-                       &c.ELen, &c.Percent, &c.Gdpl, &c.GraphTop, &c.GraphBot, &c.GraphWdth, &c.StatsUseCol,
-                       &c.TitleBox, &c.intScatterChartSlot, &c.intScatterGType, &c.intShowUclLclTextState,
-                       &c.TolUppTextOnGraph, &c.TolLowTextOnGraph, &c.TolShowLines, &c.ManualLim, &c.SubGpSd,
-                       &c.NumPartitions, &c.intPartitionOption, &c.HideX, &c.OpenOrder, &c.AddDataToLabels,
-                       &c.AlignLabels, &c.AutoTextDirection, &c.NextHAxLToDiagnose, &c.DotPlotLastSplitOptions,
-                       &c.intShowStats, &c.TitleFBold, &c.VAxisFItalic, &c.HAxlFUnder, &c.ReferenceFStrike})
+    for (Integer* v : {&c.PlaceF,
+                       &c.intSideGraphLeft,
+                       &c.intSideGraphFirstPoint,
+                       &c.intSideGraphPointsShown,
+                       &c.intSideGraphRight,
+                       &c.intSideGraphTop,
+                       &c.intSideGraphBottom,
+                       &c.intSideGraphWidth,
+                       &c.intSideGraphScalePoint,
+                       &c.intSideGraphMarkedPoint,
+                       &c.intSideGraphPointSpacing,
+                       &c.intSideGraphLastPoint,
+                       &c.NVal,
+                       &c.MedFlag,
+                       &c.SplitP,
+                       &c.XV,
+                       &c.NegLcl,
+                       &c.AxisE,
+                       &c.GraphLAxis,
+                       &c.HAxLT,
+                       &c.DatIn,
+                       &c.DPFlag,
+                       &c.GType,
+                       &c.HAxlV,
+                       &c.HAxLNew,
+                       &c.SymbTran,
+                       &c.ELen,
+                       &c.Percent,
+                       &c.Gdpl,
+                       &c.GraphTop,
+                       &c.GraphBot,
+                       &c.GraphWdth,
+                       &c.StatsUseCol,
+                       &c.TitleBox,
+                       &c.intScatterChartSlot,
+                       &c.intScatterGType,
+                       &c.intShowUclLclTextState,
+                       &c.TolUppTextOnGraph,
+                       &c.TolLowTextOnGraph,
+                       &c.TolShowLines,
+                       &c.ManualLim,
+                       &c.SubGpSd,
+                       &c.NumPartitions,
+                       &c.intPartitionOption,
+                       &c.HideX,
+                       &c.OpenOrder,
+                       &c.AddDataToLabels,
+                       &c.AlignLabels,
+                       &c.AutoTextDirection,
+                       &c.NextHAxLToDiagnose,
+                       &c.DotPlotLastSplitOptions,
+                       &c.intShowStats,
+                       &c.TitleFBold,
+                       &c.VAxisFItalic,
+                       &c.HAxlFUnder,
+                       &c.ReferenceFStrike})
         *v = next();
     for (Single* v : {&c.sngGridRowHeight, &c.sngGridColWidth, &c.sngGridLeftOffset, &c.TitleFSize, &c.VAxisFSize,
                       &c.LAxisFSize, &c.HAxisFSize, &c.HAxlFSize, &c.StatsFSize, &c.GTextFSize, &c.ReferenceFSize,
@@ -430,10 +479,10 @@ void fillDistinct(WorkingChart& c, Integer CType, Integer TNVal, Integer NSam, I
                     &c.LclCol, &c.MxCol, &c.SymbCol, &c.DPCol, &c.GridCol, &c.TolCol, &c.StatsCol, &c.GTextCol,
                     &c.lngShiftedAlongTotal, &c.lngDrillDownReplaceType})
         *v = 70000 + next();
-    for (std::string* t : {&c.HAxisTitle, &c.TitleFName, &c.VAxisFName, &c.LAxisFName, &c.HAxisFName, &c.HAxLFName,
-                           &c.StatsFName, &c.GTextFName, &c.ReferenceFName, &c.strImportDescription, &c.LogNosTitle,
-                           &c.strDefaultPictureFromAddOn, &c.strUserHyperlink, &c.strUserHyperlinkCaption,
-                           &c.strDrillDownSQL, &c.strDrillDownReplacement})
+    for (std::string* t :
+         {&c.HAxisTitle, &c.TitleFName, &c.VAxisFName, &c.LAxisFName, &c.HAxisFName, &c.HAxLFName, &c.StatsFName,
+          &c.GTextFName, &c.ReferenceFName, &c.strImportDescription, &c.LogNosTitle, &c.strDefaultPictureFromAddOn,
+          &c.strUserHyperlink, &c.strUserHyperlinkCaption, &c.strDrillDownSQL, &c.strDrillDownReplacement})
         *t = "t" + std::to_string(next()) + " \xC3\xA9";  // an e with acute accent: one byte in the file
     c.blnSideGraphMarkPoint = true;
     c.blnGridBlockSelected = true;
@@ -530,12 +579,12 @@ void fillDistinct(WorkingChart& c, Integer CType, Integer TNVal, Integer NSam, I
     c.ExDataFileType = link ? 4 : 0;
     if (link) {
         Integer k = 0;
-        for (std::string* t : {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField,
-                               &c.ExDataSymbolField, &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter,
-                               &c.ExDataOtherBeforeFileName, &c.ExDataOtherAfterFileName,
-                               &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
-                               &c.ExDataStrCreateObjectName, &c.ExDataStrAdvancedDetails1,
-                               &c.ExDataStrAdvancedDetails2, &c.ExDataFileNameLastKnownAbsolute})
+        for (std::string* t :
+             {&c.ExDataFileName, &c.ExDataTable, &c.ExDataIndexField, &c.ExDataLabelField, &c.ExDataSymbolField,
+              &c.ExDataLastIndex, &c.ExDataSQL, &c.ExDataLabelFilter, &c.ExDataOtherBeforeFileName,
+              &c.ExDataOtherAfterFileName, &c.ExDataFieldNamesIndexInSheet, &c.ExDataEndIndex, &c.ExDataStartIndex,
+              &c.ExDataStrCreateObjectName, &c.ExDataStrAdvancedDetails1, &c.ExDataStrAdvancedDetails2,
+              &c.ExDataFileNameLastKnownAbsolute})
             *t = "x" + std::to_string(++k);
         for (Long i = 0; i <= 19; ++i) {
             c.ExDataChartFields[i] = "f" + std::to_string(i);
@@ -544,8 +593,8 @@ void fillDistinct(WorkingChart& c, Integer CType, Integer TNVal, Integer NSam, I
             c.ExDataLogFields[i] = i == 7 ? "log" : "";
         }
         for (Integer* v : {&c.ExDataLastHAxLPosition, &c.ExDataUserSQL, &c.ExDataUpdateOnStartup,
-                           &c.ExDataSortByFieldNumber, &c.ExDataZeroIsX, &c.ExDataIsPercentage,
-                           &c.ExDataRowsAreFields, &c.ExDataFirstRecordInSheetIsNames, &c.ExDataStartHaxlPosition})
+                           &c.ExDataSortByFieldNumber, &c.ExDataZeroIsX, &c.ExDataIsPercentage, &c.ExDataRowsAreFields,
+                           &c.ExDataFirstRecordInSheetIsNames, &c.ExDataStartHaxlPosition})
             *v = next();
         c.ExDataBlnUseAdvancedDLLHandling = true;
         c.ExDatablnUpdateINTO1stInVG = true;

@@ -2,8 +2,6 @@
 #include "varigram/undo/undo_record_io.h"
 
 #include <gtest/gtest.h>
-
-#include "tests/support/basic_error_testing.h"
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "tests/support/basic_error_testing.h"
 
 namespace vg {
 namespace {

@@ -233,7 +233,7 @@ TEST_F(TypingBuffer, RedoRecordOfAnUndoneTypedStepHoldsTheCellsAsTheyAreNow) {
     type(1, 1, "5");
     type(2, 1, "6");
     AddUndoStep("Titles", kUndoTitles);  // the two values become step 1
-    UndoActions(2);                       // titles, then the typed step
+    UndoActions(2);                      // titles, then the typed step
     const TypedRecord redo = typedRecordAt(redoBytes(), history().lngRedoCurrentPos);
     EXPECT_EQ(redo.kind, kUndoTypedValues);
     EXPECT_EQ(redo.description, "Typing 5, 6");
@@ -260,9 +260,9 @@ TEST_F(TypingBuffer, ValuesUndoneInMemoryBecomeAPairOfRecordsWithOneNumber) {
     UndoActions(4);
 
     const std::string undo = undoBytes(), redo = redoBytes();
-    const Long undoTyped = 15 + 14 + 6 + 5 * 2 + Long(chart().Title[0].size() + chart().VAxis[0].size() +
-                                                       chart().Title[1].size() + chart().VAxis[1].size() +
-                                                       chart().HAxisTitle.size());
+    const Long undoTyped = 15 + 14 + 6 + 5 * 2 +
+                           Long(chart().Title[0].size() + chart().VAxis[0].size() + chart().Title[1].size() +
+                                chart().VAxis[1].size() + chart().HAxisTitle.size());
     Integer undoStep = 0, redoStep = 0;
     std::memcpy(&undoStep, undo.data() + undoTyped - 1, 2);
     std::memcpy(&redoStep, redo.data() + 15 - 1, 2);

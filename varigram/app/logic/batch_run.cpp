@@ -8,15 +8,15 @@
 #include <sstream>
 
 #include "platform/settings/user_settings.h"
-#include "runtime/errors.h"
 #include "runtime/cp1252.h"
+#include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "runtime/utf8.h"
 #include "shared/paths/relative_paths.h"
 #include "shared/settings/setting_readers.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/addons/addon_data.h"
+#include "varigram/app/logic/startup.h"
 #include "varigram/chartfile/chart_file_format.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/open_chart.h"
@@ -198,8 +198,7 @@ std::string ClipboardChartRow(AppHost& host) {
     const double value = host.GetPlottedValue(found);
     const Single single = static_cast<Single>(value);
     const std::string valueText = static_cast<double>(single) == value ? CStr(single) : CStr(value);
-    row += CStr(found + 1) + "\t" + (c.HAxL.contains(found) ? c.HAxL[found] : std::string()) + "\t" + valueText +
-           "\t";
+    row += CStr(found + 1) + "\t" + (c.HAxL.contains(found) ? c.HAxL[found] : std::string()) + "\t" + valueText + "\t";
     row += visible(c.PointStatsblnLclVisible, c.PointStatsLcl) + "\t";
     row += visible(c.PointStatsblnCentreVisible, c.PointStatsCentre) + "\t";
     row += visible(c.PointStatsblnUclVisible, c.PointStatsUcl) + "\t\r\n";
@@ -318,10 +317,11 @@ bool RunBatch(AppHost& host, AppState& state) {
         list = ReadBatchList(r.strMultiOpenListFile, r.blnMultiOpenInfo, host);
         if (!list.read || !list.isListFile || !r.blnEndAfterCommandLine) {
             if (list.read && list.isListFile) {
-                host.ShowMessage("There is a problem with the program calling Varigram.\r\n"
-                                 "More information in the command line is required.\r\n\r\n"
-                                 "(This is an internal error, please contact Selvo Kelmor.)",
-                                 kExclamationOk, "");
+                host.ShowMessage(
+                    "There is a problem with the program calling Varigram.\r\n"
+                    "More information in the command line is required.\r\n\r\n"
+                    "(This is an internal error, please contact Selvo Kelmor.)",
+                    kExclamationOk, "");
             } else {
                 host.ShowMessage("Unable to load file in command line:\n" + r.strMultiOpenListFile +
                                      "\n(It is not a list of Varigram files.)",
@@ -339,8 +339,9 @@ bool RunBatch(AppHost& host, AppState& state) {
     coreState().lngErrorCode = 0;
 
     if (hasList) {
-        host.ShowProgress(static_cast<Integer>(list.entries.size()),
-                          ProgressCaption(r.blnMakeWebPages, r.blnOnlyMicroCharts, r.blnSaveCharts, r.blnAddToClipboard));
+        host.ShowProgress(
+            static_cast<Integer>(list.entries.size()),
+            ProgressCaption(r.blnMakeWebPages, r.blnOnlyMicroCharts, r.blnSaveCharts, r.blnAddToClipboard));
         SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "");
         if (list.noUpdate) chartFileSettings().blnUpdateAllChartsOnStartup = false;
         if (list.openOnly) {
@@ -349,11 +350,12 @@ bool RunBatch(AppHost& host, AppState& state) {
             run.saveOnly = false;
         }
         if (!list.extraOptionText.empty())
-            host.ShowMessage("Additional information has been passed to Varigram to process. The "
-                             "additional information will be ignored. It is recommended to upgrade to a "
-                             "later version of Varigram.\r\n\r\nAdditional information: " +
-                                 list.extraOptionText,
-                             kExclamationOk, "");
+            host.ShowMessage(
+                "Additional information has been passed to Varigram to process. The "
+                "additional information will be ignored. It is recommended to upgrade to a "
+                "later version of Varigram.\r\n\r\nAdditional information: " +
+                    list.extraOptionText,
+                kExclamationOk, "");
     }
     if (!hasList) {
         // The chart the run was asked to work on never opened: nothing asked for was done.
@@ -414,8 +416,9 @@ bool RunBatch(AppHost& host, AppState& state) {
                 const bool more = begun < total;
                 std::string text = "Unable to load file in command line:\r\n" + entry.path + "\r\n";
                 if (more)
-                    text += "\r\nClick on OK to continue opening the remainder of the charts, or "
-                            "click on Cancel to stop.\r\n";
+                    text +=
+                        "\r\nClick on OK to continue opening the remainder of the charts, or "
+                        "click on Cancel to stop.\r\n";
                 text += "\r\n(This message box will hide itself after 1 minute.)";
                 const bool unattended = r.blnEndAfterCommandLine || run.state.unattended;
                 int answer = host.ShowErrorBox(text, more, more && !unattended ? 2 : 1);

@@ -21,13 +21,13 @@ struct ListEntry {
 };
 
 struct BatchList {
-    bool read = false;             // the file could be read
-    bool isListFile = false;       // it has a result-key line and is no chart file
-    bool noUpdate = false;         // "NoUpdate"
-    bool titleFromList = false;    // "MicroChartTitle1stTABWithFilename"
-    bool openOnly = false;         // "OnlyOpen"
-    std::string extraOptionText;   // what follows the third option field
-    std::string resultKey;         // the result-key line
+    bool read = false;               // the file could be read
+    bool isListFile = false;         // it has a result-key line and is no chart file
+    bool noUpdate = false;           // "NoUpdate"
+    bool titleFromList = false;      // "MicroChartTitle1stTABWithFilename"
+    bool openOnly = false;           // "OnlyOpen"
+    std::string extraOptionText;     // what follows the third option field
+    std::string resultKey;           // the result-key line
     std::vector<ListEntry> entries;  // one per further line, empty lines included
 };
 
@@ -60,10 +60,10 @@ std::string ClipboardChartRow(AppHost& host);
 
 // What the run did, for the caller and the exit code.
 struct BatchOutcome {
-    bool ran = false;           // there was batch work to do
-    bool failed = false;        // a chart, save, web page or clipboard step failed
+    bool ran = false;     // there was batch work to do
+    bool failed = false;  // a chart, save, web page or clipboard step failed
     bool cancelled = false;
-    std::string result;         // "ok", "cancelled", "error", or "" without a list file
+    std::string result;  // "ok", "cancelled", "error", or "" without a list file
     bool listDeleted = false;
 };
 

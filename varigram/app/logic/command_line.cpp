@@ -20,8 +20,8 @@ std::string lower(const std::string& text) {
 
 bool isSwitch(const std::string& argument, const char* name) { return lower(argument) == name; }
 
-const char* const kBatchSwitches[] = {"/jpeg",         "/htm",           "/onlymicrocharts", "/save",
-                                      "/multiopen",    "/multiopeninfo", "/addtoclipboard"};
+const char* const kBatchSwitches[] = {"/jpeg",      "/htm",           "/onlymicrocharts", "/save",
+                                      "/multiopen", "/multiopeninfo", "/addtoclipboard"};
 
 bool isBatchSwitch(const std::string& argument) {
     for (const char* name : kBatchSwitches)
@@ -30,8 +30,9 @@ bool isBatchSwitch(const std::string& argument) {
 }
 
 // A number as the Basic conversion reads it (optional blanks, sign and digits), rounded to
-// the nearest whole number with halves to the even one, as Basic's whole-number conversion does. It stays a double: a value beyond a long ("1E+300") is still a number that is not 0,
-// and converting it would be undefined. strtod also reads "nan" and "inf", which are not numbers.
+// the nearest whole number with halves to the even one, as Basic's whole-number conversion does. It stays a double: a
+// value beyond a long ("1E+300") is still a number that is not 0, and converting it would be undefined. strtod also
+// reads "nan" and "inf", which are not numbers.
 bool wholeNumber(const std::string& text, double& value) {
     std::string t = Trim(text);
     if (t.empty()) return false;

@@ -11,9 +11,9 @@ namespace vg {
 // ---- The entry's pre-scan --------------------------------------------------------
 
 struct EntryScan {
-    bool checkVersion = false;    // "/checkversion": record the installation and end
-    bool batchSwitch = false;     // a web, save, list or clipboard switch: no hand-over, no splash
-    bool forceHandOver = false;   // "/dde" as the first argument
+    bool checkVersion = false;   // "/checkversion": record the installation and end
+    bool batchSwitch = false;    // a web, save, list or clipboard switch: no hand-over, no splash
+    bool forceHandOver = false;  // "/dde" as the first argument
     // What goes to a running copy: the arguments without a leading "/dde".
     std::vector<std::string> handOverArguments;
 };
@@ -46,10 +46,10 @@ struct CommandLineRequest {
 
 struct ParsedCommandLine {
     enum class Outcome {
-        startTemplate,    // nothing to open ("/ignore", or no arguments at all)
-        obsoleteDir,      // "/dir:...": nothing is opened
-        unmatchedQuote,   // a name that opens a double quote and never closes it
-        fileName,         // fileName names the file (a chart, or a list with listFile)
+        startTemplate,   // nothing to open ("/ignore", or no arguments at all)
+        obsoleteDir,     // "/dir:...": nothing is opened
+        unmatchedQuote,  // a name that opens a double quote and never closes it
+        fileName,        // fileName names the file (a chart, or a list with listFile)
     };
     Outcome outcome = Outcome::startTemplate;
     bool maximise = false;  // "/m"

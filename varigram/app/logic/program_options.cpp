@@ -110,16 +110,16 @@ Long ReadProgramOptions(ProgramOptions& o, ChartFileSettings& files, const std::
         o.PrintDataSize = SettingNumber(read("PrintDataSize", "2"));
         if (o.PrintDataSize < 0 || o.PrintDataSize > 3) o.PrintDataSize = 2;
     });
-    steps.step([&] {
-        files.blnMentionedTooManySplits = flag("MentionedTooManySplitsToLoadInPreviousVersions", "No", false);
-    });
+    steps.step(
+        [&] { files.blnMentionedTooManySplits = flag("MentionedTooManySplitsToLoadInPreviousVersions", "No", false); });
     steps.step([&] {
         o.VGFileDirectory = Trim(read("VGFileDirectory", ""));
         if (o.VGFileDirectory.empty())
             o.VGFileDirectory = Trim(GetMachineSetting(kMainApplication, "StartUp", "VGFileDirectory", ""));
     });
     steps.step([&] {
-        files.blnUpdateAllChartsOnStartup = ParseYesNo(ReadSetting("Database", "UpdateAllChartsOnStartup", "Yes"), true);
+        files.blnUpdateAllChartsOnStartup =
+            ParseYesNo(ReadSetting("Database", "UpdateAllChartsOnStartup", "Yes"), true);
     });
     steps.step([&] { o.UpdateMinutes = SettingWholeNumber(ReadSetting("Database", "UpdateMinutes", "0")); });
     steps.step([&] { o.AutoTextGapRatio = CSng(Val(read("AutoTextGapRatio", "1.5"))); });

@@ -16,7 +16,7 @@ struct ProgramOptions {
     Integer SubGroupGridRows = 0;
     bool ViewToolbar = false;
     bool ViewChartTabs = false;
-    Integer MarginUnit = 0;  // 0 centimetres, 1 inches, 2 points
+    Integer MarginUnit = 0;                   // 0 centimetres, 1 inches, 2 points
     BoundedArray<Single> Margins{1, 4};       // top, right, bottom, left, in twips
     BoundedArray<Single> MarginsInUse{1, 4};  // the copy for the next print job
     bool PrintBold = false;
@@ -53,9 +53,9 @@ struct ProgramOptions {
 };
 
 // Reads every option of the table in order (application "Varigram"), the chart-file
-// commands' four into files. A read or conversion that fails leaves the option as it was; the number of the last failure is returned (0
-// when none failed). userName gives the system's user name for an empty CommentsUserName;
-// now is the present time for the timed update.
+// commands' four into files. A read or conversion that fails leaves the option as it was; the number of the last
+// failure is returned (0 when none failed). userName gives the system's user name for an empty CommentsUserName; now is
+// the present time for the timed update.
 Long ReadProgramOptions(ProgramOptions& options, ChartFileSettings& files, const std::string& userName, Date now);
 
 // What the main window's unload writes back at the end of a run that is not a batch run:

@@ -21,9 +21,9 @@ struct ShutdownActions {
 };
 
 // The settings read as whole numbers; a value that is not a number counts as -1.
-bool EndThroughQuitTimer();     // "timerend", default "-1"
-bool QuitTimerEndsProgram();    // "timquitvarigramend", default "-1"
-bool EndProgramEndsProgram();   // "quitend", default "0"
+bool EndThroughQuitTimer();    // "timerend", default "-1"
+bool QuitTimerEndsProgram();   // "timquitvarigramend", default "-1"
+bool EndProgramEndsProgram();  // "quitend", default "0"
 
 void ShutDownProgram(const ShutdownActions& actions);
 // The quit timer's event.

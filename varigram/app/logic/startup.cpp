@@ -222,8 +222,8 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
             if ((code == 1 || code == 2) && state.unattended) {
                 asked = false;
             } else if (code == 1 || code == 2) {
-                doRegister = host.ShowMessage(ExtensionOfferQuestion(extension, code), kQuestionYesNo, "") ==
-                             kAnswerYes;
+                doRegister =
+                    host.ShowMessage(ExtensionOfferQuestion(extension, code), kQuestionYesNo, "") == kAnswerYes;
             }
             if (doRegister) CreateFileAssociation(host, extension);
         });
@@ -260,7 +260,9 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
 
     // 12 to 14: tabs, Chart menu and the main window's set-up.
-    step([&] { state.tabsChartNames = SettingWholeNumber(GetSetting(kMainApplication, "Defaults", "tabsChartNames", "0")); });
+    step([&] {
+        state.tabsChartNames = SettingWholeNumber(GetSetting(kMainApplication, "Defaults", "tabsChartNames", "0"));
+    });
     step([&] { host.ShowFirstChartTab(); });
     step([&] { host.Setup(false); });
 

@@ -44,9 +44,9 @@ std::optional<Long> PaletteColour(Long number) {
     // stored form red is the lowest byte.
     const Long level = number >= 8 ? 255 : 128;
     Long colour = 0;
-    if (number & 4) colour += level;          // red
-    if (number & 2) colour += level << 8;     // green
-    if (number & 1) colour += level << 16;    // blue
+    if (number & 4) colour += level;        // red
+    if (number & 2) colour += level << 8;   // green
+    if (number & 1) colour += level << 16;  // blue
     return colour;
 }
 

@@ -24,7 +24,9 @@ protected:
         return path;
     }
     std::string listFile(const std::string& text) { return file("list.txt", text); }
-    std::string result(const std::string& key) { return GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + key, "?"); }
+    std::string result(const std::string& key) {
+        return GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + key, "?");
+    }
     bool run(std::vector<std::string> args) {
         appState().arguments = std::move(args);
         return InitialiseProgram(host, appState());
@@ -160,7 +162,7 @@ TEST_F(BatchTest, ListPathsAreReadAsUtf8OrElseAsWindows1252) {
     } cases[] = {
         {"M\xC3\xBCller.vgc", "M\xFCller.vgc"},      // a Windows-1252 list
         {"M\xC3\xBCller.vgc", "M\xC3\xBCller.vgc"},  // a UTF-8 list
-        {"\xE5\x8C\x97.vgc", "\xE5\x8C\x97.vgc"},   // UTF-8 that Windows-1252 cannot hold
+        {"\xE5\x8C\x97.vgc", "\xE5\x8C\x97.vgc"},    // UTF-8 that Windows-1252 cannot hold
     };
     for (const Case& c : cases) {
         host = testing::FakeAppHost{};

@@ -26,16 +26,30 @@ TEST(ParseCommandLine, SwitchesAreWholeArgumentsInAnyCase) {
         {{"/SAVE", "/Jpeg", "/c/a b.vgc"}, Outcome::fileName, "/c/a b.vgc", true, true},
         {{"/c/a.vgc", "/jpeg", "/save"}, Outcome::fileName, "/c/a.vgc", true, true},
         {{"/onlymicrocharts", "/htm", "x"}, Outcome::fileName, "x", false, true, true},
-        {{"/save", "/multiopen", "/multiopeninfo", "/tmp/l.txt"}, Outcome::fileName, "/tmp/l.txt", true, false, false,
-         true, true},
+        {{"/save", "/multiopen", "/multiopeninfo", "/tmp/l.txt"},
+         Outcome::fileName,
+         "/tmp/l.txt",
+         true,
+         false,
+         false,
+         true,
+         true},
         {{"/multiopeninfo", "c.vgc"}, Outcome::fileName, "c.vgc", false, false, false, false, true},
         {{"/addtoclipboard", "/m", "c.vgc"}, Outcome::fileName, "c.vgc", false, false, false, false, false, true, true},
         {{"/save"}, Outcome::fileName, "", true},
         // A name passed in quotes as one text: what follows the closing quote is ignored.
         {{"\"/c/a b.vgc\" rest"}, Outcome::fileName, "/c/a b.vgc"},
         {{"\"/c/a b.vgc"}, Outcome::unmatchedQuote, ""},
-        {{"/m", "/dir:C:\\charts", "/save", "a.vgc"}, Outcome::obsoleteDir, "", false, false, false, false, false,
-         false, true},
+        {{"/m", "/dir:C:\\charts", "/save", "a.vgc"},
+         Outcome::obsoleteDir,
+         "",
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         true},
         // A switch is taken once; a second copy belongs to the name.
         {{"/save", "/save"}, Outcome::fileName, "/save", true},
     };
@@ -84,8 +98,9 @@ TEST(ScanCommandLine, RegressionMultiInstanceUseBeyondALongOrNotFiniteIsReadSoun
     const struct {
         const char* value;
         bool handOver;
-    } cases[] = {{"1E+300", false}, {"-1e300", false}, {"99999999999999999999", false}, {"-1", false},
-                 {"nan", true},     {"inf", true},     {"-Infinity", true},             {"0.5", true}};
+    } cases[] = {{"1E+300", false},   {"-1e300", false}, {"99999999999999999999", false},
+                 {"-1", false},       {"nan", true},     {"inf", true},
+                 {"-Infinity", true}, {"0.5", true}};
     for (const auto& c : cases) EXPECT_EQ(HandOverDue(plain, true, c.value), c.handOver) << c.value;
 }
 

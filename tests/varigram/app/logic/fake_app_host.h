@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -12,8 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/settings/user_settings.h"
 #include "platform/shell/temp_files.h"
@@ -42,7 +41,7 @@ public:
     // Charts the open routine knows: path -> what it puts into the working chart.
     std::map<std::string, std::function<void(WorkingChart&)>> charts;
     std::vector<std::string> opened, saved;
-    std::vector<bool> updateOnOpen;  // the update-on-opening option as each open found it
+    std::vector<bool> updateOnOpen;           // the update-on-opening option as each open found it
     std::vector<std::string> templateOnOpen;  // the start-template option as each open found it
     bool saveFails = false, webFails = false, clipboardWorks = true;
     std::vector<std::string> webFolders;  // the folder handed to each MakeWeb
@@ -101,7 +100,9 @@ public:
     }
     void Setup(bool) override { ++setups; }
     void UpdateProgress(Integer done, Integer, const std::string&) override { progress.push_back(done); }
-    bool ProgressCancelled() override { return cancelAtFile != 0 && !progress.empty() && progress.back() >= cancelAtFile; }
+    bool ProgressCancelled() override {
+        return cancelAtFile != 0 && !progress.empty() && progress.back() >= cancelAtFile;
+    }
 
     bool sawText(const std::string& part) const {
         for (const Box& b : boxes)
@@ -133,9 +134,8 @@ protected:
         chartFileSettings() = ChartFileSettings{};
         RecentFiles() = RecentFileList{};
         InstallUndoHooks();
-        setUndoTempFileMaker([this](Integer which) {
-            return MakeUniqueTempFileIn({folder}, which == 1 ? "vgr" : "vgu");
-        });
+        setUndoTempFileMaker(
+            [this](Integer which) { return MakeUniqueTempFileIn({folder}, which == 1 ? "vgr" : "vgu"); });
         AppState& s = appState();
         s = AppState{};
         s.associationPlaces.dataHome = folder + "/data";

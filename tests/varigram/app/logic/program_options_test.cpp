@@ -21,7 +21,7 @@ using testing::AppTest;
 // A store in memory that lists the keys written, in order, and refuses to write the keys it
 // is told to, as a full disk or a settings file that cannot be replaced would.
 class RecordingSettings : public MemoryUserSettings {
-  public:
+public:
     std::vector<std::string> written;  // "Section/Key"
     std::set<std::string> refused;     // keys whose write fails
 
@@ -109,8 +109,7 @@ TEST_F(AppTest, TheExitWritesItsKeysInOrderAndGoesOnPastOnesThatFail) {
         store->refused = c.refused;
         installUserSettings(store);
         RecentFiles() = RecentFileList{};
-        for (const char* path : {"/c/e.vgc", "/c/d.vgc", "/c/c.vgc", "/c/b.vgc", "/c/a.vgc"})
-            RecentFiles().add(path);
+        for (const char* path : {"/c/e.vgc", "/c/d.vgc", "/c/c.vgc", "/c/b.vgc", "/c/a.vgc"}) RecentFiles().add(path);
         ProgramOptions o;
         o.SaveChanges = c.saveChanges;
         o.Margins[1] = 1417.5f;  // 2.5 cm
@@ -126,8 +125,7 @@ TEST_F(AppTest, TheExitWritesItsKeysInOrderAndGoesOnPastOnesThatFail) {
         }
         std::vector<std::string> always = alwaysWrittenKeys();
         expected.insert(expected.end(), always.begin(), always.end());
-        std::erase_if(expected,
-                      [&](const std::string& k) { return c.refused.count(k.substr(k.find('/') + 1)) != 0; });
+        std::erase_if(expected, [&](const std::string& k) { return c.refused.count(k.substr(k.find('/') + 1)) != 0; });
         EXPECT_EQ(store->written, expected);
 
         EXPECT_EQ(GetSetting("Varigram", "StartUp", "RecentFile1", "?"),

@@ -1,10 +1,9 @@
 #include "varigram/app/logic/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
-
-#include <sys/stat.h>
 
 #include "runtime/dates.h"
 #include "tests/varigram/app/logic/fake_app_host.h"
@@ -56,9 +55,11 @@ TEST_F(AppTest, StoredOptionsAreReadWithTheirConversions) {
     struct Case {
         const char* key;
         const char* value;
-    } stored[] = {{"Measurements", "IN"},    {"TopMargin", "1"},          {"FilenameExtension", "  sPC "},
-                  {"PrintBoldWidth", "1"},   {"AutoSaveMinutes", "-5"},   {"PrintDataSize", "7"},
-                  {"PrintFileStats", "maybe"}, {"AdvancedSubGroupSymbols", "maybe"}, {"SubGroupGridRows", "abc"}};
+    } stored[] = {{"Measurements", "IN"},          {"TopMargin", "1"},
+                  {"FilenameExtension", "  sPC "}, {"PrintBoldWidth", "1"},
+                  {"AutoSaveMinutes", "-5"},       {"PrintDataSize", "7"},
+                  {"PrintFileStats", "maybe"},     {"AdvancedSubGroupSymbols", "maybe"},
+                  {"SubGroupGridRows", "abc"}};
     for (const Case& c : stored) SaveSetting("Varigram", "StartUp", c.key, c.value);
     SaveSetting("Varigram", "Database", "UpdateMinutes", "abc");
     SaveSetting("Varigram", "Database", "UpdateOften", "Yes");
@@ -189,8 +190,7 @@ TEST_F(AppTest, TheStartTemplateIsReadUnderItsMarkerAndABadOneEmptiesTheOption) 
         SaveSetting("Varigram", "StartUp", "Template", c.templatePath);
         appState().arguments = c.arguments;
         EXPECT_FALSE(InitialiseProgram(host, appState()));
-        EXPECT_EQ(host.opened,
-                  c.opened ? std::vector<std::string>{c.templatePath} : std::vector<std::string>{});
+        EXPECT_EQ(host.opened, c.opened ? std::vector<std::string>{c.templatePath} : std::vector<std::string>{});
         // While it is read, the option holds the marker that the chart reader looks for.
         EXPECT_EQ(host.templateOnOpen,
                   c.opened ? std::vector<std::string>{kReadForOtherPurpose} : std::vector<std::string>{});
@@ -243,12 +243,11 @@ TEST_F(AppTest, ShutDownPathsFollowTheirSettings) {
     } cases[] = {
         {nullptr, nullptr, nullptr, true, true},  // defaults: the timer cleans up and ends
         {"0", "0", nullptr, false, false},        // EndProgram from the unload, no end of its own
-        {"0", "-1", nullptr, false, true},
-        {"0", "letters", nullptr, false, true},   // not a number counts as -1
-        {"0.4", "0", nullptr, false, false},      // whole numbers: 0.4 is 0, no quit timer
-        {"0", "0.5", nullptr, false, false},      // 0.5 rounds to the even 0
-        {"0", "1E+300", nullptr, false, true},    // too large for a whole number: counts as -1
-        {nullptr, nullptr, "0", true, false},     // the timer cleans up and returns
+        {"0", "-1", nullptr, false, true},       {"0", "letters", nullptr, false, true},  // not a number counts as -1
+        {"0.4", "0", nullptr, false, false},    // whole numbers: 0.4 is 0, no quit timer
+        {"0", "0.5", nullptr, false, false},    // 0.5 rounds to the even 0
+        {"0", "1E+300", nullptr, false, true},  // too large for a whole number: counts as -1
+        {nullptr, nullptr, "0", true, false},   // the timer cleans up and returns
     };
     for (const Case& c : cases) {
         DeleteSetting("Varigram", "Defaults");

@@ -15,7 +15,7 @@ TEST(PaletteColour, SixteenColoursDarkAtHalfAndBrightAtFull) {
     const struct {
         Long number;
         Long colour;
-    } cases[] = {{0, kBlack},   {1, 0x800000}, {2, 0x008000}, {4, 0x000080},  {6, 0x008080}, {7, kLightGrey},
+    } cases[] = {{0, kBlack},    {1, 0x800000}, {2, 0x008000},  {4, 0x000080},  {6, 0x008080}, {7, kLightGrey},
                  {8, kDarkGrey}, {9, 0xFF0000}, {12, 0x0000FF}, {14, 0x00FFFF}, {15, kWhite}};
     for (const auto& c : cases) EXPECT_EQ(PaletteColour(c.number), c.colour) << c.number;
     EXPECT_FALSE(PaletteColour(16).has_value());
@@ -60,8 +60,8 @@ TEST_F(AppTest, OpenWithAssociatedProgramSaysWhyItFailed) {
     EXPECT_FALSE(OpenWithAssociatedProgram(host, folder + "/missing.pdf", opener));
     EXPECT_FALSE(OpenWithAssociatedProgram(host, guide, [](const std::string&) { return false; }));
     ASSERT_EQ(host.boxes.size(), 2u);
-    EXPECT_EQ(host.boxes[0].text, "I was unable to open\r\n\r\n" + folder +
-                                      "/missing.pdf\r\n\r\nThe error message is: File not found");
+    EXPECT_EQ(host.boxes[0].text,
+              "I was unable to open\r\n\r\n" + folder + "/missing.pdf\r\n\r\nThe error message is: File not found");
     EXPECT_EQ(host.boxes[0].buttons, 48);
     EXPECT_NE(host.boxes[1].text.find("The error message is: No association for file extension"), std::string::npos);
     EXPECT_EQ(handed.size(), 2u);  // the missing file never reached the desktop
