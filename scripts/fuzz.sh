@@ -7,13 +7,12 @@ build_dir="${VARIGRAM_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${VARIGRAM_FUZZ_SECONDS:-60}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$here" -B "$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
-    -DVARIGRAM_BUILD_FUZZERS=ON -DVARIGRAM_BUILD_TESTS=OFF -DVARIGRAM_BUILD_BENCHMARKS=OFF
-fi
+. "$here/scripts/build_env.sh"
+vg_configure "$here" "$build_dir" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
+  -DVARIGRAM_BUILD_FUZZERS=ON -DVARIGRAM_BUILD_TESTS=OFF -DVARIGRAM_BUILD_BENCHMARKS=OFF
 cmake --build "$build_dir" --target chartfile_fuzz --parallel "$jobs"
 
 # New inputs go to a scratch folder so that the committed seeds stay as they are. The seeds are

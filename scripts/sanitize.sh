@@ -9,13 +9,12 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 # clang's "undefined" group also checks float-to-integer conversions of values out of range.
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$here" -B "$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF
-fi
+. "$here/scripts/build_env.sh"
+vg_configure "$here" "$build_dir" \
+  -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+  -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF
 cmake --build "$build_dir" --parallel "$jobs"
 
 # Reports go to files in a folder of their own, so that none is lost in a test's captured output.

@@ -8,7 +8,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 
 packages=(
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build ccache g++ pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc libgl-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -41,7 +41,6 @@ if ((${#missing[@]})); then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+. "$here/scripts/build_env.sh"
+vg_configure "$here" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$jobs"
