@@ -21,6 +21,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/desktop_clipboard.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_size_limit.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
@@ -94,7 +95,7 @@ protected:
         std::vector<char*> envp, argv;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::string program = VG_PROGRAM;
+        std::string program = vg::test::ProgramPath();
         argv.push_back(program.data());
         std::vector<std::string> args = arguments;
         for (std::string& a : args) argv.push_back(a.data());
@@ -203,13 +204,14 @@ TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutI
     EXPECT_EQ(setting("StartUp", "Measurements"), "cm");
     EXPECT_EQ(setting("StartUp", "TopMargin").substr(0, 5), " 2.49");  // 1417 twips
     EXPECT_EQ(setting("StartUp", "FilenameExtensionAsked" + GetVersionText()), "Yes");
-    EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()), fs::canonical(VG_PROGRAM).string());
+    EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()),
+              fs::canonical(vg::test::ProgramPath()).string());
     EXPECT_TRUE(undoFilesLeft().empty());
     // Nobody claimed the extension: the association is the user's own, in the XDG folders.
     EXPECT_NE(readFile(folder + "/data/mime/packages/varigram-vgc.xml").find("<glob pattern=\"*.vgc\"/>"),
               std::string::npos);
     EXPECT_NE(readFile(folder + "/data/applications/varigram.desktop")
-                  .find("Exec=\"" + fs::canonical(VG_PROGRAM).string() + "\" %f\n"),
+                  .find("Exec=\"" + fs::canonical(vg::test::ProgramPath()).string() + "\" %f\n"),
               std::string::npos);
     EXPECT_NE(readFile(folder + "/config/mimeapps.list").find("application/x-varigram-spc=varigram.desktop;"),
               std::string::npos);
@@ -249,7 +251,8 @@ TEST_F(ProgramRunTest, WithADisplayTheSplashTurnIsTakenOnceADayAndNeverByABatchR
 TEST_F(ProgramRunTest, CheckVersionRecordsTheInstallationAndDoesNothingElse) {
     Outcome r = run({"/checkversion", "chart.vgc"});
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()), fs::canonical(VG_PROGRAM).string());
+    EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()),
+              fs::canonical(vg::test::ProgramPath()).string());
     EXPECT_EQ(setting("StartUp", "SaveChanges"), "(absent)");
     EXPECT_FALSE(fs::exists(folder + "/data/mime"));
 }

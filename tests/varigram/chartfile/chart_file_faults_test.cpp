@@ -7,13 +7,14 @@
 #include <iterator>
 
 #include "runtime/errors.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/varigram/chartfile/chart_fixtures.h"
 
 namespace vg {
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/chartfile/" + name; }
+std::string fixture(const std::string& name) { return vg::test::TestDataDir() + "/chartfile/" + name; }
 
 std::string readFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);

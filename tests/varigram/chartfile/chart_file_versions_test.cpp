@@ -4,12 +4,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/build_paths.h"
 #include "tests/varigram/chartfile/chart_fixtures.h"
 
 namespace vg {
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/chartfile/" + name; }
+std::string fixture(const std::string& name) { return vg::test::TestDataDir() + "/chartfile/" + name; }
 
 ChartReadResult load(const std::string& name, WorkingChart& chart) {
     return LoadChartFile(fixture(name), chart, test::readOptions());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/settings/user_settings.h"
+#include "tests/support/build_paths.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/chart_slots.h"
@@ -63,7 +64,7 @@ protected:
 
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    static std::string fixture(const std::string& name) { return std::string(VG_TEST_DATA_DIR) + "/opensave/" + name; }
+    static std::string fixture(const std::string& name) { return vg::test::TestDataDir() + "/opensave/" + name; }
 
     static std::string readBytes(const std::string& file) {
         std::ifstream in(file, std::ios::binary);
