@@ -15,9 +15,13 @@
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/files/complete_chart.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 
 namespace {
+
+struct SilentWindows : vg::HeadlessWindows {
+    int ShowMessage(const std::string&, int, const std::string&) override { return vg::kAnswerNone; }
+};
 
 void blankChart(vg::WorkingChart& c) {
     c = vg::WorkingChart{};
@@ -29,11 +33,8 @@ void blankChart(vg::WorkingChart& c) {
 // completion remembers its notices there), and silent notices.
 void setUp() {
     vg::installUserSettings(std::make_shared<vg::MemoryUserSettings>());
-    static const bool quiet = [] {
-        (void)vg::setModelMessageHandler([](const std::string&, int) {});
-        return true;
-    }();
-    (void)quiet;
+    static SilentWindows silent;
+    static const vg::ScopedWindowPorts quiet(silent.ports());
 }
 
 }  // namespace

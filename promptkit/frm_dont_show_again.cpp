@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/box_answering.h"
 #include "promptkit/label_text.h"
@@ -25,7 +26,6 @@
 #include "promptkit/system_boxes.h"
 #include "promptkit/window_skin.h"
 #include "runtime/conversions.h"
-#include "shared/settings/setting_readers.h"
 
 namespace vg::promptkit {
 

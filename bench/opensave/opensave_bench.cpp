@@ -13,10 +13,15 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/ports/window_ports.h"
 
 namespace {
+
+// The notices of reading and completing are not what is measured.
+struct SilentWindows : vg::HeadlessWindows {
+    int ShowMessage(const std::string&, int, const std::string&) override { return vg::kAnswerNone; }
+};
 
 using namespace vg;
 
@@ -39,7 +44,8 @@ std::string benchFolder() {
 // A single-measurements chart of 32,000 values in five splits, with labels and comments.
 void fillFullChart() {
     installUserSettings(std::make_shared<MemoryUserSettings>());
-    setModelMessageHandler([](const std::string&, int) {});
+    static SilentWindows silent;
+    static const ScopedWindowPorts quiet(silent.ports());
     resetCoreState();
     resetChartSlots();
     WorkingChart& w = workingChart();

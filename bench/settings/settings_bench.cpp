@@ -9,7 +9,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
-#include "shared/settings/setting_readers.h"
+#include "platform/settings/setting_readers.h"
 
 namespace vg {
 namespace {

@@ -7,10 +7,10 @@
 #include <QCoreApplication>
 #include <utility>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/procs.h"
 #include "promptkit/system_boxes.h"
-#include "shared/settings/setting_readers.h"
 
 namespace vg {
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/number_text.h"
-#include "shared/settings/setting_readers.h"
 
 namespace vg {
 namespace {

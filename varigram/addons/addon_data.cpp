@@ -9,14 +9,13 @@
 #include "runtime/strings.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/scale.h"
 
 namespace vg {
 
 namespace {
 
-constexpr int kExclamationYesNo = 52;
 constexpr Integer kSlotCount = 30;
 
 // The slot's owner as compared: before the first TAB, trimmed and upper-cased; nothing
@@ -80,7 +79,7 @@ bool StoreAddOnData(WorkingChart& chart, const std::string& name, Integer k, con
     }
     if (k == 0) k = FindFreeAddOnDataSlot(chart);
     if (k == 0) {
-        ShowModelMessage(kAddOnSlotsFullMessage, kMessageExclamation);
+        ShowMessageBox(kAddOnSlotsFullMessage, kBoxExclamation);
         return false;
     }
     chart.strDLLInfoString[k] = Trim(name) + "\t" + data;
@@ -205,9 +204,9 @@ bool cyclicDataAfterFirstField(const WorkingChart& chart, std::string& rest) {
     const std::string first = GetDelimitedField(rest);
     if (first.empty()) return false;
     if (Left(first, 2) != "1;")
-        ShowModelMessage("Unable to read in dll info for cyclic string (expecting blank or 1;):\r\n" + rest +
-                             "\r\n\r\nPlease contact SELVO Kelmor.",
-                         kExclamationYesNo);
+        ShowMessageBox("Unable to read in dll info for cyclic string (expecting blank or 1;):\r\n" + rest +
+                           "\r\n\r\nPlease contact SELVO Kelmor.",
+                       kBoxExclamationYesNo);
     return true;
 }
 

@@ -25,17 +25,17 @@
 #include "runtime/locale.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/paths/relative_paths.h"
+#include "varigram/app/desktop_host.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/app/logic/command_line.h"
+#include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/shutdown.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/qt_host.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
 #include "varigram/undo/undo_history.h"
-#include "varigram/undo/undo_host.h"
 
 namespace vg {
 
@@ -133,12 +133,13 @@ int RunVarigram(int argc, char** argv) {
     setLocaleFromSystem();
     const bool display = platformHasDisplay();
 
-    QtAppHost host;
-    QtUndoHost undoHost(host);
+    DesktopWindows desktop;
+    const ScopedWindowPorts ports(desktop.ports());
+    DesktopAppHost host;
     state.unattended = scan.batchSwitch || !display;
     if (state.unattended) {
         promptkit::setUnattended(true);
-        host.echoMessages = true;
+        desktop.echoMessages = true;
     }
 
     SetBusyAll();
@@ -148,7 +149,7 @@ int RunVarigram(int argc, char** argv) {
     coreState().lngErrorCode = 0;
     coreState().blnNeedsRedraw = 0;
 
-    InstallProgramServices(host, undoHost);
+    InstallProgramServices();
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);
 
     // What the main window's load does around InitialiseProgram.
@@ -181,10 +182,8 @@ int RunVarigram(int argc, char** argv) {
         QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     }
-    // The hosts end with this call: nothing may reach them afterwards.
-    installUndoHost(nullptr);
-    resetFileCommandServices();
-    resetModelServices();
+    // The services end with this call, the window ports with the scope: nothing may reach them afterwards.
+    ResetProgramServices();
     return lastBatchOutcome().failed ? 1 : 0;
 }
 

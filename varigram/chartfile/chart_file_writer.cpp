@@ -16,7 +16,7 @@
 #include "shared/paths/relative_paths.h"
 #include "varigram/chartfile/chart_file_steps.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/stats/reference_lines.h"
+#include "varigram/model/reference_lines.h"
 
 namespace vg {
 

@@ -2,7 +2,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/strings.h"
 #include "varigram/chartfile/chart_file_steps.h"
-#include "varigram/stats/reference_lines.h"
+#include "varigram/model/reference_lines.h"
 
 namespace vg::chartfile_detail {
 

@@ -1,8 +1,5 @@
-// The program values and the main window's services of the chart-file commands.
+// The program values and the external-data services of the chart-file commands.
 #include "varigram/files/file_commands.h"
-
-#include "varigram/model/model_messages.h"
-#include "varigram/model/model_services.h"
 
 namespace vg {
 
@@ -19,11 +16,9 @@ FileCommandServices& fileCommandServices() {
 void resetFileCommandServices() { fileCommandServices() = FileCommandServices{}; }
 
 int ShowFileMessage(const std::string& prompt, int buttons, const std::string& title) {
-    ProcessPendingEvents();
-    const FileCommandServices& services = fileCommandServices();
-    if (services.showMessage) return services.showMessage(prompt, buttons, title);
-    ShowModelMessage(prompt, buttons);
-    return 0;
+    const Windows w = windows();
+    w.progress.ProcessEvents();
+    return w.messages.ShowMessage(prompt, buttons, title);
 }
 
 }  // namespace vg

@@ -1,6 +1,6 @@
 // What the chart-file commands share: the program's values they read (the template marker,
-// the chart-file extension, the update-on-opening switch, the split notice flag) and the main
-// window's services they call, which the window installs at start-up and tests replace.
+// the chart-file extension, the update-on-opening switch, the split notice flag) and the
+// external-data services they call, which the program installs at start-up and tests replace.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 
 #include "runtime/basic_types.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
@@ -39,19 +40,9 @@ inline constexpr std::array<const char*, 4> kOlderChartFileExtensions = {"Vgc", 
 // The marker in strTemplate while a file is read for another purpose.
 inline constexpr const char* kReadForOtherPurpose = "X";
 
-// ---- The main window's services -----------------------------------------------------
+// ---- External-data services -----------------------------------------------------------
 
 struct FileCommandServices {
-    // The message box: prompt, buttons, title (empty: the program's own); the button
-    // pressed (6 Yes, 7 No, 2 Cancel, 1 OK). Not installed: the chart model's message seam,
-    // and 0 (no answer).
-    std::function<int(const std::string& prompt, int buttons, const std::string& title)> showMessage;
-    // The system beep. Not installed: nothing.
-    std::function<void()> beep;
-    // Sets the main window's busy flag and returns the value it had. Not installed: false.
-    std::function<bool(bool busy)> setMainWindowBusy;
-    // The hourglass pointer on (true) or back to the default. Not installed: nothing.
-    std::function<void(bool hourglass)> setHourglass;
     // IsUpdateDelayOver for the chart just read. Not installed: true.
     std::function<bool(const WorkingChart&)> isUpdateDelayOver;
     // UpdateExternalData(-1, -1) of the chart just read; leaves its outcome in lngErrorCode.
@@ -69,11 +60,5 @@ void resetFileCommandServices();
 // The calls the commands make, each with the fallback named above. Every message first
 // lets the waiting window messages run once.
 int ShowFileMessage(const std::string& prompt, int buttons, const std::string& title = {});
-
-// Message-box codes these commands pass.
-inline constexpr int kBoxExclamation = 48;
-inline constexpr int kBoxExclamationYesNo = 52;
-inline constexpr int kBoxInformation = 64;
-inline constexpr int kAnswerYes = 6;
 
 }  // namespace vg

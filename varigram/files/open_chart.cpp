@@ -141,11 +141,12 @@ void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarn
     const ChartFileSettings& settings = chartFileSettings();
     CoreState& core = coreState();
 
-    const bool wasBusy = services.setMainWindowBusy ? services.setMainWindowBusy(true) : false;
-    if (services.setHourglass) services.setHourglass(true);
-    auto restore = [&services, wasBusy] {
-        if (services.setHourglass) services.setHourglass(false);
-        if (services.setMainWindowBusy) services.setMainWindowBusy(wasBusy);
+    const Windows w = windows();
+    const bool wasBusy = w.view.SetMainWindowBusy(true);
+    w.progress.SetHourglass(true);
+    auto restore = [&w, wasBusy] {
+        w.progress.SetHourglass(false);
+        w.view.SetMainWindowBusy(wasBusy);
     };
 
     ReadChartFile(fileName, warnings);
@@ -180,8 +181,7 @@ void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarn
 }
 
 void ShowOldVersionNotice() {
-    const FileCommandServices& services = fileCommandServices();
-    if (services.beep) services.beep();
+    windows().messages.Beep();
     ShowFileMessage(kOldVersionNotice, kBoxInformation);
 }
 

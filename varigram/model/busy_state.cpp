@@ -2,6 +2,8 @@
 // handlers that may run inside other work save the word and put it back afterwards.
 #include "varigram/model/busy_state.h"
 
+#include <utility>
+
 #include "varigram/model/core_state.h"
 
 namespace vg {
@@ -19,6 +21,9 @@ void resetCoreState() { instance() = CoreState{}; }
 void SetBusyAll() { coreState().BusyState = 7; }
 void SetBusyPartly() { coreState().BusyState = 1; }
 void SetNotBusy() { coreState().BusyState = 0; }
+
+Integer BeginBusy() { return std::exchange(coreState().BusyState, Integer{7}); }
+void EndBusy(Integer before) { coreState().BusyState = before; }
 
 bool AutosaveMayRun() { return coreState().BusyState == 0; }
 bool HandOverHeldOff() { return (coreState().BusyState & kBusyHoldsHandOver) != 0; }

@@ -14,6 +14,21 @@ void SetBusyAll();     // 7: a command is running
 void SetBusyPartly();  // 1: the chart window is open and idle, or the main window is minimised
 void SetNotBusy();     // 0: the main window is idle
 
+// A command's busy period: marks the program busy (7) and returns the word as it was, which
+// EndBusy puts back; BusyScope does both for the length of a scope.
+Integer BeginBusy();
+void EndBusy(Integer before);
+class BusyScope {
+public:
+    BusyScope() : before_(BeginBusy()) {}
+    ~BusyScope() { EndBusy(before_); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    Integer before_;
+};
+
 // What the timers and the hand-over test.
 bool AutosaveMayRun();             // the whole word is 0
 bool HandOverHeldOff();            // bit 2

@@ -8,8 +8,8 @@
 #include "runtime/errors.h"
 #include "varigram/model/chart_copy.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
@@ -83,7 +83,7 @@ std::optional<Integer> FindFreeChartSlot(bool reuseUntouchedFirst) {
     if (slots.upper() < kHighestChartSlot) return Integer{-1};
 
     core.lngErrorCode = -1;
-    ShowModelMessage(ChartSlotLimitMessage(), kMessageExclamation);
+    ShowMessageBox(ChartSlotLimitMessage(), kBoxExclamation);
     return std::nullopt;
 }
 

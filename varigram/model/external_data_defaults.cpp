@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shared/settings/setting_readers.h"
+#include "platform/settings/setting_readers.h"
 
 namespace vg {
 

@@ -37,8 +37,8 @@ Integer CallMaximumNumberOfPoints() {
     return instance().maximumNumberOfPoints();
 }
 
-void ProcessPendingEvents() {
-    if (instance().processPendingEvents) instance().processPendingEvents();
+void CallOpenUndoRedoFiles(Integer undoOrRedo) {
+    if (instance().openUndoRedoFiles) instance().openUndoRedoFiles(undoOrRedo);
 }
 
 }  // namespace vg

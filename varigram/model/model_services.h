@@ -1,6 +1,6 @@
 // Services that the chart model's routines call in subsystems built above it: the
-// external-data link, the add-on data, the main window's chart tabs, the statistics and the
-// event loop (the undo history has its own hooks, undo_hooks.h). The program installs them
+// external-data link, the add-on data, the chart tabs' naming and the undo history (what they
+// ask of the windows goes through the window ports). The program installs them
 // at start-up; tests install fakes.
 #pragma once
 
@@ -27,12 +27,13 @@ struct ModelServices {
     // Not installed: false (the tabs show chart titles).
     std::function<bool()> tabsShowFileNames;
 
+    // OpenUndoRedoFiles(undoOrRedo): 0 starts empty undo and redo histories, 1 an empty redo
+    // history only. Not installed: nothing happens.
+    std::function<void(Integer undoOrRedo)> openUndoRedoFiles;
+
     // MaximumNumberOfPoints(): the largest number of points the working chart may hold.
     // Not installed: asking for it raises error 5, saying so.
     std::function<Integer()> maximumNumberOfPoints;
-
-    // Lets the window messages that are waiting run. Not installed: nothing happens.
-    std::function<void()> processPendingEvents;
 };
 
 // The services in force.
@@ -46,6 +47,6 @@ void CallLoadExternalDataDefaults(WorkingChart& chart);
 std::string CallGetMiscVar(Integer n, Integer chartIndex);
 bool TabsShowFileNames();
 Integer CallMaximumNumberOfPoints();
-void ProcessPendingEvents();
+void CallOpenUndoRedoFiles(Integer undoOrRedo);
 
 }  // namespace vg

@@ -3,16 +3,15 @@
 
 #include <ctime>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "shared/settings/setting_readers.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
-#include "varigram/model/undo_hooks.h"
 
 namespace vg {
 

@@ -12,11 +12,10 @@
 #include "runtime/errors.h"
 #include "runtime/locale.h"
 #include "runtime/number_text.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/time_of_day.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
@@ -35,13 +34,6 @@ void sevenDigits(float magnitude, std::string& digits, int& exponent) {
 }
 
 bool isTimeType(Long type) { return type >= kFormatHoursMinutes && type <= kFormatDaysMinutesSeconds; }
-
-// The type that DecPl holds for a format, with the default code translated.
-Long storedType(const WorkingChart& chart, Integer which) {
-    const Long type = chart.DecPl[which + 2];
-    if (type != kFormatDefault) return type;
-    return which == kGeneralNumberFormat ? kFormatDecimalPlaces : kFormatNone;
-}
 
 // The text of a rounded magnitude: "." as separator, seven significant digits, a zero in
 // front of a leading ".", then padded with zeros to the decimals and given the user's separator.
@@ -124,16 +116,13 @@ std::string timeTypeText(Single value, Long formatType, Integer decimals, bool r
     return CStr(CSng(negative ? -back : back));
 }
 
-NumberFormatDialogFactory& dialogFactory() {
-    static NumberFormatDialogFactory factory;
-    return factory;
-}
-
-std::string captionFor(Integer which) {
-    return which == kGeneralNumberFormat ? "General Number Format" : "Scaling Number Format";
-}
-
 }  // namespace
+
+Long NumberFormatType(const WorkingChart& chart, Integer which) {
+    const Long type = chart.DecPl[which + 2];
+    if (type != kFormatDefault) return type;
+    return which == kGeneralNumberFormat ? kFormatDecimalPlaces : kFormatNone;
+}
 
 Single RoundHalfEvenToDecimals(Single value, Integer decimals) {
     if (decimals < 0 || value == 0 || !std::isfinite(value)) return value;
@@ -162,10 +151,10 @@ Single RoundHalfEvenToDecimals(Single value, Integer decimals) {
 
 std::string ConvertNumberToRequiredFormat(Single value, Long formatType, Integer decimals, bool roundOnly) {
     if (formatType == kFormatDefault) {
-        ShowModelMessage(
+        ShowMessageBox(
             "There is an internal mistake in Varigram:\r\n"
             "ConvertNumberToRequiredFormat called incorrectly, please cotact Selvo",
-            kMessageExclamation);
+            kBoxExclamation);
         formatType = kFormatNone;
     }
     if (isTimeType(formatType)) return timeTypeText(value, formatType, decimals, roundOnly);
@@ -176,7 +165,7 @@ std::string ConvertNumberToRequiredFormat(Single value, Long formatType, Integer
 
 std::string FormatNumberForDisplay(Integer which, Single value, bool roundOnly) {
     const WorkingChart& chart = workingChart();
-    const Long type = storedType(chart, which);
+    const Long type = NumberFormatType(chart, which);
     return ConvertNumberToRequiredFormat(value, type, chart.DecPl[which], roundOnly);
 }
 
@@ -222,37 +211,6 @@ std::string DescribeNumberFormat(Long formatType, Integer decimals) {
     for (const NumberFormatTypeEntry& entry : *list)
         if (entry.code == formatType) return entry.text + ",  Decimal Places=" + DecimalPlacesEntryText(decimals);
     return "None";
-}
-
-NumberFormatDialogFactory setNumberFormatDialogFactory(NumberFormatDialogFactory factory) {
-    return std::exchange(dialogFactory(), std::move(factory));
-}
-
-bool EditNumberFormat(Integer which, Single sampleValue, bool skipUndo, std::string& text) {
-    WorkingChart& chart = workingChart();
-    const Integer decimals = chart.DecPl[which];
-    const Long type = storedType(chart, which);
-
-    if (!text.empty()) {
-        text = DescribeNumberFormat(type, decimals);
-        return false;
-    }
-
-    if (!dialogFactory()) raiseError(errnum::kCannotCreateObject, "The number-format dialog is not available");
-    NumberFormatDialogSetup setup;
-    setup.caption = captionFor(which);
-    setup.formatType = type;
-    setup.decimals = decimals;
-    setup.showSample = sampleValue != 0;
-    setup.sampleValue = sampleValue;
-    std::unique_ptr<NumberFormatDialog> dialog = dialogFactory()(setup);
-    if (!dialog || !dialog->runModal()) return false;
-
-    if (!skipUndo) CallAddUndoStep(setup.caption, 0, 0);
-    chart.DecPl[which] = dialog->chosenDecimals();
-    chart.DecPl[which + 2] = static_cast<Integer>(dialog->chosenFormatType());
-    chart.blnChartChanged = true;
-    return true;
 }
 
 }  // namespace vg

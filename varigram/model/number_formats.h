@@ -1,14 +1,13 @@
 // The chart's two number formats, kept in DecPl: the general format (data, centre lines and
-// limits) and the scaling format (scale numbers); a value's text in a format; the
-// number-format dialog as the chart model drives it.
+// limits) and the scaling format (scale numbers); a value's text in a format; the entries and
+// descriptions that the number-format dialog shows.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
@@ -45,6 +44,10 @@ Single RoundHalfEvenToDecimals(Single value, Integer decimals);
 // reads back as a number. Type 1 is a caller's mistake: it is reported and taken as 0.
 std::string ConvertNumberToRequiredFormat(Single value, Long formatType, Integer decimals, bool roundOnly);
 
+// The format type that DecPl holds for the general (which 1) or scaling (which 2) format, the
+// default code taken as what it stands for.
+Long NumberFormatType(const WorkingChart& chart, Integer which);
+
 // The value in the working chart's general (which 1) or scaling (which 2) format.
 std::string FormatNumberForDisplay(Integer which, Single value, bool roundOnly);
 
@@ -62,31 +65,5 @@ const std::vector<NumberFormatTypeEntry>& NumberFormatTimeTypes();
 std::string DecimalPlacesEntryText(Integer decimals);
 // "Only Decimal Places,  Decimal Places=1"; "None" for the types without a list entry.
 std::string DescribeNumberFormat(Long formatType, Integer decimals);
-
-// What the dialog is given before it shows, and what it hands back once confirmed.
-struct NumberFormatDialogSetup {
-    std::string caption;  // "General Number Format" or "Scaling Number Format"
-    Long formatType = kFormatNone;
-    Integer decimals = 0;
-    bool showSample = false;
-    Single sampleValue = 0;
-};
-class NumberFormatDialog {
-public:
-    virtual ~NumberFormatDialog() = default;
-    // Shows the dialog modally; false when the user cancelled it.
-    virtual bool runModal() = 0;
-    virtual Long chosenFormatType() const = 0;
-    virtual Integer chosenDecimals() const = 0;
-};
-using NumberFormatDialogFactory = std::function<std::unique_ptr<NumberFormatDialog>(const NumberFormatDialogSetup&)>;
-// Installs the window that shows the dialog and returns the one it replaces.
-NumberFormatDialogFactory setNumberFormatDialogFactory(NumberFormatDialogFactory factory);
-
-// With an empty text: lets the user change the general (which 1) or scaling (which 2)
-// format of the working chart; true when confirmed (then an undo step was recorded unless
-// skipUndo, DecPl changed and blnChartChanged is raised). With any other text: the text
-// becomes the format's description and the result is false.
-bool EditNumberFormat(Integer which, Single sampleValue, bool skipUndo, std::string& text);
 
 }  // namespace vg

@@ -21,20 +21,6 @@ std::string VersionText(Long major, Long minor, Long revision) {
 
 std::string GetVersionText() { return VersionText(build::kVersionMajor, build::kVersionMinor, build::kVersionPatch); }
 
-void Wait(Single seconds) {
-    // A steady clock: a wait across midnight or a clock change lasts as long as asked.
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto wanted = std::chrono::duration<double>(seconds > 0 ? seconds : 0);
-    for (;;) {
-        ProcessPendingEvents();
-        const auto elapsed = Clock::now() - start;
-        if (elapsed > wanted) return;
-        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(wanted - elapsed);
-        std::this_thread::sleep_for(std::min(left, std::chrono::microseconds(10000)) + std::chrono::microseconds(1));
-    }
-}
-
 std::string YesNoText(bool value) { return value ? "Yes" : "No"; }
 
 bool ParseYesNo(std::string_view text, bool fallback) {

@@ -14,10 +14,6 @@ std::string GetVersionText();
 // The same for any three parts; a part of more than four digits keeps its last four.
 std::string VersionText(Long major, Long minor, Long revision);
 
-// Waits that many seconds while the window messages keep running (at least once, also for
-// 0 seconds), on a monotonic clock that sleeps briefly between rounds.
-void Wait(Single seconds);
-
 // "Yes" for true, "No" for false.
 std::string YesNoText(bool value);
 // The first character of the trimmed text: "y" true, "n" false (any letter case); a digit:

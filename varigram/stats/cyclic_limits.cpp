@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
@@ -253,8 +253,8 @@ void CalculateCyclicLimits(WorkingChart& chart, const CyclicAddOnSettings& cycli
     const Long P = cyclic.cycleLength;
     const Integer trend = cyclic.trendSetting;
     if (trend != 0 && trend != 1)
-        ShowModelMessage("New setting for trending and cyclic limits not supported; please upgrade your software.",
-                         kMessageInformation);
+        ShowMessageBox("New setting for trending and cyclic limits not supported; please upgrade your software.",
+                       kBoxInformation);
 
     const Integer s = intSplit;
     const Long f = intFirst;

@@ -4,7 +4,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "varigram/stats/reference_lines.h"
+#include "varigram/model/reference_lines.h"
 
 namespace vg {
 

@@ -4,7 +4,7 @@
 
 #include "runtime/errors.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/limit_run.h"
 #include "varigram/stats/spc_constants.h"
@@ -148,7 +148,7 @@ void LimitsOfSubgroupChart(LimitRun& run, Integer i) {
 
 void LimitsOfLinearTrendChart(LimitRun& run, Integer i) {
     WorkingChart& c = run.c;
-    ShowModelMessage(kLinearTrendTypeMessage, kMessageExclamation);
+    ShowMessageBox(kLinearTrendTypeMessage, kBoxExclamation);
     const double centre = c.mx[i];
     const double range = c.Mr[i];
     c.Ucl(i, 0) = static_cast<Single>(centre + 2.66 * range);

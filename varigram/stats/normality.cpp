@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
@@ -46,8 +46,7 @@ void sortFromOne(BoundedArray<Single>& values, Long count) {
 
 void ShellSort(BoundedArray<Single>& values, Integer intCount) {
     if (values.lower() != 1)
-        ShowModelMessage("Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.",
-                         kMessageExclamation);
+        ShowMessageBox("Please contact SELVO (quoting Shellsort<>1). Results may be inaccurate.", kBoxExclamation);
     sortFromOne(values, intCount);
 }
 
@@ -62,7 +61,7 @@ bool NormalityTest(const BoundedArray<Single>& values, Long last, Single& sngD, 
     const Long first = values.lower();
     const Long n = last - first + 1;
     if (n < 3) {
-        ShowModelMessage("You need at lest three data points for the normality test.", kMessageExclamation);
+        ShowMessageBox("You need at lest three data points for the normality test.", kBoxExclamation);
         sngD = 0;
         sngCritical = 0;
         return false;

@@ -1,13 +1,11 @@
-// SetNumberOfData on the working chart. The count of points decides everything: a sub-group
+// Changing the number of points of a chart. The count of points decides everything: a sub-group
 // chart gains or loses whole sub-groups of its present size.
 #include "varigram/stats/number_of_data.h"
 
 #include "runtime/conversions.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/graph_text_list.h"
@@ -60,19 +58,16 @@ void dropGraphTextsPast(WorkingChart& c) {
 
 }  // namespace
 
-bool SetNumberOfData(Integer count, bool blnUndo) {
-    WorkingChart& c = workingChart();
-    if (c.blnDataLocked) return false;
+NumberOfDataChange ChangeNumberOfData(WorkingChart& c, Integer count) {
+    if (c.blnDataLocked) return NumberOfDataChange::refused;
     if (count < 2) count = 2;
-    if (CheckPointRange(0, count) != kTrue) return false;
+    if (CheckPointRange(0, count) != kTrue) return NumberOfDataChange::refused;
 
     const bool subgroups = c.CType == kSubGroupChartType;
     const Long L = Long(count) - 1;
     Long K = subgroups ? c.NSam : c.TNVal;
-    if (L == K) return true;
+    if (L == K) return NumberOfDataChange::unchanged;
     const Long n = subgroups ? SubGroupSize(c) : 1;
-
-    if (blnUndo) CallAddUndoStep("Number of data", 0, 0);
 
     if (subgroups) {
         c.NSam = static_cast<Integer>(L);
@@ -81,8 +76,6 @@ bool SetNumberOfData(Integer count, bool blnUndo) {
         c.TNVal = static_cast<Integer>(L);
     }
     ResizeChartArrays(c);
-    coreState().blnNeedsRedraw = kTrue;
-    c.blnChartChanged = true;
 
     if (K > L) {
         dropSplitsPast(c, L);
@@ -106,7 +99,7 @@ bool SetNumberOfData(Integer count, bool blnUndo) {
 
     c.Split[c.SplitP] = subgroups ? static_cast<Integer>(c.NSam + 1) : static_cast<Integer>(c.TNVal + 1);
     dropGraphTextsPast(c);
-    return true;
+    return NumberOfDataChange::changed;
 }
 
 }  // namespace vg

@@ -1,17 +1,21 @@
-// Changing how many points the working chart has.
+// Changing how many points a chart has.
 #pragma once
 
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
-// Gives the working chart count points (sub-groups of a sub-group chart, which keeps its
-// sub-group size; values otherwise); a count below 2 counts as 2. New points are empty, with
-// their labels, symbols and no colour of their own; splits and graph texts past a new end are
-// dropped. With blnUndo an undo step "Number of data" is recorded before anything changes.
-// False, with nothing changed, when the chart's data are locked or the chart cannot hold that
-// many points; True otherwise (also when the chart already had that many points). Limits are
-// not recalculated: the chart is marked as changed and as needing a redraw.
-bool SetNumberOfData(Integer count, bool blnUndo);
+enum class NumberOfDataChange {
+    refused,    // the data are locked, or the chart cannot hold that many points: nothing changed
+    unchanged,  // the chart already had that many points
+    changed,
+};
+
+// Gives the chart count points (sub-groups of a sub-group chart, which keeps its sub-group
+// size; values otherwise); a count below 2 counts as 2. New points are empty, with their labels,
+// symbols and no colour of their own; splits and graph texts past a new end are dropped. Limits
+// are not recalculated. The chart's changed and redraw flags are the command's to raise.
+NumberOfDataChange ChangeNumberOfData(WorkingChart& chart, Integer count);
 
 }  // namespace vg

@@ -10,9 +10,9 @@
 #include "runtime/strings.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/graph_text_list.h"
 #include "varigram/stats/graph_texts.h"
@@ -273,7 +273,7 @@ bool ShiftDataAlong(WorkingChart& c, Integer count) {
     moveSplits(c, k);
     if (c.blnTrend[1]) {
         c.ManualLim = kFalse;
-        ShowModelMessage(kShiftTrendMessage, kMessageInformation);
+        ShowMessageBox(kShiftTrendMessage, kBoxInformation);
     }
 
     bool result = true;

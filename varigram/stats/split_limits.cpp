@@ -1,7 +1,7 @@
 // The limit calculation split by split: the steps every split runs first (extra values,
 // manual limits, no-limits splits) and the limits of run, cusum and single-measurement
 // charts; the other chart types have files of their own.
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/array_views.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/chart_types.h"
@@ -274,7 +274,7 @@ void CalculateLimits(WorkingChart& chart, ScaleEndModes& upperModes, ScaleEndMod
             // The np chart's sample size cannot hold its data: this calculation draws the
             // chart as a run chart from the first split on. The chart keeps its type, so
             // that the user's choice is neither lost nor saved changed.
-            ShowModelMessage(kWrongNpSampleSizeMessage, kMessageExclamation);
+            ShowMessageBox(kWrongNpSampleSizeMessage, kBoxExclamation);
             run.type = chart_type::kRun;
             i = 0;
             continue;

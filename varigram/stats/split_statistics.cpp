@@ -6,7 +6,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/array_views.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/chart_types.h"
@@ -244,7 +244,7 @@ void SetUpLimitRun(LimitRun& run) {
     if (c.CType != kSingleMeasurements && c.CType != kSubgroup)
         for (Long i = 1; i <= 50; ++i) c.blnTrend[i] = false;
     if (c.blnTrend[1] && c.ManualLim != 0) {
-        ShowModelMessage(kManualLimitsAndTrendMessage, kMessageExclamation);
+        ShowMessageBox(kManualLimitsAndTrendMessage, kBoxExclamation);
         c.blnTrend[1] = false;
     }
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "shared/settings/setting_readers.h"
+#include "platform/settings/setting_readers.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/stats/normality.h"

@@ -10,7 +10,7 @@
 
 #include "runtime/number_text.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/model_messages.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {
@@ -109,8 +109,7 @@ Integer TestTrendSignificance(const WorkingChart& c, Integer intSplit, Integer i
     const bool onePercent = intLevel == 1 || intLevel == 99;
     const bool fivePercent = intLevel == 5 || intLevel == 95;
     if (!onePercent && !fivePercent) {
-        ShowModelMessage("Invalid critical value setting for trend analysis: " + CStr(Long(intLevel)),
-                         kMessageExclamation);
+        ShowMessageBox("Invalid critical value setting for trend analysis: " + CStr(Long(intLevel)), kBoxExclamation);
         return kTrendUndetermined;
     }
     const Long df = n - 2;

@@ -8,8 +8,7 @@
 #include "runtime/errors.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/undo_hooks.h"
-#include "varigram/undo/undo_host.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_steps.h"
 
 namespace vg {
@@ -150,14 +149,16 @@ std::string UndoRedoReadErrorMessage(const std::string& strErrorDescription) {
 }
 
 void ReportUndoRedoWriteError(const std::string& strErrorDescription) {
-    undoHost().SetHourglass(false);
-    undoHost().ShowMessage(UndoRedoWriteErrorMessage(strErrorDescription), kUndoBoxCritical, "Undo/Redo File Error");
+    const Windows w = windows();
+    w.progress.SetHourglass(false);
+    w.messages.ShowMessage(UndoRedoWriteErrorMessage(strErrorDescription), kBoxCritical, "Undo/Redo File Error");
     undoHistory().blnUndoRedoFileError = true;
 }
 
 void ReportUndoRedoReadError(const std::string& strErrorDescription) {
-    undoHost().SetHourglass(false);
-    undoHost().ShowMessage(UndoRedoReadErrorMessage(strErrorDescription), kUndoBoxCritical, "Undo/Redo File Error");
+    const Windows w = windows();
+    w.progress.SetHourglass(false);
+    w.messages.ShowMessage(UndoRedoReadErrorMessage(strErrorDescription), kBoxCritical, "Undo/Redo File Error");
     // Nothing of the partly read record stays: the chart goes back to what the command
     // stored in its slot before it began.
     ResumeNext steps;
@@ -182,12 +183,17 @@ void CloseAndDeleteUndoRedoFiles() {
     if (!f.strRedoFileName.empty()) std::remove(f.strRedoFileName.c_str());
 }
 
-void InstallUndoHooks() {
-    undoHooks().addUndoStep = [](const std::string& description, Integer kind, Integer undoOrRedo) {
-        AddUndoStep(description, kind, undoOrRedo);
-    };
-    undoHooks().openUndoRedoFiles = [](Integer undoOrRedo) { OpenUndoRedoFiles(undoOrRedo); };
+namespace {
+int& replayDepth() {
+    static int depth = 0;
+    return depth;
 }
+}  // namespace
+
+bool UndoReplayRunning() { return replayDepth() > 0; }
+
+UndoReplayScope::UndoReplayScope() { ++replayDepth(); }
+UndoReplayScope::~UndoReplayScope() { --replayDepth(); }
 
 void resetUndoHistory() {
     CloseAndDeleteUndoRedoFiles();

@@ -94,9 +94,16 @@ void KeepUndoRedoFilesAndMakeNew();
 // At the end of the program: closes both files and deletes them, ignoring errors.
 void CloseAndDeleteUndoRedoFiles();
 
-// Connects the chart model's undo hooks (varigram/model/undo_hooks.h) to AddUndoStep and
-// OpenUndoRedoFiles. The program calls it once at start-up.
-void InstallUndoHooks();
+// Whether an undo or a redo is being replayed. Meanwhile no new step can be recorded: whatever a
+// replay calls that would change the chart records nothing of its own.
+bool UndoReplayRunning();
+class UndoReplayScope {
+public:
+    UndoReplayScope();
+    ~UndoReplayScope();
+    UndoReplayScope(const UndoReplayScope&) = delete;
+    UndoReplayScope& operator=(const UndoReplayScope&) = delete;
+};
 
 // Back to the start: both files closed and deleted, every position and counter reset. Tests.
 void resetUndoHistory();

@@ -211,12 +211,17 @@ void RecordWriter::putText100(std::string_view bytes) {
 
 // ---- RecordReader ----
 
-RecordReader::RecordReader(const UndoFile& file, Long position) : file_(file), bufferStart_(position) {}
+RecordReader::RecordReader(const UndoFile& file, Long position) : file_(&file), bufferStart_(position) {}
+
+RecordReader::RecordReader(std::vector<char> bytes) : file_(nullptr), buffer_(std::move(bytes)), bufferStart_(1) {}
 
 void RecordReader::refillAndTake(void* out, std::size_t size) {
     const Long at = position();
+    if (!file_)
+        raiseError(errnum::kInputPastEndOfFile,
+                   "Input past end of file (undo data in memory at position " + std::to_string(at) + ")");
     buffer_.resize(std::max(kReadAhead, size));
-    const std::size_t got = file_.readSome(at, buffer_.data(), buffer_.size());
+    const std::size_t got = file_->readSome(at, buffer_.data(), buffer_.size());
     buffer_.resize(got);
     bufferStart_ = at;
     next_ = 0;

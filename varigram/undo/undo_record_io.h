@@ -64,6 +64,10 @@ public:
     void putRawText(std::string_view bytes);
     // Exactly 100 bytes as they stand: shorter texts are padded with blanks.
     void putText100(std::string_view bytes);
+    // Bytes of fields written by another writer, as they stand.
+    void putBytes(const char* bytes, std::size_t size) {
+        if (size > 0) std::memcpy(grow(size), bytes, size);
+    }
 
     const char* data() const { return buffer_.data(); }
     std::size_t size() const { return size_; }
@@ -77,10 +81,13 @@ private:
     std::size_t size_ = 0;
 };
 
-// Reads fields one after another from a position of a file, through a read-ahead buffer.
+// Reads fields one after another from a position of a file, through a read-ahead buffer, or
+// from a record built in memory.
 class RecordReader {
 public:
     RecordReader(const UndoFile& file, Long position);
+    // Reads the bytes of a record that was never written to a file; past their end is error 62.
+    explicit RecordReader(std::vector<char> bytes);
 
     Integer getInteger();
     bool getBool() { return getInteger() != 0; }
@@ -108,7 +115,7 @@ private:
     }
     void refillAndTake(void* out, std::size_t size);
 
-    const UndoFile& file_;
+    const UndoFile* file_;  // none for a record in memory
     std::vector<char> buffer_;
     Long bufferStart_;      // file position of buffer_[0]
     std::size_t next_ = 0;  // index in buffer_ of the next byte to read

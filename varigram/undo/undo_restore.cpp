@@ -6,14 +6,16 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
-#include "varigram/undo/undo_host.h"
 #include "varigram/undo/undo_payloads.h"
 #include "varigram/undo/undo_steps.h"
 
@@ -26,15 +28,28 @@ constexpr Long kActionsWithoutQuestion = 6;
 
 PayloadReadServices readServices() {
     PayloadReadServices s;
-    s.loadExternalDataDefaults = [](WorkingChart& chart) { undoHost().LoadExternalDataDefaults(chart); };
-    s.addOnSlotsLost = [] { undoHost().ShowMessage("DLL info sring data lost", kUndoBoxExclamation, ""); };
+    s.loadExternalDataDefaults = [](WorkingChart& chart) { CallLoadExternalDataDefaults(chart); };
+    s.addOnSlotsLost = [] { ShowMessageBox("DLL info sring data lost", kBoxExclamation); };
     return s;
+}
+
+TypedCellStore& cellStore() {
+    static TypedCellStore store;
+    return store;
+}
+
+// Puts a typed cell back through the data entry's quiet store.
+void storeCell(Integer row, Integer col, const std::string& text) {
+    if (cellStore())
+        cellStore()(row, col, text);
+    else
+        StoreTypedCellText(row, col, text);
 }
 
 // Kind 1: the scale state, then every cell through StoreEditedValue without a new undo entry;
 // the first cell is selected as far as it lies inside the grid.
 void restoreTypedValues(RecordReader& in, WorkingChart& chart) {
-    UndoHost& host = undoHost();
+    ChartViewPort& view = windows().view;
     const Integer n = in.getInteger();
     ApplyScaleState(chart, GetScaleState(in));
     Integer firstRow = 0, firstCol = 0;
@@ -47,16 +62,16 @@ void restoreTypedValues(RecordReader& in, WorkingChart& chart) {
             firstRow = row;
             firstCol = col;
         }
-        host.StoreEditedValue(row, col, TypedCellText(value, status), false);
+        storeCell(row, col, TypedCellText(value, status));
     }
     if (n < 1) return;
     std::optional<Long> row, col;
-    if (firstRow <= host.GridRows() - 1) row = firstRow;
-    if (firstCol <= host.GridCols() - 1) col = firstCol;
-    host.SelectGridCell(row, col);
+    if (firstRow <= view.GridRows() - 1) row = firstRow;
+    if (firstCol <= view.GridCols() - 1) col = firstCol;
+    view.SelectGridCell(row, col);
 }
 
-void selectCell(Integer row, Integer col) { undoHost().SelectGridCell(Long(row), Long(col)); }
+void selectCell(Integer row, Integer col) { windows().view.SelectGridCell(Long(row), Long(col)); }
 
 // What a command notes at its start, so that a failed read can put the history back together
 // with the chart: the chart returns to the slot's copy, and positions, counters and typing
@@ -97,24 +112,24 @@ void readUndoHeaderAt(Long position) {
 
 bool confirmed(const char* verb, Long actions) {
     if (actions <= kActionsWithoutQuestion) return true;
-    UndoHost& host = undoHost();
-    host.LetMessagesRun();
+    const Windows w = windows();
+    w.progress.ProcessEvents();
     const std::string question =
         std::string("Do you really want to ") + verb + " " + FileNumberText(actions) + " actions?";
-    return host.ShowMessage(question, kUndoBoxQuestionYesNo, "") == kUndoAnswerYes;
+    return w.messages.ShowMessage(question, kBoxQuestionYesNo, "") == kAnswerYes;
 }
 
 // The start of both commands: no actions beeps, many ask first; then the chart is stored in
 // its slot and the history noted, so that a failed read can put both back. Nothing when the
 // command does not go ahead.
 std::optional<CommandStart> beginCommand(const char* verb, Long actions) {
-    UndoHost& host = undoHost();
+    const Windows w = windows();
     if (actions <= 0) {
-        host.Beep();
+        w.messages.Beep();
         return std::nullopt;
     }
     if (!confirmed(verb, actions)) return std::nullopt;
-    host.SetHourglass(true);
+    w.progress.SetHourglass(true);
     StoreChartInSlot(coreState().intCurrentChartSlot);
     undoHistory().blnUndoRedoFileError = false;
     return noteCommandStart();
@@ -122,23 +137,32 @@ std::optional<CommandStart> beginCommand(const char* verb, Long actions) {
 
 // Step 6 of both commands.
 void endCommand(bool typedValuesOnly, bool redo) {
-    UndoHost& host = undoHost();
+    const Windows w = windows();
     undoHistory().blnUndoRedoFileError = false;
     workingChart().blnChartChanged = true;
     if (typedValuesOnly) {
-        host.ShowSideGraph(true);
+        w.view.ShowSideGraph(true);
     } else {
         if (redo) {
-            host.SetMainWindowBusy(true);
-            host.ShowSideGraph(true);
-            host.SetMainWindowBusy(false);
+            w.view.SetMainWindowBusy(true);
+            w.view.ShowSideGraph(true);
+            w.view.SetMainWindowBusy(false);
         }
-        host.Setup(true);
+        w.view.Setup(true);
     }
-    host.SetHourglass(false);
+    w.progress.SetHourglass(false);
 }
 
 }  // namespace
+
+TypedCellStore setTypedCellStore(TypedCellStore store) { return std::exchange(cellStore(), std::move(store)); }
+
+void StoreTypedCellText(Integer row, Integer col, const std::string& text) {
+    WorkingChart& chart = workingChart();
+    if (chart.blnDataLocked) return;
+    chart.blnChartChanged = true;
+    StoreTypedCell(chart, row, col, ParseTypedCellText(text));
+}
 
 bool RestoreUndoSnapshot(Integer intUndoOrRedo) {
     UndoHistory& h = undoHistory();
@@ -170,7 +194,8 @@ bool RestoreUndoSnapshot(Integer intUndoOrRedo) {
 }
 
 void UndoActions(Long actions) {
-    UndoHost& host = undoHost();
+    const UndoReplayScope replaying;
+    ChartViewPort& view = windows().view;
     UndoHistory& h = undoHistory();
     Long n = actions;
     const std::optional<CommandStart> begun = beginCommand("UNDO", n);
@@ -182,26 +207,26 @@ void UndoActions(Long actions) {
     // Waiting typed values, newest first; each is one action.
     bool readFailed = false;
     if (h.intTypingCount > 0) {
-        host.ShowSideGraph(false);
+        view.ShowSideGraph(false);
         try {
             Long k = 0;
             while (h.intTypingCount >= 1 && n > 0) {
                 k = h.intTypingCount;
                 const std::string text = TypedCellText(h.sngTypedOldValue[k], h.intTypedOldStatus[k]);
                 ApplyScaleState(chart, h.sngTypedScaleState[k]);
-                host.StoreEditedValue(h.intTypedRow[k], h.intTypedCol[k], text, false);
+                storeCell(h.intTypedRow[k], h.intTypedCol[k], text);
                 --h.intTypingCount;  // entry k stays in use, so that it can be redone
                 --n;
             }
             selectCell(h.intTypedRow[k], h.intTypedCol[k]);
-            host.ShowSideGraph(true);
-            host.GridSelectionChanged();
+            view.ShowSideGraph(true);
+            view.GridSelectionChanged();
         } catch (const std::exception& e) {
             // A cell that could not be stored (error 9 past the chart's arrays, or whatever the
             // grid raised) fails like a read: the chart goes back to the slot's copy, and Setup
             // at the end shows that chart in the grid again.
             ReportUndoRedoReadError(UndoErrorText(e));
-            host.ShowSideGraph(true);
+            view.ShowSideGraph(true);
             readFailed = true;
             typedValuesOnly = false;
         }
@@ -240,7 +265,8 @@ void UndoActions(Long actions) {
 }
 
 void RedoActions(Long actions) {
-    UndoHost& host = undoHost();
+    const UndoReplayScope replaying;
+    const Windows w = windows();
     UndoHistory& h = undoHistory();
     Long n = actions;
     const std::optional<CommandStart> begun = beginCommand("REDO", n);
@@ -254,14 +280,14 @@ void RedoActions(Long actions) {
         Long last = 0;
         for (Long i = h.intTypingCount + 1; i <= kTypingBufferSize && h.intTypedInUse[i] != 0 && n > 0; ++i) {
             const std::string text = TypedCellText(h.sngTypedNewValue[i], h.intTypedNewStatus[i]);
-            host.StoreEditedValue(h.intTypedRow[i], h.intTypedCol[i], text, false);
+            storeCell(h.intTypedRow[i], h.intTypedCol[i], text);
             last = i;
             ++h.intTypingCount;  // a waiting typed value again
             --n;
         }
         if (last > 0) {
             selectCell(h.intTypedRow[last], h.intTypedCol[last]);
-            host.GridSelectionChanged();
+            w.view.GridSelectionChanged();
         }
     } catch (const std::exception& e) {
         ReportUndoRedoReadError(UndoErrorText(e));  // as in UndoActions
@@ -277,8 +303,8 @@ void RedoActions(Long actions) {
         while (n > 0) {
             try {
                 if (redoFile.readInteger(h.lngRedoCurrentPos) == 0) {
-                    host.LetMessagesRun();
-                    host.ShowMessage("Redo reached end of list!", kUndoBoxOk, "");
+                    w.progress.ProcessEvents();
+                    w.messages.ShowMessage("Redo reached end of list!", kBoxOk, "");
                     break;
                 }
             } catch (const BasicError& e) {

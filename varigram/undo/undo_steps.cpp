@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/errors.h"
+#include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_payloads.h"
@@ -118,6 +119,13 @@ void moveTypedEntry(UndoHistory& h, Long from, Long to) {
     h.sngTypedScaleState[to] = h.sngTypedScaleState[from];
 }
 
+// One writer serves every record: a whole-chart record then reuses memory already in hand.
+RecordWriter& sharedWriter() {
+    static RecordWriter w;
+    w.clear();
+    return w;
+}
+
 }  // namespace
 
 void FlushTypingToUndoFile(Integer UndoKind) {
@@ -190,62 +198,122 @@ void WriteUndoRecord() {
     h.lngUndoPreviousPos = file.readLong(kept + 6);
 }
 
-void AddUndoStep(const std::string& strDescription, Integer UndoKind, Integer intUndoOrRedo) {
+namespace {
+
+// A new undo step before a change: ends the redo history, writes waiting typed values as a
+// step of their own, then the record with the payload in hand (or, without one, the payload of
+// the working chart as it is now).
+void writeNewUndoStep(const std::string& description, Integer kind, const std::vector<char>* payload) {
     UndoHistory& h = undoHistory();
     std::optional<UndoHistory> before;
     try {
-        if (intUndoOrRedo == 0) {
-            // A new change ends the redo history.
-            if (RedoFileHoldsRecords()) OpenUndoRedoFiles(1);
-            before = h;
-            if (h.intTypingCount > 0) {
-                FlushTypingToUndoFile(UndoKind);
-                if (UndoKind == kUndoTypedValues) return;  // only the typing buffer was to be written
-            } else if (UndoKind == kUndoTypedValues) {
-                return;  // no typed values wait: there is nothing to record
-            }
-        } else {
-            before = h;
-            // Typed values undone in memory reach both files before a recorded step is undone.
-            if (h.intTypedInUse[h.intTypingCount + 1] != 0) WriteUndoRecord();
+        if (RedoFileHoldsRecords()) OpenUndoRedoFiles(1);
+        before = h;
+        if (h.intTypingCount > 0) {
+            FlushTypingToUndoFile(kind);
+            if (kind == kUndoTypedValues) return;  // only the typing buffer was to be written
+        } else if (kind == kUndoTypedValues) {
+            return;  // no typed values wait: there is nothing to record
         }
         h.intTypingCount = 0;
         h.intTypedInUse[1] = 0;
 
-        const WorkingChart& chart = workingChart();
-        // One writer serves every call: a whole-chart record then reuses memory already in hand.
-        static RecordWriter w;
-        w.clear();
-        if (intUndoOrRedo == 0) {
-            h.intCurrentStepNumber = nextStepNumber(h);
-            const RecordTarget undo = undoTarget();
-            startRecord(undo, w, h.intUndoStepCounter);
-            w.putInteger(UndoKind);
-            w.putText(strDescription);
-            WritePayload(w, chart, UndoKind);
-            finishRecord(undo, w);
-        } else {
-            // A redo record takes the number, kind and description of the undo record it pairs
-            // with; the caller's kind and description are not used.
-            const RecordTarget redo = redoTarget();
-            startRecord(redo, w, h.intCurrentStepNumber);
-            RecordReader undoRecord(undoRedoFiles().undo, h.lngUndoCurrentPos + 10);
-            UndoKind = undoRecord.getInteger();
-            w.putInteger(UndoKind);
-            w.putRawText(undoRecord.getRawText());
-            if (UndoKind == kUndoTypedValues)
-                putTypedRedoPayload(undoRecord, w, chart);
-            else
-                WritePayload(w, chart, UndoKind);
-            finishRecord(redo, w);
-        }
+        RecordWriter& w = sharedWriter();
+        h.intCurrentStepNumber = nextStepNumber(h);
+        const RecordTarget undo = undoTarget();
+        startRecord(undo, w, h.intUndoStepCounter);
+        w.putInteger(kind);
+        w.putText(description);
+        if (payload)
+            w.putBytes(payload->data(), payload->size());
+        else
+            WritePayload(w, workingChart(), kind);
+        finishRecord(undo, w);
     } catch (const std::exception& e) {
         if (before) h = *before;
         ReportUndoRedoWriteError(UndoErrorText(e));
     }
 }
 
-void RecordTypedValue(Integer row, Integer col, Single newValue, Integer newStatus) {
+// The redo record of the undo record about to be undone: it takes that record's number, kind
+// and description, and holds the chart as it is now.
+void writeRedoRecord() {
+    UndoHistory& h = undoHistory();
+    const UndoHistory before = h;
+    try {
+        // Typed values undone in memory reach both files before a recorded step is undone.
+        if (h.intTypedInUse[h.intTypingCount + 1] != 0) WriteUndoRecord();
+        h.intTypingCount = 0;
+        h.intTypedInUse[1] = 0;
+
+        const WorkingChart& chart = workingChart();
+        RecordWriter& w = sharedWriter();
+        const RecordTarget redo = redoTarget();
+        startRecord(redo, w, h.intCurrentStepNumber);
+        RecordReader undoRecord(undoRedoFiles().undo, h.lngUndoCurrentPos + 10);
+        const Integer kind = undoRecord.getInteger();
+        w.putInteger(kind);
+        w.putRawText(undoRecord.getRawText());
+        if (kind == kUndoTypedValues)
+            putTypedRedoPayload(undoRecord, w, chart);
+        else
+            WritePayload(w, chart, kind);
+        finishRecord(redo, w);
+    } catch (const std::exception& e) {
+        h = before;
+        ReportUndoRedoWriteError(UndoErrorText(e));
+    }
+}
+
+}  // namespace
+
+void AddUndoStep(const std::string& strDescription, Integer UndoKind, Integer intUndoOrRedo) {
+    if (intUndoOrRedo != 0) {
+        writeRedoRecord();
+        return;
+    }
+    if (UndoReplayRunning()) return;
+    writeNewUndoStep(strDescription, UndoKind, nullptr);
+}
+
+PendingUndoStep TakeUndoStep(const std::string& description, Integer kind) {
+    PendingUndoStep step{description, kind, {}};
+    if (kind == kUndoTypedValues) return step;
+    RecordWriter w;
+    WritePayload(w, workingChart(), kind);
+    step.payload = w.bytes();
+    return step;
+}
+
+void RecordUndoStep(const PendingUndoStep& step) {
+    if (UndoReplayRunning()) return;
+    writeNewUndoStep(step.description, step.kind, step.kind == kUndoTypedValues ? nullptr : &step.payload);
+}
+
+void PutBackUndoStep(const PendingUndoStep& step, WorkingChart& chart) {
+    if (step.kind == kUndoTypedValues) return;
+    RecordReader in(step.payload);
+    PayloadReadServices services;
+    services.loadExternalDataDefaults = [](WorkingChart& c) { CallLoadExternalDataDefaults(c); };
+    ReadPayload(in, chart, step.kind, services);
+}
+
+PendingTypedValue TakeTypedValue(Integer row, Integer col) {
+    const WorkingChart& chart = workingChart();
+    PendingTypedValue typed;
+    typed.row = row;
+    typed.col = col;
+    try {
+        typed.old = TypedCellValue(chart, row, col);
+    } catch (const BasicError&) {
+        typed.old = {0, kTypedStatusEmpty};  // a cell beyond the chart's data is empty
+    }
+    typed.scale = CurrentScaleState(chart);
+    return typed;
+}
+
+void RecordTypedValue(const PendingTypedValue& typed, Single newValue, Integer newStatus) {
+    if (UndoReplayRunning()) return;
     UndoHistory& h = undoHistory();
     try {
         if (RedoFileHoldsRecords()) OpenUndoRedoFiles(1);
@@ -257,23 +325,20 @@ void RecordTypedValue(Integer row, Integer col, Single newValue, Integer newStat
     // (the write failure has been reported) rather than overrunning the buffer.
     if (h.intTypingCount >= kTypingBufferSize) return;
 
-    const WorkingChart& chart = workingChart();
-    TypedCell old;
-    try {
-        old = TypedCellValue(chart, row, col);
-    } catch (const BasicError&) {
-        old = {0, kTypedStatusEmpty};  // a cell beyond the chart's data is empty
-    }
     const Long e = ++h.intTypingCount;
     h.intTypedInUse[e] = static_cast<Integer>(e);
     h.intTypedInUse[e + 1] = 0;
-    h.intTypedRow[e] = row;
-    h.intTypedCol[e] = col;
+    h.intTypedRow[e] = typed.row;
+    h.intTypedCol[e] = typed.col;
     h.intTypedNewStatus[e] = newStatus;
-    h.sngTypedScaleState[e] = CurrentScaleState(chart);
-    h.sngTypedOldValue[e] = old.value;
-    h.intTypedOldStatus[e] = old.status;
+    h.sngTypedScaleState[e] = typed.scale;
+    h.sngTypedOldValue[e] = typed.old.value;
+    h.intTypedOldStatus[e] = typed.old.status;
     h.sngTypedNewValue[e] = newValue;
+}
+
+void RecordTypedValue(Integer row, Integer col, Single newValue, Integer newStatus) {
+    RecordTypedValue(TakeTypedValue(row, col), newValue, newStatus);
 }
 
 }  // namespace vg

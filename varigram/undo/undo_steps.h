@@ -3,8 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/undo/undo_payloads.h"
 
 namespace vg {
 
@@ -13,8 +16,35 @@ namespace vg {
 // typed values as a step of their own); 1: the redo record of the undo record about to be
 // undone, which takes that record's step number, kind and description. Errors never reach
 // the caller: ReportUndoRedoWriteError shows them, and the history stays as it was before
-// the call.
+// the call. While an undo or redo is replayed a new undo step (0) records nothing.
 void AddUndoStep(const std::string& strDescription, Integer UndoKind, Integer intUndoOrRedo = 0);
+
+// An undo step taken before a change and recorded once the change is made: the record that
+// AddUndoStep would have written, held in memory meanwhile, so that a change that fails can be
+// taken back without touching the history. Kind 1 (typed values) has its own pair below.
+struct PendingUndoStep {
+    std::string description;
+    Integer kind = kUndoWholeChart;
+    std::vector<char> payload;  // the part of the chart that the kind covers, as it was
+};
+PendingUndoStep TakeUndoStep(const std::string& description, Integer kind);
+// Records the step as AddUndoStep(description, kind, 0) would have before the change, with the
+// same handling of typed values, the redo history and errors.
+void RecordUndoStep(const PendingUndoStep& step);
+// Puts the part of the chart that the step covers back as it was. Errors pass to the caller.
+void PutBackUndoStep(const PendingUndoStep& step, WorkingChart& chart);
+
+// A typed grid value about to be stored: its cell, the value and status it holds now and the
+// scale state, noted before the store and recorded in the typing buffer after it.
+struct PendingTypedValue {
+    Integer row = 0;
+    Integer col = 0;
+    TypedCell old;
+    ScaleState scale{};
+};
+PendingTypedValue TakeTypedValue(Integer row, Integer col);
+// RecordTypedValue with what was noted before the store and the cell's new value and status.
+void RecordTypedValue(const PendingTypedValue& typed, Single newValue, Integer newStatus);
 
 // Called only by AddUndoStep; errors pass to it.
 void FlushTypingToUndoFile(Integer UndoKind);
@@ -25,6 +55,7 @@ void WriteUndoRecord();
 // undo file, then keeps the cell, its value and status before and after, and the scale state
 // of both chart parts as the next waiting entry. The old value and status are read from the
 // working chart by the cell-to-index rule (an empty cell when the cell lies beyond its data).
+// While an undo or redo is replayed nothing is recorded.
 void RecordTypedValue(Integer row, Integer col, Single newValue, Integer newStatus);
 
 }  // namespace vg

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "runtime/errors.h"
+#include "tests/support/recording_windows.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_messages.h"
 
 namespace vg {
 namespace {
@@ -20,9 +20,11 @@ protected:
     void SetUp() override {
         resetWorkingChart();
         resetChartSlots();
-        previous_ = setModelMessageHandler([this](const std::string& prompt, int) { messages.push_back(prompt); });
+        windows_.answerWith = [this](const testing::RecordedBox& box) {
+            messages.push_back(box.prompt);
+            return kAnswerNone;
+        };
     }
-    void TearDown() override { setModelMessageHandler(std::move(previous_)); }
     std::string& slot(Integer i) { return workingChart().strDLLInfoString[i]; }
     void fillAllSlots() {
         for (Integer i = 1; i <= 30; ++i) slot(i) = "Other" + std::to_string(i) + "\tdata";
@@ -30,7 +32,7 @@ protected:
     std::vector<std::string> messages;
 
 private:
-    ModelMessageHandler previous_;
+    testing::RecordingWindows windows_;
 };
 
 TEST_F(AddOnDataTest, LookupIgnoresCaseAndBlanksTakesTheLowerSlotAndNeverATextWithoutTab) {

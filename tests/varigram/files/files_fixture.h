@@ -15,11 +15,11 @@
 
 #include "platform/settings/user_settings.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/recording_windows.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg::test {
@@ -41,13 +41,10 @@ protected:
         chartFileSettings() = ChartFileSettings{};
         RecentFiles() = RecentFileList{};
         setRecentFilesMenuUpdater({});
-        fileCommandServices().showMessage = [this](const std::string& p, int b, const std::string& t) {
-            messages.push_back({p, b, t});
+        windows.answerWith = [this](const testing::RecordedBox& box) {
+            messages.push_back({box.prompt, box.buttons, box.title});
             return answer;
         };
-        previousHandler_ = setModelMessageHandler([this](const std::string& p, int b) {
-            messages.push_back({p, b, {}});
-        });
 
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::temp_directory_path() /
@@ -57,7 +54,6 @@ protected:
     }
 
     void TearDown() override {
-        setModelMessageHandler(previousHandler_);
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -92,9 +88,7 @@ protected:
     std::vector<ShownMessage> messages;
     int answer = 1;  // the button every box answers with
     std::filesystem::path folder;
-
-private:
-    ModelMessageHandler previousHandler_;
+    testing::RecordingWindows windows;
 };
 
 // The lines of a file's bytes, CR LF taken off.

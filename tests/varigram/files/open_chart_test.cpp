@@ -333,12 +333,10 @@ TEST_F(OpenChartTest, LinesBeyondWhatThisVersionKnowsGiveTheLaterVersionWarnings
 TEST_F(OpenChartTest, QuietOpeningShowsNoNoticeAndRunsNoUpdate) {
     writeBytes(path("later.vgc"), readBytes(savedChart("base.vgc")) + "more\r\n");
     int updates = 0;
-    bool busy = false, hourglass = false;
     fileCommandServices().updateExternalData = [&updates](WorkingChart&) { ++updates; };
-    fileCommandServices().setMainWindowBusy = [&busy](bool b) { return std::exchange(busy, b); };
-    fileCommandServices().setHourglass = [&hourglass](bool h) { hourglass = h; };
     Integer warnings = 0;
     OpenChartFile(path("later.vgc"), warnings, true, false, true);
+    const bool busy = windows.mainWindowBusy, hourglass = windows.hourglassDepth > 0;
     EXPECT_EQ(warnings, 4);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(updates, 0);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/settings/user_settings.h"
+#include "tests/support/recording_windows.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_copy.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_messages.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 
@@ -353,12 +353,12 @@ protected:
         resetWorkingChart();
         resetCoreState();
         resetChartSlots();
-        previous_ = setModelMessageHandler([this](const std::string& text, int buttons) {
-            messages_.push_back(text);
-            buttons_.push_back(buttons);
-        });
+        windows_.answerWith = [this](const testing::RecordedBox& box) {
+            messages_.push_back(box.prompt);
+            buttons_.push_back(box.buttons);
+            return kAnswerNone;
+        };
     }
-    void TearDown() override { setModelMessageHandler(std::move(previous_)); }
 
     // Puts a chart of n values with the given title into the working chart.
     static void makeChart(Integer n, const std::string& title) {
@@ -376,7 +376,7 @@ protected:
 
     std::vector<std::string> messages_;
     std::vector<int> buttons_;
-    ModelMessageHandler previous_;
+    testing::RecordingWindows windows_;
 };
 
 TEST_F(ChartSlotsTest, StoreLoadStoreChangesNoCopiedField) {
@@ -730,7 +730,7 @@ TEST_F(ChartSlotsTest, LimitOfOpenChartsShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(slots.size(), kMaximumOpenCharts);
     ASSERT_EQ(messages_.size(), 2u);
     EXPECT_EQ(messages_[0], "Only a maximum of 32001 charts are allowed in memory at any one time.");
-    EXPECT_EQ(buttons_[0], kMessageExclamation);
+    EXPECT_EQ(buttons_[0], kBoxExclamation);
 
     FreeChartSlot(32000);  // one free slot is handed out again
     EXPECT_EQ(AddChartSlot(false), std::optional<Integer>(32000));

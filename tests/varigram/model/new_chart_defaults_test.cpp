@@ -10,7 +10,6 @@
 #include "runtime/strings.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -23,14 +22,13 @@ protected:
         resetWorkingChart();
         resetCoreState();
         resetModelServices();
-        undoHooks().openUndoRedoFiles = [this](Integer which) {
+        modelServices().openUndoRedoFiles = [this](Integer which) {
             calls.push_back("undo files " + std::to_string(which));
         };
         modelServices().loadExternalDataDefaults = [this](WorkingChart&) { calls.push_back("external data"); };
     }
     void TearDown() override {
         installUserSettings(previousSettings);
-        undoHooks() = UndoHooks{};
         resetModelServices();
         resetWorkingChart();
         resetCoreState();

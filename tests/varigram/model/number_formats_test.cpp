@@ -8,9 +8,8 @@
 
 #include "runtime/errors.h"
 #include "runtime/locale.h"
-#include "varigram/model/model_messages.h"
+#include "tests/support/recording_windows.h"
 #include "varigram/model/new_chart_defaults.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -112,112 +111,16 @@ TEST(ConvertNumberToRequiredFormat, ScalingBeyondASingleRaisesOverflow) {
 
 TEST(ConvertNumberToRequiredFormat, TheDefaultCodeIsReportedAndTakenAsNone) {
     std::vector<std::pair<std::string, int>> shown;
-    ModelMessageHandler previous =
-        setModelMessageHandler([&](const std::string& prompt, int buttons) { shown.emplace_back(prompt, buttons); });
-    EXPECT_EQ(ConvertNumberToRequiredFormat(1.23456f, 1, 2, false), "1.23456");
-    setModelMessageHandler(previous);
+    {
+        testing::RecordingWindows windows;
+        EXPECT_EQ(ConvertNumberToRequiredFormat(1.23456f, 1, 2, false), "1.23456");
+        for (const testing::RecordedBox& box : windows.boxes) shown.emplace_back(box.prompt, box.buttons);
+    }
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first,
               "There is an internal mistake in Varigram:\r\nConvertNumberToRequiredFormat called incorrectly, please "
               "cotact Selvo");
     EXPECT_EQ(shown[0].second, 48);
-}
-
-// A dialog that answers as told and remembers what it was given.
-struct FakeDialog : NumberFormatDialog {
-    bool confirm = true;
-    Long type = 11;
-    Integer places = 3;
-    bool runModal() override { return confirm; }
-    Long chosenFormatType() const override { return type; }
-    Integer chosenDecimals() const override { return places; }
-};
-
-class EditNumberFormatTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetWorkingChart();
-        SetNewChartDefaults();
-        workingChart().blnChartChanged = false;
-        undoHooks().addUndoStep = [this](const std::string& d, Integer, Integer) { undoSteps.push_back(d); };
-        previousFactory = setNumberFormatDialogFactory([this](const NumberFormatDialogSetup& s) {
-            setups.push_back(s);
-            auto dialog = std::make_unique<FakeDialog>(answer);
-            return std::unique_ptr<NumberFormatDialog>(std::move(dialog));
-        });
-    }
-    void TearDown() override {
-        undoHooks() = UndoHooks{};
-        setNumberFormatDialogFactory(previousFactory);
-        resetWorkingChart();
-    }
-
-    FakeDialog answer;
-    std::vector<NumberFormatDialogSetup> setups;
-    std::vector<std::string> undoSteps;
-    NumberFormatDialogFactory previousFactory;
-};
-
-TEST_F(EditNumberFormatTest, ANewChartShowsOneDecimalInGeneralAndPlainTextInScaling) {
-    EXPECT_EQ(FormatNumberForDisplay(1, 2, false), "2.0");
-    EXPECT_EQ(FormatNumberForDisplay(2, 2.25f, false), "2.25");
-}
-
-TEST_F(EditNumberFormatTest, DescriptionModeNamesTheFormatAndChangesNothing) {
-    std::string text = "X";
-    EXPECT_FALSE(EditNumberFormat(1, 0, false, text));
-    EXPECT_EQ(text, "Only Decimal Places,  Decimal Places=1");
-    text = "X";
-    EXPECT_FALSE(EditNumberFormat(2, 0, false, text));
-    EXPECT_EQ(text, "None");
-    workingChart().DecPl[4] = 7;
-    text = "X";
-    EditNumberFormat(2, 0, false, text);
-    EXPECT_EQ(text, "hh:mm:ss (Windows Formatting),  Decimal Places=Ignore");
-    EXPECT_FALSE(workingChart().blnChartChanged);
-    EXPECT_TRUE(setups.empty());
-    EXPECT_TRUE(undoSteps.empty());
-}
-
-TEST_F(EditNumberFormatTest, ConfirmingRecordsTheUndoStepFirstAndStoresTheChoice) {
-    std::string text;
-    std::vector<Integer> decPlAtUndo;
-    undoHooks().addUndoStep = [&](const std::string& d, Integer kind, Integer special) {
-        undoSteps.push_back(d);
-        decPlAtUndo = {workingChart().DecPl[2], workingChart().DecPl[4], kind, special};
-    };
-    EXPECT_TRUE(EditNumberFormat(2, 12.5f, false, text));
-    ASSERT_EQ(setups.size(), 1u);
-    EXPECT_EQ(setups[0].caption, "Scaling Number Format");
-    EXPECT_EQ(setups[0].formatType, 0);  // the default code of the scaling format
-    EXPECT_EQ(setups[0].decimals, -1);
-    EXPECT_TRUE(setups[0].showSample);
-    EXPECT_EQ(undoSteps, std::vector<std::string>{"Scaling Number Format"});
-    EXPECT_EQ(decPlAtUndo, (std::vector<Integer>{-1, 1, 0, 0}));
-    EXPECT_EQ(workingChart().DecPl[2], 3);
-    EXPECT_EQ(workingChart().DecPl[4], 11);
-    EXPECT_TRUE(workingChart().blnChartChanged);
-}
-
-TEST_F(EditNumberFormatTest, SkipUndoChangesTheFormatWithoutAStep) {
-    std::string text;
-    EXPECT_TRUE(EditNumberFormat(1, 0, true, text));
-    EXPECT_FALSE(setups[0].showSample);
-    EXPECT_EQ(setups[0].caption, "General Number Format");
-    EXPECT_EQ(setups[0].formatType, 14);
-    EXPECT_TRUE(undoSteps.empty());
-    EXPECT_EQ(workingChart().DecPl[1], 3);
-    EXPECT_TRUE(workingChart().blnChartChanged);
-}
-
-TEST_F(EditNumberFormatTest, CancellingChangesNothing) {
-    answer.confirm = false;
-    std::string text;
-    EXPECT_FALSE(EditNumberFormat(1, 0, false, text));
-    EXPECT_TRUE(undoSteps.empty());
-    EXPECT_EQ(workingChart().DecPl[1], 1);
-    EXPECT_EQ(workingChart().DecPl[3], 1);
-    EXPECT_FALSE(workingChart().blnChartChanged);
 }
 
 }  // namespace

@@ -123,22 +123,6 @@ TEST_F(SlotsTest, TabsShowingFileNamesNameEveryChartByFile) {
     EXPECT_EQ(GetChartDisplayName(0, false), "d.vgc");
 }
 
-TEST(Wait, LetsTheEventsRunAtLeastOnceAndWaitsOnASteadyClock) {
-    int rounds = 0;
-    modelServices().processPendingEvents = [&] { ++rounds; };
-    Wait(0);
-    EXPECT_GE(rounds, 1);
-    rounds = 0;
-    const auto start = std::chrono::steady_clock::now();
-    Wait(0.05f);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(seconds, 0.05);
-    EXPECT_LT(seconds, 1.0);
-    EXPECT_GE(rounds, 2);
-    EXPECT_LT(rounds, 1000);  // it sleeps between rounds
-    resetModelServices();
-}
-
 TEST(ChooseLabelTextColour, GreysWhereTheSchemeHasNoShadowOfItsOwn) {
     const Long face = 0xC0C0C0, shadow = 0x808080;
     EXPECT_EQ(ChooseLabelTextColour(true, face, shadow), LabelTextColour::WindowText);

@@ -5,24 +5,25 @@
 #include <utility>
 #include <vector>
 
-#include "varigram/model/model_messages.h"
+#include "tests/support/recording_windows.h"
 
 namespace vg::testing {
 
 class StatsMessageCapture {
 public:
     StatsMessageCapture() {
-        previous_ = setModelMessageHandler(
-            [this](const std::string& prompt, int buttons) { messages.emplace_back(prompt, buttons); });
+        windows_.answerWith = [this](const RecordedBox& box) {
+            messages.emplace_back(box.prompt, box.buttons);
+            return kAnswerNone;
+        };
     }
-    ~StatsMessageCapture() { setModelMessageHandler(std::move(previous_)); }
     StatsMessageCapture(const StatsMessageCapture&) = delete;
     StatsMessageCapture& operator=(const StatsMessageCapture&) = delete;
 
     std::vector<std::pair<std::string, int>> messages;
 
 private:
-    ModelMessageHandler previous_;
+    RecordingWindows windows_;
 };
 
 }  // namespace vg::testing

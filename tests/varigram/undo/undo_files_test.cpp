@@ -6,7 +6,6 @@
 
 #include "tests/support/file_size_limit.h"
 #include "tests/varigram/undo/undo_test_support.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/undo/undo_payloads.h"
 
 namespace vg::testing {
@@ -261,15 +260,6 @@ TEST_F(UndoFiles, HistoryAtItsNumberLimitsFailsTheStepInsteadOfWrapping) {
         EXPECT_EQ(history().lngUndoNextPos, c.nextPosition);
         EXPECT_EQ(undoBytes().size(), 14u) << "nothing of the refused record is written";
     }
-}
-
-TEST_F(UndoFiles, ChartModelReachesTheHistoryThroughItsHooks) {
-    InstallUndoHooks();
-    CallAddUndoStep("Number of data", kUndoWholeChart);
-    EXPECT_TRUE(CanUndo());
-    CallOpenUndoRedoFiles(0);
-    EXPECT_FALSE(CanUndo());
-    undoHooks() = UndoHooks{};
 }
 
 // A damaged history file: a whole-chart record cut short at every byte, and every pair of

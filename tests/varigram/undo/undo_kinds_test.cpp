@@ -613,7 +613,7 @@ TEST_F(UndoKinds, WholeChartPayloadRestoresEveryFieldItWrites) {
                     restored.LogNos = original.LogNos;
                 }
                 PayloadReadServices services;
-                services.loadExternalDataDefaults = [](WorkingChart& c) { UndoHost().LoadExternalDataDefaults(c); };
+                services.loadExternalDataDefaults = [](WorkingChart& c) { CallLoadExternalDataDefaults(c); };
                 file.read(bytes, restored, kind, services);
                 EXPECT_TRUE(payloadOf(restored, kind) == bytes);
                 EXPECT_EQ(restored.XData.upper(), original.XData.upper());

@@ -20,8 +20,8 @@
 #include "varigram/model/external_data_defaults.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
-#include "varigram/undo/undo_host.h"
 #include "varigram/undo/undo_payloads.h"
 #include "varigram/undo/undo_restore.h"
 #include "varigram/undo/undo_steps.h"
@@ -34,8 +34,9 @@ struct ShownMessage {
     std::string title;
 };
 
-// Keeps what the history asks of the main window; the cells are stored as the quiet host does.
-class RecordingHost : public UndoHost {
+// Keeps what the history asks of the windows; cells are stored as the quiet store does, and a
+// typed cell (recordForUndo) first goes into the typing buffer as the grid's typing does.
+class RecordingHost : public HeadlessWindows {
 public:
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
         messages.push_back({prompt, buttons, title});
@@ -43,9 +44,13 @@ public:
     }
     void Beep() override { ++beeps; }
     void SetHourglass(bool on) override { hourglass = on; }
-    void StoreEditedValue(Integer row, Integer col, const std::string& text, bool recordForUndo) override {
+    void StoreEditedValue(Integer row, Integer col, const std::string& text, bool recordForUndo) {
         storedTexts.push_back(text);
-        UndoHost::StoreEditedValue(row, col, text, recordForUndo);
+        if (recordForUndo && !workingChart().blnDataLocked) {
+            const TypedCell cell = ParseTypedCellText(text);
+            RecordTypedValue(row, col, cell.value, cell.status);
+        }
+        StoreTypedCellText(row, col, text);
     }
     Long GridRows() const override { return rows; }
     Long GridCols() const override { return cols; }
@@ -125,7 +130,10 @@ protected:
         resetCoreState();
         resetChartSlots();
         resetModelServices();
-        installUndoHost(&host);
+        previousPorts_ = installWindowPorts(host.ports());
+        setTypedCellStore([this](Integer row, Integer col, const std::string& text) {
+            host.StoreEditedValue(row, col, text, false);
+        });
         setUndoTempFileMaker([this](Integer which) -> std::optional<std::string> {
             if (failNames) return std::nullopt;
             std::string path = folder + (which == 0 ? "/vguXXXXXX" : "/vgrXXXXXX");
@@ -141,7 +149,8 @@ protected:
 
     void TearDown() override {
         resetUndoHistory();
-        installUndoHost(nullptr);
+        installWindowPorts(previousPorts_);
+        setTypedCellStore({});
         resetModelServices();
         setUndoTempFileMaker(nullptr);
         std::filesystem::remove_all(folder);
@@ -159,6 +168,9 @@ protected:
     RecordingHost host;
     std::vector<std::string> made;
     bool failNames = false;
+
+private:
+    WindowPorts previousPorts_;
 };
 
 }  // namespace vg::testing

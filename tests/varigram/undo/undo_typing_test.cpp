@@ -101,7 +101,7 @@ TEST_F(TypingBuffer, TwentyFirstValueSendsTheOlderHalfToDisk) {
     EXPECT_EQ(history().intTypedInUse[12], 0);
 
     // The remaining values undo one by one, then the written half as one action.
-    host.answer = kUndoAnswerYes;
+    host.answer = kAnswerYes;
     UndoActions(12);
     for (Long i = 0; i <= 4; ++i) EXPECT_EQ(chart().XData[i], Single(i + 1)) << i;
     EXPECT_FALSE(CanUndo());
@@ -217,7 +217,7 @@ TEST_F(TypingBuffer, SubGroupCellsUseTheSubGroupIndex) {
     AddUndoStep("Clear", kUndoWholeChart);
     type(2, 3, "5");  // XData(9)
     type(4, 5, "6");  // XData(19)
-    host.answer = kUndoAnswerYes;
+    host.answer = kAnswerYes;
     UndoActions(2);
     EXPECT_EQ(c.XData[9], 109.0f);
     EXPECT_EQ(c.XData[19], 119.0f);
@@ -256,7 +256,7 @@ TEST_F(TypingBuffer, ValuesUndoneInMemoryBecomeAPairOfRecordsWithOneNumber) {
         chart().Pr[0] = Single(10 * i);
         type(Integer(i), 1, std::to_string(4 + i));
     }
-    host.answer = kUndoAnswerYes;
+    host.answer = kAnswerYes;
     UndoActions(4);
 
     const std::string undo = undoBytes(), redo = redoBytes();
@@ -392,7 +392,7 @@ TEST_F(TypingBuffer, CellThatCannotBeStoredIsReportedAndEndsTheCommand) {
             UndoActions(2);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].prompt.rfind("Error: Subscript out of range", 0), 0u);
-        EXPECT_EQ(host.messages[0].buttons, kUndoBoxCritical);
+        EXPECT_EQ(host.messages[0].buttons, kBoxCritical);
         EXPECT_EQ(host.messages[0].title, "Undo/Redo File Error");
         EXPECT_SAME_CHART(chart(), before) << "the action that worked is taken back with the chart";
         EXPECT_EQ(history().intTypingCount, noted.intTypingCount);

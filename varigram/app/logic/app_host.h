@@ -1,7 +1,7 @@
-// What start-up, the command line, the batch run and the shut-down chain ask of the windows
-// and of the subsystems built beside them (opening and saving charts, web pages, the
-// clipboard, the progress window, the main window's set-up). The program installs its host;
-// tests install a fake, so that every decision runs headless.
+// What start-up, the command line, the batch run and the shut-down chain ask of the subsystems
+// built beside them (opening and saving charts, web pages, the clipboard, the recent files).
+// What they ask of the windows goes through the window ports. The program passes its host;
+// tests pass a fake, so that every decision runs headless.
 #pragma once
 
 #include <optional>
@@ -14,15 +14,6 @@ namespace vg {
 class AppHost {
 public:
     virtual ~AppHost() = default;
-
-    // ---- Boxes -------------------------------------------------------------------
-    // ShowMessage: the answer code (1 OK ... 7 No).
-    virtual int ShowMessage(const std::string& prompt, int buttons, const std::string& title) = 0;
-    // The self-closing error box "Error opening chart" (image 1, 65535 ms): 1 OK, 2 Cancel.
-    // defaultButton is 1 or 2; a box that nobody answers gives the default.
-    virtual int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) = 0;
-    virtual void Beep() {}
-    virtual void ProcessEvents() {}
 
     // ---- Charts --------------------------------------------------------------------
     // OpenChartFile into the working chart (by default the File menu's open: read, complete,
@@ -53,19 +44,9 @@ public:
     // Puts text on the clipboard so that it stays there after the program ends.
     virtual bool SetClipboardText(const std::string& text, std::string& why) = 0;
 
-    // ---- The main window ---------------------------------------------------------
-    virtual void Setup(bool /*keepGridPosition*/) {}
+    // ---- The recent files -----------------------------------------------------------
     // Reads the recent files from the settings (by default into the File menu's list).
     virtual void LoadRecentFiles();
-    virtual void UpdateRecentFilesMenu() {}
-    // The chart tabs and the Chart menu for the one chart of start-up.
-    virtual void ShowFirstChartTab() {}
-
-    // ---- The progress window of list runs ----------------------------------------
-    virtual void ShowProgress(Integer /*total*/, const std::string& /*caption*/) {}
-    virtual void UpdateProgress(Integer /*done*/, Integer /*total*/, const std::string& /*file*/) {}
-    virtual bool ProgressCancelled() { return false; }
-    virtual void CloseProgress() {}
 };
 
 }  // namespace vg

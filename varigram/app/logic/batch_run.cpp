@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/cp1252.h"
 #include "runtime/errors.h"
@@ -14,7 +15,6 @@
 #include "runtime/strings.h"
 #include "runtime/utf8.h"
 #include "shared/paths/relative_paths.h"
-#include "shared/settings/setting_readers.h"
 #include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/chartfile/chart_file_format.h"
@@ -27,14 +27,13 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
 
 namespace vg {
 
 namespace {
-
-constexpr int kExclamationOk = 48;
 
 BatchOutcome& outcome() {
     static BatchOutcome o;
@@ -243,7 +242,7 @@ struct RunContext {
 
 void reportFailure(RunContext& run, const std::string& text) {
     run.failed = true;
-    run.host.ShowMessage(text, kExclamationOk, "");
+    ShowMessageBox(text, kBoxExclamation, "");
 }
 
 // Steps 12 to 16 for the chart now in the working chart.
@@ -317,15 +316,15 @@ bool RunBatch(AppHost& host, AppState& state) {
         list = ReadBatchList(r.strMultiOpenListFile, r.blnMultiOpenInfo, host);
         if (!list.read || !list.isListFile || !r.blnEndAfterCommandLine) {
             if (list.read && list.isListFile) {
-                host.ShowMessage(
+                ShowMessageBox(
                     "There is a problem with the program calling Varigram.\r\n"
                     "More information in the command line is required.\r\n\r\n"
                     "(This is an internal error, please contact Selvo Kelmor.)",
-                    kExclamationOk, "");
+                    kBoxExclamation, "");
             } else {
-                host.ShowMessage("Unable to load file in command line:\n" + r.strMultiOpenListFile +
-                                     "\n(It is not a list of Varigram files.)",
-                                 kExclamationOk, "");
+                ShowMessageBox("Unable to load file in command line:\n" + r.strMultiOpenListFile +
+                                   "\n(It is not a list of Varigram files.)",
+                               kBoxExclamation, "");
             }
             SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "error");
             r.strMultiOpenListFile.clear();
@@ -339,7 +338,7 @@ bool RunBatch(AppHost& host, AppState& state) {
     coreState().lngErrorCode = 0;
 
     if (hasList) {
-        host.ShowProgress(
+        windows().progress.ShowProgress(
             static_cast<Integer>(list.entries.size()),
             ProgressCaption(r.blnMakeWebPages, r.blnOnlyMicroCharts, r.blnSaveCharts, r.blnAddToClipboard));
         SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "");
@@ -350,12 +349,12 @@ bool RunBatch(AppHost& host, AppState& state) {
             run.saveOnly = false;
         }
         if (!list.extraOptionText.empty())
-            host.ShowMessage(
+            ShowMessageBox(
                 "Additional information has been passed to Varigram to process. The "
                 "additional information will be ignored. It is recommended to upgrade to a "
                 "later version of Varigram.\r\n\r\nAdditional information: " +
                     list.extraOptionText,
-                kExclamationOk, "");
+                kBoxExclamation, "");
     }
     if (!hasList) {
         // The chart the run was asked to work on never opened: nothing asked for was done.
@@ -367,9 +366,9 @@ bool RunBatch(AppHost& host, AppState& state) {
         Integer begun = 0;
         for (const ListEntry& entry : list.entries) {
             ++begun;
-            host.UpdateProgress(begun, total, entry.path);
-            host.ProcessEvents();
-            if (host.ProgressCancelled()) {
+            windows().progress.UpdateProgress(begun, total, entry.path);
+            windows().progress.ProcessEvents();
+            if (windows().progress.ProgressCancelled()) {
                 out.cancelled = true;
                 break;
             }
@@ -404,15 +403,15 @@ bool RunBatch(AppHost& host, AppState& state) {
                 steps.step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
                 coreState().lngErrorCode = code;
             }
-            host.Setup(false);
+            windows().view.Setup(false);
 
             if (coreState().lngErrorCode != 0) {
                 // Step 17: the error box. An unattended run, or one that nobody can answer
                 // (no display), goes on by itself (OK is its default); a run that keeps the
                 // program open lets the user stop it.
                 run.failed = true;
-                host.ProcessEvents();
-                host.Beep();
+                windows().progress.ProcessEvents();
+                windows().messages.Beep();
                 const bool more = begun < total;
                 std::string text = "Unable to load file in command line:\r\n" + entry.path + "\r\n";
                 if (more)
@@ -421,7 +420,7 @@ bool RunBatch(AppHost& host, AppState& state) {
                         "click on Cancel to stop.\r\n";
                 text += "\r\n(This message box will hide itself after 1 minute.)";
                 const bool unattended = r.blnEndAfterCommandLine || run.state.unattended;
-                int answer = host.ShowErrorBox(text, more, more && !unattended ? 2 : 1);
+                int answer = windows().messages.ShowErrorBox(text, more, more && !unattended ? 2 : 1);
                 if (!run.openOnly) steps.step([] { SetNewChartDefaults(); });
                 coreState().lngErrorCode = 0;
                 if (answer == 2) break;
@@ -440,8 +439,8 @@ bool RunBatch(AppHost& host, AppState& state) {
         // Only a list that names chart files is the caller's: any other file passed by
         // mistake stays as it was.
         if (ListNamesChartFiles(list, host)) out.listDeleted = std::remove(r.strMultiOpenListFile.c_str()) == 0;
-        for (int i = 0; i < 3; ++i) host.ProcessEvents();
-        host.CloseProgress();
+        for (int i = 0; i < 3; ++i) windows().progress.ProcessEvents();
+        windows().progress.CloseProgress();
     }
 
     if (r.blnEndAfterCommandLine) {

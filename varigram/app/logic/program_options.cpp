@@ -2,13 +2,13 @@
 // next option is read, so a bad value keeps the option's previous value.
 #include "varigram/app/logic/program_options.h"
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/settings/registry_routines.h"
-#include "shared/settings/setting_readers.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/small_routines.h"
 

@@ -1,10 +1,10 @@
 // Every step of EndProgram runs guarded: a file that cannot be closed or deleted is skipped.
 #include "varigram/app/logic/shutdown.h"
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "shared/settings/setting_readers.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg {

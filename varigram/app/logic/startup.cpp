@@ -6,13 +6,13 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/temp_files.h"
 #include "runtime/conversions.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "shared/settings/setting_readers.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
@@ -20,15 +20,13 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/stats/spc_constants.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg {
 
 namespace {
-
-constexpr int kExclamationOk = 48;
-constexpr int kQuestionYesNo = 36;
 
 // A regular file that opens for reading: a pipe or a device named by mistake would hold an
 // unattended run on its first read.
@@ -94,13 +92,13 @@ bool TakeSplashTurn(const std::string& appExeName, Date now) {
 
 int IsFileAssociationSet(AppHost& host, const std::string& extension) {
     AssociationCheck check = CheckFileAssociation(extension, appState().associationPlaces);
-    if (check.unreadable) host.ShowMessage("Unable to check SPC file association.", 0, "");
+    if (check.unreadable) ShowMessageBox("Unable to check SPC file association.", 0, "");
     return check.code;
 }
 
 void CreateFileAssociation(AppHost& host, const std::string& extension) {
     std::string failed = WriteFileAssociation(extension, appState().associationPlaces);
-    if (!failed.empty()) host.ShowMessage("Unable to create SPC file association:\r\n(" + failed + ")", 0, "");
+    if (!failed.empty()) ShowMessageBox("Unable to create SPC file association:\r\n(" + failed + ")", 0, "");
 }
 
 // ---- The command line --------------------------------------------------------------
@@ -112,7 +110,7 @@ void loadStartTemplate(AppHost& host) {
     if (files.strTemplate.empty()) return;
     const std::string path = files.strTemplate;
     if (!readable(path)) {
-        host.ShowMessage("Unable to load in template:\n" + path, kExclamationOk, "");
+        ShowMessageBox("Unable to load in template:\n" + path, kBoxExclamation, "");
         files.strTemplate.clear();
         return;
     }
@@ -124,7 +122,7 @@ void loadStartTemplate(AppHost& host) {
     workingChart().blnDataLocked = false;
     files.strTemplate = path;
     if (coreState().lngErrorCode != 0) {
-        host.ShowMessage("Unable to load in template:\n" + path, kExclamationOk, "");
+        ShowMessageBox("Unable to load in template:\n" + path, kBoxExclamation, "");
         SetNewChartDefaults();
         files.strTemplate.clear();
     }
@@ -152,7 +150,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     });
     if (parsed.maximise) r.blnMaximiseChartWindow = true;
     if (parsed.outcome == ParsedCommandLine::Outcome::obsoleteDir) {
-        host.ShowMessage(kObsoleteDirMessage, kExclamationOk, "");
+        ShowMessageBox(kObsoleteDirMessage, kBoxExclamation, "");
         return false;
     }
     r.blnMakeWebPages = parsed.makeWebPages;
@@ -162,7 +160,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     r.blnAddToClipboard = parsed.addToClipboard;
     if (parsed.outcome == ParsedCommandLine::Outcome::unmatchedQuote) {
         r.blnCommandLineFileFailed = true;
-        host.ShowMessage(kUnmatchedQuoteMessage, kExclamationOk, "");
+        ShowMessageBox(kUnmatchedQuoteMessage, kBoxExclamation, "");
         return false;
     }
 
@@ -171,7 +169,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
         // The caller of a list run waits for its result: the batch run writes "error".
         if (parsed.listFile) r.blnListFileUnreadable = true;
         r.blnCommandLineFileFailed = true;
-        host.ShowMessage("Unable to load file in command line:\n" + parsed.fileName, kExclamationOk, "");
+        ShowMessageBox("Unable to load file in command line:\n" + parsed.fileName, kBoxExclamation, "");
         return false;
     }
     if (parsed.listFile) {
@@ -182,10 +180,10 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
     host.OpenChartFile(parsed.fileName, warnings, true, false, false);
     if (coreState().lngErrorCode != 0) {
         r.blnCommandLineFileFailed = true;
-        host.Beep();
-        host.ShowErrorBox("Unable to load file in command line:\r\n" + parsed.fileName +
-                              "\r\n\r\n(This message box will hide itself after 1 minute.)",
-                          false, 1);
+        windows().messages.Beep();
+        windows().messages.ShowErrorBox("Unable to load file in command line:\r\n" + parsed.fileName +
+                                            "\r\n\r\n(This message box will hide itself after 1 minute.)",
+                                        false, 1);
         SetNewChartDefaults();
         coreState().lngErrorCode = 0;
         return false;
@@ -223,7 +221,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
                 asked = false;
             } else if (code == 1 || code == 2) {
                 doRegister =
-                    host.ShowMessage(ExtensionOfferQuestion(extension, code), kQuestionYesNo, "") == kAnswerYes;
+                    ShowMessageBox(ExtensionOfferQuestion(extension, code), kBoxQuestionYesNo, "") == kAnswerYes;
             }
             if (doRegister) CreateFileAssociation(host, extension);
         });
@@ -237,7 +235,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     o.CurrentFileDialogFolder = o.VGFileDirectory;
     o.PrintCopies = 1;
     for (Integer i = 1; i <= 4; ++i) o.MarginsInUse[i] = o.Margins[i];
-    step([&] { host.UpdateRecentFilesMenu(); });
+    step([&] { windows().menus.UpdateRecentFilesMenu(); });
 
     // 10 and 11: one slot with a new empty chart, then the command line.
     ChartSlots().reset();
@@ -263,8 +261,8 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     step([&] {
         state.tabsChartNames = SettingWholeNumber(GetSetting(kMainApplication, "Defaults", "tabsChartNames", "0"));
     });
-    step([&] { host.ShowFirstChartTab(); });
-    step([&] { host.Setup(false); });
+    step([&] { windows().menus.ShowFirstChartTab(); });
+    step([&] { windows().view.Setup(false); });
 
     // 15: the batch run; 16: what it changed for the run only is put back.
     const bool updateAll = chartFileSettings().blnUpdateAllChartsOnStartup;
@@ -272,7 +270,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     step([&] { ended = RunBatch(host, state); });
     if (ended) return true;
     chartFileSettings().blnUpdateAllChartsOnStartup = updateAll;
-    step([&] { host.Setup(false); });
+    step([&] { windows().view.Setup(false); });
     return false;
 }
 

@@ -4,12 +4,11 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
 namespace {
-
-constexpr int kExclamationOk = 48;
 
 // The text before the first comma; text keeps what follows it (nothing when there is none).
 std::string takeField(std::string& text) {
@@ -32,7 +31,7 @@ Long colourOf(Long number) {
 bool OpenWithAssociatedProgram(AppHost& host, const std::string& path, const DocumentOpener& opener) {
     const Long result = OpenDocument(path, opener);
     if (result > 32) return true;
-    host.ShowMessage(OpenFailureMessage(path, result), kExclamationOk, "");
+    ShowMessageBox(OpenFailureMessage(path, result), kBoxExclamation, "");
     return false;
 }
 

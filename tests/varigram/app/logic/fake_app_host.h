@@ -1,5 +1,6 @@
-// A host that records what start-up and the batch run ask of the windows, opens "charts"
-// from a table, and answers boxes from a queue (the default button when it is empty).
+// A host that records what start-up and the batch run ask of the windows (the fixture installs it
+// in their place), opens "charts" from a table, and answers boxes from a queue (the default
+// button when it is empty).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,12 +23,14 @@
 #include "varigram/files/recent_files.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg::testing {
 
-class FakeAppHost : public AppHost {
+class FakeAppHost : public AppHost, public HeadlessWindows {
 public:
     struct Box {
         std::string text;
@@ -133,7 +136,7 @@ protected:
         resetUndoHistory();
         chartFileSettings() = ChartFileSettings{};
         RecentFiles() = RecentFileList{};
-        InstallUndoHooks();
+        modelServices().openUndoRedoFiles = [](Integer which) { OpenUndoRedoFiles(which); };
         setUndoTempFileMaker(
             [this](Integer which) { return MakeUniqueTempFileIn({folder}, which == 1 ? "vgr" : "vgu"); });
         AppState& s = appState();
@@ -145,6 +148,7 @@ protected:
     }
     void TearDown() override {
         resetUndoHistory();
+        resetModelServices();
         setUndoTempFileMaker({});
         installUserSettings(previous);
         std::filesystem::remove_all(folder);
@@ -157,6 +161,8 @@ protected:
     std::string folder;
     std::shared_ptr<UserSettings> previous;
     FakeAppHost host;
+    // The host stands in for the windows; a test that resets it keeps it installed.
+    ScopedWindowPorts hostAsWindows_{host.ports()};
 };
 
 }  // namespace vg::testing

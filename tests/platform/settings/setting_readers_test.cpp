@@ -1,5 +1,5 @@
 // Settings read as numbers and flags after a number test.
-#include "shared/settings/setting_readers.h"
+#include "platform/settings/setting_readers.h"
 
 #include <gtest/gtest.h>
 

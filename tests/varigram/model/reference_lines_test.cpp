@@ -1,4 +1,4 @@
-#include "varigram/stats/reference_lines.h"
+#include "varigram/model/reference_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,19 @@
 // SetNumberOfData: the counts, the new points' defaults, what a shorter chart drops, the undo step.
-#include "varigram/stats/number_of_data.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
+#include "tests/varigram/commands/command_test_support.h"
+#include "tests/varigram/stats/chart_fixture.h"
+#include "varigram/commands/chart_commands.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
-#include "varigram/model/undo_hooks.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/undo/undo_payloads.h"
+#include "varigram/undo/undo_restore.h"
 
 namespace vg {
 namespace {
@@ -20,29 +21,11 @@ namespace {
 using testing::makeChart;
 using testing::setSplits;
 
-struct RecordedStep {
-    std::string description;
-    Integer kind;
-    Integer special;
-    WorkingChart before;
-};
-
-class SetNumberOfDataTest : public ::testing::Test {
+class SetNumberOfDataTest : public testing::CommandTest {
 protected:
     void SetUp() override {
-        resetWorkingChart();
-        resetCoreState();
-        resetModelServices();
+        CommandTest::SetUp();
         modelServices().maximumNumberOfPoints = [this] { return maximum; };
-        undoHooks().addUndoStep = [this](const std::string& d, Integer kind, Integer special) {
-            steps.push_back({d, kind, special, workingChart()});
-        };
-    }
-    void TearDown() override {
-        undoHooks() = UndoHooks{};
-        resetModelServices();
-        resetWorkingChart();
-        resetCoreState();
     }
 
     // Puts a chart of `points` values 1, 2, 3, ... into the working chart, numbered labels
@@ -62,7 +45,6 @@ protected:
     }
 
     Integer maximum = 32000;
-    std::vector<RecordedStep> steps;
 };
 
 TEST_F(SetNumberOfDataTest, CountsBelowTwoGiveTwoPoints) {
@@ -96,7 +78,7 @@ TEST_F(SetNumberOfDataTest, RefusalsAndNoChangeLeaveTheChartAlone) {
         const WorkingChart before = c;
         EXPECT_EQ(SetNumberOfData(k.count, true), k.result) << k.what;
         EXPECT_TRUE(workingChart() == before) << k.what;
-        EXPECT_TRUE(steps.empty()) << k.what;
+        EXPECT_TRUE(undoSteps().empty()) << k.what;
         EXPECT_EQ(coreState().blnNeedsRedraw, 0) << k.what;
     }
 }
@@ -117,16 +99,26 @@ TEST_F(SetNumberOfDataTest, UndoStepHoldsTheChartAsItWas) {
     WorkingChart& c = useChart(chart_type::kRun, 10);
     const WorkingChart before = c;
     ASSERT_TRUE(SetNumberOfData(4, true));
+    const std::vector<testing::RecordedStep> steps = undoSteps();
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].description, "Number of data");
     EXPECT_EQ(steps[0].kind, 0);
-    EXPECT_EQ(steps[0].special, 0);
-    EXPECT_TRUE(steps[0].before == before);
     EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
     EXPECT_TRUE(workingChart().blnChartChanged);
 
     ASSERT_TRUE(SetNumberOfData(6, false));
-    EXPECT_EQ(steps.size(), 1u);  // no step without blnUndo
+    EXPECT_EQ(undoSteps().size(), 1u);  // no step without blnUndo
+
+    // The step holds the chart as it was: undoing it gives back the ten points, all that a
+    // whole-chart step holds of them (the undo marks the chart changed).
+    UndoActions(1);
+    WorkingChart back = workingChart();
+    back.blnChartChanged = before.blnChartChanged;
+    RecordWriter undone, original;
+    WritePayload(undone, back, kUndoWholeChart);
+    WritePayload(original, before, kUndoWholeChart);
+    EXPECT_EQ(workingChart().TNVal, 9);
+    EXPECT_TRUE(undone.bytes() == original.bytes());
 }
 
 TEST_F(SetNumberOfDataTest, SplitsPastTheNewEndAreDropped) {

@@ -1,7 +1,7 @@
 // Settings are text; the number readers convert only text that passes the number test
 // (with the user's decimal separator, as the texts were written), and a number that the
 // type cannot hold takes the default as well rather than raising an overflow.
-#include "shared/settings/setting_readers.h"
+#include "platform/settings/setting_readers.h"
 
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"

@@ -1,0 +1,66 @@
+// Messages of unattended runs are echoed to the error stream, so that a caller without a
+// screen learns what went wrong; their boxes answer themselves (promptkit's unattended mode).
+#include "varigram/app/desktop_host.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <cstdio>
+
+#include "platform/shell/desktop_clipboard.h"
+#include "promptkit/frm_dont_show_again.h"
+#include "shared/messages/msg_input_boxes.h"
+
+namespace vg {
+
+namespace {
+
+void echo(bool on, const std::string& text) {
+    if (on) std::fprintf(stderr, "varigram: %s\n", text.c_str());
+}
+
+}  // namespace
+
+int DesktopWindows::ShowMessage(const std::string& prompt, int buttons, const std::string& title) {
+    echo(echoMessages, prompt);
+    return vg::ShowMessage(prompt, buttons, title);
+}
+
+int DesktopWindows::ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) {
+    echo(echoMessages, text);
+    promptkit::FrmDontShowAgain box;
+    box.lngTimerInMilliseconds_Max65535 = 65535;
+    // Left unanswered, the box gives its default: OK lets an unattended run go on.
+    box.blnTimerUsesDefaultTRUE_CancelFALSE = defaultButton == 1;
+    return box.ShowMessageBoxUsingDefaults(text, 1, okAndCancel ? 1 : 0, "Error opening chart", "", defaultButton);
+}
+
+void DesktopWindows::Beep() { QApplication::beep(); }
+
+void DesktopWindows::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void DesktopWindows::SetHourglass(bool hourglass) {
+    if (hourglass) {
+        ++hourglassDepth_;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (hourglassDepth_ > 0) {
+        --hourglassDepth_;
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+// Web pages and micro charts need the web output, which this version does not have: a run
+// that asks for them has failed, and says so whether or not it is attended.
+bool DesktopAppHost::MakeWeb(bool onlyMicroCharts, const std::string&) {
+    echo(true, onlyMicroCharts ? "Micro charts cannot be made by this version of Varigram."
+                               : "Web pages cannot be made by this version of Varigram.");
+    return true;
+}
+
+std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) { return ReadDesktopClipboard(why); }
+
+bool DesktopAppHost::SetClipboardText(const std::string& text, std::string& why) {
+    return WriteDesktopClipboard(text, why);
+}
+
+}  // namespace vg

@@ -1,0 +1,38 @@
+// What the program gives its logic on the desktop: the window ports that exist before the main
+// window (boxes through the message routines, the pointer and the event loop through Qt), and
+// the host of start-up and batch runs (the clipboard through the desktop).
+#pragma once
+
+#include "varigram/app/logic/app_host.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+// Boxes, pointer and event loop. The main window's view, menus and progress stay headless
+// until the main window installs its own.
+class DesktopWindows : public HeadlessWindows {
+public:
+    int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
+    int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) override;
+    void Beep() override;
+    void SetHourglass(bool hourglass) override;
+    void ProcessEvents() override;
+
+    // The ports this object provides.
+    WindowPorts ports() { return {this, nullptr, nullptr, this}; }
+
+    // Unattended runs write every message to the error stream as well.
+    bool echoMessages = false;
+
+private:
+    int hourglassDepth_ = 0;
+};
+
+class DesktopAppHost : public AppHost {
+public:
+    bool MakeWeb(bool onlyMicroCharts, const std::string& folder) override;
+    std::optional<std::string> ClipboardText(std::string& why) override;
+    bool SetClipboardText(const std::string& text, std::string& why) override;
+};
+
+}  // namespace vg

@@ -1,0 +1,42 @@
+#include "varigram/app/logic/program_services.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "platform/shell/temp_files.h"
+#include "varigram/addons/addon_data.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/model/model_services.h"
+#include "varigram/stats/calculate_limits.h"
+#include "varigram/stats/subgroup_stats.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg {
+
+void InstallProgramServices() {
+    ModelServices& model = modelServices();
+    model.maximumNumberOfPoints = [] { return MaximumNumberOfPoints(); };
+    model.getMiscVar = [](Integer n, Integer chartIndex) { return GetMiscVar(n, chartIndex); };
+    model.tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
+    model.openUndoRedoFiles = [](Integer undoOrRedo) { OpenUndoRedoFiles(undoOrRedo); };
+
+    setCyclicAddOnReader([](const WorkingChart& chart) { return ReadCyclicAddOnSettings(chart); });
+
+    setUndoTempFileMaker([](Integer which) {
+        std::optional<std::string> made = MakeUniqueTempFile(which == 1 ? "vgr" : "vgu");
+        if (!made) std::fprintf(stderr, "varigram: no temporary file could be made for the undo history\n");
+        return made;
+    });
+
+    fileCommandServices().readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
+}
+
+void ResetProgramServices() {
+    resetFileCommandServices();
+    resetModelServices();
+    setCyclicAddOnReader({});
+}
+
+}  // namespace vg

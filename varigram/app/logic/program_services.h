@@ -1,0 +1,13 @@
+// The services that the subsystems below declare and the program fills, installed in one place
+// at start-up: what the chart model asks of the statistics, the add-on data and the undo history,
+// the undo history's temporary files, and the chart files' add-on data.
+#pragma once
+
+namespace vg {
+
+void InstallProgramServices();
+
+// Back to nothing installed, once the run is over; for the end of the program and for tests.
+void ResetProgramServices();
+
+}  // namespace vg
