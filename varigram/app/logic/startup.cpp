@@ -90,13 +90,13 @@ bool TakeSplashTurn(const std::string& appExeName, Date now) {
 
 // ---- The file association ----------------------------------------------------------
 
-int IsFileAssociationSet(AppHost& host, const std::string& extension) {
+int IsFileAssociationSet(const std::string& extension) {
     AssociationCheck check = CheckFileAssociation(extension, appState().associationPlaces);
     if (check.unreadable) ShowMessageBox("Unable to check SPC file association.", 0, "");
     return check.code;
 }
 
-void CreateFileAssociation(AppHost& host, const std::string& extension) {
+void CreateFileAssociation(const std::string& extension) {
     std::string failed = WriteFileAssociation(extension, appState().associationPlaces);
     if (!failed.empty()) ShowMessageBox("Unable to create SPC file association:\r\n(" + failed + ")", 0, "");
 }
@@ -215,7 +215,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
         bool asked = true;
         step([&] {
             const std::string& extension = chartFileSettings().strChartFileExtension;
-            int code = IsFileAssociationSet(host, extension);
+            int code = IsFileAssociationSet(extension);
             bool doRegister = code == 0;
             if ((code == 1 || code == 2) && state.unattended) {
                 asked = false;
@@ -223,7 +223,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
                 doRegister =
                     ShowMessageBox(ExtensionOfferQuestion(extension, code), kBoxQuestionYesNo, "") == kAnswerYes;
             }
-            if (doRegister) CreateFileAssociation(host, extension);
+            if (doRegister) CreateFileAssociation(extension);
         });
         o.FilenameExtensionAsked = asked;
     }

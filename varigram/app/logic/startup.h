@@ -57,9 +57,9 @@ Date LocalNow();
 
 // IsFileAssociationSet: -1 this program, 0 none, 1 another type, 2 another copy; an
 // unreadable association says "Unable to check SPC file association." and gives 0.
-int IsFileAssociationSet(AppHost& host, const std::string& extension);
+int IsFileAssociationSet(const std::string& extension);
 // CreateFileAssociation: writes it; a failure says which step failed.
-void CreateFileAssociation(AppHost& host, const std::string& extension);
+void CreateFileAssociation(const std::string& extension);
 
 // ---- InitialiseProgram and the command line -----------------------------------------
 

@@ -28,7 +28,7 @@ Long colourOf(Long number) {
 
 }  // namespace
 
-bool OpenWithAssociatedProgram(AppHost& host, const std::string& path, const DocumentOpener& opener) {
+bool OpenWithAssociatedProgram(const std::string& path, const DocumentOpener& opener) {
     const Long result = OpenDocument(path, opener);
     if (result > 32) return true;
     ShowMessageBox(OpenFailureMessage(path, result), kBoxExclamation, "");

@@ -8,14 +8,13 @@
 
 #include "platform/shell/open_document.h"
 #include "runtime/basic_types.h"
-#include "varigram/app/logic/app_host.h"
 
 namespace vg {
 
 // OpenWithAssociatedProgram: hands the path (a document, a folder or a web address) to the
 // desktop. On failure it says so ("I was unable to open", the path and the reason, with the
 // exclamation icon) and gives false.
-bool OpenWithAssociatedProgram(AppHost& host, const std::string& path, const DocumentOpener& opener = OpenWithDesktop);
+bool OpenWithAssociatedProgram(const std::string& path, const DocumentOpener& opener = OpenWithDesktop);
 
 // ---- Button colours --------------------------------------------------------------
 

@@ -52,13 +52,13 @@ TEST_F(AppTest, OpenWithAssociatedProgramSaysWhyItFailed) {
         return true;
     };
     const std::string guide = file("guide.pdf", "%PDF");
-    EXPECT_TRUE(OpenWithAssociatedProgram(host, guide, opener));
-    EXPECT_TRUE(OpenWithAssociatedProgram(host, "https://example.invalid/a b", opener));
+    EXPECT_TRUE(OpenWithAssociatedProgram(guide, opener));
+    EXPECT_TRUE(OpenWithAssociatedProgram("https://example.invalid/a b", opener));
     EXPECT_EQ(handed, (std::vector<std::string>{guide, "https://example.invalid/a b"}));
     EXPECT_TRUE(host.boxes.empty());
 
-    EXPECT_FALSE(OpenWithAssociatedProgram(host, folder + "/missing.pdf", opener));
-    EXPECT_FALSE(OpenWithAssociatedProgram(host, guide, [](const std::string&) { return false; }));
+    EXPECT_FALSE(OpenWithAssociatedProgram(folder + "/missing.pdf", opener));
+    EXPECT_FALSE(OpenWithAssociatedProgram(guide, [](const std::string&) { return false; }));
     ASSERT_EQ(host.boxes.size(), 2u);
     EXPECT_EQ(host.boxes[0].text,
               "I was unable to open\r\n\r\n" + folder + "/missing.pdf\r\n\r\nThe error message is: File not found");
