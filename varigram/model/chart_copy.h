@@ -1,5 +1,5 @@
-// The copy table between the working chart and a chart slot: the one place where the
-// working chart's names meet the slot's names.
+// The copy between the working chart and a chart slot, over the chart's field table
+// (chart_field_table.h), the one place where the working chart's names meet the slot's.
 #pragma once
 
 #include "varigram/model/vg_file.h"
@@ -8,7 +8,7 @@
 namespace vg {
 
 // Writes the chart into the slot: CType, TNVal, NSam and ParetoNumber first, then the
-// slot's ReDimensionArrays, then every other field over the ranges of the copy table.
+// slot's ReDimensionArrays, then every other field over the spans of the field table.
 // LogNosTitle is written with 15 blanks appended. An element outside the slot's bounds is
 // skipped. Leaves DataNTempAbbreviated and the slot's blnHoldsChart mark alone.
 void CopyChartToSlot(const WorkingChart& chart, clsVGFile& slot);

@@ -7,80 +7,21 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "varigram/model/chart_fields.h"
 
 namespace vg {
 
-// The fixed-size arrays behind the indexed properties; their bounds never change.
-struct clsVGFileArrays {
-    BoundedArray<std::string> Title{0, 1};
-    BoundedArray<std::string> HAxlD{1, 10};
-    BoundedArray<std::string> VAxis{0, 1};
-    BoundedArray<std::string> strDLLInfoString{1, 30};
-    BoundedArray<std::string> strpuColDescription{0, 1};
+// The fixed-size arrays behind the indexed properties; their bounds never change. Those that
+// the slot names or types otherwise than the working chart are its own; the rest are shared.
+struct clsVGFileArrays : ChartFixedArrays {
     BoundedArray<std::string> GraphTextStr{1, 50};
-    BoundedArray<std::string> GraphTextIndividual_FName{1, 50};
-    BoundedArray<Single> GraphTextIndividual_FSize{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FBold{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FItalic{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FUnder{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FStrike{1, 50};
-    BoundedArray<Long> GraphTextIndividual_Col{1, 50};
-    BoundedArray<bool> blnUppTolSet{1, 10};
-    BoundedArray<bool> blnLowTolSet{1, 10};
-    BoundedArray<Single> sngUppTol{1, 10};
-    BoundedArray<Single> sngLowTol{1, 10};
-    BoundedArray<Long> lngUppTolColour{1, 10};
-    BoundedArray<Long> lngLowTolColour{1, 10};
-    BoundedArray<Integer> intTolUntilHaxL{1, 10};
-    BoundedArray2<Integer> intRefLineSegmentUntilHaxL{1, 4, 1, 10};
-    BoundedArray2<Long> lngRefLineColour{1, 4, 1, 10};
-    BoundedArray2<Single> sngRefLineValueAtEndOfSegment{1, 4, 1, 10};
-    BoundedArray2<Single> sngRefLineValueAtStartOfSegment{1, 4, 1, 10};
-    BoundedArray2<bool> blnSegmentUsed{1, 4, 1, 10};
-    BoundedArray<std::string> strRefLineText{1, 4};
-    BoundedArray<Integer> intRefLineGroupGType{1, 4};
-    BoundedArray<Integer> intNumberSegments1Based{1, 4};
-    BoundedArray<Single> ToLineX{1, 50};
-    BoundedArray<Single> ToLineY{1, 50};
-    BoundedArray<Single> GTextX{1, 50};
-    BoundedArray<Single> GTextY{1, 50};
-    BoundedArray<Integer> GTextGType{1, 50};
-    BoundedArray<Integer> Split{0, 50};
+    BoundedArray<Single> Llim{0, 1};
+    BoundedArray<Single> Ulim{0, 1};
+    BoundedArray<bool> blnULimAuto{0, 1};
+    BoundedArray<bool> blnLLimAuto{0, 1};
     BoundedArray<bool> SplitRun{0, 50};
     BoundedArray<bool> SplitNone{0, 50};
     BoundedArray<bool> NewXV{0, 50};
-    BoundedArray<Integer> DecPl{1, 4};
-    BoundedArray<Single> Mr{1, 50};
-    BoundedArray<Single> mx{1, 50};
-    BoundedArray2<Single> Ucl{1, 50, 0, 1};
-    BoundedArray2<Single> Lcl{1, 50, 0, 1};
-    BoundedArray<Single> LTGrad{0, 50};
-    BoundedArray<Single> hBar{0, 50};
-    BoundedArray<bool> blnTrend{1, 50};
-    BoundedArray<Single> Maxx{0, 1};
-    BoundedArray<Single> Minx{0, 1};
-    BoundedArray<Single> AMaxx{0, 1};
-    BoundedArray<Single> AMinx{0, 1};
-    BoundedArray<Single> Llim{0, 1};
-    BoundedArray<Single> Ulim{0, 1};
-    BoundedArray<Single> Rstp{0, 1};
-    BoundedArray<Single> Rtim{0, 1};
-    BoundedArray<Single> Rtim1{0, 1};
-    BoundedArray<Single> Pr{0, 1};
-    BoundedArray<Single> pt{0, 1};
-    BoundedArray<bool> blnULimAuto{0, 1};
-    BoundedArray<bool> blnLLimAuto{0, 1};
-    BoundedArray<Single> ManualUcl{0, 1};
-    BoundedArray<Single> ManualMx{0, 1};
-    BoundedArray<Single> ManualLcl{0, 1};
-    BoundedArray<bool> blnUCLForced100{1, 50};
-    BoundedArray<bool> blnLCLForcedZero{1, 50};
-    BoundedArray<std::string> ParetoNames{1, 18};
-    BoundedArray<std::string> ParetoAbbr{1, 18};
-    BoundedArray<std::string> ExDataChartFields{0, 19};
-    BoundedArray<std::string> ExDataQuestionFields{0, 19};
-    BoundedArray<std::string> ExDataCommentsFields{0, 19};
-    BoundedArray<std::string> ExDataLogFields{0, 19};
 
     bool operator==(const clsVGFileArrays&) const = default;
 };
@@ -103,37 +44,21 @@ private:
     std::unique_ptr<clsVGFileArrays> arrays_;
 };
 
-class clsVGFile {
+class clsVGFile : public ChartScalars {
 public:
-    // Public fields: read and written directly, no checks. TNVal is the index of the
-    // chart's last value; blnHoldsChart says whether the slot holds an open chart at all.
-    Integer TNVal = 0;
+    // Public fields: read and written directly, no checks. The fields that the working chart
+    // holds under the same names come from ChartScalars (TNVal the index of the chart's last
+    // value among them); these are the slot's own names. chart_field_table.h pairs them.
     std::string HAxis;
     std::string DataN;
     std::string DataNTempAbbreviated;
-    std::string Symb;
-    std::string TitleFName;
-    std::string VAxisFName;
-    std::string LAxisFName;
-    std::string HAxisFName;
-    std::string HAxLFName;
-    std::string StatsFName;
-    std::string GTextFName;
-    std::string ReferenceFName;
     std::string Omissions;
     std::string ImportDescription;
-    std::string LogNosTitle;
-    std::string strDefaultPictureFromAddOn;
     std::string strHyperLinkUserLink;
     std::string strHyperLinkUserText;
     bool blnHyperLinkIsAbsolute = false;
-    Integer intNumberTolerancePairs1Based = 0;
     bool blnUseRealSDCapab = false;
-    bool blnZFactor = false;
-    bool blnTargetWithin = false;
     bool blnZeroLine = false;
-    Integer NumGraphText = 0;
-    Integer PlaceF = 0;
     Single GrdRowHghts = 0;
     Single GrdColWdths = 0;
     Single GrdColWdths0 = 0;
@@ -151,96 +76,17 @@ public:
     Integer MAxisE = 0;
     Integer MLimShow = 0;
     Integer ChangeData = 0;
-    Integer NVal = 0;
-    Integer NSam = 0;
-    Integer MedFlag = 0;
-    Integer SplitP = 0;
     Integer ExtraVF = 0;
-    Integer CType = 0;
-    Integer NegLcl = 0;
     Integer AxisE = 0;
     Integer GraphLAxis = 0;
-    Integer HAxLT = 0;
-    Integer DatIn = 0;
-    Integer DPFlag = 0;
-    Integer GType = 0;
-    Integer HAxlV = 0;
-    Integer HAxLNew = 0;
-    Integer SymbTran = 0;
     Integer ELen = 0;
-    Integer Percent = 0;
     Integer Gdpl = 0;
-    Integer GVMax = 0;
     Integer GraphTop = 0;
     Integer GraphBot = 0;
     Integer GraphWdth = 0;
     Integer SelChanged = 0;
-    Long TitleCol = 0;
-    Long VAxisCol = 0;
-    Long HAxisCol = 0;
-    Long LAxisCol = 0;
-    Long HAxLCol = 0;
-    Long AxesCol = 0;
-    Long LineCol = 0;
-    Long UclCol = 0;
-    Long LclCol = 0;
-    Long MxCol = 0;
-    Long SymbCol = 0;
-    Long DPCol = 0;
-    Long GridCol = 0;
-    Single TitleFSize = 0;
-    Integer TitleFBold = 0;
-    Integer TitleFItalic = 0;
-    Integer TitleFUnder = 0;
-    Integer TitleFStrike = 0;
-    Single VAxisFSize = 0;
-    Integer VAxisFBold = 0;
-    Integer VAxisFItalic = 0;
-    Integer VAxisFUnder = 0;
-    Integer VAxisFStrike = 0;
-    Single LAxisFSize = 0;
-    Integer LAxisFBold = 0;
-    Integer LAxisFItalic = 0;
-    Integer LAxisFUnder = 0;
-    Integer LAxisFStrike = 0;
-    Single HAxisFSize = 0;
-    Integer HAxisFBold = 0;
-    Integer HAxisFItalic = 0;
-    Integer HAxisFUnder = 0;
-    Integer HAxisFStrike = 0;
-    Single HAxlFSize = 0;
-    Integer HAxlFBold = 0;
-    Integer HAxlFItalic = 0;
-    Integer HAxlFUnder = 0;
-    Integer HAxlFStrike = 0;
-    Single StatsFSize = 0;
-    Integer StatsFBold = 0;
-    Integer StatsFItalic = 0;
-    Integer StatsFUnder = 0;
-    Integer StatsFStrike = 0;
-    Single GTextFSize = 0;
-    Integer GTextFBold = 0;
-    Integer GTextFItalic = 0;
-    Integer GTextFUnder = 0;
-    Integer GTextFStrike = 0;
-    Single ReferenceFSize = 0;
-    Integer ReferenceFBold = 0;
-    Integer ReferenceFItalic = 0;
-    Integer ReferenceFUnder = 0;
-    Integer ReferenceFStrike = 0;
-    Long TolCol = 0;
-    Integer TolUppTextOnGraph = 0;
-    Integer TolLowTextOnGraph = 0;
-    Integer TolShowLines = 0;
-    Long StatsCol = 0;
-    Integer StatsUseCol = 0;
-    Integer TitleBox = 0;
-    Long GTextCol = 0;
     Integer ScatsWai = 0;
     Integer ScatsGType = 0;
-    Integer intShowUclLclTextState = 0;
-    Integer ManualLim = 0;
-    Integer SubGpSd = 0;
     Integer SubGpLinearTrend = 0;
     Integer NumParts = 0;
     Integer AddNumPart = 0;
@@ -248,67 +94,20 @@ public:
     Integer Locked = 0;
     Date CreatedDate = 0;
     Date ModifiedDate = 0;
-    Integer OpenOrder = 0;
     Integer LogNosUsed = 0;
     Integer DataNSetByUser = 0;
-    Integer AddDataToLabels = 0;
-    Integer AlignLabels = 0;
-    Integer AutoTextDirection = 0;
-    Integer NextHAxLToDiagnose = 0;
-    Integer DotPlotLastSplitOptions = 0;
-    bool blnScaleReversed = false;
-    bool blnIgnoreLCL0 = false;
-    bool blnIgnoreUCL100 = false;
-    Integer intShowStats = 0;
     bool blnAlignUCLMeanLCLToDecimalPlacesAwayFromMean = false;
-    bool blnWavypuChart = false;
-    bool blnWavyOnlyWhenNeeded = false;
     bool blnUclLclMaxValueUsed = false;
     Single sngUclLclMaxValue = 0;
     bool blnUclLclMinValueUsed = false;
     Single sngUclLclMinValue = 0;
     Long lngShiftedAlongTotalNumber = 0;
-    Integer ParetoNumber = 0;
-    Integer HideX = 0;
-    Integer ExDataFileType = 0;
     std::string ExDataFileNameRelative;
-    std::string ExDataTable;
-    std::string ExDataIndexField;
-    std::string ExDataLabelField;
-    std::string ExDataSymbolField;
-    std::string ExDataLastIndex;
-    Integer ExDataLastHAxLPosition = 0;
-    std::string ExDataSQL;
-    Integer ExDataUserSQL = 0;
-    Integer ExDataUpdateOnStartup = 0;
-    std::string ExDataLabelFilter;
-    Integer ExDataSortByFieldNumber = 0;
-    Integer ExDataZeroIsX = 0;
-    Integer ExDataIsPercentage = 0;
-    Integer ExDataRowsAreFields = 0;
-    std::string ExDataOtherBeforeFileName;
-    std::string ExDataOtherAfterFileName;
-    Integer ExDataFirstRecordInSheetIsNames = 0;
-    std::string ExDataFieldNamesIndexInSheet;
-    std::string ExDataEndIndex;
-    std::string ExDataStartIndex;
-    Integer ExDataStartHaxlPosition = 0;
-    bool ExDataBlnUseAdvancedDLLHandling = false;
-    std::string ExDataStrCreateObjectName;
-    std::string ExDataStrAdvancedDetails1;
-    std::string ExDataStrAdvancedDetails2;
-    bool ExDatablnUpdateFROM1stInExternalData = false;
-    bool ExDatablnUpdateINTO1stInVG = false;
-    Long ExDatalngUpdateOptions = 0;
     std::string ExDataFileName_WithLastKnownAbsolutePath;
-    bool blnExDataLastKnownPath_DontAskAgain = false;
     Long ExDatalngShiftedAlongForStartTotalNumber = 0;
-    std::string strDrillDownSQL;
     std::string strDrillDownReplacementText;
     Long intDrillDownReplacement = 0;
     Integer intPreviousWai = 0;
-    Single CusumTarget = 0;
-    Integer intParetoSpare = 0;
 
     // The slot's own mark: true while it holds an open chart (also one of a single value,
     // TNVal 0); false for a new object and after FreeChartSlot (chart_slots.h).

@@ -5,151 +5,36 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "varigram/model/chart_fields.h"
 
 namespace vg {
 
-// Flags of type bool are the Boolean variables; Integer flags hold -1 (true) and 0 (false).
+// The fields that a chart slot holds under the same names come from ChartScalars and
+// ChartFixedArrays (chart_fields.h); here are those that the slot names or types otherwise, the
+// data arrays and the working values. chart_field_table.h pairs every field with the slot's.
 // A value index runs 0 to TNVal, a point index 0 to GVMax, a chart part 0 (values) to 1 (ranges).
-// The per-value and per-point arrays are dynamic and sized by ResizeChartArrays (chart_arrays.h);
-// the others have the fixed bounds they are declared with.
-struct WorkingChart {
-    // Chart type and sizes
-    Integer CType = 0;
-    Integer TNVal = 0;
-    Integer NSam = 0;
-    Integer GVMax = 0;
-    Integer ParetoNumber = 0;
-    Integer MedFlag = 0;
-    Integer SubGpSd = 0;
-    Integer Percent = 0;
+// The per-value and per-point arrays are dynamic and sized by ResizeChartArrays (chart_arrays.h).
+struct WorkingChart : ChartScalars, ChartFixedArrays {
     bool blnSubGpLinearTrend = false;
 
-    // Cusum target: the cumulative sums and the cusum centre are taken about it (kept per chart)
-    Single CusumTarget = 0;
-
     // Splits (XV is NewXV(SplitP), kept for the first line of the chart file)
-    Integer SplitP = 0;
     Integer XV = 0;
 
     // Control-limit options
-    Integer ManualLim = 0;
-    Integer NegLcl = 0;
-    bool blnIgnoreLCL0 = false;
-    bool blnIgnoreUCL100 = false;
-    bool blnWavypuChart = false;
-    bool blnWavyOnlyWhenNeeded = false;
     bool blnAlignUclLclToDP = false;
     bool blnUclMaximumUsed = false;
     Single sngUclMaximum = 0;
     bool blnLclMinimumUsed = false;
     Single sngLclMinimum = 0;
-    Integer intShowUclLclTextState = 0;
-    Integer intShowStats = 0;
 
-    // Scale direction; titles and labels
-    bool blnScaleReversed = false;
+    // Titles and labels; Omissions is a text of fixed length 100
     std::string HAxisTitle;
-    Integer TitleBox = 0;
-    Integer HAxLT = 0;
-    Integer HAxLNew = 0;
-    Integer HAxlV = 0;
-    Integer AlignLabels = 0;
-    Integer AddDataToLabels = 0;
-    Integer AutoTextDirection = 0;
     std::string Omissions = std::string(100, '\0');
     bool blnLogNosUsed = false;
-    std::string LogNosTitle;
-
-    // Symbols, colours and fonts
-    std::string Symb;
-    Integer SymbTran = 0;
-    Long TitleCol = 0;
-    Long VAxisCol = 0;
-    Long HAxisCol = 0;
-    Long LAxisCol = 0;
-    Long HAxLCol = 0;
-    Long AxesCol = 0;
-    Long LineCol = 0;
-    Long UclCol = 0;
-    Long LclCol = 0;
-    Long MxCol = 0;
-    Long SymbCol = 0;
-    Long DPCol = 0;
-    Long GridCol = 0;
-    Long TolCol = 0;
-    Long StatsCol = 0;
-    Integer StatsUseCol = 0;
-    Long GTextCol = 0;
-    std::string TitleFName;
-    Single TitleFSize = 0;
-    Integer TitleFBold = 0;
-    Integer TitleFItalic = 0;
-    Integer TitleFUnder = 0;
-    Integer TitleFStrike = 0;
-    std::string VAxisFName;
-    Single VAxisFSize = 0;
-    Integer VAxisFBold = 0;
-    Integer VAxisFItalic = 0;
-    Integer VAxisFUnder = 0;
-    Integer VAxisFStrike = 0;
-    std::string LAxisFName;
-    Single LAxisFSize = 0;
-    Integer LAxisFBold = 0;
-    Integer LAxisFItalic = 0;
-    Integer LAxisFUnder = 0;
-    Integer LAxisFStrike = 0;
-    std::string HAxisFName;
-    Single HAxisFSize = 0;
-    Integer HAxisFBold = 0;
-    Integer HAxisFItalic = 0;
-    Integer HAxisFUnder = 0;
-    Integer HAxisFStrike = 0;
-    std::string HAxLFName;
-    Single HAxlFSize = 0;
-    Integer HAxlFBold = 0;
-    Integer HAxlFItalic = 0;
-    Integer HAxlFUnder = 0;
-    Integer HAxlFStrike = 0;
-    std::string StatsFName;
-    Single StatsFSize = 0;
-    Integer StatsFBold = 0;
-    Integer StatsFItalic = 0;
-    Integer StatsFUnder = 0;
-    Integer StatsFStrike = 0;
-    std::string GTextFName;
-    Single GTextFSize = 0;
-    Integer GTextFBold = 0;
-    Integer GTextFItalic = 0;
-    Integer GTextFUnder = 0;
-    Integer GTextFStrike = 0;
-    std::string ReferenceFName;
-    Single ReferenceFSize = 0;
-    Integer ReferenceFBold = 0;
-    Integer ReferenceFItalic = 0;
-    Integer ReferenceFUnder = 0;
-    Integer ReferenceFStrike = 0;
-
-    // Graph texts
-    Integer NumGraphText = 0;
 
     // Reference lines and tolerances
     bool ZeroLine = false;
-    // The three settings of the chart file's reference-and-tolerance block: the upper and the
-    // lower tolerance text on the chart and the tolerance lines (-1 for a new chart and for a
-    // file without the block). intRefTolOption1() to intRefTolOption3() below are the same
-    // three fields under the names that the new-chart defaults use.
-    Integer TolUppTextOnGraph = 0;
-    Integer TolLowTextOnGraph = 0;
-    Integer TolShowLines = 0;
-    Integer intNumberTolerancePairs1Based = 0;
     bool UseRealSDCapab = false;
-    bool blnZFactor = false;
-    bool blnTargetWithin = false;
-
-    // Pareto add-on option
-    Integer HideX = 0;
-    // Second field of the chart file's Pareto flag line, kept as read
-    Integer intParetoSpare = 0;
 
     // Partitions
     Integer NumPartitions = 0;
@@ -157,44 +42,11 @@ struct WorkingChart {
     Integer intPartitionOption = 0;
 
     // External-data link
-    Integer ExDataFileType = 0;
     std::string ExDataFileName;
-    std::string ExDataTable;
-    std::string ExDataIndexField;
-    std::string ExDataLabelField;
-    std::string ExDataSymbolField;
-    std::string ExDataLastIndex;
-    Integer ExDataLastHAxLPosition = 0;
-    std::string ExDataSQL;
-    Integer ExDataUserSQL = 0;
-    Integer ExDataUpdateOnStartup = 0;
-    std::string ExDataLabelFilter;
-    Integer ExDataSortByFieldNumber = 0;
-    Integer ExDataZeroIsX = 0;
-    Integer ExDataIsPercentage = 0;
-    Integer ExDataRowsAreFields = 0;
-    std::string ExDataOtherBeforeFileName;
-    std::string ExDataOtherAfterFileName;
-    Integer ExDataFirstRecordInSheetIsNames = 0;
-    std::string ExDataFieldNamesIndexInSheet;
-    std::string ExDataEndIndex;
-    std::string ExDataStartIndex;
-    Integer ExDataStartHaxlPosition = 0;
-    bool ExDataBlnUseAdvancedDLLHandling = false;
-    std::string ExDataStrCreateObjectName;
-    std::string ExDataStrAdvancedDetails1;
-    std::string ExDataStrAdvancedDetails2;
-    bool ExDatablnUpdateFROM1stInExternalData = false;
-    bool ExDatablnUpdateINTO1stInVG = false;
-    Long ExDatalngUpdateOptions = 0;
     std::string ExDataFileNameLastKnownAbsolute;
-    bool blnExDataLastKnownPath_DontAskAgain = false;
     Long lngExDataShiftedAlongTotal = 0;
 
-    // Add-ons, drill-down and hyperlink
-    Integer NextHAxLToDiagnose = 0;
-    std::string strDefaultPictureFromAddOn;
-    std::string strDrillDownSQL;
+    // Drill-down, hyperlink, file and history
     std::string strDrillDownReplacement;
     Long lngDrillDownReplaceType = 0;
     Integer intBackChartSlot = 0;
@@ -212,7 +64,6 @@ struct WorkingChart {
     bool blnLimitsUpdated = false;
 
     // View state kept with the chart: data grid (twips) and side graph
-    Integer GType = 0;
     Single sngGridRowHeight = 0;
     Single sngGridColWidth = 0;
     Single sngGridLeftOffset = 0;
@@ -235,8 +86,6 @@ struct WorkingChart {
     Integer intScatterGType = 0;
 
     // Drawing layout kept with the chart (written by the chart drawing)
-    Integer DPFlag = 0;
-    Integer DotPlotLastSplitOptions = 0;
     Integer AxisE = 0;
     Integer GraphLAxis = 0;
     Integer ELen = 0;
@@ -244,12 +93,6 @@ struct WorkingChart {
     Integer GraphTop = 0;
     Integer GraphBot = 0;
     Integer GraphWdth = 0;
-
-    // Only kept and copied
-    Integer PlaceF = 0;
-    Integer NVal = 0;
-    Integer DatIn = 0;
-    Integer OpenOrder = 0;
 
     // Data per value (0 To TNVal; Pareto charts 0 To 5000, categories from index 500)
     BoundedArray<Single> XData{0, 0};
@@ -273,90 +116,19 @@ struct WorkingChart {
     BoundedArray2<bool> PointStatsblnLclVisible{0, 1, 0, 1};
     BoundedArray2<bool> PointStatsblnCentreVisible{0, 1, 0, 1};
 
-    // Splits
-    BoundedArray<Integer> Split{0, 50};
+    // Split flags (0 To 50), held as Integer flags
     BoundedArray<Integer> SplitRun{0, 50};
     BoundedArray<Integer> SplitNone{0, 50};
     BoundedArray<Integer> NewXV{0, 50};
-
-    // Control limits per split (1 To 50) and chart part (0 To 1)
-    BoundedArray2<Single> Ucl{1, 50, 0, 1};
-    BoundedArray2<Single> Lcl{1, 50, 0, 1};
-    BoundedArray<Single> mx{1, 50};
-    BoundedArray<Single> Mr{1, 50};
-    BoundedArray<Single> LTGrad{0, 50};
-    BoundedArray<Single> hBar{0, 50};
-    BoundedArray<bool> blnTrend{1, 50};
-    BoundedArray<bool> blnUCLForced100{1, 50};
-    BoundedArray<bool> blnLCLForcedZero{1, 50};
-    BoundedArray<Single> ManualUcl{0, 1};
-    BoundedArray<Single> ManualMx{0, 1};
-    BoundedArray<Single> ManualLcl{0, 1};
 
     // Scales, per chart part
     BoundedArray<Single> sngMaxScaleValue{0, 1};
     BoundedArray<Single> sngMinScaleValue{0, 1};
     BoundedArray<bool> blnMaxScaleValueAuto{0, 1};
     BoundedArray<bool> blnMinScaleValueAuto{0, 1};
-    BoundedArray<Single> Maxx{0, 1};
-    BoundedArray<Single> Minx{0, 1};
-    BoundedArray<Single> AMaxx{0, 1};
-    BoundedArray<Single> AMinx{0, 1};
-    BoundedArray<Single> Rstp{0, 1};
-    BoundedArray<Single> Rtim{0, 1};
-    BoundedArray<Single> Rtim1{0, 1};
-    BoundedArray<Single> Pr{0, 1};
-    BoundedArray<Single> pt{0, 1};
-
-    // Titles, labels and number formats
-    BoundedArray<std::string> Title{0, 1};
-    BoundedArray<std::string> VAxis{0, 1};
-    BoundedArray<std::string> HAxlD{1, 10};
-    BoundedArray<Integer> DecPl{1, 4};
-    BoundedArray<std::string> strpuColDescription{0, 1};
 
     // Graph texts (1 To NumGraphText in use)
     BoundedArray<std::string> GraphText{1, 50};
-    BoundedArray<Single> GTextX{1, 50};
-    BoundedArray<Single> GTextY{1, 50};
-    BoundedArray<Single> ToLineX{1, 50};
-    BoundedArray<Single> ToLineY{1, 50};
-    BoundedArray<Integer> GTextGType{1, 50};
-    BoundedArray<std::string> GraphTextIndividual_FName{1, 50};
-    BoundedArray<Single> GraphTextIndividual_FSize{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FBold{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FItalic{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FUnder{1, 50};
-    BoundedArray<bool> GraphTextIndividual_FStrike{1, 50};
-    BoundedArray<Long> GraphTextIndividual_Col{1, 50};
-
-    // Reference lines: groups 1 To 4, segments 1 To 10
-    BoundedArray<Integer> intNumberSegments1Based{1, 4};
-    BoundedArray<Integer> intRefLineGroupGType{1, 4};
-    BoundedArray<std::string> strRefLineText{1, 4};
-    BoundedArray2<bool> blnSegmentUsed{1, 4, 1, 10};
-    BoundedArray2<Single> sngRefLineValueAtStartOfSegment{1, 4, 1, 10};
-    BoundedArray2<Single> sngRefLineValueAtEndOfSegment{1, 4, 1, 10};
-    BoundedArray2<Long> lngRefLineColour{1, 4, 1, 10};
-    BoundedArray2<Integer> intRefLineSegmentUntilHaxL{1, 4, 1, 10};
-
-    // Tolerance pairs 1 To 10
-    BoundedArray<bool> blnUppTolSet{1, 10};
-    BoundedArray<bool> blnLowTolSet{1, 10};
-    BoundedArray<Single> sngUppTol{1, 10};
-    BoundedArray<Single> sngLowTol{1, 10};
-    BoundedArray<Long> lngUppTolColour{1, 10};
-    BoundedArray<Long> lngLowTolColour{1, 10};
-    BoundedArray<Integer> intTolUntilHaxL{1, 10};
-
-    // Pareto categories, external-data fields and add-on data slots
-    BoundedArray<std::string> ParetoNames{1, 18};
-    BoundedArray<std::string> ParetoAbbr{1, 18};
-    BoundedArray<std::string> ExDataChartFields{0, 19};
-    BoundedArray<std::string> ExDataQuestionFields{0, 19};
-    BoundedArray<std::string> ExDataCommentsFields{0, 19};
-    BoundedArray<std::string> ExDataLogFields{0, 19};
-    BoundedArray<std::string> strDLLInfoString{1, 30};
 
     // Working values of the recalculation and the label sequence; not kept in a chart slot
     BoundedArray<Single> MeanPlusSD{1, 50};

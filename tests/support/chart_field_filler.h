@@ -1,0 +1,116 @@
+// Test helper: a chart whose every field in the chart's field table holds a value of its own.
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "varigram/model/chart_field_table.h"
+
+namespace vg::testing {
+
+// Walks the field table and gives each field, and each entry of an array that travels with
+// the chart, a value that differs from field to field and entry to entry (Booleans aside). The
+// fields that decide which entries travel (Rule::shape: the sizes, the counts of graph
+// texts, tolerance pairs and segments) are the test's: set them, and resize the arrays,
+// before filling. seed makes a chart whose every value differs from another seed's.
+class ChartFieldFiller : public fields::Visitor<ChartFieldFiller> {
+public:
+    ChartFieldFiller(WorkingChart& chart, int seed) : c_(chart), seed_(seed) {}
+
+    template <class WM, class SM>
+    void visitField(const char* name, WM working, SM, fields::Rule rule) {
+        if (rule == fields::Rule::shape) return;
+        ++k_;
+        auto& v = c_.*working;
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (rule == fields::Rule::fixedLength100) {
+                v.assign(100, '\0');
+                for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<char>((k_ + seed_ + int(i)) % 256);
+            } else {
+                v = text(name);
+            }
+        } else if constexpr (std::is_same_v<T, bool>) {
+            v = (k_ + seed_) % 3 != 0;
+        } else {
+            v = number<T>(-1);
+        }
+    }
+
+    template <class WM, class SM>
+    void visitArray(const char* name, WM working, SM slot, fields::Span span, fields::Rule rule) {
+        if (rule == fields::Rule::shape) return;
+        ++k_;
+        auto& a = c_.*working;
+        const fields::Entries e = fields::EntriesOf(span, c_, a.lower(), a.upper());
+        if (!e.travel) return;
+        for (Long i = e.first; i <= e.last; ++i) a[i] = element(name, a[i], i, flagInSlot(slot));
+    }
+
+    template <class WM, class SM>
+    void visitArray2(const char* name, WM working, SM, fields::Span span) {
+        ++k_;
+        auto& a = c_.*working;
+        auto fill = [&](Long first, Long last, Long firstCol, Long lastCol) {
+            for (Long i = first; i <= last; ++i)
+                for (Long j = firstCol; j <= lastCol; ++j) a(i, j) = element(name, a(i, j), 2 * i + j, false);
+        };
+        switch (span) {
+            case fields::Span::points: fill(0, fields::LastPoint(c_), a.lower2(), a.upper2()); return;
+            case fields::Span::segments:
+                for (Long g = a.lower1(); g <= a.upper1(); ++g) fill(g, g, 1, c_.intNumberSegments1Based[g]);
+                return;
+            default: fill(a.lower1(), a.upper1(), a.lower2(), a.upper2()); return;
+        }
+    }
+
+private:
+    // An Integer array that the slot keeps as Booleans holds flags: -1 or 0.
+    template <class M, class Owner>
+    static bool flagInSlot(M Owner::*) {
+        return std::is_same_v<M, BoundedArray<bool>>;
+    }
+
+    std::string text(const char* name) const {
+        return std::string(name) + " " + std::to_string(seed_) + " text \xC3\xA9";  // e acute: one byte in a file
+    }
+
+    // A number of field k_, entry i (-1 for a single value): apart from field to field and
+    // entry to entry, exact in a Single and within an Integer.
+    template <class T>
+    T number(Long i) const {
+        const Long n = Long(k_) * 1000 + (i + 1);
+        if constexpr (std::is_same_v<T, Integer>) {
+            return static_cast<Integer>((n + Long(seed_) * 97) % 32749);
+        } else if constexpr (std::is_same_v<T, Long>) {
+            return n + Long(seed_) * 1000000;
+        } else {
+            return static_cast<T>(n + Long(seed_) * 300000) + T(0.5);
+        }
+    }
+
+    template <class T>
+    T element(const char* name, const T&, Long i, bool flag) const {
+        if constexpr (std::is_same_v<T, std::string>) {
+            return std::string(name) + " " + std::to_string(seed_) + "." + std::to_string(i);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return (i + k_ + seed_) % 2 == 0;
+        } else if constexpr (std::is_same_v<T, Integer>) {
+            if (flag) return (i + k_ + seed_) % 2 == 0 ? kTrue : kFalse;
+            return number<T>(i);
+        } else {
+            return number<T>(i);
+        }
+    }
+
+    WorkingChart& c_;
+    int seed_;
+    int k_ = 0;
+};
+
+inline void FillEveryChartField(WorkingChart& chart, int seed = 0) {
+    ChartFieldFiller filler(chart, seed);
+    fields::visitChartContents(filler);
+}
+
+}  // namespace vg::testing
