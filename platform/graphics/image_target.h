@@ -1,0 +1,47 @@
+// A drawing target over an off-screen image of screen pixels (96 dots per inch, 15 twips to a
+// pixel): the back buffer of a picture box, a web image, a thumbnail, or a work picture.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "platform/graphics/logic/drawing_target.h"
+#include "platform/graphics/painter_drawing.h"
+
+namespace vg {
+
+class ImageTarget : public PainterHooks<WorkPicture> {
+public:
+    // An image of the size in pixels, cleared to white.
+    ImageTarget(int widthPixels, int heightPixels);
+    ~ImageTarget() override;
+
+    // The picture drawn so far (drawing can go on afterwards).
+    const QImage& image();
+    bool save(const QString& fileName);
+
+    Single TwipsPerPixelX() const override;
+    Single TwipsPerPixelY() const override;
+    std::unique_ptr<WorkPicture> NewWorkPicture() const override;
+    void Resize(Long widthPixels, Long heightPixels) override;
+    Long Point(Long xPixels, Long yPixels) const override;
+
+protected:
+    double DeviceWidth() const override { return image_.width(); }
+    double DeviceHeight() const override { return image_.height(); }
+    QPainter* activePainter() override;
+    QPaintDevice* measuringDevice() const override;
+    bool rasterDevice() const override { return true; }
+
+private:
+    void endPainting();
+
+    QImage image_;
+    QPainter painter_;
+};
+
+// A new image of screen pixels at 96 dots per inch, whatever the desktop's scaling.
+QImage NewScreenImage(int widthPixels, int heightPixels);
+
+}  // namespace vg

@@ -1,0 +1,99 @@
+#include "platform/graphics/logic/drawing_target.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/logic/recording_target.h"
+#include "platform/graphics/logic/twips.h"
+#include "tests/support/basic_error_testing.h"
+
+namespace vg::testing {
+namespace {
+
+TEST(DrawingTarget, TwipsAreFifteenToAScreenPixel) {
+    RecordingTarget screen(400, 300);
+    EXPECT_EQ(screen.ScaleMode(), kScaleTwips);
+    EXPECT_FLOAT_EQ(screen.ScaleWidth(), 6000);
+    EXPECT_FLOAT_EQ(screen.ScaleHeight(), 4500);
+    screen.Line(150, 300, 1500, 300, kBlack);
+    EXPECT_DOUBLE_EQ(screen.calls.back().x1, 10);
+    EXPECT_DOUBLE_EQ(screen.calls.back().x2, 100);
+    EXPECT_DOUBLE_EQ(screen.calls.back().y1, 20);
+
+    screen.SetScaleMode(kScalePixels);
+    EXPECT_FLOAT_EQ(screen.ScaleWidth(), 400);
+    EXPECT_EQ(errorNumberOf([&] { screen.SetScaleMode(2); }), 380);
+    EXPECT_EQ(screen.ScaleMode(), kScalePixels);
+
+    // A printer at 600 dpi: 2.4 twips a pixel.
+    EXPECT_FLOAT_EQ(TwipsPerPixelForDpi(600), 2.4f);
+    EXPECT_FLOAT_EQ(TwipsPerPixelForDpi(96), 15);
+}
+
+TEST(DrawingTarget, PrintWritesLineByLineAndMovesBelowTheText) {
+    RecordingTarget t(400, 300);
+    t.SetScaleMode(kScalePixels);
+    t.SetFontSize(12);  // 8 pixels a character, 16 a line
+    t.SetCurrentX(50);
+    t.SetCurrentY(20);
+    t.SetForeColor(0xFF);
+    t.Print("ab\r\ncde");
+    ASSERT_EQ(t.texts().size(), 2u);
+    EXPECT_DOUBLE_EQ(t.texts()[0].x1, 50);
+    EXPECT_DOUBLE_EQ(t.texts()[0].y1, 20);
+    EXPECT_EQ(t.texts()[0].colour, 0xFF);
+    EXPECT_DOUBLE_EQ(t.texts()[1].x1, 0);  // a new line starts at the left edge
+    EXPECT_DOUBLE_EQ(t.texts()[1].y1, 36);
+    EXPECT_FLOAT_EQ(t.CurrentX(), 0);
+    EXPECT_FLOAT_EQ(t.CurrentY(), 52);
+    EXPECT_FLOAT_EQ(t.TextWidth("ab\r\ncde"), 24);
+    EXPECT_FLOAT_EQ(t.TextHeight("ab\r\ncde"), 32);
+    EXPECT_FLOAT_EQ(t.TextHeight(""), 16);
+}
+
+TEST(DrawingTarget, TurnedFontWritesUpwardsAndMeasuresUpright) {
+    RecordingTarget t(400, 300);
+    t.SetScaleMode(kScalePixels);
+    t.SetFontSize(12);
+    const Single width = t.TextWidth("abc");
+    ASSERT_TRUE(t.SelectRotatedFont());
+    EXPECT_FLOAT_EQ(t.TextWidth("abc"), width);
+    t.SetCurrentX(10);
+    t.SetCurrentY(200);
+    t.Print("abc");
+    EXPECT_TRUE(t.texts().back().turned);
+    EXPECT_DOUBLE_EQ(t.texts().back().y1, 200);
+    t.RestoreUprightFont();
+    EXPECT_FALSE(t.RotatedFontSelected());
+
+    t.canTurnText = false;
+    EXPECT_FALSE(t.SelectRotatedFont());
+    EXPECT_FALSE(t.RotatedFontSelected());
+}
+
+TEST(DrawingTarget, RefusesPropertyValuesThePictureBoxRefuses) {
+    RecordingTarget t;
+    EXPECT_EQ(errorNumberOf([&] { t.SetDrawWidth(0); }), 380);
+    EXPECT_EQ(errorNumberOf([&] { t.SetDrawStyle(7); }), 380);
+    EXPECT_EQ(errorNumberOf([&] { t.SetFontSize(0); }), 380);
+    EXPECT_EQ(t.DrawWidth(), 1);
+    EXPECT_FLOAT_EQ(t.FontSize(), 8.25f);
+    t.SetDrawWidth(3);
+    t.SetDrawStyle(kDrawDash);
+    t.Line(0, 0, 10, 10, kBlack, LineShape::Box);
+    EXPECT_EQ(t.lines().back().drawWidth, 3);
+    EXPECT_EQ(t.lines().back().drawStyle, kDrawDash);
+    EXPECT_EQ(t.lines().back().shape, LineShape::Box);
+}
+
+TEST(DrawingTarget, ClsClearsToTheBackColourAndHomesThePosition) {
+    RecordingTarget t;
+    t.SetCurrentX(100);
+    t.SetBackColor(0xC0FFFF);
+    t.Cls();
+    EXPECT_EQ(t.calls.back().kind, DrawCall::Kind::Clear);
+    EXPECT_EQ(t.calls.back().colour, 0xC0FFFF);
+    EXPECT_FLOAT_EQ(t.CurrentX(), 0);
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,139 @@
+// Draws the primitives onto an off-screen image as a chart would and saves it as
+// drawing-primitives.png in $VG_PICTURE_DIR (default: the temporary folder) for a look by eye;
+// the checks read the pixels where the picture must show something and where it must not.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <cstdlib>
+
+#include "platform/graphics/image_target.h"
+#include "platform/graphics/painter_drawing.h"
+#include "tests/varigram/drawing/drawing_fixture.h"
+#include "varigram/drawing/primitives.h"
+#include "varigram/drawing/vertical_text.h"
+
+namespace vg::testing {
+namespace {
+
+constexpr Long kRed = RGBColour(220, 0, 0);
+constexpr Long kBlue = RGBColour(0, 0, 200);
+constexpr Long kGreen = RGBColour(0, 140, 0);
+constexpr Long kBandGrey = RGBColour(225, 225, 225);
+constexpr Long kChartYellow = 0xC0FFFF;
+
+QString pictureFolder() {
+    const char* folder = std::getenv("VG_PICTURE_DIR");
+    return folder != nullptr ? QString::fromLocal8Bit(folder) : QDir::tempPath();
+}
+
+int countColour(const QImage& image, QRect area, Long colour) {
+    int n = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += FromQColor(image.pixel(x, y)) == colour;
+    return n;
+}
+
+int countNot(const QImage& image, QRect area, Long colour) {
+    int n = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += FromQColor(image.pixel(x, y)) != colour;
+    return n;
+}
+
+using DrawingPicture = DrawingTest;
+
+TEST_F(DrawingPicture, LinesOfEachStyleTurnedTextAndAClippedLine) {
+    ImageTarget t(480, 320);
+    t.SetScaleMode(kScalePixels);
+    t.SetBackColor(kChartYellow);
+    t.Cls();
+    state().sngGraphLeft = 20;
+
+    // The five line styles, one pixel wide, then dashed and dotted three pixels wide.
+    t.SetFontSize(8.25f);
+    const char* names[] = {"solid", "dashed", "dotted", "dash-dot", "dash-dot-dot"};
+    for (Integer style = kDrawSolid; style <= kDrawDashDotDot; ++style) {
+        const Integer y = static_cast<Integer>(20 + 16 * style);
+        t.SetDrawStyle(style);
+        DrawStyledLine(t, 0, y, 180, y, kBlue);
+        t.SetDrawStyle(kDrawSolid);
+        PrintTextAt(t, 190, static_cast<Integer>(y - 7), names[style], kBlack);
+    }
+    t.SetDrawWidth(3);
+    for (Integer style : {kDrawDash, kDrawDot}) {
+        const Integer y = static_cast<Integer>(style == kDrawDash ? 110 : 126);
+        t.SetDrawStyle(style);
+        DrawStyledLine(t, 0, y, 180, y, kGreen);
+        t.SetDrawStyle(kDrawSolid);
+        PrintTextAt(t, 190, static_cast<Integer>(y - 7), style == kDrawDash ? "dashed, width 3" : "dotted, width 3",
+                    kBlack);
+    }
+    EXPECT_EQ(t.DrawWidth(), 3);
+    t.SetDrawWidth(1);
+
+    // A steep line clipped to the band 180..260 drawn in grey behind it; a second one wholly
+    // above the band draws nothing.
+    t.Line(20, 180, 240, 260, kBandGrey, LineShape::FilledBox);
+    DrawLineOrPoint(t, 10, 150, 210, 300, kRed, 180, 260);
+    DrawLineOrPoint(t, 10, 140, 210, 170, kRed, 180, 260);
+    PrintTextAt(t, 0, 264, "clipped to the band", kBlack);
+
+    // Turned text: the vertical axis title with a turned font, and the same by pixels.
+    t.SetFontSize(12);
+    t.SetFontBold(true);
+    DrawTextBlock(t, 300, 300, "Turned font", kRed);
+    drawingStartupValues().blnForceBitmapPrintScreen = true;
+    DrawTextBlock(t, 340, 300, "By pixels", kBlue);
+    drawingStartupValues().blnForceBitmapPrintScreen = false;
+    EXPECT_EQ(t.ScaleMode(), kScalePixels);
+
+    // A frame, a symbol and wrapped text.
+    t.SetFontBold(false);
+    t.SetFontSize(8.25f);
+    t.SetFillColor(kGreen);
+    t.SetFillStyle(kFillSolid);
+    t.Circle(420, 60, 8, kBlack);
+    t.SetFillStyle(kFillTransparent);
+    const WrappedText wrapped = WrapTextToWidth(t, "one two three four", 60);
+    // A new line of Print starts at the left edge, so the lines are written one by one.
+    Integer lineTop = 90;
+    for (const std::string& line : SplitPrintLines(wrapped.text)) {
+        PrintTextAt(t, 380, lineTop, line, kBlack);
+        lineTop = static_cast<Integer>(lineTop + t.TextHeight("Xg"));
+    }
+    ChartGeometry& g = chartGeometry();
+    g.sngFrameLeft = 2;
+    g.sngFrameTop = 2;
+    g.sngFrameRight = 477;
+    g.sngFrameBottom = 317;
+    DrawPlotLine(t);
+
+    const QImage& image = t.image();
+    const QString file = pictureFolder() + QStringLiteral("/drawing-primitives.png");
+    ASSERT_TRUE(image.save(file)) << file.toStdString();
+    std::printf("picture: %s\n", file.toLocal8Bit().constData());
+
+    // The clipped line stays inside its band and reaches both edges of it.
+    EXPECT_EQ(countColour(image, QRect(20, 130, 240, 49), kRed), 0);
+    EXPECT_EQ(countColour(image, QRect(20, 262, 240, 40), kRed), 0);
+    EXPECT_GT(countColour(image, QRect(65, 180, 10, 2), kRed), 0);   // enters at x 20 + 50
+    EXPECT_GT(countColour(image, QRect(160, 258, 20, 3), kRed), 0);  // leaves at x 20 + 157
+    // A solid line is whole; the dashed line has gaps; the wide dashed line is three rows deep.
+    EXPECT_EQ(countColour(image, QRect(25, 20, 170, 1), kBlue), 170);
+    EXPECT_LT(countColour(image, QRect(25, 36, 170, 1), kBlue), 150);
+    EXPECT_GT(countColour(image, QRect(25, 109, 170, 1), kGreen), 0);
+    EXPECT_GT(countColour(image, QRect(25, 111, 170, 1), kGreen), 0);
+    EXPECT_EQ(countColour(image, QRect(25, 112, 170, 1), kGreen), 0);
+    // Both turned texts stand above their reference points, right of them.
+    EXPECT_GT(countNot(image, QRect(320, 200, 22, 100), kChartYellow), 40);
+    EXPECT_GT(countNot(image, QRect(360, 200, 22, 100), kChartYellow), 40);
+    EXPECT_EQ(countNot(image, QRect(320, 301, 60, 15), kChartYellow), 0);
+    EXPECT_GE(wrapped.lineCount, 2);
+    EXPECT_LE(wrapped.widest, 60);
+}
+
+}  // namespace
+}  // namespace vg::testing

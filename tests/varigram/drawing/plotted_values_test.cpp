@@ -1,0 +1,108 @@
+#include "varigram/drawing/plotted_values.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/basic_error_testing.h"
+#include "tests/varigram/drawing/drawing_fixture.h"
+#include "varigram/model/chart_arrays.h"
+
+namespace vg::testing {
+namespace {
+
+class PlottedValues : public DrawingTest {
+protected:
+    // A chart of the type with n points, arrays sized for it.
+    WorkingChart& make(Integer type, Integer tnval, Integer nsam = 0) {
+        WorkingChart& c = chart();
+        c.CType = type;
+        c.TNVal = tnval;
+        c.NSam = nsam;
+        c.GVMax = type == -3 ? nsam : tnval;
+        ResizeChartArrays(c);
+        return c;
+    }
+};
+
+TEST_F(PlottedValues, SingleMeasurementsLowerChartReadsTheMovingRangeBeforeThePoint) {
+    WorkingChart& c = make(-1, 4);
+    c.XData[1] = 7;
+    c.XDataI[1] = kTrue;
+    c.RData[0] = 2.5f;
+    c.RDataI[0] = kTrue;
+    EXPECT_EQ(GetPlottedValue(1, 0), 7);
+    EXPECT_EQ(GetPlottedValue(0, 1), 0);
+    EXPECT_EQ(HasPlottedValue(0, 1, false, 0, 0), 0);
+    EXPECT_EQ(GetPlottedValue(1, 1), 2.5);
+    EXPECT_EQ(HasPlottedValue(1, 1, false, 0, 0), kTrue);
+}
+
+TEST_F(PlottedValues, SubgroupChartReadsPairsWithTheSubgroupFlag) {
+    WorkingChart& c = make(-3, 19, 4);
+    c.RData[6] = 10.5f;
+    c.RData[7] = 1.25f;
+    c.RDataI[3] = 1;  // questioned
+    EXPECT_EQ(GetPlottedValue(3, 0), 10.5);
+    EXPECT_EQ(GetPlottedValue(3, 1), 1.25);
+    EXPECT_EQ(HasPlottedValue(3, 0, false, 0, 0), 1);
+    EXPECT_EQ(HasPlottedValue(3, 1, false, 0, 0), 1);
+}
+
+TEST_F(PlottedValues, ProportionAndCusumChartsReadThePlottedArray) {
+    WorkingChart& c = make(-4, 3);
+    c.GV[2] = 0.25f;
+    c.PGVI[2] = kTrue;
+    c.XDataI[2] = 0;
+    EXPECT_EQ(GetPlottedValue(2, 1), 0.25);
+    EXPECT_EQ(HasPlottedValue(2, 0, false, 0, 0), kTrue);
+    c.CType = -7;  // a cusum takes the value flags
+    EXPECT_EQ(HasPlottedValue(2, 0, false, 0, 0), 0);
+}
+
+TEST_F(PlottedValues, BadIndexRaisesInGetAndGivesNoValueInTheTests) {
+    make(0, 3);
+    EXPECT_EQ(errorNumberOf([] { GetPlottedValue(50, 0); }), errnum::kSubscriptOutOfRange);
+    EXPECT_EQ(HasPlottedValue(50, 0, false, 0, 0), 0);
+    EXPECT_EQ(HasPlottedValue(1, 5, true, -12.34567f, -12.34567f), 0);
+    EXPECT_FALSE(CheckPlottedValue(5, 1, 0, 0));
+}
+
+struct BoundsCase {
+    Single value, bound1, bound2;
+    bool inside;
+};
+
+TEST_F(PlottedValues, BoundsTestAllowsATenMillionthOfTheRange) {
+    make(0, 3);
+    const BoundsCase cases[] = {
+        {10.0000001f, 0, 10, true}, {10.0000005f, 10, 0, true}, {10.01f, 0, 10, false},
+        {-0.01f, 0, 10, false},     {0, 0, 10, true},
+    };
+    for (const BoundsCase& b : cases) {
+        EXPECT_EQ(CheckPlottedValue(0, b.value, b.bound1, b.bound2), b.inside) << b.value;
+    }
+}
+
+TEST_F(PlottedValues, EqualBoundsStandForTheDrawnScale) {
+    WorkingChart& c = make(0, 3);
+    c.sngMaxScaleValue[0] = 12;
+    c.sngMinScaleValue[0] = 2;
+    c.pt[0] = 1;  // the scale runs from 20 to 120
+    c.XData[1] = 110;
+    c.XDataI[1] = kTrue;
+    c.XData[2] = 130;
+    c.XDataI[2] = 1;
+    for (Single b : {kDrawnScaleBounds, 4.0f}) {
+        EXPECT_EQ(HasPlottedValue(1, 0, true, b, b), kTrue);
+        EXPECT_EQ(HasPlottedValue(2, 0, true, b, b), 0);
+    }
+    EXPECT_EQ(HasPlottedValue(2, 0, false, 0, 0), 1);  // a questioned value keeps its flag
+
+    // A scale without span holds only its own level.
+    c.sngMinScaleValue[0] = 11;
+    c.sngMaxScaleValue[0] = 11;
+    EXPECT_TRUE(CheckPlottedValue(0, 110, kDrawnScaleBounds, kDrawnScaleBounds));
+    EXPECT_FALSE(CheckPlottedValue(0, 110.0001f, kDrawnScaleBounds, kDrawnScaleBounds));
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,61 @@
+// The fonts of a chart's texts: one setter per text element puts the chart's font for it onto
+// the target, scaled by the overall font setting, the several-charts factor and the minimum
+// picture font size; thumbnails use fixed sizes. And the font steps of a drawing that measure the
+// elements for the layout.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/logic/drawing_target.h"
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// The setting Graphs / "OverallFontScaleFactorPercentage" (default "100") divided by 100; a text
+// that is not a number raises error 13.
+Single GetFontScaleFactor();
+
+// The size to use for a font of the given size: raised to Jpeg / "MinFontSize" (default "7")
+// for web pictures, and to the several-charts view's minimum when it asks for one.
+Single GetMinFontSize(Single size);
+
+// Sets the target's font size to the largest of startSize, startSize - 0.5, ... (above 0) at
+// which the text is no wider than width; below 0 the start is the target's current size.
+void FitFontSizeToWidth(DrawingTarget& target, const std::string& text, Single width, Single startSize);
+
+// The font setters. A property write that the target refuses is skipped and the next is made.
+void ApplyDefaultFont(DrawingTarget& target);
+void ApplyTitleFont(DrawingTarget& target);
+void ApplyVerticalAxisTitleFont(DrawingTarget& target);
+void ApplyHorizontalAxisTitleFont(DrawingTarget& target);
+void ApplyAxisLabelFont(DrawingTarget& target);
+void ApplyScaleFont(DrawingTarget& target);
+void ApplyStatsFont(DrawingTarget& target);
+void ApplyGraphTextFont(DrawingTarget& target);
+void ApplyReferenceFont(DrawingTarget& target);
+// Graph text n (1 to 50) with its own font; outside 1 to 50 only the bold flag is set.
+void ApplyGraphTextItemFont(DrawingTarget& target, Integer n);
+
+// What the font steps measure for the layout, in the target's scale units.
+struct ChartTextMeasures {
+    Integer intVAxisTitleWidth = 0, intVAxisTitleHeight = 0;
+    Integer intHAxisTitleWidth = 0, intHAxisTitleHeight = 0;
+    Integer intStatsCharWidth = 0, intStatsLineHeight = 0;
+    Integer intGTextCharWidth = 0, intGTextLineHeight = 0;
+    Integer intFileStatsLineHeight = 0;
+    Integer intThumbnailTitleLineHeight = 0;
+};
+ChartTextMeasures& chartTextMeasures();
+
+// "DGE Start Fonts (default)": the bold flag for the drawing, the default font, and the half
+// character units of the chart geometry.
+void StartDefaultFont(DrawingTarget& target);
+// "DGE Start Fonts (filestat)": the file statistics line's font on the printer and its height.
+void StartFileStatsFont(DrawingTarget& printer);
+// The thumbnail's title fitted to the target's width, and its line height.
+void FitThumbnailTitleFont(DrawingTarget& target, const std::string& title);
+// The fonts of one chart part (GType): the vertical axis title (measured in the turned font),
+// the horizontal axis title, the statistics and the graph texts.
+void StartChartPartFonts(DrawingTarget& target);
+
+}  // namespace vg

@@ -1,0 +1,68 @@
+// What the chart drawing shares between its steps and with its callers: the drawing-mode flags
+// that callers set before they draw, the print options, the values that start-up reads from the
+// settings for the drawing, and the state of the target under way.
+#pragma once
+
+#include "platform/graphics/logic/drawing_target.h"
+#include "runtime/basic_types.h"
+#include "runtime/bounded_array.h"
+
+namespace vg {
+
+struct DrawingState {
+    // ---- Modes, set by the callers ----
+    Integer blnPrinting = 0;  // the target is the printer
+    bool blnThumbnail = false;
+    bool blnThumbnailBold = false;
+    bool blnMakingWebPictures = false;
+    Integer intMultiCols = 1;
+    Integer intMultiRows = 1;
+    Integer intMultiCol = 0;
+    Integer intMultiRow = 0;
+    Single sngMultiFontFactor = 1;
+    Integer blnBold = 0;  // every font bold and thicker lines
+
+    // ---- Print options (set from the settings at start-up and by the print options) ----
+    bool blnBlackAndWhite = false;
+    Integer intPrintBoldWidth = 4;
+    bool blnPrintFileStats = false;
+    BoundedArray<Single> sngPrintMargins{0, 3};  // twips: 0 top, 1 right, 2 bottom, 3 left
+
+    // ---- The target under way ----
+    Single sngGraphLeft = 0;  // left x of the chart's area: the primitives add it to every x
+    bool blnRotatedFontSelected = false;
+    BoundedArray<Single> sngPrinterOffsets{0, 3};  // twips: 0 top, 1 right, 2 bottom, 3 left
+    // The printer of the print job under way, when there is one; while printing without it the
+    // target itself is taken as the printer.
+    DrawingTarget* printer = nullptr;
+
+    bool printing() const { return blnPrinting != 0; }
+    // Lines and texts come out black: black-and-white output on the printer or in a thumbnail.
+    bool blackAndWhiteRule() const { return blnBlackAndWhite && (printing() || blnThumbnail); }
+};
+
+// Values that start-up reads from the settings (section "StartUp") and the options window
+// changes; the drawing only reads them. Until start-up fills them they hold the defaults.
+struct DrawingStartupValues {
+    // How vertical text reaches the printer: 0 turned font, 1 turned bitmap, 2 line runs through
+    // the device, any other value line runs through the target's Line.
+    Integer intVerticalPrintingOption = 2;
+    // Turned text by pixels on screens as well.
+    bool blnForceBitmapPrintScreen = false;
+    // Cell size of the text placement grid in half character widths.
+    Single sngAutoTextGapRatio = 1.5f;
+    // Bit 1 horizontal grid lines, bit 2 vertical grid lines.
+    Integer intGridLineFlags = 0;
+    bool blnAdvancedSubGroupSymbols = false;
+};
+
+DrawingState& drawingState();
+DrawingStartupValues& drawingStartupValues();
+
+// The printer of the print job, or the target itself while printing without one.
+DrawingTarget& PrinterFor(DrawingTarget& target);
+
+// Back to the state the program starts with; for tests.
+void resetDrawingState();
+
+}  // namespace vg

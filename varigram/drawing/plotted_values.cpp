@@ -1,0 +1,77 @@
+#include "varigram/drawing/plotted_values.h"
+
+#include <algorithm>
+
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/stats/scale.h"
+
+namespace vg {
+
+namespace {
+
+constexpr Integer kCusumChart = -7;
+constexpr Integer kUChart = -5;
+constexpr Integer kPChart = -4;
+constexpr Integer kSubGroupChart = -3;
+constexpr Integer kSingleMeasurements = -1;
+
+struct PlottedPoint {
+    Single value = 0;
+    Integer flag = 0;
+};
+
+PlottedPoint plottedPoint(const WorkingChart& c, Integer i, Integer part) {
+    switch (c.CType) {
+        case kCusumChart: return {c.GV.at(i), c.XDataI.at(i)};
+        case kUChart:
+        case kPChart: return {c.GV.at(i), c.PGVI.at(i)};
+        case kSubGroupChart: return {c.RData.at(2 * Long(i) + part), c.RDataI.at(i)};
+        case kSingleMeasurements:
+            if (part == 0) return {c.XData.at(i), c.XDataI.at(i)};
+            // The moving range between points i - 1 and i is kept at i - 1; point 0 has none.
+            if (i == 0) return {0, 0};
+            return {c.RData.at(i - 1), c.RDataI.at(i - 1)};
+        default: return {c.XData.at(i), c.XDataI.at(i)};
+    }
+}
+
+// Whether the value lies outside the bounds; equal bounds are the part's drawn scale.
+bool outsideBounds(Integer part, double value, Single bound1, Single bound2) {
+    if (bound1 == bound2) {
+        const WorkingChart& c = workingChart();
+        const Double power = DecimalPower(CInt(c.pt.at(part)));
+        bound1 = CSng(c.sngMaxScaleValue.at(part) * power);
+        bound2 = CSng(c.sngMinScaleValue.at(part) * power);
+    }
+    const double top = std::max(bound1, bound2);
+    const double bottom = std::min(bound1, bound2);
+    const double range = top - bottom;
+    if (range == 0) return top < value || bottom > value;
+    return (value - top) / range > 1e-7 || (value - bottom) / range < -1e-7;
+}
+
+}  // namespace
+
+Double GetPlottedValue(Integer i, Integer part) { return plottedPoint(workingChart(), i, part).value; }
+
+Integer HasPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1, Single bound2) {
+    PlottedPoint point;
+    ResumeNext steps;
+    if (!steps.step([&] { point = plottedPoint(workingChart(), i, part); })) return 0;
+    if (point.flag != 0 && checkBounds) {
+        bool outside = true;
+        steps.step([&] { outside = outsideBounds(part, point.value, bound1, bound2); });
+        if (outside) point.flag = 0;
+    }
+    return point.flag;
+}
+
+bool CheckPlottedValue(Integer part, Single value, Single bound1, Single bound2) {
+    bool outside = true;
+    ResumeNext().step([&] { outside = outsideBounds(part, value, bound1, bound2); });
+    return !outside;
+}
+
+}  // namespace vg
