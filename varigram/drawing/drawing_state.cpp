@@ -10,6 +10,8 @@ DrawingStartupValues theStartupValues;
 DrawingState& drawingState() { return theState; }
 DrawingStartupValues& drawingStartupValues() { return theStartupValues; }
 
+bool PrintJobGoesOn() { return !theState.printJobGoesOn || theState.printJobGoesOn(); }
+
 DrawingTarget& PrinterFor(DrawingTarget& target) {
     DrawingTarget* printer = theState.printer;
     return printer != nullptr ? *printer : target;

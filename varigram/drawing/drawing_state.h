@@ -3,6 +3,8 @@
 // settings for the drawing, and the state of the target under way.
 #pragma once
 
+#include <functional>
+
 #include "platform/graphics/logic/drawing_target.h"
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
@@ -36,6 +38,10 @@ struct DrawingState {
     // target itself is taken as the printer.
     DrawingTarget* printer = nullptr;
 
+    // The print-job window's answer while printing: true while its job goes on ("ok"), false
+    // once its Cancel button stopped it. Installed by the print job; none means it goes on.
+    std::function<bool()> printJobGoesOn;
+
     bool printing() const { return blnPrinting != 0; }
     // Lines and texts come out black: black-and-white output on the printer or in a thumbnail.
     bool blackAndWhiteRule() const { return blnBlackAndWhite && (printing() || blnThumbnail); }
@@ -58,6 +64,9 @@ struct DrawingStartupValues {
 
 DrawingState& drawingState();
 DrawingStartupValues& drawingStartupValues();
+
+// Whether the print job under way goes on; always true when no print job said otherwise.
+bool PrintJobGoesOn();
 
 // The printer of the print job, or the target itself while printing without one.
 DrawingTarget& PrinterFor(DrawingTarget& target);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <cstdlib>
 
 #include "platform/graphics/image_target.h"
 #include "platform/graphics/painter_drawing.h"
+#include "platform/graphics/printer_target.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/drawing/vertical_text.h"
@@ -133,6 +136,62 @@ TEST_F(DrawingPicture, LinesOfEachStyleTurnedTextAndAClippedLine) {
     EXPECT_EQ(countNot(image, QRect(320, 301, 60, 15), kChartYellow), 0);
     EXPECT_GE(wrapped.lineCount, 2);
     EXPECT_LE(wrapped.widest, 60);
+}
+
+// The same on a printer (a PDF file, drawing-primitives.pdf): printer pixels, millimetre dashes,
+// vertical text as runs of lines, and the black-and-white rule.
+TEST_F(DrawingPicture, PrinterPageWithDashesVerticalTextAndBlackAndWhite) {
+    const QString file = pictureFolder() + QStringLiteral("/drawing-primitives.pdf");
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(file);
+    pdf.setPageSize(QPageSize(QPageSize::A5));
+    pdf.setResolution(300);
+    {
+        PrinterTarget page(pdf);
+        ASSERT_TRUE(page.isActive());
+        page.SetScaleMode(kScalePixels);
+        state().printer = &page;
+        state().blnPrinting = kTrue;
+        const Single mm = 300 / 25.4f;
+        auto at = [mm](double millimetres) { return ToCoordinate(millimetres * mm); };
+
+        page.SetFontSize(10);
+        for (Integer style : {kDrawSolid, kDrawDash, kDrawDot}) {
+            const Integer y = at(15 + 8 * style);
+            page.SetDrawStyle(style);
+            DrawStyledLine(page, at(10), y, at(80), y, kBlue);
+            page.SetDrawStyle(kDrawSolid);
+            PrintTextAt(page, at(85), static_cast<Integer>(y - at(2)),
+                        style == kDrawSolid  ? "solid"
+                        : style == kDrawDash ? "dashed: 2 mm, gaps 1 mm"
+                                             : "dotted: 1 mm, gaps 1 mm",
+                        kBlack);
+        }
+        page.SetFontSize(14);
+        page.SetFontBold(true);
+        DrawTextBlock(page, at(20), at(120), "Line runs", kRed);
+        drawingStartupValues().intVerticalPrintingOption = 0;
+        DrawTextBlock(page, at(35), at(120), "Turned font", kRed);
+        drawingStartupValues().intVerticalPrintingOption = 1;
+        DrawTextBlock(page, at(50), at(120), "Bitmap", kRed);
+        drawingStartupValues().intVerticalPrintingOption = 2;
+
+        state().blnBlackAndWhite = true;
+        page.SetFontBold(false);
+        page.SetFontSize(10);
+        DrawLineOrPoint(page, at(70), at(60), at(120), at(60), kRed);
+        DrawLineOrPoint(page, at(70), at(70), at(120), at(70), kRed, 0, 0, true);
+        PrintTextAt(page, at(70), at(75), "black and white: red comes out black", kRed);
+        DrawTextBlock(page, at(70), at(140), "Black", kRed);
+        page.finish();
+        state().printer = nullptr;
+    }
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << file.toStdString();
+    EXPECT_TRUE(out.read(4) == "%PDF");
+    EXPECT_GT(out.size(), 1000);
+    std::printf("printed: %s\n", file.toLocal8Bit().constData());
 }
 
 }  // namespace
