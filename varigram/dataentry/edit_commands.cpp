@@ -234,6 +234,19 @@ void NumberOfDataCommand(const AskForText& ask) {
     if (!SetNumberOfData(*count, true)) windows().messages.Beep();
 }
 
+void ColumnDescriptionCommand(Long index, const AskForText& ask) {
+    WorkingChart& chart = workingChart();
+    if (chart.blnDataLocked || chart.ParetoNumber > 0 || GridMapFor(chart).layout != GridLayout::pu) return;
+    if (index < 0 || index > 1) return;
+    const std::string answer =
+        ask("Please enter the new column description", "Column Descriptions", chart.strpuColDescription[index]);
+    if (answer.empty() && ShowMessageBox("Do you wish to reset the column desctription to the default?",
+                                         kBoxOkCancel + kBoxQuestion + 256) != kAnswerOk)
+        return;
+    ChartCommand command({.description = "Column Descriptions"});
+    chart.strpuColDescription[index] = answer.empty() ? DefaultPuColumnHeading(chart.CType, index) : answer;
+}
+
 EditMenuState EditMenuFor(const WorkingChart& chart, const GridSelection& selection, bool clipboardHasText) {
     EditMenuState state;
     const bool editable = !chart.blnDataLocked && chart.ParetoNumber <= 0;

@@ -59,6 +59,11 @@ std::string ShiftDataPrompt(const WorkingChart& chart);
 void NumberOfDataCommand(const AskForText& ask);
 std::string NumberOfDataPrompt(const WorkingChart& chart);
 
+// A double click on the heading of a p or u chart's value column (index 0 or 1): asks for the
+// column's new description; an empty answer, confirmed, brings the default heading back. One undo
+// step "Column Descriptions". Nothing while the data are locked or for other charts.
+void ColumnDescriptionCommand(Long index, const AskForText& ask);
+
 // The Edit menu's items when it opens.
 struct EditMenuState {
     bool pasteEnabled = false;

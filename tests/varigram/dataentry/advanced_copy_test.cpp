@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"Colours", chart_type::kRun, AdvancedPart::colours, "Colours\r\n-1\r\n255\r\n"},
         PartCase{"GraphText", chart_type::kRun, AdvancedPart::graphTexts, "Graph Text\r\n\r\nhi\r\n"},
         PartCase{"Splits", chart_type::kRun, AdvancedPart::splits, "Splits\r\nSplit\r\nRun(Trend)\r\n"}),
-    [](const ::testing::TestParamInfo<PartCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PartCase>& row) { return std::string(row.param.name); });
 
 TEST_F(AdvancedCopyTest, ParetoDataHasACountPerCategoryAndTheSampleSize) {
     WorkingChart& c = useChart(chart_type::kRun, {1, 1});

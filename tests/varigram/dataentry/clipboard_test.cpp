@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"FirstFieldQuestionMeansNoLabels", chart_type::kRun, "?5\t7", {5, 7, 1}, {}},
         PasteCase{"LargeNumberEmptiesItsCell", chart_type::kRun, "2E+35\r\n1E+35\r\n", {kNoValue, 1e35f, 1}, {}},
         PasteCase{"SevenDigitsStored", chart_type::kRun, "1.23456789", {1.234568f, 1, 1}, {}}),
-    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PasteCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ClipboardTest, QuestionMarksOnlyLeadAValue) {
     WorkingChart& c = useChart(chart_type::kRun, {1, 1, 1});
@@ -195,8 +195,12 @@ TEST_F(ClipboardTest, CopiedCellsPasteBackAsTheyWere) {
     for (Long i = 0; i <= 2; ++i) {
         EXPECT_EQ(workingChart().XDataI[i], source.XDataI[i]) << i;
         EXPECT_EQ(workingChart().RDataI[i], source.RDataI[i]) << i;
-        if (source.XDataI[i] != 0) EXPECT_EQ(workingChart().XData[i], source.XData[i]) << i;
-        if (source.RDataI[i] != 0) EXPECT_EQ(workingChart().RData[i], source.RData[i]) << i;
+        if (source.XDataI[i] != 0) {
+            EXPECT_EQ(workingChart().XData[i], source.XData[i]) << i;
+        }
+        if (source.RDataI[i] != 0) {
+            EXPECT_EQ(workingChart().RData[i], source.RData[i]) << i;
+        }
     }
     EXPECT_EQ(CopyCommand({1, 1, 3, 2}), copied);
 }

@@ -123,6 +123,24 @@ TEST_F(EditCommandsTest, NumberOfDataOnLockedDataSaysSoAndChangesNothing) {
     EXPECT_EQ(c.NSam, 1);
 }
 
+TEST_F(EditCommandsTest, AColumnDescriptionIsAskedForAndAnEmptyAnswerRestoresTheDefault) {
+    WorkingChart& c = usePuChart(chart_type::kU, {4, 6}, {2, 3});
+    c.strpuColDescription[1] = "Hours";
+    ColumnDescriptionCommand(1, answer("Shifts"));
+    EXPECT_EQ(asked[0].prompt, "Please enter the new column description");
+    EXPECT_EQ(asked[0].defaultText, "Hours");
+    EXPECT_EQ(c.strpuColDescription[1], "Shifts");
+    windows.answers = {kAnswerOk};
+    ColumnDescriptionCommand(1, answer(""));
+    EXPECT_EQ(windows.prompts(),
+              std::vector<std::string>{"Do you wish to reset the column desctription to the default?"});
+    EXPECT_EQ(c.strpuColDescription[1], "Interval length");
+    EXPECT_EQ(undoDescriptions(), (std::vector<std::string>{"Column Descriptions", "Column Descriptions"}));
+    windows.answers = {kAnswerCancel};
+    ColumnDescriptionCommand(1, answer(""));
+    EXPECT_EQ(undoSteps().size(), 2u) << "a cancelled reset records nothing";
+}
+
 TEST_F(EditCommandsTest, EditMenuState) {
     WorkingChart& c = useChart(kSubGroupChartType, {1, 2, 3, 4}, 1);
     c.Comments[3] = "note";

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"SubgroupHalfStrideRoundsToEven", kSubGroupChartType, 5, 1, 2, 2, true, X, 3, 1, 3, 3,
                                   3},
                       MappingCase{"SubgroupCellBeyondValues", kSubGroupChartType, 7, 1, 4, 2, false, X, 0, 0, 0, 5, 3}),
-    [](const ::testing::TestParamInfo<MappingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MappingCase>& row) { return std::string(row.param.name); });
 
 TEST(GridMap, CellOfValueIsTheInverseOfTheMapping) {
     const WorkingChart chart = makeChart(kSubGroupChartType, std::vector<Single>(20, 1.0f), 3);

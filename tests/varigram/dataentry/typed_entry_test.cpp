@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, EditBoxEntries,
                                            EntryCase{"Minus1E36IsRefused", "-1E36", EntryResult::refused, 1, -1},
                                            EntryCase{"SevenDigitsAreKept", "1.23456789", EntryResult::advance,
                                                      1.234568f, -1}),
-                         [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EntryCase>& row) { return std::string(row.param.name); });
 
 TEST_F(EditBoxTest, ATypedValueIsOneTypingEntryAndNoStepOfItsOwn) {
     enter("12");
@@ -138,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Times, MinutesEntries,
                                            MinutesCase{"LetterInATime", "1:3a 2:45", false, 0, false},
                                            MinutesCase{"NoBlank", "1:30", false, 0, false},
                                            MinutesCase{"Empty", "", false, 0, false}),
-                         [](const ::testing::TestParamInfo<MinutesCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<MinutesCase>& row) { return std::string(row.param.name); });
 
 TEST(MinutesEntry, APeriodSeparatesMinutesUntilTheTimeHasAColon) {
     EXPECT_TRUE(PeriodBecomesColon("1", 1));
@@ -248,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridKeys,
                                            KeyCase{"Digit", U'7', " 12.5", GridKeyAction::startEditing, "7"},
                                            KeyCase{"Minus", U'-', " 12.5", GridKeyAction::startEditing, "-"},
                                            KeyCase{"Letter", U'q', " 12.5", GridKeyAction::startEditing, ""}),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.name); });
 
 TEST(GridKeys, LockedDataAndParetoCharts) {
     WorkingChart chart;
@@ -291,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, NextCells,
                                            MoveCase{"SubgroupNextColumn", kSubGroupChartType, 6, 1, 3, 1, 1, 2, false},
                                            MoveCase{"SubgroupLastCellBeeps", kSubGroupChartType, 6, 1, 3, 2, 1, 2,
                                                     true}),
-                         [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MoveCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vg

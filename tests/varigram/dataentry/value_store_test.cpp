@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FlagRules,
                                            FlagCase{"TextWithoutNumberStoresNoNumber", -1, "abc", 12.5f, -1, " 12.5"},
                                            FlagCase{"LeadingNumberIsRead", -1, "  8.25kg", 8.25f, -1, " 8.25"},
                                            FlagCase{"ExponentIsRead", -1, "1.5E+07", 1.5e7f, -1, " 1.5E+07"}),
-                         [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FlagCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ValueStoreTest, PAndUChartsCombineBothFlagsAndShowColumnOneInTheEditBox) {
     WorkingChart& c = usePuChart(chart_type::kP, {20, 30}, {4, 5});

@@ -1,0 +1,107 @@
+// The data entry of the main window as one widget that a window hosts: the edit box txtInput,
+// the minutes box chkmins and the grid fgInput (a view over the working chart), with the Edit
+// menu's commands as actions on the grid and the desktop's clipboard.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "varigram/dataentry/advanced_copy.h"
+#include "varigram/dataentry/edit_commands.h"
+#include "varigram/dataentry/service_words.h"
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QTableView;
+
+namespace vg {
+
+class DataGridModel;
+
+class DataEntryPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataEntryPanel(QWidget* parent = nullptr);
+
+    QTableView* grid() const { return grid_; }
+    QLineEdit* editBox() const { return editBox_; }
+    QCheckBox* minutesBox() const { return minutesBox_; }
+    DataGridModel* model() const { return model_; }
+
+    // The window's set-up for the chart now shown: the grid built anew, its selection and scroll
+    // position kept when asked and the grid's size is the same, else the first value cell.
+    void setup(bool keepGridPosition);
+    // The chart's data changed: the shown cells and the edit box are brought up to date.
+    void refreshCells();
+
+    GridSelection selection() const;
+    // Moves the selection (current cell row, col; other corner rowSel, colSel) and refreshes once.
+    void selectCells(const GridSelection& selection);
+
+    // The Edit menu's commands.
+    void copy();
+    void cut();
+    void paste();
+    void clear();
+    void selectAll();
+    void selectAllAndCopy();
+    void shiftData();
+    void numberOfData();
+    void advancedCopyCutDelete(const std::string& action, const AdvancedParts& parts);
+    EditMenuState editMenuState() const;
+
+    // The Edit menu's actions (with their shortcuts), for a window to put in its menus.
+    QAction* copyAction() const { return copyAction_; }
+    QAction* cutAction() const { return cutAction_; }
+    QAction* pasteAction() const { return pasteAction_; }
+    QAction* clearAction() const { return clearAction_; }
+    QAction* selectAllAction() const { return selectAllAction_; }
+
+    void setMinutesEntryOffered(bool offered);
+    // Set by the window while a comment box is open: no edit command runs meanwhile.
+    void setCommentBoxShown(bool shown) { commentBoxShown_ = shown; }
+
+    // The input box of Shift Data, Number of Data and the column descriptions (the program's own
+    // by default).
+    AskForText ask;
+    // What a service word leaves for the window (colours, printing options, diagnostics).
+    std::function<void(const ServiceWordEffects&)> serviceWordDone;
+
+Q_SIGNALS:
+    // The selected point for the side graph, -1 when the selection spans several points.
+    void pointSelected(long point);
+    // Enter moved to the first cell of a point while user labels are edited.
+    void labelEditorWanted(long point);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildActions();
+    void selectionChanged();
+    void advance();
+    void processEditBoxEntry();
+    bool handleGridKey(const QString& text, int key);
+    bool handleEditBoxKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void storeTyped(const CellEntry& entry);
+    std::string currentCellText() const;
+    double graphTextWidth(const std::string& text) const;
+    void fitColumns();
+
+    DataGridModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
+    QLineEdit* editBox_ = nullptr;
+    QCheckBox* minutesBox_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QAction* selectAllAction_ = nullptr;
+    bool commentBoxShown_ = false;
+    bool settingUp_ = false;
+};
+
+}  // namespace vg

@@ -1,0 +1,41 @@
+// The data-entry grid's model: a view over the working chart, so that a chart of any size opens at
+// once. Headings are the header sections; every cell's text is asked of the chart when shown.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPixmap>
+
+#include "varigram/dataentry/grid_map.h"
+
+namespace vg {
+
+class DataGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataGridModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The chart's layout or size may have changed: the grid is built anew.
+    void rebuild();
+    // Values, flags, labels or comments changed: the shown cells are asked again.
+    void refreshCells();
+    // One grid row changed (p and u charts: both of its cells).
+    void refreshRow(Long gridRow);
+
+    const GridMap& map() const { return map_; }
+    // The grid's cell (row and column from 1) of a model index, and back.
+    static Long gridRow(const QModelIndex& index) { return Long(index.row()) + 1; }
+    static Long gridCol(const QModelIndex& index) { return Long(index.column()) + 1; }
+    QModelIndex indexOfCell(Long row, Long col) const { return index(int(row - 1), int(col - 1)); }
+
+private:
+    GridMap map_;
+    QPixmap commentMark_;
+};
+
+}  // namespace vg
