@@ -3,17 +3,51 @@
 
 set_property(GLOBAL PROPERTY VARIGRAM_LOGIC_TARGETS "")
 set_property(GLOBAL PROPERTY VARIGRAM_LOGIC_SOURCE_DIRS "")
+set_property(GLOBAL PROPERTY VARIGRAM_SHARED_TARGETS "")
 
 function(vg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
 endfunction()
 
-# vg_logic_library(<name> SOURCES ... [DEPS ...])
+# A shared library exports only what its headers declare between
+# "#pragma GCC visibility push(default)" and "pop"; everything else stays
+# inside it. It may link only other shared libraries of the tree: a static one
+# linked into it would be linked into the program as well, and the program
+# would then hold two copies of that library's state (its settings, its
+# singletons), one seen from each side.
+function(vg_shared_library_defaults name)
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+  foreach(dep IN LISTS ARGN)
+    if(TARGET ${dep} AND NOT dep MATCHES "::")
+      get_target_property(type ${dep} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        message(FATAL_ERROR "Shared library ${name} may not link the static library ${dep}: "
+                            "the program would hold a second copy of ${dep}; make ${dep} shared")
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY VARIGRAM_SHARED_TARGETS ${name})
+endfunction()
+
+# vg_add_library(<name> <shared: TRUE or FALSE> SOURCES ... DEPS ...)
+function(vg_add_library name shared)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(shared)
+    add_library(${name} SHARED ${ARG_SOURCES})
+    vg_shared_library_defaults(${name} ${ARG_DEPS})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+endfunction()
+
+# vg_logic_library(<name> SOURCES ... [DEPS ...] [SHARED])
 # A logic library uses only the standard library, runtime/ and other logic
 # libraries. Linking anything else (Qt above all) stops the configure step.
+# SHARED is for the libraries whose state must exist once in a process that
+# also loads a shared library using them.
 function(vg_logic_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS" ${ARGN})
+  vg_add_library(${name} "${ARG_SHARED}" SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   vg_warnings(${name})
   get_property(logic GLOBAL PROPERTY VARIGRAM_LOGIC_TARGETS)
@@ -31,11 +65,7 @@ endfunction()
 # A library that may use Qt: windows, controls and the Qt side of platform layers.
 function(vg_qt_library name)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS" ${ARGN})
-  if(ARG_SHARED)
-    add_library(${name} SHARED ${ARG_SOURCES})
-  else()
-    add_library(${name} STATIC ${ARG_SOURCES})
-  endif()
+  vg_add_library(${name} "${ARG_SHARED}" SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   # Only Qt targets run moc: the logic targets build without its extra step.
   set_target_properties(${name} PROPERTIES AUTOMOC ON)

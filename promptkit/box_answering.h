@@ -7,6 +7,9 @@
 
 #include "promptkit/preset_answers.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 class QWidget;
 
 namespace vg::promptkit {
@@ -22,3 +25,5 @@ QString toQString(const std::string& text);
 std::string toStdString(const QString& text);
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -78,3 +81,5 @@ private:
 };
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -79,3 +82,5 @@ private:
 };
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

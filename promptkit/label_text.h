@@ -3,6 +3,9 @@
 
 #include <QString>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 class QFont;
 
 namespace vg::promptkit {
@@ -17,3 +20,5 @@ QString wrappableText(const QString& text, const QFont& font, int widthPx);
 QString withoutBreakPoints(const QString& shown);
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

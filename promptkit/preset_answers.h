@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 class QWidget;
 
 namespace vg::promptkit {
@@ -79,3 +82,5 @@ void clearShownBoxes();
 void resetPresetAnswers();
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg::promptkit {
 
 class Procs {
@@ -25,3 +28,5 @@ public:
 };
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

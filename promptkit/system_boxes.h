@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg::promptkit {
 
 // The standard flag word (buttons, icon, default button; right-to-left reading and set
@@ -23,3 +26,5 @@ std::string systemInputBox(const std::string& prompt, const std::string& title =
                            const std::optional<int32_t>& context = std::nullopt);
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

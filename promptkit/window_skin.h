@@ -6,6 +6,9 @@
 
 #include <memory>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 class QColor;
 class QWidget;
 
@@ -33,3 +36,5 @@ constexpr int twipsToPixels(int twips) {
 }
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

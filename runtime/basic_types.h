@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 using Integer = std::int16_t;  // 16-bit: keeps overflow, file and undo byte layouts
@@ -17,3 +20,5 @@ inline constexpr Integer kFalse = 0;
 inline constexpr Integer toFlag(bool b) { return b ? kTrue : kFalse; }
 
 }  // namespace vg
+
+#pragma GCC visibility pop

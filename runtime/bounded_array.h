@@ -11,6 +11,9 @@
 #include "runtime/basic_types.h"
 #include "runtime/errors.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 namespace detail {
@@ -204,3 +207,5 @@ private:
 };
 
 }  // namespace vg
+
+#pragma GCC visibility pop

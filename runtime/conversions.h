@@ -5,6 +5,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // Rounding to whole numbers. An exact half goes to the even neighbour (2.5 -> 2, 3.5 -> 4);
@@ -37,3 +40,5 @@ double CDbl(std::string_view text);
 Single CSng(std::string_view text);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 std::string Cp1252ToUtf8(std::string_view bytes);
@@ -19,3 +22,5 @@ char32_t Cp1252ToUnicode(unsigned char byte);
 int UnicodeToCp1252(char32_t code);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The escapes, after byte 0x81:
@@ -28,3 +31,5 @@ std::string Utf8ToEscapedCp1252(std::string_view utf8, Cp1252Escapes also = {});
 std::string EscapedCp1252ToUtf8(std::string_view bytes);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

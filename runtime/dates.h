@@ -8,6 +8,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // Months and days beyond their range carry over: month 13 is January of the next year, day 0
@@ -41,3 +44,5 @@ std::string MonthName(Integer month, bool abbreviate = false);
 std::string WeekdayName(Integer weekday, bool abbreviate = false, Integer firstDayOfWeek = 1);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

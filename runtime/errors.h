@@ -5,6 +5,9 @@
 #include <string>
 #include <utility>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 namespace errnum {
@@ -91,3 +94,5 @@ private:
 };
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // Order of day, month and year in the user's short date form.
@@ -34,3 +37,5 @@ private:
 };
 
 }  // namespace vg
+
+#pragma GCC visibility pop

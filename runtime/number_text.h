@@ -7,6 +7,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The form of the system's text files (chart files, undo files): the period as separator
@@ -31,3 +34,5 @@ std::string CStr(Long value);
 std::string CStrExact(float value);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

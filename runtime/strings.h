@@ -9,6 +9,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The position of find in text from character start on; 0 when it is not there, when text
@@ -48,3 +51,5 @@ std::string Chr(Long code);
 Integer Asc(std::string_view text);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // One character read from UTF-8 text. A byte that does not start a well-formed sequence
@@ -20,3 +23,5 @@ Utf8Char decodeUtf8(std::string_view text, std::size_t at);
 void appendUtf8(std::string& out, char32_t code);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

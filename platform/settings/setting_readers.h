@@ -5,6 +5,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The application under which the main program keeps its settings.
@@ -30,3 +33,5 @@ Single ReadSingleSetting(const std::string& application, const std::string& sect
 void SaveFlagSetting(const std::string& application, const std::string& section, const std::string& key, bool value);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 using SettingPairs = std::vector<std::pair<std::string, std::string>>;
@@ -62,3 +65,5 @@ void DeleteSetting(const std::string& application, const std::string& section, c
 SettingPairs GetAllSettings(const std::string& application, const std::string& section);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg::promptkit {
 
 // Every line feed becomes the marker's first character; carriage returns are dropped.
@@ -27,3 +30,5 @@ std::string InsertLineBreaks(std::string_view strText, std::string_view strvbCrL
                              const TextWidthFunction& textWidth);
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg::promptkit {
 
 // Button sets (flag word AND 7).
@@ -76,3 +79,5 @@ MsgBoxPlan planMessageBox(int32_t flags);
 int16_t answerForButton(const MsgBoxPlan& plan, int32_t buttonPressed);
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg::promptkit {
 
 // The file of the running process (not of a library it has loaded); empty when unknown.
@@ -20,3 +23,5 @@ void setProgramInternalName(std::string name);
 std::string GetVersionInfoString(const std::string& fileName, const std::string& valueName);
 
 }  // namespace vg::promptkit
+
+#pragma GCC visibility pop
