@@ -28,6 +28,12 @@ std::string withoutTrailingSlash(std::string path) {
     return path;
 }
 
+std::string cacheFolder() {
+    std::string cache = env("XDG_CACHE_HOME");
+    if (cache.empty() && !HomeFolder().empty()) cache = HomeFolder() + "/.cache";
+    return cache;
+}
+
 }  // namespace
 
 std::string TempFolder() {
@@ -48,17 +54,19 @@ std::optional<std::string> MakeUniqueTempFileIn(const std::vector<std::string>& 
     return std::nullopt;
 }
 
-std::optional<std::string> MakeUniqueTempFile(const std::string& prefix) {
+std::vector<std::string> TempFileFolders() {
     std::vector<std::string> folders{TempFolder()};
     std::string runtime = env("XDG_RUNTIME_DIR");
     if (!runtime.empty()) folders.push_back(runtime);
-    std::string cache = env("XDG_CACHE_HOME");
-    if (cache.empty() && !HomeFolder().empty()) cache = HomeFolder() + "/.cache";
-    if (!cache.empty()) {
-        mkdir(cache.c_str(), 0700);
-        folders.push_back(cache);
-    }
-    return MakeUniqueTempFileIn(folders, prefix);
+    std::string cache = cacheFolder();
+    if (!cache.empty()) folders.push_back(cache);
+    return folders;
+}
+
+std::optional<std::string> MakeUniqueTempFile(const std::string& prefix) {
+    std::string cache = cacheFolder();
+    if (!cache.empty()) mkdir(cache.c_str(), 0700);
+    return MakeUniqueTempFileIn(TempFileFolders(), prefix);
 }
 
 std::string CurrentUserName() {

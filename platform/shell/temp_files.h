@@ -10,9 +10,13 @@ namespace vg {
 // The temporary folder: $TMPDIR when it names a folder, else /tmp. No trailing "/".
 std::string TempFolder();
 
+// The folders that temporary files go to, in the order they are tried: the temporary folder,
+// then $XDG_RUNTIME_DIR, then the user's cache folder (which need not exist yet).
+std::vector<std::string> TempFileFolders();
+
 // Makes a new, empty file with a unique name that begins with prefix (mkstemp, mode 0600)
-// in the first of the folders that works: the temporary folder, then $XDG_RUNTIME_DIR, then
-// the user's cache folder. Its full path, or nothing when none of them could take it.
+// in the first of the temporary-file folders that works. Its full path, or nothing when none
+// of them could take it.
 std::optional<std::string> MakeUniqueTempFile(const std::string& prefix);
 // The same in the given folders only, in that order.
 std::optional<std::string> MakeUniqueTempFileIn(const std::vector<std::string>& folders, const std::string& prefix);

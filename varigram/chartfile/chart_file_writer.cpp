@@ -2,18 +2,12 @@
 // blocks, built in memory; then the file is put in place in one step.
 #include "varigram/chartfile/chart_file_writer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "shared/paths/relative_paths.h"
+#include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/chartfile/chart_file_steps.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/reference_lines.h"
@@ -142,88 +136,11 @@ std::string FormatChartFile(WorkingChart& chart, const std::string& fname, const
     return w.out.take();
 }
 
-namespace {
-
-int errorNumberOf(int error) {
-    switch (error) {
-        case ENOENT:
-        case ENOTDIR: return errnum::kPathNotFound;
-        case ENOSPC:
-        case EDQUOT: return errnum::kDiskFull;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR:
-        case ETXTBSY: return errnum::kPathFileAccessError;
-        default: return errnum::kDeviceIoError;
-    }
-}
-
-// Writes the bytes beside the target and renames them over it: the old file stays whole
-// until the new one is complete. A link is followed, so that its target is replaced.
-void replaceFile(const std::string& fname, const std::string& bytes) {
-    std::error_code ec;
-    std::string target = fname;
-    if (std::filesystem::is_symlink(fname, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(fname, ec);
-        if (!ec) target = resolved.string();
-    }
-    struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode)) raiseError(errnum::kPathFileAccessError);
-    // The rename below would replace a read-only file as well: such a file is refused, as
-    // opening it for writing would be (its write bits count for every user, root included).
-    if (existed && ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
-        raiseError(errnum::kPathFileAccessError,
-                   errorDescription(errnum::kPathFileAccessError) + " (the file is read-only)");
-
-    std::string temp = target + ".vgsave-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) raiseError(errorNumberOf(errno));
-    auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        raiseError(errorNumberOf(error));
-    };
-    // The new file keeps the old one's permissions, or gets the usual ones.
-    mode_t mode = 0666;
-    if (existed) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
-    }
-    if (::fchmod(fd, mode) != 0) fail(errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        raiseError(errorNumberOf(error));
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        raiseError(errorNumberOf(error));
-    }
-}
-
-}  // namespace
-
 ChartWriteResult WriteChartFile(const std::string& fname, WorkingChart& chart, const ChartWriteOptions& options) {
     ChartWriteResult result;
     try {
         const std::string bytes = FormatChartFile(chart, fname, options, result);
-        replaceFile(fname, bytes);
+        ReplaceChartFile(fname, bytes);
     } catch (const BasicError& e) {
         result.errorNumber = e.number();
         result.description = e.description();

@@ -47,8 +47,8 @@ struct ChartWriteResult {
 std::string FormatChartFile(WorkingChart& chart, const std::string& fname, const ChartWriteOptions& options,
                             ChartWriteResult& result);
 
-// Builds the file and puts it in place of fname (a temporary file in the same folder,
-// renamed over the old one), so that a failure leaves the old file as it was.
+// Builds the file and puts it in place of fname (ReplaceChartFile: a temporary file in the
+// same folder, renamed over the old one), so that a failure leaves the old file as it was.
 ChartWriteResult WriteChartFile(const std::string& fname, WorkingChart& chart, const ChartWriteOptions& options = {});
 
 // The present local date and time to the second, as a date value.

@@ -9,6 +9,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/chartfile/chart_file_reader.h"
+#include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/files/complete_chart.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/recent_files.h"
@@ -64,6 +65,9 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
         core.lngErrorCode = -1;
         return;
     }
+
+    // What killed saves of this chart left beside it goes, whether or not it reads.
+    RemoveLeftoversBesideChart(fileName);
 
     bool oldNoticeShown = false;
     ChartReadOptions options;

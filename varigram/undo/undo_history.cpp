@@ -1,6 +1,8 @@
 // The two history files, their positions and the reports of a failed write or read.
 #include "varigram/undo/undo_history.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <new>
 #include <utility>
@@ -170,6 +172,9 @@ void KeepUndoRedoFilesAndMakeNew() {
     UndoRedoFiles& f = undoRedoFiles();
     f.undo.close();
     f.redo.close();
+    // Read-only marks them as kept: the clean-up of a later start leaves them for the user.
+    for (const std::string* name : {&f.strUndoFileName, &f.strRedoFileName})
+        if (!name->empty()) ::chmod(name->c_str(), S_IRUSR);
     f.strUndoFileName.clear();
     f.strRedoFileName.clear();
     OpenUndoRedoFiles(0);

@@ -87,8 +87,8 @@ std::string UndoErrorText(const std::exception& error);
 // handle is closed.
 bool RedoFileHoldsRecords();
 
-// The service command "UNDOREDO": closes both files and forgets their names, so that they stay
-// on disk, and makes new ones.
+// The service command "UNDOREDO": closes both files, makes them read-only and forgets their
+// names, so that they stay on disk (also through the clean-up at later starts), and makes new ones.
 void KeepUndoRedoFilesAndMakeNew();
 
 // At the end of the program: closes both files and deletes them, ignoring errors.

@@ -4,6 +4,7 @@
 #include "varigram/undo/undo_record_io.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,9 @@ void UndoFile::open(const std::string& path) {
     close();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) raiseSystemError(errnum::kPathFileAccessError, "Cannot open the file '" + path + "'", errno);
+    // Held in use while open, so that the clean-up of another start never takes it for the
+    // leftover of a killed run.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     if (::ftruncate(fd, 0) != 0) {
         const int code = errno;
         ::close(fd);
@@ -108,8 +112,9 @@ void UndoFile::writeAt(Long position, const void* data, std::size_t size) {
         if (n < 0) {
             if (errno == EINTR) continue;
             const int code = errno;
-            raiseSystemError(code == ENOSPC ? errnum::kDiskFull : errnum::kDeviceIoError,
-                             "Cannot write to '" + path_ + "'", code);
+            const bool noRoom = code == ENOSPC || code == EDQUOT || code == EFBIG;
+            raiseSystemError(noRoom ? errnum::kDiskFull : errnum::kDeviceIoError, "Cannot write to '" + path_ + "'",
+                             code);
         }
         from += n;
         at += n;

@@ -2,10 +2,14 @@
 // own, with no display unless the test runs under Xvfb.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,7 +27,9 @@
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/desktop_clipboard.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
+#include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -74,6 +81,13 @@ protected:
     // extra adds variables of the form NAME=value.
     Outcome run(const std::vector<std::string>& arguments, bool withDisplay = false,
                 const std::vector<std::string>& extra = {}) {
+        const pid_t pid = start(arguments, withDisplay, extra);
+        return pid > 0 ? finish(pid) : Outcome{};
+    }
+
+    // Starts the program as run() does and gives its process id (0 when it could not start).
+    pid_t start(const std::vector<std::string>& arguments, bool withDisplay = false,
+                const std::vector<std::string>& extra = {}) {
         std::vector<std::string> env = {"HOME=" + folder,
                                         "XDG_CONFIG_HOME=" + folder + "/config",
                                         "XDG_DATA_HOME=" + folder + "/data",
@@ -115,11 +129,15 @@ protected:
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
         pid_t pid = 0;
-        Outcome result;
         int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
-        if (spawned != 0) return result;
+        return spawned == 0 ? pid : 0;
+    }
+
+    // Waits for a program that start() started, for at most 30 seconds.
+    Outcome finish(pid_t pid) {
+        Outcome result;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -133,7 +151,7 @@ protected:
         }
         if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
         if (!result.timedOut && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-        result.errors = readFile(errorsFile);
+        result.errors = readFile(folder + "/stderr.txt");
         return result;
     }
 
@@ -465,6 +483,117 @@ TEST_F(ProgramRunTest, ClipboardRunLeavesEachChartsLastPointWithItsLimitsOnTheDe
         EXPECT_EQ(f[8], "13.315");  // UCL: 6 + 2.66 x 2.75
         EXPECT_EQ(f[9], "\r");
     }
+}
+
+// The files in a folder whose names hold marker.
+std::vector<std::string> namesWith(const std::string& folder, const std::string& marker) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(marker) != std::string::npos) found.push_back(e.path().string());
+    return found;
+}
+
+// The chart as it must be after any run: the old file byte for byte, or the new one whole.
+void expectOldOrNewWhole(const std::string& path, const std::string& old, const std::string& newTitle) {
+    const std::string now = readFile(path);
+    if (now == old) return;
+    EXPECT_NE(now.find("MiscVarsVG\t" + newTitle + "\t"), std::string::npos) << "neither the old nor the new file";
+    WorkingChart read;
+    const ChartReadResult r = LoadChartFile(path, read);
+    EXPECT_EQ(r.status, ChartReadStatus::read) << r.message;
+    EXPECT_EQ(read.TNVal, 19999);
+}
+
+// Regression: a save killed while its temporary file was written left that file beside the chart
+// for good, and every killed run left its undo and redo files in the temporary folder. Half of the
+// kills come at a random moment of the run, half just after the temporary file appears.
+TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAndStartClearUp) {
+    const std::string charts = folder + "/charts";
+    fs::create_directory(charts);
+    const std::string a = chart("charts/line.vgc", std::vector<float>(20000, 12.5f));
+    auto saveRun = [&](const std::string& title) {
+        const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob\r\n" + a + "\t" + title + "\r\n");
+        return std::vector<std::string>{"/save", "/multiopeninfo", "/multiopen", job};
+    };
+    // One whole run shows how long a run takes here.
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_EQ(run(saveRun("First")).exitCode, 0);
+    const auto runTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, charts.c_str(), IN_CREATE), 0);
+    // Waits until a temporary file of a save appears in the charts folder (or the time is up).
+    auto awaitTemporaryFile = [&](std::chrono::microseconds within) {
+        const auto until = std::chrono::steady_clock::now() + within;
+        alignas(inotify_event) char buffer[4096];
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd p{watch, POLLIN, 0};
+            if (::poll(&p, 1, 1) <= 0) continue;
+            const ssize_t n = ::read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (e->len > 0 && std::string(e->name).find(".vgsave-") != std::string::npos) return;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    };
+    auto killSaves = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string old = readFile(a);
+            const std::string title = "Run " + std::to_string(i);
+            const pid_t pid = start(saveRun(title));
+            ASSERT_GT(pid, 0);
+            // The last kill of a series comes while the save writes: that run has made its
+            // undo files by then, so something is always left for the clean-up.
+            if (i % 2 == count % 2 || i == count - 1) {
+                awaitTemporaryFile(4 * runTime);
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(random() % runTime.count()));
+            }
+            ::kill(pid, SIGKILL);
+            finish(pid);
+            expectOldOrNewWhole(a, old, title);
+        }
+    };
+
+    killSaves(30);
+    EXPECT_FALSE(namesWith(charts, ".vgsave-").empty()) << "no kill came while a temporary file was written";
+    EXPECT_FALSE(undoFilesLeft().empty());
+    // One more save: its start clears the temporary folder, its open and its save beside the chart.
+    const std::string old = readFile(a);
+    Outcome r = run(saveRun("Final"));
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    expectOldOrNewWhole(a, old, "Final");
+    EXPECT_NE(readFile(a), old);
+    EXPECT_EQ(namesWith(charts, ""), std::vector<std::string>{a});
+    EXPECT_EQ(undoFilesLeft(), std::vector<std::string>{});
+
+    // More killed saves, then one more start that only opens the chart. What a copy that runs now
+    // is writing, and history files kept on purpose (read-only), stay.
+    killSaves(10);
+    EXPECT_FALSE(namesWith(charts, ".vgsave-").empty());
+    EXPECT_FALSE(undoFilesLeft().empty());
+    const std::string running = std::to_string(::getpid());
+    const std::string ofARunningCopy = a + ".vgsave-" + running + "-r4nn1n";
+    const std::string runningHistory = folder + "/tmp/vgu" + running + "-r4nn1n";
+    const std::string keptHistory = folder + "/tmp/vgr" + std::to_string(testing::EndedProcessId()) + "-k3ptRO";
+    for (const std::string& p : {ofARunningCopy, runningHistory, keptHistory}) std::ofstream(p) << "in use";
+    fs::permissions(keptHistory, fs::perms::owner_read);
+    const std::string beforeStart = readFile(a);
+    r = run({a});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(readFile(a), beforeStart);
+    EXPECT_EQ(namesWith(charts, ".vgsave-"), std::vector<std::string>{ofARunningCopy});
+    std::vector<std::string> left = undoFilesLeft();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{fs::path(keptHistory).filename(), fs::path(runningHistory).filename()}));
+    ::close(watch);
 }
 
 }  // namespace

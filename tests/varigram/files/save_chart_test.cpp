@@ -2,12 +2,17 @@
 // leave the old file and the chart's state alone, autosaves, and the notice on many splits.
 #include "varigram/files/save_chart.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include "files_fixture.h"
 #include "runtime/errors.h"
+#include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -99,6 +104,10 @@ TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
         if (k.cutShortByTheFileSizeLimit) {
             const vg::testing::FileSizeLimit limit(old.size() / 2);
             SaveChartUnderName(c, file, "");
+            // Regression: reported as "Device I/O error".
+            EXPECT_EQ(messages.empty() ? "" : messages[0].prompt,
+                      "File too large (files written by this session may hold at most " +
+                          std::to_string(old.size() / 2) + " bytes)");
         } else {
             c.NumGraphText = 60;  // beyond the 50 graph texts a chart holds
             SaveChartUnderName(c, file, "");
@@ -173,6 +182,104 @@ TEST_F(SaveChartTest, TheNoticeOnMoreThanTwentySplitsShowsOnceAndNeverOnAnAutosa
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].title, "Information for previous versions of Varigram");
     EXPECT_TRUE(chartFileSettings().blnMentionedTooManySplits);
+}
+
+// Regression: every save killed while its temporary file was written left that file for good.
+TEST_F(SaveChartTest, ASaveAndAnOpenRemoveWhatKilledSavesOfThatChartLeftBesideIt) {
+    SetNewChartDefaults(workingChart());
+    const std::string chart = path("line.vgc");
+    const std::string other = path("other.vgc");
+    for (const std::string& file : {chart, other}) {
+        SaveChart(file, true, "");
+        ASSERT_EQ(error(), 0);
+    }
+    const std::string dead = std::to_string(testing::EndedProcessId());
+    auto leave = [&](const std::string& name) {
+        writeBytes(path(name), "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n half");
+        return path(name);
+    };
+    struct Case {
+        const char* name;
+        bool byOpening;
+    };
+    for (const Case& k : {Case{"the next save", false}, Case{"the next open", true}}) {
+        SCOPED_TRACE(k.name);
+        const std::vector<std::string> leftovers = {leave("line.vgc.vgsave-" + dead + "-a1B2c3"),
+                                                    leave("line.vgc.vgsave-" + dead + "-Zz9Yy8")};
+        // Of another chart, and of a save that is running now (this process's own).
+        const std::string ofOther = leave("other.vgc.vgsave-" + dead + "-a1B2c3");
+        const std::string running = leave("line.vgc.vgsave-" + std::to_string(::getpid()) + "-a1B2c3");
+        if (k.byOpening) {
+            Integer warnings = 0;
+            ReadChartFile(chart, warnings);
+        } else {
+            SaveChart(chart, false, "");
+        }
+        ASSERT_EQ(error(), 0);
+        for (const std::string& gone : leftovers) EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
+        EXPECT_TRUE(std::filesystem::exists(ofOther));
+        EXPECT_TRUE(std::filesystem::exists(running));
+        std::filesystem::remove(ofOther);
+        std::filesystem::remove(running);
+    }
+    EXPECT_EQ(filesInFolder(), 2u);
+}
+
+// A save writes a new file under the old name: it takes the old one's mode, its group where the
+// saver may give it that group and its owner where the saver may (root). A hard link is another
+// name of the old file, which keeps the old contents.
+TEST_F(SaveChartTest, ASaveKeepsTheModeTheGroupWhereItMayAndTheOwnerForRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users and to save as them";
+    constexpr uid_t kUser = 41234;
+    constexpr gid_t kUsersGroup = 41234, kSharedGroup = 45678, kForeignGroup = 49999;
+    struct Case {
+        const char* name;
+        uid_t saver;
+        std::vector<gid_t> saverGroups;
+        gid_t fileGroup;
+        mode_t mode;
+        gid_t groupAfter;
+    } cases[] = {
+        {"root keeps owner and group", 0, {0}, kSharedGroup, 0640, kSharedGroup},
+        {"a member keeps the group", kUser, {kUsersGroup, kSharedGroup}, kSharedGroup, 0664, kSharedGroup},
+        {"a non-member gets their own group", kUser, {kUsersGroup}, kForeignGroup, 0604, kUsersGroup},
+    };
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SetNewChartDefaults(workingChart());
+        const std::string chart = path("shared.vgc"), link = path("link.vgc");
+        std::filesystem::remove(chart);
+        std::filesystem::remove(link);
+        SaveChart(chart, true, "");
+        ASSERT_EQ(error(), 0);
+        ASSERT_EQ(::chown(chart.c_str(), kUser, k.fileGroup), 0);
+        ASSERT_EQ(::chmod(chart.c_str(), k.mode), 0);
+        std::filesystem::create_hard_link(chart, link);
+        const std::string old = readBytes(chart);
+
+        workingChart().Title[0] = "Saved by another user";
+        const pid_t saver = ::fork();
+        if (saver == 0) {
+            const bool became = ::setgroups(k.saverGroups.size(), k.saverGroups.data()) == 0 &&
+                                ::setgid(k.saverGroups.front()) == 0 && ::setuid(k.saver) == 0;
+            if (became) SaveChart(chart, false, "");
+            ::_exit(!became ? 2 : coreState().lngErrorCode != 0 ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(saver, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+
+        struct stat after {};
+        ASSERT_EQ(::stat(chart.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, kUser);
+        EXPECT_EQ(after.st_gid, k.groupAfter);
+        EXPECT_EQ(after.st_mode & 07777, k.mode);
+        EXPECT_NE(readBytes(chart).find("Saved by another user"), std::string::npos);
+        EXPECT_EQ(readBytes(link), old);
+        EXPECT_EQ(filesInFolder(), 2u);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/shell/leftover_files.h"
 #include "platform/shell/temp_files.h"
 #include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
@@ -25,7 +26,8 @@ void InstallProgramServices() {
     setCyclicAddOnReader([](const WorkingChart& chart) { return ReadCyclicAddOnSettings(chart); });
 
     setUndoTempFileMaker([](Integer which) {
-        std::optional<std::string> made = MakeUniqueTempFile(which == 1 ? "vgr" : "vgu");
+        // The name carries this process's id, so that a later start can tell a killed run's file.
+        std::optional<std::string> made = MakeUniqueTempFile(OwnedNamePrefix(which == 1 ? "vgr" : "vgu"));
         if (!made) std::fprintf(stderr, "varigram: no temporary file could be made for the undo history\n");
         return made;
     });

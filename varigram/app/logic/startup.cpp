@@ -8,6 +8,7 @@
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/leftover_files.h"
 #include "platform/shell/temp_files.h"
 #include "runtime/conversions.h"
 #include "runtime/dates.h"
@@ -25,6 +26,11 @@
 #include "varigram/undo/undo_history.h"
 
 namespace vg {
+
+void RemoveLeftoverHistoryFiles() {
+    for (const std::string& folder : TempFileFolders())
+        for (const char* prefix : {"vgu", "vgr"}) RemoveLeftoverFiles(folder, prefix);
+}
 
 namespace {
 
@@ -246,6 +252,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
         f.strUndoFileName.clear();
         f.strRedoFileName.clear();
     });
+    step([] { RemoveLeftoverHistoryFiles(); });
     step([] { SetNewChartDefaults(); });
     bool opened = false;
     step([&] { opened = ProcessCommandLine(host, state); });

@@ -63,8 +63,12 @@ void CreateFileAssociation(const std::string& extension);
 
 // ---- InitialiseProgram and the command line -----------------------------------------
 
+// Removes the undo and redo files that killed runs left in the temporary-file folders; those of
+// running copies, and those kept with "UNDOREDO", stay.
+void RemoveLeftoverHistoryFiles();
+
 // The start-up work of the main window's load, in order: constant tables, options, the
-// extension offer, one empty chart, the command line and the batch run. True when the batch
+// extension offer, leftovers of killed runs, one empty chart, the command line and the batch run. True when the batch
 // run ended the program (the main window is then to be unloaded without questions).
 bool InitialiseProgram(AppHost& host, AppState& state);
 

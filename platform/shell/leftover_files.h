@@ -1,0 +1,38 @@
+// Files that a run makes for its own use beside other files or in the temporary folder, marked
+// so that what a killed run left behind can be told from what a running copy is writing.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vg {
+
+// The start of the name of such a file: the prefix, this process's id and "-" ("vgu4711-").
+// mkstemp's six characters complete it.
+std::string OwnedNamePrefix(std::string_view prefix);
+
+// The process id in a name that is the prefix, a process id, "-" and six letters or digits;
+// nothing for any other name.
+std::optional<pid_t> OwnedNameProcess(std::string_view name, std::string_view prefix);
+
+// Marks an open file as in use: an exclusive lock on it, held until the file's last
+// descriptor closes. False when another process holds it.
+bool HoldFileInUse(int fd);
+
+// Removes folder/name when it is a leftover of a killed run: a name of the form above, a
+// regular file of this user (of anyone for root) that its owner may still write, whose process
+// no longer runs and that nobody holds in use. True when it was removed.
+//
+// A file without its owner's write permission is one that a run keeps on purpose. A running
+// copy holds its files in use; its process id guards the moment between making a file and
+// taking the lock, and a copy on another machine that shares the folder is guarded by its lock.
+bool RemoveIfLeftover(const std::string& folder, const std::string& name, std::string_view prefix);
+
+// Every leftover in folder whose name begins with prefix; the paths removed.
+std::vector<std::string> RemoveLeftoverFiles(const std::string& folder, std::string_view prefix);
+
+}  // namespace vg

@@ -1,0 +1,182 @@
+// The file handling of a save: refusals, the temporary file beside the chart, permissions,
+// group and owner carried over, and the rename that puts the new file in place.
+#include "varigram/chartfile/chart_file_replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "platform/shell/leftover_files.h"
+#include "runtime/errors.h"
+
+namespace vg {
+
+namespace {
+
+// What follows the chart's own name in the name of its temporary file.
+constexpr std::string_view kTempMarker = ".vgsave-";
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string tempPrefixOf(const std::string& chartName) { return chartName + std::string(kTempMarker); }
+
+int errorNumberOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return errnum::kPathNotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return errnum::kDiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EISDIR:
+        case ETXTBSY: return errnum::kPathFileAccessError;
+        default: return errnum::kDeviceIoError;
+    }
+}
+
+// A file that grew past the limit is not a device failure: the message says which limit.
+std::string descriptionOf(int error) {
+    if (error != EFBIG) return errorDescription(errorNumberOf(error));
+    std::string text = "File too large";
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        text += " (files written by this session may hold at most " + std::to_string(limit.rlim_cur) + " bytes)";
+    return text;
+}
+
+[[noreturn]] void raiseSystemError(int error) { raiseError(errorNumberOf(error), descriptionOf(error)); }
+
+void refuseUnwritable(const std::string& target, const struct stat& old) {
+    if (S_ISDIR(old.st_mode)) raiseError(errnum::kPathFileAccessError);
+    // The rename would replace a read-only file as well: such a file is refused, as opening it
+    // for writing would be (its write bits count for every user, root included).
+    if ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        raiseError(errnum::kPathFileAccessError,
+                   errorDescription(errnum::kPathFileAccessError) + " (the file is read-only)");
+}
+
+// The new file takes the old one's owner and group where this process may give them: root
+// any, another user only a group of their own. Where it may not, the file is the saving
+// user's, as any file they make. Before the permissions, since a change of owner clears the
+// set-id bits.
+void carryOwnerAndGroup(int fd, const struct stat& old) {
+    struct stat made {};
+    if (::fstat(fd, &made) != 0) return;
+    if (::geteuid() == 0) {
+        if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) (void)::fchown(fd, old.st_uid, old.st_gid);
+    } else if (made.st_gid != old.st_gid) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+}
+
+mode_t usualMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raiseSystemError(errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// The leftovers found in a folder the first time a chart of it was opened, by chart name.
+using LeftoversByChart = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+std::map<std::string, LeftoversByChart>& foldersRead() {
+    static std::map<std::string, LeftoversByChart> folders;
+    return folders;
+}
+
+LeftoversByChart readLeftovers(const std::string& folder) {
+    LeftoversByChart found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        const std::size_t marker = name.rfind(kTempMarker);
+        if (marker == std::string_view::npos || marker == 0) continue;
+        const std::string chart(name.substr(0, marker));
+        if (OwnedNameProcess(name, tempPrefixOf(chart))) found[chart].emplace_back(name);
+    }
+    ::closedir(dir);
+    return found;
+}
+
+}  // namespace
+
+std::string SaveTarget(const std::string& fname) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(fname, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(fname, ec);
+        if (!ec) return resolved.string();
+    }
+    return fname;
+}
+
+void RemoveLeftoversBesideChart(const std::string& fname) {
+    const std::string target = SaveTarget(fname);
+    const std::string folder = folderOf(target);
+    auto [at, first] = foldersRead().try_emplace(folder);
+    if (first) at->second = readLeftovers(folder);
+    const auto chart = at->second.find(nameOf(target));
+    if (chart == at->second.end()) return;
+    for (const std::string& name : chart->second) RemoveIfLeftover(folder, name, tempPrefixOf(chart->first));
+    at->second.erase(chart);
+}
+
+void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
+    const std::string target = SaveTarget(fname);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (existed) refuseUnwritable(target, old);
+    RemoveLeftoverFiles(folderOf(target), tempPrefixOf(nameOf(target)));
+
+    std::string temp = target + OwnedNamePrefix(kTempMarker) + "XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) raiseSystemError(errno);
+    // Held from the first moment, so that no other copy takes this file for a leftover.
+    HoldFileInUse(fd);
+    try {
+        writeAll(fd, bytes);
+        if (existed) carryOwnerAndGroup(fd, old);
+        if (::fchmod(fd, existed ? old.st_mode & 07777 : usualMode()) != 0) raiseSystemError(errno);
+        if (::fsync(fd) != 0) raiseSystemError(errno);
+        // Renamed while still held: the lock ends with the descriptor.
+        if (::rename(temp.c_str(), target.c_str()) != 0) raiseSystemError(errno);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) raiseSystemError(errno);
+}
+
+}  // namespace vg

@@ -1,0 +1,25 @@
+// Putting a chart file's new bytes in place of the old file, whole or not at all, and clearing
+// away what saves that were killed part-way left beside a chart.
+#pragma once
+
+#include <string>
+
+namespace vg {
+
+// Writes the bytes to a temporary file beside fname ("<name>.vgsave-<process id>-XXXXXX", held
+// in use while it is written), then renames it over fname, so that the file is always the old
+// one or the new one whole. A link is followed and its target replaced. The new file keeps the
+// old one's permissions, its group where this user may give it that group and its owner where
+// this process may (root); a hard link to the old file keeps the old contents, as the new
+// file is another file under the same name. Leftovers of killed saves of the chart are removed
+// first. Raises the BasicError that ends the save (the old file then stays as it was).
+void ReplaceChartFile(const std::string& fname, const std::string& bytes);
+
+// Removes the leftovers of killed saves beside a chart that is opened. A folder is read once
+// per run for them; saves look again.
+void RemoveLeftoversBesideChart(const std::string& fname);
+
+// The file that a save of fname writes: the link's target when fname is a symbolic link.
+std::string SaveTarget(const std::string& fname);
+
+}  // namespace vg
