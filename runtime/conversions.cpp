@@ -25,6 +25,12 @@ double roundHalfEven(double value) {
 
 template <class Whole>
 Whole roundToWhole(double value) {
+    // Most values are whole already and in range: they need no rounding.
+    constexpr double lowest = std::numeric_limits<Whole>::min(), highest = std::numeric_limits<Whole>::max();
+    if (value >= lowest && value <= highest) {
+        const auto whole = static_cast<Whole>(value);
+        if (static_cast<double>(whole) == value) return whole;
+    }
     if (std::isnan(value)) raiseError(errnum::kOverflow);
     const double rounded = roundHalfEven(value);
     if (rounded < static_cast<double>(std::numeric_limits<Whole>::min()) ||

@@ -1,14 +1,103 @@
 #include "runtime/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
+#include <type_traits>
 
 #include "runtime/locale.h"
 
 namespace vg {
 
 namespace {
+
+// Powers of ten from 1E-51, the spacing of seven-digit decimals at the sizes of Singles.
+double sevenDigitSpacing(int exponent) {
+    constexpr int kLowest = -51;
+    static const auto table = [] {
+        std::array<double, 90> powers{};
+        for (std::size_t i = 0; i < powers.size(); ++i) powers[i] = std::pow(10.0, double(kLowest + int(i)));
+        return powers;
+    }();
+    const int at = exponent - 6 - kLowest;
+    return at >= 0 && at < int(table.size()) ? table[std::size_t(at)] : 0;
+}
+
+// The "%.7G" text of a finite Single that is not 0, from its shortest digits that read back
+// (std::to_chars without a precision, several times quicker than with one), written to out
+// (room for 32 bytes); its length, or 0 where the two may differ. They are the same digits
+// where there are at most seven of them and Singles lie closer together at the value's size
+// than seven-digit decimals do: the shortest digits lie within half a Single's spacing of the
+// value, so they are the seven-digit decimal nearest to it. A shortest text that is a power of
+// ten can stand for a value just below it, whose seven digits are nines: such texts, the few
+// sizes where Singles lie wider apart, and subnormal Singles take the general conversion.
+std::size_t singleTextFromShortest(float value, char* out) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    if (written.ec != std::errc()) return 0;
+    const char* e = std::find(buffer, written.ptr, 'e');
+    if (e == written.ptr) return 0;
+    const bool negative = buffer[0] == '-';
+    char digits[8];
+    int count = 0;
+    for (const char* p = buffer + (negative ? 1 : 0); p < e; ++p) {
+        if (*p == '.') continue;
+        if (count == 7) return 0;
+        digits[count++] = *p;
+    }
+    int exponent = 0;
+    const char* exponentText = e + 1;
+    if (*exponentText == '+') ++exponentText;
+    if (std::from_chars(exponentText, written.ptr, exponent).ec != std::errc()) return 0;
+    if (count == 1 && digits[0] == '1') return 0;
+    if (std::fabs(value) < std::numeric_limits<float>::min()) return 0;
+    int binary = 0;
+    (void)std::frexp(value, &binary);
+    const double spacing = std::ldexp(1.0, binary - std::numeric_limits<float>::digits);
+    if (!(spacing < sevenDigitSpacing(exponent))) return 0;
+
+    // Byte by byte: the pieces are a few bytes long, below what a block copy pays for.
+    char* at = out;
+    auto put = [&at](const char* from, int n) {
+        for (int i = 0; i < n; ++i) *at++ = from[i];
+    };
+    auto zeros = [&at](int n) {
+        for (int i = 0; i < n; ++i) *at++ = '0';
+    };
+    if (negative) *at++ = '-';
+    if (exponent >= -4 && exponent < 7) {
+        // Fixed notation: the digits around the separator, zeros where the point lies outside them.
+        if (exponent < 0) {
+            *at++ = '0';
+            *at++ = '.';
+            zeros(-exponent - 1);
+            put(digits, count);
+        } else {
+            const int whole = exponent + 1;
+            put(digits, std::min(count, whole));
+            zeros(whole - count);
+            if (count > whole) {
+                *at++ = '.';
+                put(digits + whole, count - whole);
+            }
+        }
+        return std::size_t(at - out);
+    }
+    *at++ = digits[0];
+    if (count > 1) {
+        *at++ = '.';
+        put(digits + 1, count - 1);
+    }
+    *at++ = 'E';
+    *at++ = exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) *at++ = '0';
+    at = std::to_chars(at, out + 32, magnitude).ptr;
+    return std::size_t(at - out);
+}
 
 // Basic's shortest general form, which is C's "%.15G" ("%.7G" for a Single): rounded to that
 // many significant digits, trailing zeros dropped, the exponent form when the power of ten
@@ -20,6 +109,9 @@ std::string generalText(Real value, int digits) {
     if (std::isinf(value)) return value < 0 ? "-1.#INF" : "1.#INF";
     if (value == 0) return "0";  // also for a negative zero
     char buffer[64];
+    if constexpr (std::is_same_v<Real, float>)
+        if (digits == 7)
+            if (const std::size_t n = singleTextFromShortest(value, buffer)) return std::string(buffer, n);
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
     for (char& c : text)

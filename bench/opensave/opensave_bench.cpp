@@ -1,5 +1,5 @@
 // Reading and completing a chart file of 32,000 points, and saving it: what every open and
-// every save of a full chart costs.
+// every save of a full chart costs (each is to stay under 10 ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/settings/user_settings.h"
+#include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/files/save_chart.h"
 #include "varigram/model/chart_arrays.h"
@@ -99,5 +100,19 @@ void BM_SaveFullChart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveFullChart)->Unit(benchmark::kMillisecond);
+
+// The save without the disk: the file's bytes built in memory. What the save adds to this is
+// writing, flushing and renaming the file, which the disk and its load decide.
+void BM_FormatFullChart(benchmark::State& state) {
+    const std::string file = savedFullChart();
+    Integer warnings = 0;
+    ReadChartFile(file, warnings);
+    const std::string target = benchFolder() + "/formatted.vgc";
+    for (auto _ : state) {
+        ChartWriteResult result;
+        benchmark::DoNotOptimize(FormatChartFile(workingChart(), target, {}, result).size());
+    }
+}
+BENCHMARK(BM_FormatFullChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "runtime/conversions.h"
 #include "runtime/locale.h"
@@ -79,6 +84,50 @@ TEST(NumberTextOfSingle, SevenSignificantDigits) {
     EXPECT_EQ(Str(-0.5f), "-.5");
     // A Single widened to a Double shows the Double's digits, as in Basic.
     EXPECT_EQ(CStr(static_cast<double>(0.1f)), "0.100000001490116");
+}
+
+// C's "%.7G", the form a Single takes.
+std::string printfSeven(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    return buffer;
+}
+
+// A Single's text comes from its shortest digits where they are its seven digits, and from the
+// general conversion elsewhere: the values where the two part (just below a power of ten, where
+// Singles lie wider apart than seven-digit decimals, subnormals, more than seven digits) and a
+// sweep across every size give C's "%.7G".
+TEST(NumberTextOfSingle, AgreesWithCsSevenDigitFormEverywhere) {
+    ScopedUserLocale period(NumberLocale{});
+    const float edges[] = {
+        std::nextafter(1.0f, 0.0f),
+        std::nextafter(1e-5f, 0.0f),
+        std::nextafter(1e-5f, 1.0f),
+        std::nextafter(1e11f, 0.0f),
+        std::nextafter(1e-30f, 0.0f),
+        8388608.0f,
+        8388609.0f,
+        8589935616.0f,
+        8589934592.0f,
+        9.9999e9f,
+        1e-45f,
+        std::numeric_limits<float>::min(),
+        0.99999994f,
+        std::numeric_limits<float>::max(),
+        123456.7f,
+        1e-4f,
+        9.999999e-5f,
+        0.3f,
+    };
+    for (float v : edges)
+        for (float x : {v, -v}) EXPECT_EQ(CStr(x), printfSeven(x)) << std::hexfloat << x;
+    // Every 4093rd bit pattern of the finite Singles, both signs.
+    for (std::uint32_t bits = 1; bits < 0x7F800000u; bits += 4093) {
+        float v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        ASSERT_EQ(CStr(v), printfSeven(v)) << std::hexfloat << v;
+        ASSERT_EQ(CStr(-v), printfSeven(-v)) << std::hexfloat << -v;
+    }
 }
 
 TEST(NumberText, OnlyTheGeneralConversionUsesTheUserSeparator) {

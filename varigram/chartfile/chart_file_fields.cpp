@@ -137,46 +137,55 @@ double ParseFileNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     if (text.empty()) return 0;
-    // Check the form first: sign, digits with at most one period, an optional exponent.
-    std::string normal;
+    // Check the form in place: sign, digits with at most one period, an optional exponent.
     std::size_t i = 0;
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+    const std::size_t mantissaStart = i;
     std::size_t digits = 0;
     bool period = false;
+    double whole = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
             ++digits;
-            normal += c;
+            whole = whole * 10 + (c - '0');
         } else if (c == '.' && !period) {
             period = true;
-            normal += c;
         } else {
             break;
         }
     }
     if (digits == 0) raiseError(errnum::kTypeMismatch);
+    // Most fields are whole numbers of a few digits, which the sum above holds exactly.
+    if (i == text.size() && !period && digits <= 15) return negative ? -whole : whole;
+    const std::size_t exponentAt = i;
     if (i < text.size()) {
         if (text[i] != 'E' && text[i] != 'e' && text[i] != 'D' && text[i] != 'd') raiseError(errnum::kTypeMismatch);
-        normal += 'e';
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) normal += text[i++];
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         if (i == text.size()) raiseError(errnum::kTypeMismatch);
-        for (; i < text.size(); ++i) {
+        for (; i < text.size(); ++i)
             if (!isDigit(text[i])) raiseError(errnum::kTypeMismatch);
-            normal += text[i];
-        }
+    }
+    // std::from_chars reads the mantissa and an "E" or "e" exponent as they stand; a "D"
+    // exponent is given to it as "e".
+    std::string_view number = text.substr(mantissaStart);
+    std::string rewritten;
+    if (exponentAt < text.size() && (text[exponentAt] == 'D' || text[exponentAt] == 'd')) {
+        rewritten.assign(number);
+        rewritten[exponentAt - mantissaStart] = 'e';
+        number = rewritten;
     }
     double value = 0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large overflows; too small is 0, as the platform's conversion gives it.
-        const auto e = normal.find('e');
-        if (e != std::string::npos && e + 1 < normal.size() && normal[e + 1] == '-') return 0;
+        const std::size_t e = exponentAt - mantissaStart;
+        if (exponentAt < text.size() && e + 1 < number.size() && number[e + 1] == '-') return 0;
         raiseError(errnum::kOverflow);
     }
-    if (ec != std::errc() || end != normal.data() + normal.size()) raiseError(errnum::kTypeMismatch);
+    if (ec != std::errc() || end != number.data() + number.size()) raiseError(errnum::kTypeMismatch);
     return negative ? -value : value;
 }
 
@@ -185,7 +194,7 @@ void ChartFileInput::startRead() {
     if (atEnd()) raiseError(errnum::kInputPastEndOfFile);
 }
 
-std::string ChartFileInput::rawBytes() {
+std::string_view ChartFileInput::rawBytes() {
     startRead();
     const std::size_t start = at_;
     while (at_ < bytes_.size() && bytes_[at_] != '\n') ++at_;

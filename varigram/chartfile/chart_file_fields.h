@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/basic_types.h"
 
@@ -39,6 +40,8 @@ std::string DateField(Date value);
 // The file being written, in memory, with explicit CR LF line ends.
 class ChartFileOutput {
 public:
+    // Room for about this many bytes, so that a large chart is not copied as it grows.
+    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     // A value line: the fields separated by commas.
     void values(std::initializer_list<std::string> fields);
     // A raw line: the text as it stands (escaped), without quotes.
@@ -61,14 +64,20 @@ private:
 class ChartFileInput {
 public:
     // Keeps its own copy of the bytes.
-    explicit ChartFileInput(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit ChartFileInput(std::string bytes) : owned_(std::move(bytes)), bytes_(owned_) {}
+    // Reads the bytes where they are, without a copy: they must outlive the input.
+    static ChartFileInput inPlace(std::string_view bytes) { return ChartFileInput(bytes, InPlace{}); }
+    // The input reads from its own bytes or from the caller's: it is neither copied nor moved.
+    ChartFileInput(const ChartFileInput&) = delete;
+    ChartFileInput& operator=(const ChartFileInput&) = delete;
 
     bool atEnd() const { return at_ >= bytes_.size(); }
     // The line on which the last read began (1-based).
     Long lineNumber() const { return line_; }
 
-    // The rest of the current line, as bytes without escapes undone; skipLine drops it.
-    std::string rawBytes();
+    // The rest of the current line, as bytes without escapes undone (a view into the
+    // file's bytes); skipLine drops it.
+    std::string_view rawBytes();
     void skipLine() { (void)rawBytes(); }
     // The rest of the current line as a text.
     std::string rawText() { return DecodeFileText(rawBytes()); }
@@ -83,14 +92,18 @@ public:
 private:
     enum class Kind { plain, quoted, hashed };
     struct Field {
-        std::string text;
+        std::string_view text;
         Kind kind;
     };
     Field nextField();
     double numberOf(const Field& field);
     void startRead();
 
-    std::string bytes_;
+    struct InPlace {};
+    ChartFileInput(std::string_view bytes, InPlace) : bytes_(bytes) {}
+
+    std::string owned_;
+    std::string_view bytes_;
     std::size_t at_ = 0;
     Long line_ = 1;
     Long nextLine_ = 1;

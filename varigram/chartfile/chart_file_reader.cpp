@@ -2,11 +2,13 @@
 // layout, one error trap around them, and the warning bits at the end.
 #include "varigram/chartfile/chart_file_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 
 #include "runtime/errors.h"
 #include "varigram/chartfile/chart_file_steps.h"
@@ -56,10 +58,36 @@ void ChartReader::notice(ChartFileMessage message) {
 
 using namespace chartfile_detail;
 
+namespace {
+
+// The bytes of an open file, read in one go where its size is known; nothing on a read error.
+std::optional<std::string> readWhole(int fd) {
+    std::string bytes;
+    struct stat status {};
+    const std::size_t expected = ::fstat(fd, &status) == 0 && status.st_size > 0 ? std::size_t(status.st_size) : 0;
+    std::size_t done = 0;
+    // One byte more than the size, so that the read that finds the end is the second.
+    bytes.resize(expected + 1);
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        done += std::size_t(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace
+
 ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileName, WorkingChart& chart,
                                const ChartReadOptions& options) {
     ChartReadResult result;
-    ChartReader r{ChartFileInput(std::string(bytes)), chart, result, options, "the signature line"};
+    ChartReader r{ChartFileInput::inPlace(bytes), chart, result, options, "the signature line"};
     try {
         const auto version = SaveVersionFromSignature(r.in.textField());
         if (!version) {
@@ -70,7 +98,7 @@ ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileNa
             result.description = "This is not a Varigram file of a known save version.";
             result.message = fileName + ":\r\n" + result.description;
             if (!r.in.atEnd()) {
-                const std::string next = r.in.rawBytes();
+                const std::string_view next = r.in.rawBytes();
                 if (!next.empty() || !r.in.atEnd()) result.warnings = 4;
             }
             return result;
@@ -106,7 +134,7 @@ ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileNa
         if (result.context.blnStatsCalcChanged) warnings += 1;
         if (result.context.blnDataPointChanged) warnings += 2;
         if (!r.in.atEnd()) {
-            const std::string next = r.in.rawBytes();
+            const std::string_view next = r.in.rawBytes();
             if (!next.empty() || !r.in.atEnd()) warnings += 4;
         }
         result.warnings = warnings;
@@ -158,16 +186,16 @@ ChartReadResult LoadChartFile(const std::string& fileName, WorkingChart& chart, 
                           ec == std::errc::permission_denied ? "no permission to read it" : ec.message());
     if (status.type() != std::filesystem::file_type::regular)
         return cannotRead(errnum::kPathFileAccessError, "this is not a plain file");
-    std::ifstream file(fileName, std::ios::binary);
-    const int openError = errno;
-    if (!file) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int openError = errno;
         if (openError == ENOENT || openError == ENOTDIR) return cannotRead(errnum::kFileNotFound, "");
         return cannotRead(errnum::kPathFileAccessError, openError == EACCES ? "no permission to read it" : "");
     }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    if (file.bad()) return cannotRead(errnum::kDeviceIoError, "");
-    return ParseChartFile(bytes.str(), fileName, chart, options);
+    const std::optional<std::string> bytes = readWhole(fd);
+    ::close(fd);
+    if (!bytes) return cannotRead(errnum::kDeviceIoError, "");
+    return ParseChartFile(*bytes, fileName, chart, options);
 }
 
 }  // namespace vg

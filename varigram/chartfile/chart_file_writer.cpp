@@ -2,6 +2,7 @@
 // blocks, built in memory; then the file is put in place in one step.
 #include "varigram/chartfile/chart_file_writer.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "runtime/dates.h"
@@ -122,6 +123,8 @@ std::string FormatChartFile(WorkingChart& chart, const std::string& fname, const
                             ChartWriteResult& result) {
     ChartWriter w{ChartFileOutput{}, chart, fname, options, result, DeriveLegacyValues(chart), {}, "the legacy values"};
     try {
+        // A few dozen bytes a point, so that the file is built without being copied as it grows.
+        w.out.reserve(std::size_t(std::max<Long>(chart.TNVal, 0) + 1) * 64 + 16384);
         w.out.values({TextField(SignatureText(SaveVersion::v108))});
         w.keywordLine = BuildKeywordLine(chart, w.legacy);
         w.out.plain(w.keywordLine);

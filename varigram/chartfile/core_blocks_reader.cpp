@@ -50,7 +50,7 @@ void readColoursAndFonts(ChartReader& r) {
 
 // Block 5, line 1: read whole, the opening quote dropped, cut at the next quote; without
 // a closing quote the default symbol, character 131.
-std::string symbolPattern(const std::string& line) {
+std::string symbolPattern(std::string_view line) {
     const auto close = line.find('"', line.empty() ? 0 : 1);
     if (line.empty() || close == std::string::npos) return Chr(131);
     return DecodeFileText(line.substr(1, close - 1));

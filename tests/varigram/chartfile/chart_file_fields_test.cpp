@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <functional>
 
 #include "runtime/dates.h"
@@ -89,6 +90,36 @@ TEST(ChartFileFields, BadNumbersRaiseTheirErrors) {
     EXPECT_EQ(halves.intField(), 2);
     EXPECT_EQ(halves.intField(), 4);
     EXPECT_EQ(halves.singleField(), 0.0f);
+}
+
+// Whole numbers take a path of their own and the rest go to the general conversion in place:
+// every form reads as the general conversion of its normal form does.
+TEST(ChartFileFields, EveryNumberFormReadsAsItsValue) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"7", 7},
+        {"+5", 5},
+        {"007", 7},
+        {" -12 ", -12},
+        {"123456789012345", 123456789012345.0},
+        {"12345678901234567", 12345678901234567.0},
+        {"5.", 5},
+        {".5", .5},
+        {"-.5", -.5},
+        {"1.5E+07", 1.5e7},
+        {"1.5e-3", 1.5e-3},
+        {"1D3", 1000},
+        {"-2d-2", -0.02},
+        {"1E-400", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseFileNumber(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(ParseFileNumber("-0")));
+    for (const char* bad : {"-", "+", ".", "1e+", "--1", "1 2", "1.5F3"})
+        EXPECT_EQ(errorNumberOf([&] { ParseFileNumber(bad); }), errnum::kTypeMismatch) << bad;
+    EXPECT_EQ(errorNumberOf([] { ParseFileNumber("-1D400"); }), errnum::kOverflow);
 }
 
 TEST(ChartFileFields, TextsKeepEveryCharacterThroughTheFile) {
