@@ -53,17 +53,24 @@ bool variableSet(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-// The window system Qt is to use. Without a display it is the offscreen platform; a batch run
-// that names a display it cannot reach falls back to the offscreen platform as well, so that it
-// still does its work and writes its result. A platform the caller chose stays as it is.
-void choosePlatform(bool batchRun) {
+// The window system Qt is to use. Without a display it is the offscreen platform, or for a
+// batch run that draws nothing (saving, lists, the clipboard table) the minimal one: it loads no
+// fonts, which the offscreen platform reads in full even for a run that never draws a letter,
+// and it still carries the boxes that an unattended run answers itself. A batch run that names
+// a display it cannot reach falls back to one of them as well, so that it still does its work
+// and writes its result. A platform the caller chose stays as it is.
+void choosePlatform(const EntryScan& scan) {
     if (variableSet("QT_QPA_PLATFORM")) return;
     const bool x11 = variableSet("DISPLAY");
     const bool wayland = variableSet("WAYLAND_DISPLAY");
+    const bool drawsNothing = scan.batchSwitch && !scan.webOutput;
+    // Where a Qt comes without the minimal platform, the offscreen one stands in.
+    const std::string headless = drawsNothing ? "minimal;offscreen" : "offscreen";
     if (!x11 && !wayland) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else if (batchRun) {
-        setenv("QT_QPA_PLATFORM", wayland ? "wayland;xcb;offscreen" : "xcb;offscreen", 1);
+        setenv("QT_QPA_PLATFORM", headless.c_str(), 1);
+    } else if (scan.batchSwitch) {
+        const std::string chain = (wayland ? "wayland;xcb;" : "xcb;") + headless;
+        setenv("QT_QPA_PLATFORM", chain.c_str(), 1);
     }
 }
 
@@ -126,7 +133,7 @@ int RunVarigram(int argc, char** argv) {
     if (scan.forceHandOver) state.arguments = scan.handOverArguments;
 
     // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
-    choosePlatform(scan.batchSwitch);
+    choosePlatform(scan);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

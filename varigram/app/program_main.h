@@ -1,5 +1,5 @@
 // The program's entry: the command line's pre-scan, the settings store, the Qt application
-// (the offscreen platform when there is no display), start-up, the batch run and the end.
+// (a headless platform when there is no display), start-up, the batch run and the end.
 #pragma once
 
 namespace vg {

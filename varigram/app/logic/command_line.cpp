@@ -23,6 +23,10 @@ bool isSwitch(const std::string& argument, const char* name) { return lower(argu
 const char* const kBatchSwitches[] = {"/jpeg",      "/htm",           "/onlymicrocharts", "/save",
                                       "/multiopen", "/multiopeninfo", "/addtoclipboard"};
 
+bool isWebSwitch(const std::string& argument) {
+    return isSwitch(argument, "/jpeg") || isSwitch(argument, "/htm") || isSwitch(argument, "/onlymicrocharts");
+}
+
 bool isBatchSwitch(const std::string& argument) {
     for (const char* name : kBatchSwitches)
         if (isSwitch(argument, name)) return true;
@@ -50,6 +54,7 @@ EntryScan ScanCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& a : arguments) {
         if (isSwitch(a, "/checkversion")) scan.checkVersion = true;
         if (isBatchSwitch(a)) scan.batchSwitch = true;
+        if (isWebSwitch(a)) scan.webOutput = true;
     }
     scan.handOverArguments = arguments;
     if (!arguments.empty() && isSwitch(arguments.front(), "/dde")) {

@@ -13,6 +13,7 @@ namespace vg {
 struct EntryScan {
     bool checkVersion = false;   // "/checkversion": record the installation and end
     bool batchSwitch = false;    // a web, save, list or clipboard switch: no hand-over, no splash
+    bool webOutput = false;      // "/jpeg", "/htm" or "/onlymicrocharts": the run draws charts
     bool forceHandOver = false;  // "/dde" as the first argument
     // What goes to a running copy: the arguments without a leading "/dde".
     std::vector<std::string> handOverArguments;

@@ -92,6 +92,20 @@ TEST(ScanCommandLine, DecidesCheckVersionBatchAndHandOver) {
     EXPECT_FALSE(ScanCommandLine({"/home/u/checkversion"}).checkVersion);
 }
 
+// Only the web switches draw charts; saving, lists and the clipboard table draw nothing.
+TEST(ScanCommandLine, TellsRunsThatDrawChartsFromThoseThatDoNot) {
+    for (const char* web : {"/jpeg", "/HTM", "/onlymicrocharts"}) {
+        const EntryScan scan = ScanCommandLine({"a.vgc", "/save", web});
+        EXPECT_TRUE(scan.batchSwitch && scan.webOutput) << web;
+    }
+    for (const char* quiet : {"/save", "/multiopen", "/MultiOpenInfo", "/addtoclipboard"}) {
+        const EntryScan scan = ScanCommandLine({"a.vgc", quiet});
+        EXPECT_TRUE(scan.batchSwitch) << quiet;
+        EXPECT_FALSE(scan.webOutput) << quiet;
+    }
+    EXPECT_FALSE(ScanCommandLine({"/home/u/jpeg", "/checkversion"}).webOutput);
+}
+
 // "nan" and "inf" counted as numbers that are not 0, and a value beyond a long was converted out of range.
 TEST(ScanCommandLine, RegressionMultiInstanceUseBeyondALongOrNotFiniteIsReadSoundly) {
     const EntryScan plain = ScanCommandLine({"/home/u/a.vgc"});
