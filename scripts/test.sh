@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Sets up, builds and runs every test. Each step says how long it took, so that a slow CI run
+# shows where its time went.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$here/scripts/setup.sh"
-"$here/scripts/check_format.sh"
 build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
-"$here/scripts/fuzz.sh"
-"$here/scripts/sanitize.sh"
+
+step() {
+  local name="$1" start=$SECONDS
+  shift
+  "$@"
+  echo "test.sh: $name took $((SECONDS - start)) s"
+}
+
+step "set-up and build" "$here/scripts/setup.sh"
+step "format check" "$here/scripts/check_format.sh"
+step "tests" ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
+step "fuzz build and run" "$here/scripts/fuzz.sh"
+step "sanitizer build and tests" "$here/scripts/sanitize.sh"
