@@ -26,6 +26,7 @@
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/app/desktop_host.h"
+#include "varigram/app/handover/handover_entry.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/app/logic/command_line.h"
 #include "varigram/app/logic/program_services.h"
@@ -46,6 +47,11 @@ std::string executablePath(const char* argv0) {
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n > 0) return std::string(buffer, static_cast<size_t>(n));
     return argv0 != nullptr ? argv0 : "varigram";
+}
+
+std::string currentFolder() {
+    char buffer[PATH_MAX];
+    return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
 
 bool variableSet(const char* name) {
@@ -128,8 +134,8 @@ int RunVarigram(int argc, char** argv) {
         RecordInstallation(state.programPath);
         return 0;
     }
-    // The hand-over to a running copy comes with the DDE window: until then a start that asks
-    // for it with "/dde" runs by itself on the rest of its command line.
+    // A start that asks for the hand-over with "/dde" and finds no copy running runs by itself
+    // on the rest of its command line.
     if (scan.forceHandOver) state.arguments = scan.handOverArguments;
 
     // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
@@ -148,6 +154,11 @@ int RunVarigram(int argc, char** argv) {
         promptkit::setUnattended(true);
         desktop.echoMessages = true;
     }
+
+    // Before any window: hand the request to a running copy and end, or claim the socket that
+    // the main window serves once it has loaded.
+    HandOverStart handOver = StartOrHandOver(scan, currentFolder(), state.unattended);
+    if (handOver.handedOver) return 0;
 
     SetBusyAll();
     // The splash rule: at most once a calendar day, for a start that someone sees. The splash
