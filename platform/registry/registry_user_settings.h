@@ -19,6 +19,7 @@ public:
     void deleteKey(const std::string& application, const std::string& section, const std::string& key) override;
     void deleteSection(const std::string& application, const std::string& section) override;
     SettingPairs listSection(const std::string& application, const std::string& section) const override;
+    std::string lastWriteFailure() const override { return lastFailure_; }
 
     // The registry code of the last write or delete (0 when it succeeded), and what failed.
     long lastCode() const { return lastCode_; }

@@ -32,6 +32,9 @@ public:
     virtual void deleteSection(const std::string& application, const std::string& section) = 0;
     // Every key of a section with its value, in the order the keys were made.
     virtual SettingPairs listSection(const std::string& application, const std::string& section) const = 0;
+    // What kept the last write or delete from reaching the store; empty when it did (always,
+    // for a store that cannot fail).
+    virtual std::string lastWriteFailure() const { return {}; }
 };
 
 // A store that lives only as long as the process: the default, and the tests' store.

@@ -485,6 +485,46 @@ TEST_F(ProgramRunTest, ClipboardRunLeavesEachChartsLastPointWithItsLimitsOnTheDe
     }
 }
 
+// Regression: with the settings folder on a full disk a /save run saved the chart, said
+// nothing, wrote no result and ended with 0, so its caller waited for ever. A file-size limit
+// stands in for the full disk (a small file system cannot be mounted without root, and root
+// writes into read-only folders): the settings file is made larger than the limit and the chart
+// stays well below it, so that only the settings cannot be written. Without root a folder of
+// settings that cannot be written is the second way.
+TEST_F(ProgramRunTest, ASaveRunWhoseResultCannotBeStoredSaysSoAndEndsWithOne) {
+    struct Case {
+        const char* name;
+        bool byFileSizeLimit;
+    };
+    for (const Case& c : {Case{"a full disk", true}, Case{"a folder that cannot be written", false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.byFileSizeLimit && ::geteuid() == 0) continue;  // root writes there all the same
+        fs::remove_all(folder + "/config");
+        fs::create_directory(folder + "/config");
+        const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+        constexpr std::size_t kLimit = 200000;
+        store("Notes", "Long", std::string(c.byFileSizeLimit ? 2 * kLimit : 10, 'x'));
+        ASSERT_LT(fs::file_size(a), kLimit / 4);
+        const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob5\r\n" + a + "\tWeekly line\r\n");
+        Outcome r;
+        if (c.byFileSizeLimit) {
+            testing::FileSizeLimit limit(kLimit);
+            r = run({"/save", "/multiopeninfo", "/multiopen", job});
+        } else {
+            fs::permissions(folder + "/config/varigram", fs::perms::owner_read | fs::perms::owner_exec);
+            r = run({"/save", "/multiopeninfo", "/multiopen", job});
+            fs::permissions(folder + "/config/varigram", fs::perms::owner_all);
+        }
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.signal, 0);
+        EXPECT_EQ(r.exitCode, 1) << r.errors;
+        EXPECT_NE(r.errors.find("the result \"ok\" of the run could not be stored"), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find(folder + "/config/varigram"), std::string::npos) << r.errors;
+        EXPECT_EQ(result("job5"), "(absent)");
+        EXPECT_NE(readFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);  // the chart itself was saved
+    }
+}
+
 // The files in a folder whose names hold marker.
 std::vector<std::string> namesWith(const std::string& folder, const std::string& marker) {
     std::vector<std::string> found;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
@@ -140,13 +141,50 @@ BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& 
     return list;
 }
 
+namespace {
+
+// UTF-16 text after its byte-order mark, as UTF-8. A surrogate without its partner and a last
+// odd byte become U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    auto unitAt = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    for (; i + 1 < bytes.size(); i += 2) {
+        char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        appendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? char32_t{0xFFFD} : unit);
+    }
+    if (i < bytes.size()) appendUtf8(out, 0xFFFD);
+    return out;
+}
+
+bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+}  // namespace
+
 std::string DecodeListText(const std::string& bytes) {
-    for (size_t at = 0; at < bytes.size();) {
-        const Utf8Char c = decodeUtf8(bytes, at);
-        if (!c.valid) return Cp1252ToUtf8(bytes);
+    std::string_view text = bytes;
+    if (startsWith(text, "\xFF\xFE")) return utf16ToUtf8(text.substr(2), false);
+    if (startsWith(text, "\xFE\xFF")) return utf16ToUtf8(text.substr(2), true);
+    // The mark of UTF-8 is no part of the option or result-key line.
+    if (startsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
+    for (size_t at = 0; at < text.size();) {
+        const Utf8Char c = decodeUtf8(text, at);
+        if (!c.valid) return Cp1252ToUtf8(std::string(text));
         at += c.length;
     }
-    return bytes;
+    return std::string(text);
 }
 
 BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host) {
@@ -240,6 +278,23 @@ struct RunContext {
     bool failed = false;
 };
 
+// Stores a result for the caller. One that does not reach the settings (their folder on a full
+// disk or not writable) is said on the error stream and fails the run: the caller would
+// otherwise wait for a result that never comes.
+void storeResult(BatchOutcome& out, const std::string& resultKeyLine, const std::string& result) {
+    const std::string key = ResultKey(resultKeyLine);
+    SaveSetting(kMainApplication, "Jpeg", key, result);
+    std::string why = userSettings().lastWriteFailure();
+    if (why.empty() && GetSetting(kMainApplication, "Jpeg", key, "\n(none)") != result)
+        why = "the value read back differs";
+    out.result = result;
+    if (why.empty()) return;
+    out.failed = true;
+    out.resultNotStored = true;
+    std::fprintf(stderr, "varigram: the result \"%s\" of the run could not be stored under %s\\Jpeg\\%s: %s\n",
+                 result.c_str(), kMainApplication, key.c_str(), why.c_str());
+}
+
 void reportFailure(RunContext& run, const std::string& text) {
     run.failed = true;
     ShowMessageBox(text, kBoxExclamation, "");
@@ -304,9 +359,8 @@ bool RunBatch(AppHost& host, AppState& state) {
 
     // A list that cannot be read, or that asks for nothing: the caller still gets "error".
     if (r.blnListFileUnreadable) {
-        SaveSetting(kMainApplication, "Jpeg", ResultKey(""), "error");
         out.failed = true;
-        out.result = "error";
+        storeResult(out, "", "error");
         r.blnEndAfterCommandLine = true;
         r.blnEndingAfterCommandLine = true;
         return true;
@@ -326,12 +380,11 @@ bool RunBatch(AppHost& host, AppState& state) {
                                    "\n(It is not a list of Varigram files.)",
                                kBoxExclamation, "");
             }
-            SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "error");
+            out.failed = true;
+            storeResult(out, list.resultKey, "error");
             r.strMultiOpenListFile.clear();
             r.blnEndAfterCommandLine = true;
             r.blnEndingAfterCommandLine = true;
-            out.failed = true;
-            out.result = "error";
             return true;
         }
     }
@@ -434,8 +487,7 @@ bool RunBatch(AppHost& host, AppState& state) {
             processChart(run, warnings);
         }
         out.failed = run.failed;
-        out.result = out.cancelled ? "cancelled" : run.failed ? "error" : "ok";
-        SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), out.result);
+        storeResult(out, list.resultKey, out.cancelled ? "cancelled" : run.failed ? "error" : "ok");
         // Only a list that names chart files is the caller's: any other file passed by
         // mistake stays as it was.
         if (ListNamesChartFiles(list, host)) out.listDeleted = std::remove(r.strMultiOpenListFile.c_str()) == 0;

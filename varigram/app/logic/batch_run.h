@@ -32,12 +32,13 @@ struct BatchList {
 };
 
 // Reads a list file (with an option line first when withOptionLine); lines may end in
-// CR LF, LF or CR, and the last one needs no line end. The text is Windows-1252 unless it
-// is valid UTF-8 throughout.
+// CR LF, LF or CR, and the last one needs no line end. The encoding as DecodeListText reads it.
 BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host);
 BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host);
 
-// The list's bytes as UTF-8: kept when they are valid UTF-8, else read as Windows-1252.
+// The list's bytes as UTF-8: UTF-16 (either byte order) when they begin with its byte-order
+// mark; else, with a UTF-8 byte-order mark taken off, kept when they are valid UTF-8 and read
+// as Windows-1252 when they are not.
 std::string DecodeListText(const std::string& bytes);
 
 // Whether at least one chart line of the list names a chart file (a readable file whose first
@@ -63,7 +64,8 @@ struct BatchOutcome {
     bool ran = false;     // there was batch work to do
     bool failed = false;  // a chart, save, web page or clipboard step failed
     bool cancelled = false;
-    std::string result;  // "ok", "cancelled", "error", or "" without a list file
+    std::string result;            // "ok", "cancelled", "error", or "" without a list file
+    bool resultNotStored = false;  // the result could not be written to the settings (failed is set)
     bool listDeleted = false;
 };
 

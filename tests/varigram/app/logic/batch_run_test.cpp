@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "runtime/number_text.h"
@@ -171,6 +172,118 @@ TEST_F(BatchTest, ListPathsAreReadAsUtf8OrElseAsWindows1252) {
         EXPECT_EQ(host.saved, std::vector<std::string>{a}) << c.nameInList;
         EXPECT_EQ(result("k"), "ok") << c.nameInList;
     }
+}
+
+// The bytes of a text in UTF-16 with its byte-order mark.
+std::string utf16WithMark(const std::u16string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+// Regression: a UTF-8 mark became part of the option line and of the result key, which the
+// caller then never found; a UTF-16 list ran nothing and wrote a garbled key.
+TEST_F(BatchTest, AListWithAByteOrderMarkIsReadInTheEncodingItNames) {
+    const std::string name = "M\xC3\xBCller \xF0\x9F\x93\x88.vgc";  // "Müller" and a character beyond 16 bits
+    const std::u16string name16 = u"M\u00FCller \U0001F4C8.vgc";
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& path, const std::u16string& path16)> list;
+    } cases[] = {
+        {"UTF-8 with its mark",
+         [](const std::string& path, const std::u16string&) {
+             return "\xEF\xBB\xBFNoUpdate\t\t\r\nk\r\n" + path + "\r\n";
+         }},
+        {"UTF-16, little end first",
+         [](const std::string&, const std::u16string& path16) {
+             return utf16WithMark(u"NoUpdate\t\t\r\nk\r\n" + path16 + u"\r\n", false);
+         }},
+        {"UTF-16, big end first",
+         [](const std::string&, const std::u16string& path16) {
+             return utf16WithMark(u"NoUpdate\t\t\r\nk\r\n" + path16 + u"\r\n", true);
+         }},
+    };
+    std::u16string folder16;
+    for (char c : folder) folder16 += static_cast<char16_t>(c);  // the test folder's name is ASCII
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = testing::FakeAppHost{};
+        installUserSettings(std::make_shared<MemoryUserSettings>());
+        chartFileSettings().blnUpdateAllChartsOnStartup = true;
+        const std::string a = chart(name, true);
+        run({"/save", "/multiopeninfo", "/multiopen", listFile(c.list(a, folder16 + u"/" + name16))});
+        EXPECT_EQ(host.saved, std::vector<std::string>{a});
+        EXPECT_EQ(result("k"), "ok");
+        EXPECT_EQ(GetAllSettings("Varigram", "Jpeg").size(), 2u);  // the result and the caller's folder
+        EXPECT_TRUE(host.boxes.empty());                           // the option line was read whole
+        EXPECT_FALSE(chartFileSettings().blnUpdateAllChartsOnStartup);
+    }
+}
+
+TEST(ListText, AnythingElseIsReadAsBeforeAndBrokenUtf16EndsInReplacementCharacters) {
+    EXPECT_EQ(DecodeListText("k\r\nM\xFCller"), "k\r\nM\xC3\xBCller");                    // Windows-1252
+    EXPECT_EQ(DecodeListText("\xEF\xBB\xBFM\xFCller"), "M\xC3\xBCller");                  // a mark, then not UTF-8
+    EXPECT_EQ(DecodeListText(std::string("\xFF\xFE\x00\xD8k\x00", 6)), "\xEF\xBF\xBDk");  // a lone surrogate
+    EXPECT_EQ(DecodeListText(std::string("\xFE\xFF\x00k\x00", 5)), "k\xEF\xBF\xBD");      // an odd last byte
+    EXPECT_EQ(DecodeListText("\xFF\xFE"), "");
+}
+
+// A store whose writes of results never reach the disk, as with the settings on a full disk.
+class StoreThatCannotWriteResults : public MemoryUserSettings {
+public:
+    void save(const std::string& application, const std::string& section, const std::string& key,
+              const std::string& value) override {
+        failure_.clear();
+        if (key.rfind("MultiJpegCancelOrError", 0) == 0) {
+            failure_ = "Could not save settings Varigram\\Jpeg in /full/disk/hive (registry error 1016)";
+            return;
+        }
+        MemoryUserSettings::save(application, section, key, value);
+    }
+    std::string lastWriteFailure() const override { return failure_; }
+
+private:
+    std::string failure_;
+};
+
+// Regression: with the settings on a full disk a /save run saved the chart, printed nothing,
+// wrote no result and ended with 0, so its caller waited for ever.
+TEST_F(BatchTest, AResultThatCannotBeStoredIsSaidOnTheErrorStreamAndFailsTheRun) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::string>()> arguments;
+        const char* result;
+    } cases[] = {
+        {"a run that went well",
+         [this] {
+             return std::vector<std::string>{"/save", "/multiopen", listFile("job\n" + chart("a.vgc", true) + "\n")};
+         },
+         "ok"},
+        {"a list that cannot be read",
+         [this] {
+             return std::vector<std::string>{"/save", "/multiopen", folder + "/no-such-list.txt"};
+         },
+         "error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        installUserSettings(std::make_shared<StoreThatCannotWriteResults>());
+        const std::vector<std::string> arguments = c.arguments();
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(run(arguments));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("the result \"") + c.result + "\" of the run could not be stored"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("/full/disk/hive"), std::string::npos) << said;
+        EXPECT_TRUE(lastBatchOutcome().failed);
+        EXPECT_TRUE(lastBatchOutcome().resultNotStored);
+    }
+    // The chart itself was saved: only the result was lost.
+    EXPECT_EQ(host.saved.size(), 1u);
 }
 
 TEST_F(BatchTest, ARefusedListStillWritesError) {
