@@ -80,6 +80,14 @@ void choosePlatform(const EntryScan& scan) {
     }
 }
 
+// A batch run answers its own boxes and nobody follows it with a screen reader. Qt's X11
+// platform makes its accessibility bridge with the first widget, and the bridge connects to the
+// session bus, or starts one (dbus-launch) where there is none; libdbus then keeps buffers to
+// the end. An accessibility bus address that names no bus keeps a batch run off every bus.
+void keepBatchRunOffTheBus(bool batchRun) {
+    if (batchRun) setenv("AT_SPI_BUS_ADDRESS", "unix:path=/dev/null", 1);
+}
+
 // Whether the platform in use shows windows to someone.
 bool platformHasDisplay() {
     const QString name = QGuiApplication::platformName();
@@ -140,6 +148,7 @@ int RunVarigram(int argc, char** argv) {
 
     // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
     choosePlatform(scan);
+    keepBatchRunOffTheBus(scan.batchSwitch);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);

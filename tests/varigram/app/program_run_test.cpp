@@ -96,7 +96,9 @@ protected:
                                         "VARIGRAM_MACHINE_DIR=" + folder + "/machine",
                                         "LC_ALL=C"};
         const char* path = std::getenv("PATH");
-        env.push_back(std::string("PATH=") + (path ? path : "/usr/bin:/bin"));
+        const bool ownPath =
+            std::any_of(extra.begin(), extra.end(), [](const std::string& e) { return e.rfind("PATH=", 0) == 0; });
+        if (!ownPath) env.push_back(std::string("PATH=") + (path ? path : "/usr/bin:/bin"));
         // A sanitizer run hands its options (report folder, suppressions) on to the program.
         for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
             if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
@@ -522,6 +524,36 @@ TEST_F(ProgramRunTest, ASaveRunWhoseResultCannotBeStoredSaysSoAndEndsWithOne) {
         EXPECT_NE(r.errors.find(folder + "/config/varigram"), std::string::npos) << r.errors;
         EXPECT_EQ(result("job5"), "(absent)");
         EXPECT_NE(readFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);  // the chart itself was saved
+    }
+}
+
+// Regression: with a display, every batch run made Qt's accessibility bridge, which started a
+// session bus where there was none (and under the sanitizers ended the run with 1 for the buffer
+// that libdbus keeps). A stand-in for the bus starter notes each call.
+TEST_F(ProgramRunTest, WithADisplayABatchRunStartsNoSessionBus) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    fs::create_directory(folder + "/bin");
+    const std::string starter = folder + "/bin/dbus-launch";
+    std::ofstream(starter) << "#!/bin/sh\ntouch \"$0.called\"\nexit 1\n";
+    fs::permissions(starter, fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::vector<std::string> extra = {"PATH=" + folder + "/bin:" + (path ? path : "/usr/bin:/bin")};
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"a run that goes well", {"/save", "/multiopen", list("job\r\n" + a + "\r\n")}, 0},
+        {"a run that answers its own error box", {"/save", folder + "/missing.vgc"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = run(c.arguments, true, extra);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.errors;
+        EXPECT_FALSE(fs::exists(starter + ".called"));
     }
 }
 
