@@ -60,11 +60,13 @@ protected:
 TEST_F(DataEntryPanelTest, AChartOf32000PointsIsAViewNotOneItemPerCell) {
     std::vector<Single> values(32000);
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = Single(i % 50) / 4;
-    QElapsedTimer timer;
-    timer.start();
     DataEntryPanel& p = show(chart_type::kRun, values);
     QApplication::processEvents();
-    EXPECT_LT(timer.elapsed(), 2000) << "opening must not build a widget per cell";
+    // The grid shows the chart through the model; no cell has a widget of its own. How fast it
+    // opens is measured by the data-entry benchmark, not here.
+    EXPECT_EQ(p.grid()->model(), p.model());
+    EXPECT_EQ(p.grid()->indexWidget(p.model()->index(0, 0)), nullptr);
+    EXPECT_EQ(p.grid()->indexWidget(p.model()->index(31999, 0)), nullptr);
     EXPECT_EQ(p.model()->rowCount(), 32000);
     EXPECT_EQ(p.model()->columnCount(), 1);
     EXPECT_EQ(cell(32000, 1), " 12.25");
