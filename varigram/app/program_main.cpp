@@ -1,7 +1,5 @@
 // Main's decisions come first, before any window exists: "/checkversion" ends without Qt.
-// The hand-over to a running copy and the main window come with their own parts; until the
-// main window exists, a start without batch work initialises and ends through the
-// shut-down chain, as a main window closed at once would.
+// The hand-over to a running copy comes with its own part.
 #include "varigram/app/program_main.h"
 
 #include <unistd.h>
@@ -12,8 +10,11 @@
 #include <QTime>
 #include <QTimer>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/shutdown.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/frminput.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -53,6 +55,11 @@ std::string currentFolder() {
     char buffer[PATH_MAX];
     return getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
 }
+
+// The desktop session, or a user's kill, asks the program to end: the main window then closes as
+// from File > Exit, so that the settings are written and the temporary files removed.
+volatile std::sig_atomic_t endAsked = 0;
+extern "C" void askToEnd(int) { endAsked = 1; }
 
 bool variableSet(const char* name) {
     const char* value = std::getenv(name);
@@ -179,17 +186,6 @@ int RunVarigram(int argc, char** argv) {
     InstallProgramServices();
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);
 
-    // What the main window's load does around InitialiseProgram.
-    SetEndCalledForDebug(false);
-    SetMsgBoxTestFlag(0);
-    state.request = CommandLineRequest{};
-    InitialiseProgram(host, state);
-
-    // Until the main window exists, a start that is not a batch run ends as a main window
-    // closed at once would: its unload writes the options back (a batch run writes none).
-    if (!state.request.blnEndingAfterCommandLine)
-        SaveOptionsAtExit(state.options, chartFileSettings(), state.programPath, CurrentUserName());
-
     bool ended = false;
     ShutdownActions actions;
     actions.armQuitTimer = [&] { QTimer::singleShot(1, &app, [&] { QuitTimerElapsed(actions); }); };
@@ -201,14 +197,48 @@ int RunVarigram(int argc, char** argv) {
     actions.diagnostic = [](const std::string& text) {
         if (GetMsgBoxTestFlag()) ShowMessage(text);
     };
-    SetNotBusy();
-    ShutDownProgram(actions);
+    state.request = CommandLineRequest{};
+
+    // A start that someone sees runs in the main window, whose load runs InitialiseProgram and
+    // whose unload writes the settings and ends the program. A batch run, or a start nobody
+    // sees, opens no window: it initialises and ends as a main window closed at once would.
+    std::unique_ptr<FrmInput> window;
+    std::optional<ScopedWindowPorts> windowPorts;
+    if (!state.unattended) {
+        window = std::make_unique<FrmInput>(host, state, desktop.ports());
+        windowPorts.emplace(window->ports());
+        window->shutDownProgram = [&] {
+            SetNotBusy();
+            ShutDownProgram(actions);
+        };
+        if (window->FormLoad()) {
+            window->shutDownProgram();
+        } else {
+            window->show();
+            std::signal(SIGTERM, askToEnd);
+            auto* watch = new QTimer(window.get());
+            QObject::connect(watch, &QTimer::timeout, window.get(), [&] {
+                if (endAsked != 0 && window->isVisible()) window->Exit();
+            });
+            watch->start(100);
+        }
+    } else {
+        SetEndCalledForDebug(false);
+        SetMsgBoxTestFlag(0);
+        InitialiseProgram(host, state);
+        if (!state.request.blnEndingAfterCommandLine)
+            SaveOptionsAtExit(state.options, chartFileSettings(), state.programPath, CurrentUserName());
+        SetNotBusy();
+        ShutDownProgram(actions);
+    }
     if (!ended) {
         // The quit timer ends the program from the event loop; without an end of its own the
-        // program ends when no window is left, which here is at once.
-        QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
+        // program ends when no window is left, which without the main window is at once.
+        if (!window || !window->isVisible()) QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     }
+    windowPorts.reset();
+    window.reset();
     // The services end with this call, the window ports with the scope: nothing may reach them afterwards.
     ResetProgramServices();
     return lastBatchOutcome().failed ? 1 : 0;

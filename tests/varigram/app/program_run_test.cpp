@@ -77,6 +77,10 @@ protected:
         fs::remove_all(folder);
     }
 
+    // With a display, a run without batch work opens the main window: it is asked to end this long
+    // after its start.
+    std::chrono::milliseconds closeWindowAfter{0};
+
     // Runs the program with the test's folders; withDisplay keeps the test's own DISPLAY;
     // extra adds variables of the form NAME=value.
     Outcome run(const std::vector<std::string>& arguments, bool withDisplay = false,
@@ -140,9 +144,17 @@ protected:
     // Waits for a program that start() started, for at most 30 seconds.
     Outcome finish(pid_t pid) {
         Outcome result;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const auto started = std::chrono::steady_clock::now();
+        const auto limit = started + std::chrono::seconds(30);
+        bool terminated = false;
         int status = 0;
         while (waitpid(pid, &status, WNOHANG) == 0) {
+            // A run that opens the main window is ended as the desktop session ends it.
+            if (closeWindowAfter.count() > 0 && !terminated &&
+                std::chrono::steady_clock::now() > started + closeWindowAfter) {
+                kill(pid, SIGTERM);
+                terminated = true;
+            }
             if (std::chrono::steady_clock::now() > limit) {
                 kill(pid, SIGKILL);
                 waitpid(pid, &status, 0);
@@ -260,6 +272,7 @@ TEST_F(ProgramRunTest, WithADisplayTheSplashTurnIsTakenOnceADayAndNeverByABatchR
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     EXPECT_EQ(run({"/save", a}, true).exitCode, 0);
     EXPECT_EQ(setting("StartUp", "SplashLastShown"), "(absent)");
+    closeWindowAfter = std::chrono::milliseconds(1500);
     Outcome r = run({}, true);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     const std::string shown = setting("StartUp", "SplashLastShown");

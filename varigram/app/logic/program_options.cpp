@@ -134,18 +134,20 @@ Long ReadProgramOptions(ProgramOptions& o, ChartFileSettings& files, const std::
     return steps.lastError();
 }
 
-void SaveOptionsAtExit(const ProgramOptions& o, const ChartFileSettings& files, const std::string& programPath,
-                       const std::string& userName) {
-    // Each write is a step of its own: one that fails is skipped.
+std::vector<std::string> SaveOptionsAtExit(const ProgramOptions& o, const ChartFileSettings& files,
+                                           const std::string& programPath, const std::string& userName) {
+    // Each write is a step of its own: one that fails is noted and the next one still runs.
     ResumeNext steps;
-    auto write = [&steps](const char* section, const std::string& key, const std::string& value) {
-        steps.step([&] { SaveSetting(kMainApplication, section, key, value); });
+    std::vector<std::string> failed;
+    auto write = [&](const char* section, const std::string& key, const std::string& value) {
+        if (!steps.step([&] { SaveSetting(kMainApplication, section, key, value); }))
+            failed.push_back(std::string(section) + "/" + key);
     };
     auto yesNo = [](bool flag) { return std::string(flag ? "Yes" : "No"); };
     auto number = [](double value) { return Str(value); };
     auto single = [](Single value) { return Str(value); };
 
-    steps.step([] { SaveRecentFiles(); });
+    if (!steps.step([] { SaveRecentFiles(); })) failed.emplace_back("StartUp/RecentFile");
     if (o.SaveChanges) {
         const char* units[] = {"cm", "in", "pt"};
         const Single factors[] = {567, 1440, 20};
@@ -192,6 +194,7 @@ void SaveOptionsAtExit(const ProgramOptions& o, const ChartFileSettings& files, 
     write("Installations", "AppEXEName" + GetVersionText(), programPath);
     write("StartUp", "IgnoreCloseEvent", yesNo(o.IgnoreCloseEvent));
     write("StartUp", "CallCloseEventOnlyIfChanged", yesNo(o.CallCloseEventOnlyIfChanged));
+    return failed;
 }
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
@@ -63,9 +64,10 @@ Long ReadProgramOptions(ProgramOptions& options, ChartFileSettings& files, const
 // (numbers in Str's form with its leading blank, flags as "Yes" and "No", the margins in their
 // unit), then always the split notice's mark, "SaveChanges", the installation entry and the
 // two close-event options. The values of the main window's own controls (the add-on chart
-// check box, the chart tabs) are written by the main window.
-void SaveOptionsAtExit(const ProgramOptions& options, const ChartFileSettings& files, const std::string& programPath,
-                       const std::string& userName);
+// check box, the chart tabs) are written by the main window. A write that fails does not stop
+// the others; the keys that could not be written are returned ("StartUp/PrintBold").
+std::vector<std::string> SaveOptionsAtExit(const ProgramOptions& options, const ChartFileSettings& files,
+                                           const std::string& programPath, const std::string& userName);
 
 // "number": the leading number of the text, rounded half to even (error 6 beyond 16 bits).
 Integer SettingNumber(const std::string& text);

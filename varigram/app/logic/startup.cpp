@@ -15,6 +15,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/app/logic/batch_run.h"
+#include "varigram/app/logic/drawing_startup.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -241,6 +242,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     o.CurrentFileDialogFolder = o.VGFileDirectory;
     o.PrintCopies = 1;
     for (Integer i = 1; i <= 4; ++i) o.MarginsInUse[i] = o.Margins[i];
+    step([&] { ApplyDrawingStartupValues(o); });
     step([&] { windows().menus.UpdateRecentFilesMenu(); });
 
     // 10 and 11: one slot with a new empty chart, then the command line.
@@ -270,6 +272,7 @@ bool InitialiseProgram(AppHost& host, AppState& state) {
     });
     step([&] { windows().menus.ShowFirstChartTab(); });
     step([&] { windows().view.Setup(false); });
+    step([] { ResetPrintPageState(); });
 
     // 15: the batch run; 16: what it changed for the run only is put back.
     const bool updateAll = chartFileSettings().blnUpdateAllChartsOnStartup;

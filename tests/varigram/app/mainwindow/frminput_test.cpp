@@ -1,0 +1,175 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/settings/user_settings.h"
+#include "tests/varigram/app/mainwindow/window_fixture.h"
+#include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+
+namespace vg::testing {
+namespace {
+
+QString panel(FrmInput& w, const char* key) { return w.statusPanel(QLatin1String(key))->text(); }
+
+TEST_F(MainWindowTest, ARunChartOfThreeValuesShowsItsFactsInTheStatusBarAndCaption) {
+    FrmInput& w = start({chart("three.vgc", 0, 3)});
+    ASSERT_FALSE(loadEnded);
+    EXPECT_TRUE(w.windowReady());
+    EXPECT_EQ(panel(w, "charttype"), QStringLiteral("Chart type: Run Chart"));
+    EXPECT_EQ(panel(w, "numdata"), QStringLiteral("Number of Data = 3"));
+    EXPECT_EQ(panel(w, "attachment"), QStringLiteral("No Attachment"));
+    EXPECT_TRUE(w.statusPanel(QStringLiteral("attachment"))->isVisible());
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" - Varigram")));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("three.vgc - Varigram"));
+    // Three points and the heading row, no scroll bar.
+    EXPECT_EQ(w.gridLayout().visibleRows, 3);
+    EXPECT_FALSE(w.gridLayout().verticalScrollBar);
+}
+
+TEST_F(MainWindowTest, TheMenuBarHoldsTheMenusByTheirNames) {
+    FrmInput& w = start();
+    QStringList names;
+    for (QAction* a : w.menuBar()->actions()) names << a->objectName();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("mnuFile"), QStringLiteral("mnuEdit"), QStringLiteral("mnuOptions"),
+                                  QStringLiteral("mnutype"), QStringLiteral("mnuChart"), QStringLiteral("mnuSplit"),
+                                  QStringLiteral("mnuAddOn"), QStringLiteral("mnuWeb"),
+                                  QStringLiteral("mnuMicroCharts"), QStringLiteral("mnuHelp")}));
+    for (const char* item : {"mnuScaling", "mnuPareto", "mnuParetoCategory", "mnucustomise", "mnuchartitem_1",
+                             "mnuChartHarmonise", "mnusplits_5", "mnufileitem_25", "mnuHelpVarigramManual"})
+        EXPECT_NE(w.findChild<QAction*>(QLatin1String(item)), nullptr) << item;
+    // A new chart of its own is named by the program and shown as the one tab.
+    EXPECT_EQ(w.tabStrip()->count(), 1);
+    EXPECT_EQ(w.tabStrip()->caption(1), QStringLiteral("Chart1"));
+}
+
+TEST_F(MainWindowTest, ASubGroupChartHasTheGridAcrossTheTopAndTheSideGraphBelow) {
+    FrmInput& w = start({chart("groups.vgc", -3, 25, 5)});
+    EXPECT_EQ(panel(w, "charttype"), QStringLiteral("Chart type: Sub-group"));
+    EXPECT_EQ(panel(w, "numdata"), QStringLiteral("Number of Sub-groups = 5"));
+    const GridPanelLayout& g = w.gridLayout();
+    EXPECT_EQ(g.visibleRows, 5);
+    EXPECT_EQ(g.visibleCols, 5);
+    auto* pangrid = w.findChild<QWidget*>(QStringLiteral("pangrid"));
+    auto* pangraph = w.findChild<QWidget*>(QStringLiteral("pangraph"));
+    ASSERT_NE(pangrid, nullptr);
+    ASSERT_NE(pangraph, nullptr);
+    EXPECT_EQ(pangrid->width(), w.centralWidget()->width());
+    EXPECT_GE(pangraph->y(), pangrid->y() + pangrid->height() - 1);
+    EXPECT_TRUE(w.findChild<QWidget*>(QStringLiteral("cmdchangechart"))->isVisible());
+}
+
+TEST_F(MainWindowTest, TabsAreSortedByNameAndClickingOneSwitchesChart) {
+    FrmInput& w = start({chart("Line 2.vgc", 0, 3)});
+    // Two more charts opened into slots of their own, as File > Open does.
+    for (const char* name : {"line 1.vgc", "Line 3.vgc"}) {
+        StoreChartInSlot(coreState().intCurrentChartSlot);
+        const Integer slot = *AddChartSlot(false);
+        WorkingChart& c = workingChart();
+        c.strVarigramFileName = folder + "/" + name;
+        c.TNVal = 4;
+        coreState().intCurrentChartSlot = slot;
+        StoreChartInSlot(slot);
+    }
+    w.Setup(false);
+    ChartTabStrip* tabs = w.tabStrip();
+    ASSERT_EQ(tabs->count(), 3);
+    EXPECT_EQ(tabs->caption(1), QStringLiteral("line 1.vgc"));
+    EXPECT_EQ(tabs->caption(2), QStringLiteral("Line 2.vgc"));
+    EXPECT_EQ(tabs->caption(3), QStringLiteral("Line 3.vgc"));
+    EXPECT_EQ(tabs->selectedPosition(), 3);
+
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(coreState().intCurrentChartSlot, 0);
+    EXPECT_EQ(panel(w, "numdata"), QStringLiteral("Number of Data = 3"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Line 2.vgc - Varigram"));
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(MainWindowTest, TheCloseBoxBecomesExitWhichWritesTheSettingsAndEnds) {
+    FrmInput& w = start();
+    w.close();
+    EXPECT_TRUE(w.isVisible());  // the close is deferred
+    EXPECT_EQ(w.deferredCount(), 1u);
+    QTRY_COMPARE(shutDowns, 1);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(GetSetting("Varigram", "StartUp", "SaveChanges"), "Yes");
+    EXPECT_EQ(GetSetting("Varigram", "StartUp", "DrawDefaultAddOnChart"), "-1");
+    EXPECT_EQ(GetSetting("Varigram", "Defaults", "cmbTabsAbbrNumber"), "3");
+    EXPECT_EQ(GetSetting("Varigram", "Defaults", "NamesDisplayType"), "0");
+    EXPECT_EQ(GetSetting("Varigram", "StartUp", "AutoSaveMinutes"), " 20");
+}
+
+// A word posted before the first one has run is not lost: both run, in order.
+TEST_F(MainWindowTest, TwoDeferredWordsPostedAtOnceBothRun) {
+    FrmInput& w = start();
+    w.DoNow("paint");
+    w.DoNow("EXIT");
+    QTRY_COMPARE(shutDowns, 1);
+    EXPECT_TRUE(host.sawText("Unknown DoNow command: paint"));
+}
+
+TEST_F(MainWindowTest, AFailedSettingsWriteIsReportedAndTheProgramStillEnds) {
+    class Refusing : public MemoryUserSettings {
+    public:
+        void save(const std::string& a, const std::string& s, const std::string& k, const std::string& v) override {
+            if (k == "RecentFile1") throw BasicError(75, "Path/File access error");
+            MemoryUserSettings::save(a, s, k, v);
+        }
+    };
+    FrmInput& w = start();
+    auto before = installUserSettings(std::make_shared<Refusing>());
+    w.Exit();
+    EXPECT_EQ(shutDowns, 1);
+    EXPECT_TRUE(host.sawText("StartUp/RecentFile"));
+    EXPECT_EQ(GetSetting("Varigram", "StartUp", "SaveChanges"), "Yes");
+    EXPECT_EQ(GetSetting("Varigram", "Defaults", "chkTabsTrim"), "0");
+    installUserSettings(before);
+}
+
+TEST_F(MainWindowTest, AutosaveGoesOnWhileTheWindowIsMinimised) {
+    FrmInput& w = start();
+    EXPECT_TRUE(w.autoSaveTimer()->isActive());
+    w.showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(coreState().BusyState, 0);
+    EXPECT_TRUE(w.autoSaveTimer()->isActive());
+}
+
+TEST_F(MainWindowTest, AnAutosaveIntervalOfZeroStopsTheTimer) {
+    SaveSetting("Varigram", "StartUp", "AutoSaveMinutes", "0");
+    FrmInput& w = start();
+    EXPECT_FALSE(w.autoSaveTimer()->isActive());
+}
+
+TEST_F(MainWindowTest, AParetoChartOpenedWithoutTheAddOnKeepsItsCategories) {
+    const std::string path = chart("pareto.vgc", 0, 4);
+    host.charts[path] = [](WorkingChart& c) {
+        c.TNVal = 3;
+        c.ParetoNumber = 3;
+    };
+    FrmInput& w = start({path});
+    EXPECT_FALSE(w.paretoAddOnPresent());
+    EXPECT_EQ(workingChart().ParetoNumber, 3);
+    EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("mnuPareto"))->isVisible());
+    EXPECT_TRUE(w.findChild<QAction*>(QStringLiteral("mnuParetoCategory"))->isVisible());
+}
+
+TEST_F(MainWindowTest, OtherWindowsTakeTheMainWindowsIcon) {
+    FrmInput& w = start();
+    QWidget other;
+    SetFormIcon(&other);
+    EXPECT_EQ(other.windowIcon().cacheKey(), w.windowIcon().cacheKey());
+    EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+}  // namespace
+}  // namespace vg::testing

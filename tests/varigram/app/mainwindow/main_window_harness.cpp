@@ -1,0 +1,59 @@
+// Shows the main window on the chart files named, as the program does, with settings in memory.
+// With "--screenshot file.png" it writes a picture of the window and ends.
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "platform/settings/user_settings.h"
+#include "varigram/app/logic/app_host.h"
+#include "varigram/app/logic/program_services.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/frminput.h"
+
+namespace {
+
+class HarnessHost : public vg::AppHost {
+public:
+    bool MakeWeb(bool, const std::string&) override { return true; }
+    std::optional<std::string> ClipboardText(std::string&) override { return std::string(); }
+    bool SetClipboardText(const std::string&, std::string&) override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    vg::installUserSettings(std::make_shared<vg::MemoryUserSettings>());
+    // No greeting in the picture.
+    vg::SaveSetting("Varigram", "StartUp", "RecentFile1", "none");
+    QString screenshot;
+    vg::AppState& state = vg::appState();
+    for (int i = 1; i < argc; ++i) {
+        if (QLatin1String(argv[i]) == QLatin1String("--screenshot") && i + 1 < argc)
+            screenshot = QString::fromLocal8Bit(argv[++i]);
+        else
+            state.arguments.emplace_back(argv[i]);
+    }
+    vg::InstallProgramServices();
+    vg::HeadlessWindows base;
+    HarnessHost host;
+    vg::FrmInput window(host, state, base.ports());
+    vg::ScopedWindowPorts ports(window.ports());
+    window.shutDownProgram = [] { QCoreApplication::exit(0); };
+    if (window.FormLoad()) return 1;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1100, 680);
+    window.show();
+    if (!screenshot.isEmpty())
+        QTimer::singleShot(600, &app, [&] {
+            const bool saved = window.grab().save(screenshot);
+            std::printf("%s %s\n", saved ? "wrote" : "could not write", screenshot.toLocal8Bit().constData());
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    const int code = app.exec();
+    vg::ResetProgramServices();
+    return code;
+}

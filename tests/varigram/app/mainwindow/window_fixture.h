@@ -1,0 +1,61 @@
+// The main window over the fake host of the start-up tests: charts the host knows open from the
+// command line, boxes are recorded, and the window's own boxes answer themselves.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <optional>
+
+#include "promptkit/preset_answers.h"
+#include "tests/varigram/app/logic/fake_app_host.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg::testing {
+
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        promptkit::setUnattended(true);
+        // As the program installs it: the tabs name charts by file name unless told otherwise.
+        modelServices().tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
+    }
+    void TearDown() override {
+        windowPorts.reset();
+        window.reset();
+        promptkit::setUnattended(false);
+        AppTest::TearDown();
+    }
+    // Loads and shows the window, with the command line given.
+    FrmInput& start(std::vector<std::string> arguments = {}) {
+        appState().arguments = std::move(arguments);
+        window = std::make_unique<FrmInput>(host, appState(), host.ports());
+        windowPorts.emplace(window->ports());
+        window->shutDownProgram = [this] { ++shutDowns; };
+        loadEnded = window->FormLoad();
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+    // A chart the command line can open: a run chart of the values, or sub-groups of them.
+    std::string chart(const std::string& name, Integer type, Long values, Integer subGroups = 1,
+                      const std::string& title = "") {
+        const std::string path = file(name, "chart");
+        host.charts[path] = [=](WorkingChart& c) {
+            c.CType = type;
+            c.TNVal = Integer(values - 1);
+            c.NSam = Integer(subGroups - 1);
+            c.Title[0] = title;
+        };
+        return path;
+    }
+
+    std::unique_ptr<FrmInput> window;
+    std::optional<ScopedWindowPorts> windowPorts;
+    int shutDowns = 0;
+    bool loadEnded = false;
+};
+
+}  // namespace vg::testing

@@ -1,0 +1,34 @@
+#include "varigram/app/logic/drawing_startup.h"
+
+#include "varigram/app/logic/program_options.h"
+#include "varigram/drawing/drawing_state.h"
+
+namespace vg {
+
+PrintPageState& printPageState() {
+    static PrintPageState state;
+    return state;
+}
+
+void ApplyDrawingStartupValues(const ProgramOptions& o) {
+    DrawingStartupValues& values = drawingStartupValues();
+    values.intVerticalPrintingOption = o.VerticalPrintingOption;
+    values.blnForceBitmapPrintScreen = o.ForceBitmapPrintScreen;
+    values.sngAutoTextGapRatio = o.AutoTextGapRatio;
+    values.intGridLineFlags = o.PrintGridNew;
+    values.blnAdvancedSubGroupSymbols = o.AdvancedSubGroupSymbols;
+
+    DrawingState& drawing = drawingState();
+    drawing.blnBlackAndWhite = o.PrintBlackWhite != 0;
+    drawing.intPrintBoldWidth = o.PrintBoldWidth;
+    drawing.blnPrintFileStats = o.PrintFileStats;
+    // The options number the margins from 1 (top, right, bottom, left), the drawing from 0.
+    for (Integer i = 0; i <= 3; ++i) drawing.sngPrintMargins[i] = o.MarginsInUse[i + 1];
+}
+
+void ResetPrintPageState() {
+    drawingState().blnRotatedFontSelected = false;
+    printPageState() = PrintPageState{};
+}
+
+}  // namespace vg

@@ -1,0 +1,219 @@
+// The main window frminput: the program's one main form, loaded at start-up and unloaded at the
+// end of the run. It holds the menu bar, the ribbon, the grid panel with the data-entry grid,
+// the side-graph panel, the chart tabs and the status bar, and it is the windows' view of the
+// chart and their menus for the logic (the chart-view and menu ports).
+//
+// The window is split by feature: frminput_shell.cpp (load, activation, close and unload),
+// frminput_menus.cpp, frminput_setup.cpp, frminput_status.cpp, frminput_tabs.cpp,
+// frminput_layout.cpp and frminput_deferred.cpp (deferred commands and chart switching).
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "varigram/app/mainwindow/logic/deferred_commands.h"
+#include "varigram/app/mainwindow/logic/exit_settings.h"
+#include "varigram/app/mainwindow/logic/window_items.h"
+#include "varigram/app/mainwindow/logic/window_layout.h"
+#include "varigram/ports/window_ports.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QStatusBar;
+class QTimer;
+
+namespace vg {
+
+class AppHost;
+struct AppState;
+class ChartTabStrip;
+class DataEntryPanel;
+
+class FrmInput : public QMainWindow, public ChartViewPort, public MenuPort {
+    Q_OBJECT
+public:
+    // The window takes the ports it does not provide itself (boxes, progress) from base.
+    FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWidget* parent = nullptr);
+    ~FrmInput() override;
+
+    // The ports of the logic while this window lives: base, with this window's view and menus.
+    WindowPorts ports() const;
+
+    // ---- Life of the window ----
+    // Form_Load: the window's state, InitialiseProgram and the last steps. True when a batch run
+    // ended the program (the window is then to be unloaded without being shown).
+    bool FormLoad();
+    bool endingAfterBatch() const { return EndingAfterBatch; }
+    bool windowReady() const { return WindowReady; }
+    // Form_Unload's work at the end of a run: the settings and then the end of the program.
+    // What ends the program is given by the caller.
+    std::function<void()> shutDownProgram;
+    // Closes every open chart with its save question; false when the user cancelled.
+    std::function<bool()> closeAllCharts;
+
+    // ---- Per-chart set-up (ChartViewPort) ----
+    void Setup(bool keepGridPosition) override;
+    void Redraw() override;
+    void ShowSideGraph(bool shown) override;
+    bool SetMainWindowBusy(bool busy) override;
+    Long GridRows() const override;
+    Long GridCols() const override;
+    void SelectGridCell(std::optional<Long> row, std::optional<Long> col) override;
+    void GridSelectionChanged() override;
+
+    // ---- Menus (MenuPort) ----
+    void UpdateRecentFilesMenu() override;
+    void ShowFirstChartTab() override;
+
+    // ---- Status bar and caption ----
+    void ShowChartInfo(bool restoreLogNos);
+    void SetStatusPanelText(const std::string& text);
+    void SetDataUpdatingStatusBar();
+    QLabel* statusPanel(const QString& key) const;
+
+    // ---- Tabs and chart switching ----
+    void sortcharts();
+    void ChangeChart(int tabPosition, bool alsoChartWindow);
+
+    // ---- Deferred commands ----
+    void DoNow(const std::string& word);
+    void OnReShowEventFromfrmgraph();
+    std::size_t deferredCount() const { return deferred_.size(); }
+
+    // ---- Layout ----
+    void ArrangePanels();
+    void ArrangeSideGraph();
+    const GridPanelLayout& gridLayout() const { return gridLayout_; }
+    const GridMetrics& gridMetrics() const { return metrics_; }
+
+    // ---- File > Exit ----
+    void Exit();
+
+    // The grid panel when the data-entry grid is hosted; none while its place holds a stand-in.
+    DataEntryPanel* dataEntry() const { return dataEntry_; }
+    ChartTabStrip* tabStrip() const { return tabStrip_; }
+    QTimer* autoSaveTimer() const { return timAutoSave_; }
+    bool paretoAddOnPresent() const { return paretoAddOnPresent_; }
+    const MainWindowSettings& windowSettings() const { return settings_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // frminput_shell.cpp
+    void buildPanes();
+    void FormActivate();
+    bool FormQueryUnload(bool fromCode);
+    void FormUnload();
+    // frminput_menus.cpp
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const char* objectName, const QString& caption, bool built = false);
+    QMenu* addMenu(const char* objectName, const QString& caption);
+    // frminput_setup.cpp
+    void applyChartItems(const ChartWindowItems& items);
+    void measureGrid();
+    void runTimers();
+    // frminput_status.cpp
+    void buildStatusBar();
+    // frminput_tabs.cpp
+    void buildTabs();
+    void tabClicked();
+    void chartMenuItemChosen(int item);
+    void fitTabsPanel();
+    // frminput_layout.cpp
+    LayoutInput layoutInput() const;
+    void FormResize();
+    // frminput_deferred.cpp
+    void timDoNowTimer();
+    void cmdmaxClick();
+    void manualLimitsDialog();
+
+    AppHost& host_;
+    AppState& state_;
+    WindowPorts base_;
+
+    // Flags of the window.
+    bool WindowReady = false;
+    bool SideGraphHold = false;
+    bool WindowBusy = false;
+    bool FirstActivationDone = false;
+    bool ChartWindowAtStart = false;
+    bool BatchRun = false;
+    bool EndingAfterBatch = false;
+    bool unloaded_ = false;
+    bool paretoAddOnPresent_ = false;
+    bool userLabelsSwitch_ = false;
+    bool minimised_ = false;
+    Integer undoChartSlot_ = -1;  // the chart whose undo history is open
+    QString cmdmaxTag_;
+    QString statusTag_;
+    QString logNosTag_;
+    Long chartBackColour_ = 12648447;
+    MainWindowSettings settings_;
+    GridMetrics metrics_;
+    GridPanelLayout gridLayout_;
+    DeferredCommandQueue deferred_;
+
+    // Panes and their controls.
+    QWidget* panribbon_ = nullptr;
+    QWidget* pangrid_ = nullptr;
+    QFrame* fgSplit_ = nullptr;
+    QWidget* gridPlace_ = nullptr;  // the data grid, or its stand-in
+    DataEntryPanel* dataEntry_ = nullptr;
+    QFrame* pangraph_ = nullptr;
+    QFrame* picGraph_ = nullptr;
+    QLabel* lblgraph_ = nullptr;
+    QPushButton* cmdupdate_ = nullptr;
+    QPushButton* cmdmax_ = nullptr;
+    QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdautoscales_ = nullptr;
+    QPushButton* cmdchangechart_ = nullptr;
+    QPushButton* cmdpareto_ = nullptr;
+    QCheckBox* chkDrawDefaultAddOnChart_ = nullptr;
+    QCheckBox* chkUserLabels_ = nullptr;
+    QScrollBar* hscrlgraph_ = nullptr;
+    QWidget* pictabs_ = nullptr;
+    ChartTabStrip* tabStrip_ = nullptr;
+    QLabel* lblwait_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    std::map<QString, QLabel*> panels_;
+    QLabel* simpleText_ = nullptr;
+
+    QTimer* timDoNow_ = nullptr;
+    QTimer* timAutoSave_ = nullptr;
+    QTimer* timAdd_ = nullptr;
+
+    // Menus.
+    QMenu* mnuFile_ = nullptr;
+    QMenu* mnuChart_ = nullptr;
+    QAction* mnuScaling_ = nullptr;
+    QAction* mnuScalingRange_ = nullptr;
+    QAction* mnuPareto_ = nullptr;
+    QAction* mnuParetoSeparator_ = nullptr;
+    QAction* mnuParetoCategory_ = nullptr;
+    QAction* mnuimport_ = nullptr;
+    QAction* mnuTrend_ = nullptr;
+    QAction* mnuchartitem_[11] = {};
+    QAction* recentFiles_[5] = {};
+};
+
+// Gives a window the main window's icon; the main window itself keeps its own.
+void SetFormIcon(QWidget* window);
+// The program's icon, drawn once.
+QIcon ProgramIcon();
+
+}  // namespace vg

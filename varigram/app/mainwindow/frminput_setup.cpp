@@ -1,0 +1,135 @@
+// Setup: the window brought into line with the chart in the working chart: the items that
+// depend on the chart, the grid, the tabs and layout, the status bar and caption, the timers.
+#include <QAction>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/settings/setting_readers.h"
+#include "platform/settings/user_settings.h"
+#include "runtime/errors.h"
+#include "varigram/addons/addon_data.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/grid_host.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+void FrmInput::measureGrid() {
+    const QFontMetricsF metrics(font());
+    const WorkingChart& chart = workingChart();
+    metrics_.rowHeight = Single(metrics.height() * kTwipsPerPixel) + metrics_.gapY;
+    metrics_.colWidth =
+        Single(metrics.horizontalAdvance(QStringLiteral("XXXXXXXXXXXXX")) * kTwipsPerPixel) + metrics_.gapX;
+    if (chart.CType == -3) {
+        metrics_.labelColWidth =
+            Single(metrics.horizontalAdvance(QStringLiteral("10")) * kTwipsPerPixel) + metrics_.gapX;
+    } else {
+        // The widest label: the longest labels by characters stand for all of them, so that a
+        // large chart is not measured label by label.
+        qreal widest = metrics.horizontalAdvance(QStringLiteral("LabelX"));
+        std::size_t longest = 0;
+        for (Long i = 0; i <= chart.TNVal && i <= chart.HAxL.upper(); ++i)
+            longest = std::max(longest, chart.HAxL[i].size());
+        for (Long i = 0; i <= chart.TNVal && i <= chart.HAxL.upper(); ++i)
+            if (chart.HAxL[i].size() + 2 >= longest)
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(chart.HAxL[i])));
+        metrics_.labelColWidth = Single(widest * kTwipsPerPixel) + metrics_.gapX;
+    }
+    qreal split = 0;
+    for (const char* word : {"Split", "Manual", "RunSp", "NoLim", "Extra"})
+        split = std::max(split, metrics.horizontalAdvance(QLatin1String(word)));
+    metrics_.splitColWidth = NearestWhole(split * kTwipsPerPixel) + metrics_.gapX;
+    metrics_.splitRow0Height = metrics_.rowHeight;
+}
+
+void FrmInput::applyChartItems(const ChartWindowItems& items) {
+    mnuScaling_->setText(QString::fromStdString(items.scalingCaption));
+    mnuScalingRange_->setText(QString::fromStdString(items.scalingRangeCaption));
+    mnuScalingRange_->setVisible(items.scalingRangeShown);
+    mnuPareto_->setVisible(items.paretoMenuShown);
+    mnuParetoSeparator_->setVisible(items.paretoMenuShown);
+    mnuimport_->setVisible(false);
+    cmdpareto_->setVisible(items.paretoButtonShown);
+    mnuParetoCategory_->setVisible(items.paretoCategoryShown);
+    userLabelsSwitch_ = items.userLabelsSwitch;
+    chkUserLabels_->setVisible(items.userLabelsShown);
+    chkUserLabels_->setEnabled(items.userLabelsEnabled);
+    chkUserLabels_->setChecked(userLabelsSwitch_);
+    mnuTrend_->setVisible(items.trendShown);
+    if (!workingChart().blnDataLocked) EnableDataEntry(dataEntry_, items.dataEntryEnabled);
+}
+
+void FrmInput::Setup(bool keepGridPosition) {
+    ResumeNext steps;
+    // 1: the grids wait and the side graph is not drawn half-built.
+    SideGraphHold = true;
+    WindowBusy = true;
+    gridPlace_->setUpdatesEnabled(false);
+    // 2 to 7: the items that depend on the chart. A Pareto chart keeps its categories whether
+    // or not the Pareto add-on is here.
+    steps.step([&] {
+        const std::string allowTrend = GetSetting(kMainApplication, "StartUp", "AllowTrend", "0");
+        applyChartItems(ChartWindowItemsFor(workingChart(), paretoAddOnPresent_, allowTrend, userLabelsSwitch_,
+                                            ReadCyclicAddOnInfo(workingChart()) != 0));
+    });
+    // 9 to 12: the grid, its selection and the edit box.
+    steps.step([&] { measureGrid(); });
+    steps.step([&] { SetUpDataGrid(dataEntry_, keepGridPosition); });
+    // 14: tabs and layout, unless the window is minimised.
+    steps.step([&] { sortcharts(); });
+    if (!isMinimized()) {
+        steps.step([&] { fitTabsPanel(); });
+        steps.step([&] { ArrangePanels(); });
+        steps.step([&] { ArrangeSideGraph(); });
+    }
+    // 15: status bar and caption.
+    steps.step([&] { ShowChartInfo(false); });
+    // 17 and 18: everything shown again.
+    WindowBusy = false;
+    gridPlace_->setUpdatesEnabled(true);
+    SideGraphHold = false;
+    picGraph_->update();
+    // 19 and 20: the timers, and the grid takes the focus.
+    steps.step([&] { runTimers(); });
+    gridPlace_->setFocus();
+}
+
+void FrmInput::runTimers() {
+    const Integer minutes = state_.options.AutoSaveMinutes;
+    if (minutes != 0) {
+        const int interval = int(std::min<long>(long(minutes) * 60000L, 0x7fffffffL));
+        if (!timAutoSave_->isActive() || timAutoSave_->interval() != interval) timAutoSave_->start(interval);
+    } else {
+        timAutoSave_->stop();
+    }
+    if (state_.options.UpdateOften && workingChart().ExDataFileType != 0) {
+        if (!timAdd_->isActive()) timAdd_->start(60000);
+    } else {
+        timAdd_->stop();
+    }
+}
+
+void FrmInput::Redraw() {
+    RefreshDataGrid(dataEntry_);
+    if (!SideGraphHold) picGraph_->update();
+}
+
+void FrmInput::ShowSideGraph(bool shown) { pangraph_->setVisible(shown); }
+
+bool FrmInput::SetMainWindowBusy(bool busy) { return std::exchange(SideGraphHold, busy); }
+
+Long FrmInput::GridRows() const { return DataGridRows(dataEntry_); }
+Long FrmInput::GridCols() const { return DataGridCols(dataEntry_); }
+
+void FrmInput::SelectGridCell(std::optional<Long> row, std::optional<Long> col) {
+    SelectDataGridCell(dataEntry_, row, col);
+}
+
+// The side graph, split buttons and log-number panel follow the grid with their own parts.
+void FrmInput::GridSelectionChanged() {}
+
+}  // namespace vg
