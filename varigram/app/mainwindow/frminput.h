@@ -97,7 +97,7 @@ public:
     // ---- File > Exit ----
     void Exit();
 
-    // The grid panel when the data-entry grid is hosted; none while its place holds a stand-in.
+    // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }
     ChartTabStrip* tabStrip() const { return tabStrip_; }
     QTimer* autoSaveTimer() const { return timAutoSave_; }
@@ -172,7 +172,7 @@ private:
     QWidget* panribbon_ = nullptr;
     QWidget* pangrid_ = nullptr;
     QFrame* fgSplit_ = nullptr;
-    QWidget* gridPlace_ = nullptr;  // the data grid, or its stand-in
+    QWidget* gridPlace_ = nullptr;  // the data grid
     DataEntryPanel* dataEntry_ = nullptr;
     QFrame* pangraph_ = nullptr;
     QFrame* picGraph_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "platform/graphics/painter_drawing.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
@@ -60,6 +61,7 @@ void FrmInput::ArrangePanels() {
     const LayoutInput in = layoutInput();
     panribbon_->setGeometry(0, 0, centralWidget()->width(), px(in.ribbonHeight));
     const Single t = state_.options.ViewToolbar ? 585 : 75;
+    PlaceEditBox(dataEntry_, 8, px(t));
     cmdpareto_->move(px(8 * kTwipsPerPixel + 3600), px(t + 15));
     chkUserLabels_->move(px(8 * kTwipsPerPixel + 5200), px(t + 75));
     gridLayout_ = ArrangeGridPanel(in, metrics_);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
@@ -20,25 +21,11 @@ namespace vg {
 
 void FrmInput::measureGrid() {
     const QFontMetricsF metrics(font());
-    const WorkingChart& chart = workingChart();
     metrics_.rowHeight = Single(metrics.height() * kTwipsPerPixel) + metrics_.gapY;
     metrics_.colWidth =
         Single(metrics.horizontalAdvance(QStringLiteral("XXXXXXXXXXXXX")) * kTwipsPerPixel) + metrics_.gapX;
-    if (chart.CType == -3) {
-        metrics_.labelColWidth =
-            Single(metrics.horizontalAdvance(QStringLiteral("10")) * kTwipsPerPixel) + metrics_.gapX;
-    } else {
-        // The widest label: the longest labels by characters stand for all of them, so that a
-        // large chart is not measured label by label.
-        qreal widest = metrics.horizontalAdvance(QStringLiteral("LabelX"));
-        std::size_t longest = 0;
-        for (Long i = 0; i <= chart.TNVal && i <= chart.HAxL.upper(); ++i)
-            longest = std::max(longest, chart.HAxL[i].size());
-        for (Long i = 0; i <= chart.TNVal && i <= chart.HAxL.upper(); ++i)
-            if (chart.HAxL[i].size() + 2 >= longest)
-                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(chart.HAxL[i])));
-        metrics_.labelColWidth = Single(widest * kTwipsPerPixel) + metrics_.gapX;
-    }
+    // The label column is as wide as the grid made it for the chart's labels.
+    metrics_.labelColWidth = Single(DataGridLabelColumnWidth(dataEntry_)) * kTwipsPerPixel;
     qreal split = 0;
     for (const char* word : {"Split", "Manual", "RunSp", "NoLim", "Extra"})
         split = std::max(split, metrics.horizontalAdvance(QLatin1String(word)));
@@ -77,8 +64,8 @@ void FrmInput::Setup(bool keepGridPosition) {
                                             ReadCyclicAddOnInfo(workingChart()) != 0));
     });
     // 9 to 12: the grid, its selection and the edit box.
-    steps.step([&] { measureGrid(); });
     steps.step([&] { SetUpDataGrid(dataEntry_, keepGridPosition); });
+    steps.step([&] { measureGrid(); });
     // 14: tabs and layout, unless the window is minimised.
     steps.step([&] { sortcharts(); });
     if (!isMinimized()) {

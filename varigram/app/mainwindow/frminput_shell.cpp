@@ -75,9 +75,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     return b;
 }
 
-// A Windows colour value: red in the low byte.
-QColor colourOf(Long value) { return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF)); }
-
 }  // namespace
 
 QIcon ProgramIcon() {

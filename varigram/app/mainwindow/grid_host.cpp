@@ -1,41 +1,64 @@
-// The data-entry grid is built beside this window; until it is part of the program a framed
-// stand-in named after it holds its place, so that the layout can be seen and tested.
+// The data-entry panel in the main window: the grid takes the grid panel's place for it, and the
+// edit box with the minutes box moves into the ribbon's data-entry row.
 #include "varigram/app/mainwindow/grid_host.h"
 
-#include <QFrame>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
 
-#include "runtime/conversions.h"
-#include "varigram/model/working_chart.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/mainwindow/grid/data_grid_model.h"
 
 namespace vg {
 
-QWidget* MakeDataGrid(QWidget* gridPanel, QWidget*, DataEntryPanel*& panel) {
-    panel = nullptr;
-    auto* standIn = new QFrame(gridPanel);
-    standIn->setObjectName(QStringLiteral("fgInput"));
-    standIn->setFrameShape(QFrame::StyledPanel);
-    standIn->setFocusPolicy(Qt::StrongFocus);
-    return standIn;
+QWidget* MakeDataGrid(QWidget* gridPanel, QWidget* ribbon, DataEntryPanel*& panel) {
+    panel = new DataEntryPanel(gridPanel);
+    panel->editBox()->setParent(ribbon);
+    panel->minutesBox()->setParent(ribbon);
+    panel->editBox()->show();
+    return panel;
 }
 
-void SetUpDataGrid(DataEntryPanel*, bool) {}
-void RefreshDataGrid(DataEntryPanel*) {}
-
-// The sizes the grid has for the chart: a row per point or per value of a sub-group.
-Long DataGridRows(DataEntryPanel*) {
-    const WorkingChart& chart = workingChart();
-    if (chart.CType == -3) return Long(CInt((double(chart.TNVal) + 1) / (double(chart.NSam) + 1))) + 1;
-    return Long{chart.TNVal} + 2;
+void PlaceEditBox(DataEntryPanel* panel, int leftPx, int topPx) {
+    if (panel == nullptr) return;
+    panel->editBox()->setGeometry(leftPx, topPx, 200, panel->editBox()->sizeHint().height());
+    panel->minutesBox()->move(leftPx + 210, topPx);
 }
 
-Long DataGridCols(DataEntryPanel*) {
-    const WorkingChart& chart = workingChart();
-    if (chart.CType == -3) return Long{chart.NSam} + 2;
-    return chart.CType == -4 || chart.CType == -5 ? 3 : 2;
+void SetUpDataGrid(DataEntryPanel* panel, bool keepGridPosition) {
+    if (panel != nullptr) panel->setup(keepGridPosition);
 }
 
-int DataGridColumnsWidth(DataEntryPanel*) { return 0; }
-void SelectDataGridCell(DataEntryPanel*, std::optional<Long>, std::optional<Long>) {}
-void EnableDataEntry(DataEntryPanel*, bool) {}
+void RefreshDataGrid(DataEntryPanel* panel) {
+    if (panel != nullptr) panel->refreshCells();
+}
+
+Long DataGridRows(DataEntryPanel* panel) { return panel == nullptr ? 0 : panel->model()->map().rows; }
+Long DataGridCols(DataEntryPanel* panel) { return panel == nullptr ? 0 : panel->model()->map().cols; }
+
+int DataGridLabelColumnWidth(DataEntryPanel* panel) {
+    return panel == nullptr ? 0 : panel->grid()->verticalHeader()->width();
+}
+
+int DataGridColumnsWidth(DataEntryPanel* panel) {
+    if (panel == nullptr) return 0;
+    const QTableView* grid = panel->grid();
+    int width = grid->verticalHeader()->width();
+    for (int c = 0; c < panel->model()->columnCount(); ++c) width += grid->columnWidth(c);
+    return width;
+}
+
+void SelectDataGridCell(DataEntryPanel* panel, std::optional<Long> row, std::optional<Long> col) {
+    if (panel == nullptr) return;
+    GridSelection selection = panel->selection();
+    if (row) selection.row = selection.rowSel = *row;
+    if (col) selection.col = selection.colSel = *col;
+    panel->selectCells(selection);
+}
+
+void EnableDataEntry(DataEntryPanel* panel, bool enabled) {
+    if (panel != nullptr) panel->editBox()->setEnabled(enabled);
+}
 
 }  // namespace vg

@@ -14,9 +14,11 @@ namespace vg {
 class DataEntryPanel;
 
 // Makes the grid inside gridPanel, with its edit box in ribbon, and returns the widget that takes
-// the grid's place; panel is the data entry when it is hosted, none while a stand-in holds the place.
+// the grid's place; panel is the data entry.
 QWidget* MakeDataGrid(QWidget* gridPanel, QWidget* ribbon, DataEntryPanel*& panel);
 
+// The edit box's place in the ribbon, in pixels.
+void PlaceEditBox(DataEntryPanel* panel, int leftPx, int topPx);
 // The grid rebuilt for the working chart (its position kept when asked and the size is the same).
 void SetUpDataGrid(DataEntryPanel* panel, bool keepGridPosition);
 // The shown cells brought up to date with the chart's data.
@@ -24,7 +26,9 @@ void RefreshDataGrid(DataEntryPanel* panel);
 // The grid's rows and columns, the heading row and label column included.
 Long DataGridRows(DataEntryPanel* panel);
 Long DataGridCols(DataEntryPanel* panel);
-// The grid's column widths summed, in pixels (0 when the stand-in holds the place).
+// The width of the grid's label column, in pixels.
+int DataGridLabelColumnWidth(DataEntryPanel* panel);
+// The grid's column widths summed, in pixels.
 int DataGridColumnsWidth(DataEntryPanel* panel);
 // Moves the current cell; the rest of the selection follows it.
 void SelectDataGridCell(DataEntryPanel* panel, std::optional<Long> row, std::optional<Long> col);

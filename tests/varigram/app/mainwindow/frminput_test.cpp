@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -11,7 +12,11 @@
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/dataentry/grid_map.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 
@@ -30,6 +35,14 @@ TEST_F(MainWindowTest, ARunChartOfThreeValuesShowsItsFactsInTheStatusBarAndCapti
     EXPECT_TRUE(w.statusPanel(QStringLiteral("attachment"))->isVisible());
     EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" - Varigram")));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("three.vgc - Varigram"));
+    // The grid of the three points, headed "Label" and "Data".
+    ASSERT_NE(w.dataEntry(), nullptr);
+    EXPECT_EQ(w.GridRows(), 4);
+    EXPECT_EQ(w.GridCols(), 2);
+    EXPECT_EQ(GridCellText(workingChart(), w.dataEntry()->model()->map(), 0, 0), "Label");
+    EXPECT_EQ(w.dataEntry()->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("Data"));
+    EXPECT_TRUE(w.dataEntry()->grid()->isVisible());
     // Three points and the heading row, no scroll bar.
     EXPECT_EQ(w.gridLayout().visibleRows, 3);
     EXPECT_FALSE(w.gridLayout().verticalScrollBar);
@@ -76,6 +89,7 @@ TEST_F(MainWindowTest, TabsAreSortedByNameAndClickingOneSwitchesChart) {
         WorkingChart& c = workingChart();
         c.strVarigramFileName = folder + "/" + name;
         c.TNVal = 4;
+        ResizeChartArrays(c);
         coreState().intCurrentChartSlot = slot;
         StoreChartInSlot(slot);
     }
@@ -155,6 +169,7 @@ TEST_F(MainWindowTest, AParetoChartOpenedWithoutTheAddOnKeepsItsCategories) {
     host.charts[path] = [](WorkingChart& c) {
         c.TNVal = 3;
         c.ParetoNumber = 3;
+        ResizeChartArrays(c);
     };
     FrmInput& w = start({path});
     EXPECT_FALSE(w.paretoAddOnPresent());

@@ -12,6 +12,10 @@
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
 
 namespace {
 
@@ -30,9 +34,12 @@ int main(int argc, char** argv) {
     // No greeting in the picture.
     vg::SaveSetting("Varigram", "StartUp", "RecentFile1", "none");
     QString screenshot;
+    bool subGroups = false;
     vg::AppState& state = vg::appState();
     for (int i = 1; i < argc; ++i) {
-        if (QLatin1String(argv[i]) == QLatin1String("--screenshot") && i + 1 < argc)
+        if (QLatin1String(argv[i]) == QLatin1String("--subgroups"))
+            subGroups = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--screenshot") && i + 1 < argc)
             screenshot = QString::fromLocal8Bit(argv[++i]);
         else
             state.arguments.emplace_back(argv[i]);
@@ -44,6 +51,21 @@ int main(int argc, char** argv) {
     vg::ScopedWindowPorts ports(window.ports());
     window.shutDownProgram = [] { QCoreApplication::exit(0); };
     if (window.FormLoad()) return 1;
+    // "--subgroups": the chart becomes one of 8 sub-groups of 5 values.
+    if (subGroups) {
+        vg::WorkingChart& chart = vg::workingChart();
+        chart.CType = -3;
+        chart.TNVal = 39;
+        chart.NSam = 7;
+        vg::ResizeChartArrays(chart);
+        for (vg::Long i = 0; i <= chart.TNVal; ++i) {
+            chart.XData[i] = vg::Single(10 + (i * 7) % 5);
+            chart.XDataI[i] = -1;
+        }
+        for (vg::Long g = 0; g <= chart.NSam; ++g) chart.HAxL[g] = "Batch " + std::to_string(g + 1);
+        vg::StoreChartInSlot(vg::coreState().intCurrentChartSlot);
+        window.Setup(false);
+    }
     window.setWindowState(Qt::WindowNoState);
     window.resize(1100, 680);
     window.show();

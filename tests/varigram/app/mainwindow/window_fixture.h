@@ -9,6 +9,7 @@
 #include "promptkit/preset_answers.h"
 #include "tests/varigram/app/logic/fake_app_host.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/model/chart_arrays.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg::testing {
@@ -48,6 +49,8 @@ protected:
             c.TNVal = Integer(values - 1);
             c.NSam = Integer(subGroups - 1);
             c.Title[0] = title;
+            ResizeChartArrays(c);
+            for (Long i = 0; i < values; ++i) c.XDataI[i] = -1;
         };
         return path;
     }
