@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/shell/desktop_clipboard.h"
@@ -33,6 +34,19 @@ int DesktopWindows::ShowErrorBox(const std::string& text, bool okAndCancel, int 
     // Left unanswered, the box gives its default: OK lets an unattended run go on.
     box.blnTimerUsesDefaultTRUE_CancelFALSE = defaultButton == 1;
     return box.ShowMessageBoxUsingDefaults(text, 1, okAndCancel ? 1 : 0, "Error opening chart", "", defaultButton);
+}
+
+// The message window with its clock: OK and Cancel (or OK alone), the icon of the buttons code,
+// and the answer it gives when nobody answers in time. No tick for not showing it again.
+int DesktopWindows::ShowTimedMessage(const std::string& prompt, int buttons, const std::string& title,
+                                     int defaultButton, int milliseconds, int timeoutAnswer) {
+    echo(echoMessages, prompt);
+    promptkit::FrmDontShowAgain box;
+    box.lngTimerInMilliseconds_Max65535 = std::clamp(milliseconds, 0, 65535);
+    box.blnTimerUsesDefaultTRUE_CancelFALSE = timeoutAnswer == defaultButton;
+    const int image = (buttons & kBoxExclamation) == kBoxExclamation ? 1 : ((buttons & kBoxInformation) != 0 ? 2 : 0);
+    const int buttonSet = (buttons & 7) == kBoxOkCancel ? 1 : 0;
+    return box.ShowMessageBoxUsingDefaults(prompt, image, buttonSet, title, "", defaultButton);
 }
 
 void DesktopWindows::Beep() { QApplication::beep(); }

@@ -14,6 +14,8 @@ class DesktopWindows : public HeadlessWindows {
 public:
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
     int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) override;
+    int ShowTimedMessage(const std::string& prompt, int buttons, const std::string& title, int defaultButton,
+                         int milliseconds, int timeoutAnswer) override;
     void Beep() override;
     void SetHourglass(bool hourglass) override;
     void ProcessEvents() override;

@@ -12,6 +12,7 @@
 
 #include "runtime/errors.h"
 #include "varigram/chartfile/chart_file_steps.h"
+#include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_arrays.h"
 
 namespace vg {
@@ -25,6 +26,8 @@ Integer checkedCount(Integer n, Integer upper, const char* what) {
                                                      ")");
     return n;
 }
+
+Integer knownLabelType(Integer type) { return type >= kLabelNumbers && type <= kLabelTexts ? type : kLabelNumbers; }
 
 Integer narrow(Long value) {
     if (value < -32768 || value > 32767) raiseError(errnum::kOverflow);

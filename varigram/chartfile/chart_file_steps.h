@@ -27,6 +27,9 @@ inline constexpr const char* kApplication = "Varigram";
 // A count read from the file that sizes or fills an array: error 9, naming the count,
 // when it lies outside 0 to upper.
 Integer checkedCount(Integer n, Integer upper, const char* what);
+// The label type as read; one outside the known kinds (only a damaged file holds one) is taken
+// as point numbers, the type of a new chart.
+Integer knownLabelType(Integer type);
 // A 32-bit result that must fit an Integer: error 6 otherwise.
 Integer narrow(Long value);
 

@@ -143,7 +143,7 @@ void ReadCoreBlocks(ChartReader& r) {
         for (Long i = 0; i <= c.GVMax; ++i) c.Symbol[i] = in.intField();
     }
     if (r.begin(6)) {
-        c.HAxLT = in.intField();
+        c.HAxLT = knownLabelType(in.intField());
         c.HAxLNew = in.intField();
         for (int k = 1; k <= 10; ++k) c.HAxlD[k] = in.textField();
     }

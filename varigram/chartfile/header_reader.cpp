@@ -23,7 +23,7 @@ void ReadHeader(ChartReader& r) {
     c.CType = in.intField();
     c.sngMinScaleValue[0] = in.singleField();
     c.sngMaxScaleValue[0] = in.singleField();
-    c.HAxLT = in.intField();
+    c.HAxLT = knownLabelType(in.intField());
     if (atLeast(v, SaveVersion::v107)) c.HAxlV = in.intField() != 0 ? kTrue : kFalse;
     c.TNVal = checkedCount(in.intField(), 32767, "the index of the last value");
     c.MedFlag = in.intField();

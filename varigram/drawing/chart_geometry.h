@@ -43,12 +43,25 @@ struct ChartGeometry {
     Single sngHalfCharWidth = 0;
     Single sngHalfCharSize = 0;
 
+    // The title block, and what the layout keeps free under the graph.
+    Integer intTitleBlockWidth = 0;
+    Integer intTitleBlockHeight = 0;
+    Single sngBottomCommentHeight = 0;
+    Integer intCommentRowHeight = 0;
+    // The vertical scale numbers (widest, and their line height) and the labels' line height.
+    Integer intScaleNumberWidth = 0;
+    Integer intScaleNumberHeight = 0;
+    Integer intLabelHeight = 0;
+
     // The text placement grid of the chart part drawn last.
     Single sngGridCellSize = 0;
     bool blnGridInUse = false;
     Integer intGridColumns = 0;
     Integer intGridRows = 0;
     Integer intTextRowsInGrid = 0;
+    // The grid's cells (columns, rows), cleared for each chart part, and its seven mark weights.
+    BoundedArray2<Integer> intTextGrid;
+    BoundedArray<Integer> intGridMarkWeights{0, 6};
 };
 
 ChartGeometry& chartGeometry();

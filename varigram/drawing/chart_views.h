@@ -18,6 +18,14 @@ struct MultiChartsShowView {
     Single sngMinFontSizeForTitle = 0;
     bool blnUseMinFontSizeForOthers = false;
     Single sngMinFontSizeForOthers = 0;
+    // Every chart title loses its last intRightTrim and its first intLeftTrim characters.
+    bool blnTrimTitles = false;
+    Integer intRightTrim = 0;
+    Integer intLeftTrim = 0;
+    // The scale every chart of the view is drawn on, per chart part.
+    bool blnHarmoniseScales = false;
+    BoundedArray<Single> sngMaximumValueForScale{0, 1};
+    BoundedArray<Single> sngMinimumValueForScale{0, 1};
 
     bool IsChartPositionSelected(Integer index) const { return chartPositionSelected.at(index); }
 };
@@ -25,6 +33,13 @@ struct MultiChartsShowView {
 struct SuperimposeChartsView {
     bool blnInUse = false;
     Integer intNumCharts = 0;
+    // The view's control lines, and its reference lines and tolerances, are shown.
+    bool blnShowControlLimits = true;
+    bool blnShowRefLines = true;
+    // The common scale the view imposes, per chart part.
+    bool blnScalesFit = false;
+    BoundedArray<Single> sngMaximumValueForScale{0, 1};
+    BoundedArray<Single> sngMinimumValueForScale{0, 1};
     // Written by the legend: where the legend begins, and each chart's legend entry as
     // (chart, side) with side 0 top, 1 right, 2 bottom, 3 left; empty until a legend is drawn.
     Single sngTopOfLegendOnGraph = 0;

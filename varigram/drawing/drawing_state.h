@@ -23,6 +23,11 @@ struct DrawingState {
     Integer intMultiRow = 0;
     Single sngMultiFontFactor = 1;
     Integer blnBold = 0;  // every font bold and thicker lines
+    // The chart background: the main window reads it from the settings at load; the chart
+    // window's background choices and the web pages change it.
+    Long lngBackgroundColour = 12648447;
+    // Height in pixels of the marker drawn under a commented point on the screen.
+    Integer intCommentMarkerHeightPixels = 12;
 
     // ---- Print options (set from the settings at start-up and by the print options) ----
     bool blnBlackAndWhite = false;

@@ -36,6 +36,15 @@ public:
     // The self-closing error box "Error opening chart" (OK, or OK and Cancel); a box that nobody
     // answers gives defaultButton (1 OK, 2 Cancel).
     virtual int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) = 0;
+    // A box that answers by itself after the time (milliseconds) with timeoutAnswer. Windows
+    // without a clock of their own show it as ShowMessage does.
+    virtual int ShowTimedMessage(const std::string& prompt, int buttons, const std::string& title, int defaultButton,
+                                 int milliseconds, int timeoutAnswer) {
+        (void)defaultButton;
+        (void)milliseconds;
+        (void)timeoutAnswer;
+        return ShowMessage(prompt, buttons, title);
+    }
     virtual void Beep() = 0;
 };
 

@@ -119,6 +119,20 @@ TEST(ChartFileKeywordLine, NewRunChartHasTheAlwaysWrittenFragmentsInOrder) {
 
 // A text with a line break used to split into two lines and put every later block out of
 // step; it must stay on its line and come back whole.
+TEST(ChartFileReader, LabelTypeOutsideItsKindsReadsAsPointNumbers) {
+    // A damaged label type used to reach the drawing, whose label spacing then never ended.
+    for (const Integer damaged : {6, 9, -1, 300}) {
+        WorkingChart chart = richChart(0, 4);
+        chart.HAxLT = damaged;
+        chart.HAxLNew = 0;
+        const std::string bytes = write(chart);
+        WorkingChart read;
+        ASSERT_EQ(ParseChartFile(bytes, "c.vgc", read, readOptions()).status, ChartReadStatus::read) << damaged;
+        EXPECT_EQ(read.HAxLT, 0) << damaged;
+        EXPECT_EQ(read.HAxL[1], chart.HAxL[1]) << damaged;
+    }
+}
+
 TEST(ChartFileTexts, LineBreakInCommentKeepsLaterBlocksInStep) {
     WorkingChart chart = richChart(0, 4);
     chart.Comments[0] = "first\r\nsecond\nthird\rfourth";

@@ -13,6 +13,7 @@
 #include "platform/graphics/painter_drawing.h"
 #include "platform/graphics/printer_target.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
+#include "tests/varigram/drawing/picture_checks.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/drawing/vertical_text.h"
 
@@ -24,27 +25,6 @@ constexpr Long kBlue = RGBColour(0, 0, 200);
 constexpr Long kGreen = RGBColour(0, 140, 0);
 constexpr Long kBandGrey = RGBColour(225, 225, 225);
 constexpr Long kChartYellow = 0xC0FFFF;
-
-QString pictureFolder() {
-    const char* folder = std::getenv("VG_PICTURE_DIR");
-    return folder != nullptr ? QString::fromLocal8Bit(folder) : QDir::tempPath();
-}
-
-int countColour(const QImage& image, QRect area, Long colour) {
-    int n = 0;
-    area = area.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += FromQColor(image.pixel(x, y)) == colour;
-    return n;
-}
-
-int countNot(const QImage& image, QRect area, Long colour) {
-    int n = 0;
-    area = area.intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += FromQColor(image.pixel(x, y)) != colour;
-    return n;
-}
 
 using DrawingPicture = DrawingTest;
 

@@ -1,0 +1,311 @@
+// The spine of the chart drawing: the choice of mode and chart parts, the steps in their fixed
+// order with the location text each leaves for the error report, the loop over the chart parts
+// and the finish that every way out of the drawing goes through.
+#include "varigram/drawing/draw_chart.h"
+
+#include <functional>
+
+#include "platform/settings/setting_readers.h"
+#include "runtime/conversions.h"
+#include "runtime/strings.h"
+#include "varigram/drawing/chart_fonts.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/chart_views.h"
+#include "varigram/drawing/draw_chart_call.h"
+#include "varigram/drawing/draw_chart_steps.h"
+#include "varigram/drawing/drawing_state.h"
+#include "varigram/drawing/primitives.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kErrorReportMilliseconds = 65535;
+
+// The steps that draw a chart part once its layout stands, in their order. A step without a
+// body is a chart element not drawn yet; its location text still marks its place.
+struct PartDrawingStep {
+    const char* location;
+    std::function<void(DrawChartCall&)> draw;
+};
+
+const std::vector<PartDrawingStep>& partDrawingSteps() {
+    static const std::vector<PartDrawingStep> steps = {
+        {"DGE printing control limits", nullptr},
+        {"DGE done control limits", nullptr},
+        {"DGE drawing mean+-1sd if nec.", nullptr},
+        {"DGE drawing zero, ref lines", nullptr},
+        {"DGE printing scale", nullptr},
+        {"DGE setting haxl font", nullptr},
+        {"DGE main drawing loop, ", nullptr},
+        {"DGE done main loop,endvert", nullptr},
+        {"DGE drawing symbols, ", nullptr},
+        {"drawing superimpose", nullptr},
+        {"DGE horizontal axis title", nullptr},
+        {"DGE dot plot", nullptr},
+        {"DGE print info", nullptr},
+        {"DGE alignment comment", nullptr},
+        {"DGE manegement info", nullptr},
+        {"DGE graph text", nullptr},
+        {"weighted printing", nullptr},
+    };
+    return steps;
+}
+
+// The steps that run once after the chart parts, before the frame is drawn again.
+const std::vector<PartDrawingStep>& closingSteps() {
+    static const std::vector<PartDrawingStep> steps = {
+        {"DGE file stats", nullptr},
+        {"DGE comments", nullptr},
+    };
+    return steps;
+}
+
+void runDrawingSteps(DrawChartCall& call, const std::vector<PartDrawingStep>& steps) {
+    for (const PartDrawingStep& step : steps) {
+        if (!step.draw) continue;
+        call.at(step.location);
+        call.attempt([&] { step.draw(call); });
+    }
+}
+
+// The scale of both chart parts as the drawing found it; a scale that a view imposed is put
+// back at the finish.
+struct SavedScales {
+    explicit SavedScales(const WorkingChart& c)
+        : unit(c.Pr),
+          maximum(c.sngMaxScaleValue),
+          minimum(c.sngMinScaleValue),
+          exponent(c.pt),
+          stepFactor(c.Rstp),
+          divisions(c.Rtim),
+          labelEvery(c.Rtim1),
+          maximumAuto(c.blnMaxScaleValueAuto),
+          minimumAuto(c.blnMinScaleValueAuto) {}
+    void restore(WorkingChart& c) const {
+        c.Pr = unit;
+        c.sngMaxScaleValue = maximum;
+        c.sngMinScaleValue = minimum;
+        c.pt = exponent;
+        c.Rstp = stepFactor;
+        c.Rtim = divisions;
+        c.Rtim1 = labelEvery;
+        c.blnMaxScaleValueAuto = maximumAuto;
+        c.blnMinScaleValueAuto = minimumAuto;
+    }
+    BoundedArray<Single> unit, maximum, minimum, exponent, stepFactor, divisions, labelEvery;
+    BoundedArray<bool> maximumAuto, minimumAuto;
+};
+
+// What a save of the chart writes and the drawing may change on its way: the customer
+// auto-chart's split, the defaulted statistics placement, the symbols add-on's symbols and
+// colours, the line-end label state, the scales the recalculation may widen, and the changed
+// flag. They are put back at the finish, so that drawing a chart never changes it.
+class SavedChartFields {
+public:
+    explicit SavedChartFields(const WorkingChart& c)
+        : splitP_(c.SplitP),
+          split_(c.Split),
+          splitRun_(c.SplitRun),
+          splitNone_(c.SplitNone),
+          newXV_(c.NewXV),
+          showStats_(c.intShowStats),
+          showUclLclTextState_(c.intShowUclLclTextState),
+          symbol_(c.Symbol),
+          pointColour_(c.PointColour),
+          scales_(c),
+          changed_(c.blnChartChanged) {}
+    void restore(WorkingChart& c) const {
+        c.SplitP = splitP_;
+        c.Split = split_;
+        c.SplitRun = splitRun_;
+        c.SplitNone = splitNone_;
+        c.NewXV = newXV_;
+        c.intShowStats = showStats_;
+        c.intShowUclLclTextState = showUclLclTextState_;
+        c.Symbol = symbol_;
+        c.PointColour = pointColour_;
+        scales_.restore(c);
+        c.blnChartChanged = changed_;
+    }
+
+private:
+    Integer splitP_;
+    BoundedArray<Integer> split_, splitRun_, splitNone_, newXV_;
+    Integer showStats_, showUclLclTextState_;
+    BoundedArray<Integer> symbol_;
+    BoundedArray<Long> pointColour_;
+    SavedScales scales_;
+    bool changed_;
+};
+
+bool hasTwoParts(const WorkingChart& c) {
+    return c.CType == chart_type::kSingleMeasurements || c.CType == chart_type::kSubgroup;
+}
+
+void chooseChartParts(DrawChartCall& call) {
+    WorkingChart& c = workingChart();
+    if (hasTwoParts(c) && call.request.bothChartParts) {
+        call.firstPart = kUpperChart;
+        call.lastPart = kLowerChart;
+    } else if (hasTwoParts(c)) {
+        const MultiChartsShowView& view = multiChartsShow();
+        if (view.blnInUse && view.intGTypeShown >= 0) c.GType = view.intGTypeShown;
+        call.firstPart = call.lastPart = c.GType;
+    } else {
+        call.request.bothChartParts = false;
+        c.GType = kUpperChart;
+        call.firstPart = call.lastPart = kUpperChart;
+    }
+    call.partAfterChoice = c.GType;
+}
+
+void chooseLabelOptions(DrawChartCall& call) {
+    const WorkingChart& c = workingChart();
+    call.addDataToLabels = c.AddDataToLabels != 0 && !drawingState().blnThumbnail;
+    call.labelsVertical = c.HAxlV != 0;
+    const MultiChartsShowView& view = multiChartsShow();
+    if (view.blnInUse && view.IsChartPositionSelected(3)) {
+        call.addDataToLabels = false;
+        call.labelsVertical = false;
+    }
+}
+
+// The statistics placement unless the user chose one, and the bars of the upper part.
+void defaultStatisticsPlacement(DrawChartCall& call) {
+    WorkingChart& c = workingChart();
+    const bool chosen = (c.intShowStats & 32) != 0;
+    if (!chosen) {
+        if (hasTwoParts(c)) {
+            c.intShowStats = call.request.bothChartParts ? 28 : 19;
+        } else {
+            c.intShowStats = 17;
+        }
+    }
+    call.bars = c.GType == kUpperChart && LCase(Left(c.Comments[0], 13)) == "linetype=bars";
+    if (call.bars && !chosen) c.intShowStats = 0;
+}
+
+void drawChartPart(DrawChartCall& call) {
+    DrawingTarget& t = call.target();
+    call.attempt([&] { defaultStatisticsPlacement(call); });
+    call.at("DGE Start Fonts (vaxis)1");
+    call.attempt([&] { StartChartPartFonts(t); });
+    using Step = void (*)(DrawChartCall&);
+    static const Step kLayout[] = {
+        InitialiseMargins,     EvaluateData,           RecalculateForDrawing, CallAddOnSymbols,
+        EvaluateScaling,       SetInitialSettings,     StartTitleFonts,       PrintTitleAndReserveFooter,
+        InitialiseLeftScale,   MeasureLabels,          PlaceDotPlotAndParts,  PlaceRightEndAndFooterRows,
+        WorkOutLabelFrequency, PrintVerticalAxisTitle, DrawAxisLines,         FinishLayout,
+        PrintMobilisation,     SetUpTextGridForPart,
+    };
+    for (const Step step : kLayout) call.attempt([&] { step(call); });
+    runDrawingSteps(call, partDrawingSteps());
+}
+
+void drawAllParts(DrawChartCall& call) {
+    WorkingChart& c = workingChart();
+    DrawingTarget& t = call.target();
+    DrawingState& s = drawingState();
+    call.attempt(
+        [&] { call.questionMarksRight = CDbl(ReadSetting("Graphs", "PutQuestionMarksToRightOfSymbol", "0")) != 0; });
+    call.attempt([&] { chooseChartParts(call); });
+    call.attempt([&] { chooseLabelOptions(call); });
+    if (SortOutMarginsAndMultiple(call)) return;
+
+    call.at("DGE Start Fonts (default)");
+    call.attempt([&] { StartDefaultFont(t); });
+    if (s.printing() && s.blnPrintFileStats) {
+        call.at("DGE Start Fonts (filestat)");
+        call.attempt([&] { StartFileStatsFont(PrinterFor(t)); });
+    }
+    if (s.blnThumbnail) call.attempt([&] { FitThumbnailTitleFont(t, ComposeTitle(call)); });
+    call.attempt([&] {
+        t.SetFontTransparent(true);
+        t.SetFontTransparent(false);
+        t.SetFontTransparent(true);
+    });
+    call.backgroundColour = s.lngBackgroundColour;
+
+    call.firstPass = true;
+    for (Integer part = call.firstPart; part <= call.lastPart; ++part) {
+        c.GType = part;
+        drawChartPart(call);
+        call.firstPass = false;
+    }
+    c.GType = call.partAfterChoice;
+
+    runDrawingSteps(call, closingSteps());
+    call.at("DGE border again");
+    call.attempt([&] {
+        if (!s.blnThumbnail) DrawPlotLine(t);
+    });
+}
+
+}  // namespace
+
+std::string DrawingErrorReportText(int number, const std::string& description, const std::string& location) {
+    const std::string crLf = "\r\n";
+    return "There is a problem drawing the chart. This is probably due to a problem with Varigram or an Add-on." +
+           crLf + "Please accept our apologies!" + crLf + crLf + "Error: " + std::to_string(number) + ": " +
+           description + crLf + "Location: " + location + crLf + crLf +
+           "(After about 1 minute Cancel will be assumed.)";
+}
+
+void DrawChartCall::report(int number, const std::string& description) {
+    const int answer = windows().messages.ShowTimedMessage(DrawingErrorReportText(number, description, location_),
+                                                           kBoxOkCancel + kBoxExclamation, "Error in Graph", kAnswerOk,
+                                                           kErrorReportMilliseconds, kAnswerCancel);
+    // Only OK goes on: Cancel, a box that timed out and a box nobody could answer end it.
+    if (answer != kAnswerOk) throw DrawingEnded{};
+}
+
+void DrawChartCall::yieldAndCheckPrintJob() {
+    windows().progress.ProcessEvents();
+    if (drawingState().printing() && !PrintJobGoesOn()) throw DrawingEnded{};
+}
+
+void DrawChart(DrawingTarget*& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request) {
+    WorkingChart& c = workingChart();
+    DrawingState& s = drawingState();
+    const SavedChartFields savedFields(c);
+    const SavedScales savedScales(c);
+    const Integer savedBold = s.blnBold;
+
+    DrawChartCall call(target, startPoint, endPoint, request);
+    if (s.blnThumbnail) {
+        call.request.drawGraphTexts = false;
+        call.request.bothChartParts = false;
+    }
+    chartGeometry().blnGeometryReady = false;
+    call.at("");
+    try {
+        call.attempt([&] {
+            call.thumbnailLabelMode =
+                CInt(CDbl(ReadSetting("ThumbnailCharts", "Labels-0Split-1RHSOnly-2BothRHSAndLHS", "2")));
+        });
+        call.attempt([] { SplitAutoChartByWeek(); });
+        drawAllParts(call);
+    } catch (const DrawingEnded&) {
+        // Cancelled: what has been drawn stays; the finish below still runs.
+    }
+
+    s.blnBold = savedBold;
+    if (call.blnImposedScale) {
+        const Integer part = c.GType;
+        savedScales.restore(c);
+        c.GType = part;
+    }
+    windows().progress.ProcessEvents();
+    savedFields.restore(c);
+}
+
+void DrawChart(DrawingTarget& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request) {
+    DrawingTarget* slot = &target;
+    DrawChart(slot, startPoint, endPoint, request);
+}
+
+}  // namespace vg

@@ -1,0 +1,46 @@
+// What the chart drawing asks of subsystems that are not part of it: the add-on contract (the
+// symbols add-on, an add-on's default picture), the statistics and management-information
+// panels and the superimposed view's legend. Each is a hook that the owning subsystem installs;
+// a hook left empty means the subsystem has nothing to give, and the drawing goes on without it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/graphics/logic/drawing_target.h"
+#include "runtime/basic_types.h"
+#include "runtime/bounded_array.h"
+
+namespace vg {
+
+struct ChartDrawingServices {
+    // Runs the add-on of that name through the add-on contract on the working chart (locked:
+    // nothing read back but symbols and colours) with the special text.
+    std::function<void(const std::string& name, bool locked, const std::string& special)> callAddOn;
+
+    // Draws the add-on's default picture inside the margins (0 top, 1 right, 2 bottom, 3 left)
+    // of the target; may leave another target in its argument.
+    std::function<void(const std::string& name, DrawingTarget*& target, bool printing, Integer firstPoint,
+                       Integer lastPoint, BoundedArray<Single>& margins, Single fontFactor)>
+        drawDefaultPictureFromAddOn;
+
+    // The management-information text of the chart ("" none), whether its panel applies, and
+    // the panel's height within the width and height (drawn unless measureOnly).
+    std::function<std::string()> managementInfoText;
+    std::function<bool()> managementInfoShown;
+    std::function<Single(DrawingTarget&, Single maxHeight, Single width, bool measureOnly)> drawManagementInfo;
+
+    // The chart model's reading of the labels as dates: the last point of the first week, -1
+    // when the labels are not dates. None: the labels are never read as dates.
+    std::function<Integer()> checkDateLabels;
+
+    // The superimposed view's legend: its height (drawn from top unless measureOnly).
+    std::function<Single(DrawingTarget&, bool measureOnly, Single top)> superimposedLegend;
+};
+
+ChartDrawingServices& chartDrawingServices();
+
+// Every hook empty again; for tests.
+void resetChartDrawingServices();
+
+}  // namespace vg
