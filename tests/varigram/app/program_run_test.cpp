@@ -636,7 +636,9 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
             // The last kill of a series comes while the save writes: that run has made its
             // undo files by then, so something is always left for the clean-up.
             if (i % 2 == count % 2 || i == count - 1) {
-                awaitTemporaryFile(4 * runTime);
+                // A busy machine can start a run far slower than the first one took, so the
+                // wait is long; it ends as soon as the file appears.
+                awaitTemporaryFile(std::max<std::chrono::microseconds>(4 * runTime, std::chrono::seconds(20)));
                 std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
             } else {
                 std::this_thread::sleep_for(std::chrono::microseconds(random() % runTime.count()));
