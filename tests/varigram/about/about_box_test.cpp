@@ -24,7 +24,8 @@ namespace {
 class AboutBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        machine_ = std::filesystem::temp_directory_path() / "vg_about_box_machine";
+        machine_ = std::filesystem::temp_directory_path() /
+                   ("vg_about_box_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(machine_);
         std::filesystem::create_directories(machine_);
         setHiveFolder(HKEY_LOCAL_MACHINE, machine_.string());
