@@ -38,6 +38,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
+#include "varigram/splash/splash_window.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg {
@@ -177,9 +178,10 @@ int RunVarigram(int argc, char** argv) {
     if (handOver.handedOver) return 0;
 
     SetBusyAll();
-    // The splash rule: at most once a calendar day, for a start that someone sees. The splash
-    // window itself is not in this version yet; the turn is taken here all the same.
+    // The splash rule: at most once a calendar day, for a start that someone sees. The main
+    // window closes the splash at its first activation.
     if (!state.unattended) state.splashDue = TakeSplashTurn(GetFileNamePart(state.programPath), LocalNow());
+    if (state.splashDue) ShowStartupSplash();
     coreState().lngErrorCode = 0;
     coreState().blnNeedsRedraw = 0;
 

@@ -211,8 +211,6 @@ private:
     QAction* recentFiles_[5] = {};
 };
 
-// Gives a window the main window's icon; the main window itself keeps its own.
-void SetFormIcon(QWidget* window);
 // The program's icon, drawn once.
 QIcon ProgramIcon();
 

@@ -6,8 +6,10 @@
 #include <QMenuBar>
 
 #include "platform/shell/temp_files.h"
+#include "varigram/about/about_box.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/customise/customise_dialog.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/core_state.h"
 
@@ -39,6 +41,10 @@ void FrmInput::buildMenus() {
     for (const char* name : {"mnuAttachUpdate", "mnuAttachUnattach", "mnuAttachUpdateAll", "mnuAttachChangeSettings",
                              "mnuAttachDrillDown", "mnuAttachCustomise"})
         addItem(attach, name, QString::fromLatin1(name + 9));
+    QAction* attachCustomise = attach->findChild<QAction*>(QStringLiteral("mnuAttachCustomise"));
+    attachCustomise->setEnabled(true);
+    connect(attachCustomise, &QAction::triggered, this,
+            [this] { ShowCustomiseDialog(this, kPageDataAccess, [this] { ArrangePanels(); }); });
     mnuFile_->addSeparator();
     addItem(mnuFile_, "mnufileitem_15", tr("&Print Graph ..."));
     mnuFile_->addSeparator();
@@ -89,7 +95,9 @@ void FrmInput::buildMenus() {
     mnuParetoCategory_ = addItem(options, "mnuParetoCategory", tr("Pareto Category to C&hart ..."));
     mnuimport_ = addItem(options, "mnuimport", tr("&Import ..."));
     mnuParetoSeparator_ = options->addSeparator();
-    addItem(options, "mnucustomise", tr("C&ustomise ..."));
+    QAction* customise = addItem(options, "mnucustomise", tr("C&ustomise ..."), true);
+    connect(customise, &QAction::triggered, this,
+            [this] { ShowCustomiseDialog(this, -1, [this] { ArrangePanels(); }); });
 
     QMenu* type = addMenu("mnutype", tr("Chart &Type"));
     addItem(type, "mnuChartTypeChange", tr("&Change ..."));
@@ -135,7 +143,8 @@ void FrmInput::buildMenus() {
     addItem(help, "mnuHelpMultimakeDicingSlicing", tr("&Multimake Dicing && Slicing ..."));
     addItem(help, "mnuHelpDicingSlicing", tr("Dicing && &Slicing ..."));
     addItem(help, "mnuHelpUpdateWeb", tr("Look for &Updates on the Web ..."));
-    addItem(help, "mnuabout", tr("&About ..."));
+    QAction* about = addItem(help, "mnuabout", tr("&About ..."), true);
+    connect(about, &QAction::triggered, this, [this] { OpenAboutBox(this); });
 }
 
 void FrmInput::UpdateRecentFilesMenu() {

@@ -31,6 +31,8 @@
 #include "varigram/files/recent_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/splash/splash_window.h"
+#include "varigram/updates/update_schedule.h"
 
 namespace vg {
 
@@ -95,15 +97,6 @@ QIcon ProgramIcon() {
         return QIcon(picture);
     }();
     return icon;
-}
-
-void SetFormIcon(QWidget* window) {
-    if (window == nullptr || qobject_cast<FrmInput*>(window) != nullptr) return;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<FrmInput*>(top)) {
-            window->setWindowIcon(main->windowIcon());
-            return;
-        }
 }
 
 FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWidget* parent)
@@ -222,7 +215,9 @@ bool FrmInput::FormLoad() {
     ChartWindowAtStart = state_.request.blnMaximiseChartWindow;
     // 17: the icon, the side-graph panel waits for the layout, ready.
     undoChartSlot_ = coreState().intCurrentChartSlot;
+    // Every other window takes the program's icon from the application (SetFormIcon).
     setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon());
     pangraph_->hide();
     WindowReady = true;
     Setup(false);
@@ -237,7 +232,10 @@ void FrmInput::showEvent(QShowEvent* event) {
 void FrmInput::FormActivate() {
     if (FirstActivationDone) return;
     FirstActivationDone = true;
+    CloseStartupSplash();
     ResumeNext steps;
+    steps.step(
+        [] { StartAutoUpdateIfDue(appState().ProgramFolder, LocalNow(), [] { QCoreApplication::processEvents(); }); });
     if (ChartWindowAtStart) {
         ChartWindowAtStart = false;
         DoNow("cmdmaxwait");

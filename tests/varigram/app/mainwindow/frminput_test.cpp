@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/dataentry/grid_map.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
@@ -19,6 +22,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/splash/splash_window.h"
 
 namespace vg::testing {
 namespace {
@@ -184,6 +188,35 @@ TEST_F(MainWindowTest, OtherWindowsTakeTheMainWindowsIcon) {
     SetFormIcon(&other);
     EXPECT_EQ(other.windowIcon().cacheKey(), w.windowIcon().cacheKey());
     EXPECT_FALSE(w.windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, TheFirstActivationClosesTheSplashAndTheMenusOpenAboutAndCustomise) {
+    ShowStartupSplash();
+    ASSERT_NE(StartupSplashWindow(), nullptr);
+    FrmInput& w = start();
+    QApplication::processEvents();
+    EXPECT_EQ(StartupSplashWindow(), nullptr);
+
+    // Each window is found once it is open and closed at once; the menu item's call returns then.
+    const auto closeWhenOpen = [](const char* name, QString* page) {
+        QTimer::singleShot(0, [name, page] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(name) && top->isVisible()) {
+                    if (auto* tabs = top->findChild<QTabWidget*>(QStringLiteral("tabOptions")))
+                        *page = tabs->tabText(tabs->currentIndex());
+                    static_cast<QDialog*>(top)->reject();
+                }
+        });
+    };
+    QString page;
+    closeWhenOpen("frmAbout", &page);
+    w.findChild<QAction*>(QStringLiteral("mnuabout"))->trigger();
+    closeWhenOpen("frmcust", &page);
+    w.findChild<QAction*>(QStringLiteral("mnucustomise"))->trigger();
+    EXPECT_EQ(page, QStringLiteral("General"));
+    closeWhenOpen("frmcust", &page);
+    w.findChild<QAction*>(QStringLiteral("mnuAttachCustomise"))->trigger();
+    EXPECT_EQ(page, QStringLiteral("Data Access"));
 }
 
 }  // namespace
