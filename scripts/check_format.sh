@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 status=0
 report="$(git ls-files -z '*.cpp' '*.h' | xargs -0 -r -n 25 -P "$jobs" clang-format --dry-run --Werror 2>&1)" ||
   status=$?

@@ -5,7 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${VARIGRAM_FUZZ_SECONDS:-60}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 . "$here/scripts/build_env.sh"
 vg_configure "$here" "$build_dir" \

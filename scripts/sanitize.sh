@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_SANITIZE_BUILD_DIR:-$here/build-asan}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # clang's "undefined" group also checks float-to-integer conversions of values out of range.
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 step() {
   local name="$1" start=$SECONDS

@@ -9,7 +9,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 base="${1:-HEAD}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 . "$here/scripts/build_env.sh"
 vg_configure "$here" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -191,7 +191,9 @@ TEST_F(HandOverProgramTest, TwoQuickRequestsOpenInTheOrderTheyCame) {
 
 TEST_F(HandOverProgramTest, WhileABusyCommandRunsStatusReadsBusyAndBWaitsUntilAIsReady) {
     const std::string x = chart("x.vgc");
-    startCopyA({"--busy", "2.5"});
+    // B reads the status five times, half a second apart, from its start on; A's command ends
+    // well inside that span even when a loaded machine fires A's timer late.
+    startCopyA({"--busy", "1.5"});
     {
         auto conversation = LocalTopicConnector(socketPath()).Connect();
         ASSERT_NE(conversation, nullptr);
