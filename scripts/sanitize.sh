@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tree with AddressSanitizer and UndefinedBehaviorSanitizer (clang, Debug) in build-asan
 # and runs every test under them; any report fails the run, also one from a program that a test
-# starts and whose failure the test expects.
+# starts and whose failure the test expects. Arguments go to ctest, so that "-L varigram/drawing"
+# runs one folder's tests under the sanitizers.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_SANITIZE_BUILD_DIR:-$here/build-asan}"
@@ -24,7 +25,7 @@ export ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan_suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan"
 status=0
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 || status=$?
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 "$@" || status=$?
 
 shopt -s nullglob
 found=("$reports"/*)
