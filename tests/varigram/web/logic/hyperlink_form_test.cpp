@@ -1,0 +1,107 @@
+// The hyperlink dialog without its window: links stored relative to the chart file's folder,
+// what the dialog shows when it opens, and its OK.
+#include "varigram/web/logic/hyperlink_form.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/varigram/web/logic/web_fixture.h"
+
+namespace vg::testing {
+namespace {
+
+class HyperlinkFormTest : public WebTest {};
+
+TEST(HyperlinkLink, FileLinksAreStoredRelativeToTheChartsFolderInTheChartFilesForm) {
+    const std::string folder = "/home/q/Charts/";
+    const struct {
+        const char* typed;
+        bool relative;
+        const char* stored;
+    } cases[] = {
+        {"/home/q/Charts/Spec.pdf", true, "Spec.pdf"},
+        {"/home/q/Charts/Docs/Spec.pdf", true, "Docs\\Spec.pdf"},
+        {"/home/q/Charts/Docs/Line 4/Spec.pdf", true, "Docs\\Line 4\\Spec.pdf"},
+        {"/home/q/Spec.pdf", true, "..\\Spec.pdf"},
+        {"/srv/Spec.pdf", true, "..\\..\\..\\srv\\Spec.pdf"},
+        {"/home/q/Charts/Docs/Spec.pdf", false, "/home/q/Charts/Docs/Spec.pdf"},
+        {"http://intranet/spc/line4", true, "http://intranet/spc/line4"},
+        {"Docs\\Spec.pdf", true, "Docs\\Spec.pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GenerateHyperLinkToUse(folder, c.relative, c.typed), c.stored) << c.typed;
+    EXPECT_EQ(GenerateHyperLinkToUse("", true, "/home/q/Charts/Docs/Spec.pdf"), "/home/q/Charts/Docs/Spec.pdf")
+        << "a chart never saved has no folder: it is made relative when saved";
+}
+
+TEST_F(HyperlinkFormTest, AChartsLinkIsShownWithItsRelativeChoice) {
+    HyperlinkFields fields{.mstrHyperLink = "Docs\\Spec.pdf",
+                           .mstrHyperLinkName = "Specification",
+                           .mblnCancel = false,
+                           .mblnHyperLinkIsAbsolute = false,
+                           .mstrPathForRelativeCalculation = "/home/q/Charts/"};
+    const HyperlinkForm form = LoadHyperlinkForm(fields);
+    EXPECT_TRUE(fields.mblnCancel);
+    EXPECT_TRUE(form.chkRelative);
+    EXPECT_EQ(form.txtHyperlink, "Docs\\Spec.pdf");
+    EXPECT_EQ(form.txtNameHyperlink, "Specification");
+    EXPECT_EQ(form.txtUseThisHyperLink, "Docs\\Spec.pdf");
+    EXPECT_EQ(HyperlinkFolderTip(fields), "Current Path: /home/q/Charts/");
+}
+
+TEST_F(HyperlinkFormTest, ANewLinkStartsEmptyWithRelativeAsLastChosen) {
+    HyperlinkFields fields;
+    fields.mstrPathForRelativeCalculation = "/home/q/Charts/";
+    EXPECT_TRUE(LoadHyperlinkForm(fields).chkRelative) << "ticked by default";
+    setting("HyperlinkForm", "DefaultRelative", "0");
+    const HyperlinkForm form = LoadHyperlinkForm(fields);
+    EXPECT_FALSE(form.chkRelative);
+    EXPECT_EQ(form.txtHyperlink, "");
+    EXPECT_EQ(form.txtNameHyperlink, "");
+}
+
+TEST_F(HyperlinkFormTest, OkStoresTheLinkAsShownAndRemembersTheRelativeChoice) {
+    HyperlinkFields fields;
+    fields.mstrPathForRelativeCalculation = "/home/q/Charts/";
+    HyperlinkForm form = LoadHyperlinkForm(fields);
+    form.txtHyperlink = "/home/q/Charts/Docs/Spec.pdf";
+    form.txtUseThisHyperLink = GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, true, form.txtHyperlink);
+    form.txtNameHyperlink = "Spec";
+    ASSERT_EQ(HyperlinkOk(form, fields), DialogOk::confirmed);
+    EXPECT_FALSE(fields.mblnCancel);
+    EXPECT_EQ(fields.mstrHyperLink, "Docs\\Spec.pdf");
+    EXPECT_EQ(fields.mstrHyperLinkName, "Spec");
+    EXPECT_FALSE(fields.mblnHyperLinkIsAbsolute);
+    EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "1");
+}
+
+TEST_F(HyperlinkFormTest, UntickingRelativeKeepsTheRelativeTextAsAnAbsoluteLink) {
+    HyperlinkFields fields;
+    fields.mstrHyperLink = "Docs\\Spec.pdf";
+    fields.mstrPathForRelativeCalculation = "/home/q/Charts/";
+    HyperlinkForm form = LoadHyperlinkForm(fields);
+    form.chkRelative = false;
+    form.txtUseThisHyperLink = GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, false, form.txtHyperlink);
+    ASSERT_EQ(HyperlinkOk(form, fields), DialogOk::confirmed);
+    EXPECT_EQ(fields.mstrHyperLink, "Docs\\Spec.pdf");
+    EXPECT_TRUE(fields.mblnHyperLinkIsAbsolute);
+    EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "0");
+}
+
+TEST_F(HyperlinkFormTest, AnEmptyLinkIsRefusedAndNothingStored) {
+    HyperlinkFields fields;
+    const HyperlinkForm form = LoadHyperlinkForm(fields);
+    EXPECT_EQ(HyperlinkOk(form, fields), DialogOk::stayOpen);
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{"Please enter a hyperlink."});
+    EXPECT_EQ(windows.boxes[0].buttons, kBoxExclamation);
+    EXPECT_TRUE(fields.mblnCancel);
+    EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "(none)");
+}
+
+TEST_F(HyperlinkFormTest, TheFileSearchStartsWhereTheLastOneEnded) {
+    EXPECT_EQ(HyperlinkSearchFolder(), "");
+    RememberHyperlinkSearch("/home/q/Docs/Spec.pdf");
+    EXPECT_EQ(HyperlinkSearchFolder(), "/home/q/Docs/");
+    EXPECT_EQ(stored("HyperlinkForm", "DefualtPath"), "/home/q/Docs/");
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,55 @@
+// The hyperlink dialog's logic: links kept relative to the chart file's folder in the stored
+// form of chart files, so that a chart and its linked files can move together.
+#include "varigram/web/logic/hyperlink_form.h"
+
+#include "platform/settings/setting_readers.h"
+#include "platform/settings/user_settings.h"
+#include "shared/paths/relative_paths.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+std::string GenerateHyperLinkToUse(const std::string& pathForRelative, bool relative, const std::string& typed) {
+    if (pathForRelative.empty() || !relative) return typed;
+    return MakeRelativePath(pathForRelative, typed);
+}
+
+HyperlinkForm LoadHyperlinkForm(HyperlinkFields& fields) {
+    fields.mblnCancel = true;
+    HyperlinkForm form;
+    if (!fields.mstrHyperLink.empty()) {
+        form.chkRelative = !fields.mblnHyperLinkIsAbsolute;
+        form.txtHyperlink = fields.mstrHyperLink;
+        form.txtNameHyperlink = fields.mstrHyperLinkName;
+    } else {
+        form.chkRelative = ReadNumberSetting(kMainApplication, kHyperlinkSection, kDefaultRelativeKey, -1) != 0;
+    }
+    form.txtUseThisHyperLink =
+        GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, form.chkRelative, form.txtHyperlink);
+    return form;
+}
+
+std::string HyperlinkFolderTip(const HyperlinkFields& fields) {
+    return "Current Path: " + fields.mstrPathForRelativeCalculation;
+}
+
+DialogOk HyperlinkOk(const HyperlinkForm& form, HyperlinkFields& fields) {
+    if (form.txtHyperlink.empty()) {
+        ShowMessageBox("Please enter a hyperlink.", kBoxExclamation);
+        return DialogOk::stayOpen;
+    }
+    SaveSetting(kMainApplication, kHyperlinkSection, kDefaultRelativeKey, form.chkRelative ? "1" : "0");
+    fields.mblnCancel = false;
+    fields.mstrHyperLinkName = form.txtNameHyperlink;
+    fields.mstrHyperLink = form.txtUseThisHyperLink;
+    fields.mblnHyperLinkIsAbsolute = !form.chkRelative;
+    return DialogOk::confirmed;
+}
+
+std::string HyperlinkSearchFolder() { return GetSetting(kMainApplication, kHyperlinkSection, kHyperlinkFolderKey, ""); }
+
+void RememberHyperlinkSearch(const std::string& chosenFile) {
+    SaveSetting(kMainApplication, kHyperlinkSection, kHyperlinkFolderKey, GetFolderPart(chosenFile));
+}
+
+}  // namespace vg
