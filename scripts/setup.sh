@@ -14,6 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth xclip xdg-utils shared-mime-info desktop-file-utils
+  # the web page tests open pages in headless Chromium
+  chromium
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/core_state.h"
+#include "varigram/web/micro_charts_menu.h"
 
 namespace vg {
 
@@ -131,8 +132,7 @@ void FrmInput::buildMenus() {
     addItem(addOn, "mnuAddOnsList_0", tr("(none)"));
     QMenu* web = addMenu("mnuWeb", tr("&Web Builder"));
     addItem(web, "mnuWebMake", tr("&Make Web Pages ..."));
-    QMenu* micro = addMenu("mnuMicroCharts", tr("M&icroCharts"));
-    addItem(micro, "mnuMicroChartsMake", tr("&Make MicroCharts ..."));
+    FillMicroChartsMenu(addMenu("mnuMicroCharts", tr("M&icroCharts")), this);
 
     QMenu* help = addMenu("mnuHelp", tr("&Help"));
     addItem(help, "mnuHelpGettingStartedGuide", tr("Getting &Started Guide ..."));

@@ -1,0 +1,227 @@
+// The micro chart options, the chart hyperlink dialog, the folder choice and the MicroCharts
+// menu on Qt, driven by clicks and typing on the offscreen platform. Under Xvfb the screenshot
+// test saves each dialog as a picture.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/varigram/web/logic/web_fixture.h"
+#include "varigram/web/choose_folder.h"
+#include "varigram/web/hyperlink_dialog.h"
+#include "varigram/web/micro_charts_dialog.h"
+#include "varigram/web/micro_charts_menu.h"
+
+namespace vg::testing {
+namespace {
+
+class WebWindowsTest : public WebTest {
+protected:
+    template <typename W>
+    static W* find(QWidget* window, const QString& name) {
+        W* w = window->findChild<W*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    template <typename W>
+    static W* find(QWidget* window, const char* name) {
+        return find<W>(window, QString::fromLatin1(name));
+    }
+    static std::string text(QWidget* window, const char* box) {
+        return find<QLineEdit>(window, box)->text().toStdString();
+    }
+    static void type(QWidget* window, const char* box, const std::string& typed) {
+        QLineEdit* edit = find<QLineEdit>(window, box);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromStdString(typed));
+    }
+    static void click(QWidget* window, const QString& name) {
+        QAbstractButton* b = find<QAbstractButton>(window, name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    static void click(QWidget* window, const char* name) { click(window, QString::fromLatin1(name)); }
+    static QString element(const char* control, int index) {
+        return QStringLiteral("%1(%2)").arg(QString::fromLatin1(control)).arg(index);
+    }
+};
+
+TEST_F(WebWindowsTest, TheMicroChartDialogShowsCentimetresAndConvertsAtEachUnitClick) {
+    frmMicroCharts dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("MicroCharts"));
+    EXPECT_TRUE(find<QRadioButton>(&dialog, element("optSize", 0))->isChecked());
+    EXPECT_EQ(text(&dialog, "txtWidth"), "3.1");
+    EXPECT_EQ(text(&dialog, "txtHeight"), "2.46");
+    EXPECT_TRUE(find<QRadioButton>(&dialog, element("optLabels", 2))->isChecked());
+    EXPECT_TRUE(find<QCheckBox>(&dialog, "chkShowFullTitle")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(&dialog, "chkBlackAndWhite")->isChecked());
+
+    click(&dialog, element("optSize", 2));
+    EXPECT_EQ(text(&dialog, "txtWidth"), "117");
+    EXPECT_EQ(text(&dialog, "txtHeight"), "93");
+    click(&dialog, element("optSize", 1));
+    EXPECT_EQ(text(&dialog, "txtWidth"), "1.22");
+    EXPECT_EQ(text(&dialog, "txtHeight"), "0.97");
+    click(&dialog, element("optSize", 0));
+    EXPECT_EQ(text(&dialog, "txtWidth"), "3.1");
+
+    QTest::mouseClick(find<QLabel>(&dialog, element("imgLabels", 0)), Qt::LeftButton);
+    EXPECT_TRUE(find<QRadioButton>(&dialog, element("optLabels", 0))->isChecked()) << "the picture selects its style";
+    click(&dialog, "chkBlackAndWhite");
+    click(&dialog, "OKButton");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("ThumbnailCharts", "Width"), "117");
+    EXPECT_EQ(stored("ThumbnailCharts", "Height"), "93");
+    EXPECT_EQ(stored("ThumbnailCharts", "BlackAndWhite"), "1");
+    EXPECT_EQ(stored("ThumbnailCharts", "Labels-0Split-1RHSOnly-2BothRHSAndLHS"), "0");
+}
+
+TEST_F(WebWindowsTest, TheMicroChartDialogStaysOpenWhenOkRefuses) {
+    setting("ThumbnailCharts", "Labels-0Split-1RHSOnly-2BothRHSAndLHS", "7");
+    frmMicroCharts dialog;
+    dialog.show();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(find<QRadioButton>(&dialog, element("optLabels", i))->isChecked());
+    click(&dialog, "OKButton");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{"Please select how the labels are to be shown."});
+    click(&dialog, "CancelButton");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(stored("ThumbnailCharts", "Width"), "(none)");
+}
+
+TEST_F(WebWindowsTest, AHyperlinkInASubFolderIsStoredRelativeToTheChartsFolder) {
+    std::filesystem::create_directories(inFolder("Docs"));
+    frmHyperLink dialog;
+    dialog.mstrPathForRelativeCalculation = inFolder() + "/";
+    dialog.show();
+    EXPECT_TRUE(dialog.mblnCancel);
+    EXPECT_TRUE(find<QCheckBox>(&dialog, "chkRelative")->isChecked());
+    EXPECT_EQ(find<QLineEdit>(&dialog, "txtUseThisHyperLink")->toolTip().toStdString(),
+              "Current Path: " + inFolder() + "/");
+    type(&dialog, "txtHyperlink", inFolder("Docs/Spec sheet.pdf"));
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "Docs\\Spec sheet.pdf");
+    click(&dialog, "chkRelative");
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), inFolder("Docs/Spec sheet.pdf"));
+    click(&dialog, "chkRelative");
+    type(&dialog, "txtNameHyperlink", "Specification");
+    click(&dialog, "cmdOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.mblnCancel);
+    EXPECT_EQ(dialog.mstrHyperLink, "Docs\\Spec sheet.pdf");
+    EXPECT_EQ(dialog.mstrHyperLinkName, "Specification");
+    EXPECT_FALSE(dialog.mblnHyperLinkIsAbsolute);
+    EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "1");
+}
+
+TEST_F(WebWindowsTest, TheHyperlinkDialogShowsTheChartsLinkAndFindsAFile) {
+    frmHyperLink dialog;
+    dialog.mstrHyperLink = "http://intranet/spc";
+    dialog.mstrHyperLinkName = "Line 4";
+    dialog.mblnHyperLinkIsAbsolute = true;
+    dialog.mstrPathForRelativeCalculation = inFolder() + "/";
+    std::string searchedIn = "(not searched)";
+    dialog.setFileChooser([&](QWidget*, const std::string& folder) -> std::optional<std::string> {
+        searchedIn = folder;
+        return inFolder("Spec.pdf");
+    });
+    dialog.show();
+    EXPECT_FALSE(find<QCheckBox>(&dialog, "chkRelative")->isChecked());
+    EXPECT_EQ(text(&dialog, "txtHyperlink"), "http://intranet/spc");
+    EXPECT_EQ(text(&dialog, "txtNameHyperlink"), "Line 4");
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "http://intranet/spc");
+    click(&dialog, "cmdSearch");
+    EXPECT_EQ(searchedIn, "");
+    EXPECT_EQ(text(&dialog, "txtHyperlink"), inFolder("Spec.pdf"));
+    EXPECT_EQ(stored("HyperlinkForm", "DefualtPath"), inFolder() + "/");
+    // A cancelled search changes nothing.
+    dialog.setFileChooser([](QWidget*, const std::string&) { return std::optional<std::string>(); });
+    click(&dialog, "cmdSearch");
+    EXPECT_EQ(text(&dialog, "txtHyperlink"), inFolder("Spec.pdf"));
+    click(&dialog, "cmdCancel");
+    EXPECT_TRUE(dialog.mblnCancel);
+    EXPECT_EQ(dialog.mstrHyperLink, "http://intranet/spc");
+}
+
+TEST_F(WebWindowsTest, TheHyperlinkDialogRefusesAnEmptyLink) {
+    frmHyperLink dialog;
+    dialog.show();
+    click(&dialog, "cmdOK");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{"Please enter a hyperlink."});
+    EXPECT_TRUE(dialog.mblnCancel);
+}
+
+TEST_F(WebWindowsTest, TheFolderChoiceStartsAtItsFolderAndAcceptsOnlyOneThatExists) {
+    std::filesystem::create_directories(inFolder("Web"));
+    frmChooseFolder dialog("Web Folder", "Please choose the folder for the web pages:", inFolder());
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Web Folder"));
+    EXPECT_EQ(find<QLabel>(&dialog, "lblPrompt")->text(),
+              QStringLiteral("Please choose the folder for the web pages:"));
+    EXPECT_EQ(text(&dialog, "txtFolder"), inFolder());
+    type(&dialog, "txtFolder", inFolder("Missing"));
+    click(&dialog, "cmdOK");
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    type(&dialog, "txtFolder", inFolder("Web"));
+    click(&dialog, "cmdOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.chosenFolder(), inFolder("Web"));
+}
+
+TEST_F(WebWindowsTest, TheMicroChartsMenuHoldsItsItemsInOrderAndTicksFromTheSetting) {
+    QWidget window;
+    QMenu menu;
+    FillMicroChartsMenu(&menu, &window);
+    std::vector<std::string> names;
+    for (QAction* item : menu.actions()) names.push_back(item->objectName().toStdString());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"mnuMicroChartsMakeWithWebPages", "mnuMicroChartsDash1",
+                                        "mnuMicroChartsOptions", "mnuMicroChartsDash2", "mnuMicroChartsMakeNow"}));
+    QAction* withWebPages = menu.actions()[0];
+    EXPECT_EQ(withWebPages->text(), QStringLiteral("Make MicroCharts with &Web pages"));
+    setting("ThumbnailCharts", "MakeWithWebPages", "-1");
+    Q_EMIT menu.aboutToShow();
+    EXPECT_TRUE(withWebPages->isChecked());
+    withWebPages->trigger();
+    EXPECT_EQ(stored("ThumbnailCharts", "MakeWithWebPages"), "0");
+    Q_EMIT menu.aboutToShow();
+    EXPECT_FALSE(withWebPages->isChecked());
+    menu.actions()[4]->trigger();
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{"Please save the Varigram first so that a file name can be "
+                                                          "generated for the jpeg image(s)"});
+}
+
+TEST_F(WebWindowsTest, ScreenshotsOfEveryDialog) {
+    const char* folder = std::getenv("VG_SCREENSHOT_DIR");
+    if (!folder) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    const auto save = [folder](QWidget& w, const char* file) {
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(
+            w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file))));
+    };
+    frmMicroCharts micro;
+    save(micro, "micro_charts");
+    frmHyperLink link;
+    link.mstrPathForRelativeCalculation = "/home/quality/Charts/";
+    link.mstrHyperLink = "Docs\\Line 4 work instruction.pdf";
+    link.mstrHyperLinkName = "Work instruction";
+    save(link, "hyperlink");
+    frmChooseFolder choose("Web Folder", "Please choose the folder for the web pages:", inFolder());
+    save(choose, "choose_folder");
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,28 @@
+// The web picture of the program: drawn through the image target (screen pixels, 15 twips a
+// pixel) and written through Qt's JPEG writer.
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "platform/graphics/image_target.h"
+#include "varigram/web/logic/web_picture.h"
+
+namespace vg {
+
+class JpegPicture : public WebPicture {
+public:
+    DrawingTarget& Prepare(Long widthPixels, Long heightPixels, Long background) override;
+    void ExportJpeg(const std::string& path, Long quality) override;
+
+    // The picture as drawn so far; a null image before the first Prepare.
+    QImage image();
+
+private:
+    std::unique_ptr<ImageTarget> target_;
+};
+
+// The JPEG bytes of the image at the quality; raises error 429 when this Qt has no JPEG writer.
+std::string EncodeJpeg(const QImage& image, Long quality);
+
+}  // namespace vg
