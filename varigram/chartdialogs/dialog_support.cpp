@@ -1,11 +1,13 @@
 #include "varigram/chartdialogs/dialog_support.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <exception>
 
@@ -69,6 +71,22 @@ bool MoveFocusOnEnter(QObject* watched, QEvent* event, const std::vector<QWidget
         return true;
     }
     return false;
+}
+
+void AddOkCancelRow(QDialog* dialog, QBoxLayout* layout, const char* okName, const char* cancelName,
+                    const std::function<void()>& ok) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* okButton = new QPushButton(QStringLiteral("OK"));
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"));
+    okButton->setObjectName(QString::fromLatin1(okName));
+    cancelButton->setObjectName(QString::fromLatin1(cancelName));
+    okButton->setDefault(true);
+    row->addWidget(okButton);
+    row->addWidget(cancelButton);
+    layout->addLayout(row);
+    QObject::connect(okButton, &QPushButton::clicked, dialog, ok);
+    QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
 void FinishOk(QDialog* dialog, const std::function<DialogOk()>& ok) {

@@ -10,6 +10,7 @@
 
 #include "varigram/chartdialogs/logic/dialog_frame.h"
 
+class QBoxLayout;
 class QDialog;
 class QEvent;
 class QLabel;
@@ -48,6 +49,11 @@ void SetFormIcon(QWidget* window);
 // the box's index; true when the event was such a key.
 bool MoveFocusOnEnter(QObject* watched, QEvent* event, const std::vector<QWidget*>& boxes,
                       const std::function<QWidget*(std::size_t)>& next);
+
+// OK and Cancel at the foot of a dialog, to its right, OK the default button, each with the
+// object name the dialog's form gives it: OK runs ok, Cancel rejects the dialog.
+void AddOkCancelRow(QDialog* dialog, QBoxLayout* layout, const char* okName, const char* cancelName,
+                    const std::function<void()>& ok);
 
 // Ends a press of OK: the dialog is accepted when the logic confirmed, rejected when it acted as
 // Cancel, and stays open after a refusal. A failure is shown and the dialog stays open.

@@ -3,11 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -47,20 +45,11 @@ frmChooseFolder::frmChooseFolder(const std::string& title, const std::string& pr
 
     txtFolder_ = named(new QLineEdit, "txtFolder");
     top->addWidget(txtFolder_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
-    auto* cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    top->addLayout(buttons);
+    AddOkCancelRow(this, top, "cmdOK", "cmdCancel", [this] { ok(); });
     resize(460, 420);
 
     connect(dirFolders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &frmChooseFolder::folderSelected);
-    connect(cmdOK, &QPushButton::clicked, this, &frmChooseFolder::ok);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     const QString start = existingStart(startFolder);
     const QModelIndex at = model_->index(start);

@@ -56,21 +56,12 @@ frmHyperLink::frmHyperLink(QWidget* parent) : QDialog(parent), chooseFile_(choos
                        "Label3");
     note->setWordWrap(true);
     top->addWidget(note);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
-    auto* cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    top->addLayout(buttons);
+    AddOkCancelRow(this, top, "cmdOK", "cmdCancel", [this] { ok(); });
     resize(520, sizeHint().height());
 
     connect(txtHyperlink_, &QLineEdit::textChanged, this, [this] { GenerateHyperLinkToUse(); });
     connect(chkRelative_, &QCheckBox::clicked, this, [this] { GenerateHyperLinkToUse(); });
     connect(cmdSearch, &QPushButton::clicked, this, &frmHyperLink::search);
-    connect(cmdOK, &QPushButton::clicked, this, &frmHyperLink::ok);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // The fields are the caller's until the dialog is shown: it fills itself from them then.

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -184,16 +183,7 @@ frmMicroCharts::frmMicroCharts(QWidget* parent, ScreenTwips twips) : QDialog(par
     top->addWidget(chkShowFullTitle_);
     top->addWidget(chkShowPointColours_);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* okButton = named(new QPushButton(QStringLiteral("OK")), "OKButton");
-    auto* cancelButton = named(new QPushButton(QStringLiteral("Cancel")), "CancelButton");
-    okButton->setDefault(true);
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    top->addLayout(buttons);
-    connect(okButton, &QPushButton::clicked, this, &frmMicroCharts::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(this, top, "OKButton", "CancelButton", [this] { ok(); });
 
     // Loading: selecting the stored unit converts nothing.
     loading_ = true;
