@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/settings/setting_readers.h"
+#include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
@@ -12,6 +14,7 @@
 #include "varigram/dataentry/split_table.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/symbols.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
@@ -23,6 +26,7 @@ namespace vg {
 namespace {
 
 constexpr Long kParetoCountsStart = 500;
+constexpr const char* kAdvancedCopySection = "AdvancedCopySettings";
 
 bool isSubgroup(const WorkingChart& c) { return c.CType == kSubGroupChartType; }
 bool isPu(const WorkingChart& c) { return c.CType == chart_type::kP || c.CType == chart_type::kU; }
@@ -171,6 +175,27 @@ const char* AdvancedPartSettingKey(AdvancedPart part) {
     return keys[std::size_t(part)];
 }
 
+AdvancedParts ReadAdvancedCopyTicks(bool subgroupChart) {
+    AdvancedParts ticks{};
+    for (std::size_t i = 0; i < kAdvancedPartCount; ++i) {
+        const auto part = AdvancedPart(i);
+        if (part == AdvancedPart::logNumbers && !subgroupChart) continue;
+        const bool firstUse = part == AdvancedPart::labels || part == AdvancedPart::data;
+        ticks[i] = SettingAsBoolean(
+            GetSetting(kMainApplication, kAdvancedCopySection, AdvancedPartSettingKey(part), firstUse ? "1" : "0"),
+            false);
+    }
+    return ticks;
+}
+
+void SaveAdvancedCopyTicks(const AdvancedParts& ticks, bool subgroupChart) {
+    for (std::size_t i = 0; i < kAdvancedPartCount; ++i) {
+        const auto part = AdvancedPart(i);
+        if (part == AdvancedPart::logNumbers && !subgroupChart) continue;
+        SaveSetting(kMainApplication, kAdvancedCopySection, AdvancedPartSettingKey(part), ticks[i] ? " 1" : " 0");
+    }
+}
+
 bool GraphTextFallsWithin(const WorkingChart& c, Integer n, Long point, const GraphTextWidth& width) {
     const double points = isSubgroup(c) ? double(c.NSam) + 1 : double(c.TNVal) + 1;
     const double letters = std::clamp<double>(CInt(10 - points * 10 / 500), 1, 10);
@@ -303,6 +328,8 @@ std::optional<std::string> AdvancedCopyCutDelete(const std::string& action, Adva
         ShowMessageBox("Incorrect parameter " + verb + "\r\nPlease contact SELVO Kelmor.", kBoxExclamation);
         return std::nullopt;
     }
+    // The lock keeps every part of the chart as it is, not only its values.
+    if (verb != "co" && chart.blnDataLocked) return std::nullopt;
     std::optional<std::string> text;
     if (verb != "de") text = AdvancedCopyText(chart, parts, range.first, range.last, width);
     if (verb != "co") {

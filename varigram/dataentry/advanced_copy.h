@@ -31,6 +31,12 @@ using AdvancedParts = std::array<bool, kAdvancedPartCount>;
 // The settings key under which the dialog keeps each part's tick ("label", "data", ...).
 const char* AdvancedPartSettingKey(AdvancedPart part);
 
+// The dialog's ticks as the settings keep them (section "AdvancedCopySettings"): labels and data
+// are ticked until the user chooses otherwise. Log numbers belong to sub-group charts only: for
+// any other chart their tick is not read (it is off) and not written, so that it is kept.
+AdvancedParts ReadAdvancedCopyTicks(bool subgroupChart);
+void SaveAdvancedCopyTicks(const AdvancedParts& ticks, bool subgroupChart);
+
 // The width of a text in the chart's graph-text font, in any unit (the width of "X" sets the scale).
 using GraphTextWidth = std::function<double(const std::string& text)>;
 
@@ -60,7 +66,8 @@ PointRange SelectedPoints(const WorkingChart& chart, const GridSelection& select
 // The menu command with the dialog's choice ("copy", "cut", "delete"; the first two letters
 // count; "" or "cancel" does nothing). Returns the text for the clipboard of a copy or a cut. A
 // copy changes nothing and records nothing; a cut or a delete is one undo step ("Advanced Cut",
-// "Advanced Delete") that sets the window up again. Other actions show "Incorrect parameter ...".
+// "Advanced Delete") that sets the window up again, and does nothing at all while the chart's
+// data are locked. Other actions show "Incorrect parameter ...".
 std::optional<std::string> AdvancedCopyCutDelete(const std::string& action, AdvancedParts parts,
                                                  const GridSelection& selection, const GraphTextWidth& width);
 

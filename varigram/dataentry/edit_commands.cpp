@@ -139,8 +139,13 @@ bool GridDataEditable(const WorkingChart& chart, bool commentBoxShown) {
 
 std::string CopyCommand(const GridSelection& selection) {
     const WorkingChart& chart = workingChart();
-    const BusyScope busy;
-    return GridCopyText(chart, GridMapFor(chart), selection.rect());
+    std::string text;
+    {
+        const BusyScope busy;
+        text = GridCopyText(chart, GridMapFor(chart), selection.rect());
+    }
+    StampLastActivity();
+    return text;
 }
 
 bool ClearCommand(const GridSelection& selection, bool commentBoxShown) {
@@ -150,12 +155,14 @@ bool ClearCommand(const GridSelection& selection, bool commentBoxShown) {
     windows().view.ShowSideGraph(false);
     emptyCells(chart, GridMapFor(chart), selection.rect());
     windows().view.ShowSideGraph(true);
+    StampLastActivity();
     return true;
 }
 
 PasteOutcome PasteCommand(const std::string& text, const GridSelection& selection, bool commentBoxShown) {
     if (!GridDataEditable(workingChart(), commentBoxShown) || text.empty()) return {};
     const BusyScope busy;
+    StampLastActivity();
     const PastedBlock block = ReadPastedText(text, KeepsColumnsWhenPasted(workingChart().CType));
     const GridRect selected = selection.rect();
     if (!selection.oneCell() && (selected.rowCount() != block.rowCount() || selected.colCount() != block.colCount())) {
@@ -225,6 +232,9 @@ std::string NumberOfDataPrompt(const WorkingChart& chart) {
 
 void NumberOfDataCommand(const AskForText& ask) {
     const BusyScope busy;
+    struct StampAtEnd {
+        ~StampAtEnd() { StampLastActivity(); }
+    } stamp;
     const WorkingChart& chart = workingChart();
     const Long current = chart.CType == kSubGroupChartType ? Long(chart.NSam) + 1 : Long(chart.TNVal) + 1;
     const std::string answer = ask(NumberOfDataPrompt(chart), "Number of data", std::to_string(current));

@@ -103,6 +103,4 @@ bool CellHasComment(const WorkingChart& chart, const GridMap& map, Long row, Lon
     return cell->comment <= chart.Comments.upper() && !chart.Comments[cell->comment].empty();
 }
 
-Long LogNumberIndex(const GridMap& map, Long row, Long col) { return (col - 1) * map.stride + (row - 1); }
-
 }  // namespace vg

@@ -74,7 +74,4 @@ std::string DefaultPuColumnHeading(Integer chartType, Long index);
 // comment, for the comment mark in the cell.
 bool CellHasComment(const WorkingChart& chart, const GridMap& map, Long row, Long col);
 
-// The log-number index of a one-cell selection: (column - 1) * S + (row - 1) for every layout.
-Long LogNumberIndex(const GridMap& map, Long row, Long col);
-
 }  // namespace vg

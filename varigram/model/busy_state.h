@@ -14,6 +14,9 @@ void SetBusyAll();     // 7: a command is running
 void SetBusyPartly();  // 1: the chart window is open and idle, or the main window is minimised
 void SetNotBusy();     // 0: the main window is idle
 
+// The time of the last user action (datLastActivity) becomes the local date and time now.
+void StampLastActivity();
+
 // A command's busy period: marks the program busy (7) and returns the word as it was, which
 // EndBusy puts back; BusyScope does both for the length of a scope.
 Integer BeginBusy();

@@ -24,6 +24,25 @@ struct RecordedStep {
     std::string description;
 };
 
+// The steps the undo file holds, newest first.
+inline std::vector<RecordedStep> RecordedUndoSteps() {
+    std::vector<RecordedStep> steps;
+    const UndoFile& file = undoRedoFiles().undo;
+    for (Long at = undoHistory().lngUndoCurrentPos; file.readInteger(at) != 0; at = file.readLong(at + 6)) {
+        RecordReader in(file, at + 10);
+        RecordedStep step;
+        step.kind = in.getInteger();
+        step.description = in.getText();
+        steps.push_back(step);
+    }
+    return steps;
+}
+inline std::vector<std::string> RecordedUndoDescriptions() {
+    std::vector<std::string> out;
+    for (const RecordedStep& s : RecordedUndoSteps()) out.push_back(s.description);
+    return out;
+}
+
 class CommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,24 +66,8 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    // The steps the undo file holds, newest first.
-    static std::vector<RecordedStep> undoSteps() {
-        std::vector<RecordedStep> steps;
-        const UndoFile& file = undoRedoFiles().undo;
-        for (Long at = undoHistory().lngUndoCurrentPos; file.readInteger(at) != 0; at = file.readLong(at + 6)) {
-            RecordReader in(file, at + 10);
-            RecordedStep step;
-            step.kind = in.getInteger();
-            step.description = in.getText();
-            steps.push_back(step);
-        }
-        return steps;
-    }
-    static std::vector<std::string> undoDescriptions() {
-        std::vector<std::string> out;
-        for (const RecordedStep& s : undoSteps()) out.push_back(s.description);
-        return out;
-    }
+    static std::vector<RecordedStep> undoSteps() { return RecordedUndoSteps(); }
+    static std::vector<std::string> undoDescriptions() { return RecordedUndoDescriptions(); }
 
     RecordingWindows windows;
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/settings/user_settings.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "varigram/dataentry/split_table.h"
 #include "varigram/model/chart_arrays.h"
@@ -204,6 +206,44 @@ TEST_F(AdvancedCopyTest, DeleteLeavesGeneratedLabelsAndRemovesGraphTextsAndSplit
     EXPECT_EQ(c.GraphText[1], "kept");
     EXPECT_EQ(c.SplitP, 1) << "the run segment at point 3 is removed";
     EXPECT_EQ(undoDescriptions(), std::vector<std::string>{"Advanced Delete"});
+}
+
+TEST_F(AdvancedCopyTest, ALockedChartIsCopiedButNeitherCutNorDeleted) {
+    WorkingChart& c = useChart(chart_type::kRun, {5, 7});
+    c.HAxLT = 5;
+    c.Comments[0] = "note";
+    c.blnDataLocked = true;
+    const WorkingChart before = c;
+    const AdvancedParts parts = only({AdvancedPart::labels, AdvancedPart::data, AdvancedPart::comments});
+    EXPECT_FALSE(AdvancedCopyCutDelete("cut", parts, {1, 1, 2, 1}, charWidth));
+    EXPECT_FALSE(AdvancedCopyCutDelete("delete", parts, {1, 1, 2, 1}, charWidth));
+    EXPECT_TRUE(workingChart() == before) << "labels and comments are kept as well as the values";
+    EXPECT_TRUE(undoSteps().empty());
+    EXPECT_EQ(AdvancedCopyCutDelete("copy", parts, {1, 1, 1, 1}, charWidth),
+              std::optional<std::string>("Labels\tData\tComments\r\nL1\t5\tnote\r\n"));
+}
+
+TEST_F(AdvancedCopyTest, TheTicksAreKeptInTheSettingsAndLogNumbersOnlyForSubGroupCharts) {
+    const auto previous = installUserSettings(std::make_shared<MemoryUserSettings>());
+    EXPECT_EQ(ReadAdvancedCopyTicks(true), only({AdvancedPart::labels, AdvancedPart::data})) << "first use";
+
+    SaveAdvancedCopyTicks(only({AdvancedPart::comments, AdvancedPart::logNumbers}), true);
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "label", ""), " 0");
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "comment", ""), " 1");
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "log", ""), " 1");
+    EXPECT_EQ(ReadAdvancedCopyTicks(true), only({AdvancedPart::comments, AdvancedPart::logNumbers}));
+
+    // Any other chart neither reads nor writes the log numbers' tick.
+    EXPECT_EQ(ReadAdvancedCopyTicks(false), only({AdvancedPart::comments}));
+    SaveAdvancedCopyTicks(only({AdvancedPart::splits}), false);
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "log", ""), " 1");
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "split", ""), " 1");
+
+    // A stored value that is no flag leaves its box unticked.
+    SaveSetting("Varigram", "AdvancedCopySettings", "split", "maybe");
+    SaveSetting("Varigram", "AdvancedCopySettings", "text", "True");
+    EXPECT_EQ(ReadAdvancedCopyTicks(false), only({AdvancedPart::graphTexts}));
+    installUserSettings(previous);
 }
 
 TEST_F(AdvancedCopyTest, AnUnknownActionIsReported) {

@@ -51,6 +51,21 @@ TEST_F(EditCommandsTest, ClearIsRefusedWhileLockedWithoutAMessage) {
     EXPECT_TRUE(windows.boxes.empty());
 }
 
+TEST_F(EditCommandsTest, EachCommandThatRunsStampsTheLastActivity) {
+    useChart(chart_type::kRun, {1, 2, 3});
+    const auto stamped = [](auto&& run) {
+        coreState().datLastActivity = 0;
+        run();
+        return coreState().datLastActivity > 0;
+    };
+    EXPECT_TRUE(stamped([] { CopyCommand({1, 1, 2, 1}); }));
+    EXPECT_TRUE(stamped([] { ClearCommand({1, 1, 1, 1}, false); }));
+    EXPECT_TRUE(stamped([] { PasteCommand("4\r\n", {2, 1, 2, 1}, false); }));
+    EXPECT_TRUE(stamped([this] { NumberOfDataCommand(answer("")); })) << "also when nothing is changed";
+    EXPECT_FALSE(stamped([] { ClearCommand({1, 1, 1, 1}, true); })) << "a refused clear does not run";
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
 TEST_F(EditCommandsTest, SelectAllTakesEveryCellThatIsNotAHeading) {
     const WorkingChart& c = usePuChart(chart_type::kP, {5, 6, 7}, {1, 2, 3});
     const GridSelection all = SelectAllCells(GridMapFor(c));

@@ -1,14 +1,11 @@
 #include "varigram/chartdialogs/logic/dialog_frame.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "runtime/conversions.h"
-#include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "varigram/dataentry/cell_entry.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -40,13 +37,5 @@ Long GetBoundedWholeNumber(std::string_view text, Long upperBound) {
 
 std::string EntryText(Long value) { return CStr(value); }
 std::string EntryText(Single value) { return CStr(value); }
-
-void StampLastActivity() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    coreState().datLastActivity = DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-                                  TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
-}
 
 }  // namespace vg

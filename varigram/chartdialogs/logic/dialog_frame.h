@@ -50,9 +50,6 @@ std::string EntryText(Single value);
 
 // ---- Openers ----------------------------------------------------------------------
 
-// Stamps the time of the last user command with the local date and time.
-void StampLastActivity();
-
 // What an opener in the main window does around a dialog: the program is busy while the dialog
 // is open, and when it closes, on every way out, the busy word is put back as it was and the
 // last activity is stamped.

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -19,9 +20,11 @@
 
 #include "runtime/strings.h"
 #include "shared/messages/msg_input_boxes.h"
+#include "varigram/dataentry/selection_refresh.h"
 #include "varigram/dataentry/typed_entry.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
+#include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 
@@ -48,10 +51,31 @@ int widestLabel(const QFontMetrics& metrics, const WorkingChart& chart, const Gr
     return widest;
 }
 
-// Cells draw their comment mark at the right, after the text.
-class CommentMarkDelegate : public QStyledItemDelegate {
+// Cells draw their comment mark at the right, after the text. The current cell shows the grid's
+// own colours while the grid has the focus, and the selection's colours while the focus is
+// elsewhere, so that it stays visible when the user types into the edit box or uses a menu.
+class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        if (view == nullptr || index != view->currentIndex()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The view has filled a selected cell's row panel already; the current cell is painted
+        // over it in its own colours.
+        QStyleOptionViewItem cell = option;
+        if (view->hasFocus()) {
+            cell.state &= ~QStyle::State_Selected;
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        } else {
+            cell.state |= QStyle::State_Selected | QStyle::State_Active;
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Active, QPalette::Highlight));
+        }
+        QStyledItemDelegate::paint(painter, cell, index);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -80,7 +104,7 @@ DataEntryPanel::DataEntryPanel(QWidget* parent) : QWidget(parent) {
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("fgInput"));
     grid_->setModel(model_);
-    grid_->setItemDelegate(new CommentMarkDelegate(grid_));
+    grid_->setItemDelegate(new CellDelegate(grid_));
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setWordWrap(false);
@@ -91,6 +115,9 @@ DataEntryPanel::DataEntryPanel(QWidget* parent) : QWidget(parent) {
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->installEventFilter(this);
     editBox_->installEventFilter(this);
+    // Scrolling the grid is the user's activity too.
+    for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [] { StampLastActivity(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +152,10 @@ void DataEntryPanel::buildActions() {
     pasteAction_ = add(tr("&Paste Data (with labels if applicable)"), QKeySequence::Paste, &DataEntryPanel::paste);
     clearAction_ = add(tr("C&lear"), QKeySequence::Delete, &DataEntryPanel::clear);
     selectAllAction_ = add(tr("Select &All"), QKeySequence::SelectAll, &DataEntryPanel::selectAll);
+}
+
+void DataEntryPanel::leaveShortcutsToMenus() {
+    for (QAction* action : {cutAction_, copyAction_, pasteAction_, selectAllAction_}) action->setShortcut({});
 }
 
 void DataEntryPanel::fitColumns() {
@@ -204,12 +235,8 @@ std::string DataEntryPanel::currentCellText() const {
 void DataEntryPanel::selectionChanged() {
     if (settingUp_) return;
     editBox_->setText(editBoxTextOf(currentCellText()));
-    const GridSelection s = selection();
-    const bool subgroups = model_->map().layout == GridLayout::subgroup;
-    long point = -1;
-    if (subgroups && s.col == s.colSel) point = long(s.col - 1);
-    if (!subgroups && s.row == s.rowSel) point = long(s.row - 1);
-    Q_EMIT pointSelected(point);
+    const std::optional<Long> point = SelectedPoint(model_->map(), selection());
+    Q_EMIT pointSelected(point ? long(*point) : -1L);
 }
 
 void DataEntryPanel::advance() {
@@ -301,6 +328,15 @@ bool DataEntryPanel::handleEditBoxKey(int key, Qt::KeyboardModifiers modifiers, 
 }
 
 bool DataEntryPanel::eventFilter(QObject* watched, QEvent* event) {
+    // While the user selects text in the edit box with the mouse, timed work waits.
+    if (watched == editBox_ && event->type() == QEvent::MouseButtonPress) SetBusyAll();
+    if (watched == editBox_ && event->type() == QEvent::MouseButtonRelease) {
+        SetNotBusy();
+        StampLastActivity();
+    }
+    // The current cell changes its colours with the grid's focus.
+    if (watched == grid_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        grid_->viewport()->update(grid_->visualRect(grid_->currentIndex()));
     if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == editBox_) return handleEditBoxKey(key->key(), key->modifiers(), key->text());
@@ -320,6 +356,7 @@ void DataEntryPanel::copy() {
 }
 
 void DataEntryPanel::cut() {
+    StampLastActivity();
     if (!GridDataEditable(workingChart(), commentBoxShown_)) return;
     copy();
     clear();

@@ -59,6 +59,9 @@ public:
     QAction* pasteAction() const { return pasteAction_; }
     QAction* clearAction() const { return clearAction_; }
     QAction* selectAllAction() const { return selectAllAction_; }
+    // A window whose menu items carry Cut, Copy, Paste and Select All with their keys takes the
+    // keys from the grid, so that each key runs one command; Delete stays with the grid.
+    void leaveShortcutsToMenus();
 
     void setMinutesEntryOffered(bool offered);
     // Set by the window while a comment box is open: no edit command runs meanwhile.

@@ -9,20 +9,21 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QProcess>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/clipboard_program.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "tests/varigram/mainwindow/grid/panel_windows.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
+#include "varigram/model/core_state.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_restore.h"
 
@@ -150,21 +151,43 @@ TEST_F(DataEntryPanelTest, PastingPastTheEndGrowsTheGrid) {
     EXPECT_EQ(cell(4, 1), " 7");
 }
 
-// Runs a program to its end while this program keeps serving the clipboard it owns.
-QString runServingClipboard(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!input.isEmpty()) {
-        process.write(input);
-        process.closeWriteChannel();
-    }
-    QElapsedTimer timer;
-    timer.start();
-    while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        process.waitForFinished(10);
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
+TEST_F(DataEntryPanelTest, TheCurrentCellShowsTheSelectionColoursWhileTheFocusIsElsewhere) {
+    DataEntryPanel& p = show(chart_type::kRun, {1, 2, 3});
+    p.selectCells({2, 1, 2, 1});
+    QApplication::setActiveWindow(&p);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    // A spot of the cell right of its short text.
+    const auto colourOfCurrentCell = [&p] {
+        const QRect r = p.grid()->visualRect(p.grid()->currentIndex());
+        return p.grid()->viewport()->grab().toImage().pixelColor(r.left() + r.width() * 3 / 4, r.center().y());
+    };
+    const QPalette& palette = p.grid()->palette();
+    p.grid()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.grid()->hasFocus(); }));
+    // The grid's own colours, with no more than the style's mark of the focused cell.
+    EXPECT_NE(colourOfCurrentCell(), palette.color(QPalette::Active, QPalette::Highlight));
+    p.editBox()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&p] { return p.editBox()->hasFocus(); }));
+    EXPECT_EQ(colourOfCurrentCell(), palette.color(QPalette::Active, QPalette::Highlight));
+    // The cell left behind gets the grid's colours back.
+    p.selectCells({3, 1, 3, 1});
+    const QRect left = p.grid()->visualRect(p.model()->indexOfCell(2, 1));
+    EXPECT_EQ(p.grid()->viewport()->grab().toImage().pixelColor(left.left() + left.width() * 3 / 4, left.center().y()),
+              palette.color(QPalette::Active, QPalette::Base));
+}
+
+TEST_F(DataEntryPanelTest, MouseWorkInTheEditBoxAndScrollingAreTheUsersActivity) {
+    std::vector<Single> values(200, 1);
+    DataEntryPanel& p = show(chart_type::kRun, values);
+    coreState().datLastActivity = 0;
+    QTest::mousePress(p.editBox(), Qt::LeftButton);
+    EXPECT_EQ(coreState().BusyState, 7) << "timed work waits while text is selected";
+    QTest::mouseRelease(p.editBox(), Qt::LeftButton);
+    EXPECT_EQ(coreState().BusyState, 0);
+    EXPECT_GT(coreState().datLastActivity, 0);
+    coreState().datLastActivity = 0;
+    p.grid()->verticalScrollBar()->setValue(20);
+    EXPECT_GT(coreState().datLastActivity, 0);
 }
 
 TEST_F(DataEntryPanelTest, WithADisplayTheClipboardIsSharedWithOtherPrograms) {
@@ -174,13 +197,9 @@ TEST_F(DataEntryPanelTest, WithADisplayTheClipboardIsSharedWithOtherPrograms) {
     p.refreshCells();
     p.selectCells({1, 1, 3, 2});
     p.copy();
-    const QString copied = runServingClipboard(
-        QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
-    EXPECT_EQ(copied.toStdString(), " 1\t 4\r\n 2.5\t?5\r\n 3\t 6\r\n");
+    EXPECT_EQ(testing::ClipboardTextByXclip().toStdString(), " 1\t 4\r\n 2.5\t?5\r\n 3\t 6\r\n");
 
-    runServingClipboard(QStringLiteral("xclip"),
-                        {QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")},
-                        QByteArray("7\t8\r\n9\t10\r\n"));
+    testing::PutOnClipboardByXclip("7\t8\r\n9\t10\r\n");
     QTest::qWait(200);
     p.selectCells({2, 1, 2, 1});
     p.paste();
