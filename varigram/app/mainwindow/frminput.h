@@ -5,7 +5,8 @@
 //
 // The window is split by feature: frminput_shell.cpp (load, activation, close and unload),
 // frminput_menus.cpp, frminput_setup.cpp, frminput_status.cpp, frminput_tabs.cpp,
-// frminput_layout.cpp and frminput_deferred.cpp (deferred commands and chart switching).
+// frminput_layout.cpp, frminput_deferred.cpp (deferred commands and chart switching) and
+// frminput_edit.cpp (the Edit menu on the grid and the selection refresh).
 #pragma once
 
 #include <QMainWindow>
@@ -79,6 +80,9 @@ public:
     void SetDataUpdatingStatusBar();
     QLabel* statusPanel(const QString& key) const;
 
+    // ---- Add-On menu: one item per add-on installed (Setup's last but one step) ----
+    void BuildAddOnMenu();
+
     // ---- Tabs and chart switching ----
     void sortcharts();
     void ChangeChart(int tabPosition, bool alsoChartWindow);
@@ -137,6 +141,8 @@ private:
     // frminput_layout.cpp
     LayoutInput layoutInput() const;
     void FormResize();
+    // frminput_edit.cpp
+    void wireDataEntry();
     // frminput_deferred.cpp
     void timDoNowTimer();
     void cmdmaxClick();
@@ -200,6 +206,7 @@ private:
     // Menus.
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuChart_ = nullptr;
+    QMenu* mnuAddOn_ = nullptr;
     QAction* mnuScaling_ = nullptr;
     QAction* mnuScalingRange_ = nullptr;
     QAction* mnuPareto_ = nullptr;

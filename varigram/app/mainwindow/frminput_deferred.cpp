@@ -9,6 +9,7 @@
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 
@@ -47,11 +48,14 @@ void FrmInput::timDoNowTimer() {
     }
 }
 
-// The manual-limits dialog comes with the chart property dialogs; the word is taken off the
-// queue and the program left idle.
+// "gp3d": the manual-limits dialog for the first segment, asked for by the Manual Limits split
+// button once its own click has returned. OK stores the limits; after Cancel the split buttons
+// follow the chart's splits again (the button is released unless manual limits were in use) and
+// the side graph is redrawn. The program is idle afterwards either way.
 void FrmInput::manualLimitsDialog() {
+    SetBusyAll();
+    if (!OpenManualLimitsDialog(this)) GridSelectionChanged();
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
 }
 
 // The chart window comes with its own part: until then the button leaves the main window as it

@@ -69,6 +69,7 @@ void FrmInput::ArrangePanels() {
     place(fgSplit_, gridLayout_.fgSplit);
     place(gridPlace_, gridLayout_.fgInput);
     WindowBusy = false;
+    GridSelectionChanged();
     fgSplit_->show();
     gridPlace_->show();
 }

@@ -128,8 +128,8 @@ void FrmInput::buildMenus() {
     }
     connect(splits, &QMenu::aboutToShow, this, [] { coreState().datLastActivity = LocalNow(); });
 
-    QMenu* addOn = addMenu("mnuAddOn", tr("A&dd-On"));
-    addItem(addOn, "mnuAddOnsList_0", tr("(none)"));
+    mnuAddOn_ = addMenu("mnuAddOn", tr("A&dd-On"));
+    addItem(mnuAddOn_, "mnuAddOnsList_0", tr("(none)"));
     QMenu* web = addMenu("mnuWeb", tr("&Web Builder"));
     addItem(web, "mnuWebMake", tr("&Make Web Pages ..."));
     FillMicroChartsMenu(addMenu("mnuMicroCharts", tr("M&icroCharts")), this);

@@ -13,6 +13,7 @@
 #include "runtime/errors.h"
 #include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/addon_menu.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/model/working_chart.h"
@@ -80,10 +81,13 @@ void FrmInput::Setup(bool keepGridPosition) {
     gridPlace_->setUpdatesEnabled(true);
     SideGraphHold = false;
     picGraph_->update();
-    // 19 and 20: the timers, and the grid takes the focus.
+    // 19 and 20: the timers, the Add-On menu, and the grid takes the focus.
     steps.step([&] { runTimers(); });
+    steps.step([&] { BuildAddOnMenu(); });
     gridPlace_->setFocus();
 }
+
+void FrmInput::BuildAddOnMenu() { RebuildAddOnMenu(*mnuAddOn_, InstalledAddOnMenuItems()); }
 
 void FrmInput::runTimers() {
     const Integer minutes = state_.options.AutoSaveMinutes;
@@ -115,8 +119,5 @@ Long FrmInput::GridCols() const { return DataGridCols(dataEntry_); }
 void FrmInput::SelectGridCell(std::optional<Long> row, std::optional<Long> col) {
     SelectDataGridCell(dataEntry_, row, col);
 }
-
-// The side graph, split buttons and log-number panel follow the grid with their own parts.
-void FrmInput::GridSelectionChanged() {}
 
 }  // namespace vg

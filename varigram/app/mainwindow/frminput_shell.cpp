@@ -28,6 +28,8 @@
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/grid_host.h"
+#include "varigram/app/mainwindow/logic/web_quality_question.h"
+#include "varigram/app/mainwindow/main_window_placement.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -37,37 +39,6 @@
 namespace vg {
 
 namespace {
-
-// The window's placement in the settings, through the window itself.
-class PlacedMainWindow : public PlacedWindow {
-public:
-    PlacedMainWindow(QMainWindow& window, std::string name) : window_(window), name_(std::move(name)) {}
-    std::string windowName() const override { return name_; }
-    bool isVisible() const override { return window_.isVisible(); }
-    WindowPlacement placement() const override {
-        WindowPlacement p;
-        p.state = window_.isMinimized() ? kWindowMinimised : window_.isMaximized() ? kWindowMaximised : kWindowNormal;
-        const QRect normal = window_.normalGeometry().isValid() ? window_.normalGeometry() : window_.geometry();
-        p.left = PixelsToTwips(normal.x());
-        p.top = PixelsToTwips(normal.y());
-        p.width = PixelsToTwips(normal.width());
-        p.height = PixelsToTwips(normal.height());
-        return p;
-    }
-    void setWindowState(Integer state) override {
-        if (state == kWindowMaximised) window_.setWindowState(Qt::WindowMaximized);
-        if (state == kWindowNormal) window_.setWindowState(Qt::WindowNoState);
-    }
-    void moveTo(Single left, Single top) override { window_.move(int(TwipsToPixels(left)), int(TwipsToPixels(top))); }
-    void moveTo(Single left, Single top, Single width, Single height) override {
-        window_.setGeometry(int(TwipsToPixels(left)), int(TwipsToPixels(top)), int(TwipsToPixels(width)),
-                            int(TwipsToPixels(height)));
-    }
-
-private:
-    QMainWindow& window_;
-    std::string name_;
-};
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -107,6 +78,8 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     buildMenus();
     buildStatusBar();
     buildTabs();
+    wireDataEntry();
+    new PlacementKeeper(*this, "frminput");
     timDoNow_ = new QTimer(this);
     timDoNow_->setObjectName(QStringLiteral("timDoNow"));
     timDoNow_->setInterval(25);
@@ -202,6 +175,8 @@ bool FrmInput::FormLoad() {
     chkDrawDefaultAddOnChart_->setChecked(settings_.drawDefaultAddOnChart);
     SetNotBusy();
     coreState().datLastActivity = LocalNow();
+    // 10: the question about the web pages' image quality, at most once.
+    steps.step([] { AskForFullWebQualityOnce(); });
     // 14: the side graph may draw once the window is set up.
     SideGraphHold = false;
 

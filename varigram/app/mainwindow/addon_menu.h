@@ -1,0 +1,18 @@
+// The Add-On menu rebuilt from the add-ons installed on this machine.
+#pragma once
+
+#include <vector>
+
+#include "varigram/app/mainwindow/logic/addon_menu_items.h"
+
+class QMenu;
+
+namespace vg {
+
+// Item i is the action "mnuAddOnsList_i" (made when the menu has no such item yet) with the
+// item's caption; the add-on's name is the action's data, which the command that runs an add-on
+// reads when the menu's triggered(QAction*) signal reaches it. Items beyond the list are hidden,
+// and the whole menu when there is no add-on.
+void RebuildAddOnMenu(QMenu& menu, const std::vector<AddOnMenuItem>& items);
+
+}  // namespace vg

@@ -1,0 +1,35 @@
+// The main window's Edit menu, and Options > Number of Data, on the data-entry grid: each item
+// runs the grid's command; Cut, Copy, Paste and Select All carry their keys; and when the menu
+// opens its items are enabled, checked and captioned for the chart now shown.
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+
+namespace vg {
+
+class DataEntryPanel;
+
+class EditMenu : public QObject {
+    Q_OBJECT
+public:
+    // Finds the items by their names in the window's menus ("mnucut", "mnucopy", ...) and wires
+    // them to the panel, which leaves the items' keys to them.
+    EditMenu(QMainWindow& window, DataEntryPanel& panel);
+
+    // mnuEdit_Click: the items' state for the chart, as the menu shows it when it opens. An
+    // item's key works while the item is enabled, so the state holds until the menu opens again.
+    void refresh();
+    // Edit > Advanced Copy/Cut/Delete ...: the choice made in frmAdvancedCopy, carried out.
+    void advancedCopyCutDelete();
+
+private:
+    QAction* item(const char* name) const;
+
+    QMainWindow& window_;
+    DataEntryPanel& panel_;
+};
+
+}  // namespace vg

@@ -1,0 +1,25 @@
+// The items of the Add-On menu: one for each add-on listed in the machine-wide settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/settings/user_settings.h"
+
+namespace vg {
+
+struct AddOnMenuItem {
+    std::string name;     // the add-on that the item runs
+    std::string caption;  // the menu text
+};
+
+// One item per value, in the order given: the name is the value's name trimmed and in lower
+// case, the caption the value's text after its first TAB ("#Error - unable to read menu for "
+// and the name when the text holds no TAB). Nothing when there are no values.
+std::vector<AddOnMenuItem> AddOnMenuItems(const std::optional<SettingPairs>& values);
+
+// The items of the add-ons installed on this machine (application "Varigram", section "AddOns").
+std::vector<AddOnMenuItem> InstalledAddOnMenuItems();
+
+}  // namespace vg
