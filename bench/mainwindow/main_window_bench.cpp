@@ -44,6 +44,13 @@ public:
     bool SetClipboardText(const std::string&, std::string&) override { return true; }
 };
 
+// Milliseconds of processor time this process has used.
+double processorMilliseconds() {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return double(cpu.tv_sec) * 1000 + double(cpu.tv_nsec) / 1e6;
+}
+
 // Milliseconds since this process started, by the kernel's record of its start.
 double millisecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
@@ -128,10 +135,16 @@ BENCHMARK(BM_SwitchBetweenTwoLargeCharts)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The start-up's costs: loading and linking the program (up to main), starting Qt, making
+    // the window, its load with the chart, and showing and painting it.
+    const double atMain = millisecondsSinceProcessStart();
+    const double processorAtMain = processorMilliseconds();
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
+    const double qtStarted = millisecondsSinceProcessStart();
     World world;
     theWorld = &world;
+    const double windowMade = millisecondsSinceProcessStart();
     // The window's load opens the chart named on the command line; it counts once it is shown
     // and painted.
     const std::string chart = world.folder + "/Line 4.vgc";
@@ -139,10 +152,17 @@ int main(int argc, char** argv) {
                             "11,-1\n9.5,-1\n13,-1\nMon\nTue\nWed\nThu\nFri\nLine 4 diameters\nmm\nDay\n\n";
     appState().arguments = {chart};
     world.window->FormLoad();
+    const double loaded = millisecondsSinceProcessStart();
     world.window->show();
     world.window->repaint();
     QApplication::processEvents();
-    std::printf("window shown with a chart %.1f ms after the process started\n", millisecondsSinceProcessStart());
+    const double shown = millisecondsSinceProcessStart();
+    std::printf("window shown with a chart %.1f ms after the process started (%.1f ms of processor time)\n", shown,
+                processorMilliseconds());
+    std::printf(
+        "  to main %.1f (%.1f of processor time), Qt started %.1f, window made %.1f, loaded with the chart "
+        "%.1f, shown %.1f (ms)\n",
+        atMain, processorAtMain, qtStarted - atMain, windowMade - qtStarted, loaded - windowMade, shown - loaded);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
