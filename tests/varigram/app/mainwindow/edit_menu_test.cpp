@@ -308,6 +308,19 @@ TEST_F(EditMenuTest, TheWebQualityQuestionIsAskedOnceAtLoad) {
     EXPECT_EQ(GetSetting("Varigram", "DontShowAgain", "JpegQuality100"), "-1");
 }
 
+TEST_F(EditMenuTest, AMousePressOnAPaneHoldsTimedWorkOffUntilItsRelease) {
+    start();
+    for (const char* pane : {"pangraph", "pangrid", "panribbon", "pictabs"}) {
+        QWidget* w = window->findChild<QWidget*>(QLatin1String(pane));
+        coreState().datLastActivity = 0;
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(coreState().BusyState, 7) << pane;
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(coreState().BusyState, 0) << pane;
+        EXPECT_GT(coreState().datLastActivity, 0) << pane;
+    }
+}
+
 TEST_F(EditMenuTest, TheManualLimitsWordShowsTheDialogAndLeavesTheProgramIdle) {
     start({valuesChart("three.vgc", {1, 2, 3})});
     bool shown = false;

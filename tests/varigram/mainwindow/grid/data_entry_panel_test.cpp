@@ -176,6 +176,21 @@ TEST_F(DataEntryPanelTest, TheCurrentCellShowsTheSelectionColoursWhileTheFocusIs
               palette.color(QPalette::Active, QPalette::Base));
 }
 
+TEST_F(DataEntryPanelTest, MovingBelowTheLastVisibleRowScrollsByTheOvershootOnly) {
+    DataEntryPanel& p = show(chart_type::kRun, std::vector<Single>(200, 1));
+    QTableView* grid = p.grid();
+    grid->setFocus();
+    const int top = grid->rowAt(0);
+    const int lastVisible = grid->rowAt(grid->viewport()->height() - 1) - 1;  // the last row shown whole
+    p.selectCells({lastVisible + 1, 1, lastVisible + 1, 1});
+    EXPECT_EQ(grid->rowAt(0), top) << "a row in view needs no scrolling";
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(p.selection().row, lastVisible + 2);
+    EXPECT_EQ(grid->rowAt(0), top + 1);
+    p.selectCells({150, 1, 150, 1});
+    EXPECT_GE(grid->rowAt(grid->viewport()->height() - 1), 149) << "a move from code brings the cell into view";
+}
+
 TEST_F(DataEntryPanelTest, MouseWorkInTheEditBoxAndScrollingAreTheUsersActivity) {
     std::vector<Single> values(200, 1);
     DataEntryPanel& p = show(chart_type::kRun, values);
