@@ -28,7 +28,11 @@ void FrmInput::GridSelectionChanged() {
         return;
     }
     panel->setText(QString::fromStdString(logNumber.text));
-    panel->show();
+    // While a message fills the status bar the panel comes back with the chart's facts.
+    if (simpleText_->isHidden())
+        panel->show();
+    else
+        logNosTag_ = QStringLiteral("infoon");
     if (dataEntry_->grid()->isVisible()) dataEntry_->grid()->setFocus();
 }
 

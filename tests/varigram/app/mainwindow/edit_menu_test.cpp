@@ -266,6 +266,14 @@ TEST_F(EditMenuTest, TheSelectedValuesLogNumberShowsInTheStatusBar) {
     EXPECT_FALSE(logNos->isVisible()) << "several cells";
     grid().selectCells({3, 1, 3, 1});
     EXPECT_EQ(logNos->text(), QStringLiteral("Batch=B3"));
+
+    // A message in the status bar keeps the panel back until the chart's facts return.
+    window->SetStatusPanelText("Splits the chart");
+    grid().selectCells({1, 1, 1, 1});
+    EXPECT_FALSE(logNos->isVisible());
+    EXPECT_EQ(logNos->text(), QStringLiteral("Batch=B1"));
+    window->ShowChartInfo(true);
+    EXPECT_TRUE(logNos->isVisible());
 }
 
 TEST_F(EditMenuTest, TheAddOnMenuListsTheAddOnsInstalledOnTheMachine) {
