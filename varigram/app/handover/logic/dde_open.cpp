@@ -92,6 +92,9 @@ DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window
             }
             if (*slot > ChartSlots().upper()) ChartSlots().addSlot();
             core.intCurrentChartSlot = *slot;
+            // The fresh history that the new chart's defaults opened is the new chart's, not that
+            // of the chart shown before: a later switch back to that chart must not undo this one's steps.
+            undoHistory().intUndoChartSlot = *slot;
             result.outcome = DdeOpenResult::Outcome::opened;
         } else {
             LoadChartFromSlot(core.intCurrentChartSlot);

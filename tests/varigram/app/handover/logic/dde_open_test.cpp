@@ -8,6 +8,7 @@
 #include "tests/varigram/app/logic/fake_app_host.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/undo/undo_history.h"
 
 namespace vg {
 namespace {
@@ -88,6 +89,19 @@ TEST_F(DdeOpenTest, AFileOpensIntoASlotOfItsOwnAndAnOpenOneIsSwitchedToByItsExac
     EXPECT_EQ(CountUsedChartSlots(), 3);
     EXPECT_EQ(coreState().BusyState, 0);
     EXPECT_EQ(host.setups, 4);
+}
+
+TEST_F(DdeOpenTest, ASwitchBackNeverCarriesTheUndoStepsOfTheChartOpenedMeanwhile) {
+    // Regression: the history opened for b was booked to the chart shown before it, so the
+    // switch back to a kept b's steps, and Undo would have replayed them onto a.
+    const std::string a = chart("a.vgc"), b = chart("b.vgc");
+    open(a);
+    ASSERT_EQ(open(b).slot, 1);
+    EXPECT_EQ(undoHistory().intUndoChartSlot, 1);
+    undoHistory().intUndoStepCounter = 3;  // b's typing
+    ASSERT_EQ(open(a).outcome, Outcome::switched);
+    EXPECT_EQ(undoHistory().intUndoChartSlot, 0);
+    EXPECT_EQ(undoHistory().intUndoStepCounter, 0);
 }
 
 TEST_F(DdeOpenTest, AFileThatCannotBeOpenedBringsThePreviousChartBackWithoutTheChartWindow) {
