@@ -209,6 +209,7 @@ int RunVarigram(int argc, char** argv) {
     if (!state.unattended) {
         window = std::make_unique<FrmInput>(host, state, desktop.ports());
         windowPorts.emplace(window->ports());
+        window->SetHandOverServer(handOver.server.get());
         window->shutDownProgram = [&] {
             SetNotBusy();
             ShutDownProgram(actions);

@@ -5,14 +5,16 @@
 //
 // The window is split by feature: frminput_shell.cpp (load, activation, close and unload),
 // frminput_menus.cpp, frminput_setup.cpp, frminput_status.cpp, frminput_tabs.cpp,
-// frminput_layout.cpp, frminput_deferred.cpp (deferred commands and chart switching) and
-// frminput_edit.cpp (the Edit menu on the grid and the selection refresh).
+// frminput_layout.cpp, frminput_deferred.cpp (deferred commands and chart switching),
+// frminput_edit.cpp (the Edit menu on the grid and the selection refresh) and
+// frminput_handover.cpp (what a second start of the program hands over).
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "varigram/app/mainwindow/logic/deferred_commands.h"
@@ -37,6 +39,8 @@ class AppHost;
 struct AppState;
 class ChartTabStrip;
 class DataEntryPanel;
+class HandOverServer;
+class MainWindowHandOver;
 
 class FrmInput : public QMainWindow, public ChartViewPort, public MenuPort {
     Q_OBJECT
@@ -101,6 +105,13 @@ public:
     // ---- File > Exit ----
     void Exit();
 
+    // ---- Hand-over from a second start (frminput_handover.cpp) ----
+    // The server that start-up claimed: served from the end of the window's load to its unload.
+    // Without one (a batch run, copies side by side) nothing is served.
+    void SetHandOverServer(HandOverServer* server);
+    // Reads a chart file into the working chart as File > Open does.
+    void OpenChartFileAsUser(const std::string& fileName);
+
     // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }
     ChartTabStrip* tabStrip() const { return tabStrip_; }
@@ -123,6 +134,7 @@ private:
     void FormActivate();
     bool FormQueryUnload(bool fromCode);
     void FormUnload();
+    void RestorePlacement(Integer defaultState);
     // frminput_menus.cpp
     void buildMenus();
     QAction* addItem(QMenu* menu, const char* objectName, const QString& caption, bool built = false);
@@ -147,6 +159,10 @@ private:
     void timDoNowTimer();
     void cmdmaxClick();
     void manualLimitsDialog();
+    // frminput_handover.cpp
+    void ServeHandOver();
+    void StopServingHandOver();
+    friend class MainWindowHandOver;
 
     AppHost& host_;
     AppState& state_;
@@ -173,6 +189,8 @@ private:
     GridMetrics metrics_;
     GridPanelLayout gridLayout_;
     DeferredCommandQueue deferred_;
+    QPointer<HandOverServer> handOverServer_;
+    std::shared_ptr<MainWindowHandOver> handOver_;
 
     // Panes and their controls.
     QWidget* panribbon_ = nullptr;

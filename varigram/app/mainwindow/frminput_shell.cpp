@@ -92,7 +92,7 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     resize(1024, 700);
 }
 
-FrmInput::~FrmInput() = default;
+FrmInput::~FrmInput() { StopServingHandOver(); }
 
 WindowPorts FrmInput::ports() const {
     WindowPorts p = base_;
@@ -162,8 +162,7 @@ bool FrmInput::FormLoad() {
     SetMsgBoxTestFlag(0);
     EndingAfterBatch = BatchRun = false;
     // 3 and 4: placement (maximised by default), the scroll-bar size, not ready yet.
-    PlacedMainWindow placed(*this, "frminput");
-    RestoreWindowPlacement(placed, kWindowMaximised);
+    RestorePlacement(kWindowMaximised);
     ChartWindowAtStart = FirstActivationDone = false;
     metrics_.scrollBarSize = Single(style()->pixelMetric(QStyle::PM_ScrollBarExtent)) * kTwipsPerPixel;
     WindowReady = false;
@@ -196,7 +195,14 @@ bool FrmInput::FormLoad() {
     pangraph_->hide();
     WindowReady = true;
     Setup(false);
+    // Last: a second start's requests are taken from now on.
+    ServeHandOver();
     return false;
+}
+
+void FrmInput::RestorePlacement(Integer defaultState) {
+    PlacedMainWindow placed(*this, "frminput");
+    RestoreWindowPlacement(placed, defaultState);
 }
 
 void FrmInput::showEvent(QShowEvent* event) {
@@ -287,6 +293,7 @@ void FrmInput::Exit() {
 void FrmInput::FormUnload() {
     if (unloaded_) return;
     unloaded_ = true;
+    StopServingHandOver();
     if (GetMsgBoxTestFlag()) ShowMessageBox("frminput: tabStripRenameOpt1.EndSkinning", 0);
     if (GetMsgBoxTestFlag()) ShowMessageBox("frminput: SkinCtrl1(0).EndSkinning", 0);
     if (GetMsgBoxTestFlag()) ShowMessageBox("frminput: continuing", 0);

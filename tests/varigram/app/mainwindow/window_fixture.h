@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,7 @@ protected:
         window = std::make_unique<FrmInput>(host, appState(), host.ports());
         windowPorts.emplace(window->ports());
         window->shutDownProgram = [this] { ++shutDowns; };
+        if (beforeLoad) beforeLoad(*window);
         loadEnded = window->FormLoad();
         window->resize(1000, 700);
         window->show();
@@ -55,6 +57,8 @@ protected:
         return path;
     }
 
+    // Runs on the window made by start() before its load.
+    std::function<void(FrmInput&)> beforeLoad;
     std::unique_ptr<FrmInput> window;
     std::optional<ScopedWindowPorts> windowPorts;
     int shutDowns = 0;

@@ -1,0 +1,83 @@
+// What a second start of the program hands over to this window: the window serves the server
+// that start-up claimed from the end of its load to its unload; a handed chart file opens as
+// File > Open opens one (or the chart is switched to when it is open already), the chart window
+// is asked for maximised with "/m", and the window comes to the front once the queue is empty.
+#include <QApplication>
+#include <QWidget>
+
+#include "shared/settings/window_placement.h"
+#include "varigram/app/handover/handover_server.h"
+#include "varigram/app/logic/app_host.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/model/core_state.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg {
+
+namespace {
+
+// The chart window, while it is open.
+QWidget* openChartWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("frmgraph") && window->isVisible()) return window;
+    return nullptr;
+}
+
+}  // namespace
+
+// The window as the hand-over server sees it.
+class MainWindowHandOver : public HandOverMainWindow {
+public:
+    explicit MainWindowHandOver(FrmInput& window) : window_(window) {}
+
+    bool ChartWindowOpen() override { return openChartWindow() != nullptr; }
+    void CloseChartWindowForOpen() override {
+        // The chart window's return to this window then leaves the view alone: the open sets it up.
+        window_.cmdmaxTag_ = QStringLiteral("ddeopen");
+        if (QWidget* chartWindow = openChartWindow()) chartWindow->close();
+    }
+    void OpenChartFile(const std::string& fileName) override { window_.OpenChartFileAsUser(fileName); }
+    void EnableChartTabs() override { window_.tabStrip_->setEnabled(true); }
+    void RecordUserAction() override { coreState().datLastActivity = LocalNow(); }
+    void DoNow(const std::string& word) override { window_.DoNow(word); }
+    void ActivateMainWindow() override {
+        ActivateProgramWindow(&window_, [this] {
+            window_.RestorePlacement(kWindowMaximised);
+            // A placement saved while minimised leaves the window as it is: it still comes back.
+            if (window_.isMinimized()) window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        });
+    }
+
+private:
+    FrmInput& window_;
+};
+
+void FrmInput::SetHandOverServer(HandOverServer* server) { handOverServer_ = server; }
+
+void FrmInput::OpenChartFileAsUser(const std::string& fileName) {
+    Integer warnings = 0;
+    host_.OpenChartFile(fileName, warnings, true, false, false);
+}
+
+void FrmInput::ServeHandOver() {
+    if (handOverServer_.isNull() || !handOverServer_->claimed() || handOver_) return;
+    handOver_ = std::make_shared<MainWindowHandOver>(*this);
+    // An open or a switch leaves the undo history with the chart now current; the chart tabs'
+    // own switch goes by that.
+    connect(handOverServer_, &HandOverServer::handedFileDone, this,
+            [this] { undoChartSlot_ = undoHistory().intUndoChartSlot; });
+    handOverServer_->Serve(*handOver_);
+}
+
+void FrmInput::StopServingHandOver() {
+    if (!handOver_) return;
+    if (!handOverServer_.isNull()) {
+        handOverServer_->Stop();
+        disconnect(handOverServer_, nullptr, this, nullptr);
+    }
+    handOver_.reset();
+}
+
+}  // namespace vg
