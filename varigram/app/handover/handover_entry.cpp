@@ -62,8 +62,8 @@ HandOverStart StartOrHandOver(const EntryScan& scan, const std::string& workingF
     }
     // No copy listens (none runs, or the one that did died): this start runs by itself, also
     // one that asked for a hand-over with "/dde", and it serves later starts unless it is a
-    // batch run or another copy serves already.
-    if (scan.batchSwitch || copyRuns) return start;
+    // batch run, opens no window that could serve them, or another copy serves already.
+    if (scan.batchSwitch || unattended || copyRuns) return start;
     auto server = std::make_unique<HandOverServer>();
     if (server->Claim(socketPath, start.why)) start.server = std::move(server);
     return start;

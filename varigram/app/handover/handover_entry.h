@@ -16,7 +16,8 @@ struct HandOverStart {
     bool handedOver = false;
     HandOverOutcome outcome = HandOverOutcome::activated;
     // A normal start: the server that the main window is to serve through once it has loaded;
-    // none for a batch run, or when another copy serves already ("MultiInstanceUse").
+    // none for a batch run, a start without a window (unattended), or when another copy serves
+    // already ("MultiInstanceUse").
     std::unique_ptr<HandOverServer> server;
     // Why no server could be claimed, when that failed.
     std::string why;
