@@ -28,6 +28,8 @@ public:
     Long Point(Long xPixels, Long yPixels) const override;
 
 protected:
+    void DeviceLine(double x1, double y1, double x2, double y2, Long colour, LineShape shape) override;
+    void DevicePoint(double x, double y, Long colour) override;
     double DeviceWidth() const override { return image_.width(); }
     double DeviceHeight() const override { return image_.height(); }
     QPainter* activePainter() override;
@@ -36,9 +38,25 @@ protected:
 
 private:
     void endPainting();
+    // Sets the pixels of a line along a row or column, a box's outline, a filled box or a point
+    // straight in the image, when that gives the pixels the painter would set; false otherwise.
+    bool writeSpans(double x1, double y1, double x2, double y2, Long colour, LineShape shape);
+    bool copyPen() const;
+    void fillPixels(int x, int y, int w, int h, Long colour);
+
+    // The image's pixels as they are written directly: valid while the image keeps its pixels
+    // to itself (a copy that someone keeps makes it take pixels of its own first).
+    struct Pixels {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int width = 0;
+        int height = 0;
+    };
+    const Pixels* ownPixels();
 
     QImage image_;
     QPainter painter_;
+    Pixels pixels_;
 };
 
 // A new image of screen pixels at 96 dots per inch, whatever the desktop's scaling.

@@ -5,6 +5,13 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace vg {
 
@@ -27,9 +34,127 @@ QFont ToQFont(const TargetFont& font) {
     return f;
 }
 
+namespace {
+
+bool whole(double v) { return v == std::floor(v); }
+
+// The size of texts in a font on a device of a resolution, remembered: a chart measures the same
+// labels at every drawing, and Qt's shaping of a text costs microseconds. The answers are Qt's
+// own, so a remembered size is the size Qt gives. A chart asks for tens of thousands of sizes in
+// the same order at each drawing: the texts of a font are kept in the order first asked, and the
+// text after the one found last is tried before the table of all of them.
+class TextExtentCache {
+public:
+    void clear() {
+        fonts_.clear();
+        last_ = nullptr;
+        texts_ = 0;
+    }
+
+    TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
+        const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+        if (last_ == nullptr || !last_->sameAs(font, dpiX, dpiY)) {
+            last_ = nullptr;
+            for (auto& f : fonts_) {
+                if (f->sameAs(font, dpiX, dpiY)) last_ = f.get();
+            }
+        }
+        if (last_ != nullptr) {
+            if (const TextExtent* known = last_->find(line)) return *known;
+        }
+        // Too many texts or fonts: start again rather than grow without end.
+        if (texts_ >= kMostTexts || (last_ == nullptr && fonts_.size() >= kMostFonts)) clear();
+        if (last_ == nullptr) last_ = &addFont(font, dpiX, dpiY);
+        FontSizes& sizes = *last_;
+        if (!sizes.metrics) sizes.metrics.emplace(ToQFont(font), device);
+        const TextExtent size{sizes.metrics->horizontalAdvance(QString::fromStdString(line)), sizes.metrics->height()};
+        sizes.insert(line, size);
+        ++texts_;
+        return size;
+    }
+
+private:
+    static constexpr std::size_t kMostTexts = 1 << 18;
+    static constexpr std::size_t kMostFonts = 64;
+
+    struct FontSizes {
+        TargetFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        std::optional<QFontMetricsF> metrics;
+
+        struct Entry {
+            std::string text;
+            std::size_t hash = 0;
+            TextExtent size;
+        };
+        std::vector<Entry> entries;        // in the order first asked
+        std::vector<std::uint32_t> slots;  // an open table: 0 empty, else the entry's index + 1
+        std::size_t lastFound = 0;
+
+        bool sameAs(const TargetFont& f, int x, int y) const { return dpiX == x && dpiY == y && font == f; }
+        const TextExtent* find(const std::string& text) {
+            const std::size_t next = lastFound + 1;
+            if (next < entries.size() && entries[next].text == text) {
+                lastFound = next;
+                return &entries[next].size;
+            }
+            if (slots.empty()) return nullptr;
+            const std::size_t hash = hashOf(text);
+            const std::size_t mask = slots.size() - 1;
+            for (std::size_t i = hash & mask; slots[i] != 0; i = (i + 1) & mask) {
+                const Entry& e = entries[slots[i] - 1];
+                if (e.hash == hash && e.text == text) {
+                    lastFound = slots[i] - 1;
+                    return &e.size;
+                }
+            }
+            return nullptr;
+        }
+        void insert(const std::string& text, TextExtent size) {
+            entries.push_back(Entry{text, hashOf(text), size});
+            lastFound = entries.size() - 1;
+            // At most half full, so that a search soon meets an empty place.
+            if (2 * entries.size() > slots.size()) {
+                std::size_t slotCount = 64;
+                while (slotCount < 4 * entries.size()) slotCount *= 2;
+                slots.assign(slotCount, 0);
+                for (std::size_t k = 0; k < entries.size(); ++k) place(k);
+            } else {
+                place(lastFound);
+            }
+        }
+        static std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }
+        void place(std::size_t k) {
+            const std::size_t mask = slots.size() - 1;
+            std::size_t i = entries[k].hash & mask;
+            while (slots[i] != 0) i = (i + 1) & mask;
+            slots[i] = static_cast<std::uint32_t>(k + 1);
+        }
+    };
+
+    FontSizes& addFont(const TargetFont& font, int dpiX, int dpiY) {
+        auto added = std::make_unique<FontSizes>();
+        added->font = font;
+        added->dpiX = dpiX;
+        added->dpiY = dpiY;
+        fonts_.push_back(std::move(added));
+        return *fonts_.back();
+    }
+
+    std::vector<std::unique_ptr<FontSizes>> fonts_;
+    FontSizes* last_ = nullptr;
+    std::size_t texts_ = 0;
+};
+
+TextExtentCache& extentCache();
+
+}  // namespace
+
 PainterDrawing::PainterDrawing(QPainter& painter, const DrawingTarget& state, bool rasterDevice)
     : painter_(painter), state_(state), raster_(rasterDevice) {
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    // The painter keeps its state between calls; setting it again costs the engine a round.
+    if (painter_.testRenderHint(QPainter::Antialiasing)) painter_.setRenderHint(QPainter::Antialiasing, false);
     applyDrawMode();
 }
 
@@ -43,7 +168,19 @@ void PainterDrawing::applyDrawMode() {
             default: break;
         }
     }
-    painter_.setCompositionMode(mode);
+    if (painter_.compositionMode() != mode) painter_.setCompositionMode(mode);
+}
+
+// A one-pixel solid pen drawing over the image: lines along the pixel rows and columns and the
+// outlines of boxes are then filled spans, the same pixels the pen would set, at a fraction of
+// the engine's cost for a stroke.
+bool PainterDrawing::plainPixelPen() const {
+    return raster_ && state_.DrawWidth() == 1 && state_.DrawStyle() == kDrawSolid &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void PainterDrawing::fillSpan(int x, int y, int w, int h, Long colour) {
+    painter_.fillRect(QRect(x, y, w, h), ToQColor(colour));
 }
 
 // The pen of the target: its width in pixels and, for a one-pixel pen only, its style; a
@@ -73,12 +210,36 @@ QPen PainterDrawing::pen(Long colour) const {
 void PainterDrawing::line(double x1, double y1, double x2, double y2, Long colour, LineShape shape) {
     const double left = std::min(x1, x2), right = std::max(x1, x2);
     const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+    // Spans only for shapes inside the device: the engine's strokes that its edges cut are its own.
+    const QPaintDevice* device = painter_.device();
+    const bool inside =
+        device != nullptr && left >= 0 && top >= 0 && right < device->width() && bottom < device->height();
+    const bool spans = inside && plainPixelPen() && whole(x1) && whole(y1) && whole(x2) && whole(y2);
+    const auto span = [this, &colour](double x, double y, double w, double h) {
+        fillSpan(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h), colour);
+    };
     switch (shape) {
         case LineShape::Line:
+            // The pen covers a row or column from the smaller end up to the larger, leaving the
+            // larger out; a line of no length sets its one pixel.
+            if (spans && (x1 == x2 || y1 == y2)) {
+                span(left, top, std::max(right - left, 1.0), std::max(bottom - top, 1.0));
+                break;
+            }
             painter_.setPen(pen(colour));
             painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
             break;
         case LineShape::Box:
+            // The outline covers both corners' rows and columns.
+            if (spans && right > left && bottom > top) {
+                span(left, top, right - left + 1, 1);
+                span(left, bottom, right - left + 1, 1);
+                if (bottom - top > 1) {
+                    span(left, top + 1, 1, bottom - top - 1);
+                    span(right, top + 1, 1, bottom - top - 1);
+                }
+                break;
+            }
             painter_.setPen(pen(colour));
             painter_.setBrush(Qt::NoBrush);
             painter_.drawRect(QRectF(left, top, right - left, bottom - top));
@@ -118,10 +279,18 @@ void PainterDrawing::circle(double x, double y, double radius, Long colour) {
     painter_.drawEllipse(QPointF(x, y), radius, radius);
 }
 
-TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
-    const QFontMetricsF metrics(ToQFont(font), device);
-    return {metrics.horizontalAdvance(QString::fromStdString(line)), metrics.height()};
+namespace {
+TextExtentCache& extentCache() {
+    thread_local TextExtentCache cache;
+    return cache;
 }
+}  // namespace
+
+TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
+    return extentCache().extent(font, device, line);
+}
+
+void PainterDrawing::forgetExtents() { extentCache().clear(); }
 
 void PainterDrawing::text(double x, double y, const std::string& line, bool turned) {
     const QFont font = ToQFont(state_.Font());

@@ -31,10 +31,16 @@ public:
     void picture(const Picture& picture, double x, double y);
     void clear(double width, double height, Long colour);
 
+    // The size of a line of text in the font on the device; sizes asked before are remembered.
     static TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line);
+    // Forgets the remembered sizes (a benchmark measures the first drawing of a chart with it).
+    static void forgetExtents();
 
 private:
     void applyDrawMode();
+    bool plainPixelPen() const;
+    // Fills the pixels x to x + w - 1 of rows y to y + h - 1 in the colour.
+    void fillSpan(int x, int y, int w, int h, Long colour);
     QPen pen(Long colour) const;
 
     QPainter& painter_;

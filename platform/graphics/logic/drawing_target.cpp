@@ -119,12 +119,19 @@ void DrawingTarget::Print(const std::string& text) {
 }
 
 Single DrawingTarget::TextWidth(const std::string& text) const {
+    // One line (the common case) is measured as it stands.
+    if (text.find_first_of("\r\n") == std::string::npos) {
+        return static_cast<Single>(FromPixelsX(DeviceTextExtent(text).width));
+    }
     double widest = 0;
     for (const std::string& line : SplitPrintLines(text)) widest = std::max(widest, DeviceTextExtent(line).width);
     return static_cast<Single>(FromPixelsX(widest));
 }
 
 Single DrawingTarget::TextHeight(const std::string& text) const {
+    if (!text.empty() && text.find_first_of("\r\n") == std::string::npos) {
+        return static_cast<Single>(FromPixelsY(DeviceTextExtent(text).height));
+    }
     double height = 0;
     for (const std::string& line : SplitPrintLines(text)) {
         height += DeviceTextExtent(line.empty() ? std::string(" ") : line).height;

@@ -4,6 +4,9 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/graphics/image_target.h"
 #include "platform/graphics/painter_drawing.h"
@@ -152,6 +155,100 @@ TEST(QtTargets, PdfPrinterKnowsItsPageAndResolution) {
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(4) == "%PDF");
+}
+
+// The image target sets the pixels of thin solid lines along rows and columns, box outlines,
+// filled boxes and points itself: they must be the pixels Qt's own strokes give, wherever the
+// shapes lie (both directions, no length, fractions, past the edges), and a copy of the image
+// taken halfway must keep what it had.
+namespace qtstrokes {
+
+struct Shape {
+    double x1, y1, x2, y2;
+    LineShape shape;
+    bool point = false;
+};
+
+std::vector<Shape> shapes() {
+    std::vector<Shape> out;
+    for (double a : {-3.0, 0.0, 7.0, 38.0, 41.0}) {
+        for (double len : {0.0, 1.0, 5.0, 60.0}) {
+            out.push_back({a, 12, a + len, 12, LineShape::Line});  // left to right
+            out.push_back({a + len, 17, a, 17, LineShape::Line});  // right to left
+            out.push_back({21, a, 21, a + len, LineShape::Line});  // down
+            out.push_back({26, a + len, 26, a, LineShape::Line});  // up
+            out.push_back({a, a, a + len, a + len / 2, LineShape::Box});
+            out.push_back({a + len, a, a, a + 3, LineShape::Box});
+            out.push_back({a + 0.4, a + 0.6, a + len + 0.5, a + 2.5, LineShape::FilledBox});
+            out.push_back({a - 0.5, a, a, a, LineShape::FilledBox});
+        }
+        out.push_back({a, a + 1, a, a + 1, LineShape::Line, true});
+        out.push_back({a + 0.5, a + 1.5, 0, 0, LineShape::Line, true});
+    }
+    return out;
+}
+
+// What Qt's painter sets for each shape with a one-pixel solid pen.
+void paintWithQt(QImage& image, const Shape& s, Long colour) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(ToQColor(colour));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
+    const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
+    if (s.point) {
+        p.fillRect(QRectF(std::floor(s.x1 + 0.5), std::floor(s.y1 + 0.5), 1, 1), ToQColor(colour));
+        return;
+    }
+    switch (s.shape) {
+        case LineShape::Line:
+            p.setPen(pen);
+            p.drawLine(QPointF(s.x1, s.y1), QPointF(s.x2, s.y2));
+            break;
+        case LineShape::Box:
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(left, top, right - left, bottom - top));
+            break;
+        case LineShape::FilledBox:
+            p.fillRect(QRectF(std::floor(left + 0.5), std::floor(top + 0.5), std::floor(right - left + 0.5) + 1,
+                              std::floor(bottom - top + 0.5) + 1),
+                       ToQColor(colour));
+            break;
+    }
+}
+
+}  // namespace qtstrokes
+
+TEST(QtTargets, PixelsSetDirectlyAreThePixelsQtsStrokesSet) {
+    const std::vector<qtstrokes::Shape> shapes = qtstrokes::shapes();
+    ImageTarget t(50, 40);
+    t.SetScaleMode(kScalePixels);
+    QImage reference = NewScreenImage(50, 40);
+    reference.fill(Qt::white);
+    QImage copy;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const qtstrokes::Shape& s = shapes[i];
+        const Long colour = RGBColour(static_cast<int>(i * 37 % 256), static_cast<int>(i * 91 % 256), 7);
+        if (s.point) {
+            t.PSet(static_cast<Single>(s.x1), static_cast<Single>(s.y1), colour);
+        } else {
+            t.Line(static_cast<Single>(s.x1), static_cast<Single>(s.y1), static_cast<Single>(s.x2),
+                   static_cast<Single>(s.y2), colour, s.shape);
+        }
+        qtstrokes::paintWithQt(reference, s, colour);
+        if (i == shapes.size() / 2) copy = t.image();
+        ASSERT_EQ(t.image(), reference) << "shape " << i << ": " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    }
+    // The copy kept the picture of its time.
+    EXPECT_NE(copy, t.image());
+    // The not-XOR pen and wide pens still go through the painter.
+    t.SetDrawMode(kDrawModeNotXorPen);
+    t.Line(0, 30, 49, 30, kRed);
+    t.Line(0, 30, 49, 30, kRed);
+    EXPECT_EQ(t.image(), reference);
 }
 
 }  // namespace
