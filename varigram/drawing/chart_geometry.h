@@ -8,6 +8,8 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "varigram/drawing/symbol_positions.h"
+#include "varigram/drawing/text_grid_cells.h"
 
 namespace vg {
 
@@ -60,8 +62,11 @@ struct ChartGeometry {
     Integer intGridRows = 0;
     Integer intTextRowsInGrid = 0;
     // The grid's cells (columns, rows), cleared for each chart part, and its seven mark weights.
-    BoundedArray2<Integer> intTextGrid;
+    TextGridCells intTextGrid;
     BoundedArray<Integer> intGridMarkWeights{0, 6};
+
+    // Per chart part and point, the box of the point's drawn symbol.
+    SymbolPositions varSymbolPositions;
 };
 
 ChartGeometry& chartGeometry();

@@ -3,6 +3,7 @@
 // symbols the symbols add-on sets.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,13 +56,16 @@ std::map<std::pair<Integer, std::string>, std::size_t>& shownNotices() {
 // shown for this chart and these data.
 class OncePerChartMessages : public MessagePort {
 public:
-    OncePerChartMessages(MessagePort& inner, Integer slot, std::size_t fingerprint)
-        : inner_(inner), slot_(slot), fingerprint_(fingerprint) {}
+    // The data's fingerprint is taken when the first notice comes (the recalculation leaves
+    // what it rests on as it is): most drawings raise none and pay nothing for it.
+    OncePerChartMessages(MessagePort& inner, Integer slot, const WorkingChart& chart)
+        : inner_(inner), slot_(slot), chart_(chart) {}
 
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
-        auto [entry, added] = shownNotices().try_emplace({slot_, prompt}, fingerprint_);
-        if (!added && entry->second == fingerprint_) return kAnswerOk;
-        entry->second = fingerprint_;
+        if (!fingerprint_) fingerprint_ = dataFingerprint(chart_);
+        auto [entry, added] = shownNotices().try_emplace({slot_, prompt}, *fingerprint_);
+        if (!added && entry->second == *fingerprint_) return kAnswerOk;
+        entry->second = *fingerprint_;
         return inner_.ShowMessage(prompt, buttons, title);
     }
     int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) override {
@@ -76,7 +80,8 @@ public:
 private:
     MessagePort& inner_;
     Integer slot_;
-    std::size_t fingerprint_;
+    const WorkingChart& chart_;
+    std::optional<std::size_t> fingerprint_;
 };
 
 bool splitHasLimits(const WorkingChart& c, Integer k) {
@@ -142,7 +147,7 @@ void RecalculateForDrawing(DrawChartCall& call) {
     call.attempt([&] {
         // The limits of the present data; a notice it raises shows once for these data.
         Windows in = windows();
-        OncePerChartMessages filtered(in.messages, coreState().intCurrentChartSlot, dataFingerprint(c));
+        OncePerChartMessages filtered(in.messages, coreState().intCurrentChartSlot, c);
         ScopedWindowPorts ports({&filtered, &in.view, &in.menus, &in.progress});
         const Integer part = c.GType;
         RecalculateWithAutoScales(c, kRecalcLimits);

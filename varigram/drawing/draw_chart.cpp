@@ -34,15 +34,13 @@ struct PartDrawingStep {
 
 const std::vector<PartDrawingStep>& partDrawingSteps() {
     static const std::vector<PartDrawingStep> steps = {
-        {"DGE printing control limits", nullptr},
+        {"DGE printing control limits", DrawControlLinesStep},
         {"DGE done control limits", nullptr},
-        {"DGE drawing mean+-1sd if nec.", nullptr},
-        {"DGE drawing zero, ref lines", nullptr},
-        {"DGE printing scale", nullptr},
-        {"DGE setting haxl font", nullptr},
-        {"DGE main drawing loop, ", nullptr},
-        {"DGE done main loop,endvert", nullptr},
-        {"DGE drawing symbols, ", nullptr},
+        {"DGE drawing mean+-1sd if nec.", DrawMeanPlusMinusOneSd},
+        {"DGE drawing zero, ref lines", DrawZeroReferenceAndToleranceLines},
+        {"DGE printing scale", DrawScaleNumbers},
+        {"DGE setting haxl font", DrawMainLoop},
+        {"DGE done main loop,endvert", DrawSymbolsStep},
         {"drawing superimpose", nullptr},
         {"DGE horizontal axis title", nullptr},
         {"DGE dot plot", nullptr},
@@ -66,9 +64,8 @@ const std::vector<PartDrawingStep>& closingSteps() {
 
 void runDrawingSteps(DrawChartCall& call, const std::vector<PartDrawingStep>& steps) {
     for (const PartDrawingStep& step : steps) {
-        if (!step.draw) continue;
         call.at(step.location);
-        call.attempt([&] { step.draw(call); });
+        if (step.draw) call.attempt([&] { step.draw(call); });
     }
 }
 
@@ -166,7 +163,8 @@ void chooseChartParts(DrawChartCall& call) {
 void chooseLabelOptions(DrawChartCall& call) {
     const WorkingChart& c = workingChart();
     call.addDataToLabels = c.AddDataToLabels != 0 && !drawingState().blnThumbnail;
-    call.labelsVertical = c.HAxlV != 0;
+    // Values are written along vertical labels.
+    call.labelsVertical = c.HAxlV != 0 || call.addDataToLabels;
     const MultiChartsShowView& view = multiChartsShow();
     if (view.blnInUse && view.IsChartPositionSelected(3)) {
         call.addDataToLabels = false;
@@ -256,15 +254,34 @@ std::string DrawingErrorReportText(int number, const std::string& description, c
 }
 
 void DrawChartCall::report(int number, const std::string& description) {
-    const int answer = windows().messages.ShowTimedMessage(DrawingErrorReportText(number, description, location_),
+    const int answer = windows().messages.ShowTimedMessage(DrawingErrorReportText(number, description, location()),
                                                            kBoxOkCancel + kBoxExclamation, "Error in Graph", kAnswerOk,
                                                            kErrorReportMilliseconds, kAnswerCancel);
     // Only OK goes on: Cancel, a box that timed out and a box nobody could answer end it.
     if (answer != kAnswerOk) throw DrawingEnded{};
 }
 
+std::string DrawChartCall::location() const {
+    if (pointPrefix_ == nullptr) return location_;
+    std::string text = pointPrefix_ + std::to_string(point_);
+    if (pointWithLabel_) text += "; " + workingChart().HAxL.at(point_);
+    return text;
+}
+
 void DrawChartCall::yieldAndCheckPrintJob() {
     windows().progress.ProcessEvents();
+    lastYield_ = std::chrono::steady_clock::now();
+    if (drawingState().printing() && !PrintJobGoesOn()) throw DrawingEnded{};
+}
+
+void DrawChartCall::yieldAtPoint(Integer point) {
+    if (point % 5 != 0) return;
+    constexpr auto kYieldInterval = std::chrono::milliseconds(10);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastYield_ >= kYieldInterval) {
+        windows().progress.ProcessEvents();
+        lastYield_ = now;
+    }
     if (drawingState().printing() && !PrintJobGoesOn()) throw DrawingEnded{};
 }
 

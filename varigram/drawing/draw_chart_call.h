@@ -3,6 +3,8 @@
 // the steps after it. Only the drawing's own steps include this.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,8 +29,19 @@ public:
     DrawingTarget*& targetSlot() { return target_; }
 
     // The step under way, as the error report names it.
-    void at(std::string location) { location_ = std::move(location); }
-    const std::string& location() const { return location_; }
+    void at(std::string location) {
+        location_ = std::move(location);
+        pointPrefix_ = nullptr;
+    }
+    // A step at one point: the prefix, the point's index and, when asked, "; " and its label.
+    // The text is made only when the report needs it, so that a loop over many points pays
+    // nothing for it.
+    void atPoint(const char* prefix, Integer point, bool withLabel) {
+        pointPrefix_ = prefix;
+        point_ = point;
+        pointWithLabel_ = withLabel;
+    }
+    std::string location() const;
 
     // Runs statements under the error report: a failure shows the report; OK goes on after
     // them, Cancel (or no answer) ends the drawing.
@@ -38,12 +51,21 @@ public:
     // Lets waiting window messages run; while printing, ends the drawing when the print job
     // has been cancelled.
     void yieldAndCheckPrintJob();
+    // The same at every fifth point of a loop over the points. The messages run there at most
+    // every few milliseconds, which keeps the windows and the print job's Cancel served
+    // without paying a round of the message loop for every fifth of 32,000 points; the print
+    // job is looked at every time.
+    void yieldAtPoint(Integer point);
 
 private:
     void report(int number, const std::string& description);
 
     DrawingTarget*& target_;
     std::string location_;
+    const char* pointPrefix_ = nullptr;
+    Integer point_ = 0;
+    bool pointWithLabel_ = false;
+    std::chrono::steady_clock::time_point lastYield_ = std::chrono::steady_clock::now();
 
 public:
     Integer& startPoint;
@@ -62,6 +84,9 @@ public:
     bool addDataToLabels = false;
     bool labelsVertical = false;
     bool bars = false;  // the upper part drawn as bars
+    // Whether the chart's cyclic-limits add-on slot switches cyclic limits on; read once per
+    // drawing, so that a slot it cannot read is reported once, not at every chart part.
+    std::optional<bool> cyclicLimits;
 
     // ---- Chart area (margins 0 top, 1 right, 2 bottom, 3 left) ----
     BoundedArray<Single> m{0, 3};
@@ -95,6 +120,20 @@ public:
     Single lastLabelWidth = 0;
     Single widestPlainLabel = 0;
     Single widestLabel = 0;
+    // What the labels measured in the first chart part of the call, in which font (turned or
+    // not), with values or not, and for which part (the values are the part's with one part).
+    struct LabelMeasures {
+        TargetFont font;
+        bool turned = false;
+        bool withValues = false;
+        Integer part = 0;
+        Single widestPlain = 0, widest = 0, last = 0;
+        bool sameAs(const LabelMeasures& o) const {
+            return font == o.font && turned == o.turned && withValues == o.withValues &&
+                   (part == o.part || !withValues);
+        }
+    };
+    std::optional<LabelMeasures> labelMeasures;
     Single labelExtent = 0;
     Integer intLabelEvery = 1;
     Single barHalfWidth = 0;

@@ -1,6 +1,9 @@
 // The layout steps of DrawChart, in the order it runs them; each works on the call's state.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "varigram/drawing/draw_chart_call.h"
 
 namespace vg {
@@ -40,6 +43,31 @@ void SplitAutoChartByWeek();
 void PrintMobilisation(DrawChartCall& call);
 void SetUpTextPlacementGrid();
 void SetUpTextGridForPart(DrawChartCall& call);
+
+// The value text that follows point i's label when values are added to the labels.
+std::string GetValueLabelText(const DrawingTarget& target, bool bothParts, Integer i);
+// The texts of the vertical scale numbers of the chart part, from the bottom of its scale up.
+std::vector<std::string> ScaleNumberTexts(Integer part);
+
+// ---- What is drawn of a chart part, in the order it is drawn ----
+// The centre line and the control limits of the chart part for the points, split by split;
+// u is how far a split's line reaches past its first and last shown point, bandColour the
+// thumbnail's band between the limits.
+void DrawControlLines(DrawChartCall& call, Integer firstPoint, Integer lastPoint, Integer part, Single u,
+                      Long bandColour);
+// The control lines of the part drawn, unless the superimposed view hides them.
+void DrawControlLinesStep(DrawChartCall& call);
+// The magenta lines one sigma either side of the mean of a single-measurement chart's target.
+void DrawMeanPlusMinusOneSd(DrawChartCall& call);
+// The zero line, the reference-line segments and the tolerance lines.
+void DrawZeroReferenceAndToleranceLines(DrawChartCall& call);
+// The horizontal grid lines, the ticks and the numbers of the vertical scale.
+void DrawScaleNumbers(DrawChartCall& call);
+// Per point: the vertical grid line, the label and its tick, and the data line (or the bars).
+void DrawMainLoop(DrawChartCall& call);
+// The rule under labels that carry values, and every point's symbol and its place in the
+// symbol positions.
+void DrawSymbolsStep(DrawChartCall& call);
 
 // The label frequency: every how many points a label fits, given the room one label needs
 // along the axis, the axis length, the points shown and the label type; bounded by the

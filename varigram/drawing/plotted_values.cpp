@@ -37,11 +37,22 @@ PlottedPoint plottedPoint(const WorkingChart& c, Integer i, Integer part) {
     }
 }
 
+// 10 to the power k; a drawing asks for the same power at every point.
+Double powerOfTen(Integer k) {
+    thread_local Integer lastPower = 0;
+    thread_local Double lastValue = 1;
+    if (k != lastPower) {
+        lastValue = DecimalPower(k);
+        lastPower = k;
+    }
+    return lastValue;
+}
+
 // Whether the value lies outside the bounds; equal bounds are the part's drawn scale.
 bool outsideBounds(Integer part, double value, Single bound1, Single bound2) {
     if (bound1 == bound2) {
         const WorkingChart& c = workingChart();
-        const Double power = DecimalPower(CInt(c.pt.at(part)));
+        const Double power = powerOfTen(CInt(c.pt.at(part)));
         bound1 = CSng(c.sngMaxScaleValue.at(part) * power);
         bound2 = CSng(c.sngMinScaleValue.at(part) * power);
     }

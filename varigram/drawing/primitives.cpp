@@ -41,6 +41,15 @@ private:
 
 Integer ToCoordinate(double value) { return CInt(std::clamp(value, -kCoordinateLimit, kCoordinateLimit)); }
 
+Integer FloorCoordinate(double value) {
+    // The whole number at or below a value held to the limits (not a number stays one, for CInt
+    // to raise its error).
+    const double held = std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
+    if (!(held == held)) return CInt(held);
+    const auto whole = static_cast<Integer>(held);
+    return static_cast<double>(whole) > held ? static_cast<Integer>(whole - 1) : whole;
+}
+
 void DrawLineOrPoint(DrawingTarget& target, Integer x1, Integer y1, Integer x2, Integer y2, Long colour, Single bandA,
                      Single bandB, bool keepColour) {
     if (x1 == x2 && y1 == y2) return;
@@ -160,6 +169,17 @@ void PrintTextAt(DrawingTarget& target, Integer x, Integer y, const std::string&
     target.SetCurrentY(y);
     target.SetForeColor(colour);
     target.Print(text);
+}
+
+void DrawTextWithOffset(DrawingTarget& target, Single x, Single y, const std::string& text) {
+    const DrawingState& state = drawingState();
+    if (state.blackAndWhiteRule()) target.SetForeColor(kBlack);
+    target.SetCurrentY(y);
+    // Print moves down a line after each line; each line starts again at the left edge.
+    for (const std::string& line : SplitPrintLines(text)) {
+        target.SetCurrentX(x + state.sngGraphLeft);
+        target.Print(line);
+    }
 }
 
 void QueryDeviceCaps() {

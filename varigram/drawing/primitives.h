@@ -15,6 +15,8 @@ namespace vg {
 // A position worked out in floating point as a 16-bit coordinate: rounded half to even after
 // clamping to +-32000, so that a value far off the scale stays far off instead of wrapping.
 Integer ToCoordinate(double value);
+// The same rounded down (Int), as the drawing steps place points and values.
+Integer FloorCoordinate(double value);
 
 // One line, clipped to the vertical band between bandA and bandB unless the two are equal; a
 // line of no length draws nothing. Black under the black-and-white rule unless keepColour.
@@ -38,6 +40,11 @@ void DrawPlotLine(DrawingTarget& target);
 // Writes the text with its top left at (x, y). While printing, a text that would touch or cross
 // the edge of the printable area is left out. Black under the black-and-white rule unless white.
 void PrintTextAt(DrawingTarget& target, Integer x, Integer y, const std::string& text, Long colour);
+
+// Writes the lines of a text (separated by CR LF) one under the other, each starting at
+// x + sngGraphLeft, the first at y, in the target's ForeColor (black under the black-and-white
+// rule).
+void DrawTextWithOffset(DrawingTarget& target, Single x, Single y, const std::string& text);
 
 // The unprintable strips of the printer's page (twips) into sngPrinterOffsets; every error is
 // ignored, and without a printer nothing changes.

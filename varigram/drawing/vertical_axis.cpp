@@ -41,18 +41,11 @@ std::vector<Integer> partsMeasured(const DrawChartCall& call) {
 }
 
 Single widestScaleNumber(DrawingTarget& t, Integer p) {
-    const WorkingChart& c = workingChart();
     ChartGeometry& g = chartGeometry();
     ApplyScaleFont(t);
     g.intScaleNumberHeight = CInt(t.TextHeight("Xg"));
-    const Integer divisions = CInt(c.Rtim[p]);
-    // A scale without a positive step has one number.
-    const Integer step = std::max<Integer>(CInt(c.Rtim1[p]), 1);
     Single widest = 0;
-    for (Integer v = 0; v <= divisions; v = static_cast<Integer>(v + step)) {
-        const std::string text = FormatNumberShort(c.sngMinScaleValue[p], CSng(v * c.Rstp[p] * c.Pr[p]), c.pt[p]);
-        widest = std::max<Single>(widest, CInt(t.TextWidth(text)));
-    }
+    for (const std::string& text : ScaleNumberTexts(p)) widest = std::max<Single>(widest, CInt(t.TextWidth(text)));
     return widest;
 }
 
@@ -63,38 +56,6 @@ std::string spacesLikeQuestionMark(const DrawingTarget& t) {
     while (n < 64 && t.TextWidth(Space(n)) <= mark) ++n;
     if (n > 1 && std::abs(t.TextWidth(Space(n - 1)) - mark) <= std::abs(t.TextWidth(Space(n)) - mark)) --n;
     return Space(n);
-}
-
-// The value text that follows point i's label: the lower part's and then the upper part's
-// value with both parts, a questioned value after a question mark, a missing one as "X".
-std::string valueLabelText(const DrawingTarget& t, bool bothParts, Integer i) {
-    const WorkingChart& c = workingChart();
-    const bool twoParts = c.CType == chart_type::kSingleMeasurements || c.CType == chart_type::kSubgroup;
-    if (twoParts && bothParts && HasPlottedValue(i, kUpperChart, false, 0, 0) == 0 &&
-        HasPlottedValue(i, kLowerChart, false, 0, 0) == 0) {
-        return "";
-    }
-    const std::vector<Integer> parts =
-        bothParts ? std::vector<Integer>{kLowerChart, kUpperChart} : std::vector<Integer>{c.GType};
-    std::string s;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k > 0) s += "  ";
-        const Integer flag = HasPlottedValue(i, parts[k], false, 0, 0);
-        auto valueText = [&] {
-            return Trim(FormatNumberForDisplay(1, static_cast<Single>(GetPlottedValue(i, parts[k])), false));
-        };
-        if (flag == 1) {
-            s += "?" + valueText();
-            continue;
-        }
-        s += spacesLikeQuestionMark(t);
-        if (flag != 0) {
-            s += valueText();
-        } else if (bothParts) {
-            s += "X";
-        }
-    }
-    return s;
 }
 
 // The largest count of points in one class of the dot plot beside the part; the counts stay
@@ -128,6 +89,50 @@ Integer dotPlotMaxCount(Integer bottom, Integer top, Integer halfCharWidth, Sing
 std::string numberText(double v) { return TrimText(static_cast<Single>(v)); }
 
 }  // namespace
+
+// The lower part's and then the upper part's value with both parts, a questioned value after a
+// question mark, a missing one as "X".
+std::string GetValueLabelText(const DrawingTarget& t, bool bothParts, Integer i) {
+    const WorkingChart& c = workingChart();
+    const bool twoParts = c.CType == chart_type::kSingleMeasurements || c.CType == chart_type::kSubgroup;
+    if (twoParts && bothParts && HasPlottedValue(i, kUpperChart, false, 0, 0) == 0 &&
+        HasPlottedValue(i, kLowerChart, false, 0, 0) == 0) {
+        return "";
+    }
+    const std::vector<Integer> parts =
+        bothParts ? std::vector<Integer>{kLowerChart, kUpperChart} : std::vector<Integer>{c.GType};
+    std::string s;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) s += "  ";
+        const Integer flag = HasPlottedValue(i, parts[k], false, 0, 0);
+        auto valueText = [&] {
+            return Trim(FormatNumberForDisplay(1, static_cast<Single>(GetPlottedValue(i, parts[k])), false));
+        };
+        if (flag == 1) {
+            s += "?" + valueText();
+            continue;
+        }
+        s += spacesLikeQuestionMark(t);
+        if (flag != 0) {
+            s += valueText();
+        } else if (bothParts) {
+            s += "X";
+        }
+    }
+    return s;
+}
+
+std::vector<std::string> ScaleNumberTexts(Integer p) {
+    const WorkingChart& c = workingChart();
+    const Integer divisions = CInt(c.Rtim[p]);
+    // A scale without a positive step has one number.
+    const Integer step = std::max<Integer>(CInt(c.Rtim1[p]), 1);
+    std::vector<std::string> texts;
+    for (Integer v = 0; v <= divisions; v = static_cast<Integer>(v + step)) {
+        texts.push_back(FormatNumberShort(c.sngMinScaleValue[p], CSng(v * c.Rstp[p] * c.Pr[p]), c.pt[p]));
+    }
+    return texts;
+}
 
 Integer LabelFrequency(Single labelExtent, Single axisLength, Integer pointSpan, Integer labelType,
                        DrawChartCall* call) {
@@ -229,17 +234,30 @@ void MeasureLabels(DrawChartCall& call) {
     }
     call.at("DGE work out labels, startvert done");
     call.attempt([&] {
+        // The second chart part of a call measures the same labels in the same font: it takes
+        // what the first found.
+        const DrawChartCall::LabelMeasures key{t.Font(), turned, call.addDataToLabels, c.GType};
+        if (call.labelMeasures && call.labelMeasures->sameAs(key)) {
+            call.widestPlainLabel = call.labelMeasures->widestPlain;
+            call.widestLabel = call.labelMeasures->widest;
+            call.lastLabelWidth = call.labelMeasures->last;
+            return;
+        }
         call.widestPlainLabel = 0;
         call.widestLabel = 0;
         for (Integer i = call.startPoint; i <= call.endPoint; ++i) {
             Single w = CInt(t.TextWidth(c.HAxL[i]));
             call.widestPlainLabel = std::max(call.widestPlainLabel, w);
             if (call.addDataToLabels) {
-                w = CInt(t.TextWidth(c.HAxL[i] + "  " + valueLabelText(t, call.request.bothChartParts, i)));
+                w = CInt(t.TextWidth(c.HAxL[i] + "  " + GetValueLabelText(t, call.request.bothChartParts, i)));
             }
             if (i == call.endPoint) call.lastLabelWidth = w;
             call.widestLabel = std::max(call.widestLabel, w);
         }
+        call.labelMeasures = key;
+        call.labelMeasures->widestPlain = call.widestPlainLabel;
+        call.labelMeasures->widest = call.widestLabel;
+        call.labelMeasures->last = call.lastLabelWidth;
     });
     call.at("DGE work out labels, endvert");
     if (turned) {
@@ -464,7 +482,7 @@ void SetUpTextPlacementGrid() {
     const double cell = g.sngGridCellSize > 0 ? g.sngGridCellSize : std::max({width, height, 1.0});
     g.intGridColumns = static_cast<Integer>(std::min(Int(width / cell + 0.5), 32767.0));
     g.intGridRows = static_cast<Integer>(std::min(Int(height / cell + 0.5), 32767.0));
-    g.intTextGrid.redim(0, g.intGridColumns, 0, g.intGridRows);
+    g.intTextGrid.redim(g.intGridColumns, g.intGridRows);
     const Integer weights[] = {15, 15, 3, 15, 10, 1, 6};
     for (Long k = 0; k <= 6; ++k) g.intGridMarkWeights[k] = weights[k];
 }

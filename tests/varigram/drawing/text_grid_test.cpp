@@ -1,0 +1,221 @@
+// The text placement grid: the weights a box and a line leave on its cells (worked by hand for a
+// one-cell box and a flat line), the hold at 32767, that gathering many marks gives the cells
+// marking them one by one gives (also with a mark that takes weight off in between), and that
+// labels placed along a drawn chart's line keep off each other and off the data line.
+#include "varigram/drawing/text_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/conversions.h"
+#include "tests/varigram/drawing/chart_to_draw.h"
+#include "tests/varigram/drawing/drawing_fixture.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/draw_chart.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg::testing {
+namespace {
+
+class TextGridTest : public DrawingTest {
+protected:
+    // A grid of 100 by 60 cells of one unit from the origin, in use, weights 1 to 7.
+    void SetUp() override {
+        DrawingTest::SetUp();
+        ChartGeometry& g = chartGeometry();
+        g.sngGridCellSize = 1;
+        g.sngAxisX = 0;
+        g.sngPartTop[0] = 0;
+        g.blnGridInUse = true;
+        g.intTextRowsInGrid = 2;
+        g.intTextGrid.redim(99, 59);
+        for (Integer k = 0; k <= 6; ++k) g.intGridMarkWeights[k] = static_cast<Integer>(k + 1);
+        chart().GType = 0;
+    }
+    static Integer cell(Long col, Long row) { return chartGeometry().intTextGrid.at(col, row); }
+    static std::vector<Integer> cells() {
+        std::vector<Integer> out;
+        const TextGridCells& grid = chartGeometry().intTextGrid;
+        for (Long r = 0; r < grid.rows(); ++r) {
+            for (Long c = 0; c < grid.columns(); ++c) out.push_back(grid.at(c, r));
+        }
+        return out;
+    }
+};
+
+TEST_F(TextGridTest, AOneCellBoxCountsAsTwoByTwoWithItsMarginAndCentre) {
+    MarkGridRectangle(10, 10, 10, 10, 2);
+    // The centre of the inside weighs 16 times, its edge 11 and its corners 6; the box's top row
+    // also takes the margin's 5, the column to its right the margin's 4, and the far corners 1.
+    EXPECT_EQ(cell(11, 11), 2 * 16);
+    EXPECT_EQ(cell(11, 10), 2 * (11 + 5));
+    EXPECT_EQ(cell(10, 10), 2 * (6 + 5));
+    EXPECT_EQ(cell(12, 11), 2 * (11 + 4));
+    EXPECT_EQ(cell(12, 12), 2 * (6 + 3));
+    EXPECT_EQ(cell(8, 8), 2 * 1);
+    EXPECT_EQ(cell(10, 8), 2 * 3);
+    EXPECT_EQ(cell(7, 10), 0);
+    EXPECT_EQ(cell(10, 14), 0);
+}
+
+TEST_F(TextGridTest, AFlatLineWeighsTwelveOnItsCellsFallingOffAcrossAndPastItsEnds) {
+    MarkGridSegment(20, 30, 40, 30, 1.0f, false);
+    EXPECT_EQ(cell(30, 30), 12);
+    EXPECT_EQ(cell(30, 29), 6);
+    EXPECT_EQ(cell(30, 31), 6);
+    EXPECT_EQ(cell(30, 32), 5);
+    EXPECT_EQ(cell(30, 33), 4);
+    EXPECT_EQ(cell(30, 34), 0);
+    EXPECT_EQ(cell(41, 30), 11);
+    EXPECT_EQ(cell(43, 30), 9);
+    EXPECT_EQ(cell(44, 30), 0);
+    EXPECT_EQ(cell(17, 33), 1);
+    // A text band: a text line's height either side, 12 times all across.
+    MarkGridSegment(20, 10, 40, 10, 1.0f, true);
+    EXPECT_EQ(cell(30, 10 - 5), 12);
+    EXPECT_EQ(cell(30, 10 + 5), 12);
+    EXPECT_EQ(cell(30, 10 + 6), 0);
+    // A line inside one cell marks nothing.
+    const std::vector<Integer> before = cells();
+    MarkGridSegment(60.2, 50.1, 60.4, 50.3, 1.0f, false);
+    EXPECT_EQ(cells(), before);
+}
+
+TEST_F(TextGridTest, MarksAreHeldTo32767EitherWay) {
+    for (int k = 0; k < 300; ++k) MarkGridCell(5, 5, 200);
+    EXPECT_EQ(cell(5, 5), 32767);
+    for (int k = 0; k < 700; ++k) MarkGridCell(5, 5, -200);
+    EXPECT_EQ(cell(5, 5), -32767);
+    // Nothing outside the grid, and nothing while it is not in use.
+    MarkGridCell(100, 5, 7);
+    chartGeometry().blnGridInUse = false;
+    MarkGridCell(6, 6, 7);
+    EXPECT_EQ(cell(6, 6), 0);
+}
+
+// Lines and boxes of whole positive weights, some far off the grid or saturating it, and now
+// and then a mark that takes weight off: gathered, the grid comes out the same.
+TEST_F(TextGridTest, GatheredMarksGiveTheCellsThatMarkingOneByOneGives) {
+    for (const bool heavy : {false, true}) {
+        SCOPED_TRACE(heavy);
+        std::uint32_t seed = heavy ? 7u : 3u;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+        };
+        struct Mark {
+            int kind;
+            double x1, y1, x2, y2;
+            Single weight;
+        };
+        std::vector<Mark> marks;
+        for (int k = 0; k < 3000; ++k) {
+            const Single w = heavy ? static_cast<Single>(500 + next(500)) : static_cast<Single>(1 + next(15));
+            const int kind = next(20) == 0 ? 2 : next(2);
+            marks.push_back({kind, next(140) - 20.0 + 0.25 * next(4), next(100) - 20.0, next(140) - 20.0,
+                             next(100) - 20.0, kind == 2 ? -w : w});
+        }
+        auto apply = [](const Mark& m) {
+            if (m.kind == 0) {
+                MarkGridSegment(m.x1, m.y1, m.x2, m.y2, m.weight, false);
+            } else if (m.kind == 1) {
+                MarkGridRectangle(m.x1, m.y1, m.x1 + (m.x2 - m.x1) / 10, m.y1 + (m.y2 - m.y1) / 10, CInt(m.weight));
+            } else {
+                MarkGridSegment(m.x1, m.y1, m.x2, m.y2, m.weight, false);
+            }
+        };
+        chartGeometry().intTextGrid.redim(99, 59);
+        for (const Mark& m : marks) apply(m);
+        const std::vector<Integer> oneByOne = cells();
+        chartGeometry().intTextGrid.redim(99, 59);
+        {
+            const GatherGridMarks gather;
+            for (const Mark& m : marks) apply(m);
+        }
+        EXPECT_EQ(cells(), oneByOne);
+    }
+}
+
+class PlacedLabelsTest : public DrawingTest {
+protected:
+    RecordingTarget picture{800, 600};
+    void SetUp() override {
+        DrawingTest::SetUp();
+        picture.SetScaleMode(kScalePixels);
+    }
+};
+
+bool overlaps(const PlacedLabel& a, const PlacedLabel& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+// Whether the segment crosses the box (both in the chart area's coordinates).
+bool crosses(const PlacedLabel& box, double x1, double y1, double x2, double y2) {
+    for (int k = 0; k <= 100; ++k) {
+        const double x = x1 + (x2 - x1) * k / 100.0, y = y1 + (y2 - y1) * k / 100.0;
+        if (x >= box.x && x <= box.x + box.width && y >= box.top && y <= box.top + box.height) return true;
+    }
+    return false;
+}
+
+TEST_F(PlacedLabelsTest, LabelsAlongALineKeepOffEachOtherAndOffTheDataLine) {
+    // The data run along 10 over the first half and along 20 over the second.
+    std::vector<Single> values;
+    for (int i = 0; i < 40; ++i)
+        values.push_back(static_cast<Single>(i < 20 ? 10 + (i % 2) * 0.2 : 20 + (i % 2) * 0.2));
+    chart() = chartToDraw(chart_type::kSingleMeasurements, values, "", "Line");
+    chart().LineCol = RGBColour(90, 90, 90);
+    // Two reference lines at 10, drawn and marked as the chart draws them, for the labels.
+    for (Integer g = 1; g <= 2; ++g) {
+        chart().intNumberSegments1Based[g] = 1;
+        chart().intRefLineGroupGType[g] = 0;
+        chart().blnSegmentUsed(g, 1) = true;
+        chart().intRefLineSegmentUntilHaxL(g, 1) = -1;
+        chart().sngRefLineValueAtStartOfSegment(g, 1) = chart().sngRefLineValueAtEndOfSegment(g, 1) = 10;
+    }
+    Integer first = 0, last = -1;
+    DrawChart(picture, first, last, {});
+    ASSERT_TRUE(chartGeometry().blnGridInUse);
+
+    const PlacedLabel one = PlaceLineLabel(picture, 0, 10, 0, 10, "Target=10", "h");
+    const PlacedLabel two = PlaceLineLabel(picture, 0, 10, 0, 10, "Lower=10", "h");
+    ASSERT_TRUE(one.placed);
+    ASSERT_TRUE(two.placed);
+    EXPECT_FALSE(overlaps(one, two));
+    const double left = drawingState().sngGraphLeft;
+    for (const DrawCall& l : picture.lines()) {
+        if (l.colour != RGBColour(90, 90, 90)) continue;
+        EXPECT_FALSE(crosses(one, l.x1 - left, l.y1, l.x2 - left, l.y2)) << l.x1 << "," << l.y1;
+        EXPECT_FALSE(crosses(two, l.x1 - left, l.y1, l.x2 - left, l.y2)) << l.x1 << "," << l.y1;
+    }
+    // Both stand on their line's height, and each text was written where its box is.
+    EXPECT_NEAR(one.top + one.height / 2, ValueToY(10, 0), 1);
+    int written = 0;
+    for (const DrawCall& t : picture.texts()) written += t.text == "Target=10" && t.x1 == one.x + left;
+    EXPECT_EQ(written, 1);
+    // Where nothing is drawn the label takes the first place from the left, or from the right
+    // with the text direction reversed.
+    const PlacedLabel fromLeft = PlaceLineLabel(picture, 0, 18, 0, 18, "Upper", "h");
+    chart().AutoTextDirection = 1;
+    const PlacedLabel fromRight = PlaceLineLabel(picture, 0, 18, 0, 18, "Upper", "h");
+    EXPECT_LT(fromLeft.x, PointIndexToPosition(2));
+    EXPECT_GT(fromRight.x + fromRight.width, PointIndexToPosition(37));
+}
+
+TEST_F(PlacedLabelsTest, NoLabelIsPlacedWithoutTheGridOrForAnotherKind) {
+    chart() = chartToDraw(chart_type::kSingleMeasurements, {1, 2, 3, 2, 1}, "", "Line");
+    Integer first = 0, last = -1;
+    DrawChart(picture, first, last, {});
+    EXPECT_FALSE(PlaceLineLabel(picture, 0, 2, 0, 2, "x", "v").placed);
+    chartGeometry().blnGridInUse = false;
+    picture.calls.clear();
+    EXPECT_FALSE(PlaceLineLabel(picture, 0, 2, 0, 2, "x", "h").placed);
+    EXPECT_TRUE(picture.calls.empty());
+}
+
+}  // namespace
+}  // namespace vg::testing

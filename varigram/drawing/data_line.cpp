@@ -1,0 +1,245 @@
+// The main drawing loop of a chart part: once over the shown points, the vertical grid line, the
+// label with its tick (in the first chart part drawn only), and the piece of the data line that
+// ends at the point; or, in the two special line types, the point's bar. A missing value breaks
+// the line: neither the piece into it nor the piece out of it is drawn.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/settings/setting_readers.h"
+#include "runtime/conversions.h"
+#include "runtime/strings.h"
+#include "varigram/drawing/chart_fonts.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/draw_chart_steps.h"
+#include "varigram/drawing/drawing_state.h"
+#include "varigram/drawing/part_mapping.h"
+#include "varigram/drawing/plotted_values.h"
+#include "varigram/drawing/primitives.h"
+#include "varigram/drawing/text_grid.h"
+#include "varigram/drawing/vertical_text.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+namespace {
+
+constexpr Integer kVerticalGridLines = 2;
+constexpr Long kBarColour = 0xFF00FF;
+constexpr Integer kThumbnailLineWidth = 2;
+
+// How often a vertical grid line is drawn: at every point when points stand at least minimum
+// apart, else at a divisor or a multiple of the label frequency, so that grid lines are never
+// closer than minimum.
+Integer gridFrequency(double spacing, Integer labelEvery, double minimum) {
+    if (minimum <= spacing) return 1;
+    const Integer l = std::max<Integer>(labelEvery, 1);
+    if (static_cast<Single>(spacing * l) >= static_cast<Single>(minimum)) {
+        for (Integer k = 2; k <= l; ++k) {
+            if (l % k == 0 && static_cast<Single>(k * spacing) >= static_cast<Single>(minimum)) return k;
+        }
+        return l;
+    }
+    const double multiple = std::ceil(minimum / spacing / l);
+    return static_cast<Integer>(std::min<double>(l * multiple, 32767));
+}
+
+class MainLoop {
+public:
+    explicit MainLoop(DrawChartCall& call)
+        : call_(call),
+          t_(call.target()),
+          c_(workingChart()),
+          g_(chartGeometry()),
+          s_(drawingState()),
+          map_(MappingOfPart(call)),
+          part_(workingChart().GType),
+          u_(chartGeometry().intHalfCharWidth),
+          v_(chartGeometry().intHalfCharHeight) {}
+
+    void setUp();
+    void drawPoint(Integer i);
+
+private:
+    bool labelDue(Integer i) const;
+    void drawLabel(Integer i, Integer x);
+    void drawVerticalLabel(Integer i, Integer x, const std::string& text);
+    void drawThumbnailLabel(Integer i, Integer x, const std::string& text);
+    void drawTick(Integer x, double halfLength);
+    void drawData(Integer i, Integer x);
+    Integer splitOf(Integer i);
+    double labelTop() const { return g_.sngChartBottom + Int(4.0 * v_ / 3); }
+
+    DrawChartCall& call_;
+    DrawingTarget& t_;
+    const WorkingChart& c_;
+    const ChartGeometry& g_;
+    const DrawingState& s_;
+    PartMapping map_;
+    Integer part_;
+    Integer u_, v_;
+    Integer labelEvery_ = 1, gridEvery_ = 1, labelPhase_ = 0, gridPhase_ = 0;
+    Single gridGap_ = 0, gridPiece_ = 1;
+    bool lags_ = false, bars_ = false, dotForExtraValues_ = false;
+    Integer previousX_ = 0, previousY_ = 0;
+    bool previousHasValue_ = false;
+    Integer split_ = 1;
+};
+
+void MainLoop::setUp() {
+    ApplyDefaultFont(t_);
+    const double spacing = map_.span > 0 ? (c_.AxisE - c_.GraphLAxis) / static_cast<double>(map_.span) : HUGE_VAL;
+    labelEvery_ = std::max<Integer>(call_.intLabelEvery, 1);
+    gridEvery_ = gridFrequency(spacing, labelEvery_, 7.0 * u_);
+    ApplyAxisLabelFont(t_);
+    if (c_.HAxLT != 0) {
+        labelPhase_ = static_cast<Integer>((call_.endPoint + 1) % labelEvery_);
+        gridPhase_ = static_cast<Integer>((call_.endPoint + 1) % gridEvery_);
+    }
+    gridGap_ = CInt(3.0 * u_);
+    gridPiece_ = std::max<Integer>(CInt(u_ / 4.0), 1);
+    lags_ = part_ == kUpperChart && LCase(Left(c_.Comments[0], 13)) == "linetype=lags";
+    bars_ = part_ == kUpperChart && call_.bars;
+    dotForExtraValues_ = CInt(CDbl(ReadSetting("Graphs", "DataLineDotForExtraValues", "0"))) != 0;
+    split_ = std::max<Integer>(call_.firstSplit, 1);
+}
+
+bool MainLoop::labelDue(Integer i) const {
+    if (s_.blnThumbnail && call_.thumbnailLabelMode == 1) return i == call_.endPoint;
+    if (s_.blnThumbnail && call_.thumbnailLabelMode == 2) return i == call_.startPoint || i == call_.endPoint;
+    return (i + 1) % labelEvery_ == labelPhase_;
+}
+
+void MainLoop::drawTick(Integer x, double halfLength) {
+    DrawLineOrPoint(t_, x, CInt(g_.sngChartBottom - halfLength), x, CInt(g_.sngChartBottom + halfLength), c_.AxesCol);
+}
+
+void MainLoop::drawVerticalLabel(Integer i, Integer x, const std::string& text) {
+    const double bottom = CInt(labelTop() + c_.ELen);
+    const double left = CInt(x - Int(g_.intLabelHeight / 2.0 + 0.5));
+    // Aligned labels all end at the top of their part of the label area.
+    const double depth = call_.addDataToLabels ? CInt(call_.widestPlainLabel) : c_.ELen;
+    const double y = c_.AlignLabels == 0 ? bottom : bottom - (depth - t_.TextWidth(text));
+    DrawTextBlock(t_, left, y, text, c_.HAxLCol);
+    if (!call_.addDataToLabels) return;
+    // The value sits between the axis and the label.
+    const std::string value = GetValueLabelText(t_, call_.request.bothChartParts, i);
+    double valueY = CInt(bottom - call_.widestPlainLabel);
+    if (c_.AlignLabels != 0) valueY -= CInt(c_.ELen - call_.widestPlainLabel) - t_.TextWidth(value);
+    DrawTextBlock(t_, left, valueY, value, c_.HAxLCol);
+}
+
+void MainLoop::drawThumbnailLabel(Integer i, Integer x, const std::string& label) {
+    std::string text = label;
+    double left = CInt(x - Int(CInt(t_.TextWidth(text)) / 2.0));
+    const Integer mode = call_.thumbnailLabelMode;
+    if (mode == 1) {
+        if (i != call_.endPoint) text.clear();
+        left = CInt(c_.AxisE - t_.TextWidth(text) + u_);
+    } else if (mode == 2) {
+        const Single width = t_.ScaleWidth() / 2 - 4 * u_;
+        if (i == call_.startPoint) {
+            text = WrapTextToWidth(t_, text, width).text;
+            left = u_;
+        } else if (i == call_.endPoint) {
+            text = WrapTextToWidth(t_, text, width).text;
+            left = CInt(c_.AxisE - t_.TextWidth(text) + 1.5 * u_);
+        } else {
+            text.clear();
+        }
+    }
+    t_.SetForeColor(c_.HAxLCol);
+    if (!text.empty()) DrawTextWithOffset(t_, static_cast<Single>(left), static_cast<Single>(labelTop()), text);
+}
+
+void MainLoop::drawLabel(Integer i, Integer x) {
+    if (!labelDue(i) || g_.intLabelHeight <= 0) {
+        drawTick(x, Int(v_ / 3.0));
+        return;
+    }
+    const std::string& text = c_.HAxL[i];
+    if (call_.labelsVertical) {
+        drawVerticalLabel(i, x, text);
+    } else if (s_.blnThumbnail) {
+        drawThumbnailLabel(i, x, text);
+    } else {
+        const Integer w = CInt(t_.TextWidth(text));
+        PrintTextAt(t_, CInt(x - Int(w / 2.0)), CInt(labelTop()), text, c_.HAxLCol);
+    }
+    drawTick(x, Int(2.0 * v_ / 3));
+}
+
+// The split of point i: the first from the split of the first point shown on whose points it
+// lies; the one found before when none holds it.
+Integer MainLoop::splitOf(Integer i) {
+    const Integer last = std::min<Integer>(static_cast<Integer>(call_.lastSplit + 1), 50);
+    for (Integer k = std::max<Integer>(split_, 1); k <= last; ++k) {
+        if (c_.Split[k - 1] <= i && i <= c_.Split[k] - 1) {
+            split_ = k;
+            break;
+        }
+    }
+    return split_;
+}
+
+void MainLoop::drawData(Integer i, Integer x) {
+    const double value = GetPlottedValue(i, part_);
+    const Integer y = FloorCoordinate(std::clamp(map_.exactY(value), -32000.0, 32000.0) + 0.5);
+    if (lags_) {
+        const Integer zero = map_.Y(0);
+        DrawLineOrPoint(t_, x, zero, x, y, c_.LineCol, c_.GraphBot, c_.GraphTop);
+        MarkGridSegment(x, zero, x, y, GridWeight::DataLine, false);
+    } else if (bars_) {
+        const double left = x + s_.sngGraphLeft;
+        t_.Line(static_cast<Single>(left - call_.barHalfWidth), static_cast<Single>(CInt(map_.originY)),
+                static_cast<Single>(left + call_.barHalfWidth), static_cast<Single>(y), kBarColour,
+                LineShape::FilledBox);
+    } else if (i > call_.startPoint && previousHasValue_) {
+        const Integer k = splitOf(i);
+        const Integer width = t_.DrawWidth();
+        if (s_.blnThumbnail) t_.SetDrawWidth(kThumbnailLineWidth);
+        if (c_.NewXV[k - 1] != 0 && dotForExtraValues_) {
+            t_.SetDrawStyle(kDrawDot);
+            DrawStyledLine(t_, previousX_, previousY_, x, y, c_.LineCol, c_.GraphBot, c_.GraphTop);
+            t_.SetDrawStyle(kDrawSolid);
+        } else {
+            DrawLineOrPoint(t_, previousX_, previousY_, x, y, c_.LineCol, c_.GraphBot, c_.GraphTop);
+        }
+        t_.SetDrawWidth(width);
+        MarkGridSegment(previousX_, previousY_, x, y, GridWeight::DataLine, false);
+    }
+    previousX_ = x;
+    previousY_ = y;
+}
+
+void MainLoop::drawPoint(Integer i) {
+    call_.atPoint("DGE main drawing loop, ", i, true);
+    call_.yieldAtPoint(i);
+    const Integer x = map_.X(i);
+    if (i == call_.startPoint) previousX_ = x;
+    if ((i + 1) % gridEvery_ == gridPhase_ && (drawingStartupValues().intGridLineFlags & kVerticalGridLines) != 0) {
+        call_.atPoint("DGE main drawing loop, printgrid, ", i, true);
+        call_.attempt([&] { DrawDashedSegment(t_, x, c_.GraphTop, x, c_.GraphBot, c_.GridCol, gridGap_, gridPiece_); });
+    }
+    if (call_.firstPass) {
+        call_.atPoint("DGE main drawing loop, printing labels, ", i, true);
+        call_.attempt([&] { drawLabel(i, x); });
+    }
+    const bool hasValue = HasPlottedValue(i, part_, false, 0, 0) != 0;
+    if (hasValue) {
+        call_.atPoint("DGE main drawing loop, drawing, ", i, true);
+        call_.attempt([&] { drawData(i, x); });
+    }
+    previousHasValue_ = hasValue;
+}
+
+}  // namespace
+
+void DrawMainLoop(DrawChartCall& call) {
+    const GatherGridMarks gather;
+    MainLoop loop(call);
+    loop.setUp();
+    for (Integer i = call.startPoint; i <= call.endPoint; ++i) loop.drawPoint(i);
+}
+
+}  // namespace vg

@@ -1,0 +1,75 @@
+// The text placement grid of a chart part: a coarse grid over the data area in which every line,
+// symbol box and placed text adds a crowding weight, so that a line label can be put where the
+// least is drawn along its line. The grid is sized at the start of each chart part
+// (SetUpTextPlacementGrid); marking does nothing while it is not in use.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/logic/drawing_target.h"
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// The seven mark weights the grid's set-up gives it, by what is marked with them.
+enum class GridWeight : Integer {
+    RefLine = 0,      // zero, reference and tolerance lines; a label's own line
+    ControlLine = 1,  // control lines and the lines at one sigma
+    DataLine = 2,     // each piece of the data line
+    Symbol = 3,       // each plot symbol's box
+    Text = 4,         // each placed text box: line labels and graph texts
+    Pointer = 5,      // each pointer line of a graph text
+    PointerEnd = 6,   // the box at the pointed-to end of a pointer
+};
+Integer GridWeightValue(GridWeight weight);
+
+// The cell of a position in target coordinates relative to the chart's area.
+Integer GridColumnOf(double x);
+Integer GridRowOf(double y);
+
+// Adds the weight to one cell, held to -32767 to 32767; nothing outside the grid.
+void MarkGridCell(Integer col, Integer row, Integer weight);
+// A text or symbol box given by two corners: the cells inside weigh 6 to 16 times the weight
+// (most at the centre), a two-cell margin round it 5 times at its edge down to once in the far
+// corners. A box of one cell counts as two cells wide and high.
+void MarkGridRectangle(double x1, double y1, double x2, double y2, Integer weight);
+// A line: 12 times the weight on its own cells, falling to 4 times three cells away and
+// reaching three cells past its ends. textBand widens a horizontal line's mark to a text
+// line's height on each side (12 times everywhere in it). A line inside one cell marks nothing.
+void MarkGridSegment(double x1, double y1, double x2, double y2, Single weight, bool textBand);
+void MarkGridSegment(double x1, double y1, double x2, double y2, GridWeight weight, bool textBand);
+void MarkGridRectangle(double x1, double y1, double x2, double y2, GridWeight weight);
+
+// While one of these lives, the marks of lines and boxes that only add weight are gathered and
+// laid onto the grid together when it ends (or before anything reads the grid or takes weight
+// off it): the same cells as marking them one by one, for the data line's and the symbols' tens
+// of thousands of marks at a fraction of the cost.
+class GatherGridMarks {
+public:
+    GatherGridMarks();
+    ~GatherGridMarks();
+    GatherGridMarks(const GatherGridMarks&) = delete;
+    GatherGridMarks& operator=(const GatherGridMarks&) = delete;
+};
+// Lays what is gathered now.
+void LayGatheredGridMarks();
+
+// Where PlaceLineLabel put its label: the box's left, top, width and height, relative to the
+// chart's area; placed is false when the grid is not in use.
+struct PlacedLabel {
+    bool placed = false;
+    double x = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// Places and writes the label of a horizontal line at valueStart of the current chart part,
+// between xStart and xEnd (equal: across the shown points), where the grid is least crowded:
+// scanning every second column from the left, or from the right with AutoTextDirection. The
+// line's own weight does not push it away; the line is wiped behind the text, and the label's
+// box is marked. Only kind "h" is drawn. Nothing while the grid is not in use.
+PlacedLabel PlaceLineLabel(DrawingTarget& target, Single xStart, Single valueStart, Single xEnd, Single valueEnd,
+                           const std::string& text, const std::string& kind);
+
+}  // namespace vg

@@ -1,0 +1,235 @@
+// Gathering the grid's marks while a step draws tens of thousands of data-line pieces and symbol
+// boxes, to lay them onto the grid together. Every gathered mark only adds weight, and adding
+// weights that are held to a limit gives the same cells in any order, so laying them at once
+// gives what marking them one by one gives. A line's cells differ from one row (or column) to
+// the next only by where the line crosses it, so a gathered line keeps only that crossing per
+// row, and the seven cells across are laid from it at the end; a box keeps its corner cells.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/text_grid.h"
+#include "varigram/drawing/text_grid_marks.h"
+
+namespace vg {
+
+namespace {
+
+using grid_marks::floorOf;
+using grid_marks::nearest;
+
+constexpr Long kAcross = 3;  // a line's mark reaches three cells either side of it
+
+// Summed weights by box key (never 0), in an open table: a drawing gathers tens of thousands.
+class BoxWeights {
+public:
+    static constexpr Long kMostBoxWeight = 1 << 20;
+    bool empty() const { return used_.empty(); }
+    void clear() {
+        for (const std::size_t i : used_) keys_[i] = 0;
+        used_.clear();
+    }
+    void add(std::uint64_t key, Long weight) {
+        if (2 * (used_.size() + 1) > keys_.size()) grow();
+        std::size_t i = place(key);
+        if (keys_[i] == 0) {
+            keys_[i] = key;
+            weights_[i] = 0;
+            used_.push_back(i);
+        }
+        // A box of this weight already fills every cell it reaches; more is held there, so that
+        // its marks stay within a Long.
+        weights_[i] = std::min<Long>(weights_[i] + weight, kMostBoxWeight);
+    }
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const std::size_t i : used_) visit(keys_[i], weights_[i]);
+    }
+
+private:
+    std::size_t place(std::uint64_t key) const {
+        const std::size_t mask = keys_.size() - 1;
+        std::size_t i = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> 20) & mask;
+        while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask;
+        return i;
+    }
+    void grow() {
+        std::vector<std::uint64_t> keys = std::move(keys_);
+        std::vector<Long> weights = std::move(weights_);
+        std::vector<std::size_t> used = std::move(used_);
+        keys_.assign(keys.empty() ? 1024 : 2 * keys.size(), 0);
+        weights_.assign(keys_.size(), 0);
+        used_.clear();
+        for (const std::size_t i : used) {
+            const std::size_t at = place(keys[i]);
+            keys_[at] = keys[i];
+            weights_[at] = weights[i];
+            used_.push_back(at);
+        }
+    }
+    std::vector<std::uint64_t> keys_;
+    std::vector<Long> weights_;
+    std::vector<std::size_t> used_;
+};
+
+struct Gathered {
+    int depth = 0;
+    Long columns = -1, rows = -1;
+    // Where lines cross each row (steep lines) or column (flat lines): the weights, and the
+    // weights times how far past an end the row or column lies. Steep crossings by row and
+    // column + 3; flat ones by row + 3 and column. The crossings in use are listed, so that
+    // laying them and clearing them after costs what was gathered, not the grid's size.
+    std::vector<Long> steepCrossings, steepBeyondEnds, flatCrossings, flatBeyondEnds;
+    std::vector<Long> steepUsed, flatUsed;
+    // The boxes' summed weights by size and corner cell.
+    BoxWeights boxes;
+
+    bool any() const { return !steepUsed.empty() || !flatUsed.empty() || !boxes.empty(); }
+    Long steepIndex(Long row, Long col) const { return row * (columns + 2 * kAcross) + col + kAcross; }
+    Long flatIndex(Long row, Long col) const { return (row + kAcross) * columns + col; }
+
+    void start(const TextGridCells& grid) {
+        if (grid.columns() != columns || grid.rows() != rows) {
+            columns = grid.columns();
+            rows = grid.rows();
+            const auto steep = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns + 2 * kAcross);
+            const auto flat = static_cast<std::size_t>(rows + 2 * kAcross) * static_cast<std::size_t>(columns);
+            steepCrossings.assign(steep, 0);
+            steepBeyondEnds.assign(steep, 0);
+            flatCrossings.assign(flat, 0);
+            flatBeyondEnds.assign(flat, 0);
+            steepUsed.clear();
+            flatUsed.clear();
+        }
+        boxes.clear();
+    }
+    void clearUsed() {
+        for (const Long i : steepUsed)
+            steepCrossings[static_cast<std::size_t>(i)] = steepBeyondEnds[static_cast<std::size_t>(i)] = 0;
+        for (const Long i : flatUsed)
+            flatCrossings[static_cast<std::size_t>(i)] = flatBeyondEnds[static_cast<std::size_t>(i)] = 0;
+        steepUsed.clear();
+        flatUsed.clear();
+        boxes.clear();
+    }
+};
+
+inline void addCrossing(std::vector<Long>& crossings, std::vector<Long>& beyondEnds, std::vector<Long>& used, Long i,
+                        Long weight, Long beyond) {
+    const auto at = static_cast<std::size_t>(i);
+    if (crossings[at] == 0) used.push_back(i);
+    crossings[at] += weight;
+    beyondEnds[at] += weight * beyond;
+}
+
+Gathered& gathered() {
+    static Gathered state;
+    return state;
+}
+
+std::uint64_t boxKey(Long left, Long top, Long right, Long bottom) {
+    const auto field = [](Long v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
+    return field(left) | field(top) << 16 | field(right - left) << 32 | field(bottom - top) << 48;
+}
+
+}  // namespace
+
+namespace grid_marks {
+
+bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
+    Gathered& s = gathered();
+    // Only whole weights above 0 add the same however they are summed.
+    if (s.depth == 0 || !(weight > 0) || weight != floorOf(weight) || weight > 1000) return false;
+    const Long w = static_cast<Long>(weight);
+    const Long dc = c2 - c1, dr = r2 - r1;
+    if (std::abs(dr) > dc) {
+        const Long step = dr > 0 ? 1 : -1;
+        for (Long r = r1;; r += step) {
+            const Long c = nearest(c1 + static_cast<double>(r - r1) * dc / dr);
+            const Long eFrom = r == r1 ? -3 : 0;
+            const Long eTo = r == r2 ? 3 : 0;
+            for (Long e = eFrom; e <= eTo; ++e) {
+                const Long row = r + e * step;
+                if (row < 0 || row >= s.rows || c < -kAcross || c >= s.columns + kAcross) continue;
+                addCrossing(s.steepCrossings, s.steepBeyondEnds, s.steepUsed, s.steepIndex(row, c), w, std::abs(e));
+            }
+            if (r == r2) break;
+        }
+        return true;
+    }
+    for (Long c = c1; c <= c2; ++c) {
+        const Long r = nearest(r1 + static_cast<double>(c - c1) * dr / dc);
+        const Long eFrom = c == c1 ? -3 : 0;
+        const Long eTo = c == c2 ? 3 : 0;
+        for (Long e = eFrom; e <= eTo; ++e) {
+            const Long col = c + e;
+            if (col < 0 || col >= s.columns || r < -kAcross || r >= s.rows + kAcross) continue;
+            addCrossing(s.flatCrossings, s.flatBeyondEnds, s.flatUsed, s.flatIndex(r, col), w, std::abs(e));
+        }
+    }
+    return true;
+}
+
+bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight) {
+    Gathered& s = gathered();
+    if (s.depth == 0 || weight <= 0) return false;
+    // A box whose margin cannot reach the grid leaves no mark; one too far out to be keyed is
+    // marked at once.
+    if (right + 2 < 0 || bottom + 2 < 0 || left - 2 >= s.columns || top - 2 >= s.rows) return true;
+    if (left < -30000 || top < -30000 || right - left > 60000 || bottom - top > 60000) return false;
+    s.boxes.add(boxKey(left, top, right, bottom), weight);
+    return true;
+}
+
+void LayGathered() {
+    Gathered& s = gathered();
+    if (!s.any()) return;
+    TextGridCells& grid = chartGeometry().intTextGrid;
+    // A grid set up anew since the marks were gathered takes none of them.
+    if (grid.columns() == s.columns && grid.rows() == s.rows) {
+        // Each crossing lays its seven cells across the line: the line's weights there less
+        // the fall-off past the line's ends.
+        Long across[2 * kAcross + 1];
+        const Long stride = s.columns + 2 * kAcross;
+        for (const Long i : s.steepUsed) {
+            const auto at = static_cast<std::size_t>(i);
+            for (Long t = -kAcross; t <= kAcross; ++t) {
+                across[t + kAcross] = s.steepCrossings[at] * acrossLine(t, 0) - s.steepBeyondEnds[at];
+            }
+            grid.addAlongRow(i % stride - kAcross - kAcross, i / stride, across, 2 * kAcross + 1);
+        }
+        for (const Long i : s.flatUsed) {
+            const auto at = static_cast<std::size_t>(i);
+            for (Long t = -kAcross; t <= kAcross; ++t) {
+                across[t + kAcross] = s.flatCrossings[at] * acrossLine(t, 0) - s.flatBeyondEnds[at];
+            }
+            grid.addDownColumn(i % s.columns, i / s.columns - kAcross - kAcross, across, 2 * kAcross + 1);
+        }
+        s.boxes.forEach([&grid](std::uint64_t key, Long weight) {
+            const auto field = [key](int shift) { return static_cast<Long>(static_cast<std::int16_t>(key >> shift)); };
+            const Long left = field(0), top = field(16);
+            StampRectangle(grid, left, top, left + static_cast<std::uint16_t>(key >> 32),
+                           top + static_cast<std::uint16_t>(key >> 48), weight);
+        });
+    }
+    s.clearUsed();
+}
+
+}  // namespace grid_marks
+
+GatherGridMarks::GatherGridMarks() {
+    Gathered& s = gathered();
+    if (s.depth++ == 0) s.start(chartGeometry().intTextGrid);
+}
+
+GatherGridMarks::~GatherGridMarks() {
+    Gathered& s = gathered();
+    if (s.depth == 1) grid_marks::LayGathered();
+    --s.depth;
+}
+
+void LayGatheredGridMarks() { grid_marks::LayGathered(); }
+
+}  // namespace vg
