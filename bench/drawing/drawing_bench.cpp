@@ -1,0 +1,115 @@
+// How fast DrawChart draws a single-measurement chart into an 800 x 600 image: 32,000 points
+// (asked: under 30 ms) and 1,000 points (under 5 ms), each with both chart parts as the chart
+// window shows them and with the upper part alone; drawn again (the sizes of the label texts
+// known from the drawing before) and drawn for the first time (every label measured by Qt). The
+// drawing lets window messages run as the desktop does (a real round of Qt's event loop), and
+// reads its settings from a store in memory.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <memory>
+
+#include "platform/graphics/image_target.h"
+#include "platform/graphics/painter_drawing.h"
+#include "platform/settings/user_settings.h"
+#include "varigram/drawing/draw_chart.h"
+#include "varigram/drawing/drawing_state.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/stats/recalculate.h"
+
+namespace {
+
+using namespace vg;
+
+// Window messages run as on the desktop; boxes are answered at once.
+class DesktopLikeWindows : public HeadlessWindows {
+public:
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+};
+
+// Measurements about 50 with a slow wave and noise, one missing value, labels 1 to n.
+void makeChart(Integer points) {
+    WorkingChart& c = workingChart();
+    resetWorkingChart();
+    SetDefaultColoursAndFonts(c);
+    c.CType = -1;
+    c.TNVal = static_cast<Integer>(points - 1);
+    c.GVMax = c.TNVal;
+    ResizeChartArrays(c);
+    unsigned state = 12345;
+    for (Long i = 0; i <= c.TNVal; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double noise = static_cast<double>((state >> 8) % 1000) / 1000.0 - 0.5;
+        c.XData[i] = static_cast<Single>(50 + 2 * std::sin(i / 500.0) + 3 * noise);
+        c.XDataI[i] = -1;
+        c.HAxL[i] = std::to_string(i + 1);
+        c.Symbol[i] = -1;
+        c.PointColour[i] = -1;
+    }
+    c.XDataI[points / 2] = 0;
+    c.SplitP = 1;
+    c.Split[0] = 0;
+    c.Split[1] = static_cast<Integer>(c.GVMax + 1);
+    c.Title[0] = "Fill weight";
+    c.VAxis[0] = "Grams";
+    c.VAxis[1] = "Moving range";
+    for (Integer g = 0; g <= 1; ++g) c.blnMaxScaleValueAuto[g] = c.blnMinScaleValueAuto[g] = false;
+    RecalculateWithAutoScales(c, kRecalcFreshScale + kRecalcLimits);
+}
+
+struct World {
+    World() {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "drawing_bench";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        installUserSettings(std::make_shared<MemoryUserSettings>());
+        installWindowPorts(windows.ports());
+    }
+    std::unique_ptr<QGuiApplication> app;
+    DesktopLikeWindows windows;
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void drawChart(benchmark::State& state) {
+    world();
+    makeChart(static_cast<Integer>(state.range(0)));
+    DrawChartRequest request;
+    request.bothChartParts = state.range(1) != 0;
+    const bool firstDrawing = state.range(2) != 0;
+    ImageTarget target(800, 600);
+    target.SetScaleMode(kScalePixels);
+    auto draw = [&] {
+        Integer first = 0, last = -1;
+        DrawChart(target, first, last, request);
+        benchmark::DoNotOptimize(target.image());
+    };
+    draw();
+    for (auto _ : state) {
+        // The first drawing of a chart measures every label's text; later ones find the sizes.
+        if (firstDrawing) PainterDrawing::forgetExtents();
+        draw();
+    }
+}
+
+BENCHMARK(drawChart)
+    ->ArgNames({"points", "bothParts", "firstDrawing"})
+    ->Args({32000, 1, 0})
+    ->Args({32000, 0, 0})
+    ->Args({32000, 1, 1})
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 0})
+    ->Args({1000, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+}  // namespace
