@@ -41,6 +41,8 @@ void ImageTarget::endPainting() {
 
 const QImage& ImageTarget::image() {
     endPainting();
+    // Whoever asks may keep a copy that shares the pixels: the next direct write looks again.
+    pixels_ = Pixels();
     return image_;
 }
 
@@ -59,6 +61,8 @@ bool ImageTarget::copyPen() const {
 }
 
 const ImageTarget::Pixels* ImageTarget::ownPixels() {
+    // Taken since the picture was last handed out: nothing else can share them.
+    if (pixels_.bits != nullptr) return &pixels_;
     if (!image_.isDetached()) {
         // A copy shares the pixels: the painter lets go of them, and the image takes its own.
         endPainting();
