@@ -12,6 +12,7 @@
 #include "runtime/conversions.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
+#include "tests/varigram/drawing/recorded_drawing.h"
 #include "tests/varigram/stats/limits_fixture.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
@@ -62,22 +63,11 @@ protected:
         DrawChart(picture, first, last, request);
     }
 
-    // Where the chart geometry puts a value and a point, in device pixels.
-    static Integer yOf(Single value, Integer part = 0) {
-        return static_cast<Integer>(Int(ValueToY(value, part) + 0.5));
-    }
-    Integer xOf(double point) const {
-        return static_cast<Integer>(Int(PointIndexToPosition(point) + 0.5) + drawingState().sngGraphLeft);
-    }
+    static Integer yOf(Single value, Integer part = 0) { return deviceYOf(value, part); }
+    static Integer xOf(double point) { return deviceXOf(point); }
     Integer u() const { return static_cast<Integer>(chartGeometry().sngHalfCharWidth); }
 
-    std::vector<DrawCall> linesOf(Long colour) const {
-        std::vector<DrawCall> out;
-        for (const DrawCall& l : picture.lines()) {
-            if (l.colour == colour && l.shape == LineShape::Line) out.push_back(l);
-        }
-        return out;
-    }
+    std::vector<DrawCall> linesOf(Long colour) const { return testing::linesOf(picture, colour); }
     // The horizontal lines of the colour at height y, left end first.
     std::vector<DrawCall> rowsAt(Long colour, double y) const {
         std::vector<DrawCall> out;
@@ -88,13 +78,7 @@ protected:
         return out;
     }
     bool hasLine(Long colour, double x1, double y1, double x2, double y2) const {
-        for (const DrawCall& l : linesOf(colour)) {
-            if ((l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2) ||
-                (l.x1 == x2 && l.y1 == y2 && l.x2 == x1 && l.y2 == y1)) {
-                return true;
-            }
-        }
-        return false;
+        return testing::hasLine(picture, colour, x1, y1, x2, y2);
     }
 };
 
@@ -111,8 +95,8 @@ WorkingChart threeSplits() {
 
 // A 2-pixel control line of split k: the rows y - 1 and y from u before its first point to u
 // after its last, cut at the shown points' ends.
-void expectSplitLine(const ChartLinesTest& t, const std::vector<DrawCall>& upperRow,
-                     const std::vector<DrawCall>& lowerRow, Integer from, Integer to, Integer style) {
+void expectSplitLine(const std::vector<DrawCall>& upperRow, const std::vector<DrawCall>& lowerRow, Integer from,
+                     Integer to, Integer style) {
     ASSERT_EQ(upperRow.size(), lowerRow.size());
     bool found = false;
     for (std::size_t i = 0; i < lowerRow.size(); ++i) {
@@ -125,7 +109,6 @@ void expectSplitLine(const ChartLinesTest& t, const std::vector<DrawCall>& upper
         EXPECT_EQ(lowerRow[i].drawWidth, 1);
     }
     EXPECT_TRUE(found) << "no line from " << from << " to " << to;
-    static_cast<void>(t);
 }
 
 TEST_F(ChartLinesTest, EachSplitsLimitsStandAtTheirHeightsAndReachPastItsPoints) {
@@ -146,7 +129,7 @@ TEST_F(ChartLinesTest, EachSplitsLimitsStandAtTheirHeightsAndReachPastItsPoints)
         for (const auto& [colour, value] :
              {std::pair{kUcl, c.Ucl(s.k, 0)}, std::pair{kLcl, c.Lcl(s.k, 0)}, std::pair{kMean, c.mx[s.k]}}) {
             const Integer y = yOf(value);
-            expectSplitLine(*this, rowsAt(colour, y - 1), rowsAt(colour, y), from, to, s.style);
+            expectSplitLine(rowsAt(colour, y - 1), rowsAt(colour, y), from, to, s.style);
         }
     }
     // Nothing else in the limits' colours: two rows per split and line, each with its end pixel.

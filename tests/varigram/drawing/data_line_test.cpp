@@ -12,6 +12,7 @@
 #include "runtime/conversions.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
+#include "tests/varigram/drawing/recorded_drawing.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/plot_symbols.h"
@@ -52,28 +53,12 @@ protected:
         DrawChart(picture, first, last, request);
     }
 
-    static Integer yOf(Single value, Integer part = 0) {
-        return static_cast<Integer>(Int(ValueToY(value, part) + 0.5));
-    }
-    static Integer xOf(double point) {
-        return static_cast<Integer>(Int(PointIndexToPosition(point) + 0.5) + drawingState().sngGraphLeft);
-    }
+    static Integer yOf(Single value, Integer part = 0) { return deviceYOf(value, part); }
+    static Integer xOf(double point) { return deviceXOf(point); }
 
-    std::vector<DrawCall> linesOf(Long colour) const {
-        std::vector<DrawCall> out;
-        for (const DrawCall& l : picture.lines()) {
-            if (l.colour == colour) out.push_back(l);
-        }
-        return out;
-    }
+    std::vector<DrawCall> linesOf(Long colour) const { return testing::linesOf(picture, colour); }
     bool hasLine(Long colour, double x1, double y1, double x2, double y2) const {
-        for (const DrawCall& l : linesOf(colour)) {
-            if ((l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2) ||
-                (l.x1 == x2 && l.y1 == y2 && l.x2 == x1 && l.y2 == y1)) {
-                return true;
-            }
-        }
-        return false;
+        return testing::hasLine(picture, colour, x1, y1, x2, y2);
     }
     // The data line's pieces that have an end at the point.
     int piecesAt(Integer point, Single value) const {
