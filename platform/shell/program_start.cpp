@@ -13,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 namespace vg {
 
@@ -50,6 +52,25 @@ bool execWorked(int reportFd) {
 
 void closeQuietly(int fd) {
     if (fd >= 0) close(fd);
+}
+
+// Programs started to be watched whose watcher gave up: each is collected once it has ended.
+std::set<pid_t>& unwatched() {
+    static std::set<pid_t> pids;
+    return pids;
+}
+std::mutex& unwatchedLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void collectUnwatched() {
+    const std::lock_guard<std::mutex> hold(unwatchedLock());
+    for (auto it = unwatched().begin(); it != unwatched().end();) {
+        int status = 0;
+        const pid_t done = waitpid(*it, &status, WNOHANG);
+        it = done == 0 ? std::next(it) : unwatched().erase(it);
+    }
 }
 
 }  // namespace
@@ -112,6 +133,74 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     return execWorked(report[0]);
+}
+
+WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments) {
+    collectUnwatched();
+    WatchedProgram started;
+    std::optional<std::string> found = FindProgram(program);
+    if (!found) {
+        started.error = ENOENT;
+        return started;
+    }
+    std::vector<std::string> storage;
+    std::vector<char*> argv = argvFor(*found, arguments, storage);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        started.error = errno;
+        return started;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        started.error = errno;
+        close(report[0]);
+        close(report[1]);
+        return started;
+    }
+    if (child == 0) {
+        close(report[0]);
+        setsid();
+        int devnull = open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            dup2(devnull, STDIN_FILENO);
+            dup2(devnull, STDOUT_FILENO);
+            if (devnull > STDERR_FILENO) close(devnull);
+        }
+        execv(argv[0], argv.data());
+        failChild(report[1]);
+    }
+    close(report[1]);
+    int e = 0;
+    ssize_t n;
+    do {
+        n = read(report[0], &e, sizeof e);
+    } while (n < 0 && errno == EINTR);
+    close(report[0]);
+    if (n > 0) {
+        int status = 0;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        started.error = e;
+        return started;
+    }
+    started.processId = child;
+    return started;
+}
+
+bool WatchedProgramRunning(const WatchedProgram& program) {
+    if (program.processId <= 0) return false;
+    int status = 0;
+    pid_t done;
+    do {
+        done = waitpid(program.processId, &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    return done == 0;
+}
+
+void StopWatchingProgram(const WatchedProgram& program) {
+    if (!WatchedProgramRunning(program)) return;
+    const std::lock_guard<std::mutex> hold(unwatchedLock());
+    unwatched().insert(program.processId);
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,

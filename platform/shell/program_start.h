@@ -16,6 +16,23 @@ std::optional<std::string> FindProgram(const std::string& name);
 // for); true when it could be started. The program is looked up on PATH.
 bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// A program started for the caller to watch until it ends.
+struct WatchedProgram {
+    int processId = 0;  // 0: it could not be started
+    int error = 0;      // then the system's reason (errno); ENOENT when it is not found
+};
+
+// Starts the program with its standard input and output on /dev/null, in a session of its own.
+WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Whether the program still runs. Once it has ended it is gone for good: the answer stays
+// false.
+bool WatchedProgramRunning(const WatchedProgram& program);
+
+// The caller stops watching a program that still runs: it goes on by itself, and this process
+// clears away what is left of it once it ends.
+void StopWatchingProgram(const WatchedProgram& program);
+
 struct ProgramRun {
     bool started = false;   // the program could be started
     bool timedOut = false;  // it was still running at the time limit and was ended

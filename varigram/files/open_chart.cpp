@@ -157,7 +157,8 @@ void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarn
     if (core.lngErrorCode == 0 && LCase(settings.strTemplate) != LCase(kReadForOtherPurpose))
         AddToRecentFiles(fileName);
 
-    if (warnings != 0) {
+    // A file that could not be read has been reported once; the notice is for charts read.
+    if (warnings != 0 && core.lngErrorCode == 0) {
         if (quiet) {
             restore();
             return;

@@ -40,8 +40,16 @@ void SaveChart(const std::string& fname, bool doingAutosave, const std::string& 
 }
 
 void SaveChartUnderName(WorkingChart& chart, const std::string& fname, const std::string& earlierName) {
+    // The save carries relative links over to fname's folder; a chart that keeps its old name
+    // keeps them as they were.
+    const std::string dataFile = chart.ExDataFileName;
+    const std::string hyperlink = chart.strUserHyperlink;
     SaveChart(chart, fname, false, earlierName);
-    if (coreState().lngErrorCode != 0) return;
+    if (coreState().lngErrorCode != 0) {
+        chart.ExDataFileName = dataFile;
+        chart.strUserHyperlink = hyperlink;
+        return;
+    }
     chart.strVarigramFileName = fname;
     chart.blnVarigramFileNameSetByUser = true;
     chart.blnChartChanged = false;

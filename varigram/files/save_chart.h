@@ -20,7 +20,8 @@ void SaveChart(const std::string& fname, bool doingAutosave, const std::string& 
 
 // File > Save and Save As once the name is known: SaveChart, and only when the file was
 // written does the chart take fname as a name the user gave and lose its changed flag. A
-// failed save leaves the name, the flag and lngErrorCode for the caller to act on.
+// failed save leaves the name, the flag, the relative links and lngErrorCode for the caller to
+// act on.
 void SaveChartUnderName(WorkingChart& chart, const std::string& fname, const std::string& earlierName);
 
 }  // namespace vg

@@ -10,6 +10,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -26,8 +27,17 @@ std::string TempFileNameFor(const std::string& chartFile) {
 }
 
 std::string GetTempFileNameFor(Integer slot) {
-    if (!workingChart().blnVarigramFileNameSetByUser) return "";
-    return TempFileNameFor(ChartSlots()(slot).DataN);
+    // Whether the current chart has a name of the user's is the working chart's to say; another
+    // chart's is its slot's, whichever chart the working chart holds meanwhile.
+    const clsVGFile& stored = ChartSlots()(slot);
+    const bool named = slot == coreState().intCurrentChartSlot ? workingChart().blnVarigramFileNameSetByUser
+                                                               : stored.DataNSetByUser != 0;
+    if (!named) return "";
+    const std::string& chartFile = stored.DataN;
+    // A chart file that ends in ".Tmp" has no copy: it would be its own copy, replaced by
+    // every autosave and deleted when the chart is closed.
+    std::string copy = TempFileNameFor(chartFile);
+    return copy == chartFile ? std::string() : copy;
 }
 
 void DeleteTempFileFor(Integer slot) {

@@ -10,7 +10,9 @@ namespace vg {
 
 // The autosave copy of the chart in a slot: its file name with the extension of the
 // file-name part replaced by "Tmp" ("Line 4.vgc" and "Line 4" both give "Line 4.Tmp"); the
-// folder is never touched. Empty while the working chart's file name was made by the program.
+// folder is never touched. Empty while the chart's file name was made by the program, and for a
+// chart file whose own extension is "Tmp" (the copy would be the chart file itself). Whether
+// the current slot's chart has a name of the user's is the working chart's flag.
 std::string GetTempFileNameFor(Integer slot);
 // The same rule on a path.
 std::string TempFileNameFor(const std::string& chartFile);

@@ -267,8 +267,9 @@ TEST_F(OpenChartTest, ADamagedFileFailsWithItsNameAndLeavesThePreviousChart) {
     EXPECT_EQ(error(), 0);
 }
 
-// Regression: a one-line file of an unaccepted version failed without any message.
-TEST_F(OpenChartTest, AFileOfNoKnownVersionIsReportedEvenWithOneLine) {
+// Regression: a one-line file of an unaccepted version failed without any message, and one
+// with more lines was reported twice.
+TEST_F(OpenChartTest, AFileOfNoKnownVersionIsReportedOnceWhateverFollowsItsFirstLine) {
     showPreviousChart();
     Integer warnings = 0;
     OpenChartFile(fixture("future_one_line.vgc"), warnings, true, false, false);
@@ -278,14 +279,14 @@ TEST_F(OpenChartTest, AFileOfNoKnownVersionIsReportedEvenWithOneLine) {
     EXPECT_NE(messages[0].prompt.find("not a Varigram file of a known save version"), std::string::npos);
     EXPECT_EQ(workingChart(), previous);
 
-    // With more lines the later-version notice follows, with only its last line.
+    // Regression: with more lines the later-version notice followed as a second message.
     writeBytes(path("future.vgc"), "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.09\"\r\nmore\r\n");
     messages.clear();
     OpenChartFile(path("future.vgc"), warnings, true, false, false);
     EXPECT_EQ(error(), -1);
     EXPECT_EQ(warnings, 4);
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1].prompt, LaterVersionNotice(4, false));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].prompt.find("not a Varigram file of a known save version"), std::string::npos);
 }
 
 TEST_F(OpenChartTest, LinesBeyondWhatThisVersionKnowsGiveTheLaterVersionWarnings) {

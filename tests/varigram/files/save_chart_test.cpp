@@ -157,6 +157,27 @@ TEST_F(SaveChartTest, SavingIntoAMissingFolderReportsPathNotFound) {
     EXPECT_TRUE(RecentFiles().files().empty());
 }
 
+// Regression: a Save As that failed still carried the chart's relative links over to the new
+// folder, so the chart, which keeps its old name, pointed at files that are not there.
+TEST_F(SaveChartTest, AFailedSaveAsKeepsTheRelativeLinksOfTheOldName) {
+    SetNewChartDefaults(workingChart());
+    WorkingChart& c = workingChart();
+    c.ExDataFileType = 2;
+    c.ExDataFileName = "..\\data\\line.csv";
+    c.strUserHyperlink = "notes\\line.htm";
+    c.blnUserHyperlinkRelative = true;
+    std::filesystem::create_directories(folder / "a" / "b");
+    SaveChartUnderName(c, path("elsewhere/missing/line.vgc"), path("a/b/line.vgc"));
+    EXPECT_NE(error(), 0);
+    EXPECT_EQ(c.ExDataFileName, "..\\data\\line.csv");
+    EXPECT_EQ(c.strUserHyperlink, "notes\\line.htm");
+    // Written, the links follow the chart to its new folder.
+    SaveChartUnderName(c, path("line.vgc"), path("a/b/line.vgc"));
+    ASSERT_EQ(error(), 0);
+    EXPECT_EQ(c.ExDataFileName, "a\\data\\line.csv");
+    EXPECT_EQ(c.strUserHyperlink, "a\\b\\notes\\line.htm");
+}
+
 TEST_F(SaveChartTest, AnAutosaveKeepsTheModificationDateAndAddsNoRecentEntry) {
     SetNewChartDefaults(workingChart());
     workingChart().datChartSaved = 38000;

@@ -64,6 +64,29 @@ TEST_F(TempFileTest, EmptyNameWhileTheProgramMadeTheChartName) {
     EXPECT_EQ(GetTempFileNameFor(0), "/charts/Chart1.Tmp");
 }
 
+// Regression: a chart saved as "x.Tmp" was its own autosave copy: every autosave replaced it
+// and closing the chart deleted the chart file. Another slot's chart was judged by the flag of
+// whichever chart the working chart held, so closing every chart left its copies behind.
+TEST_F(TempFileTest, NoCopyReplacesTheChartFileAndEachChartIsJudgedByItsOwnName) {
+    workingChart().blnVarigramFileNameSetByUser = true;
+    ChartSlots()(0).DataN = (dir_ / "line.Tmp").string();
+    touch(dir_ / "line.Tmp");
+    EXPECT_EQ(GetTempFileNameFor(0), "");
+    DeleteTempFileFor(0);
+    EXPECT_TRUE(fs::exists(dir_ / "line.Tmp"));
+    ChartSlots()(0).DataN = (dir_ / "line.tmp").string();  // names differ in case: another file
+    EXPECT_EQ(GetTempFileNameFor(0), (dir_ / "line.Tmp").string());
+
+    ChartSlots().addSlot();
+    ChartSlots()(1).DataN = (dir_ / "other.vgc").string();
+    ChartSlots()(1).DataNSetByUser = -1;
+    workingChart().blnVarigramFileNameSetByUser = false;  // the chart shown has no name of its own
+    EXPECT_EQ(GetTempFileNameFor(1), (dir_ / "other.Tmp").string());
+    ChartSlots()(1).DataNSetByUser = 0;
+    workingChart().blnVarigramFileNameSetByUser = true;
+    EXPECT_EQ(GetTempFileNameFor(1), "");
+}
+
 // Regression: the last dot of the whole path was used, so a chart without extension in
 // "My.Charts" gave a temporary file beside the folder, which DeleteTempFileFor then deleted.
 TEST_F(TempFileTest, DeleteRemovesOnlyTheChartsOwnTemporaryFile) {

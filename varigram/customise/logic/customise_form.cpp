@@ -55,11 +55,6 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
 
 }  // namespace
 
-Date& LastAutoSaveTime() {
-    static Date last = 0;
-    return last;
-}
-
 CustomiseForm LoadCustomiseForm(ProgramOptions& o, const ChartFileSettings& files, const std::string& userName) {
     CustomiseForm f;
     ResumeNext steps;

@@ -10,6 +10,7 @@
 
 #include "runtime/basic_types.h"
 #include "varigram/app/logic/program_options.h"
+#include "varigram/files/autosave.h"
 #include "varigram/files/file_commands.h"
 
 namespace vg {
@@ -109,9 +110,8 @@ struct CustomiseServices {
     Date now = 0;
 };
 
-// The time of the last autosave; OK that keeps autosave on sets it to now, so that the next
-// autosave comes a full interval later.
-Date& LastAutoSaveTime();
+// OK that keeps autosave on sets the time of the last autosave (LastAutoSaveTime, autosave.h) to
+// now, so that the next autosave comes a full interval later.
 
 // Loading. Lowers a vertical-printing option above 3 to 3 in memory. userName is the system's
 // user name, shown when no user name for comments is set.
