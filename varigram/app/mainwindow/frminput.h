@@ -7,7 +7,9 @@
 // frminput_menus.cpp, frminput_setup.cpp, frminput_status.cpp, frminput_tabs.cpp,
 // frminput_layout.cpp, frminput_deferred.cpp (deferred commands and chart switching),
 // frminput_edit.cpp (the Edit menu on the grid and the selection refresh) and
-// frminput_handover.cpp (what a second start of the program hands over).
+// frminput_handover.cpp (what a second start of the program hands over); chart files
+// (FrmInputFiles, frminput_files.h) and the undo controls (undo_redo_list.h) are objects of their
+// own.
 #pragma once
 
 #include <QMainWindow>
@@ -39,6 +41,8 @@ class AppHost;
 struct AppState;
 class ChartTabStrip;
 class DataEntryPanel;
+class FrmInputFiles;
+class UndoRedoControls;
 class HandOverServer;
 class MainWindowHandOver;
 
@@ -101,6 +105,13 @@ public:
     void ArrangeSideGraph();
     const GridPanelLayout& gridLayout() const { return gridLayout_; }
     const GridMetrics& gridMetrics() const { return metrics_; }
+
+    // ---- Chart files ----
+    // Opens a chart file as File > Open does and sets the window up for it (lngErrorCode 0 when
+    // it was opened); a second start's hand-over opens through here.
+    void OpenChartFileByName(const std::string& fileName);
+    FrmInputFiles* files() const { return files_; }
+    UndoRedoControls* undoRedo() const { return undoRedo_; }
 
     // ---- File > Exit ----
     void Exit();
@@ -180,7 +191,6 @@ private:
     bool paretoAddOnPresent_ = false;
     bool userLabelsSwitch_ = false;
     bool minimised_ = false;
-    Integer undoChartSlot_ = -1;  // the chart whose undo history is open
     QString cmdmaxTag_;
     QString statusTag_;
     QString logNosTag_;
@@ -233,7 +243,9 @@ private:
     QAction* mnuimport_ = nullptr;
     QAction* mnuTrend_ = nullptr;
     QAction* mnuchartitem_[11] = {};
-    QAction* recentFiles_[5] = {};
+
+    FrmInputFiles* files_ = nullptr;
+    UndoRedoControls* undoRedo_ = nullptr;
 };
 
 // The program's icon, drawn once.

@@ -12,7 +12,6 @@
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/model/core_state.h"
-#include "varigram/undo/undo_history.h"
 
 namespace vg {
 
@@ -64,10 +63,8 @@ void FrmInput::OpenChartFileAsUser(const std::string& fileName) {
 void FrmInput::ServeHandOver() {
     if (handOverServer_.isNull() || !handOverServer_->claimed() || handOver_) return;
     handOver_ = std::make_shared<MainWindowHandOver>(*this);
-    // An open or a switch leaves the undo history with the chart now current; the chart tabs'
-    // own switch goes by that.
-    connect(handOverServer_, &HandOverServer::handedFileDone, this,
-            [this] { undoChartSlot_ = undoHistory().intUndoChartSlot; });
+    // An open or a switch leaves the undo history booked to the chart now current
+    // (undoHistory().intUndoChartSlot), which the chart tabs' own switch goes by.
     handOverServer_->Serve(*handOver_);
 }
 

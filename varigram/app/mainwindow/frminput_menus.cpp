@@ -5,12 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "platform/shell/temp_files.h"
 #include "varigram/about/about_box.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/customise/customise_dialog.h"
-#include "varigram/files/recent_files.h"
 #include "varigram/model/core_state.h"
 #include "varigram/web/micro_charts_menu.h"
 
@@ -32,31 +31,7 @@ QAction* FrmInput::addItem(QMenu* menu, const char* objectName, const QString& c
 
 void FrmInput::buildMenus() {
     mnuFile_ = addMenu("mnuFile", tr("&File"));
-    addItem(mnuFile_, "mnufileitem_0", tr("&New"));
-    addItem(mnuFile_, "mnufileitem_1", tr("&Open ..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    addItem(mnuFile_, "mnufileitem_3", tr("&Close"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
-    addItem(mnuFile_, "mnufileitem_6", tr("&Save"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    mnuFile_->addSeparator();
-    QMenu* attach = mnuFile_->addMenu(tr("External Data Attachment"));
-    attach->setObjectName(QStringLiteral("mnuAttach"));
-    for (const char* name : {"mnuAttachUpdate", "mnuAttachUnattach", "mnuAttachUpdateAll", "mnuAttachChangeSettings",
-                             "mnuAttachDrillDown", "mnuAttachCustomise"})
-        addItem(attach, name, QString::fromLatin1(name + 9));
-    QAction* attachCustomise = attach->findChild<QAction*>(QStringLiteral("mnuAttachCustomise"));
-    attachCustomise->setEnabled(true);
-    connect(attachCustomise, &QAction::triggered, this,
-            [this] { ShowCustomiseDialog(this, kPageDataAccess, [this] { ArrangePanels(); }); });
-    mnuFile_->addSeparator();
-    addItem(mnuFile_, "mnufileitem_15", tr("&Print Graph ..."));
-    mnuFile_->addSeparator();
-    for (int i = 0; i < 5; ++i) {
-        recentFiles_[i] = addItem(mnuFile_, "", QString());
-        recentFiles_[i]->setObjectName(QStringLiteral("mnuRecentFile%1").arg(i + 1));
-        recentFiles_[i]->setVisible(false);
-    }
-    mnuFile_->addSeparator();
-    QAction* exitItem = addItem(mnuFile_, "mnufileitem_25", tr("E&xit"), true);
-    connect(exitItem, &QAction::triggered, this, [this] { Exit(); });
+    files_->buildMenu(mnuFile_);
 
     QMenu* edit = addMenu("mnuEdit", tr("&Edit"));
     addItem(edit, "mnuundo", tr("&Undo"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -147,13 +122,6 @@ void FrmInput::buildMenus() {
     connect(about, &QAction::triggered, this, [this] { OpenAboutBox(this); });
 }
 
-void FrmInput::UpdateRecentFilesMenu() {
-    const std::vector<std::string> captions = RecentFilesMenuCaptions(RecentFiles(), GetMyDocumentsFolder());
-    for (int i = 0; i < 5; ++i) {
-        const bool shown = i < int(captions.size()) && !captions[std::size_t(i)].empty();
-        recentFiles_[i]->setVisible(shown);
-        if (shown) recentFiles_[i]->setText(QString::fromStdString(captions[std::size_t(i)]));
-    }
-}
+void FrmInput::UpdateRecentFilesMenu() { files_->UpdateRecentFilesMenu(); }
 
 }  // namespace vg

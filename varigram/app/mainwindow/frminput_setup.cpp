@@ -90,10 +90,9 @@ void FrmInput::Setup(bool keepGridPosition) {
 void FrmInput::BuildAddOnMenu() { RebuildAddOnMenu(*mnuAddOn_, InstalledAddOnMenuItems()); }
 
 void FrmInput::runTimers() {
-    const Integer minutes = state_.options.AutoSaveMinutes;
-    if (minutes != 0) {
-        const int interval = int(std::min<long>(long(minutes) * 60000L, 0x7fffffffL));
-        if (!timAutoSave_->isActive() || timAutoSave_->interval() != interval) timAutoSave_->start(interval);
+    // Autosave looks every 30 seconds whether its interval has passed and the user has paused.
+    if (state_.options.AutoSaveMinutes != 0) {
+        if (!timAutoSave_->isActive()) timAutoSave_->start(30000);
     } else {
         timAutoSave_->stop();
     }

@@ -27,9 +27,12 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/app/mainwindow/logic/web_quality_question.h"
 #include "varigram/app/mainwindow/main_window_placement.h"
+#include "varigram/app/mainwindow/undo_redo_list.h"
+#include "varigram/files/autosave.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -74,6 +77,8 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     : QMainWindow(parent), host_(host), state_(state), base_(base) {
     setObjectName(QStringLiteral("frminput"));
     setWindowTitle(QStringLiteral("Varigram"));
+    files_ = new FrmInputFiles(*this, host_, state_.options);
+    closeAllCharts = [this] { return files_->closeAllCharts(); };
     buildPanes();
     buildMenus();
     buildStatusBar();
@@ -89,6 +94,8 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     timAutoSave_->setObjectName(QStringLiteral("timAutoSave"));
     timAdd_ = new QTimer(this);
     timAdd_->setObjectName(QStringLiteral("timAdd"));
+    files_->connectWindow();
+    undoRedo_ = new UndoRedoControls(*this, panribbon_);
     resize(1024, 700);
 }
 
@@ -176,6 +183,7 @@ bool FrmInput::FormLoad() {
     coreState().datLastActivity = LocalNow();
     // 10: the question about the web pages' image quality, at most once.
     steps.step([] { AskForFullWebQualityOnce(); });
+    LastAutoSaveTime() = coreState().datLastActivity;  // the first autosave comes an interval later
     // 14: the side graph may draw once the window is set up.
     SideGraphHold = false;
 
@@ -188,7 +196,6 @@ bool FrmInput::FormLoad() {
     }
     ChartWindowAtStart = state_.request.blnMaximiseChartWindow;
     // 17: the icon, the side-graph panel waits for the layout, ready.
-    undoChartSlot_ = coreState().intCurrentChartSlot;
     // Every other window takes the program's icon from the application (SetFormIcon).
     setWindowIcon(ProgramIcon());
     QApplication::setWindowIcon(ProgramIcon());

@@ -11,11 +11,11 @@
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
-#include "varigram/undo/undo_history.h"
 
 namespace vg {
 
@@ -135,10 +135,7 @@ void FrmInput::ChangeChart(int tabPosition, bool) {
     const Integer slot = order[std::size_t(tabPosition - 1)];
     // The undo history belongs to the current chart: it starts empty after a switch.
     coreState().intCurrentChartSlot = slot;
-    if (slot != undoChartSlot_) {
-        OpenUndoRedoFiles(0);
-        undoChartSlot_ = slot;
-    }
+    KeepUndoHistoryWithCurrentChart();
     LoadChartFromSlot(slot);
     Setup(false);
     tabStrip_->setEnabled(true);
