@@ -39,15 +39,31 @@ std::vector<char*> argvFor(const std::string& program, const std::vector<std::st
     _exit(127);
 }
 
-// Reads the exec report: true when the pipe closed without a report (the exec worked).
-bool execWorked(int reportFd) {
+// Reads the exec report: 0 when the pipe closed without a report (the exec worked), else the
+// child's errno.
+int execFailure(int reportFd) {
     int e = 0;
     ssize_t n;
     do {
         n = read(reportFd, &e, sizeof e);
     } while (n < 0 && errno == EINTR);
     close(reportFd);
-    return n == 0;
+    if (n == 0) return 0;
+    return e != 0 ? e : EIO;
+}
+
+bool execWorked(int reportFd) { return execFailure(reportFd) == 0; }
+
+// In the child: standard input and output on /dev/null, then the program.
+[[noreturn]] void execQuietly(std::vector<char*>& argv, int reportFd) {
+    int devnull = open("/dev/null", O_RDWR);
+    if (devnull >= 0) {
+        dup2(devnull, STDIN_FILENO);
+        dup2(devnull, STDOUT_FILENO);
+        if (devnull > STDERR_FILENO) close(devnull);
+    }
+    execv(argv[0], argv.data());
+    failChild(reportFd);
 }
 
 void closeQuietly(int fd) {
@@ -119,14 +135,7 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
         pid_t grandchild = fork();
         if (grandchild < 0) failChild(report[1]);
         if (grandchild > 0) _exit(0);
-        int devnull = open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            dup2(devnull, STDIN_FILENO);
-            dup2(devnull, STDOUT_FILENO);
-            if (devnull > STDERR_FILENO) close(devnull);
-        }
-        execv(argv[0], argv.data());
-        failChild(report[1]);
+        execQuietly(argv, report[1]);
     }
     close(report[1]);
     int status = 0;
@@ -160,27 +169,14 @@ WatchedProgram StartWatchedProgram(const std::string& program, const std::vector
     if (child == 0) {
         close(report[0]);
         setsid();
-        int devnull = open("/dev/null", O_RDWR);
-        if (devnull >= 0) {
-            dup2(devnull, STDIN_FILENO);
-            dup2(devnull, STDOUT_FILENO);
-            if (devnull > STDERR_FILENO) close(devnull);
-        }
-        execv(argv[0], argv.data());
-        failChild(report[1]);
+        execQuietly(argv, report[1]);
     }
     close(report[1]);
-    int e = 0;
-    ssize_t n;
-    do {
-        n = read(report[0], &e, sizeof e);
-    } while (n < 0 && errno == EINTR);
-    close(report[0]);
-    if (n > 0) {
+    if (const int failed = execFailure(report[0]); failed != 0) {
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        started.error = e;
+        started.error = failed;
         return started;
     }
     started.processId = child;

@@ -155,22 +155,20 @@ void UndoRedoControls::placeBeside(const QWidget* undoButton, const QWidget* red
 
 // ---- Undo or redo one action ---------------------------------------------------------
 
-void UndoRedoControls::mnuundoClick() {
-    coreState().datLastActivity = LocalNow();
-    if (!CanUndo()) {
-        windows().messages.Beep();
-        return;
-    }
-    UndoActions(1);
-}
+void UndoRedoControls::mnuundoClick() { oneAction(kUndoList); }
 
-void UndoRedoControls::mnuredoClick() {
+void UndoRedoControls::mnuredoClick() { oneAction(kRedoList); }
+
+void UndoRedoControls::oneAction(int index) {
     coreState().datLastActivity = LocalNow();
-    if (!CanRedo()) {
+    if (!available(index)) {
         windows().messages.Beep();
         return;
     }
-    RedoActions(1);
+    if (index == kRedoList)
+        RedoActions(1);
+    else
+        UndoActions(1);
 }
 
 // ---- Opening and closing the list ----------------------------------------------------

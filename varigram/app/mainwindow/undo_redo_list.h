@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void oneAction(int index);
     void placeAtRibbonEnd();
     void buttonPressed(int index);
     void buttonReleased();

@@ -19,6 +19,7 @@
 #include <iterator>
 
 #include "platform/settings/user_settings.h"
+#include "tests/support/run_chart.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput_files.h"
@@ -39,17 +40,7 @@ class FileMenuWindowTest : public MainWindowTest {
 protected:
     // A run chart of the values in a file of the test's folder.
     std::string chartFile(const std::string& name, const std::vector<float>& values, const std::string& title = "") {
-        WorkingChart c;
-        SetNewChartDefaults(c);
-        c.CType = -1;
-        c.TNVal = Integer(values.size() - 1);
-        ResizeChartArrays(c);
-        c.Split[1] = Integer(c.TNVal + 1);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            c.XData[Long(i)] = values[i];
-            c.XDataI[Long(i)] = -1;
-        }
-        c.Title[0] = title;
+        WorkingChart c = test::RunChartOf(values, title);
         const std::string path = folder + "/" + name;
         fs::create_directories(fs::path(path).parent_path());
         EXPECT_EQ(WriteChartFile(path, c).errorNumber, 0);

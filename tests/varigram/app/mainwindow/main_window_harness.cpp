@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "platform/settings/user_settings.h"
-#include "varigram/app/logic/app_host.h"
+#include "tests/varigram/app/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
@@ -16,17 +16,6 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
-
-namespace {
-
-class HarnessHost : public vg::AppHost {
-public:
-    bool MakeWeb(bool, const std::string&) override { return true; }
-    std::optional<std::string> ClipboardText(std::string&) override { return std::string(); }
-    bool SetClipboardText(const std::string&, std::string&) override { return true; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -46,7 +35,7 @@ int main(int argc, char** argv) {
     }
     vg::InstallProgramServices();
     vg::HeadlessWindows base;
-    HarnessHost host;
+    vg::testing::HarnessHost host;
     vg::FrmInput window(host, state, base.ports());
     vg::ScopedWindowPorts ports(window.ports());
     window.shutDownProgram = [] { QCoreApplication::exit(0); };

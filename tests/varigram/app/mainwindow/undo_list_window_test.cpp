@@ -209,12 +209,12 @@ TEST_F(UndoListWindowTest, TheServiceCommandAddsTheStepPositions) {
 // Under Xvfb: the undo list as a user sees it, dragged to its third entry, and the File menu
 // with its recent files.
 TEST_F(UndoListWindowTest, Screenshots) {
-    const char* folder = std::getenv("VG_SCREENSHOT_DIR");
-    if (!folder) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
-    QDir().mkpath(QString::fromLocal8Bit(folder));
+    const char* shots = std::getenv("VG_SCREENSHOT_DIR");
+    if (!shots) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    QDir().mkpath(QString::fromLocal8Bit(shots));
     FrmInput& w = startOnRunChart(12);
     w.move(0, 0);
-    RecentFiles().add(this->folder + "/charts/Line 4.vgc");
+    RecentFiles().add(folder + "/charts/Line 4.vgc");
     RecentFiles().add("/srv/shared/Weekly weights.vgc");
     w.UpdateRecentFilesMenu();
     AddUndoStep("Titles", 7);
@@ -226,7 +226,7 @@ TEST_F(UndoListWindowTest, Screenshots) {
     const auto shot = [&](const char* name) {
         QApplication::processEvents();
         return w.screen()->grabWindow(0).save(
-            QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QLatin1String(name)));
+            QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(shots), QLatin1String(name)));
     };
     EXPECT_TRUE(shot("undo_list"));
     QTest::keyClick(list(), Qt::Key_Escape);

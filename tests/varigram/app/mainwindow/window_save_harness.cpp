@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/settings/user_settings.h"
-#include "varigram/app/logic/app_host.h"
+#include "tests/varigram/app/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_options.h"
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
@@ -22,17 +22,6 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/undo/undo_history.h"
-
-namespace {
-
-class HarnessHost : public vg::AppHost {
-public:
-    bool MakeWeb(bool, const std::string&) override { return true; }
-    std::optional<std::string> ClipboardText(std::string&) override { return std::string(); }
-    bool SetClipboardText(const std::string&, std::string&) override { return true; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 4) {
@@ -49,7 +38,7 @@ int main(int argc, char** argv) {
     vg::SaveSetting("Varigram", "StartUp", vg::ExtensionAskedKey(), "Yes");
     vg::InstallProgramServices();
     vg::HeadlessWindows base;
-    HarnessHost host;
+    vg::testing::HarnessHost host;
     vg::FrmInput window(host, vg::appState(), base.ports());
     vg::ScopedWindowPorts ports(window.ports());
     window.shutDownProgram = [] {};

@@ -20,10 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/run_chart.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
-#include "varigram/model/chart_arrays.h"
-#include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 
 extern char** environ;
@@ -55,17 +54,9 @@ protected:
         fs::create_directory(folder + "/charts");
         fs::create_directory(folder + "/tmp");
         chart = folder + "/charts/line.vgc";
-        WorkingChart c;
-        SetNewChartDefaults(c);
-        c.CType = -1;
-        c.TNVal = kValues - 1;
-        ResizeChartArrays(c);
-        c.Split[1] = kValues;
-        for (Long i = 0; i < kValues; ++i) {
-            c.XData[i] = Single(10 + i % 7);
-            c.XDataI[i] = -1;
-        }
-        c.Title[0] = "Round 0";
+        std::vector<float> values;
+        for (Long i = 0; i < kValues; ++i) values.push_back(Single(10 + i % 7));
+        WorkingChart c = test::RunChartOf(values, "Round 0");
         ASSERT_EQ(WriteChartFile(chart, c).errorNumber, 0);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -152,7 +143,9 @@ TEST_P(WindowSaveKillTest, AKilledSaveLeavesTheFileWholeAndTheNextRunClearsUp) {
         ::kill(pid, SIGKILL);
         finish(pid);
         expectWhole(written);
-        if (mode == std::string("autosave")) EXPECT_EQ(readFile(chart), chartBefore) << "the chart file is left alone";
+        if (mode == std::string("autosave")) {
+            EXPECT_EQ(readFile(chart), chartBefore) << "the chart file is left alone";
+        }
         leftSomething = leftSomething || filesIn("charts").size() > (mode == std::string("autosave") ? 2u : 1u);
     }
     EXPECT_TRUE(leftSomething) << "no kill came while a file was written";

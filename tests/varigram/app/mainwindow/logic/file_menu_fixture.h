@@ -19,6 +19,7 @@
 #include "platform/settings/user_settings.h"
 #include "platform/shell/temp_files.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/run_chart.h"
 #include "varigram/app/logic/program_options.h"
 #include "varigram/app/mainwindow/logic/file_menu.h"
 #include "varigram/chartfile/chart_file_reader.h"
@@ -113,21 +114,11 @@ protected:
     }
 
     // A run chart of the values saved as folder/name (the working chart is left as it was).
-    std::string chartFile(const std::string& name, std::vector<float> values, const std::string& title = "") {
+    std::string chartFile(const std::string& name, const std::vector<float>& values, const std::string& title = "") {
         const WorkingChart shown = workingChart();
         const std::string path = folder + "/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        WorkingChart c;
-        SetNewChartDefaults(c);
-        c.CType = -1;
-        c.TNVal = Integer(values.size() - 1);
-        ResizeChartArrays(c);
-        c.Split[1] = Integer(c.TNVal + 1);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            c.XData[Long(i)] = values[i];
-            c.XDataI[Long(i)] = -1;
-        }
-        c.Title[0] = title;
+        WorkingChart c = test::RunChartOf(values, title);
         SaveChart(c, path, true, "");
         EXPECT_EQ(coreState().lngErrorCode, 0) << path;
         workingChart() = shown;
