@@ -361,6 +361,9 @@ bool UndoRedoControls::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     for (int i = 0; i < 2; ++i) {
         if (watched != buttons_[i]) continue;
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
             if (mouse->button() == Qt::LeftButton) buttonPressed(i);
