@@ -181,9 +181,9 @@ bool FrmInput::FormLoad() {
     chkDrawDefaultAddOnChart_->setChecked(settings_.drawDefaultAddOnChart);
     SetNotBusy();
     coreState().datLastActivity = LocalNow();
+    LastAutoSaveTime() = coreState().datLastActivity;  // the first autosave comes an interval later
     // 10: the question about the web pages' image quality, at most once.
     steps.step([] { AskForFullWebQualityOnce(); });
-    LastAutoSaveTime() = coreState().datLastActivity;  // the first autosave comes an interval later
     // 14: the side graph may draw once the window is set up.
     SideGraphHold = false;
 

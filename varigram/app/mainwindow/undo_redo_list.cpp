@@ -101,16 +101,12 @@ UndoRedoControls::UndoRedoControls(QMainWindow& window, QWidget* buttonParent) :
         if (item != nullptr) item->setEnabled(true);
     if (mnuundo_ != nullptr) connect(mnuundo_, &QAction::triggered, this, [this] { mnuundoClick(); });
     if (mnuredo_ != nullptr) connect(mnuredo_, &QAction::triggered, this, [this] { mnuredoClick(); });
-    // The Edit menu shows what can be undone; once it is closed the keys work again whatever it
-    // showed, and a key with nothing to undo beeps.
+    // The Edit menu (EditMenu::refresh) shows what can be undone; once it is closed the keys work
+    // again whatever it showed, and a key with nothing to undo beeps.
     if (auto* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit"))) {
-        connect(edit, &QMenu::aboutToShow, this, [this] {
-            if (mnuundo_ != nullptr) mnuundo_->setEnabled(CanUndo());
-            if (mnuredo_ != nullptr) mnuredo_->setEnabled(CanRedo());
-        });
         connect(edit, &QMenu::aboutToHide, this, [this] {
             for (QAction* item : {mnuundo_, mnuredo_})
-                if (item != nullptr) item->setEnabled(true);
+                if (item != nullptr) item->setEnabled(!workingChart().blnDataLocked);
         });
     }
     auto* undoList = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), &window);
@@ -161,6 +157,8 @@ void UndoRedoControls::mnuredoClick() { oneAction(kRedoList); }
 
 void UndoRedoControls::oneAction(int index) {
     coreState().datLastActivity = LocalNow();
+    // Locked data are not changed, as the drop-down buttons and the Edit menu keep them.
+    if (workingChart().blnDataLocked) return;
     if (!available(index)) {
         windows().messages.Beep();
         return;

@@ -206,6 +206,30 @@ TEST_F(UndoListWindowTest, TheServiceCommandAddsTheStepPositions) {
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("Typing 4!D1"), QStringLiteral("Titles!15")}));
 }
 
+// The Edit menu shows Undo disabled while there is nothing to undo; once the menu is closed,
+// Ctrl+Z undoes what is typed after it. Locked data are never undone.
+TEST_F(UndoListWindowTest, CtrlZWorksAfterTheEditMenuShowedNothingToUndoButNotOnLockedData) {
+    FrmInput& w = startOnRunChart(5);
+    auto* edit = w.findChild<QMenu*>(QStringLiteral("mnuEdit"));
+    auto* undo = w.findChild<QAction*>(QStringLiteral("mnuundo"));
+    edit->popup(QPoint(0, 0));
+    EXPECT_FALSE(undo->isEnabled());
+    edit->hide();
+    type(QStringLiteral("1.5"));
+    QTest::keyClick(w.dataEntry()->editBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(values(1), (std::vector<Single>{0}));
+
+    type(QStringLiteral("2.5"));
+    workingChart().blnDataLocked = true;
+    QTest::keyClick(w.dataEntry()->editBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(values(1), (std::vector<Single>{2.5f})) << "locked after the menu closed";
+    edit->popup(QPoint(0, 0));
+    EXPECT_FALSE(undo->isEnabled());
+    edit->hide();
+    undo->trigger();
+    EXPECT_EQ(values(1), (std::vector<Single>{2.5f}));
+}
+
 // Under Xvfb: the undo list as a user sees it, dragged to its third entry, and the File menu
 // with its recent files.
 TEST_F(UndoListWindowTest, Screenshots) {
