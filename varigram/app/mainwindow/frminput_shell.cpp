@@ -99,7 +99,12 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     resize(1024, 700);
 }
 
-FrmInput::~FrmInput() { StopServingHandOver(); }
+FrmInput::~FrmInput() {
+    StopServingHandOver();
+    // The undo controls watch the window's widgets: they go before the widgets do.
+    delete undoRedo_;
+    undoRedo_ = nullptr;
+}
 
 WindowPorts FrmInput::ports() const {
     WindowPorts p = base_;

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -82,7 +83,8 @@ UndoRedoControls::UndoRedoControls(QMainWindow& window, QWidget* buttonParent) :
     lstUndoRedo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstUndoRedo_->setMouseTracking(true);
     lstUndoRedo_->installEventFilter(this);
-    lstUndoRedo_->viewport()->installEventFilter(this);
+    listViewport_ = lstUndoRedo_->viewport();
+    listViewport_->installEventFilter(this);
     lstUndoRedo_->viewport()->setMouseTracking(true);
     panUndoRedo_ = new QLabel(picUndoRedo_);
     panUndoRedo_->setObjectName(QStringLiteral("panUndoRedo"));
@@ -117,13 +119,15 @@ UndoRedoControls::UndoRedoControls(QMainWindow& window, QWidget* buttonParent) :
     if (auto* editBox = window.findChild<QLineEdit*>(QStringLiteral("txtInput"))) editBox->installEventFilter(this);
     // The service command "undoredo" adds the step positions to the lists.
     if (auto* entry = window.findChild<DataEntryPanel*>()) {
-        entry->serviceWordDone = [this, before = entry->serviceWordDone](const ServiceWordEffects& effects) {
+        entry->serviceWordDone = [self = QPointer<UndoRedoControls>(this),
+                                  before = entry->serviceWordDone](const ServiceWordEffects& effects) {
             if (before) before(effects);
-            if (effects.undoDiagnostics) showPositions = true;
+            if (effects.undoDiagnostics && self) self->showPositions = true;
         };
     }
     // Until the toolbar places them beside its buttons, the two stand at the ribbon's top right.
-    buttonParent->installEventFilter(this);
+    ribbon_ = buttonParent;
+    ribbon_->installEventFilter(this);
     placeAtRibbonEnd();
 }
 
@@ -383,7 +387,7 @@ bool UndoRedoControls::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == buttons_[0]->parentWidget() && type == QEvent::Resize) {
+    if (watched == ribbon_ && type == QEvent::Resize) {
         placeAtRibbonEnd();
         return false;
     }
@@ -391,7 +395,7 @@ bool UndoRedoControls::eventFilter(QObject* watched, QEvent* event) {
         closeList();
         return false;
     }
-    if ((watched == picUndoRedo_ || watched == lstUndoRedo_->viewport()) && listOpen()) {
+    if ((watched == picUndoRedo_ || watched == listViewport_) && listOpen()) {
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
             type != QEvent::MouseButtonRelease)
             return false;

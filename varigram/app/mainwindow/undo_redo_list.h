@@ -66,8 +66,12 @@ private:
 
     QMainWindow& window_;
     QToolButton* buttons_[2] = {};
+    // The event filter compares these with the object watched and calls nothing on them before
+    // it has matched: while the window is destroyed, they may already be gone.
+    QWidget* ribbon_ = nullptr;
     QFrame* picUndoRedo_ = nullptr;
     QListWidget* lstUndoRedo_ = nullptr;
+    QWidget* listViewport_ = nullptr;
     QLabel* panUndoRedo_ = nullptr;
     QTimer* timUndoRedo_ = nullptr;
     QAction* mnuundo_ = nullptr;
