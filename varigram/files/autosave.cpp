@@ -35,11 +35,14 @@ Date& LastAutoSaveTime() {
 
 bool AutosaveDue(const AutosaveConditions& c) {
     if (c.minutes <= 0) return false;
-    if (c.minimised) return false;
     if (!AutosaveMayRun()) return false;
     if (secondsBetween(coreState().datLastActivity, c.now) < 5) return false;
     if (minutesBetween(LastAutoSaveTime(), c.now) < c.minutes) return false;
     if (c.mouseCaptured) return false;
+    // A minimised program keeps its copies up to date: the user who has put it aside may not
+    // come back before the machine goes down. Only a window of its own being active (a dialog
+    // on its way) holds the pass off then.
+    if (c.minimised) return !c.ownWindowActive;
     return c.mainWindowActive;
 }
 

@@ -20,6 +20,7 @@ struct AutosaveConditions {
     bool minimised = false;         // the main window is minimised
     bool mouseCaptured = false;     // a drag or a held button is under way
     bool mainWindowActive = false;  // the main window, not a dialog or another program, is active
+    bool ownWindowActive = false;   // a window of the program (main window, dialog, chart window) is active
     Date now = 0;
 };
 bool AutosaveDue(const AutosaveConditions& conditions);

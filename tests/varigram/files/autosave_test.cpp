@@ -42,6 +42,7 @@ protected:
         AutosaveConditions c;
         c.minutes = 20;
         c.mainWindowActive = true;
+        c.ownWindowActive = true;
         c.now = kNoon;
         return c;
     }
@@ -66,7 +67,12 @@ TEST_F(AutosaveTest, APassIsDueOnlyWhenTheProgramIsIdleAndTheUserHasPaused) {
     const Case cases[] = {
         {"autosave off", [](AutosaveConditions& c) { c.minutes = 0; }},
         {"a negative interval", [](AutosaveConditions& c) { c.minutes = -5; }},
-        {"minimised", [](AutosaveConditions& c) { c.minimised = true; }},
+        {"minimised while a dialog of the program is active",
+         [](AutosaveConditions& c) {
+             c.minimised = true;
+             c.mainWindowActive = false;
+             c.ownWindowActive = true;
+         }},
         {"a command runs", [](AutosaveConditions&) { SetBusyAll(); }},
         {"the chart window is open", [](AutosaveConditions&) { SetBusyPartly(); }},
         {"typing four seconds ago", [](AutosaveConditions&) { coreState().datLastActivity = kNoon - 4 * kSecond; }},
@@ -83,6 +89,13 @@ TEST_F(AutosaveTest, APassIsDueOnlyWhenTheProgramIsIdleAndTheUserHasPaused) {
         LastAutoSaveTime() = kNoon - 20 * 60 * kSecond;
         coreState().datLastActivity = kNoon - 5 * kSecond;
     }
+    // Minimised, the window is not the active one, and the pass goes on while another program
+    // has the focus.
+    AutosaveConditions minimised = due();
+    minimised.minimised = true;
+    minimised.mainWindowActive = false;
+    minimised.ownWindowActive = false;
+    EXPECT_TRUE(AutosaveDue(minimised));
     // Minutes count by their boundaries: 11:40:59 to 12:00:00 crosses 20 of them.
     LastAutoSaveTime() = kNoon - (19 * 60 + 1) * kSecond;
     EXPECT_TRUE(AutosaveDue(due()));

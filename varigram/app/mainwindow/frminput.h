@@ -108,7 +108,7 @@ public:
 
     // ---- Chart files ----
     // Opens a chart file as File > Open does and sets the window up for it (lngErrorCode 0 when
-    // it was opened); a second start's hand-over opens through here.
+    // it was opened).
     void OpenChartFileByName(const std::string& fileName);
     FrmInputFiles* files() const { return files_; }
     UndoRedoControls* undoRedo() const { return undoRedo_; }
@@ -120,8 +120,9 @@ public:
     // The server that start-up claimed: served from the end of the window's load to its unload.
     // Without one (a batch run, copies side by side) nothing is served.
     void SetHandOverServer(HandOverServer* server);
-    // Reads a chart file into the working chart as File > Open does.
-    void OpenChartFileAsUser(const std::string& fileName);
+    // Reads a chart file that a second start handed over into the working chart, with the reading
+    // of File > Open; the hand-over picks its slot and sets the window up itself.
+    void ReadHandedChartFile(const std::string& fileName);
 
     // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }

@@ -83,6 +83,7 @@ void FrmInputFiles::autosaveTick() {
     conditions.minimised = window_.isMinimized();
     conditions.mouseCaptured = QWidget::mouseGrabber() != nullptr || QApplication::mouseButtons() != Qt::NoButton;
     conditions.mainWindowActive = QApplication::activeWindow() == &window_;
+    conditions.ownWindowActive = QApplication::activeWindow() != nullptr;
     conditions.now = LocalNow();
     if (!AutosaveDue(conditions)) return;
     RunAutosavePass(conditions.now, [this](bool autosaving) {

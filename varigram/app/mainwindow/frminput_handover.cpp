@@ -37,7 +37,7 @@ public:
         window_.cmdmaxTag_ = QStringLiteral("ddeopen");
         if (QWidget* chartWindow = openChartWindow()) chartWindow->close();
     }
-    void OpenChartFile(const std::string& fileName) override { window_.OpenChartFileAsUser(fileName); }
+    void OpenChartFile(const std::string& fileName) override { window_.ReadHandedChartFile(fileName); }
     void EnableChartTabs() override { window_.tabStrip_->setEnabled(true); }
     void RecordUserAction() override { coreState().datLastActivity = LocalNow(); }
     void DoNow(const std::string& word) override { window_.DoNow(word); }
@@ -55,7 +55,7 @@ private:
 
 void FrmInput::SetHandOverServer(HandOverServer* server) { handOverServer_ = server; }
 
-void FrmInput::OpenChartFileAsUser(const std::string& fileName) {
+void FrmInput::ReadHandedChartFile(const std::string& fileName) {
     Integer warnings = 0;
     host_.OpenChartFile(fileName, warnings, true, false, false);
 }

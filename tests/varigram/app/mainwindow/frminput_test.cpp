@@ -117,7 +117,8 @@ TEST_F(MainWindowTest, TheCloseBoxBecomesExitWhichWritesTheSettingsAndEnds) {
     w.close();
     EXPECT_TRUE(w.isVisible());  // the close is deferred
     EXPECT_EQ(w.deferredCount(), 1u);
-    QTRY_COMPARE(shutDowns, 1);
+    // Qt's QTRY_ macros only return from the test body; a GoogleTest check must fail it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shutDowns == 1; })) << shutDowns;
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(GetSetting("Varigram", "StartUp", "SaveChanges"), "Yes");
     EXPECT_EQ(GetSetting("Varigram", "StartUp", "DrawDefaultAddOnChart"), "-1");
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, TwoDeferredWordsPostedAtOnceBothRun) {
     FrmInput& w = start();
     w.DoNow("paint");
     w.DoNow("EXIT");
-    QTRY_COMPARE(shutDowns, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shutDowns == 1; })) << shutDowns;
     EXPECT_TRUE(host.sawText("Unknown DoNow command: paint"));
 }
 
