@@ -10,6 +10,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/number_formats.h"
 #include "varigram/model/reference_lines.h"
+#include "varigram/panels/logic/capability_indices.h"
 #include "varigram/panels/logic/limits_table.h"
 #include "varigram/panels/logic/normal_cdf.h"
 #include "varigram/stats/chart_types.h"
@@ -64,21 +65,19 @@ ColumnFigures figuresOf(const WorkingChart& c, const PanelContext& ctx, Integer 
         f.cp = "n/a";
         if (upper || lower) f.cpk = f.z = "n/a";
     } else {
+        const std::optional<CapabilityIndices> indices = ComputeCapabilityIndices(c, k, mean, *sigma);
         if (!(upper && lower))
             f.cp = "n/a";
-        else if (*sigma == 0)
-            f.cp = "INF";
+        else if (!indices)
+            f.cp = "INF";  // no spread
         else
-            f.cp = FormatTwoDecimals(static_cast<Single>((usl - lsl) / 6 / *sigma));
+            f.cp = FormatTwoDecimals(static_cast<Single>(*indices->cp));
 
-        if (*sigma == 0 || !(upper || lower)) {
-            if (upper || lower) f.cpk = f.z = "INF";
-        } else {
-            const double cpkUpper = (usl - mean) / 3 / *sigma;
-            const double cpkLower = (mean - lsl) / 3 / *sigma;
-            const double cpk = upper && lower ? std::min(cpkUpper, cpkLower) : (upper ? cpkUpper : cpkLower);
-            f.cpk = FormatTwoDecimals(static_cast<Single>(cpk));
-            f.z = FormatTwoDecimals(static_cast<Single>(3 * static_cast<Single>(cpk)));
+        if (indices) {
+            f.cpk = FormatTwoDecimals(static_cast<Single>(indices->cpk));
+            f.z = FormatTwoDecimals(static_cast<Single>(indices->zFactor));
+        } else if (upper || lower) {
+            f.cpk = f.z = "INF";
         }
     }
 
