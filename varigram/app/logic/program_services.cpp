@@ -10,6 +10,7 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/model_services.h"
+#include "varigram/panels/logic/management_info.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/subgroup_stats.h"
 #include "varigram/undo/undo_history.h"
@@ -33,9 +34,12 @@ void InstallProgramServices() {
     });
 
     fileCommandServices().readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
+
+    InstallManagementInfoDrawing();
 }
 
 void ResetProgramServices() {
+    RemoveManagementInfoDrawing();
     resetFileCommandServices();
     resetModelServices();
     setCyclicAddOnReader({});

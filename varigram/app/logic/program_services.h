@@ -1,6 +1,7 @@
 // The services that the subsystems below declare and the program fills, installed in one place
 // at start-up: what the chart model asks of the statistics, the add-on data and the undo history,
-// the undo history's temporary files, and the chart files' add-on data.
+// the undo history's temporary files, the chart files' add-on data, and the management-information
+// add-on's title line and panel in the chart drawing.
 #pragma once
 
 namespace vg {
