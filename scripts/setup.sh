@@ -8,7 +8,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 
 packages=(
-  cmake ninja-build ccache g++ pkg-config clang-format
+  cmake ninja-build ccache g++ lld pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc libgl-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
   libgtest-dev libgmock-dev libbenchmark-dev
