@@ -5,12 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace vg {
+// HtmlEscape: one escaping for every text that goes into a page (the chart drawing's point
+// information uses it too).
+#include "runtime/html_escape.h"
 
-// The text with & < > " ' written as character references and every character beyond ASCII
-// as its numeric reference, so that the page reads the same in any character set. Invalid
-// UTF-8 bytes are written as the Windows-1252 characters they stand for.
-std::string HtmlEscape(std::string_view text);
+namespace vg {
 
 // A file's name or path as a link target: "%", "#" and "?" percent-encoded (they would begin a
 // query or a fragment), then escaped as HtmlEscape does.
