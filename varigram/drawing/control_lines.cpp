@@ -316,9 +316,17 @@ void ControlLines::draw() {
 
 }  // namespace
 
+bool CyclicLimitsInForce(DrawChartCall& call) {
+    if (!call.cyclicLimits) {
+        // Slot data it cannot read is reported once for the chart's data, not at every drawing.
+        WithNoticesOncePerChartData([&] { call.cyclicLimits = ReadCyclicAddOnInfo(workingChart()) != 0; });
+    }
+    return call.cyclicLimits.value_or(false);
+}
+
 void DrawControlLines(DrawChartCall& call, Integer firstPoint, Integer lastPoint, Integer part, Single u,
                       Long bandColour) {
-    if (!call.cyclicLimits) call.cyclicLimits = ReadCyclicAddOnInfo(workingChart()) != 0;
+    CyclicLimitsInForce(call);
     ControlLines(call, firstPoint, lastPoint, part, u, bandColour).draw();
 }
 

@@ -141,17 +141,23 @@ void EvaluateData(DrawChartCall& call) {
     });
 }
 
+void WithNoticesOncePerChartData(const std::function<void()>& work) {
+    Windows in = windows();
+    OncePerChartMessages filtered(in.messages, coreState().intCurrentChartSlot, workingChart());
+    ScopedWindowPorts ports({&filtered, &in.view, &in.menus, &in.progress});
+    work();
+}
+
 void RecalculateForDrawing(DrawChartCall& call) {
     call.at("DGE Evaluating Data - call statminmax");
     WorkingChart& c = workingChart();
     call.attempt([&] {
         // The limits of the present data; a notice it raises shows once for these data.
-        Windows in = windows();
-        OncePerChartMessages filtered(in.messages, coreState().intCurrentChartSlot, c);
-        ScopedWindowPorts ports({&filtered, &in.view, &in.menus, &in.progress});
-        const Integer part = c.GType;
-        RecalculateWithAutoScales(c, kRecalcLimits);
-        c.GType = part;
+        WithNoticesOncePerChartData([&] {
+            const Integer part = c.GType;
+            RecalculateWithAutoScales(c, kRecalcLimits);
+            c.GType = part;
+        });
     });
     call.attempt([&] {
         const MultiChartsShowView& several = multiChartsShow();
@@ -177,7 +183,7 @@ void RecalculateForDrawing(DrawChartCall& call) {
         c.blnMaxScaleValueAuto[part] = false;
         c.blnMinScaleValueAuto[part] = false;
     });
-    // The thumbnail's significance colours come with the thumbnail chart.
+    if (drawingState().blnThumbnail) call.attempt([&] { SetThumbnailSignificanceColours(call); });
 }
 
 void CallAddOnSymbols(DrawChartCall& call) {

@@ -26,7 +26,7 @@ namespace {
 constexpr int kErrorReportMilliseconds = 65535;
 
 // The steps that draw a chart part once its layout stands, in their order. A step without a
-// body is a chart element not drawn yet; its location text still marks its place.
+// body only marks its place for the error report.
 struct PartDrawingStep {
     const char* location;
     std::function<void(DrawChartCall&)> draw;
@@ -41,14 +41,14 @@ const std::vector<PartDrawingStep>& partDrawingSteps() {
         {"DGE printing scale", DrawScaleNumbers},
         {"DGE setting haxl font", DrawMainLoop},
         {"DGE done main loop,endvert", DrawSymbolsStep},
-        {"drawing superimpose", nullptr},
-        {"DGE horizontal axis title", nullptr},
-        {"DGE dot plot", nullptr},
-        {"DGE print info", nullptr},
-        {"DGE alignment comment", nullptr},
-        {"DGE manegement info", nullptr},
-        {"DGE graph text", nullptr},
-        {"weighted printing", nullptr},
+        {"drawing superimpose", DrawSuperimposedStep},
+        {"DGE horizontal axis title", PrintHorizontalAxisTitle},
+        {"DGE dot plot", DrawDotPlotAndBottomComment},
+        {"DGE print info", PrintStatisticsText},
+        {"DGE alignment comment", PrintAlignedLimitsNote},
+        {"DGE manegement info", DrawManagementPanel},
+        {"DGE graph text", DrawGraphTextsStep},
+        {"weighted printing", DrawLineEndLabels},
     };
     return steps;
 }
@@ -56,8 +56,8 @@ const std::vector<PartDrawingStep>& partDrawingSteps() {
 // The steps that run once after the chart parts, before the frame is drawn again.
 const std::vector<PartDrawingStep>& closingSteps() {
     static const std::vector<PartDrawingStep> steps = {
-        {"DGE file stats", nullptr},
-        {"DGE comments", nullptr},
+        {"DGE file stats", PrintFileStatsAndThumbnailTitle},
+        {"DGE comments", DrawCommentsAndLegend},
     };
     return steps;
 }

@@ -79,6 +79,8 @@ public:
     bool blnImposedScale = false;
     Long backgroundColour = 0;
     Long bandColour = 0;
+    // A thumbnail's significance: 1 red, 2 green, anything else none.
+    Long significance = 0;
     Integer thumbnailLabelMode = 2;
     bool questionMarksRight = false;
     bool addDataToLabels = false;
@@ -106,6 +108,8 @@ public:
     Integer printFooterTop = 0;
     bool managementPanel = false;
     Single managementPanelTop = 0;
+    Single managementPanelMaxHeight = 0;  // the half graph height the panel was measured with
+    Integer thumbnailTitleTop = 0;
     bool statsAtBottom[2] = {false, false};
     Integer statsLines[2] = {4, 4};
     Single statsTop[2] = {0, 0};

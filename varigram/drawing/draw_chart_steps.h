@@ -1,6 +1,7 @@
 // The layout steps of DrawChart, in the order it runs them; each works on the call's state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,44 @@ void DrawMainLoop(DrawChartCall& call);
 // The rule under labels that carry values, and every point's symbol and its place in the
 // symbol positions.
 void DrawSymbolsStep(DrawChartCall& call);
+
+// The thumbnail's background and band colours from its significance (the chart's own choice,
+// else the diagnostic add-on's).
+void SetThumbnailSignificanceColours(DrawChartCall& call);
+// Whether the chart's cyclic-limits add-on slot switches cyclic limits on; read once per
+// drawing, and slot data it cannot read is reported once for the chart's data.
+bool CyclicLimitsInForce(DrawChartCall& call);
+// Runs the work with its message boxes passed on only when the current chart has not shown
+// the same box for the same data before (at an earlier drawing or earlier in this one).
+void WithNoticesOncePerChartData(const std::function<void()>& work);
+
+// ---- What the footer adds to a chart part, in the order it is drawn ----
+// The other charts of the superimposed view over this part.
+void DrawSuperimposedStep(DrawChartCall& call);
+void PrintHorizontalAxisTitle(DrawChartCall& call);
+// The dot plot beside the part with its caption; then the bottom comment.
+void DrawDotPlotAndBottomComment(DrawChartCall& call);
+// The statistics text under the part.
+void PrintStatisticsText(DrawChartCall& call);
+// The note that the centre line and the control limits are aligned.
+void PrintAlignedLimitsNote(DrawChartCall& call);
+void DrawManagementPanel(DrawChartCall& call);
+void DrawGraphTextsStep(DrawChartCall& call);
+// The labels at the ends of the control, sigma, tolerance and reference lines, placed where
+// the part is least crowded; the text placement grid of the part ends with them.
+void DrawLineEndLabels(DrawChartCall& call);
+
+// ---- After the chart parts ----
+// The file statistics line under a printed chart; a thumbnail's title strip.
+void PrintFileStatsAndThumbnailTitle(DrawChartCall& call);
+// The comment markers under the commented points, and the superimposed view's legend.
+void DrawCommentsAndLegend(DrawChartCall& call);
+// One comment marker under each point from firstPoint to lastPoint that carries a comment (a
+// sub-group chart: any value of the sub-group), in the row under the labels.
+void DrawCommentMarkers(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Long background);
+// The marker painted on the screen: a small page with a folded corner, as high as the comment
+// row's marker, its cut corner in the background colour.
+Picture CommentMarkerPicture(Long background);
 
 // The label frequency: every how many points a label fits, given the room one label needs
 // along the axis, the axis length, the points shown and the label type; bounded by the

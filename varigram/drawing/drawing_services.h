@@ -1,7 +1,8 @@
 // What the chart drawing asks of subsystems that are not part of it: the add-on contract (the
-// symbols add-on, an add-on's default picture), the statistics and management-information
-// panels and the superimposed view's legend. Each is a hook that the owning subsystem installs;
-// a hook left empty means the subsystem has nothing to give, and the drawing goes on without it.
+// symbols add-on, an add-on's default picture, the diagnostic add-on's significance), the
+// statistics and management-information panels, and the regional settings' long date and
+// time. Each is a hook that the owning subsystem installs; a hook left empty means the
+// subsystem has nothing to give, and the drawing goes on without it.
 #pragma once
 
 #include <functional>
@@ -34,8 +35,17 @@ struct ChartDrawingServices {
     // when the labels are not dates. None: the labels are never read as dates.
     std::function<Integer()> checkDateLabels;
 
-    // The superimposed view's legend: its height (drawn from top unless measureOnly).
-    std::function<Single(DrawingTarget&, bool measureOnly, Single top)> superimposedLegend;
+    // The statistics text of the current chart part for splits firstSplit to lastSplit (-1:
+    // all) from y = top, fitted to the width.
+    std::function<void(DrawingTarget&, Integer firstSplit, Integer lastSplit, Single top, Single width)> drawStatsPanel;
+
+    // The significance of the chart's last points as the diagnostic add-on's data give it: 1
+    // red, 2 green, anything else none. None: no significance.
+    std::function<Long()> significanceFromDiagnostic;
+
+    // A date and time in the regional settings' long forms ("long date", a blank, "long
+    // time"). None: the English forms of the runtime.
+    std::function<std::string(Date)> longDateAndTime;
 };
 
 ChartDrawingServices& chartDrawingServices();

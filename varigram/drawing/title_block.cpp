@@ -14,6 +14,7 @@
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/primitives.h"
+#include "varigram/drawing/superimposed_charts.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/reference_lines.h"
 #include "varigram/model/working_chart.h"
@@ -69,7 +70,13 @@ void printTitleTexts(DrawChartCall& call, const std::string& title) {
     FitFontSizeToWidth(t, title, titleWidth(), -1);
     const double unit = Int(g.intTitleBlockHeight / 16.0);
     const double x = Int((c.GraphWdth - t.TextWidth(title) - 6 * unit) / 2);
-    PrintTextAt(t, ToCoordinate(x + 3 * unit), ToCoordinate(c.GraphTop + 2 * unit), title, c.TitleCol);
+    Long colour = c.TitleCol;
+    // A significant thumbnail in black and white shows its title white on black.
+    if ((call.significance == 1 || call.significance == 2) && drawingState().blnBlackAndWhite) {
+        fillBox(t, x + 3 * unit, c.GraphTop + 2 * unit, g.intTitleBlockWidth, g.intTitleBlockHeight, kBlack);
+        colour = kWhite;
+    }
+    PrintTextAt(t, ToCoordinate(x + 3 * unit), ToCoordinate(c.GraphTop + 2 * unit), title, colour);
     if (call.subTitle.empty()) return;
     const Integer y2 = CInt(c.GraphTop + 2 * unit + t.TextHeight(title));
     smallerBy2(t);
@@ -289,7 +296,7 @@ void PrintTitleAndReserveFooter(DrawChartCall& call) {
     });
     call.attempt([&] {
         if (!superimposeCharts().blnInUse) return;
-        const Single legend = services.superimposedLegend ? services.superimposedLegend(t, true, 0) : 0;
+        const Single legend = DrawSuperimposedLegend(t, true, 0);
         c.GraphBot = CInt(c.GraphBot - legend - g.intHalfCharHeight);
         call.legendTop = c.GraphBot;
         g.sngFooterTop = c.GraphBot;
@@ -304,12 +311,14 @@ void PrintTitleAndReserveFooter(DrawChartCall& call) {
         if (!s.blnThumbnail) return;
         c.GraphBot = static_cast<Integer>(c.GraphBot - text.intThumbnailTitleLineHeight);
         g.sngFooterTop = c.GraphBot;
+        call.thumbnailTitleTop = c.GraphBot;
     });
     call.attempt([&] {
         call.managementPanel = !s.blnThumbnail && services.managementInfoShown && services.managementInfoShown();
         if (!call.managementPanel || !services.drawManagementInfo) return;
+        call.managementPanelMaxHeight = (c.GraphBot - c.GraphTop) / 2.0f;
         const Single height = services.drawManagementInfo(
-            t, (c.GraphBot - c.GraphTop) / 2.0f, static_cast<Single>(c.GraphWdth - 4 * g.intHalfCharWidth), true);
+            t, call.managementPanelMaxHeight, static_cast<Single>(c.GraphWdth - 4 * g.intHalfCharWidth), true);
         c.GraphBot = static_cast<Integer>(c.GraphBot - CInt(height));
         g.sngFooterTop = c.GraphBot;
         call.managementPanelTop = c.GraphBot;

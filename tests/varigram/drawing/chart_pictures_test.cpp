@@ -91,6 +91,8 @@ TEST_F(ChartPictures, SplitsExtraValuesMissingValueZeroReferenceAndTolerance) {
     c.intTolUntilHaxL[1] = -1;
     useChart(std::move(c), "Splits, extra values and a missing value");
     chart().lngLowTolColour[1] = RGBColour(255, 128, 0);
+    // The lines are read whole: no values at their ends, whose labels would wipe them there.
+    chart().intShowStats = 32;
     const QImage& picture = drawAndSave("draw-chart-splits.png", true);
     const WorkingChart& w = chart();
 

@@ -12,9 +12,7 @@ namespace vg::testing {
 
 // Labels are the prefix and the point's number from 1; the title and the axis titles are set,
 // every font is arial (title 12, axis titles 10, the rest 8.25 points).
-inline WorkingChart chartToDraw(Integer type, const std::vector<Single>& values, const std::string& labelPrefix,
-                                const std::string& title) {
-    WorkingChart c = makeChart(type, values);
+inline WorkingChart readyToDraw(WorkingChart c, const std::string& labelPrefix, const std::string& title) {
     for (Long i = 0; i <= c.GVMax; ++i) c.HAxL[i] = labelPrefix + std::to_string(i + 1);
     c.Title[0] = title;
     c.Title[1] = "Ranges";
@@ -30,6 +28,11 @@ inline WorkingChart chartToDraw(Integer type, const std::vector<Single>& values,
     RecalculateWithAutoScales(c, kRecalcFreshScale + kRecalcLimits);
     c.GType = 0;
     return c;
+}
+
+inline WorkingChart chartToDraw(Integer type, const std::vector<Single>& values, const std::string& labelPrefix,
+                                const std::string& title) {
+    return readyToDraw(makeChart(type, values), labelPrefix, title);
 }
 
 }  // namespace vg::testing

@@ -179,7 +179,10 @@ TEST_F(PlacedLabelsTest, LabelsAlongALineKeepOffEachOtherAndOffTheDataLine) {
     }
     Integer first = 0, last = -1;
     DrawChart(picture, first, last, {});
-    ASSERT_TRUE(chartGeometry().blnGridInUse);
+    // The grid goes out of use with the part's own labels; its cells stay as the part left
+    // them, and are used again here.
+    ASSERT_FALSE(chartGeometry().blnGridInUse);
+    chartGeometry().blnGridInUse = true;
 
     const PlacedLabel one = PlaceLineLabel(picture, 0, 10, 0, 10, "Target=10", "h");
     const PlacedLabel two = PlaceLineLabel(picture, 0, 10, 0, 10, "Lower=10", "h");
