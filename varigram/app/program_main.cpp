@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTime>
@@ -23,6 +24,7 @@
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/dates.h"
 #include "runtime/locale.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/paths/relative_paths.h"
@@ -34,6 +36,7 @@
 #include "varigram/app/logic/shutdown.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/drawing/drawing_services.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -134,6 +137,16 @@ void setLocaleFromSystem() {
     setUserLocale(l);
 }
 
+// The file statistics line of a printed chart gives its dates in the system's long forms.
+void installLongDatesFromSystem() {
+    chartDrawingServices().longDateAndTime = [](Date d) {
+        const QLocale system = QLocale::system();
+        const QString date = system.toString(QDate(Year(d), Month(d), Day(d)), QLocale::LongFormat);
+        const QString time = system.toString(QTime(Hour(d), Minute(d), Second(d)), QLocale::LongFormat);
+        return (date + QLatin1Char(' ') + time).toStdString();
+    };
+}
+
 }  // namespace
 
 int RunVarigram(int argc, char** argv) {
@@ -186,6 +199,7 @@ int RunVarigram(int argc, char** argv) {
     coreState().blnNeedsRedraw = 0;
 
     InstallProgramServices();
+    installLongDatesFromSystem();
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);
 
     bool ended = false;

@@ -8,12 +8,18 @@
 #include "platform/shell/temp_files.h"
 #include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/drawing/chart_fonts.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/drawing_services.h"
+#include "varigram/drawing/thumbnail_chart.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/model_services.h"
 #include "varigram/panels/logic/management_info.h"
+#include "varigram/panels/logic/stats_panel.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/subgroup_stats.h"
 #include "varigram/undo/undo_history.h"
+#include "varigram/web/logic/micro_chart_images.h"
 
 namespace vg {
 
@@ -36,10 +42,21 @@ void InstallProgramServices() {
     fileCommandServices().readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
 
     InstallManagementInfoDrawing();
+    // The chart drawing prints the statistics panel under a chart part in the statistics font.
+    chartDrawingServices().drawStatsPanel = [](DrawingTarget& target, Integer firstSplit, Integer lastSplit, Single top,
+                                               Single width) {
+        const StatsPanelMeasures measures{static_cast<Single>(chartTextMeasures().intStatsLineHeight),
+                                          static_cast<Single>(chartGeometry().intHalfCharWidth)};
+        DrawStatsPanel(target, firstSplit, lastSplit, top, width, measures);
+    };
+    // Micro charts are the drawing's thumbnails, bold when double-sized.
+    setMicroChartDrawer([](DrawingTarget& target, bool doubleSize) { DrawThumbnailChart(target, doubleSize); });
 }
 
 void ResetProgramServices() {
     RemoveManagementInfoDrawing();
+    setMicroChartDrawer(nullptr);
+    resetChartDrawingServices();
     resetFileCommandServices();
     resetModelServices();
     setCyclicAddOnReader({});
