@@ -16,6 +16,8 @@ packages=(
   fonts-liberation2 xvfb xauth x11-utils xclip xdg-utils libglib2.0-bin shared-mime-info desktop-file-utils
   # the web page tests open pages in headless Chromium
   chromium
+  # the printing tests read their PDF files back and render them
+  poppler-utils
 )
 
 missing=()
