@@ -6,6 +6,7 @@
 
 #include "tests/support/file_size_limit.h"
 #include "tests/varigram/undo/undo_test_support.h"
+#include "varigram/undo/step_descriptions.h"
 #include "varigram/undo/undo_payloads.h"
 
 namespace vg::testing {
@@ -63,6 +64,22 @@ TEST_F(UndoFiles, StepRecordsChainFromPosition15AndEndInAZero) {
     EXPECT_EQ(history().lngUndoPreviousPos, 15);
     EXPECT_EQ(history().lngUndoNextPos, end);
     EXPECT_TRUE(CanUndo());
+}
+
+TEST_F(UndoFiles, TheStepsAreNamedNextFirstWithTheirRecordsPlaces) {
+    EXPECT_FALSE(NextStepDescription(0));
+    EXPECT_TRUE(StepDescriptions(1).empty());
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    AddUndoStep("Titles", kUndoTitles);
+    const std::vector<StepDescription> steps = StepDescriptions(0);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].description, "Titles");
+    EXPECT_EQ(steps[0].position, history().lngUndoCurrentPos);
+    EXPECT_EQ(steps[1].description, "Dot Plot");
+    EXPECT_EQ(steps[1].position, 15);
+    UndoActions(1);
+    EXPECT_EQ(NextStepDescription(0)->description, "Dot Plot");
+    EXPECT_EQ(NextStepDescription(1)->description, "Titles");
 }
 
 TEST_F(UndoFiles, NewChangeEndsTheRedoHistory) {
