@@ -9,7 +9,8 @@
 // frminput_edit.cpp (the Edit menu on the grid and the selection refresh) and
 // frminput_handover.cpp (what a second start of the program hands over); chart files
 // (FrmInputFiles, frminput_files.h) and the undo controls (undo_redo_list.h) are objects of their
-// own.
+// own. The toolbar, the info ribbon, the grid's mouse, the comment box, the label editor, the
+// option commands and the keys are parts of their own (frminput_tools.h).
 #pragma once
 
 #include <QMainWindow>
@@ -42,6 +43,7 @@ struct AppState;
 class ChartTabStrip;
 class DataEntryPanel;
 class FrmInputFiles;
+class FrmInputTools;
 class UndoRedoControls;
 class HandOverServer;
 class MainWindowHandOver;
@@ -130,6 +132,8 @@ public:
     QTimer* autoSaveTimer() const { return timAutoSave_; }
     bool paretoAddOnPresent() const { return paretoAddOnPresent_; }
     const MainWindowSettings& windowSettings() const { return settings_; }
+    // The toolbar, info ribbon, grid mouse, comments, label editor, option commands and keys.
+    FrmInputTools& tools() const { return *tools_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -141,6 +145,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class FrmInputComments;
+    friend class FrmInputGridMouse;
+    friend class FrmInputInfoRibbon;
+    friend class FrmInputKeys;
+    friend class FrmInputLabels;
+    friend class FrmInputOptions;
+    friend class FrmInputToolbar;
+
     // frminput_shell.cpp
     void buildPanes();
     void FormActivate();
@@ -247,6 +259,7 @@ private:
 
     FrmInputFiles* files_ = nullptr;
     UndoRedoControls* undoRedo_ = nullptr;
+    std::unique_ptr<FrmInputTools> tools_;
 };
 
 // The program's icon, drawn once.

@@ -13,6 +13,7 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -61,9 +62,11 @@ void FrmInput::ArrangePanels() {
     const LayoutInput in = layoutInput();
     panribbon_->setGeometry(0, 0, centralWidget()->width(), px(in.ribbonHeight));
     const Single t = state_.options.ViewToolbar ? 585 : 75;
-    PlaceEditBox(dataEntry_, 8, px(t));
-    cmdpareto_->move(px(8 * kTwipsPerPixel + 3600), px(t + 15));
-    chkUserLabels_->move(px(8 * kTwipsPerPixel + 5200), px(t + 75));
+    // The data-entry row: Data Missing and Query Data, then the edit box.
+    PlaceEditBox(dataEntry_, px(kEditPanelLeft), px(t));
+    cmdpareto_->move(px(kEditPanelLeft + 3600), px(t + 15));
+    chkUserLabels_->move(px(kEditPanelLeft + 5200), px(t + 75));
+    tools_->ribbonArranged(t, state_.options.ViewToolbar);
     gridLayout_ = ArrangeGridPanel(in, metrics_);
     place(pangrid_, gridLayout_.pangrid);
     place(fgSplit_, gridLayout_.fgSplit);

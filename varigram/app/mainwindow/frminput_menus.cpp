@@ -71,9 +71,7 @@ void FrmInput::buildMenus() {
     mnuParetoCategory_ = addItem(options, "mnuParetoCategory", tr("Pareto Category to C&hart ..."));
     mnuimport_ = addItem(options, "mnuimport", tr("&Import ..."));
     mnuParetoSeparator_ = options->addSeparator();
-    QAction* customise = addItem(options, "mnucustomise", tr("C&ustomise ..."), true);
-    connect(customise, &QAction::triggered, this,
-            [this] { ShowCustomiseDialog(this, -1, [this] { ArrangePanels(); }); });
+    addItem(options, "mnucustomise", tr("C&ustomise ..."));
 
     QMenu* type = addMenu("mnutype", tr("Chart &Type"));
     addItem(type, "mnuChartTypeChange", tr("&Change ..."));

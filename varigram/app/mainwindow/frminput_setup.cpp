@@ -15,6 +15,7 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/addon_menu.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/model/working_chart.h"
 
@@ -74,8 +75,9 @@ void FrmInput::Setup(bool keepGridPosition) {
         steps.step([&] { ArrangePanels(); });
         steps.step([&] { ArrangeSideGraph(); });
     }
-    // 15: status bar and caption.
+    // 15: status bar and caption; the toolbar's faces and the label editor follow the chart.
     steps.step([&] { ShowChartInfo(false); });
+    steps.step([&] { tools_->chartSetUp(); });
     // 17 and 18: everything shown again.
     WindowBusy = false;
     gridPlace_->setUpdatesEnabled(true);

@@ -28,6 +28,7 @@
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/app/mainwindow/logic/web_quality_question.h"
 #include "varigram/app/mainwindow/main_window_placement.h"
@@ -96,6 +97,8 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     timAdd_->setObjectName(QStringLiteral("timAdd"));
     files_->connectWindow();
     undoRedo_ = new UndoRedoControls(*this, panribbon_);
+    tools_ = std::make_unique<FrmInputTools>(*this);
+    tools_->build();
     resize(1024, 700);
 }
 

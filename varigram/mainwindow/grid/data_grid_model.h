@@ -32,6 +32,8 @@ public:
     static Long gridRow(const QModelIndex& index) { return Long(index.row()) + 1; }
     static Long gridCol(const QModelIndex& index) { return Long(index.column()) + 1; }
     QModelIndex indexOfCell(Long row, Long col) const { return index(int(row - 1), int(col - 1)); }
+    // The width of the comment mark that commented cells show at their right.
+    int commentMarkWidth() const { return commentMark_.width(); }
 
 private:
     GridMap map_;

@@ -1,0 +1,228 @@
+// The option, chart and help commands of the main window's menus, and the window's keys.
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "platform/settings/user_settings.h"
+#include "tests/varigram/app/mainwindow/tools_fixture.h"
+#include "varigram/model/core_state.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg::testing {
+namespace {
+
+class CommandsTest : public ToolsTest {
+protected:
+    QAction* item(const char* name) { return find<QAction>(QLatin1String(name)); }
+    void openOptionsMenu() { Q_EMIT find<QMenu>(QStringLiteral("mnuOptions"))->aboutToShow(); }
+    // A key pressed while the grid has the focus.
+    void gridKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        grid()->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(grid(), key, modifiers);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(CommandsTest, ReverseScaleTwiceLeavesTwoUndoSteps) {
+    open({1, 2, 3});
+    item("mnuOptionsReverseScale")->trigger();
+    EXPECT_TRUE(workingChart().blnScaleReversed);
+    item("mnuOptionsReverseScale")->trigger();
+    EXPECT_FALSE(workingChart().blnScaleReversed);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"Reverse Scale", "Reverse Scale"}));
+    EXPECT_TRUE(workingChart().blnChartChanged);
+}
+
+TEST_F(CommandsTest, TheOptionsMenuChecksTheChartsSettingsAndGreysTheDataItemsWhileLocked) {
+    open({1, 2, 3}, [](WorkingChart& c) {
+        c.DPFlag = kTrue;
+        c.blnDataLocked = true;
+    });
+    openOptionsMenu();
+    EXPECT_TRUE(item("mnuDotPlot")->isChecked());
+    EXPECT_FALSE(item("mnuDotPlot")->isEnabled());
+    EXPECT_FALSE(item("mnulclneg")->isEnabled());
+    EXPECT_TRUE(item("mnuOptionsReverseScale")->isEnabled());
+    EXPECT_FALSE(item("mnuoptdec_0")->isEnabled());
+    EXPECT_FALSE(find<QMenu>(QStringLiteral("mnuoptdecMenu"))->menuAction()->isVisible());
+    EXPECT_EQ(item("mnuPareto")->text(), QStringLiteral("Paret&o ..."));
+}
+
+TEST_F(CommandsTest, DotPlotAndLclNegativeToggleUnderTheirOwnSteps) {
+    open({1, 2, 3});
+    item("mnuDotPlot")->trigger();
+    item("mnulclneg")->trigger();
+    EXPECT_NE(workingChart().DPFlag, 0);
+    EXPECT_NE(workingChart().NegLcl, 0);
+    EXPECT_EQ(steps(), (std::vector<std::string>{"LCL Negative", "Dot Plot"}));
+}
+
+TEST_F(CommandsTest, RefusalsAndWindowsStillToComeSaySoAndLeaveTheProgramIdle) {
+    open({1, 2, 3});
+    item("mnuOptionsToleranceLines")->trigger();  // a run chart has no capability study
+    item("mnuChartHarmonise")->trigger();
+    item("mnuscatterplot")->trigger();
+    const std::vector<std::string> shown = prompts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].substr(0, 18), "Capbility Studies ");
+    EXPECT_EQ(shown[1], "The Harmonise Charts window is not part of this version of Varigram yet.");
+    EXPECT_EQ(shown[2], "The Scatter Plot window is not part of this version of Varigram yet.");
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(CommandsTest, GraphTextRefusesAChartWithTooLittleData) {
+    open({1}, [](WorkingChart& c) { c.XDataI[0] = 0; });
+    item("mnugraphtext")->trigger();
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(prompts()[0].substr(0, 42), "You have attempted to alter the graph text");
+}
+
+TEST_F(CommandsTest, DecliningToCancelParetoRecordsNothing) {
+    open({1, 2, 3}, [](WorkingChart& c) {
+        c.ParetoNumber = 2;
+        ResizeChartArrays(c);
+    });
+    openOptionsMenu();
+    EXPECT_EQ(item("mnuPareto")->text(), QStringLiteral("No Paret&o ..."));
+    host.answers = {7};
+    item("mnuPareto")->trigger();
+    EXPECT_EQ(workingChart().ParetoNumber, 2);
+    EXPECT_TRUE(steps().empty());
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(prompts()[0], "Cancelling Pareto will cause your data to be lost. Continue?");
+    EXPECT_EQ(host.boxes[0].buttons, 4 + 256);
+    host.answers = {6};
+    item("mnuPareto")->trigger();
+    EXPECT_EQ(workingChart().ParetoNumber, 0);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Pareto changes"});
+}
+
+TEST_F(CommandsTest, HelpDocumentsOpenFromTheDocumentsFolderBesideTheProgram) {
+    open({1, 2, 3});
+    appState().ProgramFolder = folder + "/";
+    std::filesystem::create_directories(folder + "/Documents");
+    file("Documents/Varigram v4 Manual.pdf", "%PDF");
+    std::vector<std::string> opened;
+    tools().options.documentOpener = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    item("mnuHelpVarigramManual")->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], folder + "/Documents/Varigram v4 Manual.pdf");
+    EXPECT_EQ(item("mnuHelpVarigramManual")->shortcut(), QKeySequence(Qt::Key_F1));
+    // A document that is not there is reported and nothing is opened.
+    item("mnuHelpGettingStartedGuide")->trigger();
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_NE(prompts()[0].find("Getting Started Guide.pdf"), std::string::npos);
+    EXPECT_FALSE(item("mnuHelpPresentations")->isEnabled());
+}
+
+TEST_F(CommandsTest, LookForUpdatesStartsTheCheckerWithoutArguments) {
+    open({1, 2, 3});
+    appState().ProgramFolder = "/opt/varigram/";
+    std::string program;
+    std::vector<std::string> arguments{"x"};
+    tools().options.programStarter = [&](const std::string& p, const std::vector<std::string>& a) {
+        program = p;
+        arguments = a;
+        return false;
+    };
+    item("mnuHelpUpdateWeb")->trigger();
+    EXPECT_EQ(program, "/opt/varigram/updater");
+    EXPECT_TRUE(arguments.empty());
+    EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(CommandsTest, F9PressesMaximizeAndShiftF9DoesNothing) {
+    open({1, 2, 3});
+    int maximized = 0;
+    QObject::connect(find<QPushButton>(QStringLiteral("cmdmax")), &QPushButton::clicked, [&] { ++maximized; });
+    gridKey(Qt::Key_F9, Qt::ShiftModifier);
+    EXPECT_EQ(maximized, 0);
+    gridKey(Qt::Key_F9);
+    EXPECT_EQ(maximized, 1);
+}
+
+TEST_F(CommandsTest, TheGridsEditingKeysClearCutCopyAndPaste) {
+    open({1, 2, 3});
+    select(1, 1);
+    gridKey(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" 1\r\n"));
+    select(2, 1);
+    gridKey(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(workingChart().XData[1], 1);
+    gridKey(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(workingChart().XDataI[1], 0);
+    select(3, 1);
+    gridKey(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(workingChart().XDataI[2], 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" 3\r\n"));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"Clear", "Clear", "Paste"}));
+}
+
+TEST_F(CommandsTest, DeleteOnLockedDataDoesNothingAndNeverReachesTheGrid) {
+    open({1, 2, 3}, [](WorkingChart& c) { c.blnDataLocked = true; });
+    select(1, 1);
+    gridKey(Qt::Key_Delete);
+    EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    EXPECT_TRUE(steps().empty());
+}
+
+TEST_F(CommandsTest, CtrlLEditsTheLabelOfOnePointAndLeftOpensTheLabelEditor) {
+    open({1, 2, 3}, [](WorkingChart& c) { c.HAxLT = 5; });
+    int asked = 0;
+    window->dataEntry()->ask = [&](const std::string&, const std::string&, const std::string&) {
+        ++asked;
+        return std::string("Wed");
+    };
+    window->dataEntry()->selectCells({1, 1, 2, 1});
+    gridKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(asked, 0);
+    select(3, 1);
+    gridKey(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(workingChart().HAxL[2], "Wed");
+    // Left in column 1 opens the label editor only with the switch on.
+    gridKey(Qt::Key_Left);
+    EXPECT_FALSE(tools().labels.editor()->isVisible());
+    find<QWidget>(QStringLiteral("chkUserLabels"))->setFocus();
+    static_cast<QAbstractButton*>(find<QWidget>(QStringLiteral("chkUserLabels")))->click();
+    gridKey(Qt::Key_Left);
+    EXPECT_TRUE(tools().labels.editor()->isVisible());
+    EXPECT_EQ(tools().labels.editedIndex(), 2);
+}
+
+TEST_F(CommandsTest, WhileTheCommentBoxIsOpenTheWindowTakesNoKey) {
+    open({1, 2, 3});
+    appState().options.AddUserName = false;
+    select(1, 1);
+    item("mnuComment")->trigger();
+    int maximized = 0;
+    QObject::connect(find<QPushButton>(QStringLiteral("cmdmax")), &QPushButton::clicked, [&] { ++maximized; });
+    QTest::keyClick(tools().comments.textBox(), Qt::Key_F9);
+    QTest::keyClick(tools().comments.textBox(), Qt::Key_Delete);
+    EXPECT_EQ(maximized, 0);
+    EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    QTest::keyClick(tools().comments.textBox(), Qt::Key_Escape);
+}
+
+TEST_F(CommandsTest, CtrlShiftZOpensTheUndoListAndCtrlShiftAltSSwitchesTheSkinOff) {
+    open({1, 2, 3});
+    int opened = -1;
+    tools().toolbar.openUndoList = [&](int index) { opened = index; };
+    gridKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(opened, 0);
+    gridKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(GetSetting("Lacquer", "Defaults", "NeverSkin"), "-1");
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(prompts()[0].substr(0, 22), "Skin now turned off. P");
+}
+
+}  // namespace
+}  // namespace vg::testing

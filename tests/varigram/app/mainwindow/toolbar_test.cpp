@@ -1,0 +1,215 @@
+// The toolbar on the main window, driven by the mouse: its places and faces, a press that runs its
+// command only when released on the button, the buttons' commands and the locked data; and the
+// info ribbon that rests on its buttons.
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "tests/varigram/app/mainwindow/tools_fixture.h"
+#include "varigram/app/mainwindow/picture_strip.h"
+#include "varigram/dataentry/value_store.h"
+#include "varigram/model/core_state.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg::testing {
+namespace {
+
+class ToolbarTest : public ToolsTest {
+protected:
+    RibbonPicture* button(int id) { return tools().toolbar.button(id); }
+    // Whether the button shows the strip's cell.
+    bool shows(int id, int cell) { return button(id)->pixmap().toImage() == MainPictureStrip().cell(cell).toImage(); }
+    void press(int id, QPoint at = {13, 13}) {
+        mouse(button(id), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    }
+    void drag(int id, QPoint to) { mouse(button(id), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton); }
+    void release(int id, QPoint at = {13, 13}) {
+        mouse(button(id), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    // The pointer rests on the button: the ribbon hears of it and its timer ticks once.
+    void restOn(QWidget* widget, QPoint at) {
+        tools().ribbon.pointerSource = [widget, at] { return widget->mapToGlobal(at); };
+        mouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        tools().ribbon.timinfo_Timer();
+    }
+};
+
+TEST_F(ToolbarTest, TheButtonsStandInTheirPlacesWithTheirUpFaces) {
+    open({1, 2, 3});
+    EXPECT_EQ(button(0)->geometry(), QRect(7, 4, 27, 27));
+    EXPECT_EQ(button(2)->x(), 67);
+    EXPECT_EQ(button(3)->x(), 121);
+    EXPECT_EQ(button(12)->x(), 356);
+    EXPECT_EQ(tools().toolbar.listArrow(0)->x(), 300);
+    EXPECT_EQ(button(21)->pos(), QPoint(7, 39));
+    EXPECT_EQ(button(22)->x(), 34);
+    EXPECT_EQ(window->dataEntry()->editBox()->x(), 65);
+    for (int hidden : {10, 11, 23}) EXPECT_FALSE(button(hidden)->isVisible()) << hidden;
+    for (int id : {0, 5, 8, 14, 20, 21, 22}) EXPECT_TRUE(shows(id, 2 * id)) << id;
+    EXPECT_EQ(button(0)->objectName(), QStringLiteral("imgbutt_0"));
+}
+
+TEST_F(ToolbarTest, APressDraggedOffAndReleasedRunsNothingDraggedBackTheCommandRuns) {
+    open({1, 2, 3});
+    select(2, 1);
+    press(21);
+    EXPECT_TRUE(shows(21, 43));
+    EXPECT_EQ(coreState().BusyState, 7);
+    drag(21, {60, 13});
+    EXPECT_TRUE(shows(21, 42));
+    release(21, {60, 13});
+    EXPECT_EQ(workingChart().XDataI[1], kTrue);
+    EXPECT_EQ(undoHistory().intTypingCount, 0);
+    EXPECT_EQ(coreState().BusyState, 0);
+
+    press(21);
+    drag(21, {60, 13});
+    drag(21, {20, 20});
+    EXPECT_TRUE(shows(21, 43));
+    release(21, {20, 20});
+    EXPECT_TRUE(shows(21, 42));
+    EXPECT_EQ(workingChart().XDataI[1], 0);
+    EXPECT_EQ(undoHistory().intTypingCount, 1);
+}
+
+TEST_F(ToolbarTest, QueryDataQuestionsTheValueAndUndoTakesItBack) {
+    open({1, 2, 3});
+    select(3, 1);
+    press(22);
+    release(22);
+    EXPECT_EQ(workingChart().XDataI[2], 1);
+    press(8);
+    release(8);
+    EXPECT_EQ(workingChart().XDataI[2], kTrue);
+}
+
+TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
+    open({1, 2, 3});
+    int saves = 0, maximized = 0;
+    QObject::connect(find<QAction>(QStringLiteral("mnufileitem_6")), &QAction::triggered, [&] { ++saves; });
+    QObject::connect(find<QPushButton>(QStringLiteral("cmdmax")), &QPushButton::clicked, [&] { ++maximized; });
+    press(2);
+    release(2);
+    press(12);
+    release(12);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(maximized, 1);
+    // The windows that come later say so.
+    for (int id : {16, 17, 18, 20}) {
+        press(id);
+        release(id);
+    }
+    const std::vector<std::string> shown = prompts();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "The Labels window is not part of this version of Varigram yet.");
+    EXPECT_EQ(shown[2], "The Symbols window is not part of this version of Varigram yet.");
+    // Titles opens its dialog.
+    bool titles = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmtitles") && top->isVisible()) {
+                titles = true;
+                top->close();
+            }
+    });
+    press(15);
+    release(15);
+    EXPECT_TRUE(titles);
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(ToolbarTest, CopyAndPasteGoThroughTheClipboard) {
+    open({1, 2, 3});
+    select(1, 1);
+    press(6);
+    release(6);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" 1\r\n"));
+    select(3, 1);
+    press(7);
+    release(7);
+    EXPECT_FLOAT_EQ(workingChart().XData[2], 1);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Paste"});
+}
+
+TEST_F(ToolbarTest, LockedDataKeepTheirLockedFacesAndTheDataButtonsDoNothing) {
+    open({1, 2, 3}, [](WorkingChart& c) { c.blnDataLocked = true; });
+    EXPECT_TRUE(shows(5, 72));
+    EXPECT_TRUE(shows(7, 71));
+    EXPECT_TRUE(shows(21, 46));
+    EXPECT_TRUE(shows(22, 47));
+    select(1, 1);
+    for (int id : {5, 7, 21, 22, 8}) {
+        press(id);
+        release(id);
+    }
+    EXPECT_TRUE(shows(21, 46));
+    EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    EXPECT_TRUE(steps().empty());
+    // A press still shows the description; Undo's says why it is unavailable.
+    press(8);
+    EXPECT_EQ(window->statusPanel(QStringLiteral("simple"))->text(),
+              QStringLiteral("Undoes the last change to the control chart (unavailable because the data is locked)"));
+    release(8);
+}
+
+TEST_F(ToolbarTest, AParetoChartsDataMissingButtonIsUnavailable) {
+    open({1, 2, 3}, [](WorkingChart& c) {
+        c.ParetoNumber = 2;
+        ResizeChartArrays(c);
+    });
+    EXPECT_FALSE(button(21)->isEnabled());
+    EXPECT_TRUE(shows(21, 46));
+}
+
+TEST_F(ToolbarTest, RestingOnSaveShowsItsTitleAndWhetherTheChartWasSaved) {
+    open({1, 2, 3});
+    restOn(button(2), {10, 10});
+    QFrame* popup = tools().ribbon.popup();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->findChild<QLabel*>(QStringLiteral("lblinfo"))->text(), QStringLiteral("Save"));
+    EXPECT_EQ(popup->pos(), QPoint(77, 34));
+    EXPECT_EQ(window->statusPanel(QStringLiteral("simple"))->text(),
+              QStringLiteral("Saves the current control chart to a file (data saved)"));
+    // Colours && Fonts shows one ampersand.
+    restOn(button(17), {5, 5});
+    tools().ribbon.timinfo_Timer();
+    EXPECT_EQ(popup->findChild<QLabel*>(QStringLiteral("lblinfo"))->text(), QStringLiteral("Colours & Fonts"));
+    // Off the ribbon the pop-up closes and the chart's facts come back.
+    tools().ribbon.pointerSource = [this] { return grid()->mapToGlobal(QPoint(50, 50)); };
+    tools().ribbon.timinfo_Timer();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(tools().ribbon.infoTimer()->isActive());
+    EXPECT_TRUE(window->statusPanel(QStringLiteral("charttype"))->isVisible());
+}
+
+TEST_F(ToolbarTest, TheUndoArrowNamesTheTypedValueAndOpensTheListOfSteps) {
+    open({1, 2, 3});
+    select(1, 1);
+    StoreEditedValue(1, 1, "12.5", StoreMode::typed);
+    restOn(tools().toolbar.listArrow(0), {5, 10});
+    EXPECT_EQ(window->statusPanel(QStringLiteral("simple"))->text(),
+              QStringLiteral("Undoes the last change to the control chart (Typing 12.5)"));
+    int opened = -1;
+    tools().toolbar.openUndoList = [&](int index) { opened = index; };
+    click(tools().toolbar.listArrow(1), {5, 10});
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ToolbarTest, WithoutTheToolbarOnlyTheDataEntryRowShows) {
+    open({1, 2, 3});
+    appState().options.ViewToolbar = false;
+    window->ArrangePanels();
+    EXPECT_FALSE(button(0)->isVisible());
+    EXPECT_FALSE(button(20)->isVisible());
+    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_EQ(button(21)->y(), 5);
+    EXPECT_EQ(find<QWidget>(QStringLiteral("panribbon"))->height(), 39);
+}
+
+}  // namespace
+}  // namespace vg::testing

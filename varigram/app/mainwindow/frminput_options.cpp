@@ -1,0 +1,289 @@
+// The option, chart-type, chart, add-on and help commands on the window.
+#include "varigram/app/mainwindow/frminput_options.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/shell/program_start.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/logic/system_services.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
+#include "varigram/chartdialogs/chart_dialog_openers.h"
+#include "varigram/customise/customise_dialog.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/undo/undo_history.h"
+#include "varigram/updates/update_schedule.h"
+
+namespace vg {
+
+namespace {
+
+// A question's second button (No) is its default.
+constexpr int kSecondButtonDefault = 256;
+
+void stampActivity() { coreState().datLastActivity = LocalNow(); }
+
+}  // namespace
+
+FrmInputOptions::FrmInputOptions(FrmInput& window) : QObject(&window), w_(window) {
+    documentOpener = [](const std::string& path) { return OpenWithDesktop(path); };
+    programStarter = [](const std::string& program, const std::vector<std::string>& arguments) {
+        return StartDetachedProgram(program, arguments);
+    };
+}
+
+QAction* FrmInputOptions::item(const char* name) const { return w_.findChild<QAction*>(QLatin1String(name)); }
+
+void FrmInputOptions::connectItem(const char* name, void (FrmInputOptions::*command)()) {
+    QAction* action = item(name);
+    if (action == nullptr) return;
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, command);
+}
+
+void FrmInputOptions::build() {
+    connectItem("mnutitles", &FrmInputOptions::mnutitles_Click);
+    connectItem("mnuLabels", &FrmInputOptions::mnuLabels_Click);
+    connectItem("mnusymbols", &FrmInputOptions::mnusymbols_Click);
+    connectItem("mnuScaling", &FrmInputOptions::mnuScaling_Click);
+    connectItem("mnuScalingRange", &FrmInputOptions::mnuScalingRange_Click);
+    connectItem("mnuOptionsReverseScale", &FrmInputOptions::mnuOptionsReverseScale_Click);
+    connectItem("mnuDotPlot", &FrmInputOptions::mnuDotPlot_Click);
+    connectItem("mnulclneg", &FrmInputOptions::mnulclneg_Click);
+    connectItem("mnuNumberFormat", &FrmInputOptions::mnuNumberFormat_Click);
+    connectItem("mnucolsfonts", &FrmInputOptions::mnucolsfonts_Click);
+    connectItem("mnuservicelines", &FrmInputOptions::mnuservicelines_Click);
+    connectItem("mnuOptionsToleranceLines", &FrmInputOptions::mnuOptionsToleranceLines_Click);
+    connectItem("mnugraphtext", &FrmInputOptions::mnugraphtext_Click);
+    connectItem("mnuscatterplot", &FrmInputOptions::mnuscatterplot_Click);
+    connectItem("mnuPareto", &FrmInputOptions::mnuPareto_Click);
+    connectItem("mnuParetoCategory", &FrmInputOptions::mnuParetoCategory_Click);
+    connectItem("mnucustomise", &FrmInputOptions::mnucustomise_Click);
+    connectItem("mnuChartTypeChange", &FrmInputOptions::mnuChartTypeChange_Click);
+    connectItem("mnuChartHarmonise", &FrmInputOptions::mnuChartHarmonise_Click);
+    for (const char* name : {"mnuOptionsReverseScale", "mnuDotPlot", "mnulclneg"}) item(name)->setCheckable(true);
+
+    // The decimal places, a sub-menu that the menu keeps hidden.
+    if (auto* options = w_.findChild<QMenu*>(QStringLiteral("mnuOptions"))) {
+        auto* places = new QMenu(tr("D&ecimal Places"), options);
+        places->setObjectName(QStringLiteral("mnuoptdecMenu"));
+        for (int k = 0; k <= 7; ++k) {
+            QAction* place = places->addAction(QString::number(k));
+            place->setObjectName(QStringLiteral("mnuoptdec_%1").arg(k));
+            place->setCheckable(true);
+            connect(place, &QAction::triggered, this, [this, k] { mnuoptdec_Click(k); });
+        }
+        options->insertMenu(item("mnucolsfonts"), places)->setVisible(false);
+        connect(options, &QMenu::aboutToShow, this, [this] { mnuOptions_Click(); });
+    }
+
+    const std::pair<const char*, HelpDocument> documents[] = {
+        {"mnuHelpGettingStartedGuide", HelpDocument::gettingStarted},
+        {"mnuHelpVarigramManual", HelpDocument::manual},
+        {"mnuHelpTaplinemanual", HelpDocument::taplineManual},
+        {"mnuHelpAddonsFolder", HelpDocument::addOnsFolder},
+        {"mnuHelpMultimakeDicingSlicing", HelpDocument::multimakePresentation},
+        {"mnuHelpDicingSlicing", HelpDocument::slicingPresentation},
+    };
+    for (const auto& [name, document] : documents) {
+        QAction* action = item(name);
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, document = document] { openHelpDocument(document); });
+    }
+    connectItem("mnuHelpUpdateWeb", &FrmInputOptions::mnuHelpUpdateWeb_Click);
+}
+
+void FrmInputOptions::notHereYet(const std::string& window) {
+    ShowMessageBox("The " + window + " window is not part of this version of Varigram yet.", kBoxInformation);
+}
+
+void FrmInputOptions::refuseForTooLittleData(Integer kind) {
+    QCoreApplication::processEvents();
+    ShowMessageBox(InsufficientDataText(kind), kBoxExclamation);
+}
+
+void FrmInputOptions::mnuOptions_Click() {
+    stampActivity();
+    const OptionsMenuState s = OptionsMenuFor(workingChart());
+    item("mnuDotPlot")->setChecked(s.dotPlotChecked);
+    item("mnulclneg")->setChecked(s.lclNegativeChecked);
+    item("mnuOptionsReverseScale")->setChecked(s.reverseScaleChecked);
+    for (int k = 0; k <= 7; ++k) {
+        QAction* place = item(QStringLiteral("mnuoptdec_%1").arg(k).toLatin1().constData());
+        place->setEnabled(s.decimalPlacesEnabled);
+        place->setChecked(k == s.decimalPlacesChecked);
+    }
+    item("mnuDotPlot")->setEnabled(s.dotPlotEnabled);
+    item("mnulclneg")->setEnabled(s.lclNegativeEnabled);
+    QAction* pareto = item("mnuPareto");
+    pareto->setEnabled(s.paretoEnabled);
+    pareto->setText(QString::fromStdString(s.paretoCaption));
+    pareto->setData(QString::fromStdString(s.paretoTag));
+}
+
+void FrmInputOptions::mnutitles_Click() { OpenTitlesDialog(&w_); }
+
+void FrmInputOptions::mnuLabels_Click() {
+    BusyScope busy;
+    notHereYet("Labels");
+}
+
+void FrmInputOptions::mnusymbols_Click() {
+    BusyScope busy;
+    notHereYet("Symbols");
+}
+
+void FrmInputOptions::mnuScaling_Click() { OpenScalingFromMainWindow(&w_, 0); }
+
+void FrmInputOptions::mnuScalingRange_Click() { OpenScalingFromMainWindow(&w_, 1); }
+
+void FrmInputOptions::mnuOptionsReverseScale_Click() {
+    ToggleReverseScale();
+    stampActivity();
+}
+
+void FrmInputOptions::mnuDotPlot_Click() {
+    ToggleDotPlot();
+    stampActivity();
+}
+
+void FrmInputOptions::mnulclneg_Click() {
+    ToggleNegativeLcl();
+    stampActivity();
+}
+
+void FrmInputOptions::mnuoptdec_Click(int index) {
+    SetDecimalPlaces(Integer(index));
+    stampActivity();
+}
+
+void FrmInputOptions::mnuNumberFormat_Click() {
+    const WorkingChart& chart = workingChart();
+    Single sample = 0;
+    for (Long i = 0; i <= chart.TNVal && i <= chart.XDataI.upper(); ++i)
+        if (chart.XDataI[i] != 0) {
+            sample = chart.XData[i];
+            break;
+        }
+    if (OpenNumberFormatDialog(&w_, 1, sample)) stampActivity();
+}
+
+void FrmInputOptions::mnucolsfonts_Click() {
+    BusyScope busy;
+    notHereYet("Colours & Fonts");
+}
+
+void FrmInputOptions::mnuservicelines_Click() {
+    BusyScope busy;
+    notHereYet("Reference Lines");
+}
+
+void FrmInputOptions::mnuOptionsToleranceLines_Click() {
+    BusyScope busy;
+    if (!IsCapabilityAllowed(workingChart())) {
+        ShowMessageBox(CapabilityRefusalText(), kBoxExclamation);
+        return;
+    }
+    notHereYet("Tolerance & Capability");
+}
+
+void FrmInputOptions::mnugraphtext_Click() {
+    BusyScope busy;
+    if (!CheckSplits(workingChart())) {
+        refuseForTooLittleData(4);
+        return;
+    }
+    notHereYet("Graph Text");
+}
+
+void FrmInputOptions::mnuscatterplot_Click() {
+    BusyScope busy;
+    if (!CheckSplits(workingChart())) {
+        refuseForTooLittleData(5);
+        return;
+    }
+    MakeOwnScatterPartner(workingChart(), coreState().intCurrentChartSlot);
+    notHereYet("Scatter Plot");
+    // The scatter window may make another chart current; the undo history follows the chart shown.
+    if (undoHistory().intUndoChartSlot != coreState().intCurrentChartSlot) {
+        OpenUndoRedoFiles(0);
+        w_.undoChartSlot_ = coreState().intCurrentChartSlot;
+    }
+    w_.Setup(true);
+}
+
+void FrmInputOptions::CallPareto() {
+    // The Pareto add-on is not part of the package yet.
+    ShowMessageBox("The Pareto add-on is not part of this version of Varigram yet.", kBoxInformation);
+}
+
+void FrmInputOptions::mnuPareto_Click() {
+    BusyScope busy;
+    stampActivity();
+    const bool paretoOn = item("mnuPareto")->data().toString().compare(QLatin1String("no"), Qt::CaseInsensitive) == 0;
+    if (!paretoOn) {
+        if (ParetoStartAsks(workingChart()) &&
+            ShowMessageBox(kParetoStartQuestion, kBoxYesNo + kSecondButtonDefault) != kAnswerYes)
+            return;
+        w_.SideGraphHold = true;
+        CallPareto();
+        w_.SideGraphHold = false;
+        if (w_.isMinimized()) w_.showNormal();
+        QCoreApplication::processEvents();
+        w_.Setup(false);
+        return;
+    }
+    if (ShowMessageBox(kParetoCancelQuestion, kBoxYesNo + kSecondButtonDefault) != kAnswerYes) return;
+    CancelPareto();
+    w_.cmdpareto_->hide();
+}
+
+void FrmInputOptions::mnuParetoCategory_Click() {
+    stampActivity();
+    const std::optional<Integer> category = OpenParetoCategoryDialog(&w_);
+    if (!category) return;
+    BusyScope busy;
+    if (MakeParetoCategoryChart(*category)) w_.undoChartSlot_ = coreState().intCurrentChartSlot;
+}
+
+void FrmInputOptions::mnucustomise_Click() {
+    ShowCustomiseDialog(&w_, -1, [this] { w_.ArrangePanels(); });
+    w_.ShowChartInfo(false);
+}
+
+void FrmInputOptions::mnuChartTypeChange_Click() {
+    OpenChartTypeDialog(&w_, [this] {
+        w_.SideGraphHold = true;
+        w_.cmdupdate_->click();
+        w_.SideGraphHold = false;
+    });
+}
+
+void FrmInputOptions::mnuChartHarmonise_Click() {
+    BusyScope busy;
+    notHereYet("Harmonise Charts");
+}
+
+void FrmInputOptions::mnuAddOnsList_Click(const std::string& addOn) {
+    ShowMessageBox("The add-on " + addOn + " is not part of this version of Varigram yet.", kBoxInformation);
+}
+
+void FrmInputOptions::openHelpDocument(HelpDocument document) {
+    OpenWithAssociatedProgram(HelpDocumentPath(w_.state_.ProgramFolder, document), documentOpener);
+}
+
+void FrmInputOptions::mnuHelpUpdateWeb_Click() {
+    w_.repaint();
+    // A checker that cannot be started is not reported.
+    programStarter(UpdaterProgramPath(w_.state_.ProgramFolder), {});
+}
+
+}  // namespace vg

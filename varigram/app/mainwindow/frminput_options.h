@@ -1,0 +1,68 @@
+// The Options, Chart Type, Chart, Add-On and Help menus' commands on the window. Commands whose
+// windows come with later parts of the program (the labels, symbols, colours and fonts, graph
+// text, reference-line, tolerance, scatter-plot and harmonise windows, the add-ons) say so when
+// chosen.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/basic_types.h"
+#include "varigram/app/mainwindow/logic/option_commands.h"
+
+class QAction;
+
+namespace vg {
+
+class FrmInput;
+
+class FrmInputOptions : public QObject {
+    Q_OBJECT
+public:
+    explicit FrmInputOptions(FrmInput& window);
+    // Connects the menus' items to their commands.
+    void build();
+
+    void mnuOptions_Click();
+    void mnutitles_Click();
+    void mnuLabels_Click();
+    void mnusymbols_Click();
+    void mnuScaling_Click();
+    void mnuScalingRange_Click();
+    void mnuOptionsReverseScale_Click();
+    void mnuDotPlot_Click();
+    void mnulclneg_Click();
+    void mnuNumberFormat_Click();
+    void mnuoptdec_Click(int index);
+    void mnucolsfonts_Click();
+    void mnuservicelines_Click();
+    void mnuOptionsToleranceLines_Click();
+    void mnugraphtext_Click();
+    void mnuscatterplot_Click();
+    void mnuPareto_Click();
+    void mnuParetoCategory_Click();
+    void mnucustomise_Click();
+    void mnuChartTypeChange_Click();
+    void mnuChartHarmonise_Click();
+    void mnuAddOnsList_Click(const std::string& addOn);
+    void openHelpDocument(HelpDocument document);
+    void mnuHelpUpdateWeb_Click();
+    // Runs the Pareto add-on, without an undo step.
+    void CallPareto();
+
+    // How documents open (the desktop's opener) and programs start; tests put their own.
+    std::function<bool(const std::string& path)> documentOpener;
+    std::function<bool(const std::string& program, const std::vector<std::string>& arguments)> programStarter;
+
+private:
+    QAction* item(const char* name) const;
+    void connectItem(const char* name, void (FrmInputOptions::*command)());
+    void notHereYet(const std::string& window);
+    void refuseForTooLittleData(Integer kind);
+
+    FrmInput& w_;
+};
+
+}  // namespace vg

@@ -1,0 +1,281 @@
+// The toolbar: built once at load, its buttons placed from left to right with their gaps, their
+// hover rectangles taken for the info ribbon, and each press followed until its release, which
+// runs the button's command only when it lies on the pressed button.
+#include "varigram/app/mainwindow/frminput_toolbar.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "runtime/errors.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
+#include "varigram/app/mainwindow/picture_strip.h"
+#include "varigram/commands/chart_commands.h"
+#include "varigram/dataentry/value_store.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+namespace {
+
+constexpr Single kTwips = kTwipsPerPixel;
+
+int px(Single twips) { return int(NearestWhole(twips / kTwips)); }
+
+double twipsOf(const QPointF& p, bool x) { return (x ? p.x() : p.y()) * kTwips; }
+
+}  // namespace
+
+RibbonPicture::RibbonPicture(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void RibbonPicture::mousePressEvent(QMouseEvent* event) {
+    Q_EMIT mouseDown(index_, event->button(), event->modifiers(), twipsOf(event->position(), true),
+                     twipsOf(event->position(), false));
+}
+
+void RibbonPicture::mouseMoveEvent(QMouseEvent* event) {
+    Q_EMIT mouseMove(index_, event->buttons(), event->modifiers(), twipsOf(event->position(), true),
+                     twipsOf(event->position(), false));
+}
+
+void RibbonPicture::mouseReleaseEvent(QMouseEvent* event) {
+    Q_EMIT mouseUp(index_, event->button(), event->modifiers(), twipsOf(event->position(), true),
+                   twipsOf(event->position(), false));
+}
+
+FrmInputToolbar::FrmInputToolbar(FrmInput& window) : QObject(&window), w_(window), table_(MakeButtonInfoTable()) {
+    openUndoList = [](int index) {
+        ShowMessageBox(std::string("The list of the steps to ") + (index == 0 ? "undo" : "redo") +
+                           " is not part of this version of Varigram yet.",
+                       kBoxInformation);
+    };
+}
+
+void FrmInputToolbar::build() {
+    QWidget* ribbon = w_.panribbon_;
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        auto* b = new RibbonPicture(i, ribbon);
+        b->setObjectName(QStringLiteral("imgbutt_%1").arg(i));
+        b->resize(px(sizes_.buttonWidth), px(sizes_.buttonHeight));
+        connect(b, &RibbonPicture::mouseDown, this,
+                [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
+                    imgbutt_MouseDown(index, button, x, y);
+                });
+        connect(b, &RibbonPicture::mouseMove, this,
+                [this](int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers, double x, double y) {
+                    imgbutt_MouseMove(index, buttons, x, y);
+                });
+        connect(b, &RibbonPicture::mouseUp, this,
+                [this](int index, Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
+                    imgbutt_MouseUp(index, x, y);
+                    imgbutt_Click(index);
+                });
+        imgbutt_[std::size_t(i)] = b;
+    }
+    for (int i : {int(info_id::kTrend), int(info_id::kLock), int(info_id::kAcceptData)})
+        imgbutt_[std::size_t(i)]->hide();
+    for (int k = 0; k < 2; ++k) {
+        auto* arrow = new RibbonPicture(k, ribbon);
+        arrow->setObjectName(QStringLiteral("imgUndoRedo_%1").arg(k));
+        arrow->resize(px(kListArrowWidth), px(sizes_.buttonHeight));
+        arrow->setPixmap(listArrowPicture(false));
+        connect(arrow, &RibbonPicture::mouseDown, this,
+                [this, arrow](int, Qt::MouseButton, Qt::KeyboardModifiers, double, double) {
+                    SetBusyAll();
+                    arrow->setPixmap(listArrowPicture(true));
+                });
+        connect(arrow, &RibbonPicture::mouseMove, this,
+                [this](int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers, double x, double y) {
+                    if (buttons != Qt::NoButton) return;
+                    // The position is measured from the Undo or Redo button's own rectangle.
+                    const HoverRect& r = table_.rect[std::size_t(info_id::kUndo + index)];
+                    const QPoint at = listArrow(index)->pos();
+                    w_.tools().ribbon.showButtonInfo(info_id::kUndo + index, px(x) + at.x() - r.left,
+                                                     px(y) + at.y() - r.top);
+                });
+        connect(arrow, &RibbonPicture::mouseUp, this,
+                [this, arrow](int index, Qt::MouseButton button, Qt::KeyboardModifiers, double, double) {
+                    arrow->setPixmap(listArrowPicture(false));
+                    SetNotBusy();
+                    coreState().datLastActivity = LocalNow();
+                    if (button == Qt::LeftButton) imgUndoRedo_Click(index);
+                });
+        imgUndoRedo_[std::size_t(k)] = arrow;
+    }
+    for (int k = 0; k < 2; ++k) {
+        auto* line = new QFrame(ribbon);
+        line->setObjectName(QStringLiteral("linribbon_%1").arg(k));
+        line->setFrameShape(QFrame::NoFrame);
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, QColor(128, 128, 128));
+        line->setPalette(palette);
+        linribbon_[std::size_t(k)] = line;
+    }
+    for (int i = 0; i < kToolbarButtons; ++i) loadFace(i, false);
+    arrangeRibbon(585, true);
+}
+
+void FrmInputToolbar::arrangeRibbon(Single dataRowTop, bool viewToolbar) {
+    sizes_.arrowWidth = {kListArrowWidth, kListArrowWidth};
+    sizes_.editPanelLeft = kEditPanelLeft;
+    sizes_.dataRowTop = dataRowTop;
+    placement_ = PlaceToolbar(sizes_);
+    const QWidget* ribbon = w_.panribbon_;
+    SetToolbarHoverRects(table_, placement_, sizes_, Single(ribbon->x()) * kTwips, Single(ribbon->y()) * kTwips);
+    for (int i = 0; i < kToolbarButtons; ++i) {
+        RibbonPicture* b = imgbutt_[std::size_t(i)];
+        b->move(px(placement_.left[std::size_t(i)]), px(placement_.top[std::size_t(i)]));
+        const bool hidden = i == info_id::kTrend || i == info_id::kLock || i == info_id::kAcceptData;
+        const bool toolbarRow = i < info_id::kUndo || (i >= info_id::kMaximize && i < info_id::kDataMissing);
+        if (hidden) continue;
+        // Undo and Redo stay as they are; the other buttons of the toolbar row follow the setting.
+        if (toolbarRow)
+            b->setVisible(viewToolbar);
+        else
+            b->show();
+    }
+    for (int k = 0; k < 2; ++k) {
+        imgUndoRedo_[std::size_t(k)]->move(px(placement_.arrowLeft[std::size_t(k)]), px(placement_.top[0]));
+        imgUndoRedo_[std::size_t(k)]->show();
+    }
+    // The grey lines between the two rows and along the ribbon's foot reach across any window.
+    const int width = ribbon->screen() ? ribbon->screen()->geometry().width() : 4000;
+    linribbon_[0]->setGeometry(px(15), px(510), width, 1);
+    linribbon_[0]->setVisible(viewToolbar);
+    linribbon_[1]->setGeometry(0, px(viewToolbar ? 1065 : 555), width, 1);
+}
+
+void FrmInputToolbar::showChartFaces() {
+    for (int id : {int(info_id::kCut), int(info_id::kPaste), int(info_id::kDataMissing), int(info_id::kQueryData)})
+        loadFace(id, false);
+    const WorkingChart& chart = workingChart();
+    if (!chart.blnDataLocked) imgbutt_[info_id::kDataMissing]->setEnabled(chart.ParetoNumber <= 0);
+}
+
+void FrmInputToolbar::loadFace(int id, bool pressedFace) {
+    const WorkingChart& chart = workingChart();
+    const int cell = ToolbarFaceCell(id, pressedFace, chart.blnDataLocked, chart.ParetoNumber > 0);
+    imgbutt_[std::size_t(id)]->setPixmap(MainPictureStrip().cell(cell));
+}
+
+QPixmap FrmInputToolbar::listArrowPicture(bool pressed) const {
+    // The arrow's strip of a button face, with the arrow pointing down.
+    QPixmap strip = MainPictureStrip().cell(pressed ? 1 : 0).copy(27 - px(kListArrowWidth), 0, px(kListArrowWidth), 27);
+    QPainter p(&strip);
+    p.fillRect(1, 1, strip.width() - 3, strip.height() - 3, QColor(192, 192, 192));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    const int o = pressed ? 1 : 0;
+    const QPoint arrow[] = {{2 + o, 12 + o}, {9 + o, 12 + o}, {5 + o, 16 + o}};
+    p.drawPolygon(arrow, 3);
+    return strip;
+}
+
+void FrmInputToolbar::imgbutt_MouseDown(int index, Qt::MouseButton button, double x, double y) {
+    SetBusyAll();
+    FrmInputInfoRibbon& ribbon = w_.tools().ribbon;
+    if (w_.statusTag_.compare(QLatin1String("info"), Qt::CaseInsensitive) != 0) {
+        if (index == info_id::kUndo || index == info_id::kRedo)
+            UpdateButtonDescription(table_, index, ribbon.undoDiagnostics());
+        w_.SetStatusPanelText(table_.info[std::size_t(index)]);
+    }
+    w_.statusTag_ = QStringLiteral("keep");
+    ribbon.switchOff();
+    if (workingChart().blnDataLocked && LockedKeepsFace(index)) return;
+    const FaceChange change =
+        press_.press(button == Qt::LeftButton, OnButton(Single(x), Single(y), sizes_.buttonWidth, sizes_.buttonHeight));
+    if (change != FaceChange::none) loadFace(index, change == FaceChange::pressed);
+}
+
+void FrmInputToolbar::imgbutt_MouseMove(int index, Qt::MouseButtons buttons, double x, double y) {
+    if (buttons == Qt::NoButton) w_.tools().ribbon.showButtonInfo(index, px(Single(x)), px(Single(y)));
+    if (workingChart().blnDataLocked && LockedKeepsFace(index)) return;
+    const HeldButtons held = buttons == Qt::NoButton     ? HeldButtons::none
+                             : buttons == Qt::LeftButton ? HeldButtons::leftOnly
+                                                         : HeldButtons::other;
+    const FaceChange change =
+        press_.move(held, OnButton(Single(x), Single(y), sizes_.buttonWidth, sizes_.buttonHeight));
+    if (change != FaceChange::none) loadFace(index, change == FaceChange::pressed);
+}
+
+void FrmInputToolbar::imgbutt_MouseUp(int index, double x, double y) {
+    SetNotBusy();
+    coreState().datLastActivity = LocalNow();
+    w_.tools().ribbon.switchOff();
+    if (!w_.statusTag_.isEmpty()) w_.ShowChartInfo(true);
+    if (workingChart().blnDataLocked && LockedKeepsFace(index)) return;
+    loadFace(index, false);
+    press_.release(OnButton(Single(x), Single(y), sizes_.buttonWidth, sizes_.buttonHeight));
+}
+
+void FrmInputToolbar::imgbutt_Click(int index) {
+    FrmInputInfoRibbon& ribbon = w_.tools().ribbon;
+    ribbon.switchOff();
+    coreState().datLastActivity = LocalNow();
+    if (workingChart().blnDataLocked && LockedRefusesClick(index)) return;
+    loadFace(index, false);
+    if (!press_.click()) return;
+    ribbon.noteClick(index);
+    // A command that fails is its own to report; the toolbar goes on as if it had ended.
+    ResumeNext steps;
+    SetBusyAll();
+    steps.step([&] { runCommand(index); });
+    SetNotBusy();
+}
+
+void FrmInputToolbar::imgUndoRedo_Click(int index) {
+    if (openUndoList) openUndoList(index);
+}
+
+void FrmInputToolbar::runCommand(int id) {
+    const WorkingChart& chart = workingChart();
+    FrmInputOptions& options = w_.tools().options;
+    DataEntryPanel* grid = w_.dataEntry_;
+    const GridSelection cell = grid->selection();
+    const auto store = [&](const std::string& text) { StoreEditedValue(cell.row, cell.col, text, StoreMode::typed); };
+    using C = ToolbarCommand;
+    const C command = ToolbarCommandFor(id, chart.CType, chart.GType);
+    switch (command) {
+        case C::fileNew:
+        case C::fileOpen:
+        case C::fileSave:
+        case C::fileClose:
+        case C::filePrint: w_.tools().runFileMenuItem(FileMenuItemFor(FileMenuCodeFor(command))); break;
+        case C::cut: grid->cut(); break;
+        case C::copy: grid->copy(); break;
+        case C::paste: grid->paste(); break;
+        case C::undo: UndoCommand(1); break;
+        case C::redo: RedoCommand(1); break;
+        case C::insert:
+        case C::remove: break;
+        case C::maximize: w_.cmdmax_->click(); break;
+        case C::scatterPlot: options.mnuscatterplot_Click(); break;
+        case C::scaling: options.mnuScaling_Click(); break;
+        case C::rangeScaling: options.mnuScalingRange_Click(); break;
+        case C::titles: options.mnutitles_Click(); break;
+        case C::labels: options.mnuLabels_Click(); break;
+        case C::coloursAndFonts: options.mnucolsfonts_Click(); break;
+        case C::symbols: options.mnusymbols_Click(); break;
+        case C::graphText: options.mnugraphtext_Click(); break;
+        case C::referenceLines: options.mnuservicelines_Click(); break;
+        case C::dataMissing: store("X"); break;
+        case C::queryData: store("?"); break;
+        case C::acceptData: store(grid->editBox()->text().toStdString()); break;
+    }
+}
+
+}  // namespace vg

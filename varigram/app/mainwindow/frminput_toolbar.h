@@ -1,0 +1,86 @@
+// The toolbar of the main window's ribbon: the picture buttons imgbutt 0 to 23 with their faces
+// from the picture strip, the undo and redo list arrows imgUndoRedo, the ribbon's two lines, and
+// the press, move, release and click of a button that runs its command.
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <functional>
+
+#include "varigram/app/mainwindow/logic/toolbar_buttons.h"
+
+class QFrame;
+
+namespace vg {
+
+class FrmInput;
+
+// A picture button of the ribbon: an image that passes its mouse to its owner, with the position
+// in twips within the button.
+class RibbonPicture : public QLabel {
+    Q_OBJECT
+public:
+    RibbonPicture(int index, QWidget* parent);
+    int index() const { return index_; }
+
+Q_SIGNALS:
+    void mouseDown(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+    void mouseMove(int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, double x, double y);
+    void mouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+};
+
+class FrmInputToolbar : public QObject {
+    Q_OBJECT
+public:
+    explicit FrmInputToolbar(FrmInput& window);
+
+    // Building the toolbar at load: the buttons, their places and hover rectangles, their faces.
+    void build();
+    // The data-entry row's top (twips) after the ribbon was arranged: Data Missing and Query Data
+    // follow the edit box; with the toolbar off only the data-entry row shows.
+    void arrangeRibbon(Single dataRowTop, bool viewToolbar);
+    // The faces that follow the chart: the locked faces of Cut, Paste, Data Missing and Query Data,
+    // and Data Missing unavailable on a Pareto chart.
+    void showChartFaces();
+
+    RibbonPicture* button(int index) const { return imgbutt_[std::size_t(index)]; }
+    RibbonPicture* listArrow(int index) const { return imgUndoRedo_[std::size_t(index)]; }
+    const ToolbarPress& pressState() const { return press_; }
+    ButtonInfoTable& infoTable() { return table_; }
+    const ToolbarPlacement& placement() const { return placement_; }
+
+    // The toolbar's events.
+    void imgbutt_MouseDown(int index, Qt::MouseButton button, double x, double y);
+    void imgbutt_MouseMove(int index, Qt::MouseButtons buttons, double x, double y);
+    void imgbutt_MouseUp(int index, double x, double y);
+    void imgbutt_Click(int index);
+
+    // The undo and redo lists that the arrows open; they come with the undo controls, and until
+    // they are filled in the arrows say so.
+    std::function<void(int index)> openUndoList;
+    void imgUndoRedo_Click(int index);
+
+private:
+    void runCommand(int id);
+    void loadFace(int id, bool pressedFace);
+    QPixmap listArrowPicture(bool pressed) const;
+
+    FrmInput& w_;
+    ButtonInfoTable table_;
+    ToolbarSizes sizes_;
+    ToolbarPlacement placement_;
+    ToolbarPress press_;
+    std::array<RibbonPicture*, kToolbarButtons> imgbutt_{};
+    std::array<RibbonPicture*, 2> imgUndoRedo_{};
+    std::array<QFrame*, 2> linribbon_{};
+};
+
+}  // namespace vg
