@@ -1,12 +1,17 @@
 // The toolbar on the main window, driven by the mouse: its places and faces, a press that runs its
 // command only when released on the button, the buttons' commands and the locked data; and the
 // info ribbon that rests on its buttons.
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
@@ -209,6 +214,64 @@ TEST_F(ToolbarTest, WithoutTheToolbarOnlyTheDataEntryRowShows) {
     EXPECT_TRUE(button(8)->isVisible());
     EXPECT_EQ(button(21)->y(), 5);
     EXPECT_EQ(find<QWidget>(QStringLiteral("panribbon"))->height(), 39);
+}
+
+// Under a display the ribbon, the comment box and its view, the info ribbon's pop-up, the grid's
+// pop-up menu and the label editor are saved as pictures for a person to look at.
+TEST_F(ToolbarTest, ScreenshotsOfTheRibbonCommentBoxInfoRibbonPopupAndLabelEditor) {
+    const char* pictures = std::getenv("VG_SCREENSHOT_DIR");
+    if (!pictures) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    QDir().mkpath(QString::fromLocal8Bit(pictures));
+    const auto path = [pictures](const char* file) {
+        return QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(pictures), QString::fromLatin1(file));
+    };
+    const auto save = [&](const char* file) {
+        QApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(path(file)));
+    };
+    open({10.5, 12, 11, 9.5, 13}, [](WorkingChart& c) {
+        c.HAxLT = 5;
+        c.Comments[3] =
+            "J. Ray:\x7fSeal replaced on the\x7f"
+            "feed pump";
+    });
+    window->resize(900, 560);
+    save("toolbar");
+
+    appState().options.AddUserName = true;
+    appState().options.CommentsUserName = "J. Ray";
+    select(2, 1);
+    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    QTest::keyClicks(tools().comments.textBox(), QStringLiteral("Pressure low"));
+    save("comment_box");
+    QTest::keyClick(tools().comments.textBox(), Qt::Key_Escape);
+
+    const QRect cell = grid()->visualRect(window->dataEntry()->model()->indexOfCell(4, 1));
+    const QPoint icon(cell.right() - 3, cell.center().y());
+    tools().ribbon.pointerSource = [this, icon] { return grid()->viewport()->mapToGlobal(icon); };
+    click(grid()->viewport(), icon);
+    save("comment_view");
+    tools().ribbon.pointerSource = [this] { return grid()->viewport()->mapToGlobal(QPoint(5, 5)); };
+    tools().ribbon.timGeneralInfo_Timer();
+
+    restOn(button(18), {12, 14});
+    save("info_ribbon");
+    restOn(button(22), {12, 14});
+    save("info_ribbon_data_row");
+    tools().ribbon.pointerSource = [this] { return grid()->mapToGlobal(QPoint(50, 50)); };
+    tools().ribbon.timinfo_Timer();
+
+    click(grid()->viewport(), cellCentre(2, 1), Qt::RightButton);
+    QMenu* popup = tools().gridMouse.popupMenu();
+    popup->findChild<QMenu*>(QStringLiteral("mnuGESymbMenu"))->popup(popup->geometry().topRight());
+    QApplication::processEvents();
+    EXPECT_TRUE(window->screen()->grabWindow(0).copy(window->frameGeometry()).save(path("grid_popup")));
+    popup->hide();
+
+    find<QAbstractButton>(QStringLiteral("chkUserLabels"))->click();
+    select(3, 1);
+    tools().labels.PositionLabelEditor(2);
+    save("label_editor");
 }
 
 }  // namespace
