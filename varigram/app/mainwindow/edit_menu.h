@@ -1,6 +1,7 @@
 // The main window's Edit menu, and Options > Number of Data, on the data-entry grid: each item
-// runs the grid's command; Cut, Copy, Paste and Select All carry their keys; and when the menu
-// opens its items are enabled, checked and captioned for the chart now shown.
+// runs the grid's command (Undo and Redo are the undo controls', Comment and Delete Comment the
+// comment box's); Cut, Copy, Paste and Select All carry their keys; and when the menu opens its
+// items are enabled, checked and captioned for the chart now shown.
 #pragma once
 
 #include <QObject>

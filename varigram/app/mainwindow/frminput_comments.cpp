@@ -21,7 +21,6 @@
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 

@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/model/busy_state.h"
@@ -61,7 +60,7 @@ void FrmInput::manualLimitsDialog() {
 // The chart window comes with its own part: until then the button leaves the main window as it
 // is (a default add-on picture is drawn by the add-on's part).
 void FrmInput::cmdmaxClick() {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     coreState().blnNeedsRedraw = -1;
     cmdmaxTag_.clear();
     SetNotBusy();
@@ -80,7 +79,7 @@ void FrmInput::OnReShowEventFromfrmgraph() {
         if (gridPlace_ != nullptr) gridPlace_->setFocus();
     }
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
 }
 
 }  // namespace vg

@@ -15,7 +15,6 @@
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/files/autosave.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 
 namespace vg {
 
@@ -71,7 +70,7 @@ bool FrmInputFiles::dropEvent(QEvent* event) {
     // boxes of the open show over a window that takes input.
     QTimer::singleShot(0, this, [files] {
         const BusyScope busy;
-        coreState().datLastActivity = LocalNow();
+        StampLastActivity();
         OpenDroppedFiles(files);
     });
     return true;

@@ -8,7 +8,6 @@
 #include "platform/shell/temp_files.h"
 #include "varigram/app/logic/app_host.h"
 #include "varigram/app/logic/program_options.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/app/mainwindow/logic/close_event.h"
@@ -16,7 +15,7 @@
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/files/recent_files.h"
-#include "varigram/model/core_state.h"
+#include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -112,7 +111,7 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
 // The external-data commands come with their own part of the program; until then their items
 // stay disabled.
 void FrmInputFiles::mnuFileClick() {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     const FileMenuItems state = FileMenuItemsFor(workingChart());
     if (state.updateCaption) attachItems_[0]->setText(qs(*state.updateCaption));
     items_[file_item::kAttach]->setText(qs(state.attachCaption));
@@ -131,7 +130,7 @@ void FrmInputFiles::UpdateRecentFilesMenu() {
 }
 
 void FrmInputFiles::OpenChartFileByName(const std::string& fileName) {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     vg::OpenChartFileByName(fileName, true);
 }
 

@@ -18,7 +18,6 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/dataentry/point_comments.h"
@@ -26,7 +25,6 @@
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -272,7 +270,7 @@ void FrmInputGridMouse::fgInput_MouseMove(Qt::MouseButtons buttons, QPoint at) {
 
 void FrmInputGridMouse::fgInput_MouseUp(Qt::MouseButton button, QPoint at) {
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     if (button == Qt::RightButton) return;
     FrmInputTools& tools = w_.tools();
     const GridMap& map = w_.dataEntry_->model()->map();
@@ -332,7 +330,7 @@ void FrmInputGridMouse::mnuGE_Click(int index) {
         case kPopupEditLabel:
             QCoreApplication::processEvents();
             EditPointLabel(PopupPoint(panel->model()->map(), row, col), panel->ask);
-            coreState().datLastActivity = LocalNow();
+            StampLastActivity();
             break;
         default: break;
     }

@@ -8,10 +8,9 @@
 #include "shared/settings/window_placement.h"
 #include "varigram/app/handover/handover_server.h"
 #include "varigram/app/logic/app_host.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
-#include "varigram/model/core_state.h"
+#include "varigram/model/busy_state.h"
 
 namespace vg {
 
@@ -39,7 +38,7 @@ public:
     }
     void OpenChartFile(const std::string& fileName) override { window_.ReadHandedChartFile(fileName); }
     void EnableChartTabs() override { window_.tabStrip_->setEnabled(true); }
-    void RecordUserAction() override { coreState().datLastActivity = LocalNow(); }
+    void RecordUserAction() override { StampLastActivity(); }
     void DoNow(const std::string& word) override { window_.DoNow(word); }
     void ActivateMainWindow() override {
         ActivateProgramWindow(&window_, [this] {

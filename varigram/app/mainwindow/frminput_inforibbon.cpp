@@ -10,12 +10,11 @@
 #include <QTimer>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
+#include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 
 namespace vg {
 
@@ -94,13 +93,15 @@ void FrmInputInfoRibbon::stopTimer() {
     timinfo_->setInterval(kFirstPopupDelay);
 }
 
+bool FrmInputInfoRibbon::undoDiagnostics() const { return w_.undoRedo_ != nullptr && w_.undoRedo_->showPositions; }
+
 bool FrmInputInfoRibbon::eventFilter(QObject* watched, QEvent* event) {
     if (watched == w_.dataEntry_->editBox() && event->type() == QEvent::FocusIn) ribbon_.switchOff();
     if (watched == picinfo_ && event->type() == QEvent::MouseMove) ribbon_.pointerOnPopup();
     if (watched == lblinfo_ && event->type() == QEvent::MouseButtonPress) SetBusyAll();
     if (watched == lblinfo_ && event->type() == QEvent::MouseButtonRelease) {
         SetNotBusy();
-        coreState().datLastActivity = LocalNow();
+        StampLastActivity();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -32,8 +32,6 @@ public:
     void switchOff() { ribbon_.switchOff(); }
     void noteClick(int id) { ribbon_.noteClick(id); }
     void noteKeyPress() { ribbon_.noteKeyPress(); }
-    bool undoDiagnostics() const { return ribbon_.undoDiagnostics; }
-    void setUndoDiagnostics(bool on) { ribbon_.undoDiagnostics = on; }
     const InfoRibbon& state() const { return ribbon_; }
 
     // The comment watch: a command word for the timer ("comment,..." starts it; "offcomment" and
@@ -64,6 +62,8 @@ public:
     void restoreChartInfo() override;
     void startTimer(int milliseconds) override;
     void stopTimer() override;
+    // The undo controls' step positions, which the service word "undoredo" switches on.
+    bool undoDiagnostics() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

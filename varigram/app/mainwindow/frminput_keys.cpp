@@ -9,12 +9,12 @@
 #include <QTableView>
 
 #include "platform/settings/user_settings.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/window_keys.h"
+#include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/model/core_state.h"
+#include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 
@@ -43,7 +43,12 @@ int shiftOf(Qt::KeyboardModifiers modifiers) {
 
 FrmInputKeys::FrmInputKeys(FrmInput& window) : QObject(&window), w_(window) {}
 
-void FrmInputKeys::build() { qApp->installEventFilter(this); }
+void FrmInputKeys::build() {
+    qApp->installEventFilter(this);
+    // Delete (Clear, with Shift Cut) is the window's key while the grid has the focus: the grid's
+    // own Delete gives way, so that the key has one owner.
+    w_.dataEntry_->clearAction()->setShortcut({});
+}
 
 bool FrmInputKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
@@ -58,8 +63,12 @@ bool FrmInputKeys::eventFilter(QObject* watched, QEvent* event) {
     const int code = keyCodeOf(key->key());
     const int shift = shiftOf(key->modifiers());
     if (type == QEvent::ShortcutOverride) {
-        // A key the window takes is no shortcut of a control or menu item.
-        if (!takesKey(code, shift)) return QObject::eventFilter(watched, event);
+        // A key the window takes is no shortcut of a control or menu item. While the comment box
+        // is open the window takes no key: the undo lists' shortcuts wait too, and the key goes on
+        // to the focused control.
+        const bool listKey = shift == kCtrlKey + kShiftKey && (code == key_code::kZ || code == key_code::kY);
+        if (!takesKey(code, shift) && !(listKey && w_.tools().comments.boxShown()))
+            return QObject::eventFilter(watched, event);
         event->accept();
         return true;
     }
@@ -83,7 +92,7 @@ bool FrmInputKeys::takesKey(int keyCode, int shift) const {
 }
 
 bool FrmInputKeys::Form_KeyDown(int keyCode, int shift) {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     FrmInputTools& tools = w_.tools();
     tools.ribbon.switchOff();
     tools.ribbon.noteKeyPress();
@@ -94,8 +103,10 @@ bool FrmInputKeys::Form_KeyDown(int keyCode, int shift) {
     using A = WindowKeyAction;
     switch (key.action) {
         case A::none: break;
-        case A::undoList: tools.toolbar.imgUndoRedo_Click(0); break;
-        case A::redoList: tools.toolbar.imgUndoRedo_Click(1); break;
+        // Ctrl+Shift+Z and Y are the undo controls' shortcuts; they come here only from a control
+        // that keeps them from shortcuts.
+        case A::undoList: w_.undoRedo_->openFromKeyboard(0); break;
+        case A::redoList: w_.undoRedo_->openFromKeyboard(1); break;
         case A::chartWindow: w_.cmdmax_->click(); break;
         case A::skinOff:
             SaveSetting(kSkinApplication, "Defaults", "NeverSkin", "-1");

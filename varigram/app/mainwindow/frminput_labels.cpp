@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/dataentry/grid_mouse.h"
@@ -18,7 +17,6 @@
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -114,7 +112,7 @@ bool FrmInputLabels::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress) SetBusyAll();
         if (event->type() == QEvent::MouseButtonRelease) {
             SetNotBusy();
-            coreState().datLastActivity = LocalNow();
+            StampLastActivity();
         }
         return QObject::eventFilter(watched, event);
     }

@@ -16,7 +16,6 @@
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -142,7 +141,7 @@ void FrmInput::FormResize() {
         picGraph_->update();
     }
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
 }
 
 }  // namespace vg

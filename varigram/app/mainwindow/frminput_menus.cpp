@@ -6,11 +6,10 @@
 #include <QMenuBar>
 
 #include "varigram/about/about_box.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/customise/customise_dialog.h"
-#include "varigram/model/core_state.h"
+#include "varigram/model/busy_state.h"
 #include "varigram/web/micro_charts_menu.h"
 
 namespace vg {
@@ -85,7 +84,7 @@ void FrmInput::buildMenus() {
     mnuchartitem_[10]->setVisible(false);
     mnuChart_->addSeparator();
     addItem(mnuChart_, "mnuChartHarmonise", tr("&Harmonise Charts ..."));
-    connect(mnuChart_, &QMenu::aboutToShow, this, [] { coreState().datLastActivity = LocalNow(); });
+    connect(mnuChart_, &QMenu::aboutToShow, this, [] { StampLastActivity(); });
 
     QMenu* splits = addMenu("mnuSplit", tr("&Splits"));
     const QString splitCaptions[] = {tr("&Split"),
@@ -99,7 +98,7 @@ void FrmInput::buildMenus() {
         item->setObjectName(QStringLiteral("mnusplits_%1").arg(i));
         if (i == 5) mnuTrend_ = item;
     }
-    connect(splits, &QMenu::aboutToShow, this, [] { coreState().datLastActivity = LocalNow(); });
+    connect(splits, &QMenu::aboutToShow, this, [] { StampLastActivity(); });
 
     mnuAddOn_ = addMenu("mnuAddOn", tr("A&dd-On"));
     addItem(mnuAddOn_, "mnuAddOnsList_0", tr("(none)"));

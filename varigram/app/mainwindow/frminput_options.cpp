@@ -11,6 +11,7 @@
 #include "varigram/app/logic/system_services.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
+#include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/model/busy_state.h"
@@ -19,7 +20,6 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
-#include "varigram/undo/undo_history.h"
 #include "varigram/updates/update_schedule.h"
 
 namespace vg {
@@ -28,8 +28,6 @@ namespace {
 
 // A question's second button (No) is its default.
 constexpr int kSecondButtonDefault = 256;
-
-void stampActivity() { coreState().datLastActivity = LocalNow(); }
 
 }  // namespace
 
@@ -99,6 +97,13 @@ void FrmInputOptions::build() {
         connect(action, &QAction::triggered, this, [this, document = document] { openHelpDocument(document); });
     }
     connectItem("mnuHelpUpdateWeb", &FrmInputOptions::mnuHelpUpdateWeb_Click);
+
+    // The Add-On menu's items are made afresh by Setup; each carries its add-on's name.
+    if (auto* addOns = w_.findChild<QMenu*>(QStringLiteral("mnuAddOn")))
+        connect(addOns, &QMenu::triggered, this, [this](QAction* chosen) {
+            if (chosen->objectName().startsWith(QLatin1String("mnuAddOnsList_")))
+                mnuAddOnsList_Click(chosen->data().toString().toStdString());
+        });
 }
 
 void FrmInputOptions::notHereYet(const std::string& window) {
@@ -111,7 +116,7 @@ void FrmInputOptions::refuseForTooLittleData(Integer kind) {
 }
 
 void FrmInputOptions::mnuOptions_Click() {
-    stampActivity();
+    StampLastActivity();
     const OptionsMenuState s = OptionsMenuFor(workingChart());
     item("mnuDotPlot")->setChecked(s.dotPlotChecked);
     item("mnulclneg")->setChecked(s.lclNegativeChecked);
@@ -147,22 +152,22 @@ void FrmInputOptions::mnuScalingRange_Click() { OpenScalingFromMainWindow(&w_, 1
 
 void FrmInputOptions::mnuOptionsReverseScale_Click() {
     ToggleReverseScale();
-    stampActivity();
+    StampLastActivity();
 }
 
 void FrmInputOptions::mnuDotPlot_Click() {
     ToggleDotPlot();
-    stampActivity();
+    StampLastActivity();
 }
 
 void FrmInputOptions::mnulclneg_Click() {
     ToggleNegativeLcl();
-    stampActivity();
+    StampLastActivity();
 }
 
 void FrmInputOptions::mnuoptdec_Click(int index) {
     SetDecimalPlaces(Integer(index));
-    stampActivity();
+    StampLastActivity();
 }
 
 void FrmInputOptions::mnuNumberFormat_Click() {
@@ -173,7 +178,7 @@ void FrmInputOptions::mnuNumberFormat_Click() {
             sample = chart.XData[i];
             break;
         }
-    if (OpenNumberFormatDialog(&w_, 1, sample)) stampActivity();
+    if (OpenNumberFormatDialog(&w_, 1, sample)) StampLastActivity();
 }
 
 void FrmInputOptions::mnucolsfonts_Click() {
@@ -213,21 +218,20 @@ void FrmInputOptions::mnuscatterplot_Click() {
     MakeOwnScatterPartner(workingChart(), coreState().intCurrentChartSlot);
     notHereYet("Scatter Plot");
     // The scatter window may make another chart current; the undo history follows the chart shown.
-    if (undoHistory().intUndoChartSlot != coreState().intCurrentChartSlot) {
-        OpenUndoRedoFiles(0);
-        w_.undoChartSlot_ = coreState().intCurrentChartSlot;
-    }
+    KeepUndoHistoryWithCurrentChart();
     w_.Setup(true);
 }
 
-void FrmInputOptions::CallPareto() {
-    // The Pareto add-on is not part of the package yet.
-    ShowMessageBox("The Pareto add-on is not part of this version of Varigram yet.", kBoxInformation);
+void FrmInputOptions::CallPareto() { RunAddOn("ParetoVG", false); }
+
+void FrmInputOptions::RunAddOn(const std::string& name, bool /*recordUndo*/) {
+    ShowMessageBox("The add-on " + name + " cannot run: add-ons are not part of this version of Varigram yet.",
+                   kBoxInformation);
 }
 
 void FrmInputOptions::mnuPareto_Click() {
     BusyScope busy;
-    stampActivity();
+    StampLastActivity();
     const bool paretoOn = item("mnuPareto")->data().toString().compare(QLatin1String("no"), Qt::CaseInsensitive) == 0;
     if (!paretoOn) {
         if (ParetoStartAsks(workingChart()) &&
@@ -247,11 +251,12 @@ void FrmInputOptions::mnuPareto_Click() {
 }
 
 void FrmInputOptions::mnuParetoCategory_Click() {
-    stampActivity();
+    StampLastActivity();
     const std::optional<Integer> category = OpenParetoCategoryDialog(&w_);
     if (!category) return;
     BusyScope busy;
-    if (MakeParetoCategoryChart(*category)) w_.undoChartSlot_ = coreState().intCurrentChartSlot;
+    // The new chart's undo history is its own (the command opens it afresh).
+    MakeParetoCategoryChart(*category);
 }
 
 void FrmInputOptions::mnucustomise_Click() {
@@ -272,9 +277,7 @@ void FrmInputOptions::mnuChartHarmonise_Click() {
     notHereYet("Harmonise Charts");
 }
 
-void FrmInputOptions::mnuAddOnsList_Click(const std::string& addOn) {
-    ShowMessageBox("The add-on " + addOn + " is not part of this version of Varigram yet.", kBoxInformation);
-}
+void FrmInputOptions::mnuAddOnsList_Click(const std::string& addOn) { RunAddOn(addOn, true); }
 
 void FrmInputOptions::openHelpDocument(HelpDocument document) {
     OpenWithAssociatedProgram(HelpDocumentPath(w_.state_.ProgramFolder, document), documentOpener);

@@ -46,11 +46,16 @@ public:
     void mnucustomise_Click();
     void mnuChartTypeChange_Click();
     void mnuChartHarmonise_Click();
+    // Add-On > an add-on's item: the add-on named in the item's data.
     void mnuAddOnsList_Click(const std::string& addOn);
     void openHelpDocument(HelpDocument document);
     void mnuHelpUpdateWeb_Click();
     // Runs the Pareto add-on, without an undo step.
     void CallPareto();
+    // Runs an add-on, under an undo step when asked. Add-ons come with the add-on contract, a later
+    // part of the program; until then this says plainly that they cannot run yet, and changes
+    // nothing.
+    void RunAddOn(const std::string& name, bool recordUndo);
 
     // How documents open (the desktop's opener) and programs start; tests put their own.
     std::function<bool(const std::string& path)> documentOpener;

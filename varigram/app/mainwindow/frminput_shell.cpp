@@ -188,7 +188,7 @@ bool FrmInput::FormLoad() {
     settings_ = ReadMainWindowSettings();
     chkDrawDefaultAddOnChart_->setChecked(settings_.drawDefaultAddOnChart);
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     LastAutoSaveTime() = coreState().datLastActivity;  // the first autosave comes an interval later
     // 10: the question about the web pages' image quality, at most once.
     steps.step([] { AskForFullWebQualityOnce(); });
@@ -292,7 +292,7 @@ bool FrmInput::FormQueryUnload(bool fromCode) {
         Setup(true);
         coreState().lngErrorCode = 0;
         SetNotBusy();
-        coreState().datLastActivity = LocalNow();
+        StampLastActivity();
         return false;
     }
     return true;
@@ -337,7 +337,7 @@ void FrmInput::FormUnload() {
 }
 
 void FrmInput::keyPressEvent(QKeyEvent* event) {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     QMainWindow::keyPressEvent(event);
 }
 
@@ -348,7 +348,7 @@ void FrmInput::mousePressEvent(QMouseEvent* event) {
 
 void FrmInput::mouseReleaseEvent(QMouseEvent* event) {
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     QMainWindow::mouseReleaseEvent(event);
 }
 

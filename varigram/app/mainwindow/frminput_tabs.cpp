@@ -39,7 +39,7 @@ void FrmInput::buildTabs() {
     connect(tabStrip_, &ChartTabStrip::MouseDown, this, [] { SetBusyAll(); });
     connect(tabStrip_, &ChartTabStrip::MouseUp, this, [] {
         SetNotBusy();
-        coreState().datLastActivity = LocalNow();
+        StampLastActivity();
     });
 }
 
@@ -140,7 +140,7 @@ void FrmInput::ChangeChart(int tabPosition, bool) {
     Setup(false);
     tabStrip_->setEnabled(true);
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
 }
 
 }  // namespace vg

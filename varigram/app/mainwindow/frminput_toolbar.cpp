@@ -7,20 +7,19 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/picture_strip.h"
-#include "varigram/commands/chart_commands.h"
+#include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 
@@ -56,13 +55,9 @@ void RibbonPicture::mouseReleaseEvent(QMouseEvent* event) {
                    twipsOf(event->position(), false));
 }
 
-FrmInputToolbar::FrmInputToolbar(FrmInput& window) : QObject(&window), w_(window), table_(MakeButtonInfoTable()) {
-    openUndoList = [](int index) {
-        ShowMessageBox(std::string("The list of the steps to ") + (index == 0 ? "undo" : "redo") +
-                           " is not part of this version of Varigram yet.",
-                       kBoxInformation);
-    };
-}
+FrmInputToolbar::FrmInputToolbar(FrmInput& window) : QObject(&window), w_(window), table_(MakeButtonInfoTable()) {}
+
+QToolButton* FrmInputToolbar::listArrow(int index) const { return w_.undoRedo_->dropDownButton(index); }
 
 void FrmInputToolbar::build() {
     QWidget* ribbon = w_.panribbon_;
@@ -87,33 +82,12 @@ void FrmInputToolbar::build() {
     }
     for (int i : {int(info_id::kTrend), int(info_id::kLock), int(info_id::kAcceptData)})
         imgbutt_[std::size_t(i)]->hide();
+    // The undo controls' drop-down buttons, as wide as the toolbar leaves room for.
     for (int k = 0; k < 2; ++k) {
-        auto* arrow = new RibbonPicture(k, ribbon);
-        arrow->setObjectName(QStringLiteral("imgUndoRedo_%1").arg(k));
-        arrow->resize(px(kListArrowWidth), px(sizes_.buttonHeight));
-        arrow->setPixmap(listArrowPicture(false));
-        connect(arrow, &RibbonPicture::mouseDown, this,
-                [this, arrow](int, Qt::MouseButton, Qt::KeyboardModifiers, double, double) {
-                    SetBusyAll();
-                    arrow->setPixmap(listArrowPicture(true));
-                });
-        connect(arrow, &RibbonPicture::mouseMove, this,
-                [this](int index, Qt::MouseButtons buttons, Qt::KeyboardModifiers, double x, double y) {
-                    if (buttons != Qt::NoButton) return;
-                    // The position is measured from the Undo or Redo button's own rectangle.
-                    const HoverRect& r = table_.rect[std::size_t(info_id::kUndo + index)];
-                    const QPoint at = listArrow(index)->pos();
-                    w_.tools().ribbon.showButtonInfo(info_id::kUndo + index, px(x) + at.x() - r.left,
-                                                     px(y) + at.y() - r.top);
-                });
-        connect(arrow, &RibbonPicture::mouseUp, this,
-                [this, arrow](int index, Qt::MouseButton button, Qt::KeyboardModifiers, double, double) {
-                    arrow->setPixmap(listArrowPicture(false));
-                    SetNotBusy();
-                    coreState().datLastActivity = LocalNow();
-                    if (button == Qt::LeftButton) imgUndoRedo_Click(index);
-                });
-        imgUndoRedo_[std::size_t(k)] = arrow;
+        QToolButton* arrow = listArrow(k);
+        arrow->setFixedWidth(px(kListArrowWidth));
+        arrow->setMouseTracking(true);
+        arrow->installEventFilter(this);
     }
     for (int k = 0; k < 2; ++k) {
         auto* line = new QFrame(ribbon);
@@ -148,10 +122,7 @@ void FrmInputToolbar::arrangeRibbon(Single dataRowTop, bool viewToolbar) {
         else
             b->show();
     }
-    for (int k = 0; k < 2; ++k) {
-        imgUndoRedo_[std::size_t(k)]->move(px(placement_.arrowLeft[std::size_t(k)]), px(placement_.top[0]));
-        imgUndoRedo_[std::size_t(k)]->show();
-    }
+    w_.undoRedo_->placeBeside(imgbutt_[info_id::kUndo], imgbutt_[info_id::kRedo]);
     // The grey lines between the two rows and along the ribbon's foot reach across any window.
     const int width = ribbon->screen() ? ribbon->screen()->geometry().width() : 4000;
     linribbon_[0]->setGeometry(px(15), px(510), width, 1);
@@ -172,17 +143,20 @@ void FrmInputToolbar::loadFace(int id, bool pressedFace) {
     imgbutt_[std::size_t(id)]->setPixmap(MainPictureStrip().cell(cell));
 }
 
-QPixmap FrmInputToolbar::listArrowPicture(bool pressed) const {
-    // The arrow's strip of a button face, with the arrow pointing down.
-    QPixmap strip = MainPictureStrip().cell(pressed ? 1 : 0).copy(27 - px(kListArrowWidth), 0, px(kListArrowWidth), 27);
-    QPainter p(&strip);
-    p.fillRect(1, 1, strip.width() - 3, strip.height() - 3, QColor(192, 192, 192));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const int o = pressed ? 1 : 0;
-    const QPoint arrow[] = {{2 + o, 12 + o}, {9 + o, 12 + o}, {5 + o, 16 + o}};
-    p.drawPolygon(arrow, 3);
-    return strip;
+bool FrmInputToolbar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseMove) return QObject::eventFilter(watched, event);
+    for (int k = 0; k < 2; ++k) {
+        QToolButton* arrow = listArrow(k);
+        if (watched != arrow) continue;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() != Qt::NoButton) break;
+        // The position is measured from the Undo or Redo button's own rectangle.
+        const HoverRect& r = table_.rect[std::size_t(info_id::kUndo + k)];
+        const QPoint at = arrow->mapTo(w_.centralWidget(), mouse->position().toPoint());
+        w_.tools().ribbon.showButtonInfo(info_id::kUndo + k, at.x() - r.left, at.y() - r.top);
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void FrmInputToolbar::imgbutt_MouseDown(int index, Qt::MouseButton button, double x, double y) {
@@ -214,7 +188,7 @@ void FrmInputToolbar::imgbutt_MouseMove(int index, Qt::MouseButtons buttons, dou
 
 void FrmInputToolbar::imgbutt_MouseUp(int index, double x, double y) {
     SetNotBusy();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     w_.tools().ribbon.switchOff();
     if (!w_.statusTag_.isEmpty()) w_.ShowChartInfo(true);
     if (workingChart().blnDataLocked && LockedKeepsFace(index)) return;
@@ -225,7 +199,7 @@ void FrmInputToolbar::imgbutt_MouseUp(int index, double x, double y) {
 void FrmInputToolbar::imgbutt_Click(int index) {
     FrmInputInfoRibbon& ribbon = w_.tools().ribbon;
     ribbon.switchOff();
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     if (workingChart().blnDataLocked && LockedRefusesClick(index)) return;
     loadFace(index, false);
     if (!press_.click()) return;
@@ -235,10 +209,6 @@ void FrmInputToolbar::imgbutt_Click(int index) {
     SetBusyAll();
     steps.step([&] { runCommand(index); });
     SetNotBusy();
-}
-
-void FrmInputToolbar::imgUndoRedo_Click(int index) {
-    if (openUndoList) openUndoList(index);
 }
 
 void FrmInputToolbar::runCommand(int id) {
@@ -254,12 +224,12 @@ void FrmInputToolbar::runCommand(int id) {
         case C::fileOpen:
         case C::fileSave:
         case C::fileClose:
-        case C::filePrint: w_.tools().runFileMenuItem(FileMenuItemFor(FileMenuCodeFor(command))); break;
+        case C::filePrint: w_.files_->Click(FileMenuCodeFor(command)); break;
         case C::cut: grid->cut(); break;
         case C::copy: grid->copy(); break;
         case C::paste: grid->paste(); break;
-        case C::undo: UndoCommand(1); break;
-        case C::redo: RedoCommand(1); break;
+        case C::undo: w_.undoRedo_->mnuundoClick(); break;
+        case C::redo: w_.undoRedo_->mnuredoClick(); break;
         case C::insert:
         case C::remove: break;
         case C::maximize: w_.cmdmax_->click(); break;

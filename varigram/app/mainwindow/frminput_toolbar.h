@@ -1,15 +1,16 @@
 // The toolbar of the main window's ribbon: the picture buttons imgbutt 0 to 23 with their faces
-// from the picture strip, the undo and redo list arrows imgUndoRedo, the ribbon's two lines, and
-// the press, move, release and click of a button that runs its command.
+// from the picture strip, the ribbon's two lines, and the press, move, release and click of a
+// button that runs its command. The drop-down buttons of the undo and redo lists are the undo
+// controls'; the toolbar places them beside its Undo and Redo buttons and gives them their tips.
 #pragma once
 
 #include <QLabel>
 #include <array>
-#include <functional>
 
 #include "varigram/app/mainwindow/logic/toolbar_buttons.h"
 
 class QFrame;
+class QToolButton;
 
 namespace vg {
 
@@ -52,7 +53,8 @@ public:
     void showChartFaces();
 
     RibbonPicture* button(int index) const { return imgbutt_[std::size_t(index)]; }
-    RibbonPicture* listArrow(int index) const { return imgUndoRedo_[std::size_t(index)]; }
+    // The undo controls' drop-down button beside Undo (0) or Redo (1).
+    QToolButton* listArrow(int index) const;
     const ToolbarPress& pressState() const { return press_; }
     ButtonInfoTable& infoTable() { return table_; }
     const ToolbarPlacement& placement() const { return placement_; }
@@ -63,15 +65,13 @@ public:
     void imgbutt_MouseUp(int index, double x, double y);
     void imgbutt_Click(int index);
 
-    // The undo and redo lists that the arrows open; they come with the undo controls, and until
-    // they are filled in the arrows say so.
-    std::function<void(int index)> openUndoList;
-    void imgUndoRedo_Click(int index);
+protected:
+    // The pointer resting on a drop-down button shows the tip of its Undo or Redo button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void runCommand(int id);
     void loadFace(int id, bool pressedFace);
-    QPixmap listArrowPicture(bool pressed) const;
 
     FrmInput& w_;
     ButtonInfoTable table_;
@@ -79,7 +79,6 @@ private:
     ToolbarPlacement placement_;
     ToolbarPress press_;
     std::array<RibbonPicture*, kToolbarButtons> imgbutt_{};
-    std::array<RibbonPicture*, 2> imgUndoRedo_{};
     std::array<QFrame*, 2> linribbon_{};
 };
 

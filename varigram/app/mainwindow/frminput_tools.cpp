@@ -24,12 +24,11 @@ void FrmInputTools::build() {
     labels.build();
     options.build();
     keys.build();
+    // Edit > Comment and Delete Comment run the comment box's commands, as the grid's pop-up does;
+    // the Edit menu enables them for the selection when it opens.
     for (const auto& [name, run] : {std::pair{"mnuComment", &FrmInputComments::mnuComment_Click},
-                                    std::pair{"mnuDelComment", &FrmInputComments::mnuDelComment_Click}}) {
-        QAction* item = w_.findChild<QAction*>(QLatin1String(name));
-        item->setEnabled(true);
-        QObject::connect(item, &QAction::triggered, &comments, run);
-    }
+                                    std::pair{"mnuDelComment", &FrmInputComments::mnuDelComment_Click}})
+        QObject::connect(w_.findChild<QAction*>(QLatin1String(name)), &QAction::triggered, &comments, run);
 }
 
 void FrmInputTools::chartSetUp() {
@@ -39,11 +38,6 @@ void FrmInputTools::chartSetUp() {
 
 void FrmInputTools::ribbonArranged(Single dataRowTop, bool viewToolbar) {
     toolbar.arrangeRibbon(dataRowTop, viewToolbar);
-}
-
-void FrmInputTools::runFileMenuItem(Integer item) {
-    QAction* action = w_.findChild<QAction*>(QStringLiteral("mnufileitem_%1").arg(item));
-    if (action != nullptr) Q_EMIT action->triggered(false);
 }
 
 }  // namespace vg

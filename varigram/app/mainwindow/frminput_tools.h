@@ -21,9 +21,6 @@ public:
     // The window was set up for another chart, or its ribbon was arranged.
     void chartSetUp();
     void ribbonArranged(Single dataRowTop, bool viewToolbar);
-    // Runs the File menu's item (mnufileitem_<item>) as the toolbar runs it, whatever state the
-    // item was left in when the menu last opened.
-    void runFileMenuItem(Integer item);
 
     FrmInputToolbar toolbar;
     FrmInputInfoRibbon ribbon;

@@ -23,11 +23,9 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/dataentry/service_words.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
-#include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
@@ -145,7 +143,9 @@ void UndoRedoControls::placeBeside(const QWidget* undoButton, const QWidget* red
     const QWidget* beside[2] = {undoButton, redoButton};
     for (int i = 0; i < 2; ++i) {
         QToolButton* b = buttons_[i];
-        const QPoint right = b->parentWidget()->mapFromGlobal(beside[i]->mapToGlobal(QPoint(beside[i]->width(), 0)));
+        // Over the button's last pixel column, where the toolbar's layout leaves the drop-down.
+        const QPoint right =
+            b->parentWidget()->mapFromGlobal(beside[i]->mapToGlobal(QPoint(beside[i]->width() - 1, 0)));
         b->setFixedHeight(beside[i]->height());
         b->move(right);
         b->show();
@@ -160,7 +160,7 @@ void UndoRedoControls::mnuundoClick() { oneAction(kUndoList); }
 void UndoRedoControls::mnuredoClick() { oneAction(kRedoList); }
 
 void UndoRedoControls::oneAction(int index) {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     // Locked data are not changed, as the drop-down buttons and the Edit menu keep them.
     if (workingChart().blnDataLocked) return;
     if (!available(index)) {
@@ -183,7 +183,7 @@ void UndoRedoControls::openFromKeyboard(int index) {
 }
 
 void UndoRedoControls::buttonPressed(int index) {
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     if (listOpen()) {
         closeList();
         return;
@@ -253,7 +253,7 @@ void UndoRedoControls::closeList() {
     timUndoRedo_->stop();
     picUndoRedo_->hide();
     for (QToolButton* b : buttons_) b->setDown(false);
-    coreState().datLastActivity = LocalNow();
+    StampLastActivity();
     openIndex_ = -1;
     dragging_ = clicked_ = actionDue_ = false;
     closing_ = false;

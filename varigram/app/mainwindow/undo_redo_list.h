@@ -27,7 +27,8 @@ public:
 
     // imgUndoRedo_0 (undo) and imgUndoRedo_1 (redo).
     QToolButton* dropDownButton(int index) const { return buttons_[index]; }
-    // Puts the two drop-down buttons at the right edge of the toolbar's undo and redo buttons.
+    // Puts the two drop-down buttons at the right edge of the toolbar's undo and redo buttons,
+    // over their last pixel column.
     void placeBeside(const QWidget* undoButton, const QWidget* redoButton);
 
     // The Edit menu's items and the toolbar's buttons: one action, or the beep.

@@ -2,12 +2,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
+#include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
 
@@ -16,7 +18,6 @@ namespace {
 
 class CommandsTest : public ToolsTest {
 protected:
-    QAction* item(const char* name) { return find<QAction>(QLatin1String(name)); }
     void openOptionsMenu() { Q_EMIT find<QMenu>(QStringLiteral("mnuOptions"))->aboutToShow(); }
     // A key pressed while the grid has the focus.
     void gridKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -202,26 +203,46 @@ TEST_F(CommandsTest, WhileTheCommentBoxIsOpenTheWindowTakesNoKey) {
     open({1, 2, 3});
     appState().options.AddUserName = false;
     select(1, 1);
-    item("mnuComment")->trigger();
+    choose("mnuEdit", "mnuComment");
     int maximized = 0;
     QObject::connect(find<QPushButton>(QStringLiteral("cmdmax")), &QPushButton::clicked, [&] { ++maximized; });
     QTest::keyClick(tools().comments.textBox(), Qt::Key_F9);
     QTest::keyClick(tools().comments.textBox(), Qt::Key_Delete);
+    QTest::keyClick(tools().comments.textBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(maximized, 0);
     EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    EXPECT_FALSE(window->findChild<UndoRedoControls*>()->listOpen());
     QTest::keyClick(tools().comments.textBox(), Qt::Key_Escape);
 }
 
 TEST_F(CommandsTest, CtrlShiftZOpensTheUndoListAndCtrlShiftAltSSwitchesTheSkinOff) {
     open({1, 2, 3});
-    int opened = -1;
-    tools().toolbar.openUndoList = [&](int index) { opened = index; };
+    select(1, 1);
+    gridKey(Qt::Key_Delete);
     gridKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(opened, 0);
+    auto* controls = window->findChild<UndoRedoControls*>();
+    ASSERT_TRUE(controls->listOpen());
+    EXPECT_EQ(controls->list()->item(0)->text(), QStringLiteral("Clear"));
+    QTest::keyClick(controls->list(), Qt::Key_Escape);
     gridKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(GetSetting("Lacquer", "Defaults", "NeverSkin"), "-1");
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0].substr(0, 22), "Skin now turned off. P");
+}
+
+TEST_F(CommandsTest, EachKeyDoesOneThingAndTheUndoKeysTakeBackOneActionAsEditUndoDoes) {
+    open({1, 2, 3});
+    select(1, 1);
+    gridKey(Qt::Key_Delete);
+    EXPECT_EQ(workingChart().XDataI[0], 0);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Clear"}) << "the window's Delete, not the grid's as well";
+    gridKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    gridKey(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(workingChart().XDataI[0], 0);
+    choose("mnuEdit", "mnuundo");
+    EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    EXPECT_EQ(coreState().BusyState, 0);
 }
 
 }  // namespace

@@ -63,29 +63,6 @@ protected:
         return path;
     }
 
-    QAction* item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
-    QMenu* menu(const char* name) const { return window->findChild<QMenu*>(QLatin1String(name)); }
-
-    // Opens the menu from the menu bar with the mouse and clicks the item, as a user does.
-    void choose(const char* menuName, const char* itemName) {
-        QMenu* m = openMenu(menuName);
-        QAction* a = item(itemName);
-        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << itemName;
-        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }));
-    }
-    QMenu* openMenu(const char* menuName) {
-        QMenuBar* bar = window->menuBar();
-        QMenu* m = menu(menuName);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
-        EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); })) << menuName;
-        return m;
-    }
-    void closeMenu(QMenu* m) {
-        m->close();
-        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }));
-    }
-
     // Runs work on the modal dialog once it is open (the call that opened it returns when it
     // closes); looks for it every few milliseconds for at most five seconds.
     void whenOpen(const char* name, std::function<void(QDialog&)> work) {
@@ -293,6 +270,10 @@ TEST_F(EditMenuTest, TheAddOnMenuListsTheAddOnsInstalledOnTheMachine) {
     EXPECT_EQ(item("mnuAddOnsList_0")->data().toString(), QStringLiteral("sleuth"));
     EXPECT_EQ(item("mnuAddOnsList_1")->data().toString(), QStringLiteral("paretovg"));
     EXPECT_TRUE(item("mnuAddOnsList_1")->isVisible());
+    // Add-ons cannot run yet; an item says so and changes nothing.
+    choose("mnuAddOn", "mnuAddOnsList_0");
+    EXPECT_TRUE(host.sawText("The add-on sleuth cannot run: add-ons are not part of this version of Varigram yet."));
+    EXPECT_TRUE(RecordedUndoSteps().empty());
     setHiveFolder(HKEY_LOCAL_MACHINE, "");
 }
 

@@ -18,7 +18,7 @@ namespace {
 class GridToolsTest : public ToolsTest {
 protected:
     QMenu* popup() { return tools().gridMouse.popupMenu(); }
-    QAction* item(const QString& name) { return popup()->findChild<QAction*>(name); }
+    QAction* popupItem(const QString& name) { return popup()->findChild<QAction*>(name); }
     void rightClick(int row, int col) {
         click(grid()->viewport(), cellCentre(row, col), Qt::RightButton);
         QApplication::processEvents();
@@ -47,18 +47,18 @@ TEST_F(GridToolsTest, ARightClickOpensThePopupOnTheClickedCell) {
     rightClick(2, 1);
     EXPECT_TRUE(popup()->isVisible());
     EXPECT_EQ(window->dataEntry()->selection().row, 2);
-    EXPECT_TRUE(item(QStringLiteral("mnuGE_0"))->isEnabled());
-    EXPECT_TRUE(item(QStringLiteral("mnuGE_8"))->isEnabled());
-    EXPECT_FALSE(item(QStringLiteral("mnuGE_7"))->isEnabled());  // no user labels
+    EXPECT_TRUE(popupItem(QStringLiteral("mnuGE_0"))->isEnabled());
+    EXPECT_TRUE(popupItem(QStringLiteral("mnuGE_8"))->isEnabled());
+    EXPECT_FALSE(popupItem(QStringLiteral("mnuGE_7"))->isEnabled());  // no user labels
     closePopup();
     // Inside a selection of two rows the selection stays and the one-cell items are greyed.
     window->dataEntry()->selectCells({1, 1, 3, 1});
     rightClick(2, 1);
     EXPECT_EQ(window->dataEntry()->selection().rowSel, 3);
-    EXPECT_FALSE(item(QStringLiteral("mnuGE_0"))->isEnabled());
-    EXPECT_FALSE(item(QStringLiteral("mnuGE_6"))->isEnabled());
-    EXPECT_FALSE(item(QStringLiteral("mnuGE_8"))->isEnabled());
-    EXPECT_TRUE(item(QStringLiteral("mnuGE_3"))->isEnabled());
+    EXPECT_FALSE(popupItem(QStringLiteral("mnuGE_0"))->isEnabled());
+    EXPECT_FALSE(popupItem(QStringLiteral("mnuGE_6"))->isEnabled());
+    EXPECT_FALSE(popupItem(QStringLiteral("mnuGE_8"))->isEnabled());
+    EXPECT_TRUE(popupItem(QStringLiteral("mnuGE_3"))->isEnabled());
     closePopup();
     // The headings open no menu.
     click(grid()->horizontalHeader()->viewport(), {60, 5}, Qt::RightButton);
@@ -69,20 +69,20 @@ TEST_F(GridToolsTest, ARightClickOpensThePopupOnTheClickedCell) {
 TEST_F(GridToolsTest, FilledCircleStoresItsCodeAndShowsCheckedWhenThePopupOpensAgain) {
     open({1, 2, 3});
     rightClick(2, 1);
-    item(QStringLiteral("mnuGESymb_3"))->trigger();
+    popupItem(QStringLiteral("mnuGESymb_3"))->trigger();
     closePopup();
     EXPECT_EQ(workingChart().Symbol[1], 4);
     EXPECT_EQ(steps(), std::vector<std::string>{"Symbol"});
     workingChart().Symbol[1] = -4;
     rightClick(2, 1);
-    EXPECT_TRUE(item(QStringLiteral("mnuGESymb_3"))->isChecked());
-    EXPECT_FALSE(item(QStringLiteral("mnuGESymb_0"))->isChecked());
+    EXPECT_TRUE(popupItem(QStringLiteral("mnuGESymb_3"))->isChecked());
+    EXPECT_FALSE(popupItem(QStringLiteral("mnuGESymb_0"))->isChecked());
 }
 
 TEST_F(GridToolsTest, TheQuestionItemQuestionsTheValue) {
     open({1, 2, 3});
     rightClick(3, 1);
-    item(QStringLiteral("mnuGE_0"))->trigger();
+    popupItem(QStringLiteral("mnuGE_0"))->trigger();
     EXPECT_EQ(workingChart().XDataI[2], 1);
 }
 
@@ -94,8 +94,8 @@ TEST_F(GridToolsTest, EditLabelStoresAtMostFifteenCharacters) {
         return std::string("Twenty characters!!!");
     };
     rightClick(2, 1);
-    ASSERT_TRUE(item(QStringLiteral("mnuGE_7"))->isEnabled());
-    item(QStringLiteral("mnuGE_7"))->trigger();
+    ASSERT_TRUE(popupItem(QStringLiteral("mnuGE_7"))->isEnabled());
+    popupItem(QStringLiteral("mnuGE_7"))->trigger();
     EXPECT_EQ(asked, "Edit Label:L2");
     EXPECT_EQ(workingChart().HAxL[1], "Twenty characte");
     EXPECT_EQ(window->dataEntry()->model()->headerData(1, Qt::Vertical, Qt::DisplayRole).toString(),
@@ -107,7 +107,7 @@ TEST_F(GridToolsTest, ATwoLineCommentIsStoredWithOneLineBreakCharacterAndItsIcon
     open({1, 2, 3});
     appState().options.AddUserName = false;
     select(2, 1);
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     QFrame* box = tools().comments.box();
     ASSERT_TRUE(box->isVisible());
     EXPECT_EQ(coreState().BusyState, 7);
@@ -128,7 +128,7 @@ TEST_F(GridToolsTest, ATwoLineCommentIsStoredWithOneLineBreakCharacterAndItsIcon
                      .isNull());
     EXPECT_EQ(coreState().BusyState, 0);
     // Opened again, the line break shows as one.
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     EXPECT_EQ(commentText()->toPlainText(), QStringLiteral("first\nsecond"));
     key(commentText(), Qt::Key_Escape);
 }
@@ -138,7 +138,7 @@ TEST_F(GridToolsTest, ANewCommentStartsWithTheUsersNameAndEscapeLeavesNoComment)
     appState().options.AddUserName = true;
     appState().options.CommentsUserName = "Ann";
     select(1, 1);
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     EXPECT_EQ(commentText()->toPlainText(), QStringLiteral("Ann:\n"));
     EXPECT_EQ(commentText()->textCursor().position(), 5);
     type(commentText(), QStringLiteral("typed"));
@@ -151,7 +151,7 @@ TEST_F(GridToolsTest, AClickOutsideTheBoxStoresTheCommentAndAnEditOfLetterCaseIs
     open({1, 2, 3}, [](WorkingChart& c) { c.Comments[0] = "Pump"; });
     appState().options.AddUserName = false;
     select(1, 1);
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     commentText()->selectAll();
     type(commentText(), QStringLiteral("pump"));
     click(grid()->viewport(), cellCentre(3, 1));
@@ -165,7 +165,7 @@ TEST_F(GridToolsTest, APChartsCommentIsWrittenOnItsFirstDataColumn) {
     open({4, 5, 6}, {}, chart_type::kP);
     appState().options.AddUserName = false;
     select(2, 2);
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     EXPECT_EQ(window->dataEntry()->selection().col, 1);
     type(commentText(), QStringLiteral("late"));
     key(commentText(), Qt::Key_Return, Qt::ShiftModifier);
@@ -178,7 +178,7 @@ TEST_F(GridToolsTest, ACommentOfLockedDataCanOnlyBeViewed) {
         c.blnDataLocked = true;
     });
     select(1, 1);
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     EXPECT_EQ(
         window->statusPanel(QStringLiteral("simple"))->text(),
         QStringLiteral("Press Shift & Enter, or click outside of the shaded box, when finished viewing (data locked)"));
@@ -189,11 +189,30 @@ TEST_F(GridToolsTest, ACommentOfLockedDataCanOnlyBeViewed) {
     EXPECT_TRUE(steps().empty());
 }
 
+TEST_F(GridToolsTest, TheEditMenusCommentItemsFollowTheSelectionAndOpenTheCommentBox) {
+    open({1, 2, 3}, [](WorkingChart& c) { c.Comments[2] = "note"; });
+    appState().options.AddUserName = false;
+    window->dataEntry()->selectCells({1, 1, 2, 1});
+    QMenu* edit = openMenu("mnuEdit");
+    EXPECT_FALSE(item("mnuComment")->isEnabled()) << "two rows";
+    closeMenu(edit);
+    select(1, 1);
+    edit = openMenu("mnuEdit");
+    EXPECT_TRUE(item("mnuComment")->isEnabled());
+    EXPECT_FALSE(item("mnuDelComment")->isEnabled()) << "no comment to delete";
+    closeMenu(edit);
+    select(3, 1);
+    choose("mnuEdit", "mnuComment");
+    ASSERT_TRUE(tools().comments.box()->isVisible());
+    EXPECT_EQ(commentText()->toPlainText(), QStringLiteral("note"));
+    key(commentText(), Qt::Key_Escape);
+}
+
 TEST_F(GridToolsTest, DeleteCommentEmptiesItAndTheChartCountsAsChanged) {
     open({1, 2, 3}, [](WorkingChart& c) { c.Comments[2] = "note"; });
     workingChart().blnChartChanged = false;
     select(3, 1);
-    find<QAction>(QStringLiteral("mnuDelComment"))->trigger();
+    choose("mnuEdit", "mnuDelComment");
     EXPECT_EQ(workingChart().Comments[2], "");
     EXPECT_TRUE(workingChart().blnChartChanged);
     EXPECT_EQ(steps(), std::vector<std::string>{"Delete Comment"});

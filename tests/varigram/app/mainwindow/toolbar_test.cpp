@@ -8,14 +8,18 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
+#include <filesystem>
 
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
 #include "varigram/app/mainwindow/picture_strip.h"
+#include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/model/core_state.h"
 #include "varigram/undo/undo_history.h"
@@ -93,16 +97,30 @@ TEST_F(ToolbarTest, QueryDataQuestionsTheValueAndUndoTakesItBack) {
     EXPECT_EQ(workingChart().XDataI[2], kTrue);
 }
 
+TEST_F(ToolbarTest, UndoAndRedoWithNothingToTakeBackLeaveTheChartUnchanged) {
+    open({1, 2, 3});
+    workingChart().blnChartChanged = false;
+    for (int id : {8, 9}) {
+        press(id);
+        release(id);
+    }
+    EXPECT_FALSE(workingChart().blnChartChanged) << "nothing was undone, so there is nothing to save";
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
 TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
     open({1, 2, 3});
-    int saves = 0, maximized = 0;
-    QObject::connect(find<QAction>(QStringLiteral("mnufileitem_6")), &QAction::triggered, [&] { ++saves; });
+    int maximized = 0;
     QObject::connect(find<QPushButton>(QStringLiteral("cmdmax")), &QPushButton::clicked, [&] { ++maximized; });
+    // Save is File > Save: the changed chart is written to its file.
+    workingChart().blnChartChanged = true;
+    const std::string file = workingChart().strVarigramFileName;
     press(2);
     release(2);
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_FALSE(workingChart().blnChartChanged);
     press(12);
     release(12);
-    EXPECT_EQ(saves, 1);
     EXPECT_EQ(maximized, 1);
     // The windows that come later say so.
     for (int id : {16, 17, 18, 20}) {
@@ -199,10 +217,16 @@ TEST_F(ToolbarTest, TheUndoArrowNamesTheTypedValueAndOpensTheListOfSteps) {
     restOn(tools().toolbar.listArrow(0), {5, 10});
     EXPECT_EQ(window->statusPanel(QStringLiteral("simple"))->text(),
               QStringLiteral("Undoes the last change to the control chart (Typing 12.5)"));
-    int opened = -1;
-    tools().toolbar.openUndoList = [&](int index) { opened = index; };
+    // Undo takes the value back; the redo arrow opens the undo controls' list with it.
+    press(8);
+    release(8);
     click(tools().toolbar.listArrow(1), {5, 10});
-    EXPECT_EQ(opened, 1);
+    auto* controls = window->findChild<UndoRedoControls*>();
+    ASSERT_TRUE(controls->listOpen());
+    EXPECT_EQ(controls->list()->item(0)->text(), QStringLiteral("Typing 12.5"));
+    QTest::keyClick(controls->list(), Qt::Key_Escape);
+    EXPECT_FALSE(controls->listOpen());
+    EXPECT_EQ(coreState().BusyState, 0);
 }
 
 TEST_F(ToolbarTest, WithoutTheToolbarOnlyTheDataEntryRowShows) {
@@ -241,7 +265,7 @@ TEST_F(ToolbarTest, ScreenshotsOfTheRibbonCommentBoxInfoRibbonPopupAndLabelEdito
     appState().options.AddUserName = true;
     appState().options.CommentsUserName = "J. Ray";
     select(2, 1);
-    find<QAction>(QStringLiteral("mnuComment"))->trigger();
+    choose("mnuEdit", "mnuComment");
     QTest::keyClicks(tools().comments.textBox(), QStringLiteral("Pressure low"));
     save("comment_box");
     QTest::keyClick(tools().comments.textBox(), Qt::Key_Escape);

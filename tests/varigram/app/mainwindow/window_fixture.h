@@ -2,7 +2,11 @@
 // command line, boxes are recorded, and the window's own boxes answer themselves.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +63,30 @@ protected:
 
     // Runs on the window made by start() before its load.
     std::function<void(FrmInput&)> beforeLoad;
+
+    QAction* item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    QMenu* menu(const char* name) const { return window->findChild<QMenu*>(QLatin1String(name)); }
+
+    // Opens the menu from the menu bar with the mouse and clicks the item, as a user does.
+    void choose(const char* menuName, const char* itemName) {
+        QMenu* m = openMenu(menuName);
+        QAction* a = item(itemName);
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << itemName;
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }));
+    }
+    QMenu* openMenu(const char* menuName) {
+        QMenuBar* bar = window->menuBar();
+        QMenu* m = menu(menuName);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); })) << menuName;
+        return m;
+    }
+    void closeMenu(QMenu* m) {
+        m->close();
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }));
+    }
+
     std::unique_ptr<FrmInput> window;
     std::optional<ScopedWindowPorts> windowPorts;
     int shutDowns = 0;

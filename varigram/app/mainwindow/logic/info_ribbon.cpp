@@ -40,7 +40,7 @@ void InfoRibbon::showButtonInfo(int id, int x, int y) {
     const int interval = blnInfoShown || blnInfoActive ? kNextPopupDelay : kFirstPopupDelay;
     host_.hidePopup();
     if (id == info_id::kSave || id == info_id::kUndo || id == info_id::kRedo)
-        UpdateButtonDescription(table_, id, undoDiagnostics);
+        UpdateButtonDescription(table_, id, host_.undoDiagnostics());
     blnInfoShown = false;
     tag_ = std::to_string(id);
     blnInfoSuppress = false;

@@ -33,6 +33,9 @@ public:
     // The timer: started (or restarted) with the interval, or stopped.
     virtual void startTimer(int milliseconds) = 0;
     virtual void stopTimer() = 0;
+    // The undo diagnostics (the service word "undoredo"): the Undo and Redo descriptions name the
+    // record's place as well.
+    virtual bool undoDiagnostics() const = 0;
 };
 
 inline constexpr int kFirstPopupDelay = 750;
@@ -64,9 +67,6 @@ public:
     bool infoShown() const { return blnInfoShown; }
     bool infoActive() const { return blnInfoActive; }
     int clickedButton() const { return intClickedButton; }
-
-    // The Undo and Redo descriptions name the record's place as well (the undo diagnostics).
-    bool undoDiagnostics = false;
 
 private:
     void showInfoPopup(int id, int x, int y);

@@ -145,17 +145,6 @@ Integer FileMenuCodeFor(ToolbarCommand command) {
     }
 }
 
-Integer FileMenuItemFor(Integer code) {
-    switch (code) {
-        case -1: return 6;
-        case -3: return 1;
-        case -4: return 0;
-        case -5: return 3;
-        case -6: return 15;
-        default: return code;
-    }
-}
-
 bool LockedRefusesClick(int id) {
     using namespace info_id;
     return id == kCut || id == kPaste || id == kUndo || id == kRedo || id == kDataMissing || id == kQueryData;

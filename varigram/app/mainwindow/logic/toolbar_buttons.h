@@ -125,9 +125,8 @@ enum class ToolbarCommand {
 // graph shows its range chart (chart part 1).
 ToolbarCommand ToolbarCommandFor(int id, Integer chartType, Integer sideGraphPart);
 // The File menu's code that a file button hands to the menu (-4 New, -3 Open, -1 Save, -5 Close,
-// -6 Print Graph), and the menu item it stands for; 0 for other commands.
+// -6 Print Graph; FileItemForCode gives the item it stands for); 0 for other commands.
 Integer FileMenuCodeFor(ToolbarCommand command);
-Integer FileMenuItemFor(Integer code);
 
 // While the data are locked these buttons do nothing when clicked, and these keep their locked
 // faces through presses and moves.

@@ -45,6 +45,7 @@ public:
     }
     void startTimer(int milliseconds) override { timer = milliseconds; }
     void stopTimer() override { timer = 0; }
+    bool undoDiagnostics() const override { return false; }
 };
 
 class InfoRibbonTest : public testing::CommandTest {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "varigram/app/mainwindow/logic/file_menu.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {
@@ -68,7 +69,7 @@ TEST(ToolbarButtonsTest, ScalesOpensTheRangeChartsScalingWhileTheSideGraphShowsI
     EXPECT_EQ(ToolbarCommandFor(info_id::kDataMissing, 0, 0), C::dataMissing);
     const std::pair<int, Integer> files[] = {{0, 0}, {1, 1}, {2, 6}, {3, 3}, {4, 15}};
     for (const auto& [button, item] : files)
-        EXPECT_EQ(FileMenuItemFor(FileMenuCodeFor(ToolbarCommandFor(button, 0, 0))), item) << button;
+        EXPECT_EQ(FileItemForCode(FileMenuCodeFor(ToolbarCommandFor(button, 0, 0))), item) << button;
 }
 
 TEST(ToolbarButtonsTest, LockedDataGiveTheDataButtonsTheirLockedFaces) {
