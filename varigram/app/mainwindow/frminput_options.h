@@ -56,6 +56,8 @@ public:
     // part of the program; until then this says plainly that they cannot run yet, and changes
     // nothing.
     void RunAddOn(const std::string& name, bool recordUndo);
+    // A window of a later part of the program: says plainly that it is not there yet.
+    void notHereYet(const std::string& window);
 
     // How documents open (the desktop's opener) and programs start; tests put their own.
     std::function<bool(const std::string& path)> documentOpener;
@@ -64,7 +66,6 @@ public:
 private:
     QAction* item(const char* name) const;
     void connectItem(const char* name, void (FrmInputOptions::*command)());
-    void notHereYet(const std::string& window);
     void refuseForTooLittleData(Integer kind);
 
     FrmInput& w_;

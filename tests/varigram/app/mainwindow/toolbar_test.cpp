@@ -122,15 +122,26 @@ TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
     press(12);
     release(12);
     EXPECT_EQ(maximized, 1);
+    // New and Close are File > New and File > Close: a new chart comes, and goes unasked.
+    const Integer slot = coreState().intCurrentChartSlot;
+    press(0);
+    release(0);
+    EXPECT_NE(coreState().intCurrentChartSlot, slot);
+    EXPECT_NE(workingChart().strVarigramFileName, file);
+    press(3);
+    release(3);
+    EXPECT_EQ(coreState().intCurrentChartSlot, slot);
+    EXPECT_EQ(workingChart().strVarigramFileName, file);
     // The windows that come later say so.
-    for (int id : {16, 17, 18, 20}) {
+    for (int id : {16, 17, 18, 20, 4}) {
         press(id);
         release(id);
     }
     const std::vector<std::string> shown = prompts();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[0], "The Labels window is not part of this version of Varigram yet.");
     EXPECT_EQ(shown[2], "The Symbols window is not part of this version of Varigram yet.");
+    EXPECT_EQ(shown[4], "The Print Graph window is not part of this version of Varigram yet.");
     // Titles opens its dialog.
     bool titles = false;
     QTimer::singleShot(0, [&] {
