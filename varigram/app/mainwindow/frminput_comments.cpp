@@ -113,6 +113,7 @@ void FrmInputComments::mnuComment_Click() {
     const WorkingChart& chart = workingChart();
     const std::optional<Long> index = CommentIndexOfCell(w_.dataEntry_->model()->map(), s.row, s.col);
     if (!index) return;
+    w_.dataEntry_->model()->markCommentCell(s.row, s.col);
     placeUnderCell(s.row, s.col);
     const ProgramOptions& options = w_.state_.options;
     const std::string text =
@@ -253,6 +254,8 @@ void FrmInputComments::commit() {
         StoreComment(*index, StoredComment(crLfText(txtComment_->toPlainText())));
     }
     w_.SelectGridCell(row_, col_);
+    // The cell keeps its mark only when it has a comment now.
+    w_.dataEntry_->model()->markCommentCell(0, 0);
     w_.dataEntry_->model()->refreshRow(row_);
     w_.ShowChartInfo(true);
     SetNotBusy();

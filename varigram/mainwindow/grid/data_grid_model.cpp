@@ -36,7 +36,9 @@ QVariant DataGridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: return QString::fromStdString(GridCellText(chart, map_, gridRow(index), gridCol(index)));
         case Qt::DecorationRole:
-            if (CellHasComment(chart, map_, gridRow(index), gridCol(index))) return commentMark_;
+            if ((gridRow(index) == markedRow_ && gridCol(index) == markedCol_) ||
+                CellHasComment(chart, map_, gridRow(index), gridCol(index)))
+                return commentMark_;
             return {};
         case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return {};
@@ -76,6 +78,14 @@ void DataGridModel::refreshCells() {
 void DataGridModel::refreshRow(Long gridRow) {
     if (gridRow < 1 || gridRow >= map_.rows) return;
     Q_EMIT dataChanged(index(int(gridRow - 1), 0), index(int(gridRow - 1), columnCount() - 1));
+}
+
+void DataGridModel::markCommentCell(Long row, Long col) {
+    const Long before = markedRow_;
+    markedRow_ = row;
+    markedCol_ = col;
+    refreshRow(before);
+    refreshRow(row);
 }
 
 }  // namespace vg

@@ -34,10 +34,14 @@ public:
     QModelIndex indexOfCell(Long row, Long col) const { return index(int(row - 1), int(col - 1)); }
     // The width of the comment mark that commented cells show at their right.
     int commentMarkWidth() const { return commentMark_.width(); }
+    // The cell whose comment is being written shows the mark while it is written, even while its
+    // comment is still empty; row 0 for none.
+    void markCommentCell(Long row, Long col);
 
 private:
     GridMap map_;
     QPixmap commentMark_;
+    Long markedRow_ = 0, markedCol_ = 0;
 };
 
 }  // namespace vg

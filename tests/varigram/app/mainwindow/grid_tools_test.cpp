@@ -19,6 +19,10 @@ class GridToolsTest : public ToolsTest {
 protected:
     QMenu* popup() { return tools().gridMouse.popupMenu(); }
     QAction* popupItem(const QString& name) { return popup()->findChild<QAction*>(name); }
+    bool hasIcon(int row, int col) {
+        DataGridModel* model = window->dataEntry()->model();
+        return !model->data(model->indexOfCell(row, col), Qt::DecorationRole).isNull();
+    }
     void rightClick(int row, int col) {
         click(grid()->viewport(), cellCentre(row, col), Qt::RightButton);
         QApplication::processEvents();
@@ -122,10 +126,7 @@ TEST_F(GridToolsTest, ATwoLineCommentIsStoredWithOneLineBreakCharacterAndItsIcon
     EXPECT_EQ(workingChart().Comments[1], "first\x7fsecond");
     EXPECT_EQ(steps(), std::vector<std::string>{"Comments"});
     EXPECT_TRUE(workingChart().blnChartChanged);
-    EXPECT_FALSE(window->dataEntry()
-                     ->model()
-                     ->data(window->dataEntry()->model()->indexOfCell(2, 1), Qt::DecorationRole)
-                     .isNull());
+    EXPECT_TRUE(hasIcon(2, 1));
     EXPECT_EQ(coreState().BusyState, 0);
     // Opened again, the line break shows as one.
     choose("mnuEdit", "mnuComment");
@@ -141,9 +142,11 @@ TEST_F(GridToolsTest, ANewCommentStartsWithTheUsersNameAndEscapeLeavesNoComment)
     choose("mnuEdit", "mnuComment");
     EXPECT_EQ(commentText()->toPlainText(), QStringLiteral("Ann:\n"));
     EXPECT_EQ(commentText()->textCursor().position(), 5);
+    EXPECT_TRUE(hasIcon(1, 1)) << "the cell being written shows its icon";
     type(commentText(), QStringLiteral("typed"));
     key(commentText(), Qt::Key_Escape);
     EXPECT_EQ(workingChart().Comments[0], "");
+    EXPECT_FALSE(hasIcon(1, 1));
     EXPECT_TRUE(steps().empty());
 }
 
