@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <map>
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
@@ -243,6 +245,43 @@ TEST_F(CommandsTest, EachKeyDoesOneThingAndTheUndoKeysTakeBackOneActionAsEditUnd
     choose("mnuEdit", "mnuundo");
     EXPECT_EQ(workingChart().XDataI[0], kTrue);
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// Every key that the window's menus, the undo controls and the window's own handler answer to has
+// one owner: the menus carry exactly their accelerators, and the window's editing keys belong to
+// no menu item or control shortcut.
+TEST_F(CommandsTest, EveryKeyOfTheWindowHasOneOwner) {
+    open({1, 2, 3});
+    std::multimap<QString, QString> owners;
+    for (QAction* a : window->findChildren<QAction*>())
+        for (const QKeySequence& keys : a->shortcuts())
+            owners.emplace(keys.toString(QKeySequence::PortableText), a->objectName());
+    for (QShortcut* s : window->findChildren<QShortcut*>())
+        owners.emplace(s->key().toString(QKeySequence::PortableText), QStringLiteral("shortcut"));
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("Ctrl+O"), QStringLiteral("mnufileitem_1")},
+        {QStringLiteral("Ctrl+F4"), QStringLiteral("mnufileitem_3")},
+        {QStringLiteral("Ctrl+S"), QStringLiteral("mnufileitem_6")},
+        {QStringLiteral("Ctrl+Z"), QStringLiteral("mnuundo")},
+        {QStringLiteral("Ctrl+Y"), QStringLiteral("mnuredo")},
+        {QStringLiteral("Ctrl+X"), QStringLiteral("mnucut")},
+        {QStringLiteral("Ctrl+C"), QStringLiteral("mnucopy")},
+        {QStringLiteral("Ctrl+V"), QStringLiteral("mnupaste")},
+        {QStringLiteral("Ctrl+A"), QStringLiteral("mnuEditSelectAll")},
+        {QStringLiteral("F1"), QStringLiteral("mnuHelpVarigramManual")},
+        {QStringLiteral("Ctrl+Shift+Z"), QStringLiteral("shortcut")},
+        {QStringLiteral("Ctrl+Shift+Y"), QStringLiteral("shortcut")},
+    };
+    std::map<QString, QString> found;
+    for (const auto& [keys, owner] : owners) {
+        EXPECT_EQ(owners.count(keys), 1u) << keys.toStdString() << " has more than one owner";
+        found[keys] = owner;
+    }
+    EXPECT_EQ(found, expected);
+    // The keys that the window takes before the focused control.
+    for (const char* keys : {"Del", "Shift+Del", "Ctrl+Del", "Ins", "Shift+Ins", "Ctrl+Ins", "Ctrl+L", "F9",
+                             "Ctrl+Shift+Alt+S", "Left", "Up"})
+        EXPECT_EQ(found.count(QLatin1String(keys)), 0u) << keys;
 }
 
 }  // namespace
