@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
@@ -40,6 +41,9 @@ protected:
             }
             if (change) change(c);
         };
+        // The chart window would be pressed for once the window is first activated, at a moment
+        // of its own: these tests press it themselves.
+        SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "0");
         FrmInput& w = start({path});
         QApplication::setActiveWindow(&w);
         QApplication::processEvents();
