@@ -19,7 +19,9 @@ QImage NewScreenImage(int widthPixels, int heightPixels) {
     return image;
 }
 
-ImageTarget::ImageTarget(int widthPixels, int heightPixels) : image_(NewScreenImage(widthPixels, heightPixels)) {}
+ImageTarget::ImageTarget(int widthPixels, int heightPixels) : image_(NewScreenImage(widthPixels, heightPixels)) {
+    SetGatherStrokes(true);
+}
 
 ImageTarget::~ImageTarget() { endPainting(); }
 
@@ -40,9 +42,10 @@ void ImageTarget::endPainting() {
 }
 
 const QImage& ImageTarget::image() {
+    FlushStrokes();
     endPainting();
     // Whoever asks may keep a copy that shares the pixels: the next direct write looks again.
-    pixels_ = Pixels();
+    pixels_ = PixelSpans();
     return image_;
 }
 
@@ -52,104 +55,62 @@ bool ImageTarget::save(const QString& fileName) { return image().save(fileName);
 // lines), for which the engine's round per call is most of the cost; the image's own pixels take
 // them directly. The engine paints straight into the same pixels, so both kinds of drawing keep
 // their order. Only an image of 32-bit pixels that nothing shares is written so, with the copy
-// pen; the spans are the pixels the painter sets for the same call (its one-pixel solid lines
-// cover a row or column from the smaller end up to, not including, the larger one, and a line of
-// no length its one pixel; a box's outline covers both corners' rows and columns).
+// pen; the spans are the pixels the painter sets for the same call.
 bool ImageTarget::copyPen() const {
     const Integer mode = DrawMode();
     return mode != kDrawModeNotXorPen && mode != 7 && mode != 6;
 }
 
-const ImageTarget::Pixels* ImageTarget::ownPixels() {
+PixelSpans::Pen ImageTarget::pen() const { return {DrawWidth() == 1 && DrawStyle() == kDrawSolid, DrawWidth() <= 1}; }
+
+PixelSpans* ImageTarget::ownPixels() {
     // Taken since the picture was last handed out: nothing else can share them.
-    if (pixels_.bits != nullptr) return &pixels_;
+    if (pixels_.valid()) return &pixels_;
     if (!image_.isDetached()) {
         // A copy shares the pixels: the painter lets go of them, and the image takes its own.
         endPainting();
-        pixels_ = Pixels();
     }
-    if (pixels_.bits == nullptr) {
-        if (image_.isNull() || image_.format() != QImage::Format_RGB32) return nullptr;
-        pixels_ = Pixels{image_.bits(), image_.bytesPerLine(), image_.width(), image_.height()};
-    }
+    if (image_.isNull() || image_.format() != QImage::Format_RGB32) return nullptr;
+    pixels_ = PixelSpans(image_.bits(), image_.bytesPerLine(), image_.width(), image_.height());
     return &pixels_;
 }
 
-namespace {
-
-// Device positions well inside what an int holds, where the spans below take them; a position
-// beyond (or not a number) goes to the engine.
-constexpr double kFarthest = 1e6;
-inline bool near(double v) { return v >= -kFarthest && v <= kFarthest; }
-// The whole number at or below a near position, without the library's call.
-inline int floorOf(double v) {
-    const int i = static_cast<int>(v);
-    return static_cast<double>(i) > v ? i - 1 : i;
-}
-inline bool whole(double v) { return static_cast<double>(static_cast<int>(v)) == v; }
-
-}  // namespace
-
-void ImageTarget::fillPixels(int x, int y, int w, int h, Long colour) {
-    const Pixels& p = pixels_;
-    const int left = std::max(x, 0), right = std::min(x + w, p.width);
-    const int top = std::max(y, 0), bottom = std::min(y + h, p.height);
-    if (left >= right || top >= bottom) return;
-    // An RGB Long has red in its lowest byte; a 32-bit pixel holds 0xffRRGGBB.
-    const auto c = static_cast<std::uint32_t>(colour);
-    const QRgb pixel = 0xff000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-    uchar* row = p.bits + static_cast<std::ptrdiff_t>(top) * p.stride;
-    if (right - left == 1) {
-        // A column: one pixel a row.
-        for (int r = top; r < bottom; ++r, row += p.stride) reinterpret_cast<QRgb*>(row)[left] = pixel;
-        return;
-    }
-    for (int r = top; r < bottom; ++r, row += p.stride) {
-        QRgb* line = reinterpret_cast<QRgb*>(row);
-        for (int k = left; k < right; ++k) line[k] = pixel;
-    }
-}
-
-bool ImageTarget::writeSpans(double x1, double y1, double x2, double y2, Long colour, LineShape shape) {
-    if (!near(x1) || !near(y1) || !near(x2) || !near(y2)) return false;
-    const bool filled = shape == LineShape::FilledBox;
-    if (!filled && (DrawWidth() != 1 || DrawStyle() != kDrawSolid)) return false;
-    if (!copyPen() || ownPixels() == nullptr) return false;
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (filled) {
-        fillPixels(floorOf(left + 0.5), floorOf(top + 0.5), floorOf(right - left + 0.5) + 1,
-                   floorOf(bottom - top + 0.5) + 1, colour);
-        return true;
-    }
-    if (!whole(x1) || !whole(y1) || !whole(x2) || !whole(y2)) return false;
-    const int l = static_cast<int>(left), r = static_cast<int>(right);
-    const int t = static_cast<int>(top), b = static_cast<int>(bottom);
-    // The engine's strokes that the image's edges cut are left to it.
-    if (l < 0 || t < 0 || r >= pixels_.width || b >= pixels_.height) return false;
-    if (shape == LineShape::Line) {
-        if (x1 != x2 && y1 != y2) return false;
-        fillPixels(l, t, std::max(r - l, 1), std::max(b - t, 1), colour);
-        return true;
-    }
-    if (r <= l || b <= t) return false;
-    fillPixels(l, t, r - l + 1, 1, colour);
-    fillPixels(l, b, r - l + 1, 1, colour);
-    fillPixels(l, t + 1, 1, b - t - 1, colour);
-    fillPixels(r, t + 1, 1, b - t - 1, colour);
-    return true;
+bool ImageTarget::writeSpans(const DeviceStroke& stroke) {
+    if (!copyPen()) return false;
+    PixelSpans* pixels = ownPixels();
+    return pixels != nullptr && pixels->stroke(stroke, pen());
 }
 
 void ImageTarget::DeviceLine(double x1, double y1, double x2, double y2, Long colour, LineShape shape) {
-    if (!writeSpans(x1, y1, x2, y2, colour, shape)) PainterHooks::DeviceLine(x1, y1, x2, y2, colour, shape);
+    if (!writeSpans({x1, y1, x2, y2, colour, shape, false})) PainterHooks::DeviceLine(x1, y1, x2, y2, colour, shape);
 }
 
 void ImageTarget::DevicePoint(double x, double y, Long colour) {
-    if (DrawWidth() <= 1 && near(x) && near(y) && copyPen() && ownPixels() != nullptr) {
-        fillPixels(floorOf(x + 0.5), floorOf(y + 0.5), 1, 1, colour);
+    if (!writeSpans({x, y, x, y, colour, LineShape::Line, true})) PainterHooks::DevicePoint(x, y, colour);
+}
+
+// A run of strokes shares one pen: whether its pixels can be set directly is asked once, and
+// the strokes the engine must draw go to it in their place in the run. An open symbol's white
+// box and its outline are set in one pass.
+void ImageTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count) {
+    PixelSpans* pixels = copyPen() ? ownPixels() : nullptr;
+    if (pixels == nullptr) {
+        PainterHooks::DeviceStrokes(strokes, count);
         return;
     }
-    PainterHooks::DevicePoint(x, y, colour);
+    const PixelSpans::Pen thin = pen();
+    for (std::size_t k = 0; k < count; ++k) {
+        const DeviceStroke& s = strokes[k];
+        if (k + 1 < count && s.shape == LineShape::FilledBox && pixels->framedBox(s, strokes[k + 1], thin)) {
+            ++k;
+        } else if (!pixels->stroke(s, thin)) {
+            if (s.point) {
+                PainterHooks::DevicePoint(s.x1, s.y1, s.colour);
+            } else {
+                PainterHooks::DeviceLine(s.x1, s.y1, s.x2, s.y2, s.colour, s.shape);
+            }
+        }
+    }
 }
 
 Single ImageTarget::TwipsPerPixelX() const { return kScreenTwipsPerPixel; }
@@ -158,13 +119,16 @@ Single ImageTarget::TwipsPerPixelY() const { return kScreenTwipsPerPixel; }
 std::unique_ptr<WorkPicture> ImageTarget::NewWorkPicture() const { return std::make_unique<ImageTarget>(1, 1); }
 
 void ImageTarget::Resize(Long widthPixels, Long heightPixels) {
+    FlushStrokes();
     endPainting();
-    pixels_ = Pixels();
+    pixels_ = PixelSpans();
     image_ = NewScreenImage(widthPixels, heightPixels);
     image_.fill(ToQColor(BackColor()));
 }
 
 Long ImageTarget::Point(Long x, Long y) const {
+    // The strokes still gathered belong to the picture being read.
+    const_cast<ImageTarget*>(this)->FlushStrokes();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
     // Painting goes straight into the image's pixels, so they can be read while a painter is open.
     return FromQColor(image_.pixel(x, y));

@@ -8,12 +8,13 @@
 
 #include "platform/graphics/logic/drawing_target.h"
 #include "platform/graphics/painter_drawing.h"
+#include "platform/graphics/pixel_spans.h"
 
 namespace vg {
 
 class ImageTarget : public PainterHooks<WorkPicture> {
 public:
-    // An image of the size in pixels, cleared to white.
+    // An image of the size in pixels, cleared to white; it gathers strokes (see DrawingTarget).
     ImageTarget(int widthPixels, int heightPixels);
     ~ImageTarget() override;
 
@@ -30,6 +31,7 @@ public:
 protected:
     void DeviceLine(double x1, double y1, double x2, double y2, Long colour, LineShape shape) override;
     void DevicePoint(double x, double y, Long colour) override;
+    void DeviceStrokes(const DeviceStroke* strokes, std::size_t count) override;
     double DeviceWidth() const override { return image_.width(); }
     double DeviceHeight() const override { return image_.height(); }
     QPainter* activePainter() override;
@@ -38,25 +40,20 @@ protected:
 
 private:
     void endPainting();
-    // Sets the pixels of a line along a row or column, a box's outline, a filled box or a point
-    // straight in the image, when that gives the pixels the painter would set; false otherwise.
-    bool writeSpans(double x1, double y1, double x2, double y2, Long colour, LineShape shape);
+    // Sets the pixels of a stroke straight in the image when that gives the pixels the painter
+    // would set; false otherwise.
+    bool writeSpans(const DeviceStroke& stroke);
     bool copyPen() const;
-    void fillPixels(int x, int y, int w, int h, Long colour);
+    PixelSpans::Pen pen() const;
 
     // The image's pixels as they are written directly: valid while the image keeps its pixels
-    // to itself (a copy that someone keeps makes it take pixels of its own first).
-    struct Pixels {
-        uchar* bits = nullptr;
-        qsizetype stride = 0;
-        int width = 0;
-        int height = 0;
-    };
-    const Pixels* ownPixels();
+    // to itself (a copy that someone keeps makes it take pixels of its own first); null when
+    // they cannot be written so.
+    PixelSpans* ownPixels();
 
     QImage image_;
     QPainter painter_;
-    Pixels pixels_;
+    PixelSpans pixels_;
 };
 
 // A new image of screen pixels at 96 dots per inch, whatever the desktop's scaling.

@@ -37,12 +37,8 @@ std::vector<std::string> SplitPrintLines(const std::string& text) {
 
 // ---- Scale ----------------------------------------------------------------------------------------
 
-double DrawingTarget::ToPixelsX(double v) const {
-    return scaleMode_ == kScaleTwips ? TwipsToPixels(v, TwipsPerPixelX()) : v;
-}
-double DrawingTarget::ToPixelsY(double v) const {
-    return scaleMode_ == kScaleTwips ? TwipsToPixels(v, TwipsPerPixelY()) : v;
-}
+double DrawingTarget::twipsToPixelsX(double v) const { return TwipsToPixels(v, TwipsPerPixelX()); }
+double DrawingTarget::twipsToPixelsY(double v) const { return TwipsToPixels(v, TwipsPerPixelY()); }
 double DrawingTarget::FromPixelsX(double px) const {
     return scaleMode_ == kScaleTwips ? PixelsToTwips(px, TwipsPerPixelX()) : px;
 }
@@ -52,6 +48,34 @@ double DrawingTarget::FromPixelsY(double px) const {
 
 Single DrawingTarget::ScaleWidth() const { return static_cast<Single>(FromPixelsX(DeviceWidth())); }
 Single DrawingTarget::ScaleHeight() const { return static_cast<Single>(FromPixelsY(DeviceHeight())); }
+
+// ---- Gathering strokes ----------------------------------------------------------------------------
+
+void DrawingTarget::SetGatherStrokes(bool on) {
+    if (!on) FlushStrokes();
+    gather_ = on;
+}
+
+void DrawingTarget::handOverStrokes() {
+    // Taken out first, so that whatever the device does with the state cannot hand them twice.
+    std::vector<DeviceStroke> run;
+    run.swap(strokes_);
+    DeviceStrokes(run.data(), run.size());
+    // The buffer is kept for the next run.
+    run.clear();
+    if (strokes_.empty()) strokes_.swap(run);
+}
+
+void DrawingTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const DeviceStroke& s = strokes[k];
+        if (s.point) {
+            DevicePoint(s.x1, s.y1, s.colour);
+        } else {
+            DeviceLine(s.x1, s.y1, s.x2, s.y2, s.colour, s.shape);
+        }
+    }
+}
 
 void DrawingTarget::SetScaleMode(Integer mode) {
     if (mode != kScaleTwips && mode != kScalePixels) invalidProperty();
@@ -69,37 +93,33 @@ Long DrawingTarget::PageHeightTwips() const {
 
 void DrawingTarget::SetDrawWidth(Integer width) {
     if (width < 1) invalidProperty();
-    drawWidth_ = width;
+    changeState(drawWidth_, width);
 }
 
 void DrawingTarget::SetDrawStyle(Integer style) {
     if (style < kDrawSolid || style > kDrawInsideSolid) invalidProperty();
-    drawStyle_ = style;
+    changeState(drawStyle_, style);
 }
 
 void DrawingTarget::SetDrawMode(Integer mode) {
     if (mode < 1 || mode > 16) invalidProperty();
-    drawMode_ = mode;
+    changeState(drawMode_, mode);
 }
 
 void DrawingTarget::SetFontSize(Single points) {
     if (!(points > 0) || points > 2048) invalidProperty();
-    font_.size = points;
+    changeState(font_.size, points);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
-void DrawingTarget::Line(Single x1, Single y1, Single x2, Single y2, Long colour, LineShape shape) {
-    DeviceLine(ToPixelsX(x1), ToPixelsY(y1), ToPixelsX(x2), ToPixelsY(y2), colour, shape);
-}
-
-void DrawingTarget::PSet(Single x, Single y, Long colour) { DevicePoint(ToPixelsX(x), ToPixelsY(y), colour); }
-
 void DrawingTarget::Circle(Single x, Single y, Single radius, Long colour) {
+    FlushStrokes();
     DeviceCircle(ToPixelsX(x), ToPixelsY(y), ToPixelsX(radius), colour);
 }
 
 void DrawingTarget::Print(const std::string& text) {
+    FlushStrokes();
     const std::vector<std::string> lines = SplitPrintLines(text);
     double x = ToPixelsX(currentX_);
     double y = ToPixelsY(currentY_);
@@ -140,10 +160,12 @@ Single DrawingTarget::TextHeight(const std::string& text) const {
 }
 
 void DrawingTarget::PaintPicture(const Picture& picture, Single x, Single y) {
+    FlushStrokes();
     DevicePicture(picture, ToPixelsX(x), ToPixelsY(y));
 }
 
 void DrawingTarget::Cls() {
+    FlushStrokes();
     DeviceClear(backColor_);
     currentX_ = 0;
     currentY_ = 0;
@@ -151,7 +173,7 @@ void DrawingTarget::Cls() {
 
 bool DrawingTarget::SelectRotatedFont() {
     if (!DeviceCanTurnText()) return false;
-    rotated_ = true;
+    changeState(rotated_, true);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // supplies the few calls in device pixels at the bottom of the class.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,14 @@ struct TextExtent {
     double height = 0;
 };
 
+// A line, box or filled box, or a point, in device pixels, as a target gathers them.
+struct DeviceStroke {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Long colour = 0;
+    LineShape shape = LineShape::Line;
+    bool point = false;  // a point at (x1, y1), as wide as DrawWidth
+};
+
 class WorkPicture;
 
 class DrawingTarget {
@@ -83,9 +92,22 @@ public:
     // A line from (x1, y1) to (x2, y2) in the colour with DrawWidth, DrawStyle and DrawMode; like
     // the device's own line it leaves out its end pixel. Box and FilledBox take the two points as
     // opposite corners, both inside the box.
-    void Line(Single x1, Single y1, Single x2, Single y2, Long colour, LineShape shape = LineShape::Line);
+    void Line(Single x1, Single y1, Single x2, Single y2, Long colour, LineShape shape = LineShape::Line) {
+        if (gather_) {
+            gatherStroke({ToPixelsX(x1), ToPixelsY(y1), ToPixelsX(x2), ToPixelsY(y2), colour, shape, false});
+        } else {
+            DeviceLine(ToPixelsX(x1), ToPixelsY(y1), ToPixelsX(x2), ToPixelsY(y2), colour, shape);
+        }
+    }
     // The point, as wide as DrawWidth.
-    void PSet(Single x, Single y, Long colour);
+    void PSet(Single x, Single y, Long colour) {
+        const double px = ToPixelsX(x), py = ToPixelsY(y);
+        if (gather_) {
+            gatherStroke({px, py, px, py, colour, LineShape::Line, true});
+        } else {
+            DevicePoint(px, py, colour);
+        }
+    }
     // A circle of the radius (in horizontal scale units) in the colour, filled with FillColor
     // while FillStyle is solid.
     void Circle(Single x, Single y, Single radius, Long colour);
@@ -108,13 +130,13 @@ public:
     Single CurrentY() const { return currentY_; }
     void SetCurrentY(Single y) { currentY_ = y; }
     Long ForeColor() const { return foreColor_; }
-    void SetForeColor(Long colour) { foreColor_ = colour; }
+    void SetForeColor(Long colour) { changeState(foreColor_, colour); }
     Long BackColor() const { return backColor_; }
-    void SetBackColor(Long colour) { backColor_ = colour; }
+    void SetBackColor(Long colour) { changeState(backColor_, colour); }
     Long FillColor() const { return fillColor_; }
-    void SetFillColor(Long colour) { fillColor_ = colour; }
+    void SetFillColor(Long colour) { changeState(fillColor_, colour); }
     Integer FillStyle() const { return fillStyle_; }
-    void SetFillStyle(Integer style) { fillStyle_ = style; }
+    void SetFillStyle(Integer style) { changeState(fillStyle_, style); }
     // Pen width in pixels, at least 1 (error 380 for less, as the picture box raises).
     Integer DrawWidth() const { return drawWidth_; }
     void SetDrawWidth(Integer width);
@@ -124,23 +146,23 @@ public:
     void SetDrawMode(Integer mode);
 
     const TargetFont& Font() const { return font_; }
-    void SetFont(const TargetFont& font) { font_ = font; }
+    void SetFont(const TargetFont& font) { changeState(font_, font); }
     const std::string& FontName() const { return font_.name; }
-    void SetFontName(const std::string& name) { font_.name = name; }
+    void SetFontName(const std::string& name) { changeState(font_.name, name); }
     Single FontSize() const { return font_.size; }
     // Sizes of 0 or less, or beyond 2048 points, raise error 380 and leave the size.
     void SetFontSize(Single points);
     bool FontBold() const { return font_.bold; }
-    void SetFontBold(bool bold) { font_.bold = bold; }
+    void SetFontBold(bool bold) { changeState(font_.bold, bold); }
     bool FontItalic() const { return font_.italic; }
-    void SetFontItalic(bool italic) { font_.italic = italic; }
+    void SetFontItalic(bool italic) { changeState(font_.italic, italic); }
     bool FontUnderline() const { return font_.underline; }
-    void SetFontUnderline(bool underline) { font_.underline = underline; }
+    void SetFontUnderline(bool underline) { changeState(font_.underline, underline); }
     bool FontStrikethru() const { return font_.strikethru; }
-    void SetFontStrikethru(bool strikethru) { font_.strikethru = strikethru; }
+    void SetFontStrikethru(bool strikethru) { changeState(font_.strikethru, strikethru); }
     // True leaves what lies behind a text untouched; False paints the text's box in BackColor.
     bool FontTransparent() const { return fontTransparent_; }
-    void SetFontTransparent(bool transparent) { fontTransparent_ = transparent; }
+    void SetFontTransparent(bool transparent) { changeState(fontTransparent_, transparent); }
 
     // The drawable area in scale units.
     Single ScaleWidth() const;
@@ -154,8 +176,22 @@ public:
     // writes upwards. False, with nothing changed, when the device cannot turn text.
     bool SelectRotatedFont();
     // Puts the upright font back.
-    void RestoreUprightFont() { rotated_ = false; }
+    void RestoreUprightFont() { changeState(rotated_, false); }
     bool RotatedFontSelected() const { return rotated_; }
+
+    // ---- Gathering strokes ----------------------------------------------------------------------
+    // A chart draws tens of thousands of short lines, boxes and points. While gathering is on,
+    // Line and PSet keep them in device pixels and the device takes them together, in the order
+    // they were drawn: before anything else is drawn, before any of the state that a drawing
+    // call records changes (pen, colours, fill, font), before the pixels are read, and whenever
+    // many wait. So the device sees each stroke with the state it was drawn with, and the picture
+    // is the one drawing them one by one gives. Off unless the device switches it on.
+    void SetGatherStrokes(bool on);
+    bool GatherStrokes() const { return gather_; }
+    // Hands the gathered strokes to the device now.
+    void FlushStrokes() {
+        if (!strokes_.empty()) handOverStrokes();
+    }
 
     // ---- Facts of the device ------------------------------------------------------------------
     // Whether this target is the printer (a real printer or a PDF file).
@@ -175,8 +211,8 @@ public:
     virtual std::unique_ptr<WorkPicture> NewWorkPicture() const = 0;
 
     // Scale units to device pixels and back.
-    double ToPixelsX(double v) const;
-    double ToPixelsY(double v) const;
+    double ToPixelsX(double v) const { return scaleMode_ == kScalePixels ? v : twipsToPixelsX(v); }
+    double ToPixelsY(double v) const { return scaleMode_ == kScalePixels ? v : twipsToPixelsY(v); }
     double FromPixelsX(double px) const;
     double FromPixelsY(double px) const;
 
@@ -195,8 +231,31 @@ protected:
     virtual void DevicePicture(const Picture& picture, double x, double y) = 0;
     virtual void DeviceClear(Long colour) = 0;
     virtual bool DeviceCanTurnText() const { return true; }
+    // A run of gathered strokes, drawn with the target's state as it is now; one by one unless
+    // the device draws a run faster.
+    virtual void DeviceStrokes(const DeviceStroke* strokes, std::size_t count);
 
 private:
+    template <class T, class V>
+    void changeState(T& member, const V& value) {
+        if (!strokes_.empty() && !(member == value)) handOverStrokes();
+        member = value;
+    }
+    double twipsToPixelsX(double v) const;
+    double twipsToPixelsY(double v) const;
+    void gatherStroke(const DeviceStroke& stroke) {
+        strokes_.push_back(stroke);
+        if (strokes_.size() >= kStrokesPerRun) handOverStrokes();
+    }
+    void handOverStrokes();
+
+    // Strokes handed over together at most: enough that a run costs little per stroke, few
+    // enough that they stay in the processor's cache.
+    static constexpr std::size_t kStrokesPerRun = 2048;
+
+    bool gather_ = false;
+    std::vector<DeviceStroke> strokes_;
+
     Single currentX_ = 0;
     Single currentY_ = 0;
     Long foreColor_ = kBlack;

@@ -37,12 +37,14 @@ std::unique_ptr<WorkPicture> RecordingTarget::NewWorkPicture() const {
 }
 
 void RecordingTarget::Resize(Long widthPixels, Long heightPixels) {
+    FlushStrokes();
     width_ = std::max<Long>(widthPixels, 0);
     height_ = std::max<Long>(heightPixels, 0);
     pixels_ = Picture(static_cast<Long>(width_), static_cast<Long>(height_), BackColor());
 }
 
 Long RecordingTarget::Point(Long x, Long y) const {
+    const_cast<RecordingTarget*>(this)->FlushStrokes();
     if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return -1;
     return pixels_.at(x, y);
 }

@@ -251,5 +251,68 @@ TEST(QtTargets, PixelsSetDirectlyAreThePixelsQtsStrokesSet) {
     EXPECT_EQ(t.image(), reference);
 }
 
+// The image target gathers its strokes into runs: a picture looked at only at the end must be
+// the one looked at after every call gives, through pen changes, text and open symbols within a
+// run and across more strokes than one run holds; reading a pixel sees what was just drawn.
+TEST(QtTargets, StrokesGatheredIntoRunsGiveThePictureOfStrokesDrawnOneByOne) {
+    const std::vector<qtstrokes::Shape> shapes = qtstrokes::shapes();
+    auto draw = [&shapes](ImageTarget& t, bool lookEachTime) {
+        t.SetScaleMode(kScalePixels);
+        const auto look = [&] {
+            if (lookEachTime) (void)t.Point(0, 0);
+        };
+        for (int round = 0; round < 14; ++round) {
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                const qtstrokes::Shape& s = shapes[i];
+                const Long colour =
+                    RGBColour(static_cast<int>((i + round) * 37 % 256), static_cast<int>(i * 91 % 256), 7);
+                if (s.point) {
+                    t.PSet(static_cast<Single>(s.x1), static_cast<Single>(s.y1), colour);
+                } else {
+                    t.Line(static_cast<Single>(s.x1), static_cast<Single>(s.y1), static_cast<Single>(s.x2),
+                           static_cast<Single>(s.y2), colour, s.shape);
+                }
+                look();
+            }
+            // Open symbols: a white box and its outline, with whole and with fractional corners.
+            const auto r = static_cast<Single>(round);
+            t.Line(5 + r, 5, 11 + r, 11, kWhite, LineShape::FilledBox);
+            look();
+            t.Line(5 + r, 5, 11 + r, 11, kRed, LineShape::Box);
+            look();
+            t.Line(30.5F, 5 + r, 36, 9.5F + r, kWhite, LineShape::FilledBox);
+            look();
+            t.Line(30.5F, 5 + r, 36, 9.5F + r, kRed, LineShape::Box);
+            look();
+            // Pens the painter draws, between strokes set directly.
+            t.SetDrawWidth(3);
+            t.Line(0, r, 49, 39 - r, kGrey);
+            look();
+            t.SetDrawWidth(1);
+            t.SetDrawStyle(kDrawDot);
+            t.Line(0, 2 * r, 49, 2 * r, kRed);
+            look();
+            t.SetDrawStyle(kDrawSolid);
+            t.SetDrawMode(kDrawModeNotXorPen);
+            t.Line(r, 0, r, 39, kRed);
+            look();
+            t.SetDrawMode(kDrawModeCopyPen);
+            t.SetForeColor(kGrey);
+            t.SetCurrentX(r);
+            t.SetCurrentY(20);
+            t.Print("W");
+            look();
+            t.PSet(r, 21, kRed);
+            look();
+        }
+    };
+    ImageTarget gathered(50, 40), oneByOne(50, 40);
+    draw(gathered, false);
+    draw(oneByOne, true);
+    EXPECT_EQ(gathered.image(), oneByOne.image());
+    gathered.Line(2, 2, 2, 8, 0x123456);
+    EXPECT_EQ(gathered.Point(2, 4), 0x123456);
+}
+
 }  // namespace
 }  // namespace vg::testing

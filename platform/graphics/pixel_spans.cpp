@@ -1,0 +1,134 @@
+#include "platform/graphics/pixel_spans.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace vg {
+
+namespace {
+
+// Device positions well inside what an int holds, where the spans take them; a position beyond
+// (or not a number) goes to the engine.
+constexpr double kFarthest = 1e6;
+inline bool near(double v) { return v >= -kFarthest && v <= kFarthest; }
+// The whole number at or below a near position, without the library's call.
+inline int floorOf(double v) {
+    const int i = static_cast<int>(v);
+    return static_cast<double>(i) > v ? i - 1 : i;
+}
+
+// The pixels from to to - 1 of a row, four at a time (the last four may overlap the ones before).
+inline void fillRow(QRgb* line, int from, int to, QRgb pixel) {
+    if (to - from < 4) {
+        for (int k = from; k < to; ++k) line[k] = pixel;
+        return;
+    }
+    const struct { QRgb p[4]; } quad = {{pixel, pixel, pixel, pixel}};
+    for (int k = from; k + 4 < to; k += 4) std::memcpy(line + k, &quad, sizeof quad);
+    std::memcpy(line + to - 4, &quad, sizeof quad);
+}
+
+// The whole number a near position is, when it is one.
+inline bool wholeNumber(double v, int& out) {
+    if (!near(v)) return false;
+    out = static_cast<int>(v);
+    return static_cast<double>(out) == v;
+}
+
+}  // namespace
+
+void PixelSpans::fill(int x, int y, int w, int h, QRgb pixel) {
+    const int left = std::max(x, 0), right = std::min(x + w, width_);
+    const int top = std::max(y, 0), bottom = std::min(y + h, height_);
+    if (left >= right || top >= bottom) return;
+    uchar* line = bits_ + static_cast<qptrdiff>(top) * stride_;
+    if (right - left == 1) {
+        // A column: one pixel a row.
+        for (int r = top; r < bottom; ++r, line += stride_) reinterpret_cast<QRgb*>(line)[left] = pixel;
+        return;
+    }
+    for (int r = top; r < bottom; ++r, line += stride_) fillRow(reinterpret_cast<QRgb*>(line), left, right, pixel);
+}
+
+// The painter's one-pixel solid lines cover a row or column from the smaller end up to, not
+// including, the larger one, and a line of no length its one pixel; a box's outline covers both
+// corners' rows and columns; a filled box covers the pixels whose centres its rounded corners
+// hold. Strokes that the image's edges cut (but filled boxes and points) are the engine's.
+bool PixelSpans::outlineCorners(const DeviceStroke& s, int corners[4]) const {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!wholeNumber(s.x1, x1) || !wholeNumber(s.y1, y1) || !wholeNumber(s.x2, x2) || !wholeNumber(s.y2, y2)) {
+        return false;
+    }
+    corners[0] = std::min(x1, x2);
+    corners[1] = std::min(y1, y2);
+    corners[2] = std::max(x1, x2);
+    corners[3] = std::max(y1, y2);
+    return corners[0] >= 0 && corners[1] >= 0 && corners[2] < width_ && corners[3] < height_;
+}
+
+bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
+    if (s.point) {
+        if (!pen.thinPoints || !near(s.x1) || !near(s.y1)) return false;
+        const int x = floorOf(s.x1 + 0.5), y = floorOf(s.y1 + 0.5);
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) row(y)[x] = pixelOf(s.colour);
+        return true;
+    }
+    if (s.shape == LineShape::FilledBox) {
+        if (!near(s.x1) || !near(s.y1) || !near(s.x2) || !near(s.y2)) return false;
+        const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
+        const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
+        fill(floorOf(left + 0.5), floorOf(top + 0.5), floorOf(right - left + 0.5) + 1, floorOf(bottom - top + 0.5) + 1,
+             pixelOf(s.colour));
+        return true;
+    }
+    int c[4];
+    if (!pen.thinSolid || !outlineCorners(s, c)) return false;
+    const int l = c[0], t = c[1], r = c[2], b = c[3];
+    const QRgb pixel = pixelOf(s.colour);
+    if (s.shape == LineShape::Line) {
+        if (l == r) {
+            // Down a column (one pixel for a line of no length).
+            const int end = std::max(b, t + 1);
+            uchar* line = bits_ + static_cast<qptrdiff>(t) * stride_;
+            for (int y = t; y < end; ++y, line += stride_) reinterpret_cast<QRgb*>(line)[l] = pixel;
+            return true;
+        }
+        if (t != b) return false;
+        fillRow(row(t), l, r, pixel);
+        return true;
+    }
+    if (r <= l || b <= t) return false;
+    fill(l, t, r - l + 1, 1, pixel);
+    fill(l, b, r - l + 1, 1, pixel);
+    fill(l, t + 1, 1, b - t - 1, pixel);
+    fill(r, t + 1, 1, b - t - 1, pixel);
+    return true;
+}
+
+bool PixelSpans::framedBox(const DeviceStroke& inside, const DeviceStroke& outline, Pen pen) {
+    if (!pen.thinSolid || inside.point || outline.point || inside.shape != LineShape::FilledBox ||
+        outline.shape != LineShape::Box) {
+        return false;
+    }
+    if (inside.x1 != outline.x1 || inside.y1 != outline.y1 || inside.x2 != outline.x2 || inside.y2 != outline.y2) {
+        return false;
+    }
+    // With whole corners the filled box covers just the outline's box.
+    int c[4];
+    if (!outlineCorners(outline, c)) return false;
+    const int l = c[0], t = c[1], r = c[2], b = c[3];
+    if (r <= l || b <= t) return false;
+    const QRgb edge = pixelOf(outline.colour), middle = pixelOf(inside.colour);
+    fillRow(row(t), l, r + 1, edge);
+    for (int y = t + 1; y < b; ++y) {
+        QRgb* line = row(y);
+        line[l] = edge;
+        fillRow(line, l + 1, r, middle);
+        line[r] = edge;
+    }
+    fillRow(row(b), l, r + 1, edge);
+    return true;
+}
+
+}  // namespace vg
