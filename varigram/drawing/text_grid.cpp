@@ -97,6 +97,7 @@ public:
             }
         }
     }
+    bool is(Long width, Long height) const { return width == width_ && height == height_; }
     Long columns() const { return columns_; }
     Long rows() const { return rows_; }
     const Long* row(Long r) const { return cells_.data() + r * columns_; }
@@ -109,19 +110,32 @@ private:
 // Boxes up to this many cells each way are stamped from a worked-out stamp.
 constexpr Long kStampedBox = 40;
 
+// The stamps worked out so far, by size: the symbols of a chart come in two or three sizes of
+// box, one after the other in any order.
+const BoxStamp& stampOfSize(Long width, Long height) {
+    thread_local std::vector<BoxStamp> stamps;
+    thread_local std::size_t last = 0;
+    if (last < stamps.size() && stamps[last].is(width, height)) return stamps[last];
+    for (last = 0; last < stamps.size(); ++last) {
+        if (stamps[last].is(width, height)) return stamps[last];
+    }
+    // A few sizes are kept; a drawing of boxes of many sizes works each out again.
+    constexpr std::size_t kKeptSizes = 16;
+    if (stamps.size() >= kKeptSizes) stamps.clear();
+    stamps.emplace_back().build(width, height);
+    last = stamps.size() - 1;
+    return stamps[last];
+}
+
 }  // namespace
 
-void StampRectangle(TextGridCells& grid, Long left, Long top, Long right, Long bottom, Long w) {
+template <class Cells>
+void StampRectangle(Cells& grid, Long left, Long top, Long right, Long bottom, Long w) {
     const Long width = right - left + 1, height = bottom - top + 1;
     if (width <= kStampedBox && height <= kStampedBox) {
-        thread_local BoxStamp stamp;
-        stamp.build(width, height);
-        Long scaled[2 * kStampedBox + 8];
-        for (Long r = 0; r < stamp.rows(); ++r) {
-            const Long* unit = stamp.row(r);
-            for (Long k = 0; k < stamp.columns(); ++k) scaled[k] = unit[k] * w;
-            grid.addAlongRow(left - 2, top - 2 + r, scaled, stamp.columns());
-        }
+        const BoxStamp& stamp = stampOfSize(width, height);
+        for (Long r = 0; r < stamp.rows(); ++r)
+            grid.addAlongRow(left - 2, top - 2 + r, stamp.row(r), w, stamp.columns());
         return;
     }
 
@@ -151,6 +165,9 @@ void StampRectangle(TextGridCells& grid, Long left, Long top, Long right, Long b
         }
     }
 }
+
+template void StampRectangle(TextGridCells&, Long, Long, Long, Long, Long);
+template void StampRectangle(SummedCells&, Long, Long, Long, Long, Long);
 
 }  // namespace grid_marks
 

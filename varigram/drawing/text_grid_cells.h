@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/basic_types.h"
@@ -34,6 +35,13 @@ public:
         Integer* cells = cells_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);
         for (Long c = from; c < to; ++c) addTo(cells[c], weights[c - col]);
     }
+    // The same with each weight times the factor.
+    void addAlongRow(Long col, Long row, const Long* weights, Long factor, Long count) {
+        if (row < 0 || row >= rows_) return;
+        const Long from = std::max<Long>(col, 0), to = std::min<Long>(col + count, columns_);
+        Integer* cells = cells_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);
+        for (Long c = from; c < to; ++c) addTo(cells[c], weights[c - col] * factor);
+    }
     void addDownColumn(Long col, Long row, const Long* weights, Long count) {
         if (col < 0 || col >= columns_) return;
         const Long from = std::max<Long>(row, 0), to = std::min<Long>(row + count, rows_);
@@ -52,6 +60,10 @@ public:
         for (Long r = from; r < to; ++r) addTo(cells_[index(col, r)], weight);
     }
 
+    // Adds the summed weights of each cell and clears the sums (see SummedCells).
+    template <class Sums>
+    void addSummed(Sums& sums);
+
 private:
     static constexpr Long kLimit = 32767;
     static void addTo(Integer& cell, Long weight) {
@@ -64,5 +76,97 @@ private:
     Long rows_ = 0;
     std::vector<Integer> cells_;
 };
+
+// Weights gathered for the cells of a grid, summed before they are added to it. Marks that only
+// add weight give the same cells whether each is held to the limits as it is added or their sum
+// is held once, so a long loop's tens of thousands of marks are summed here and laid at the end.
+// The same adding calls as TextGridCells; the rows touched are kept so that laying and clearing
+// cost what was gathered.
+class SummedCells {
+public:
+    void redim(Long columns, Long rows) {
+        columns_ = std::max<Long>(columns, 0);
+        rows_ = std::max<Long>(rows, 0);
+        sums_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+        firstRow_ = rows_;
+        lastRow_ = -1;
+    }
+    Long columns() const { return columns_; }
+    Long rows() const { return rows_; }
+    void add(Long col, Long row, Long weight) {
+        if (col >= 0 && row >= 0 && col < columns_ && row < rows_) sumAt(col, row) += weight;
+    }
+    void addAlongRow(Long col, Long row, const Long* weights, Long count) {
+        if (row < 0 || row >= rows_ || columns_ == 0) return;
+        const Long from = std::max<Long>(col, 0), to = std::min<Long>(col + count, columns_);
+        touch(row, row);
+        std::int64_t* sums = &sumAt(0, row);
+        for (Long c = from; c < to; ++c) sums[c] += weights[c - col];
+    }
+    void addAlongRow(Long col, Long row, const Long* weights, Long factor, Long count) {
+        if (row < 0 || row >= rows_ || columns_ == 0) return;
+        const Long from = std::max<Long>(col, 0), to = std::min<Long>(col + count, columns_);
+        touch(row, row);
+        std::int64_t* sums = &sumAt(0, row);
+        for (Long c = from; c < to; ++c) sums[c] += static_cast<std::int64_t>(weights[c - col]) * factor;
+    }
+    void addAlongRow(Long col, Long row, Long weight, Long count) {
+        if (row < 0 || row >= rows_ || columns_ == 0) return;
+        const Long from = std::max<Long>(col, 0), to = std::min<Long>(col + count, columns_);
+        touch(row, row);
+        std::int64_t* sums = &sumAt(0, row);
+        for (Long c = from; c < to; ++c) sums[c] += weight;
+    }
+    void addDownColumn(Long col, Long row, const Long* weights, Long count) {
+        if (col < 0 || col >= columns_) return;
+        const Long from = std::max<Long>(row, 0), to = std::min<Long>(row + count, rows_);
+        if (from < to) touch(from, to - 1);
+        for (Long r = from; r < to; ++r) sumAt(col, r) += weights[r - row];
+    }
+    void addDownColumn(Long col, Long row, Long weight, Long count) {
+        if (col < 0 || col >= columns_) return;
+        const Long from = std::max<Long>(row, 0), to = std::min<Long>(row + count, rows_);
+        if (from < to) touch(from, to - 1);
+        for (Long r = from; r < to; ++r) sumAt(col, r) += weight;
+    }
+    // The rows that hold sums, first to last (none when first > last).
+    Long firstRow() const { return firstRow_; }
+    Long lastRow() const { return lastRow_; }
+    std::int64_t* row(Long r) { return &sumAt(0, r); }
+    void untouch() {
+        firstRow_ = rows_;
+        lastRow_ = -1;
+    }
+
+private:
+    std::int64_t& sumAt(Long col, Long row) {
+        return sums_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                     static_cast<std::size_t>(col)];
+    }
+    void touch(Long from, Long to) {
+        firstRow_ = std::min(firstRow_, from);
+        lastRow_ = std::max(lastRow_, to);
+    }
+    Long columns_ = 0;
+    Long rows_ = 0;
+    Long firstRow_ = 0;
+    Long lastRow_ = -1;
+    std::vector<std::int64_t> sums_;  // never below 0
+};
+
+template <class Sums>
+void TextGridCells::addSummed(Sums& sums) {
+    if (sums.columns() != columns_ || sums.rows() != rows_) return;
+    for (Long r = sums.firstRow(); r <= sums.lastRow(); ++r) {
+        std::int64_t* summed = sums.row(r);
+        Integer* cells = cells_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_);
+        for (Long c = 0; c < columns_; ++c) {
+            if (summed[c] == 0) continue;
+            cells[c] = static_cast<Integer>(std::min<std::int64_t>(cells[c] + summed[c], kLimit));
+            summed[c] = 0;
+        }
+    }
+    sums.untouch();
+}
 
 }  // namespace vg

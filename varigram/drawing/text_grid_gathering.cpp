@@ -3,7 +3,8 @@
 // weights that are held to a limit gives the same cells in any order, so laying them at once
 // gives what marking them one by one gives. A line's cells differ from one row (or column) to
 // the next only by where the line crosses it, so a gathered line keeps only that crossing per
-// row, and the seven cells across are laid from it at the end; a box keeps its corner cells.
+// row, and the seven cells across are laid from it at the end; a line down one column keeps only
+// where its run of crossings starts and ends; a box keeps its corner cells.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -83,10 +84,18 @@ struct Gathered {
     // laying them and clearing them after costs what was gathered, not the grid's size.
     std::vector<Long> steepCrossings, steepBeyondEnds, flatCrossings, flatBeyondEnds;
     std::vector<Long> steepUsed, flatUsed;
+    // Runs of steep crossings down one column, by their rows: the weight added where a run
+    // starts and taken off below where it ends (rows 0 to the grid's rows, by column + 3); the
+    // columns with runs are listed.
+    std::vector<Long> columnRuns;
+    std::vector<Long> runColumns;
+    std::vector<char> columnHasRuns;
     // The boxes' summed weights by size and corner cell.
     BoxWeights boxes;
+    // What is laid, summed before it is added to the grid.
+    SummedCells sums;
 
-    bool any() const { return !steepUsed.empty() || !flatUsed.empty() || !boxes.empty(); }
+    bool any() const { return !steepUsed.empty() || !flatUsed.empty() || !runColumns.empty() || !boxes.empty(); }
     Long steepIndex(Long row, Long col) const { return row * (columns + 2 * kAcross) + col + kAcross; }
     Long flatIndex(Long row, Long col) const { return (row + kAcross) * columns + col; }
 
@@ -102,9 +111,15 @@ struct Gathered {
             flatBeyondEnds.assign(flat, 0);
             steepUsed.clear();
             flatUsed.clear();
+            columnRuns.assign(static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns + 2 * kAcross), 0);
+            columnHasRuns.assign(static_cast<std::size_t>(columns + 2 * kAcross), 0);
+            runColumns.clear();
+            sums.redim(columns, rows);
         }
         boxes.clear();
     }
+    // The crossings of the runs down columns, row by row, added to the steep crossings.
+    void settleColumnRuns();
     void clearUsed() {
         for (const Long i : steepUsed)
             steepCrossings[static_cast<std::size_t>(i)] = steepBeyondEnds[static_cast<std::size_t>(i)] = 0;
@@ -122,6 +137,22 @@ inline void addCrossing(std::vector<Long>& crossings, std::vector<Long>& beyondE
     if (crossings[at] == 0) used.push_back(i);
     crossings[at] += weight;
     beyondEnds[at] += weight * beyond;
+}
+
+void Gathered::settleColumnRuns() {
+    const Long stride = columns + 2 * kAcross;
+    for (const Long col : runColumns) {
+        columnHasRuns[static_cast<std::size_t>(col + kAcross)] = 0;
+        Long weight = 0;
+        for (Long row = 0; row <= rows; ++row) {
+            const auto at = static_cast<std::size_t>(row * stride + col + kAcross);
+            weight += columnRuns[at];
+            columnRuns[at] = 0;
+            if (weight != 0 && row < rows)
+                addCrossing(steepCrossings, steepBeyondEnds, steepUsed, row * stride + col + kAcross, weight, 0);
+        }
+    }
+    runColumns.clear();
 }
 
 Gathered& gathered() {
@@ -144,6 +175,32 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
     if (s.depth == 0 || !(weight > 0) || weight != floorOf(weight) || weight > 1000) return false;
     const Long w = static_cast<Long>(weight);
     const Long dc = c2 - c1, dr = r2 - r1;
+    if (dc == 0) {
+        // Down one column (most pieces of a long data line): the rows from three above to three
+        // below the line, each crossed at the line's column, past the ends by how far they lie.
+        // The run's weight goes where it starts and comes off below where it ends; the rows past
+        // the ends take their fall-off now.
+        if (c1 < -kAcross || c1 >= s.columns + kAcross) return true;
+        const Long top = std::min(r1, r2), bottom = std::max(r1, r2);
+        const Long from = std::max<Long>(top - kAcross, 0), to = std::min<Long>(bottom + kAcross, s.rows - 1);
+        if (from > to) return true;
+        const Long stride = s.columns + 2 * kAcross;
+        s.columnRuns[static_cast<std::size_t>(from * stride + c1 + kAcross)] += w;
+        s.columnRuns[static_cast<std::size_t>((to + 1) * stride + c1 + kAcross)] -= w;
+        char& listed = s.columnHasRuns[static_cast<std::size_t>(c1 + kAcross)];
+        if (listed == 0) {
+            listed = 1;
+            s.runColumns.push_back(c1);
+        }
+        const auto beyondEnd = [&](Long row, Long e) {
+            if (row >= from && row <= to) s.steepBeyondEnds[static_cast<std::size_t>(s.steepIndex(row, c1))] += w * e;
+        };
+        for (Long e = 1; e <= kAcross; ++e) {
+            beyondEnd(top - e, e);
+            beyondEnd(bottom + e, e);
+        }
+        return true;
+    }
     if (std::abs(dr) > dc) {
         const Long step = dr > 0 ? 1 : -1;
         for (Long r = r1;; r += step) {
@@ -186,9 +243,13 @@ bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight) 
 void LayGathered() {
     Gathered& s = gathered();
     if (!s.any()) return;
+    // Every row a run crosses has a crossing of its own from here on (and with it the fall-off
+    // past the run's ends, which is kept by crossing).
+    s.settleColumnRuns();
     TextGridCells& grid = chartGeometry().intTextGrid;
     // A grid set up anew since the marks were gathered takes none of them.
     if (grid.columns() == s.columns && grid.rows() == s.rows) {
+        SummedCells& sums = s.sums;
         // Each crossing lays its seven cells across the line: the line's weights there less
         // the fall-off past the line's ends.
         Long across[2 * kAcross + 1];
@@ -198,21 +259,22 @@ void LayGathered() {
             for (Long t = -kAcross; t <= kAcross; ++t) {
                 across[t + kAcross] = s.steepCrossings[at] * acrossLine(t, 0) - s.steepBeyondEnds[at];
             }
-            grid.addAlongRow(i % stride - kAcross - kAcross, i / stride, across, 2 * kAcross + 1);
+            sums.addAlongRow(i % stride - kAcross - kAcross, i / stride, across, 2 * kAcross + 1);
         }
         for (const Long i : s.flatUsed) {
             const auto at = static_cast<std::size_t>(i);
             for (Long t = -kAcross; t <= kAcross; ++t) {
                 across[t + kAcross] = s.flatCrossings[at] * acrossLine(t, 0) - s.flatBeyondEnds[at];
             }
-            grid.addDownColumn(i % s.columns, i / s.columns - kAcross - kAcross, across, 2 * kAcross + 1);
+            sums.addDownColumn(i % s.columns, i / s.columns - kAcross - kAcross, across, 2 * kAcross + 1);
         }
-        s.boxes.forEach([&grid](std::uint64_t key, Long weight) {
+        s.boxes.forEach([&sums](std::uint64_t key, Long weight) {
             const auto field = [key](int shift) { return static_cast<Long>(static_cast<std::int16_t>(key >> shift)); };
             const Long left = field(0), top = field(16);
-            StampRectangle(grid, left, top, left + static_cast<std::uint16_t>(key >> 32),
+            StampRectangle(sums, left, top, left + static_cast<std::uint16_t>(key >> 32),
                            top + static_cast<std::uint16_t>(key >> 48), weight);
         });
+        grid.addSummed(sums);
     }
     s.clearUsed();
 }

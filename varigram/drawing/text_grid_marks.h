@@ -30,8 +30,10 @@ inline Long nearest(double v) {
 // more on the line itself (t = 0).
 inline Long acrossLine(Long t, Long e) { return 7 - (t < 0 ? -t : t) - e + (t == 0 ? 5 : 0); }
 
-// The box of cells left to right and top to bottom (at least two cells each way), weighted by w.
-void StampRectangle(TextGridCells& grid, Long left, Long top, Long right, Long bottom, Long w);
+// The box of cells left to right and top to bottom (at least two cells each way), weighted by w,
+// onto the grid or onto sums gathered for it.
+template <class Cells>
+void StampRectangle(Cells& grid, Long left, Long top, Long right, Long bottom, Long w);
 
 // While marks are gathered: takes the cells of a line (ends ordered by column, not one cell) or
 // of a box, and returns true; false when it must be marked at once (nothing gathered then).

@@ -119,6 +119,12 @@ TEST_F(TextGridTest, GatheredMarksGiveTheCellsThatMarkingOneByOneGives) {
             marks.push_back({kind, next(140) - 20.0 + 0.25 * next(4), next(100) - 20.0, next(140) - 20.0,
                              next(100) - 20.0, kind == 2 ? -w : w});
         }
+        // Pieces down one column, as most of a long data line's are, some reaching past the grid.
+        for (int k = 0; k < 1000; ++k) {
+            const Single w = heavy ? static_cast<Single>(500 + next(500)) : static_cast<Single>(1 + next(15));
+            const double x = next(140) - 20.0 + 0.25 * next(4);
+            marks.push_back({0, x, next(100) - 20.0, x + 0.25 * next(2), next(100) - 20.0, w});
+        }
         auto apply = [](const Mark& m) {
             if (m.kind == 0) {
                 MarkGridSegment(m.x1, m.y1, m.x2, m.y2, m.weight, false);
