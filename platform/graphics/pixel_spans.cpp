@@ -8,6 +8,9 @@ namespace vg {
 
 namespace {
 
+// Boxes up to this many pixels wide have their rows copied from one row worked out once.
+constexpr int kPatternWidth = 64;
+
 // Device positions well inside what an int holds, where the spans take them; a position beyond
 // (or not a number) goes to the engine.
 constexpr double kFarthest = 1e6;
@@ -120,12 +123,23 @@ bool PixelSpans::framedBox(const DeviceStroke& inside, const DeviceStroke& outli
     const int l = c[0], t = c[1], r = c[2], b = c[3];
     if (r <= l || b <= t) return false;
     const QRgb edge = pixelOf(outline.colour), middle = pixelOf(inside.colour);
+    const int width = r - l + 1;
     fillRow(row(t), l, r + 1, edge);
-    for (int y = t + 1; y < b; ++y) {
-        QRgb* line = row(y);
-        line[l] = edge;
-        fillRow(line, l + 1, r, middle);
-        line[r] = edge;
+    if (width <= kPatternWidth) {
+        // A symbol's box: every row between the edges is the same run of pixels, copied whole.
+        QRgb pattern[kPatternWidth];
+        pattern[0] = edge;
+        for (int k = 1; k < width - 1; ++k) pattern[k] = middle;
+        pattern[width - 1] = edge;
+        const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
+        for (int y = t + 1; y < b; ++y) std::memcpy(row(y) + l, pattern, bytes);
+    } else {
+        for (int y = t + 1; y < b; ++y) {
+            QRgb* line = row(y);
+            line[l] = edge;
+            fillRow(line, l + 1, r, middle);
+            line[r] = edge;
+        }
     }
     fillRow(row(b), l, r + 1, edge);
     return true;
