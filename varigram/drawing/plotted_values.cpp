@@ -48,14 +48,29 @@ Double powerOfTen(Integer k) {
     return lastValue;
 }
 
+// The part's drawn scale in plotted units, worked out again only when its ends or power of ten
+// differ from the last asked for: a drawing asks for it at every point.
+void drawnScaleBounds(Integer part, Single& bound1, Single& bound2) {
+    struct Worked {
+        bool known = false;
+        Single power = 0, maximum = 0, minimum = 0;
+        Single bound1 = 0, bound2 = 0;
+    };
+    thread_local Worked last;
+    const WorkingChart& c = workingChart();
+    const Single power = c.pt.at(part), maximum = c.sngMaxScaleValue.at(part), minimum = c.sngMinScaleValue.at(part);
+    if (!(last.known && last.power == power && last.maximum == maximum && last.minimum == minimum)) {
+        const Double factor = powerOfTen(CInt(power));
+        const Single top = CSng(maximum * factor), bottom = CSng(minimum * factor);
+        last = Worked{true, power, maximum, minimum, top, bottom};
+    }
+    bound1 = last.bound1;
+    bound2 = last.bound2;
+}
+
 // Whether the value lies outside the bounds; equal bounds are the part's drawn scale.
 bool outsideBounds(Integer part, double value, Single bound1, Single bound2) {
-    if (bound1 == bound2) {
-        const WorkingChart& c = workingChart();
-        const Double power = powerOfTen(CInt(c.pt.at(part)));
-        bound1 = CSng(c.sngMaxScaleValue.at(part) * power);
-        bound2 = CSng(c.sngMinScaleValue.at(part) * power);
-    }
+    if (bound1 == bound2) drawnScaleBounds(part, bound1, bound2);
     const double top = std::max(bound1, bound2);
     const double bottom = std::min(bound1, bound2);
     const double range = top - bottom;

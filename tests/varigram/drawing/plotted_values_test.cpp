@@ -104,5 +104,38 @@ TEST_F(PlottedValues, EqualBoundsStandForTheDrawnScale) {
     EXPECT_FALSE(CheckPlottedValue(0, 110.0001f, kDrawnScaleBounds, kDrawnScaleBounds));
 }
 
+// The drawn scale is read at every point: a change of the part, of its power of ten or of
+// either end of its scale between two points takes effect at once.
+TEST_F(PlottedValues, TheDrawnScaleFollowsEveryChangeOfItsPartAndEnds) {
+    WorkingChart& c = make(-1, 3);
+    c.XData[1] = 110;
+    c.XDataI[1] = kTrue;
+    c.RData[0] = 4;  // the moving range at point 1
+    c.RDataI[0] = kTrue;
+    c.sngMinScaleValue[1] = 0;
+    c.sngMaxScaleValue[1] = 5;
+    c.pt[1] = 0;
+    struct Case {
+        Single power, maximum, minimum;
+        Integer part;
+        bool shown;
+    };
+    const Case cases[] = {
+        {1, 12, 2, 0, true},                            // 20 to 120
+        {1, 12, 2, 1, true},                            // the range part: 0 to 5
+        {0, 12, 2, 0, false},                           // 2 to 12
+        {1, 12, 2, 0, true},     {1, 10, 2, 0, false},  // 20 to 100
+        {1, 12, 11.5, 0, false},                        // 115 to 120
+        {1, 12, 2, 0, true},
+    };
+    for (const Case& k : cases) {
+        c.pt[0] = k.power;
+        c.sngMaxScaleValue[0] = k.maximum;
+        c.sngMinScaleValue[0] = k.minimum;
+        EXPECT_EQ(HasPlottedValue(1, k.part, true, kDrawnScaleBounds, kDrawnScaleBounds) != 0, k.shown)
+            << "part " << k.part << ", 10^" << k.power << ", " << k.minimum << " to " << k.maximum;
+    }
+}
+
 }  // namespace
 }  // namespace vg::testing
