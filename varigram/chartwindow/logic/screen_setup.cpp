@@ -1,0 +1,111 @@
+#include "varigram/chartwindow/logic/screen_setup.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg {
+
+namespace {
+
+bool hasLowerChart(Integer chartType) {
+    return chartType == chart_type::kSingleMeasurements || chartType == chart_type::kSubgroup;
+}
+
+constexpr int kMostPaddingBlanks = 200;
+
+}  // namespace
+
+ChangeChartCaption ChangeChartCaptionFor(const WorkingChart& chart, bool forButton, bool showTogether,
+                                         bool cyclicLimitsInUse) {
+    if (!hasLowerChart(chart.CType)) return {};
+    if (showTogether) return {"Charts Together", 2};
+    const Integer part = chart.GType == 0 ? 0 : 1;
+    return {GetChartPartNameForCurrent(chart, forButton ? -1 : 0, part, cyclicLimitsInUse), part};
+}
+
+ChangeChartCaption MultipleChangeChartCaption(bool forButton, bool together, Integer partShown) {
+    if (together) return {"Charts Together", 2};
+    const Integer k = std::max<Integer>(partShown, 0);
+    return {std::string(k != 0 ? "Range " : "Data ") + (forButton ? "&" : "") + "Chart", Integer(k != 0 ? 1 : 0)};
+}
+
+std::string BackButtonPadding(bool backInUse, Single buttonWidth,
+                              const std::function<Single(const std::string&)>& measure) {
+    std::string padding;
+    if (!backInUse) return padding;
+    while (measure(padding) <= buttonWidth) {
+        if (padding.size() >= kMostPaddingBlanks) return {};
+        padding += ' ';
+    }
+    return padding;
+}
+
+ChartScreen ScreenForChart(const WorkingChart& chart, const ChartScreenInput& input) {
+    ChartScreen s;
+    const Integer type = chart.CType;
+    s.toolBoxCheckShown = input.superimposedView;
+    s.showToolBox = input.superimposedView && input.toolBoxAsked;
+    s.superimposeChecked = input.superimposedView;
+    s.controlLimitsMenuShown = type != chart_type::kRun && type != chart_type::kCusum;
+    s.meanMedianShown = type == chart_type::kRun || hasLowerChart(type);
+    s.medianChosen = chart.MedFlag != 0;
+    s.backShown = input.back.state == BackChart::State::open;
+    if (s.backShown) s.backToolTip = "Back to " + input.back.title;
+    s.partitions = PartitionButtonsForChart(chart.NumPartitions, input.selectedPartition);
+    s.histogramOfDataItemsShown = type == chart_type::kSubgroup;
+    s.lowerChartItemsShown = hasLowerChart(type);
+    s.wavyItemsShown = type == chart_type::kP || type == chart_type::kU;
+    // Only the charts with a lower chart take the setting; the others show one part.
+    s.showChartsTogether = hasLowerChart(type) && SettingAsBoolean(input.showChartsTogetherSetting, false);
+    s.changeChartEnabled = hasLowerChart(type);
+    if (s.changeChartEnabled) {
+        s.changeChartButton = ChangeChartCaptionFor(chart, true, s.showChartsTogether, input.cyclicLimitsInUse);
+    } else {
+        s.changeChartButton = {kChangeChartUnavailable, -1};
+    }
+    s.frame = ChangeChartCaptionFor(chart, false, s.showChartsTogether, input.cyclicLimitsInUse);
+    return s;
+}
+
+Integer LastPointOf(const WorkingChart& chart) {
+    return chart.CType == chart_type::kSubgroup ? chart.NSam : chart.TNVal;
+}
+
+PointInfoWidths MeasurePointInfoWidths(const WorkingChart& chart,
+                                       const std::function<Single(const std::string&)>& measure) {
+    // Long charts repeat their labels (dates, shifts): each distinct label is measured once.
+    Single widest = 0;
+    std::unordered_set<std::string> measured;
+    const Long last = std::min<Long>(LastPointOf(chart), chart.HAxL.upper());
+    for (Long i = 0; i <= last; ++i) {
+        const std::string& label = chart.HAxL[i];
+        if (!measured.insert(label).second) continue;
+        widest = std::max(widest, measure(label));
+    }
+    PointInfoWidths w;
+    w.shortWidth = widest + measure("Subgroup Number=XXX  Label=XXXXXXX");
+    w.longWidth = w.shortWidth + measure("  Plotted Value=XX?  UCL=XXX  Centre=XXX  LCL=XXX  (+ position=XXXXXXXXXX)");
+    return w;
+}
+
+ChartGridSize DefaultMultipleChartGrid(Integer tabs) {
+    if (tabs == 1) return {1, 1};
+    if (tabs == 2) return {2, 1};
+    return {2, 2};
+}
+
+ChartScrollRange MultipleChartsScrollRange(Integer cells, Integer charts) {
+    ChartScrollRange r;
+    if (cells <= 0 || cells >= charts) return r;
+    r.enabled = true;
+    r.minimum = 1;
+    r.maximum = charts % cells == 0 ? charts - cells + 1 : (charts / cells) * cells + 1;
+    r.smallChange = cells;
+    r.largeChange = 2 * cells;
+    return r;
+}
+
+}  // namespace vg
