@@ -42,6 +42,8 @@ public:
     void setDisplayType(Integer type) { displayType_ = type == 2 ? Integer{0} : type; }
     void setLeftText(const QString& text);
     void setRightText(const QString& text);
+    const QString& leftText() const { return leftText_; }
+    const QString& rightText() const { return rightText_; }
     void setShowTrimInformationAtBottom(bool show);
     bool showTrimInformationAtBottom() const { return showTrim_; }
 

@@ -6,11 +6,12 @@
 // The window is split by feature: frminput_shell.cpp (load, activation, close and unload),
 // frminput_menus.cpp, frminput_setup.cpp, frminput_status.cpp, frminput_tabs.cpp,
 // frminput_layout.cpp, frminput_deferred.cpp (deferred commands and chart switching),
-// frminput_edit.cpp (the Edit menu on the grid and the selection refresh) and
-// frminput_handover.cpp (what a second start of the program hands over); chart files
-// (FrmInputFiles, frminput_files.h) and the undo controls (undo_redo_list.h) are objects of their
-// own. The toolbar, the info ribbon, the grid's mouse, the comment box, the label editor, the
-// option commands and the keys are parts of their own (frminput_tools.h).
+// frminput_edit.cpp (the Edit menu on the grid and the selection refresh),
+// frminput_handover.cpp (what a second start of the program hands over) and
+// frminput_chartwindow.cpp (the opener of the chart window); chart files (FrmInputFiles,
+// frminput_files.h) and the undo controls (undo_redo_list.h) are objects of their own. The
+// toolbar, the info ribbon, the grid's mouse, the comment box, the label editor, the option
+// commands and the keys are parts of their own (frminput_tools.h).
 #pragma once
 
 #include <QMainWindow>
@@ -41,6 +42,7 @@ namespace vg {
 class AppHost;
 struct AppState;
 class ChartTabStrip;
+class ChartWindowLink;
 class DataEntryPanel;
 class FrmInputFiles;
 class FrmInputTools;
@@ -96,6 +98,14 @@ public:
     // ---- Tabs and chart switching ----
     void sortcharts();
     void ChangeChart(int tabPosition, bool alsoChartWindow);
+
+    // ---- The chart window (frminput_chartwindow.cpp) ----
+    // The chart window that the Maximize button and F9 open; none leaves the button inactive.
+    void setChartWindow(ChartWindowLink* link);
+    ChartWindowLink* chartWindow() const { return chartWindow_; }
+    // The work the chart window leaves for its return (the Maximize button's tag): "setup",
+    // "drilldown", or "ddeopen" when a second start's open request closes it.
+    void LeaveWorkForReturn(const QString& word) { cmdmaxTag_ = word; }
 
     // ---- Deferred commands ----
     void DoNow(const std::string& word);
@@ -208,6 +218,7 @@ private:
     QString statusTag_;
     QString logNosTag_;
     Long chartBackColour_ = 12648447;
+    ChartWindowLink* chartWindow_ = nullptr;
     MainWindowSettings settings_;
     GridMetrics metrics_;
     GridPanelLayout gridLayout_;

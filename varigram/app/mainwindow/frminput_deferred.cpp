@@ -1,6 +1,5 @@
 // Deferred commands: words posted to the window run one by one at the next tick of timDoNow,
-// after the code that posted them has returned; and the Maximize button with the chart window's
-// return to the main window.
+// after the code that posted them has returned.
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
@@ -55,31 +54,6 @@ void FrmInput::manualLimitsDialog() {
     SetBusyAll();
     if (!OpenManualLimitsDialog(this)) GridSelectionChanged();
     SetNotBusy();
-}
-
-// The chart window comes with its own part: until then the button leaves the main window as it
-// is (a default add-on picture is drawn by the add-on's part).
-void FrmInput::cmdmaxClick() {
-    StampLastActivity();
-    coreState().blnNeedsRedraw = -1;
-    cmdmaxTag_.clear();
-    SetNotBusy();
-}
-
-void FrmInput::OnReShowEventFromfrmgraph() {
-    QApplication::processEvents();
-    show();
-    if (cmdmaxTag_.compare(QLatin1String("ddeopen"), Qt::CaseInsensitive) == 0) return;
-    SideGraphHold = false;
-    SetBusyAll();
-    if (cmdmaxTag_.compare(QLatin1String("setup"), Qt::CaseInsensitive) == 0) {
-        Setup(true);
-    } else {
-        repaint();
-        if (gridPlace_ != nullptr) gridPlace_->setFocus();
-    }
-    SetNotBusy();
-    StampLastActivity();
 }
 
 }  // namespace vg

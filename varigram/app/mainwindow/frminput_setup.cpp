@@ -14,6 +14,7 @@
 #include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/addon_menu.h"
+#include "varigram/app/mainwindow/chart_window_link.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
@@ -108,6 +109,7 @@ void FrmInput::runTimers() {
 void FrmInput::Redraw() {
     RefreshDataGrid(dataEntry_);
     if (!SideGraphHold) picGraph_->update();
+    if (chartWindow_ != nullptr && chartWindow_->Loaded()) chartWindow_->Redraw();
 }
 
 void FrmInput::ShowSideGraph(bool shown) { pangraph_->setVisible(shown); }
