@@ -36,6 +36,7 @@
 #include "varigram/app/logic/shutdown.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/chartwindow/chart_window.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
@@ -219,9 +220,11 @@ int RunVarigram(int argc, char** argv) {
     // whose unload writes the settings and ends the program. A batch run, or a start nobody
     // sees, opens no window: it initialises and ends as a main window closed at once would.
     std::unique_ptr<FrmInput> window;
+    std::unique_ptr<ChartWindow> chartWindow;
     std::optional<ScopedWindowPorts> windowPorts;
     if (!state.unattended) {
         window = std::make_unique<FrmInput>(host, state, desktop.ports());
+        chartWindow = std::make_unique<ChartWindow>(*window);
         windowPorts.emplace(window->ports());
         window->SetHandOverServer(handOver.server.get());
         window->shutDownProgram = [&] {
@@ -255,6 +258,7 @@ int RunVarigram(int argc, char** argv) {
         app.exec();
     }
     windowPorts.reset();
+    chartWindow.reset();
     window.reset();
     // The services end with this call, the window ports with the scope: nothing may reach them afterwards.
     ResetProgramServices();

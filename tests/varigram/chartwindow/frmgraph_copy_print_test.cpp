@@ -1,0 +1,216 @@
+// Copy and print from the chart window. The clipboard cases run again under Xvfb, where another
+// program (xclip) reads the picture back as image/png; the print case renders its PDF page with
+// pdftoppm when that is installed. The pictures are left in $VG_PICTURE_DIR (default the
+// temporary folder) for a look by eye.
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "platform/graphics/painter_drawing.h"
+#include "platform/shell/program_start.h"
+#include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg::testing {
+namespace {
+
+QString pictureFolder() {
+    const char* dir = std::getenv("VG_PICTURE_DIR");
+    return QString::fromLocal8Bit(dir != nullptr && *dir != '\0' ? dir : "/tmp");
+}
+
+bool onARealDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb") && FindProgram("xclip"); }
+
+// What another program reads from the clipboard as the type; the event loop runs meanwhile,
+// since this program serves the clipboard.
+QByteArray readClipboardThroughXclip(const QString& type) {
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                          QStringLiteral("-t"), type, QStringLiteral("-o")});
+    QElapsedTimer clock;
+    clock.start();
+    while (xclip.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        xclip.waitForFinished(10);
+    }
+    return xclip.readAllStandardOutput();
+}
+
+// The pixels of the image that are not the background.
+int drawnPixels(const QImage& image, QRgb background) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != (background & 0xffffff)) ++n;
+    return n;
+}
+
+class CopyAndPrint : public ChartWindowTest {
+protected:
+    FrmGraph& showChart() {
+        openChart(chart_type::kSingleMeasurements, 40, "Fill weight, line 3");
+        return show();
+    }
+    QImage clipboardImage() const { return QGuiApplication::clipboard()->image(); }
+};
+
+TEST_F(CopyAndPrint, CopyAsShownPutsThePictureOnTheClipboard) {
+    FrmGraph& w = showChart();
+    control<QAction>("mnucopy")->trigger();
+    const QImage copied = clipboardImage();
+    EXPECT_EQ(copied.size(), w.picture().size());
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), w.picture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(coreState().BusyState, 1);
+}
+
+TEST_F(CopyAndPrint, CopyAtEightyPercentIsFourFifthsOfThePictureWithFontsAtFourFifths) {
+    FrmGraph& w = showChart();
+    auto* edit = control<QMenu>("mnutopcopy");
+    Q_EMIT edit->aboutToShow();
+    EXPECT_EQ(control<QAction>("mnuusesized")->text(), QStringLiteral("Copy a&t 80x80 %"));
+    control<QAction>("mnuusesized")->trigger();
+    const QSize shown = w.picture().size();
+    const QImage copied = clipboardImage();
+    EXPECT_EQ(copied.width(), qRound(shown.width() * 0.8));
+    EXPECT_EQ(copied.height(), qRound(shown.height() * 0.8));
+    EXPECT_FLOAT_EQ(drawingState().sngMultiFontFactor, 0.8f);
+    EXPECT_GT(drawnPixels(copied, ToQColor(drawingState().lngBackgroundColour).rgb()), 1000);
+    EXPECT_EQ(coreState().BusyState, 1);
+}
+
+TEST_F(CopyAndPrint, PercentagesOfHundredByFiftyGiveFontsAtHalfSize) {
+    FrmGraph& w = showChart();
+    appState().options.GraphCopyPercentX = 100;
+    appState().options.GraphCopyPercentY = 50;
+    control<QAction>("mnuusesized")->trigger();
+    EXPECT_EQ(clipboardImage().size(), QSize(w.picture().width(), qRound(w.picture().height() * 0.5)));
+    EXPECT_FLOAT_EQ(drawingState().sngMultiFontFactor, 0.5f);
+}
+
+TEST_F(CopyAndPrint, TheSizedCopyAsksForTheSizeAndCancelLeavesTheClipboardAsItWas) {
+    FrmGraph& w = showChart();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    chartWindowServices().copySizeDialog = [](QWidget*) {};
+    control<QAction>("mnucpsized")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+    chartWindowServices().copySizeDialog = [](QWidget*) {
+        appState().options.GraphCopyPercentX = 50;
+        appState().options.GraphCopyPercentY = 50;
+        coreState().blnNeedsRedraw = kTrue;
+    };
+    control<QAction>("mnucpsized")->trigger();
+    EXPECT_EQ(clipboardImage().size(), QSize(qRound(w.picture().width() * 0.5), qRound(w.picture().height() * 0.5)));
+}
+
+TEST_F(CopyAndPrint, AMenuClosedWithoutACommandLeavesTheWindowIdle) {
+    showChart();
+    auto* edit = control<QMenu>("mnutopcopy");
+    Q_EMIT edit->aboutToShow();
+    EXPECT_EQ(coreState().BusyState, 7);
+    Q_EMIT edit->aboutToHide();
+    settle(10);
+    EXPECT_EQ(coreState().BusyState, 1);
+}
+
+TEST_F(CopyAndPrint, UnderXTheSizedCopyReadsBackThroughXclipAsAPng) {
+    if (!onARealDisplay()) GTEST_SKIP() << "needs an X display and xclip (the Xvfb run)";
+    FrmGraph& w = showChart();
+    control<QAction>("mnuusesized")->trigger();
+    const QByteArray png = readClipboardThroughXclip(QStringLiteral("image/png"));
+    ASSERT_TRUE(png.startsWith("\x89PNG")) << png.size() << " bytes";
+    const QImage read = QImage::fromData(png, "PNG");
+    EXPECT_EQ(read.width(), qRound(w.picture().width() * 0.8));
+    EXPECT_EQ(read.height(), qRound(w.picture().height() * 0.8));
+    read.save(pictureFolder() + QStringLiteral("/chart-window-copy-80.png"));
+}
+
+class PrintToPdf : public CopyAndPrint {
+protected:
+    PrintToPdf() {
+        pdf = folder + "/chart.pdf";
+        job.choosePrinter = [this](QWidget*, QPrinter& printer) {
+            ++printersChosen;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        };
+        chartWindowServices().printJob = &job;
+        // The print margins start-up gives a new user: 2.5 cm top and bottom, 1.5 cm at the sides.
+        const Single margins[] = {1417, 850.5f, 1417, 850.5f};
+        for (Long i = 0; i <= 3; ++i) drawingState().sngPrintMargins[i] = margins[i];
+    }
+    DesktopChartPrintJob job;
+    std::string pdf;
+    int printersChosen = 0;
+};
+
+TEST_F(PrintToPdf, PrintWritesAPageThatShowsTheChart) {
+    FrmGraph& w = showChart();
+    const int drawings = w.drawingsMade();
+    control<QAction>("mnuPrint")->trigger();
+    EXPECT_EQ(printersChosen, 1);
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    // The job followed the window: the data chart, not both together.
+    EXPECT_EQ(printJobValues().PrintJobType, kPrintJobChart);
+    EXPECT_EQ(printJobValues().intPrintPart, 0);
+    EXPECT_FALSE(printJobValues().blnPrintChartsTogether);
+    // Redrawn before and after the print; the drawing state is the screen's again.
+    EXPECT_EQ(w.drawingsMade(), drawings + 2);
+    EXPECT_EQ(drawingState().blnPrinting, 0);
+    EXPECT_EQ(drawingState().printer, nullptr);
+    EXPECT_EQ(coreState().BusyState, 1);
+    EXPECT_FALSE(w.pictureBusy());
+
+    if (!FindProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
+    const std::string page = folder + "/page";
+    const ProgramRun run = RunProgram("pdftoppm", {"-png", "-r", "90", "-singlefile", pdf, page}, "", 30000, false);
+    ASSERT_EQ(run.exitCode, 0);
+    const QImage rendered(QString::fromStdString(page + ".png"));
+    ASSERT_FALSE(rendered.isNull());
+    EXPECT_GT(rendered.width(), rendered.height());
+    // The chart's background and its frame, title and axes fill the page inside the margins.
+    EXPECT_GT(drawnPixels(rendered, qRgb(255, 255, 255)), rendered.width() * rendered.height() / 2);
+    EXPECT_EQ(rendered.pixel(4, rendered.height() / 2) & 0xffffff, 0xffffffu);
+    rendered.save(pictureFolder() + QStringLiteral("/chart-window-print.png"));
+}
+
+TEST_F(PrintToPdf, ChartsShownTogetherPrintTogether) {
+    showChart();
+    auto* change = control<QPushButton>("cmdchangechart");
+    change->click();
+    change->click();
+    control<QAction>("mnuPrint")->trigger();
+    EXPECT_TRUE(printJobValues().blnPrintChartsTogether);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST_F(PrintToPdf, CancelledPrintOptionsPrintNothing) {
+    class Cancelling : public ChartPrintJob {
+    public:
+        void ShowPrintOptions(QWidget*, PrintJobValues&) override {}
+        void Run(QWidget*, const PrintJobValues&, const PrintJobContent&) override { ++runs; }
+        int runs = 0;
+    } cancelling;
+    chartWindowServices().printJob = &cancelling;
+    FrmGraph& w = showChart();
+    const int drawings = w.drawingsMade();
+    control<QAction>("mnuPrint")->trigger();
+    EXPECT_EQ(cancelling.runs, 0);
+    EXPECT_EQ(w.drawingsMade(), drawings);
+    EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+    EXPECT_EQ(coreState().BusyState, 1);
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,389 @@
+#include "varigram/chartwindow/frmgraph.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <fstream>
+
+#include "platform/settings/setting_readers.h"
+#include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/undo/undo_restore.h"
+
+namespace vg::testing {
+namespace {
+
+QString text(QPushButton* b) { return b->text(); }
+
+TEST_F(ChartWindowTest, LoadingAndTheFirstActivationDrawTheChartOnceAtThePicturesSize) {
+    openChart(chart_type::kSingleMeasurements, 30, "Fill weight");
+    FrmGraph& w = show();
+    EXPECT_EQ(w.objectName(), QStringLiteral("frmgraph"));
+    EXPECT_TRUE(chartWindowState().blnGraphWindowOpen);
+    EXPECT_EQ(w.drawingsMade(), 1);
+    auto* picture = control<QWidget>("picbiggraph");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(w.picture().size(), picture->size());
+    EXPECT_GT(picture->width(), 800);
+    // The window takes the main window's caption and place; the program is idle in it.
+    EXPECT_EQ(w.windowTitle(), main.caption);
+    EXPECT_EQ(w.size(), QSize(1000, 700));
+    EXPECT_EQ(coreState().BusyState, 1);
+    EXPECT_FALSE(w.pictureBusy());
+    EXPECT_TRUE(chartGeometry().blnGeometryReady);
+    // The tabs are the main window's.
+    EXPECT_EQ(control<ChartTabStrip>("tabStripRenameOpt1")->caption(1), QStringLiteral("Fill weight"));
+}
+
+TEST_F(ChartWindowTest, ChangeChartOnASingleMeasurementsChartCyclesMeasurementsMovingRangeAndTogether) {
+    openChart(chart_type::kSingleMeasurements, 30, "Fill weight");
+    FrmGraph& w = show();
+    auto* change = control<QPushButton>("cmdchangechart");
+    auto* frame = control<QGroupBox>("fragraph");
+    EXPECT_EQ(text(change), QStringLiteral("Measurements &Chart"));
+    EXPECT_EQ(frame->title(), QStringLiteral("Measurements Chart"));
+    EXPECT_TRUE(change->isEnabled());
+    struct Step {
+        const char* button;
+        const char* frame;
+        Integer part;
+        bool together;
+        const char* setting;
+    } steps[] = {{"Moving Range &Chart", "Moving Range Chart", 1, false, "0"},
+                 {"Charts Together", "Charts Together", 0, true, "-1"},
+                 {"Measurements &Chart", "Measurements Chart", 0, false, "0"}};
+    int drawings = w.drawingsMade();
+    for (const Step& s : steps) {
+        QTest::mouseClick(change, Qt::LeftButton);
+        EXPECT_EQ(text(change), QLatin1String(s.button));
+        EXPECT_EQ(frame->title(), QLatin1String(s.frame));
+        EXPECT_EQ(workingChart().GType, s.part);
+        EXPECT_EQ(w.showChartsTogether(), s.together);
+        EXPECT_EQ(GetSetting("Varigram", "Graphs", "ShowChartsTogether", ""), s.setting);
+        EXPECT_EQ(w.drawingsMade(), ++drawings);
+        EXPECT_EQ(coreState().BusyState, 1);
+    }
+}
+
+TEST_F(ChartWindowTest, APChartShowsTheChangeChartButtonDisabledAndUnavailable) {
+    openChart(chart_type::kP, 20, "Rejects");
+    show();
+    auto* change = control<QPushButton>("cmdchangechart");
+    EXPECT_TRUE(change->isVisible());
+    EXPECT_FALSE(change->isEnabled());
+    EXPECT_EQ(text(change), QStringLiteral("(unavailable)"));
+    EXPECT_TRUE(control<QAction>("mnuCLWavyAll")->isVisible());
+    EXPECT_FALSE(control<QGroupBox>("fraMeanMedian")->isVisible());
+}
+
+TEST_F(ChartWindowTest, ARunChartHidesTheControlLimitsMenuAndShowsMeanAndMedian) {
+    openChart(chart_type::kRun, 20, "Weights");
+    show();
+    EXPECT_FALSE(control<QAction>("mnuControlLimits")->isVisible());
+    EXPECT_TRUE(control<QGroupBox>("fraMeanMedian")->isVisible());
+    EXPECT_TRUE(control<QRadioButton>("optMean")->isChecked());
+    EXPECT_FALSE(control<QAction>("mnuCLTrend")->isVisible());
+    EXPECT_FALSE(control<QAction>("mnuStatsCapability")->isVisible());
+}
+
+TEST_F(ChartWindowTest, ThreePartitionsCutToTwoGreyOutTheButtonsPastThem) {
+    openChart(chart_type::kRun, 30, "Weights");
+    workingChart().NumPartitions = 3;
+    FrmGraph& w = show();
+    // With none chosen the last of the three is.
+    EXPECT_TRUE(control<QRadioButton>("optpart_2")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("optpart_2")->isEnabled());
+    EXPECT_FALSE(control<QRadioButton>("optpart_3")->isEnabled());
+    const QColor enabledLook = control<QLabel>("lblpart_0")->palette().color(QPalette::WindowText);
+    int drawingsInDialog = -1;
+    chartWindowServices().partitionDialog = [&](QWidget*) {
+        // A redraw asked for while the dialog is open does nothing.
+        const int before = w.drawingsMade();
+        w.dograph();
+        drawingsInDialog = w.drawingsMade() - before;
+        EXPECT_EQ(coreState().BusyState, 7);
+        workingChart().NumPartitions = 2;
+        workingChart().blnChartChanged = true;
+        coreState().blnNeedsRedraw = kTrue;
+    };
+    const int drawings = w.drawingsMade();
+    QTest::mouseClick(control<QPushButton>("cmdpart"), Qt::LeftButton);
+    EXPECT_EQ(drawingsInDialog, 0);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("optpart_%1").arg(i);
+        EXPECT_EQ(w.findChild<QRadioButton*>(name)->isEnabled(), i < 2) << name.toStdString();
+        const QColor look =
+            w.findChild<QLabel*>(QStringLiteral("lblpart_%1").arg(i))->palette().color(QPalette::WindowText);
+        EXPECT_EQ(look == enabledLook, i < 2) << "label " << i;
+    }
+    EXPECT_TRUE(control<QRadioButton>("optpart_0")->isChecked());
+    EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+    EXPECT_EQ(coreState().BusyState, 1);
+}
+
+TEST_F(ChartWindowTest, WithoutThePartitionDialogTheButtonSaysSoAndRedraws) {
+    openChart(chart_type::kRun, 20, "Weights");
+    FrmGraph& w = show();
+    const int drawings = w.drawingsMade();
+    QTest::mouseClick(control<QPushButton>("cmdpart"), Qt::LeftButton);
+    ASSERT_EQ(ports.boxes.size(), 1u);
+    EXPECT_NE(ports.boxes[0].prompt.find("partition dialog"), std::string::npos);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+}
+
+TEST_F(ChartWindowTest, TheDigitKeysChooseOnlyPartitionsThatExist) {
+    openChart(chart_type::kRun, 30, "Weights");
+    workingChart().NumPartitions = 3;
+    FrmGraph& w = show();
+    auto* tabs = control<ChartTabStrip>("tabStripRenameOpt1");
+    const int drawings = w.drawingsMade();
+    QTest::keyClick(tabs, Qt::Key_4);
+    EXPECT_EQ(w.drawingsMade(), drawings);
+    EXPECT_TRUE(control<QRadioButton>("optpart_2")->isChecked());
+    QTest::keyClick(tabs, Qt::Key_1);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    EXPECT_TRUE(control<QRadioButton>("optpart_0")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("optpart_2")->isChecked());
+}
+
+TEST_F(ChartWindowTest, OnePartitionLeavesTheDigitKeysAndAllSixButtonsOff) {
+    openChart(chart_type::kRun, 20, "Weights");
+    FrmGraph& w = show();
+    const int drawings = w.drawingsMade();
+    QTest::keyClick(control<ChartTabStrip>("tabStripRenameOpt1"), Qt::Key_1);
+    EXPECT_EQ(w.drawingsMade(), drawings);
+    for (int i = 0; i < 6; ++i) {
+        auto* option = w.findChild<QRadioButton*>(QStringLiteral("optpart_%1").arg(i));
+        EXPECT_FALSE(option->isEnabled());
+        EXPECT_FALSE(option->isChecked());
+    }
+}
+
+TEST_F(ChartWindowTest, ResizingBeforeTheFirstActivationLaysOutButDoesNotDraw) {
+    openChart(chart_type::kRun, 20, "Weights");
+    window = std::make_unique<FrmGraph>(main);
+    window->FormLoad();
+    window->show();
+    window->resize(900, 600);
+    EXPECT_EQ(control<QWidget>("picbiggraph")->width(), 900 - 16 - 16);
+    EXPECT_EQ(window->drawingsMade(), 0);
+    // The activation draws, and the resize before it adds no drawing of its own.
+    settle(3 * FrmGraph::kResizeSettleMilliseconds);
+    EXPECT_EQ(window->drawingsMade(), 1);
+}
+
+TEST_F(ChartWindowTest, ResizingByDraggingRedrawsOnceTheSizeHasSettled) {
+    openChart(chart_type::kRun, 20, "Weights");
+    FrmGraph& w = show();
+    const int drawings = w.drawingsMade();
+    for (int i = 0; i < 20; ++i) {
+        w.resize(1000 - 5 * i, 700 - 5 * i);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(w.drawingsMade(), drawings);
+    settle(3 * FrmGraph::kResizeSettleMilliseconds);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    EXPECT_EQ(w.picture().size(), control<QWidget>("picbiggraph")->size());
+    // The settled size is where the window comes back.
+    EXPECT_EQ(w.width(), 905);
+    EXPECT_EQ(GetSetting("varigram", "Windowfrmgraph", "Width", ""), "13575");
+}
+
+TEST_F(ChartWindowTest, CloseHandsTheMainWindowItsReturnAndSavesWhatTheWindowKeeps) {
+    openChart(chart_type::kSingleMeasurements, 30, "Fill weight");
+    FrmGraph& w = show();
+    QTest::mouseClick(control<QPushButton>("cmdchangechart"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>("cmdchangechart"), Qt::LeftButton);
+    ASSERT_TRUE(w.showChartsTogether());
+    SaveSetting("Varigram", "Graphs", "ShowChartsTogether", "changed elsewhere");
+    QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(chartWindowState().blnGraphWindowOpen);
+    EXPECT_EQ(main.deferred, (std::vector<std::string>{"OnReShowEventFromfrmgraph"}));
+    EXPECT_EQ(GetSetting("Varigram", "Graphs", "ShowChartsTogether", ""), "-1");
+    EXPECT_EQ(GetSetting("varigram", "Defaults", "ToolBoxShown", ""), "0");
+    EXPECT_EQ(GetSetting("varigram", "Windowfrmgraph", "WindowState", ""), "0");
+    EXPECT_EQ(GetSetting("varigram", "Windowfrmgraph", "Width", ""), "15000");
+}
+
+TEST_F(ChartWindowTest, ClosingTheWindowOfARunChartLeavesShowChartsTogetherAsItWas) {
+    openChart(chart_type::kRun, 20, "Weights");
+    SaveSetting("Varigram", "Graphs", "ShowChartsTogether", "-1");
+    show();
+    QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(GetSetting("Varigram", "Graphs", "ShowChartsTogether", ""), "-1");
+}
+
+TEST_F(ChartWindowTest, MedianForASubgroupChartWithStandardDeviationsIsRefused) {
+    WorkingChart c = chartToDraw(chart_type::kSubgroup, std::vector<Single>(20, 5.0f), "Batch ", "Bores");
+    openChart(c, "Bores");
+    workingChart().SubGpSd = kTrue;
+    show();
+    QTest::mouseClick(control<QRadioButton>("optMedian"), Qt::LeftButton);
+    ASSERT_EQ(ports.prompts(),
+              (std::vector<std::string>{"Please disable the SD option for subgroups (see the chart type screen."}));
+    EXPECT_EQ(workingChart().MedFlag, 0);
+    EXPECT_EQ(workingChart().SubGpSd, kTrue);
+    EXPECT_FALSE(CanUndo());
+}
+
+TEST_F(ChartWindowTest, MedianIsOneUndoStepThatRedrawsOnce) {
+    openChart(chart_type::kRun, 20, "Weights");
+    FrmGraph& w = show();
+    const int drawings = w.drawingsMade();
+    QTest::mouseClick(control<QRadioButton>("optMedian"), Qt::LeftButton);
+    EXPECT_EQ(workingChart().MedFlag, kTrue);
+    EXPECT_TRUE(workingChart().blnChartChanged);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    EXPECT_EQ(coreState().BusyState, 1);
+    ASSERT_TRUE(CanUndo());
+    UndoActions(1);
+    EXPECT_EQ(workingChart().MedFlag, 0);
+}
+
+TEST_F(ChartWindowTest, BackReturnsToTheChartTheCurrentOneWasMadeFrom) {
+    const Integer parent = openChart(chart_type::kRun, 20, "Line 4");
+    openChart(chart_type::kRun, 10, "Line 4, shift B");
+    RecordBackChart(parent);
+    StoreChartInSlot(coreState().intCurrentChartSlot);
+    FrmGraph& w = show();
+    auto* back = control<QPushButton>("cmdBack");
+    ASSERT_TRUE(back->isVisible());
+    EXPECT_EQ(back->toolTip(), QStringLiteral("Back to Line 4"));
+    // The frame's caption starts clear of the button.
+    EXPECT_TRUE(control<QGroupBox>("fragraph")->title().startsWith(QLatin1Char(' ')));
+    const int drawings = w.drawingsMade();
+    QTest::keyClick(control<ChartTabStrip>("tabStripRenameOpt1"), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(coreState().intCurrentChartSlot, parent);
+    EXPECT_EQ(workingChart().Title[0], "Line 4");
+    EXPECT_EQ(undoHistory().intUndoChartSlot, parent);
+    EXPECT_EQ(main.setups, 1);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    // The chart it was made from has no Back of its own.
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_TRUE(control<QGroupBox>("fragraph")->title().isEmpty());
+}
+
+TEST_F(ChartWindowTest, BackToAChartThatHasBeenClosedSaysSoAndChangesNothing) {
+    const Integer parent = openChart(chart_type::kRun, 20, "Line 4");
+    const Integer child = openChart(chart_type::kRun, 10, "Line 4, shift B");
+    RecordBackChart(parent);
+    show();
+    FreeChartSlot(parent);
+    QTest::mouseClick(control<QPushButton>("cmdBack"), Qt::LeftButton);
+    EXPECT_EQ(ports.prompts(), (std::vector<std::string>{"Previous chart has been closed."}));
+    EXPECT_EQ(ports.beeps, 1);
+    EXPECT_EQ(coreState().intCurrentChartSlot, child);
+}
+
+TEST_F(ChartWindowTest, AltLeftDoesNothingWhileTheBackButtonIsHidden) {
+    openChart(chart_type::kRun, 20, "Line 4");
+    FrmGraph& w = show();
+    const int drawings = w.drawingsMade();
+    QTest::keyClick(control<ChartTabStrip>("tabStripRenameOpt1"), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(w.drawingsMade(), drawings);
+    EXPECT_TRUE(ports.boxes.empty());
+}
+
+TEST_F(ChartWindowTest, ATabClickSwitchesTheChartThroughTheMainWindowAndRedraws) {
+    openChart(chart_type::kRun, 20, "Line 4");
+    openChart(chart_type::kSingleMeasurements, 30, "Line 5");
+    main.strip.selectPosition(1);
+    LoadChartFromSlot(main.tabSlots[0]);
+    FrmGraph& w = show();
+    auto* tabs = control<ChartTabStrip>("tabStripRenameOpt1");
+    ASSERT_EQ(tabs->count(), 2);
+    const int drawings = w.drawingsMade();
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(main.changes, (std::vector<int>{2}));
+    EXPECT_EQ(workingChart().Title[0], "Line 5");
+    EXPECT_EQ(tabs->selectedPosition(), 2);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    EXPECT_EQ(control<QPushButton>("cmdchangechart")->text(), QStringLiteral("Measurements &Chart"));
+}
+
+TEST_F(ChartWindowTest, TheHyperlinkButtonStandsInTheFramesCornerAndTheViewCommandHidesOrClearsIt) {
+    openChart(chart_type::kRun, 20, "Line 4");
+    workingChart().strUserHyperlink = "http://intranet/line4";
+    workingChart().strUserHyperlinkCaption = "Line 4 page";
+    show();
+    auto* button = control<QPushButton>("cmdHyperLink");
+    auto* frame = control<QGroupBox>("fragraph");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("Line 4 page"));
+    EXPECT_EQ(button->toolTip(), QStringLiteral("http://intranet/line4"));
+    EXPECT_EQ(button->geometry().bottomRight(), QPoint(frame->width() - 1, frame->height() - 1));
+
+    QAction* view = control<QAction>("mnuViewShowHyperLinkButton");
+    // Hide Button: the setting hides it; the chart keeps its link.
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(1));
+    view->trigger();
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(GetSetting("Varigram", "Graphs", "ShowHyperLink", ""), "0");
+    EXPECT_EQ(workingChart().strUserHyperlink, "http://intranet/line4");
+    // With the button hidden the command shows it again at once, asking nothing.
+    view->trigger();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(GetSetting("Varigram", "Graphs", "ShowHyperLink", ""), "-1");
+    // Clear Hyperlink: gone, the chart changed, and undo brings it back.
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(2));
+    view->trigger();
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_EQ(workingChart().strUserHyperlink, "");
+    EXPECT_TRUE(workingChart().blnChartChanged);
+    UndoActions(1);
+    EXPECT_EQ(workingChart().strUserHyperlink, "http://intranet/line4");
+}
+
+TEST_F(ChartWindowTest, TheHyperlinkOpensWebAddressesAndAsksBeforeAnythingElse) {
+    openChart(chart_type::kRun, 20, "Line 4");
+    std::vector<std::string> opened;
+    chartWindowServices().openDocument = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    workingChart().strUserHyperlink = "https://intranet/line4";
+    show();
+    QTest::mouseClick(control<QPushButton>("cmdHyperLink"), Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://intranet/line4"}));
+    // A program is opened only when the user agrees.
+    workingChart().strUserHyperlink = "/bin/sh";
+    ports.answers = {kAnswerNo};
+    QTest::mouseClick(control<QPushButton>("cmdHyperLink"), Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(ports.boxes.size(), 1u);
+    EXPECT_NE(ports.boxes[0].prompt.find("/bin/sh"), std::string::npos);
+}
+
+TEST_F(ChartWindowTest, HelpOpensTheManualAndThePresentationFromTheProgramsDocuments) {
+    openChart(chart_type::kRun, 20, "Line 4");
+    appState().ProgramFolder = folder + "/";
+    std::filesystem::create_directories(folder + "/Documents");
+    std::ofstream(folder + "/Documents/Varigram v4 Manual.pdf") << "%PDF";
+    std::vector<std::string> opened;
+    chartWindowServices().openDocument = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
+    show();
+    control<QAction>("mnuHelpVarigramManual")->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{folder + "/Documents/Varigram v4 Manual.pdf"}));
+    EXPECT_TRUE(ports.boxes.empty());
+    // The presentation is not installed: the opener's report names it and why.
+    control<QAction>("mnuHelpDicingSlicing")->trigger();
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(ports.boxes.size(), 1u);
+    EXPECT_NE(ports.boxes[0].prompt.find(folder + "/Documents/Dicing & Slicing.pps"), std::string::npos);
+    EXPECT_NE(ports.boxes[0].prompt.find("File not found"), std::string::npos);
+    EXPECT_FALSE(control<QAction>("mnuHelpPresentations")->isEnabled());
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,61 @@
+#include "varigram/chartwindow/chart_window.h"
+
+#include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/chartwindow/chart_window_host.h"
+#include "varigram/chartwindow/frmgraph.h"
+
+namespace vg {
+
+// The main window's members that the chart window uses.
+class ChartWindow::MainWindowHost : public ChartWindowHost {
+public:
+    explicit MainWindowHost(FrmInput& main) : main_(main) {}
+    QString Caption() const override { return main_.windowTitle(); }
+    ChartTabStrip& MainTabStrip() override { return *main_.tabStrip(); }
+    void ChangeChart(int tabPosition) override { main_.ChangeChart(tabPosition, true); }
+    void Setup(bool keepGridPosition) override { main_.Setup(keepGridPosition); }
+    void SortCharts() override { main_.sortcharts(); }
+    void DoNow(const std::string& word) override { main_.DoNow(word); }
+    void LeaveWorkForReturn(const std::string& word) override {
+        main_.LeaveWorkForReturn(QString::fromStdString(word));
+    }
+
+private:
+    FrmInput& main_;
+};
+
+ChartWindow::ChartWindow(FrmInput& mainWindow)
+    : main_(mainWindow), host_(std::make_unique<MainWindowHost>(mainWindow)) {
+    main_.setChartWindow(this);
+}
+
+ChartWindow::~ChartWindow() {
+    if (main_.chartWindow() == this) main_.setChartWindow(nullptr);
+    delete window_;
+}
+
+void ChartWindow::Show() {
+    if (window_ != nullptr) {
+        window_->raise();
+        return;
+    }
+    window_ = new FrmGraph(*host_);
+    FrmGraph* loaded = window_;
+    window_->onUnloaded = [this, loaded] {
+        if (window_ == loaded) window_ = nullptr;
+        loaded->deleteLater();
+    };
+    window_->FormLoad();
+    window_->show();
+}
+
+void ChartWindow::Redraw() {
+    if (window_ != nullptr) window_->dograph();
+}
+
+void ChartWindow::Unload() {
+    if (window_ != nullptr) window_->close();
+}
+
+}  // namespace vg

@@ -1,0 +1,70 @@
+// The windows of other parts of the program that the chart window opens: the partition dialog,
+// the hyperlink dialog, the copy-size dialog and the print job (its options and its runner).
+// Each part installs its own when it comes; until then the chart window says that the dialog
+// is not there yet, and prints through the desktop's print dialog.
+#pragma once
+
+#include <functional>
+
+#include "platform/shell/open_document.h"
+#include "varigram/chartwindow/logic/copy_print.h"
+#include "varigram/chartwindow/logic/hyperlink.h"
+
+class QPrinter;
+class QWidget;
+
+namespace vg {
+
+// What a print job prints besides its values: the points of the partition the window shows.
+struct PrintJobContent {
+    Integer firstPoint = 0;
+    Integer lastPoint = -1;
+    Integer partitionNumber = 0;  // 1-based, added to the title
+};
+
+// The print job: the print options window (frmprintopt) and the print runner (frmcanprint).
+class ChartPrintJob {
+public:
+    virtual ~ChartPrintJob() = default;
+    // Shows the print options for the job values; sets blnNeedsRedraw to -1 when the user
+    // confirmed them and leaves it as it was on Cancel.
+    virtual void ShowPrintOptions(QWidget* parent, PrintJobValues& values) = 0;
+    // Prints the job of the values and ends the printer's document.
+    virtual void Run(QWidget* parent, const PrintJobValues& values, const PrintJobContent& content) = 0;
+};
+
+struct ChartWindowServices {
+    // frmpartition, shown modally: a confirmed change sets the chart's partitions, its changed
+    // flag and blnNeedsRedraw.
+    std::function<void(QWidget* parent)> partitionDialog;
+    // frmHyperLink, shown modally on the hyperlink; edit.cancelled tells how it closed.
+    std::function<void(QWidget* parent, HyperlinkEdit& edit)> hyperlinkDialog;
+    // frmgrpsiz, shown modally: OK stores the copy percentages and sets blnNeedsRedraw to -1.
+    std::function<void(QWidget* parent)> copySizeDialog;
+    // The print job; none: the chart window's own (see DesktopChartPrintJob).
+    ChartPrintJob* printJob = nullptr;
+    // Where the Help documents and the hyperlink are opened; none: the desktop's opener.
+    DocumentOpener openDocument;
+};
+
+ChartWindowServices& chartWindowServices();
+void resetChartWindowServices();
+
+// The chart window's print job until the print-job runner comes: no options window (the job
+// goes on with the values the Print command chose), and a runner that lets the user choose a
+// printer or a PDF file in the desktop's print dialog and draws the chart onto it through the
+// printer drawing target.
+class DesktopChartPrintJob : public ChartPrintJob {
+public:
+    void ShowPrintOptions(QWidget* parent, PrintJobValues& values) override;
+    void Run(QWidget* parent, const PrintJobValues& values, const PrintJobContent& content) override;
+
+    // The desktop's print dialog by default; true when a printer (or PDF file) was chosen.
+    std::function<bool(QWidget* parent, QPrinter& printer)> choosePrinter;
+};
+
+// Draws the print job's chart onto the printer (the page is left open for the caller's end of
+// document); false when the printer could not be started.
+bool PrintChartJob(QPrinter& printer, const PrintJobValues& values, const PrintJobContent& content);
+
+}  // namespace vg

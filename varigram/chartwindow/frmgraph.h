@@ -1,0 +1,197 @@
+// The chart window frmgraph (caption "Graph"): the current chart at full size, one partition at
+// a time, as its data chart, its lower chart or both, with the chart tabs, the partition
+// buttons, the Back and change-chart buttons and its menus. The picture is drawn off-screen by
+// the chart drawing and shown; nothing is drawn in a paint event.
+//
+// The window is split by feature: frmgraph_lifecycle.cpp (controls, load, activation, layout,
+// unload, keys), frmgraph_redraw.cpp (dograph), frmgraph_navigation.cpp (the buttons, tabs and
+// options under the chart), frmgraph_setup.cpp (the screen set-up and the tab copy),
+// frmgraph_menus.cpp (the menu bar, Help and the hyperlink) and frmgraph_copyprint.cpp.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "runtime/basic_types.h"
+#include "varigram/chartwindow/logic/navigation.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace vg {
+
+class ChartPicture;
+class ChartTabStrip;
+class ChartWindowHost;
+struct ChangeChartCaption;
+
+class FrmGraph : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmGraph(ChartWindowHost& host, QWidget* parent = nullptr);
+    ~FrmGraph() override;
+
+    // ---- Life of the window ----
+    // Form_Load; the owner shows the window afterwards.
+    void FormLoad();
+    // Called at the end of the unload; the owner then lets the window go.
+    std::function<void()> onUnloaded;
+
+    // ---- Public members ----
+    void dograph();
+    void SetUpScreenPerChart();
+    void CopyTabsTofrmGraph();
+    void HyperLinkButton_ShowOrHide();
+
+    // ---- State, for the owner and for tests ----
+    // A drawing, a layout or a modal dialog of a command runs: redraws are refused meanwhile.
+    bool pictureBusy() const { return pictureBusy_; }
+    // The picture shown, and how many drawings were made into it.
+    const QImage& picture() const;
+    int drawingsMade() const { return drawingsMade_; }
+    bool showChartsTogether() const { return mblnShowChartsTogether; }
+    // The milliseconds a resize waits for the size to settle before it redraws.
+    static constexpr int kResizeSettleMilliseconds = 50;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Marks the picture busy for the length of a scope and puts the mark back after it.
+    class PictureBusy {
+    public:
+        explicit PictureBusy(FrmGraph& w) : flag_(w.pictureBusy_), before_(w.pictureBusy_) { flag_ = true; }
+        ~PictureBusy() { flag_ = before_; }
+        PictureBusy(const PictureBusy&) = delete;
+        PictureBusy& operator=(const PictureBusy&) = delete;
+
+    private:
+        bool& flag_;
+        bool before_;
+    };
+
+    // frmgraph_lifecycle.cpp
+    void buildControls();
+    void buildBottomRow(QWidget* client);
+    void FormActivate();
+    // The resize's layout; redraws at once when asked to, else once the size has settled.
+    void FormResize(bool redrawNow);
+    void layOutTabStrip();
+    void settledResize();
+    void FormUnload();
+    bool keyDown(QKeyEvent* event);
+    bool keyPress(QKeyEvent* event);
+    void buttonPressed();
+    void buttonReleased(bool giveTabsFocus);
+    // frmgraph_redraw.cpp
+    void DrawChartCell(bool severalCells, Integer firstPoint, Integer lastPoint, Integer partitionNumber);
+    // frmgraph_navigation.cpp
+    void connectNavigation();
+    void cmdBackClick();
+    void tabStripClick();
+    void tabStripReNameTabs();
+    void tabStripNewHeight();
+    void cmdchangechartClick();
+    void cmdOKClick();
+    void cmdpartClick();
+    void optpartClick(int index);
+    void lblpartClick(int index);
+    void meanMedianClick(bool median);
+    Integer selectedPartition() const;
+    void selectPartition(Integer index);
+    void applyPartitionButtons(const PartitionButtons& buttons);
+    // frmgraph_setup.cpp
+    ChangeChartCaption GetChangeChartCaption(bool forButton);
+    std::string GetBackButtonPadding();
+    void setFrameCaption(const std::string& caption);
+    void setChangeChartButton(const ChangeChartCaption& caption);
+    void setLabelEnabledLook(QLabel* label, bool enabled);
+    // frmgraph_menus.cpp
+    void buildMenus();
+    QMenu* addMenu(const char* objectName, const QString& caption);
+    QAction* addItem(QMenu* menu, const char* objectName, const QString& caption, bool built = false);
+    void setItemVisible(const char* objectName, bool visible);
+    void runMenuCommand(const std::function<void()>& command);
+    void holdBusyWhileMenuOpen(QMenu* menu);
+    void cmdHyperLinkClick();
+    void mnuViewShowHyperLinkButtonClick();
+    void editHyperlink();
+    void openHelpDocument(int which);
+    // frmgraph_copyprint.cpp
+    void mnutopcopyOpened();
+    void mnucopyClick();
+    void mnucpsizedClick();
+    void mnuusesizedClick();
+    void mnuPrintClick();
+
+    // The picture's place in the frame, in pixels (120 and 240 twips in, 240 and 360 twips less).
+    static constexpr int kPictureLeft = 8;
+    static constexpr int kPictureTop = 16;
+    static constexpr int kPictureWidthLoss = 16;
+    static constexpr int kPictureHeightLoss = 24;
+
+    ChartWindowHost& host_;
+
+    // Controls, named as the window's design names them.
+    ChartPicture* picbiggraph_ = nullptr;
+    QGroupBox* fragraph_ = nullptr;
+    QWidget* pictabs_ = nullptr;
+    ChartTabStrip* tabStrip_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QPushButton* cmdchangechart_ = nullptr;
+    QToolButton* chkMultiShow_ = nullptr;
+    QToolButton* chkSuperimpose_ = nullptr;
+    QToolButton* chkToolBoxShowing_ = nullptr;
+    QPushButton* cmdBack_ = nullptr;
+    QPushButton* cmdpart_ = nullptr;
+    QLabel* lblpartno_ = nullptr;
+    std::array<QLabel*, kPartitionButtons> lblpart_{};
+    std::array<QRadioButton*, kPartitionButtons> optpart_{};
+    QGroupBox* fraMeanMedian_ = nullptr;
+    QRadioButton* optMean_ = nullptr;
+    QRadioButton* optMedian_ = nullptr;
+    QWidget* picBar_ = nullptr;
+    QLabel* lblBar_ = nullptr;
+    QScrollBar* hsbMultiCharts_ = nullptr;
+    QLabel* lblwait_ = nullptr;
+    QPushButton* cmdHyperLink_ = nullptr;
+    QPushButton* cmdDrillDownInfo_ = nullptr;
+    QTimer* timDoNow_ = nullptr;
+    QTimer* timToolBox_ = nullptr;
+    QTimer* timStopDragging_ = nullptr;
+    QTimer* resizeSettle_ = nullptr;
+    QAction* mnuusesized_ = nullptr;
+
+    // Form variables.
+    bool mblnActivated = false;
+    bool mblnShowMeanMedian = false;
+    bool mblnShowChartsTogether = false;
+    bool mblnChangeChartEnabled = false;
+    bool mblnSlicingUsed = false;
+    bool blnToolBoxCurrentlyVisible = false;
+    bool blnHistogramShown = false;  // the histogram display mode comes with its own part
+    Single msngInfoWidthShort = 0;
+    Single msngInfoWidthLong = 0;
+    bool backInUse_ = false;  // the Back button's tag "inuse"
+    bool pictureBusy_ = false;
+    bool copyInProgress_ = false;
+    bool unloaded_ = false;
+    bool menuCommandRunning_ = false;
+    int drawingsMade_ = 0;
+};
+
+}  // namespace vg

@@ -1,0 +1,166 @@
+// Copy and print: the picture as shown or drawn again at a chosen size to the clipboard, and
+// the print job for what the window shows.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/graphics/image_target.h"
+#include "runtime/errors.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/chartwindow/chart_picture.h"
+#include "varigram/chartwindow/chart_window_services.h"
+#include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/logic/copy_print.h"
+#include "varigram/drawing/chart_views.h"
+#include "varigram/drawing/draw_chart.h"
+#include "varigram/drawing/drawing_state.h"
+#include "varigram/drawing/partitions.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+namespace {
+
+void endOfCommand() {
+    SetBusyPartly();
+    coreState().datLastActivity = LocalNow();
+}
+
+void letMessagesRun() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// Puts a picture on the desktop's clipboard in place of what it held.
+void putOnClipboard(const QImage& picture) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(picture);
+}
+
+// Marks a flag for the length of a scope, so that a failed copy leaves it free for the next.
+class Marked {
+public:
+    explicit Marked(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Marked() { flag_ = false; }
+    Marked(const Marked&) = delete;
+    Marked& operator=(const Marked&) = delete;
+
+private:
+    bool& flag_;
+};
+
+ChartPrintJob& printJob() {
+    static DesktopChartPrintJob desktop;
+    ChartPrintJob* installed = chartWindowServices().printJob;
+    return installed != nullptr ? *installed : desktop;
+}
+
+}  // namespace
+
+void FrmGraph::mnutopcopyOpened() {
+    const ProgramOptions& options = appState().options;
+    mnuusesized_->setText(
+        QString::fromStdString(SizedCopyCaption(options.GraphCopyPercentX, options.GraphCopyPercentY)));
+}
+
+void FrmGraph::mnucopyClick() {
+    putOnClipboard(picture());
+    endOfCommand();
+}
+
+void FrmGraph::mnucpsizedClick() {
+    coreState().blnNeedsRedraw = 0;
+    const auto& dialog = chartWindowServices().copySizeDialog;
+    if (dialog) {
+        dialog(this);
+    } else {
+        ShowMessageBox("The copy size dialog is not part of this version of Varigram yet.", kBoxInformation);
+    }
+    const Integer confirmed = coreState().blnNeedsRedraw;
+    coreState().blnNeedsRedraw = kTrue;
+    endOfCommand();
+    if (confirmed == 0) return;
+    letMessagesRun();
+    mnuusesizedClick();
+}
+
+void FrmGraph::mnuusesizedClick() {
+    if (copyInProgress_) {
+        endOfCommand();
+        return;
+    }
+    {
+        // The mark goes on every way out, a failed drawing included.
+        Marked copying(copyInProgress_);
+        letMessagesRun();
+        const ProgramOptions& options = appState().options;
+        const SizedCopy copy = SizedCopyOf(picbiggraph_->width(), picbiggraph_->height(), options.GraphCopyPercentX,
+                                           options.GraphCopyPercentY, options.GraphCopyAdjustFontSize);
+        // The partition chosen, from the first button; past the chart's last it is the last.
+        const Integer partition = std::max<Integer>(selectedPartition(), 0);
+        windows().progress.SetHourglass(true);
+        QImage drawn;
+        try {
+            const PartitionRange range = GetPartitionStartEnd(partition, -1, -1);
+            // The histogram display mode comes with its own part; the control chart is copied.
+            ImageTarget target(copy.width, copy.height);
+            target.SetScaleMode(kScalePixels);
+            DrawChartRequest request;
+            request.partitionNumber = Integer(partition + 1);
+            request.fontScaleOverride = copy.fontFactor;
+            request.bothChartParts = mblnShowChartsTogether;
+            request.drawGraphTexts = true;
+            Integer first = range.startPoint, last = range.endPoint;
+            DrawChart(target, first, last, request);
+            drawn = target.image();
+        } catch (const std::exception& e) {
+            windows().progress.SetHourglass(false);
+            ShowMessageBox(std::string("The chart could not be drawn for the copy:\r\n") + e.what(), kBoxExclamation);
+            endOfCommand();
+            return;
+        }
+        windows().progress.SetHourglass(false);
+        letMessagesRun();
+        putOnClipboard(drawn);
+    }
+    endOfCommand();
+}
+
+void FrmGraph::mnuPrintClick() {
+    SetBusyAll();
+    coreState().blnNeedsRedraw = 0;
+    WorkingChart& chart = workingChart();
+    PrintJobValues& job = printJobValues();
+    ChoosePrintJob(job, {multiChartsShow().blnInUse, blnHistogramShown, chart.GType, mblnShowChartsTogether});
+    ResumeNext steps;
+    steps.step([&] { printJob().ShowPrintOptions(this, job); });
+    if (coreState().blnNeedsRedraw == 0) {
+        endOfCommand();
+        coreState().blnNeedsRedraw = kTrue;
+        return;
+    }
+    if (!multiChartsShow().blnInUse) dograph();
+    const Integer part = chart.GType;
+    {
+        PictureBusy busy(*this);
+        // The histogram's print options come with the histogram display mode.
+        const Integer partition = PartitionShown(selectedPartition(), chart.NumPartitions);
+        PrintJobContent content;
+        steps.step([&] {
+            const PartitionRange range = GetPartitionStartEnd(partition, -1, -1);
+            content.firstPoint = range.startPoint;
+            content.lastPoint = range.endPoint;
+        });
+        content.partitionNumber = Integer(partition + 1);
+        steps.step([&] { printJob().Run(this, job, content); });
+        chart.GType = part;
+        drawingState().blnPrinting = 0;
+        coreState().blnNeedsRedraw = kTrue;
+    }
+    dograph();
+    endOfCommand();
+}
+
+}  // namespace vg

@@ -1,0 +1,264 @@
+// The menu bar with the names the window's parts find their items by, the Help menu and the
+// chart's hyperlink button. Items whose commands come with later parts are shown disabled.
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "promptkit/frm_dont_show_again.h"
+#include "runtime/errors.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/logic/system_services.h"
+#include "varigram/chartwindow/chart_window_services.h"
+#include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/logic/hyperlink.h"
+#include "varigram/commands/chart_command.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A caption shown as it stands: "&" is not an access key on the hyperlink button.
+QString literalCaption(const std::string& text) { return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+DocumentOpener documentOpener() {
+    const DocumentOpener& installed = chartWindowServices().openDocument;
+    return installed ? installed : DocumentOpener(OpenWithDesktop);
+}
+
+}  // namespace
+
+QMenu* FrmGraph::addMenu(const char* objectName, const QString& caption) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QLatin1String(objectName));
+    menu->menuAction()->setObjectName(QLatin1String(objectName));
+    return menu;
+}
+
+QAction* FrmGraph::addItem(QMenu* menu, const char* objectName, const QString& caption, bool built) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(objectName));
+    item->setEnabled(built);
+    return item;
+}
+
+void FrmGraph::setItemVisible(const char* objectName, bool visible) {
+    const QString name = QLatin1String(objectName);
+    for (QAction* item : findChildren<QAction*>(name)) item->setVisible(visible);
+}
+
+void FrmGraph::runMenuCommand(const std::function<void()>& command) {
+    const bool before = std::exchange(menuCommandRunning_, true);
+    try {
+        command();
+    } catch (...) {
+        menuCommandRunning_ = before;
+        throw;
+    }
+    menuCommandRunning_ = before;
+}
+
+// Opening a menu marks the program busy; its command sets the window idle again when it ends. A
+// menu closed without a command would leave the program busy, holding off autosave: the window
+// is set idle once the menu has gone and no command of it runs.
+void FrmGraph::holdBusyWhileMenuOpen(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [] { SetBusyAll(); });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!menuCommandRunning_ && coreState().BusyState == 7) SetBusyPartly();
+        });
+    });
+}
+
+void FrmGraph::buildMenus() {
+    QMenu* edit = addMenu("mnutopcopy", QStringLiteral("&Edit"));
+    QAction* copy = addItem(edit, "mnucopy", QStringLiteral("&Copy 100x100 %"), true);
+    QAction* sized = addItem(edit, "mnucpsized", QStringLiteral("Copy &Sized ..."), true);
+    mnuusesized_ = addItem(edit, "mnuusesized", QStringLiteral("Copy a&t 80x80 %"), true);
+    holdBusyWhileMenuOpen(edit);
+    connect(edit, &QMenu::aboutToShow, this, [this] { mnutopcopyOpened(); });
+    connect(copy, &QAction::triggered, this, [this] { runMenuCommand([this] { mnucopyClick(); }); });
+    connect(sized, &QAction::triggered, this, [this] { runMenuCommand([this] { mnucpsizedClick(); }); });
+    connect(mnuusesized_, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuusesizedClick(); }); });
+    QAction* print = menuBar()->addAction(QStringLiteral("&Print"));
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    connect(print, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuPrintClick(); }); });
+
+    // Diagnose, the histograms, the control limits and the statistics come with their parts.
+    QMenu* diagnose = addMenu("mnuDiagnose", QStringLiteral("&Diagnose"));
+    addItem(diagnose, "mnuDiagAll", QStringLiteral("&All"));
+    addItem(diagnose, "mnuDiagFrom", QStringLiteral("&From "));
+
+    QMenu* histograms = addMenu("mnuBarCharts", QStringLiteral("&Histograms"));
+    addItem(histograms, "mnuBCBarChart", QStringLiteral("Draw &Frequency Diagram"));
+    addItem(histograms, "mnuBCHistogram", QStringLiteral("Draw &Histogram"));
+    addItem(histograms, "mnuBCHistogramNormal", QStringLiteral("Draw Histogram with &Normal Curve"));
+    histograms->addSeparator()->setObjectName(QStringLiteral("mnuBCDash"));
+    addItem(histograms, "mnuBCBarData", QStringLiteral("Draw &Frequency Diagram of Data"));
+    addItem(histograms, "mnuBCHistogramData", QStringLiteral("Draw &Histogram of Data"));
+    addItem(histograms, "mnuBCHistogramDataNormal", QStringLiteral("Draw Histogram of Data with &Normal Curve"));
+
+    QMenu* limits = addMenu("mnuControlLimits", QStringLiteral("Control &Limits"));
+    addItem(limits, "mnuCLLCLNeg", QStringLiteral("Allow LCL to be &Negative"));
+    limits->addSeparator();
+    addItem(limits, "mnuCLHideLCL0", QStringLiteral("Hide &LCL if forced to be 0 or user-defined minimum"));
+    addItem(limits, "mnuCLHideUCL100", QStringLiteral("Hide &UCL if forced to an upper limit"));
+    limits->addSeparator();
+    addItem(limits, "mnuCLTrend", QStringLiteral("&Trend Analysis ..."));
+    limits->addSeparator()->setObjectName(QStringLiteral("mnuCLDash3"));
+    addItem(limits, "mnuCLAlignToDP", QStringLiteral("Ali&gn UCL,mean,LCL to decimal places"));
+    limits->addSeparator()->setObjectName(QStringLiteral("mnuCLDash5"));
+    addItem(limits, "mnuCLWavyAll", QStringLiteral("Show '&wavy' limits (for each point)"));
+    addItem(limits, "mnuClWavyAdvisable", QStringLiteral("Show 'wavy' limits only when &advisable"));
+    addItem(limits, "mnuCLWavyToleranceChange",
+            QStringLiteral("Advisable Tolerance from mean sample size=20%, change ..."));
+    limits->addSeparator();
+    QMenu* defaults = limits->addMenu(QStringLiteral("&Defaults"));
+    defaults->setObjectName(QStringLiteral("mnuCLDefaults"));
+    addItem(defaults, "mnuCLDefaultsHideLCL0",
+            QStringLiteral("Hide &LCL if forced 0 or user-defined minimum for new charts"));
+    addItem(defaults, "mnuCLDefaultsHideUCL100",
+            QStringLiteral("Hide &UCL if forced to an upper limit for new charts"));
+    addItem(defaults, "mnuCLDefaultsWavyAll", QStringLiteral("Show '&wavy' limits for new charts"));
+    addItem(defaults, "mnuCLDefaultsWavyAdvisable",
+            QStringLiteral("Show 'wavy' limits only when &advisable for new charts"));
+
+    QMenu* stats = addMenu("mnuStats", QStringLiteral("&Statistics"));
+    addItem(stats, "mnuStatsGtype0Bottom", QStringLiteral("Show Stats gtype0 at bottom"));
+    addItem(stats, "mnuStatsGtype0Lines", QStringLiteral("Show stats gtype0 lines"));
+    addItem(stats, "mnuStatsGtype1Bottom", QStringLiteral("Show stats gtype 1 at bottom"));
+    addItem(stats, "mnuStatsGtype1Lines", QStringLiteral("Show stats gtype1 lines"));
+    addItem(stats, "mnuStatsCapability", QStringLiteral("Show &Capability Indices"));
+    addItem(stats, "mnuStatsAuto", QStringLiteral("A&utomatically Select"));
+    stats->addSeparator();
+    addItem(stats, "mnuStatsAlwaysDescriptiveText",
+            QStringLiteral("&Always Show Descriptive Text on Lines (e.g. \"UCL\")"));
+    addItem(stats, "mnuStatsOnlyNeededDescriptiveText",
+            QStringLiteral("&Only Show Descriptive Text on Lines When Needed"));
+    addItem(stats, "mnuStatsNeverDescriptiveText", QStringLiteral("&Never Show Descriptive Text on Lines"));
+    stats->addSeparator();
+    addItem(stats, "mnuStatsDefaults", QStringLiteral("Set Above as &Defaults ..."));
+    addItem(stats, "mnuStatsRestoreDefaults", QStringLiteral("&Restore Defaults ..."));
+
+    // The View menu's toggles come with their part; the views of several charts with theirs.
+    QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
+    addItem(view, "mnuViewRefresh", QStringLiteral("Refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
+    addItem(view, "mnuViewMultipleCharts", QStringLiteral("Show Multiple &Charts"))
+        ->setShortcut(QKeySequence(Qt::Key_F9));
+    addItem(view, "mnuViewSuperimoseCharts", QStringLiteral("S&uperimpose Charts"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
+    view->addSeparator()->setObjectName(QStringLiteral("mnuViewDash6"));
+    QAction* hyperlink =
+        addItem(view, "mnuViewShowHyperLinkButton", QStringLiteral("Show or Edit H&yperlink Button ..."), true);
+    connect(hyperlink, &QAction::triggered, this,
+            [this] { runMenuCommand([this] { mnuViewShowHyperLinkButtonClick(); }); });
+    connect(cmdHyperLink_, &QPushButton::clicked, this, [this] { cmdHyperLinkClick(); });
+
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
+    QAction* manual = addItem(help, "mnuHelpVarigramManual", QStringLiteral("&Varigram Manual ..."), true);
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    addItem(help, "mnuHelpPresentations", QStringLiteral("-----------(Presentations)-----------"));
+    QAction* slicing = addItem(help, "mnuHelpDicingSlicing", QStringLiteral("Dicing && &Slicing ..."), true);
+    connect(manual, &QAction::triggered, this, [this] { openHelpDocument(0); });
+    connect(slicing, &QAction::triggered, this, [this] { openHelpDocument(1); });
+}
+
+// ---- The hyperlink button -------------------------------------------------------------
+
+void FrmGraph::HyperLinkButton_ShowOrHide() {
+    cmdHyperLink_->hide();
+    const HyperlinkButton button = HyperlinkButtonFor(workingChart(), ShowHyperlinkSetting());
+    if (!button.exists) return;
+    const QString caption = literalCaption(button.caption);
+    cmdHyperLink_->setText(caption);
+    const QFontMetrics metrics(cmdHyperLink_->font());
+    const int width = metrics.horizontalAdvance(qs(button.caption)) + 8 +
+                      (cmdHyperLink_->sizeHint().width() - metrics.horizontalAdvance(caption));
+    cmdHyperLink_->resize(std::max(width, 24), cmdHyperLink_->sizeHint().height());
+    cmdHyperLink_->move(fragraph_->width() - cmdHyperLink_->width(), fragraph_->height() - cmdHyperLink_->height());
+    cmdHyperLink_->setToolTip(qs(button.toolTip));
+    cmdHyperLink_->setVisible(button.shown);
+    cmdHyperLink_->raise();
+}
+
+void FrmGraph::cmdHyperLinkClick() {
+    const std::string address = HyperlinkAddress(workingChart());
+    if (address.empty()) return;
+    const HyperlinkTarget target = ClassifyHyperlink(address);
+    if (target.kind == HyperlinkKind::askFirst &&
+        ShowMessageBox(HyperlinkQuestion(target.target), kBoxQuestionYesNo, "Hyperlink") != kAnswerYes)
+        return;
+    OpenWithAssociatedProgram(target.target, documentOpener());
+}
+
+void FrmGraph::mnuViewShowHyperLinkButtonClick() {
+    switch (HyperlinkViewCommand(workingChart(), ShowHyperlinkSetting())) {
+        case HyperlinkViewStep::edit: editHyperlink(); return;
+        case HyperlinkViewStep::showButtonAgain:
+            SaveShowHyperlinkSetting(true);
+            HyperLinkButton_ShowOrHide();
+            return;
+        case HyperlinkViewStep::ask: break;
+    }
+    promptkit::FrmDontShowAgain question(this);
+    question.intImageToUse = 3;
+    question.intButtonsToUse = 4;
+    question.intDefaultButton = 1;
+    question.intCancelButtonForOthers = kHyperlinkCancel;
+    question.vArrayTextForOthers_0Ignored = {"", "&Hide Button", "&Clear Hyperlink", "&Edit", "Cancel"};
+    question.strMessage = kHyperlinkQuestionMessage;
+    question.strCaption = kHyperlinkQuestionCaption;
+    switch (question.ShowMessageBoxForGeneral()) {
+        case kHyperlinkHide:
+            SaveShowHyperlinkSetting(false);
+            cmdHyperLink_->hide();
+            return;
+        case kHyperlinkClear: {
+            cmdHyperLink_->hide();
+            ChartCommand command({.description = "Hyperlink", .update = WindowUpdate::redrawOnly});
+            workingChart().strUserHyperlink.clear();
+            return;
+        }
+        case kHyperlinkEdit: editHyperlink(); return;
+        default: return;
+    }
+}
+
+void FrmGraph::editHyperlink() {
+    const auto& dialog = chartWindowServices().hyperlinkDialog;
+    if (!dialog) {
+        ShowMessageBox("The hyperlink dialog is not part of this version of Varigram yet.", kBoxInformation);
+        return;
+    }
+    HyperlinkEdit edit = HyperlinkEditOf(workingChart());
+    {
+        PictureBusy busy(*this);
+        dialog(this, edit);
+    }
+    if (edit.cancelled) return;
+    {
+        ChartCommand command({.description = "Hyperlink", .update = WindowUpdate::redrawOnly});
+        ApplyHyperlinkEdit(workingChart(), edit);
+    }
+    SaveShowHyperlinkSetting(true);
+    HyperLinkButton_ShowOrHide();
+}
+
+// ---- Help -------------------------------------------------------------------------------
+
+void FrmGraph::openHelpDocument(int which) {
+    const HelpDocument document = which == 0 ? HelpDocument::manual : HelpDocument::dicingAndSlicing;
+    OpenWithAssociatedProgram(HelpDocumentPath(appState().ProgramFolder, document), documentOpener());
+}
+
+}  // namespace vg
