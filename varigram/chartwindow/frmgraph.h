@@ -17,6 +17,7 @@
 
 #include "runtime/basic_types.h"
 #include "varigram/chartwindow/logic/navigation.h"
+#include "varigram/chartwindow/logic/screen_setup.h"
 
 class QAction;
 class QGroupBox;
@@ -186,7 +187,8 @@ private:
     bool blnHistogramShown = false;  // the histogram display mode comes with its own part
     Single msngInfoWidthShort = 0;
     Single msngInfoWidthLong = 0;
-    bool backInUse_ = false;  // the Back button's tag "inuse"
+    TextWidthCache labelWidths_;  // the axis labels measured for the point information
+    bool backInUse_ = false;      // the Back button's tag "inuse"
     bool pictureBusy_ = false;
     bool copyInProgress_ = false;
     bool unloaded_ = false;

@@ -2,6 +2,7 @@
 // change-chart and frame captions, the Back button, the partition buttons; and the copy of the
 // main window's chart tabs.
 #include <QAction>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,10 +92,14 @@ void FrmGraph::SetUpScreenPerChart() {
     // 10 and 11: the last point, and the widths the point information is placed with.
     chart.GVMax = LastPointOf(chart);
     steps.step([&] {
-        const QFontMetricsF metrics(lblBar_->font());
-        const PointInfoWidths widths = MeasurePointInfoWidths(chart, [&](const std::string& text) {
+        const QFont font = lblBar_->font();
+        const QFontMetricsF metrics(font);
+        const std::string fontKey = font.key().toStdString();
+        const auto measure = [&](const std::string& text) {
             return Single(metrics.horizontalAdvance(qs(text)) * kScreenTwipsPerPixel);
-        });
+        };
+        const PointInfoWidths widths = MeasurePointInfoWidths(
+            chart, [&](const std::string& text) { return labelWidths_.width(fontKey, text, measure); });
         msngInfoWidthShort = widths.shortWidth;
         msngInfoWidthLong = widths.longWidth;
     });

@@ -1,7 +1,7 @@
 #include "varigram/chartwindow/logic/screen_setup.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstddef>
 
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/stats/chart_types.h"
@@ -76,18 +76,25 @@ Integer LastPointOf(const WorkingChart& chart) {
 
 PointInfoWidths MeasurePointInfoWidths(const WorkingChart& chart,
                                        const std::function<Single(const std::string&)>& measure) {
-    // Long charts repeat their labels (dates, shifts): each distinct label is measured once.
     Single widest = 0;
-    std::unordered_set<std::string> measured;
     const Long last = std::min<Long>(LastPointOf(chart), chart.HAxL.upper());
-    for (Long i = 0; i <= last; ++i) {
-        const std::string& label = chart.HAxL[i];
-        if (!measured.insert(label).second) continue;
-        widest = std::max(widest, measure(label));
-    }
+    for (Long i = 0; i <= last; ++i) widest = std::max(widest, measure(chart.HAxL[i]));
     PointInfoWidths w;
     w.shortWidth = widest + measure("Subgroup Number=XXX  Label=XXXXXXX");
     w.longWidth = w.shortWidth + measure("  Plotted Value=XX?  UCL=XXX  Centre=XXX  LCL=XXX  (+ position=XXXXXXXXXX)");
+    return w;
+}
+
+Single TextWidthCache::width(const std::string& fontKey, const std::string& text,
+                             const std::function<Single(const std::string&)>& measure) {
+    if (fontKey != fontKey_ || widths_.size() >= kMaximumEntries) {
+        widths_.clear();
+        fontKey_ = fontKey;
+    }
+    const auto kept = widths_.find(text);
+    if (kept != widths_.end()) return kept->second;
+    const Single w = measure(text);
+    widths_.emplace(text, w);
     return w;
 }
 

@@ -3,8 +3,10 @@
 // the partition buttons, and the scroll range of the multiple-chart view.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "runtime/basic_types.h"
 #include "varigram/chartwindow/logic/back_chart.h"
@@ -87,6 +89,22 @@ struct PointInfoWidths {
 };
 PointInfoWidths MeasurePointInfoWidths(const WorkingChart& chart,
                                        const std::function<Single(const std::string&)>& measure);
+
+// Text widths kept from one set-up to the next while the font stays the same: the redraw of a
+// long chart measures only the labels it has not met before. The cache empties itself when the
+// font changes and when it has grown past its bound.
+class TextWidthCache {
+public:
+    static constexpr std::size_t kMaximumEntries = 100000;
+    // The text's width in the font named by fontKey, measured only when not kept yet.
+    Single width(const std::string& fontKey, const std::string& text,
+                 const std::function<Single(const std::string&)>& measure);
+    std::size_t size() const { return widths_.size(); }
+
+private:
+    std::string fontKey_;
+    std::unordered_map<std::string, Single> widths_;
+};
 
 // ---- The multiple-chart view ---------------------------------------------------------
 

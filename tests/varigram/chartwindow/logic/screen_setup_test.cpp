@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "varigram/model/chart_arrays.h"
 #include "varigram/stats/chart_types.h"
 
@@ -143,6 +146,32 @@ TEST(MeasurePointInfoWidths, TheWidestLabelAndTheTwoTemplates) {
     for (Long i = 0; i <= c.TNVal; ++i) c.HAxL[i].clear();
     w = MeasurePointInfoWidths(c, width);
     EXPECT_EQ(w.shortWidth, shortTemplate);
+}
+
+TEST(TextWidthCache, MeasuresEachTextOnceWhileTheFontStays) {
+    TextWidthCache cache;
+    int measured = 0;
+    const auto width = [&](const std::string& text) {
+        ++measured;
+        return Single(text.size());
+    };
+    EXPECT_EQ(cache.width("arial,8", "Mon", width), 3);
+    EXPECT_EQ(cache.width("arial,8", "Mon", width), 3);
+    EXPECT_EQ(cache.width("arial,8", "Tues", width), 4);
+    EXPECT_EQ(measured, 2);
+    // Another font measures afresh and forgets the widths of the first.
+    EXPECT_EQ(cache.width("arial,10", "Mon", width), 3);
+    EXPECT_EQ(measured, 3);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST(TextWidthCache, EmptiesItselfPastItsBound) {
+    TextWidthCache cache;
+    const auto width = [](const std::string& text) { return Single(text.size()); };
+    for (std::size_t i = 0; i < TextWidthCache::kMaximumEntries; ++i) cache.width("f", std::to_string(i), width);
+    EXPECT_EQ(cache.size(), TextWidthCache::kMaximumEntries);
+    cache.width("f", "one more", width);
+    EXPECT_EQ(cache.size(), 1u);
 }
 
 TEST(DefaultMultipleChartGrid, OneTwoOrMoreCharts) {
