@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/basic_types.h"
@@ -33,8 +34,11 @@ namespace vg {
 
 class ChartPicture;
 class ChartTabStrip;
+class ChartWindowDialogs;
 class ChartWindowHost;
+class QtChartWindowDialogs;
 struct ChangeChartCaption;
+struct MenuItemState;
 
 class FrmGraph : public QMainWindow {
     Q_OBJECT
@@ -128,6 +132,16 @@ private:
     void setItemVisible(const char* objectName, bool visible);
     void runMenuCommand(const std::function<void()>& command);
     void holdBusyWhileMenuOpen(QMenu* menu);
+    QAction* item(const char* objectName) const;
+    // The state a menu's logic gives an item when the menu opens; a hidden item stays hidden,
+    // as the screen set-up hid it for the chart.
+    void applyItemState(const char* objectName, const MenuItemState& state);
+    void buildControlLimitsMenu();
+    void buildStatisticsMenu();
+    void controlLimitsMenuOpened();
+    void statisticsMenuOpened();
+    void installDialogs();
+    void removeDialogs();
     void cmdHyperLinkClick();
     void mnuViewShowHyperLinkButtonClick();
     void editHyperlink();
@@ -176,6 +190,10 @@ private:
     QTimer* timStopDragging_ = nullptr;
     QTimer* resizeSettle_ = nullptr;
     QAction* mnuusesized_ = nullptr;
+    QMenu* mnuControlLimits_ = nullptr;
+    // The input box and report window the menu commands ask for, while the window is loaded.
+    std::unique_ptr<QtChartWindowDialogs> dialogs_;
+    ChartWindowDialogs* dialogsBefore_ = nullptr;
 
     // Form variables.
     bool mblnActivated = false;

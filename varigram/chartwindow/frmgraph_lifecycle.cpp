@@ -22,6 +22,7 @@
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/main_window_placement.h"
 #include "varigram/chartwindow/chart_picture.h"
+#include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_pictures.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -90,7 +91,10 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
     resize(1024, 700);
 }
 
-FrmGraph::~FrmGraph() { qApp->removeEventFilter(this); }
+FrmGraph::~FrmGraph() {
+    qApp->removeEventFilter(this);
+    removeDialogs();
+}
 
 const QImage& FrmGraph::picture() const { return picbiggraph_->picture(); }
 
@@ -189,6 +193,7 @@ void FrmGraph::FormLoad() {
         // 1: no drawing until the load has placed everything.
         PictureBusy busy(*this);
         mblnActivated = false;
+        installDialogs();
         chartGeometry().blnGeometryReady = false;
         blnHistogramShown = false;
         chartWindowState().blnGraphWindowOpen = true;
@@ -392,6 +397,7 @@ void FrmGraph::FormUnload() {
     steps.step(
         [&] { SaveFlagSetting(PlacementApplication(), "Defaults", "ToolBoxShown", blnToolBoxCurrentlyVisible); });
     steps.step([&] { host_.DoNow("OnReShowEventFromfrmgraph"); });
+    removeDialogs();
     if (onUnloaded) onUnloaded();
 }
 

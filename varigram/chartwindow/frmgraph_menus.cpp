@@ -1,5 +1,6 @@
-// The menu bar with the names the window's parts find their items by, the Help menu and the
-// chart's hyperlink button. Items whose commands come with later parts are shown disabled.
+// The menu bar with the names the window's parts find their items by, the Control Limits and
+// Statistics menus, the Help menu and the chart's hyperlink button. Items whose commands come
+// with later parts are shown disabled.
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
+#include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/hyperlink.h"
@@ -20,6 +22,8 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/panels/logic/control_limits_menu.h"
+#include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
@@ -35,6 +39,51 @@ DocumentOpener documentOpener() {
     const DocumentOpener& installed = chartWindowServices().openDocument;
     return installed ? installed : DocumentOpener(OpenWithDesktop);
 }
+
+// The items of the two menus whose commands the panels carry out, by name.
+struct LimitsItem {
+    const char* name;
+    ControlLimitsMenuItem item;
+    MenuItemState ControlLimitsMenuState::*state;
+};
+const LimitsItem kLimitsItems[] = {
+    {"mnuCLLCLNeg", ControlLimitsMenuItem::LclNegative, &ControlLimitsMenuState::lclNegative},
+    {"mnuCLHideLCL0", ControlLimitsMenuItem::HideLcl0, &ControlLimitsMenuState::hideLcl0},
+    {"mnuCLHideUCL100", ControlLimitsMenuItem::HideUcl100, &ControlLimitsMenuState::hideUcl100},
+    {"mnuCLTrend", ControlLimitsMenuItem::Trend, &ControlLimitsMenuState::trend},
+    {"mnuCLAlignToDP", ControlLimitsMenuItem::AlignToDecimals, &ControlLimitsMenuState::alignToDecimals},
+    {"mnuCLWavyAll", ControlLimitsMenuItem::WavyAll, &ControlLimitsMenuState::wavyAll},
+    {"mnuClWavyAdvisable", ControlLimitsMenuItem::WavyAdvisable, &ControlLimitsMenuState::wavyAdvisable},
+    {"mnuCLWavyToleranceChange", ControlLimitsMenuItem::WavyToleranceChange,
+     &ControlLimitsMenuState::wavyToleranceChange},
+    {"mnuCLDefaultsHideLCL0", ControlLimitsMenuItem::DefaultsHideLcl0, &ControlLimitsMenuState::defaultsHideLcl0},
+    {"mnuCLDefaultsHideUCL100", ControlLimitsMenuItem::DefaultsHideUcl100, &ControlLimitsMenuState::defaultsHideUcl100},
+    {"mnuCLDefaultsWavyAll", ControlLimitsMenuItem::DefaultsWavyAll, &ControlLimitsMenuState::defaultsWavyAll},
+    {"mnuCLDefaultsWavyAdvisable", ControlLimitsMenuItem::DefaultsWavyAdvisable,
+     &ControlLimitsMenuState::defaultsWavyAdvisable},
+};
+
+struct StatsItem {
+    const char* name;
+    StatisticsMenuItem item;
+    MenuItemState StatisticsMenuState::*state;
+};
+const StatsItem kStatsItems[] = {
+    {"mnuStatsGtype0Bottom", StatisticsMenuItem::UpperAtBottom, &StatisticsMenuState::upperAtBottom},
+    {"mnuStatsGtype0Lines", StatisticsMenuItem::UpperOnLines, &StatisticsMenuState::upperOnLines},
+    {"mnuStatsGtype1Bottom", StatisticsMenuItem::LowerAtBottom, &StatisticsMenuState::lowerAtBottom},
+    {"mnuStatsGtype1Lines", StatisticsMenuItem::LowerOnLines, &StatisticsMenuState::lowerOnLines},
+    {"mnuStatsCapability", StatisticsMenuItem::Capability, &StatisticsMenuState::capability},
+    {"mnuStatsAuto", StatisticsMenuItem::Automatic, &StatisticsMenuState::automatic},
+    {"mnuStatsAlwaysDescriptiveText", StatisticsMenuItem::AlwaysDescriptiveText,
+     &StatisticsMenuState::alwaysDescriptiveText},
+    {"mnuStatsOnlyNeededDescriptiveText", StatisticsMenuItem::OnlyNeededDescriptiveText,
+     &StatisticsMenuState::onlyNeededDescriptiveText},
+    {"mnuStatsNeverDescriptiveText", StatisticsMenuItem::NeverDescriptiveText,
+     &StatisticsMenuState::neverDescriptiveText},
+    {"mnuStatsDefaults", StatisticsMenuItem::SetDefaults, &StatisticsMenuState::setDefaults},
+    {"mnuStatsRestoreDefaults", StatisticsMenuItem::RestoreDefaults, &StatisticsMenuState::restoreDefaults},
+};
 
 }  // namespace
 
@@ -94,7 +143,7 @@ void FrmGraph::buildMenus() {
     print->setObjectName(QStringLiteral("mnuPrint"));
     connect(print, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuPrintClick(); }); });
 
-    // Diagnose, the histograms, the control limits and the statistics come with their parts.
+    // Diagnose and the histograms come with their parts.
     QMenu* diagnose = addMenu("mnuDiagnose", QStringLiteral("&Diagnose"));
     addItem(diagnose, "mnuDiagAll", QStringLiteral("&All"));
     addItem(diagnose, "mnuDiagFrom", QStringLiteral("&From "));
@@ -108,7 +157,37 @@ void FrmGraph::buildMenus() {
     addItem(histograms, "mnuBCHistogramData", QStringLiteral("Draw &Histogram of Data"));
     addItem(histograms, "mnuBCHistogramDataNormal", QStringLiteral("Draw Histogram of Data with &Normal Curve"));
 
-    QMenu* limits = addMenu("mnuControlLimits", QStringLiteral("Control &Limits"));
+    buildControlLimitsMenu();
+    buildStatisticsMenu();
+
+    // The View menu's toggles come with their part; the views of several charts with theirs.
+    QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
+    addItem(view, "mnuViewRefresh", QStringLiteral("Refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
+    addItem(view, "mnuViewMultipleCharts", QStringLiteral("Show Multiple &Charts"))
+        ->setShortcut(QKeySequence(Qt::Key_F9));
+    addItem(view, "mnuViewSuperimoseCharts", QStringLiteral("S&uperimpose Charts"))
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
+    view->addSeparator()->setObjectName(QStringLiteral("mnuViewDash6"));
+    QAction* hyperlink =
+        addItem(view, "mnuViewShowHyperLinkButton", QStringLiteral("Show or Edit H&yperlink Button ..."), true);
+    connect(hyperlink, &QAction::triggered, this,
+            [this] { runMenuCommand([this] { mnuViewShowHyperLinkButtonClick(); }); });
+    connect(cmdHyperLink_, &QPushButton::clicked, this, [this] { cmdHyperLinkClick(); });
+
+    QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
+    QAction* manual = addItem(help, "mnuHelpVarigramManual", QStringLiteral("&Varigram Manual ..."), true);
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    addItem(help, "mnuHelpPresentations", QStringLiteral("-----------(Presentations)-----------"));
+    QAction* slicing = addItem(help, "mnuHelpDicingSlicing", QStringLiteral("Dicing && &Slicing ..."), true);
+    connect(manual, &QAction::triggered, this, [this] { openHelpDocument(0); });
+    connect(slicing, &QAction::triggered, this, [this] { openHelpDocument(1); });
+}
+
+// ---- Control Limits and Statistics -------------------------------------------------------
+
+void FrmGraph::buildControlLimitsMenu() {
+    mnuControlLimits_ = addMenu("mnuControlLimits", QStringLiteral("Control &Limits"));
+    QMenu* limits = mnuControlLimits_;
     addItem(limits, "mnuCLLCLNeg", QStringLiteral("Allow LCL to be &Negative"));
     limits->addSeparator();
     addItem(limits, "mnuCLHideLCL0", QStringLiteral("Hide &LCL if forced to be 0 or user-defined minimum"));
@@ -132,7 +211,20 @@ void FrmGraph::buildMenus() {
     addItem(defaults, "mnuCLDefaultsWavyAll", QStringLiteral("Show '&wavy' limits for new charts"));
     addItem(defaults, "mnuCLDefaultsWavyAdvisable",
             QStringLiteral("Show 'wavy' limits only when &advisable for new charts"));
+    holdBusyWhileMenuOpen(limits);
+    connect(limits, &QMenu::aboutToShow, this, [this] { controlLimitsMenuOpened(); });
+    for (const LimitsItem& entry : kLimitsItems) {
+        QAction* action = item(entry.name);
+        action->setEnabled(true);
+        action->setCheckable(entry.item != ControlLimitsMenuItem::Trend &&
+                             entry.item != ControlLimitsMenuItem::WavyToleranceChange);
+        const ControlLimitsMenuItem which = entry.item;
+        connect(action, &QAction::triggered, this,
+                [this, which] { runMenuCommand([which] { RunControlLimitsMenuItem(which); }); });
+    }
+}
 
+void FrmGraph::buildStatisticsMenu() {
     QMenu* stats = addMenu("mnuStats", QStringLiteral("&Statistics"));
     addItem(stats, "mnuStatsGtype0Bottom", QStringLiteral("Show Stats gtype0 at bottom"));
     addItem(stats, "mnuStatsGtype0Lines", QStringLiteral("Show stats gtype0 lines"));
@@ -149,28 +241,51 @@ void FrmGraph::buildMenus() {
     stats->addSeparator();
     addItem(stats, "mnuStatsDefaults", QStringLiteral("Set Above as &Defaults ..."));
     addItem(stats, "mnuStatsRestoreDefaults", QStringLiteral("&Restore Defaults ..."));
+    holdBusyWhileMenuOpen(stats);
+    connect(stats, &QMenu::aboutToShow, this, [this] { statisticsMenuOpened(); });
+    for (const StatsItem& entry : kStatsItems) {
+        QAction* action = item(entry.name);
+        action->setEnabled(true);
+        action->setCheckable(entry.item != StatisticsMenuItem::SetDefaults &&
+                             entry.item != StatisticsMenuItem::RestoreDefaults);
+        const StatisticsMenuItem which = entry.item;
+        connect(action, &QAction::triggered, this,
+                [this, which] { runMenuCommand([which] { RunStatisticsMenuItem(which); }); });
+    }
+}
 
-    // The View menu's toggles come with their part; the views of several charts with theirs.
-    QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
-    addItem(view, "mnuViewRefresh", QStringLiteral("Refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
-    addItem(view, "mnuViewMultipleCharts", QStringLiteral("Show Multiple &Charts"))
-        ->setShortcut(QKeySequence(Qt::Key_F9));
-    addItem(view, "mnuViewSuperimoseCharts", QStringLiteral("S&uperimpose Charts"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
-    view->addSeparator()->setObjectName(QStringLiteral("mnuViewDash6"));
-    QAction* hyperlink =
-        addItem(view, "mnuViewShowHyperLinkButton", QStringLiteral("Show or Edit H&yperlink Button ..."), true);
-    connect(hyperlink, &QAction::triggered, this,
-            [this] { runMenuCommand([this] { mnuViewShowHyperLinkButtonClick(); }); });
-    connect(cmdHyperLink_, &QPushButton::clicked, this, [this] { cmdHyperLinkClick(); });
+QAction* FrmGraph::item(const char* objectName) const { return findChild<QAction*>(QLatin1String(objectName)); }
 
-    QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));
-    QAction* manual = addItem(help, "mnuHelpVarigramManual", QStringLiteral("&Varigram Manual ..."), true);
-    manual->setShortcut(QKeySequence(Qt::Key_F1));
-    addItem(help, "mnuHelpPresentations", QStringLiteral("-----------(Presentations)-----------"));
-    QAction* slicing = addItem(help, "mnuHelpDicingSlicing", QStringLiteral("Dicing && &Slicing ..."), true);
-    connect(manual, &QAction::triggered, this, [this] { openHelpDocument(0); });
-    connect(slicing, &QAction::triggered, this, [this] { openHelpDocument(1); });
+void FrmGraph::applyItemState(const char* objectName, const MenuItemState& state) {
+    QAction* action = item(objectName);
+    if (action == nullptr) return;
+    if (!state.caption.empty()) action->setText(qs(state.caption));
+    action->setChecked(state.checked);
+    action->setEnabled(state.enabled);
+    if (!state.visible) action->setVisible(false);
+}
+
+void FrmGraph::controlLimitsMenuOpened() {
+    const ControlLimitsMenuState state = ControlLimitsMenuOnOpen(workingChart(), false);
+    for (const LimitsItem& entry : kLimitsItems) applyItemState(entry.name, state.*entry.state);
+}
+
+void FrmGraph::statisticsMenuOpened() {
+    const StatisticsMenuState state = StatisticsMenuOnOpen(workingChart());
+    for (const StatsItem& entry : kStatsItems) applyItemState(entry.name, state.*entry.state);
+}
+
+void FrmGraph::installDialogs() {
+    if (dialogs_) return;
+    dialogs_ = std::make_unique<QtChartWindowDialogs>(this);
+    dialogsBefore_ = installChartWindowDialogs(dialogs_.get());
+}
+
+void FrmGraph::removeDialogs() {
+    if (!dialogs_) return;
+    installChartWindowDialogs(dialogsBefore_);
+    dialogs_.reset();
+    dialogsBefore_ = nullptr;
 }
 
 // ---- The hyperlink button -------------------------------------------------------------

@@ -1,9 +1,12 @@
 // Shows the main window on the chart files named, as the program does, with settings in memory,
 // and opens the chart window with F9. With "--screenshots DIR" it writes pictures of the chart
 // window as it opens, after each press of the change-chart button and with three partitions,
-// then of the main window after Close, and ends.
+// with the Statistics menu open and the trend report, then of the main window after Close, and
+// ends.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +100,23 @@ int main(int argc, char** argv) {
                 graph().dograph();
             },
             [&] { ok = save(graph(), folder, "chart-window-partitions.png") && ok; },
+            [&] {
+                auto* menu = graph().findChild<QMenu*>(QStringLiteral("mnuStats"));
+                menu->popup(graph().mapToGlobal(QPoint(330, 20)));
+            },
+            [&] {
+                auto* menu = graph().findChild<QMenu*>(QStringLiteral("mnuStats"));
+                ok = save(*menu, folder, "chart-window-statistics-menu.png") && ok;
+                menu->close();
+                // The report window is modal: it opens after this step, and the next one closes it.
+                QTimer::singleShot(0, [&] { graph().findChild<QAction*>(QStringLiteral("mnuCLTrend"))->trigger(); });
+            },
+            [&] {
+                if (QWidget* report = QApplication::activeModalWidget()) {
+                    ok = save(*report, folder, "trend-report.png") && ok;
+                    report->close();
+                }
+            },
             [&] { graph().resize(700, 480); },
             [&] { ok = save(graph(), folder, "chart-window-small.png") && ok; },
             [&] { click("cmdOK"); },

@@ -1,18 +1,24 @@
 #include "varigram/chartwindow/frmgraph.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 
 #include "platform/settings/setting_readers.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/panels/logic/chart_window_dialogs.h"
+#include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
 
@@ -383,6 +389,89 @@ TEST_F(ChartWindowTest, HelpOpensTheManualAndThePresentationFromTheProgramsDocum
     EXPECT_NE(ports.boxes[0].prompt.find(folder + "/Documents/Dicing & Slicing.pps"), std::string::npos);
     EXPECT_NE(ports.boxes[0].prompt.find("File not found"), std::string::npos);
     EXPECT_FALSE(control<QAction>("mnuHelpPresentations")->isEnabled());
+}
+
+TEST_F(ChartWindowTest, TheStatisticsMenuTicksTheChartsChoicesAndAnItemIsOneUndoStepThatRedraws) {
+    openChart(chart_type::kSingleMeasurements, 30, "Fill weight");
+    FrmGraph& w = show();
+    auto* menu = control<QMenu>("mnuStats");
+    Q_EMIT menu->aboutToShow();
+    const Integer before = workingChart().intShowStats;
+    QAction* bottom = control<QAction>("mnuStatsGtype0Bottom");
+    EXPECT_TRUE(bottom->text().endsWith(QStringLiteral("at &Bottom")));
+    EXPECT_EQ(bottom->isChecked(), (before & kShowStatsUpperAtBottom) != 0);
+    EXPECT_EQ(control<QAction>("mnuStatsAuto")->isChecked(), (before & kShowStatsByHand) == 0);
+    EXPECT_TRUE(control<QAction>("mnuStatsGtype1Bottom")->isVisible());
+    Q_EMIT menu->aboutToHide();
+    const int drawings = w.drawingsMade();
+    bottom->trigger();
+    EXPECT_EQ(workingChart().intShowStats, ToggleShowStatsBit(before, kShowStatsUpperAtBottom));
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    EXPECT_EQ(coreState().BusyState, 1);
+    ASSERT_TRUE(CanUndo());
+    UndoActions(1);
+    EXPECT_EQ(workingChart().intShowStats, before);
+}
+
+TEST_F(ChartWindowTest, TheStatisticsMenuOfARunChartHidesTheLowerChartsItemsAsTheSetUpDid) {
+    openChart(chart_type::kRun, 20, "Weights");
+    show();
+    Q_EMIT control<QMenu>("mnuStats")->aboutToShow();
+    EXPECT_FALSE(control<QAction>("mnuStatsGtype1Bottom")->isVisible());
+    EXPECT_FALSE(control<QAction>("mnuStatsCapability")->isVisible());
+    EXPECT_EQ(control<QAction>("mnuStatsGtype0Bottom")->text(), QStringLiteral("Show Stats at &Bottom"));
+}
+
+TEST_F(ChartWindowTest, TheControlLimitsMenuTicksTheChartsOptionsAndAnItemIsOneUndoStep) {
+    openChart(chart_type::kSingleMeasurements, 30, "Fill weight");
+    FrmGraph& w = show();
+    auto* menu = control<QMenu>("mnuControlLimits");
+    Q_EMIT menu->aboutToShow();
+    QAction* negative = control<QAction>("mnuCLLCLNeg");
+    EXPECT_TRUE(negative->isEnabled());
+    EXPECT_EQ(negative->isChecked(), workingChart().NegLcl != 0);
+    EXPECT_EQ(control<QAction>("mnuCLHideUCL100")->text(),
+              QStringLiteral("Hide &UCL if forced to be 100 or user-defined maximum"));
+    Q_EMIT menu->aboutToHide();
+    const Integer before = workingChart().NegLcl;
+    const int drawings = w.drawingsMade();
+    negative->trigger();
+    EXPECT_NE(workingChart().NegLcl, before);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+    ASSERT_TRUE(CanUndo());
+    UndoActions(1);
+    EXPECT_EQ(workingChart().NegLcl, before);
+}
+
+TEST_F(ChartWindowTest, TheTrendReportShowsInTheReportWindowWhoseCopyButtonCopiesIt) {
+    openChart(chart_type::kSingleMeasurements, 30, "Fill weight");
+    show();
+    QString title, report, copied;
+    promptkit::setUnattended(false);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        title = box->windowTitle();
+        report = box->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText();
+        box->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->click();
+        copied = QGuiApplication::clipboard()->text();
+        box->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    });
+    control<QAction>("mnuCLTrend")->trigger();
+    promptkit::setUnattended(true);
+    EXPECT_EQ(title, QStringLiteral("Trend Report"));
+    EXPECT_TRUE(report.contains(QStringLiteral("Trend Significant if t>=critical value")));
+    EXPECT_EQ(copied, report);
+    EXPECT_EQ(coreState().BusyState, 1);
+}
+
+TEST_F(ChartWindowTest, TheWindowsInputBoxAndReportWindowServeTheMenusOnlyWhileItIsLoaded) {
+    openChart(chart_type::kRun, 20, "Weights");
+    ChartWindowDialogs* headless = &chartWindowDialogs();
+    show();
+    EXPECT_NE(&chartWindowDialogs(), headless);
+    QTest::mouseClick(control<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(&chartWindowDialogs(), headless);
 }
 
 }  // namespace
