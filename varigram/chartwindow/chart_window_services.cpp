@@ -14,6 +14,7 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/web/hyperlink_dialog.h"
 
 namespace vg {
 
@@ -30,6 +31,26 @@ bool desktopPrintDialog(QWidget* parent, QPrinter& printer) {
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     return dialog.exec() == QDialog::Accepted;
 }
+
+}  // namespace
+
+void ShowHyperlinkDialog(QWidget* parent, HyperlinkEdit& edit) {
+    edit.cancelled = true;
+    if (promptkit::unattended()) return;
+    frmHyperLink dialog(parent);
+    dialog.mstrHyperLink = edit.link;
+    dialog.mstrHyperLinkName = edit.name;
+    dialog.mblnHyperLinkIsAbsolute = edit.absolute;
+    dialog.mstrPathForRelativeCalculation = edit.folderForRelative;
+    dialog.exec();
+    edit.cancelled = dialog.mblnCancel;
+    if (edit.cancelled) return;
+    edit.link = dialog.mstrHyperLink;
+    edit.name = dialog.mstrHyperLinkName;
+    edit.absolute = dialog.mblnHyperLinkIsAbsolute;
+}
+
+namespace {
 
 // The printer's part of the drawing state while a print job draws, put back afterwards.
 class PrintingState {

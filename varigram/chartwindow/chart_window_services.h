@@ -1,7 +1,8 @@
 // The windows of other parts of the program that the chart window opens: the partition dialog,
 // the hyperlink dialog, the copy-size dialog and the print job (its options and its runner).
 // Each part installs its own when it comes; until then the chart window says that the dialog
-// is not there yet, and prints through the desktop's print dialog.
+// is not there yet, and prints through the desktop's print dialog. The hyperlink dialog is
+// there: without one installed the chart window shows frmHyperLink.
 #pragma once
 
 #include <functional>
@@ -37,7 +38,8 @@ struct ChartWindowServices {
     // frmpartition, shown modally: a confirmed change sets the chart's partitions, its changed
     // flag and blnNeedsRedraw.
     std::function<void(QWidget* parent)> partitionDialog;
-    // frmHyperLink, shown modally on the hyperlink; edit.cancelled tells how it closed.
+    // frmHyperLink, shown modally on the hyperlink; edit.cancelled tells how it closed. None:
+    // ShowHyperlinkDialog.
     std::function<void(QWidget* parent, HyperlinkEdit& edit)> hyperlinkDialog;
     // frmgrpsiz, shown modally: OK stores the copy percentages and sets blnNeedsRedraw to -1.
     std::function<void(QWidget* parent)> copySizeDialog;
@@ -49,6 +51,9 @@ struct ChartWindowServices {
 
 ChartWindowServices& chartWindowServices();
 void resetChartWindowServices();
+
+// The hyperlink dialog frmHyperLink on the edit, modal; cancelled at once in an unattended run.
+void ShowHyperlinkDialog(QWidget* parent, HyperlinkEdit& edit);
 
 // The chart window's print job until the print-job runner comes: no options window (the job
 // goes on with the values the Print command chose), and a runner that lets the user choose a

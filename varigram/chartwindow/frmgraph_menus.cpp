@@ -350,11 +350,8 @@ void FrmGraph::mnuViewShowHyperLinkButtonClick() {
 }
 
 void FrmGraph::editHyperlink() {
-    const auto& dialog = chartWindowServices().hyperlinkDialog;
-    if (!dialog) {
-        ShowMessageBox("The hyperlink dialog is not part of this version of Varigram yet.", kBoxInformation);
-        return;
-    }
+    const auto& installed = chartWindowServices().hyperlinkDialog;
+    const auto dialog = installed ? installed : std::function<void(QWidget*, HyperlinkEdit&)>(ShowHyperlinkDialog);
     HyperlinkEdit edit = HyperlinkEditOf(workingChart());
     {
         PictureBusy busy(*this);

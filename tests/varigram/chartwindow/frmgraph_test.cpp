@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -346,6 +347,33 @@ TEST_F(ChartWindowTest, TheHyperlinkButtonStandsInTheFramesCornerAndTheViewComma
     EXPECT_TRUE(workingChart().blnChartChanged);
     UndoActions(1);
     EXPECT_EQ(workingChart().strUserHyperlink, "http://intranet/line4");
+}
+
+TEST_F(ChartWindowTest, WithoutAHyperlinkTheViewCommandOpensTheHyperlinkDialogAndStoresWhatItGives) {
+    openChart(chart_type::kRun, 20, "Line 4");
+    workingChart().strUserHyperlink.clear();
+    show();
+    ASSERT_FALSE(control<QPushButton>("cmdHyperLink")->isVisible());
+    QString dialogName;
+    promptkit::setUnattended(false);
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialogName = dialog->objectName();
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtHyperlink"))->setText(QStringLiteral("http://intranet/l4"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtNameHyperlink"))->setText(QStringLiteral("Line 4 page"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    control<QAction>("mnuViewShowHyperLinkButton")->trigger();
+    promptkit::setUnattended(true);
+    EXPECT_EQ(dialogName, QStringLiteral("frmHyperLink"));
+    EXPECT_EQ(workingChart().strUserHyperlink, "http://intranet/l4");
+    EXPECT_EQ(workingChart().strUserHyperlinkCaption, "Line 4 page");
+    EXPECT_TRUE(control<QPushButton>("cmdHyperLink")->isVisible());
+    EXPECT_EQ(control<QPushButton>("cmdHyperLink")->text(), QStringLiteral("Line 4 page"));
+    ASSERT_TRUE(CanUndo());
+    UndoActions(1);
+    EXPECT_EQ(workingChart().strUserHyperlink, "");
 }
 
 TEST_F(ChartWindowTest, TheHyperlinkOpensWebAddressesAndAsksBeforeAnythingElse) {
