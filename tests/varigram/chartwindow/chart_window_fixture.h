@@ -160,6 +160,17 @@ protected:
         return *window;
     }
 
+    // Lets the event loop run until the condition holds, for at most the time given.
+    static bool waitUntil(const std::function<bool()>& done, int mostMilliseconds = 10000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > mostMilliseconds) return false;
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
     // Lets the event loop run for the time given.
     static void settle(int milliseconds) {
         QElapsedTimer clock;

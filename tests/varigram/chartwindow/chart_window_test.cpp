@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
@@ -24,6 +25,17 @@ void settle(int milliseconds) {
     do {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     } while (clock.elapsed() < milliseconds);
+}
+
+// Lets the event loop run until the condition holds, for at most ten seconds.
+bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 10000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
 }
 
 class OpeningTheChartWindow : public MainWindowTest {
@@ -48,9 +60,12 @@ protected:
     }
     // F9 where the focus is, as the user presses it.
     void pressF9(FrmInput& w) {
+        // The key goes to the main window once the window system has made it active.
+        QApplication::setActiveWindow(&w);
+        waitUntil([&] { return QApplication::activeWindow() == &w; });
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w;
         QTest::keyClick(target, Qt::Key_F9);
-        settle(50);
+        waitUntil([&] { return link->Loaded() && link->window()->drawingsMade() > 0; });
     }
     std::unique_ptr<ChartWindow> link;
 };
@@ -92,7 +107,7 @@ TEST_F(OpeningTheChartWindow, CloseReturnsToTheMainWindowWhereTheChartWindowWasA
     // Without pending work the main window only comes back.
     workingChart().strVarigramFileName = folder + "/renamed.vgc";
     QTest::mouseClick(graph->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    settle(100);
+    waitUntil([&] { return w.isVisible(); });
     EXPECT_FALSE(link->Loaded());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.geometry(), QRect(60, 40, 900, 600));
@@ -103,7 +118,7 @@ TEST_F(OpeningTheChartWindow, CloseReturnsToTheMainWindowWhereTheChartWindowWasA
     ASSERT_TRUE(link->Loaded());
     w.LeaveWorkForReturn(QStringLiteral("setup"));
     QTest::mouseClick(link->window()->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    settle(100);
+    waitUntil([&] { return w.isVisible() && w.windowTitle() == QStringLiteral("renamed.vgc - Varigram"); });
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("renamed.vgc - Varigram"));
     EXPECT_FALSE(chartWindowState().blnGraphWindowOpen);

@@ -182,6 +182,7 @@ TEST_F(ChartWindowTest, ResizingBeforeTheFirstActivationLaysOutButDoesNotDraw) {
     EXPECT_EQ(control<QWidget>("picbiggraph")->width(), 900 - 16 - 16);
     EXPECT_EQ(window->drawingsMade(), 0);
     // The activation draws, and the resize before it adds no drawing of its own.
+    EXPECT_TRUE(waitUntil([&] { return window->drawingsMade() > 0; }));
     settle(3 * FrmGraph::kResizeSettleMilliseconds);
     EXPECT_EQ(window->drawingsMade(), 1);
 }
@@ -190,11 +191,14 @@ TEST_F(ChartWindowTest, ResizingByDraggingRedrawsOnceTheSizeHasSettled) {
     openChart(chart_type::kRun, 20, "Weights");
     FrmGraph& w = show();
     const int drawings = w.drawingsMade();
+    // A shown window takes each resize at once; the posted events run, the timers do not, so the
+    // drag is faster than the settling time however busy the machine is.
     for (int i = 0; i < 20; ++i) {
         w.resize(1000 - 5 * i, 700 - 5 * i);
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
     EXPECT_EQ(w.drawingsMade(), drawings);
+    EXPECT_TRUE(waitUntil([&] { return w.drawingsMade() > drawings; }));
     settle(3 * FrmGraph::kResizeSettleMilliseconds);
     EXPECT_EQ(w.drawingsMade(), drawings + 1);
     EXPECT_EQ(w.picture().size(), control<QWidget>("picbiggraph")->size());
