@@ -238,7 +238,13 @@ int RunVarigram(int argc, char** argv) {
             std::signal(SIGTERM, askToEnd);
             auto* watch = new QTimer(window.get());
             QObject::connect(watch, &QTimer::timeout, window.get(), [&] {
-                if (endAsked != 0 && window->isVisible()) window->Exit();
+                if (endAsked == 0) return;
+                // The chart window closes first; its return shows the main window, which then ends.
+                if (chartWindow->Loaded()) {
+                    chartWindow->Unload();
+                    return;
+                }
+                if (window->isVisible()) window->Exit();
             });
             watch->start(100);
         }

@@ -115,6 +115,14 @@ protected:
         env.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder + "/no-bus");
         // A user who has seen the welcome; its question would wait on the screen.
         storeSetting("DontShowAgain", "WelcomeStartUpGuide", "2");
+        // Tallyboard's view, which opens the chart window after each handed chart, is off: these
+        // tests watch the main window. The test of that view turns it on.
+        storeTallyboardView("0");
+    }
+    void storeTallyboardView(const std::string& value) {
+        setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
+        RegistryUserSettings().save("Tallyboard", "Defaults", "ViewMaximised", value);
+        setHiveFolder(HKEY_CURRENT_USER, "");
     }
 
     // Starts the program as copy A and waits until its window serves the topic; windowId is then
@@ -189,6 +197,9 @@ protected:
         return waitUntil([&] { return titleOfA() == chartName + " - Varigram"; }, 120);
     }
     std::string shownByA() { return "A's window shows \"" + titleOfA() + "\""; }
+    bool viewable(const std::string& id) {
+        return xTool("-id " + id).find("Map State: IsViewable") != std::string::npos;
+    }
 
     TestDisplay xServer;
     pid_t copyA = -1;
@@ -272,6 +283,30 @@ TEST_F(RunningWindowTest, AWindowKilledLeavesASocketThatTheNextStartTakesOverAnd
     ASSERT_TRUE(waitForAToShow("y.vgc")) << shownByA();
     EXPECT_EQ(endCopyA().exitCode, 0);
     EXPECT_EQ(setting("StartUp", "RecentFile1"), y);
+}
+
+TEST_F(RunningWindowTest, WithTallyboardsViewAHandedChartOpensInTheChartWindowAndTheSessionsEndClosesBoth) {
+    storeTallyboardView("-1");
+    const std::string c = chart("line c.vgc");
+    startCopyA();
+    EXPECT_EQ(runCopyB({c}).exitCode, 0);
+    ASSERT_TRUE(waitForAToShow("line c.vgc")) << shownByA();
+    // The chart window takes the main window's caption and place; the main window hides.
+    std::vector<std::string> shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown.clear();
+            for (const std::string& id : windowsTitled("line c.vgc - Varigram"))
+                if (viewable(id)) shown.push_back(id);
+            return shown.size() == 1 && shown[0] != windowOfA;
+        },
+        120))
+        << shown.size() << " windows shown";
+    // The end of the session closes the chart window, then the main window, which writes its settings.
+    Finished endOfA = endCopyA();
+    EXPECT_EQ(endOfA.exitCode, 0) << endOfA.errors;
+    EXPECT_EQ(setting("StartUp", "RecentFile1"), c);
+    EXPECT_FALSE(fs::exists(socketPath()));
 }
 
 }  // namespace
