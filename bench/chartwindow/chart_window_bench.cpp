@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/graphics/image_target.h"
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
@@ -117,27 +116,6 @@ void BM_TheWindowsShareOfARedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TheWindowsShareOfARedraw)->Unit(benchmark::kMillisecond);
-
-// The share of a redraw the data line will take once the drawing draws it: 32,000 joined lines
-// and as many points into a picture of the same size.
-void BM_ALineOf32000PointsIntoThePicture(benchmark::State& state) {
-    for (auto _ : state) {
-        ImageTarget target(kPictureWidth, kPictureHeight);
-        target.SetScaleMode(kScalePixels);
-        target.Cls();
-        Single lastX = 0, lastY = 0;
-        for (Long i = 0; i < kPoints; ++i) {
-            const Single x = 40 + Single(i) * (kPictureWidth - 80) / Single(kPoints);
-            const Single y = 200 + Single((i * 37) % 23) * 20;
-            if (i > 0) target.Line(lastX, lastY, x, y, 0x800000);
-            target.PSet(x, y, 0x800000);
-            lastX = x;
-            lastY = y;
-        }
-        benchmark::DoNotOptimize(target.image().constBits());
-    }
-}
-BENCHMARK(BM_ALineOf32000PointsIntoThePicture)->Unit(benchmark::kMillisecond);
 
 // A drag of the window's corner: a resize every 5 ms for a second, each followed by what the
 // event loop does until the next; then the wait for the size to settle.
