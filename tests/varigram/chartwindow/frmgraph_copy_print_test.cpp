@@ -15,16 +15,12 @@
 #include "platform/graphics/painter_drawing.h"
 #include "platform/shell/program_start.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "tests/varigram/drawing/picture_checks.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {
 namespace {
-
-QString pictureFolder() {
-    const char* dir = std::getenv("VG_PICTURE_DIR");
-    return QString::fromLocal8Bit(dir != nullptr && *dir != '\0' ? dir : "/tmp");
-}
 
 bool onARealDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb") && FindProgram("xclip"); }
 
@@ -108,6 +104,23 @@ TEST_F(CopyAndPrint, TheSizedCopyAsksForTheSizeAndCancelLeavesTheClipboardAsItWa
     };
     control<QAction>("mnucpsized")->trigger();
     EXPECT_EQ(clipboardImage().size(), QSize(qRound(w.picture().width() * 0.5), qRound(w.picture().height() * 0.5)));
+}
+
+TEST_F(CopyAndPrint, ASizedCopyWhoseDrawingFailsLeavesTheWindowIdleAndTheNextCopyWorks) {
+    FrmGraph& w = showChart();
+    // A setting that is not a number fails the drawing's first step; Cancel ends the drawing.
+    SaveSetting("Varigram", "Graphs", "DisplayBold", "bold");
+    ports.answers = {kAnswerCancel};
+    control<QAction>("mnuusesized")->trigger();
+    ASSERT_EQ(ports.boxes.size(), 1u);
+    EXPECT_EQ(ports.boxes[0].title, "Error in Graph");
+    EXPECT_EQ(coreState().BusyState, 1);
+    SaveSetting("Varigram", "Graphs", "DisplayBold", "0");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    control<QAction>("mnuusesized")->trigger();
+    EXPECT_EQ(ports.boxes.size(), 1u);
+    EXPECT_EQ(clipboardImage().size(), QSize(qRound(w.picture().width() * 0.8), qRound(w.picture().height() * 0.8)));
+    EXPECT_EQ(coreState().BusyState, 1);
 }
 
 TEST_F(CopyAndPrint, AMenuClosedWithoutACommandLeavesTheWindowIdle) {
