@@ -177,6 +177,8 @@ TEST_F(ChartWindowTest, ResizingBeforeTheFirstActivationLaysOutButDoesNotDraw) {
     openChart(chart_type::kRun, 20, "Weights");
     window = std::make_unique<FrmGraph>(main);
     window->FormLoad();
+    // Until its first drawing takes the main window's caption, the window reads "Graph".
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Graph"));
     window->show();
     window->resize(900, 600);
     EXPECT_EQ(control<QWidget>("picbiggraph")->width(), 900 - 16 - 16);
