@@ -205,8 +205,8 @@ private:
     bool blnHistogramShown = false;  // the histogram display mode comes with its own part
     Single msngInfoWidthShort = 0;
     Single msngInfoWidthLong = 0;
-    TextWidthCache labelWidths_;  // the axis labels measured for the point information
-    bool backInUse_ = false;      // the Back button's tag "inuse"
+    PointInfoWidthsCache pointInfoWidths_;  // kept while the axis labels and the font stay
+    bool backInUse_ = false;                // the Back button's tag "inuse"
     bool pictureBusy_ = false;
     bool copyInProgress_ = false;
     bool unloaded_ = false;

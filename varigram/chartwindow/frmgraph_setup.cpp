@@ -98,8 +98,7 @@ void FrmGraph::SetUpScreenPerChart() {
         const auto measure = [&](const std::string& text) {
             return Single(metrics.horizontalAdvance(qs(text)) * kScreenTwipsPerPixel);
         };
-        const PointInfoWidths widths = MeasurePointInfoWidths(
-            chart, [&](const std::string& text) { return labelWidths_.width(fontKey, text, measure); });
+        const PointInfoWidths widths = pointInfoWidths_.widths(chart, fontKey, measure);
         msngInfoWidthShort = widths.shortWidth;
         msngInfoWidthLong = widths.longWidth;
     });

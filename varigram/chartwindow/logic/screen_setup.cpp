@@ -98,6 +98,28 @@ Single TextWidthCache::width(const std::string& fontKey, const std::string& text
     return w;
 }
 
+PointInfoWidths PointInfoWidthsCache::widths(const WorkingChart& chart, const std::string& fontKey,
+                                             const std::function<Single(const std::string&)>& measure) {
+    if (measured_ && sameAsMeasured(chart, fontKey)) return widths_;
+    widths_ =
+        MeasurePointInfoWidths(chart, [&](const std::string& text) { return texts_.width(fontKey, text, measure); });
+    const Long last = std::min<Long>(LastPointOf(chart), chart.HAxL.upper());
+    labels_.clear();
+    for (Long i = 0; i <= last; ++i) labels_.push_back(chart.HAxL[i]);
+    fontKey_ = fontKey;
+    measured_ = true;
+    return widths_;
+}
+
+bool PointInfoWidthsCache::sameAsMeasured(const WorkingChart& chart, const std::string& fontKey) const {
+    if (fontKey != fontKey_) return false;
+    const Long last = std::min<Long>(LastPointOf(chart), chart.HAxL.upper());
+    if (last + 1 != Long(labels_.size())) return false;
+    for (Long i = 0; i <= last; ++i)
+        if (chart.HAxL[i] != labels_[std::size_t(i)]) return false;
+    return true;
+}
+
 ChartGridSize DefaultMultipleChartGrid(Integer tabs) {
     if (tabs == 1) return {1, 1};
     if (tabs == 2) return {2, 1};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/basic_types.h"
 #include "varigram/chartwindow/logic/back_chart.h"
@@ -104,6 +105,24 @@ public:
 private:
     std::string fontKey_;
     std::unordered_map<std::string, Single> widths_;
+};
+
+// The point information's widths kept while the chart's axis labels and the font stay the same:
+// a redraw of a long chart compares its labels with those last measured instead of looking each
+// one up. Labels that did change are measured through the text width cache.
+class PointInfoWidthsCache {
+public:
+    PointInfoWidths widths(const WorkingChart& chart, const std::string& fontKey,
+                           const std::function<Single(const std::string&)>& measure);
+
+private:
+    bool sameAsMeasured(const WorkingChart& chart, const std::string& fontKey) const;
+
+    bool measured_ = false;
+    std::string fontKey_;
+    std::vector<std::string> labels_;
+    PointInfoWidths widths_;
+    TextWidthCache texts_;
 };
 
 // ---- The multiple-chart view ---------------------------------------------------------

@@ -174,6 +174,37 @@ TEST(TextWidthCache, EmptiesItselfPastItsBound) {
     EXPECT_EQ(cache.size(), 1u);
 }
 
+TEST(PointInfoWidthsCache, MeasuresAgainOnlyWhenALabelTheLastPointOrTheFontChanges) {
+    WorkingChart c = chartOf(chart_type::kRun);
+    for (Long i = 0; i <= c.TNVal; ++i) c.HAxL[i] = i == 9 ? "longest label" : "x";
+    int measured = 0;
+    const auto width = [&](const std::string& text) {
+        ++measured;
+        return Single(text.size());
+    };
+    const Single templates = Single(std::string("Subgroup Number=XXX  Label=XXXXXXX").size());
+    PointInfoWidthsCache cache;
+    EXPECT_EQ(cache.widths(c, "arial,8", width).shortWidth, MeasurePointInfoWidths(c, width).shortWidth);
+    measured = 0;
+    // The same labels in the same font: nothing is measured.
+    const PointInfoWidths kept = cache.widths(c, "arial,8", width);
+    EXPECT_EQ(measured, 0);
+    EXPECT_EQ(kept.longWidth, MeasurePointInfoWidths(c, width).longWidth);
+    measured = 0;
+    // A label typed over: only the new text is measured, and it is the widest now.
+    c.HAxL[2] = "the longest label";
+    EXPECT_EQ(cache.widths(c, "arial,8", width).shortWidth, Single(17) + templates);
+    EXPECT_EQ(measured, 1);
+    // A chart cut short of its widest label.
+    c.HAxL[2] = "x";
+    c.TNVal = 8;
+    EXPECT_EQ(cache.widths(c, "arial,8", width).shortWidth, Single(1) + templates);
+    // Another font measures every text again: the one label and the two templates.
+    measured = 0;
+    cache.widths(c, "arial,10", width);
+    EXPECT_EQ(measured, 3);
+}
+
 TEST(DefaultMultipleChartGrid, OneTwoOrMoreCharts) {
     EXPECT_EQ(DefaultMultipleChartGrid(1), (ChartGridSize{1, 1}));
     EXPECT_EQ(DefaultMultipleChartGrid(2), (ChartGridSize{2, 1}));
