@@ -13,7 +13,7 @@ packages=(
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation2 xvfb xauth x11-utils xclip xdg-utils libglib2.0-bin shared-mime-info desktop-file-utils poppler-utils
+  fonts-liberation2 xvfb xauth x11-utils xclip xdg-utils libglib2.0-bin shared-mime-info desktop-file-utils
   # the web page tests open pages in headless Chromium
   chromium
   # the printing tests read their PDF files back and render them
