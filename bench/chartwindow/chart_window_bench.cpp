@@ -14,6 +14,7 @@
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
+#include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/chartwindow/chart_window_host.h"
@@ -52,6 +53,8 @@ struct World {
     World() {
         installUserSettings(std::make_shared<MemoryUserSettings>());
         SetPlacementApplication("varigram");
+        // The drawing's services as the program installs them: the statistics panel included.
+        InstallProgramServices();
         std::vector<Single> values;
         for (Long i = 0; i < kPoints; ++i) values.push_back(Single(50 + (i * 37) % 23 - 11) / 10 + 50);
         workingChart() = vg::testing::chartToDraw(chart_type::kSingleMeasurements, values, "Day ", "Line 4 diameters");
@@ -78,6 +81,7 @@ struct World {
     ~World() {
         window.reset();
         resetChartWindowServices();
+        ResetProgramServices();
     }
     static void settle(int milliseconds) {
         QElapsedTimer clock;
