@@ -14,6 +14,7 @@
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
+#include "varigram/app/mainwindow/logic/option_commands.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -369,7 +370,7 @@ void FrmGraph::editHyperlink() {
 // ---- Help -------------------------------------------------------------------------------
 
 void FrmGraph::openHelpDocument(int which) {
-    const HelpDocument document = which == 0 ? HelpDocument::manual : HelpDocument::dicingAndSlicing;
+    const HelpDocument document = which == 0 ? HelpDocument::manual : HelpDocument::slicingPresentation;
     OpenWithAssociatedProgram(HelpDocumentPath(appState().ProgramFolder, document), documentOpener());
 }
 

@@ -88,11 +88,4 @@ void ApplyHyperlinkEdit(WorkingChart& chart, const HyperlinkEdit& edit) {
     chart.blnUserHyperlinkRelative = !edit.absolute;
 }
 
-std::string HelpDocumentPath(const std::string& programFolder, HelpDocument document) {
-    std::string folder = programFolder;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + "Documents/" +
-           (document == HelpDocument::manual ? "Varigram v4 Manual.pdf" : "Dicing & Slicing.pps");
-}
-
 }  // namespace vg

@@ -66,10 +66,4 @@ HyperlinkEdit HyperlinkEditOf(const WorkingChart& chart);
 // Stores a confirmed edit in the chart (the caller records the undo step first).
 void ApplyHyperlinkEdit(WorkingChart& chart, const HyperlinkEdit& edit);
 
-// ---- Help -------------------------------------------------------------------------------
-
-enum class HelpDocument { manual, dicingAndSlicing };
-// The program's folder, "Documents/" and "Varigram v4 Manual.pdf" or "Dicing & Slicing.pps".
-std::string HelpDocumentPath(const std::string& programFolder, HelpDocument document);
-
 }  // namespace vg

@@ -114,12 +114,5 @@ TEST(HyperlinkEdit, RoundTripThroughTheChart) {
     EXPECT_FALSE(c.blnUserHyperlinkRelative);
 }
 
-TEST(HelpDocumentPath, TheProgramsDocumentsFolder) {
-    EXPECT_EQ(HelpDocumentPath("/opt/varigram/bin/", HelpDocument::manual),
-              "/opt/varigram/bin/Documents/Varigram v4 Manual.pdf");
-    EXPECT_EQ(HelpDocumentPath("/opt/varigram/bin", HelpDocument::dicingAndSlicing),
-              "/opt/varigram/bin/Documents/Dicing & Slicing.pps");
-}
-
 }  // namespace
 }  // namespace vg
