@@ -1,6 +1,7 @@
 #include "varigram/app/logic/drawing_startup.h"
 
 #include "varigram/app/logic/program_options.h"
+#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
 
 namespace vg {
@@ -24,6 +25,13 @@ void ApplyDrawingStartupValues(const ProgramOptions& o) {
     drawing.blnPrintFileStats = o.PrintFileStats;
     // The options number the margins from 1 (top, right, bottom, left), the drawing from 0.
     for (Integer i = 0; i <= 3; ++i) drawing.sngPrintMargins[i] = o.MarginsInUse[i + 1];
+}
+
+Integer GridLineFlags() { return drawingStartupValues().intGridLineFlags; }
+
+void SetGridLineFlags(Integer flags) {
+    drawingStartupValues().intGridLineFlags = flags;
+    appState().options.PrintGridNew = flags;
 }
 
 void ResetPrintPageState() {

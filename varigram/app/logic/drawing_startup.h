@@ -25,6 +25,11 @@ PrintPageState& printPageState();
 // Copies the options that start-up read into the drawing's start-up values and print options.
 void ApplyDrawingStartupValues(const ProgramOptions& options);
 
+// The grid lines of chart pictures (bit 1 horizontal, bit 2 vertical), one program-wide value:
+// the drawing reads it and the main window's exit keeps it for the next run.
+Integer GridLineFlags();
+void SetGridLineFlags(Integer flags);
+
 // The state every run starts with: no turned font selected and the print pages reset.
 void ResetPrintPageState();
 
