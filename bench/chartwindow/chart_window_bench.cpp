@@ -45,6 +45,7 @@ public:
     void Setup(bool) override {}
     void SortCharts() override {}
     void DoNow(const std::string&) override {}
+    std::vector<QString> SplitMenuCaptions() const override { return {}; }
     void LeaveWorkForReturn(const std::string&) override {}
     ChartTabStrip strip;
 };

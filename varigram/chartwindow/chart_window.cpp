@@ -1,5 +1,7 @@
 #include "varigram/chartwindow/chart_window.h"
 
+#include <QAction>
+
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/chartwindow/chart_window_host.h"
@@ -17,6 +19,14 @@ public:
     void Setup(bool keepGridPosition) override { main_.Setup(keepGridPosition); }
     void SortCharts() override { main_.sortcharts(); }
     void DoNow(const std::string& word) override { main_.DoNow(word); }
+    std::vector<QString> SplitMenuCaptions() const override {
+        std::vector<QString> captions;
+        for (int i = 0;; ++i) {
+            const QAction* item = main_.findChild<QAction*>(QStringLiteral("mnusplits_%1").arg(i));
+            if (item == nullptr) return captions;
+            captions.push_back(item->text());
+        }
+    }
     void LeaveWorkForReturn(const std::string& word) override {
         main_.LeaveWorkForReturn(QString::fromStdString(word));
     }

@@ -1,9 +1,10 @@
 // What the chart window asks of the main window: its caption, its chart tabs, the switch to
-// another chart, its set-up and tab sorting, and its deferred commands.
+// another chart, its set-up and tab sorting, its split menu's captions and its deferred commands.
 #pragma once
 
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace vg {
 
@@ -24,6 +25,8 @@ public:
     virtual void SortCharts() = 0;
     // Posts a deferred command to the main window ("OnReShowEventFromfrmgraph").
     virtual void DoNow(const std::string& word) = 0;
+    // The captions of the main window's split menu, one per split kind in its order.
+    virtual std::vector<QString> SplitMenuCaptions() const = 0;
     // Leaves work for the main window's return from the chart window: "setup" (its set-up, after
     // a change of what its menus, labels and grid show) or "drilldown".
     virtual void LeaveWorkForReturn(const std::string& word) = 0;

@@ -47,6 +47,9 @@ struct ChartWindowServices {
     ChartPrintJob* printJob = nullptr;
     // Where the Help documents and the hyperlink are opened; none: the desktop's opener.
     DocumentOpener openDocument;
+    // The seconds of a clock that only goes forward, which a drag on the chart measures its
+    // age by; none: the system's monotonic clock.
+    std::function<double()> clockSeconds;
 };
 
 ChartWindowServices& chartWindowServices();

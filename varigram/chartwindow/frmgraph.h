@@ -6,17 +6,22 @@
 // The window is split by feature: frmgraph_lifecycle.cpp (controls, load, activation, layout,
 // unload, keys), frmgraph_redraw.cpp (dograph), frmgraph_navigation.cpp (the buttons, tabs and
 // options under the chart), frmgraph_setup.cpp (the screen set-up and the tab copy),
-// frmgraph_menus.cpp (the menu bar, Help and the hyperlink) and frmgraph_copyprint.cpp.
+// frmgraph_menus.cpp (the menu bar, Help and the hyperlink), frmgraph_view_menu.cpp,
+// frmgraph_copyprint.cpp, frmgraph_chart_texts.cpp (the context menu's split, text and graph-text
+// commands) and frmgraph_dragging.cpp (a graph text dragged onto the chart).
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointF>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/chartwindow/logic/graph_text_drag.h"
 #include "varigram/chartwindow/logic/navigation.h"
 #include "varigram/chartwindow/logic/screen_setup.h"
 
@@ -39,6 +44,7 @@ class ChartWindowHost;
 class QtChartWindowDialogs;
 struct ChangeChartCaption;
 struct MenuItemState;
+struct PercentageOption;
 
 class FrmGraph : public QMainWindow {
     Q_OBJECT
@@ -57,6 +63,17 @@ public:
     void SetUpScreenPerChart();
     void CopyTabsTofrmGraph();
     void HyperLinkButton_ShowOrHide();
+
+    // ---- The context menu's commands at the place of its click ----
+    // The context menu hands them the place (the tags of mnuRightClick and of mnuComment,
+    // "x,y;region") before it pops up, and prepares the split submenu for the clicked point. Its
+    // items mnuSplit, mnuText, mnuTitleBox, mnuGraphTextWithLine and mnuComment are children
+    // of the window, placed into the context menu by their names.
+    void setRightClickTag(const std::string& tag) { mnuRightClickTag_ = tag; }
+    void setCommentTag(const std::string& tag) { mnuCommentTag_ = tag; }
+    void SetUpSplitListMenu(Integer point);
+    // A graph text is being dragged onto the chart.
+    bool draggingText() const { return textDrag_.has_value(); }
 
     // ---- State, for the owner and for tests ----
     // A drawing, a layout or a modal dialog of a command runs: redraws are refused meanwhile.
@@ -146,6 +163,25 @@ private:
     void mnuViewShowHyperLinkButtonClick();
     void editHyperlink();
     void openHelpDocument(int which);
+    // frmgraph_view_menu.cpp
+    void buildViewMenu();
+    void viewMenuOpened();
+    void viewOptionChanged();
+    void mnuViewBackGroundOtherClick();
+    void askPercentage(const PercentageOption& option);
+    // frmgraph_chart_texts.cpp
+    void buildChartTextItems();
+    void mnuSplitListClick(int index);
+    void mnuGraphTextWithLineClick();
+    void mnuCommentToGraphTextClick();
+    void mnuTextClick();
+    void mnuTitleBoxClick();
+    // frmgraph_dragging.cpp
+    void startTextDrag(const DraggedGraphText& dragged, const GraphTextFont& font, const OutlineRect& outline);
+    bool followTextDrag(QObject* watched, QEvent* event);
+    void textDragOver(QPointF position);
+    void textDragDrop(QPointF position);
+    void CancelDragText();
     // frmgraph_copyprint.cpp
     void mnutopcopyOpened();
     void mnucopyClick();
@@ -190,6 +226,9 @@ private:
     QTimer* timStopDragging_ = nullptr;
     QTimer* resizeSettle_ = nullptr;
     QAction* mnuusesized_ = nullptr;
+    QMenu* mnuSplit_ = nullptr;
+    QMenu* mnuComment_ = nullptr;
+    QLabel* lbldragtext_ = nullptr;
     QMenu* mnuControlLimits_ = nullptr;
     // The input box and report window the menu commands ask for, while the window is loaded.
     std::unique_ptr<QtChartWindowDialogs> dialogs_;
@@ -212,6 +251,20 @@ private:
     bool unloaded_ = false;
     bool menuCommandRunning_ = false;
     int drawingsMade_ = 0;
+    // The tags of mnuRightClick and mnuComment: where the context menu was opened.
+    std::string mnuRightClickTag_;
+    std::string mnuCommentTag_;
+    // The graph-text command runs for a point's comment (the tag "comment" of its item).
+    bool graphTextForComment_ = false;
+    // The graph text being dragged, and when its drag started.
+    struct TextDrag {
+        DraggedGraphText dragged;
+        GraphTextFont font;
+        Single width = 0;
+        Single height = 0;
+        double startSeconds = 0;
+    };
+    std::optional<TextDrag> textDrag_;
 };
 
 }  // namespace vg

@@ -85,6 +85,7 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();
     buildMenus();
+    buildChartTextItems();
     connectNavigation();
     // The window sees the keys before its controls do.
     qApp->installEventFilter(this);
@@ -93,6 +94,7 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
 
 FrmGraph::~FrmGraph() {
     qApp->removeEventFilter(this);
+    if (textDrag_) CancelDragText();
     removeDialogs();
 }
 
@@ -384,6 +386,7 @@ void FrmGraph::FormUnload() {
     if (unloaded_) return;
     unloaded_ = true;
     resizeSettle_->stop();
+    if (textDrag_) CancelDragText();
     ResumeNext steps;
     steps.step([&] {
         PlacedMainWindow placed(*this, "frmgraph");
@@ -404,6 +407,7 @@ void FrmGraph::FormUnload() {
 // ---- Keys ----------------------------------------------------------------------------
 
 bool FrmGraph::eventFilter(QObject* watched, QEvent* event) {
+    if (textDrag_ && followTextDrag(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < kPartitionButtons; ++i)
             if (watched == lblpart_[std::size_t(i)]) lblpartClick(i);

@@ -161,18 +161,7 @@ void FrmGraph::buildMenus() {
     buildControlLimitsMenu();
     buildStatisticsMenu();
 
-    // The View menu's toggles come with their part; the views of several charts with theirs.
-    QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
-    addItem(view, "mnuViewRefresh", QStringLiteral("Refresh"))->setShortcut(QKeySequence(Qt::Key_F5));
-    addItem(view, "mnuViewMultipleCharts", QStringLiteral("Show Multiple &Charts"))
-        ->setShortcut(QKeySequence(Qt::Key_F9));
-    addItem(view, "mnuViewSuperimoseCharts", QStringLiteral("S&uperimpose Charts"))
-        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
-    view->addSeparator()->setObjectName(QStringLiteral("mnuViewDash6"));
-    QAction* hyperlink =
-        addItem(view, "mnuViewShowHyperLinkButton", QStringLiteral("Show or Edit H&yperlink Button ..."), true);
-    connect(hyperlink, &QAction::triggered, this,
-            [this] { runMenuCommand([this] { mnuViewShowHyperLinkButtonClick(); }); });
+    buildViewMenu();
     connect(cmdHyperLink_, &QPushButton::clicked, this, [this] { cmdHyperLinkClick(); });
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("&Help"));

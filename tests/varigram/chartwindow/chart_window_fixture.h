@@ -55,6 +55,14 @@ public:
     void Setup(bool) override { ++setups; }
     void SortCharts() override { ++sorts; }
     void DoNow(const std::string& word) override { deferred.push_back(word); }
+    std::vector<QString> SplitMenuCaptions() const override {
+        return {QStringLiteral("&Split"),
+                QStringLiteral("&Manual Limits"),
+                QStringLiteral("&Run Split - Centre Line Only"),
+                QStringLiteral("&No Limits"),
+                QStringLiteral("&Extra Values - Fixed Limits"),
+                QStringLiteral("&Trend")};
+    }
     void LeaveWorkForReturn(const std::string& word) override { work = word; }
 
     QString caption = QStringLiteral("Line 4.vgc - Varigram");

@@ -56,11 +56,11 @@ std::optional<DraggedGraphText> ParseDragTextTag(const std::string& tag) {
     return dragged;
 }
 
-TextExtent MeasureGraphText(const std::string& text, const std::function<Single(const std::string&)>& lineWidth,
-                            Single lineHeight) {
+GraphTextExtent MeasureGraphText(const std::string& text, const std::function<Single(const std::string&)>& lineWidth,
+                                 Single lineHeight) {
     std::string rest = text;
     if (rest.empty() || rest.back() != kGraphTextLineBreak) rest += kGraphTextLineBreak;
-    TextExtent extent;
+    GraphTextExtent extent;
     std::size_t start = 0;
     while (start < rest.size()) {
         const std::size_t end = rest.find(kGraphTextLineBreak, start);

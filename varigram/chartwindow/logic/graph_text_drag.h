@@ -33,13 +33,13 @@ std::optional<DraggedGraphText> ParseDragTextTag(const std::string& tag);
 
 // The size of a text of several lines: the widest line and the lines' heights added up (an
 // empty line counts one line height; a closing line break adds no line).
-struct TextExtent {
+struct GraphTextExtent {
     Single width = 0;
     Single height = 0;
     int lines = 0;
 };
-TextExtent MeasureGraphText(const std::string& text, const std::function<Single(const std::string&)>& lineWidth,
-                            Single lineHeight);
+GraphTextExtent MeasureGraphText(const std::string& text, const std::function<Single(const std::string&)>& lineWidth,
+                                 Single lineHeight);
 
 struct OutlineRect {
     Single left = 0;

@@ -170,7 +170,7 @@ TEST(MeasureGraphText, LinesAtTheStoredLineBreaks) {
                   3, 12},
                  {"", 1, 0}};
     for (const Case& c : cases) {
-        const TextExtent e = MeasureGraphText(c.text, width, 14);
+        const GraphTextExtent e = MeasureGraphText(c.text, width, 14);
         EXPECT_EQ(e.lines, c.lines) << c.text;
         EXPECT_FLOAT_EQ(e.height, 14 * c.lines) << c.text;
         EXPECT_FLOAT_EQ(e.width, c.width) << c.text;
