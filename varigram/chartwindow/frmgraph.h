@@ -44,6 +44,7 @@ class ChartWindowHost;
 class QtChartWindowDialogs;
 struct ChangeChartCaption;
 struct MenuItemState;
+struct ContextMenuPlace;
 struct PercentageOption;
 
 class FrmGraph : public QMainWindow {
@@ -66,9 +67,9 @@ public:
 
     // ---- The context menu's commands at the place of its click ----
     // The context menu hands them the place (the tags of mnuRightClick and of mnuComment,
-    // "x,y;region") before it pops up, and prepares the split submenu for the clicked point. Its
-    // items mnuSplit, mnuText, mnuTitleBox, mnuGraphTextWithLine and mnuComment are children
-    // of the window, placed into the context menu by their names.
+    // "x,y;region") before it pops up, and prepares the split submenu for the clicked point. The
+    // commands are connected to its items by their names: mnuSplit (whose six kinds are filled
+    // in here), mnuText, mnuTitleBox, mnuGraphTextWithLine and mnuCommentToGraphText.
     void setRightClickTag(const std::string& tag) { mnuRightClickTag_ = tag; }
     void setCommentTag(const std::string& tag) { mnuCommentTag_ = tag; }
     void SetUpSplitListMenu(Integer point);
@@ -171,9 +172,12 @@ private:
     void askPercentage(const PercentageOption& option);
     // frmgraph_chart_texts.cpp
     void buildChartTextItems();
+    void setUpChartTextCommands();
     void mnuSplitListClick(int index);
     void mnuGraphTextWithLineClick();
     void mnuCommentToGraphTextClick();
+    // Asks for the text of a graph text with a line to the point at the place, and starts its drag.
+    void addGraphTextWithLine(const ContextMenuPlace& place, bool forComment);
     void mnuTextClick();
     void mnuTitleBoxClick();
     // frmgraph_dragging.cpp
@@ -226,8 +230,6 @@ private:
     QTimer* timStopDragging_ = nullptr;
     QTimer* resizeSettle_ = nullptr;
     QAction* mnuusesized_ = nullptr;
-    QMenu* mnuSplit_ = nullptr;
-    QMenu* mnuComment_ = nullptr;
     QLabel* lbldragtext_ = nullptr;
     QMenu* mnuControlLimits_ = nullptr;
     // The input box and report window the menu commands ask for, while the window is loaded.
@@ -254,8 +256,6 @@ private:
     // The tags of mnuRightClick and mnuComment: where the context menu was opened.
     std::string mnuRightClickTag_;
     std::string mnuCommentTag_;
-    // The graph-text command runs for a point's comment (the tag "comment" of its item).
-    bool graphTextForComment_ = false;
     // The graph text being dragged, and when its drag started.
     struct TextDrag {
         DraggedGraphText dragged;

@@ -75,45 +75,52 @@ GraphTextExtent measure(const std::string& text, const GraphTextFont& font) {
 
 }  // namespace
 
+// The context menu's items whose commands are here, as children of the window, until the
+// context menu that offers them by their names is built.
 void FrmGraph::buildChartTextItems() {
     const auto action = [this](const char* name, const QString& caption) {
         auto* item = new QAction(caption, this);
         item->setObjectName(QLatin1String(name));
         return item;
     };
+    auto* split = new QMenu(QStringLiteral("S&plit"), this);
+    split->setObjectName(QStringLiteral("mnuSplit"));
+    split->menuAction()->setObjectName(QStringLiteral("mnuSplit"));
+    action("mnuText", QStringLiteral("&Text ..."));
+    action("mnuTitleBox", QStringLiteral("Title &Box"))->setCheckable(true);
+    action("mnuGraphTextWithLine", QStringLiteral("Add &Graph Text with line to Point Shown"));
+    // The comments list's entries show a comment in the comment box, which comes with it.
+    auto* comment = new QMenu(QStringLiteral("Co&mments"), this);
+    comment->setObjectName(QStringLiteral("mnuComment"));
+    comment->menuAction()->setObjectName(QStringLiteral("mnuComment"));
+    connect(comment, &QMenu::aboutToShow, this, [] { SetBusyAll(); });
+    comment->addAction(QStringLiteral("Place Comment as &GraphText on Chart ..."))
+        ->setObjectName(QStringLiteral("mnuCommentToGraphText"));
+}
 
-    mnuSplit_ = new QMenu(QStringLiteral("S&plit"), this);
-    mnuSplit_->setObjectName(QStringLiteral("mnuSplit"));
-    mnuSplit_->menuAction()->setObjectName(QStringLiteral("mnuSplit"));
-    // The kinds take the captions of the main window's split menu; manual limits are never
-    // offered here.
+// Fills the split submenu, connects the commands to the context menu's items and makes the
+// outline that a dragged graph text shows.
+void FrmGraph::setUpChartTextCommands() {
+    // The split kinds take the captions of the main window's split menu; manual limits are
+    // never offered here.
+    auto* split = findChild<QMenu*>(QStringLiteral("mnuSplit"));
     const std::vector<QString> captions = host_.SplitMenuCaptions();
     for (int i = 0; i < kSplitListItems; ++i) {
         const QString caption = std::size_t(i) < captions.size() ? captions[std::size_t(i)] : QStringLiteral("Split");
-        QAction* item = mnuSplit_->addAction(caption);
-        item->setObjectName(splitItemName(i));
-        item->setCheckable(true);
-        item->setVisible(i != kSplitListManualLimits);
-        connect(item, &QAction::triggered, this, [this, i] { runMenuCommand([this, i] { mnuSplitListClick(i); }); });
+        QAction* entry = split->addAction(caption);
+        entry->setObjectName(splitItemName(i));
+        entry->setCheckable(true);
+        entry->setVisible(i != kSplitListManualLimits);
+        connect(entry, &QAction::triggered, this, [this, i] { runMenuCommand([this, i] { mnuSplitListClick(i); }); });
     }
-
-    QAction* text = action("mnuText", QStringLiteral("&Text ..."));
-    connect(text, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuTextClick(); }); });
-    QAction* titleBox = action("mnuTitleBox", QStringLiteral("Title &Box"));
-    titleBox->setCheckable(true);
-    connect(titleBox, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuTitleBoxClick(); }); });
-    QAction* graphText = action("mnuGraphTextWithLine", QStringLiteral("Add &Graph Text with line to Point Shown"));
-    connect(graphText, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuGraphTextWithLineClick(); }); });
-
-    // The comments list's entries show a comment in the comment box, which comes with it.
-    mnuComment_ = new QMenu(QStringLiteral("Co&mments"), this);
-    mnuComment_->setObjectName(QStringLiteral("mnuComment"));
-    mnuComment_->menuAction()->setObjectName(QStringLiteral("mnuComment"));
-    connect(mnuComment_, &QMenu::aboutToShow, this, [] { SetBusyAll(); });
-    QAction* toGraphText = mnuComment_->addAction(QStringLiteral("Place Comment as &GraphText on Chart ..."));
-    toGraphText->setObjectName(QStringLiteral("mnuCommentToGraphText"));
-    connect(toGraphText, &QAction::triggered, this,
-            [this] { runMenuCommand([this] { mnuCommentToGraphTextClick(); }); });
+    const auto command = [this](const char* name, void (FrmGraph::*handler)()) {
+        connect(item(name), &QAction::triggered, this,
+                [this, handler] { runMenuCommand([this, handler] { (this->*handler)(); }); });
+    };
+    command("mnuText", &FrmGraph::mnuTextClick);
+    command("mnuTitleBox", &FrmGraph::mnuTitleBoxClick);
+    command("mnuGraphTextWithLine", &FrmGraph::mnuGraphTextWithLineClick);
+    command("mnuCommentToGraphText", &FrmGraph::mnuCommentToGraphTextClick);
 
     lbldragtext_ = new QLabel(picbiggraph_);
     lbldragtext_->setObjectName(QStringLiteral("lbldragtext"));
@@ -212,17 +219,18 @@ void FrmGraph::mnuCommentToGraphTextClick() {
     // The outline starts at the height of the point's value when that value is on the scale.
     if (HasPlottedValue(point, part, true, kDrawnScaleBounds, kDrawnScaleBounds) != 0)
         place->y = ValueToY(Single(GetPlottedValue(point, part)), part);
-    mnuRightClickTag_ = FormatContextMenuTag(*place);
-    graphTextForComment_ = true;
-    mnuGraphTextWithLineClick();
+    addGraphTextWithLine(*place, true);
 }
 
 void FrmGraph::mnuGraphTextWithLineClick() {
-    const bool forComment = std::exchange(graphTextForComment_, false);
-    const std::optional<ContextMenuPlace> place = ParseContextMenuTag(mnuRightClickTag_);
-    if (!place || (place->region != kRegionUpperData && place->region != kRegionLowerData)) return;
-    const Integer part = ChartPartOfRegion(place->region);
-    const Integer point = pointAt(*place);
+    if (const std::optional<ContextMenuPlace> place = ParseContextMenuTag(mnuRightClickTag_))
+        addGraphTextWithLine(*place, false);
+}
+
+void FrmGraph::addGraphTextWithLine(const ContextMenuPlace& place, bool forComment) {
+    if (place.region != kRegionUpperData && place.region != kRegionLowerData) return;
+    const Integer part = ChartPartOfRegion(place.region);
+    const Integer point = pointAt(place);
     if (point < 0) return;
     WorkingChart& chart = workingChart();
     if (chart.NumGraphText >= kMostGraphTexts) {
@@ -268,7 +276,7 @@ void FrmGraph::mnuGraphTextWithLineClick() {
         SaveSetting(kMainApplication, "Graphs", "DeleteCommentAfterGraphTextPlaced", checkValue == 1 ? "1" : "0");
 
     const GraphTextExtent extent = measure(text, chosen);
-    const OutlineRect outline = PlaceOutline(place->x, place->y, extent.width, extent.height, StartBand(chart, part));
+    const OutlineRect outline = PlaceOutline(place.x, place.y, extent.width, extent.height, StartBand(chart, part));
     DraggedGraphText dragged;
     dragged.part = part;
     dragged.point = point;

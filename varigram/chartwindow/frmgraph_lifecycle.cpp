@@ -86,6 +86,7 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
     buildControls();
     buildMenus();
     buildChartTextItems();
+    setUpChartTextCommands();
     connectNavigation();
     // The window sees the keys before its controls do.
     qApp->installEventFilter(this);
