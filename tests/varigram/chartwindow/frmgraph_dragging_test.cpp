@@ -272,12 +272,22 @@ TEST_F(DragOnChartTest, TextEditsTheTitleOfItsRegionAndTitleBoxSwitchesTheBox) {
     EXPECT_EQ(workingChart().VAxis[1], "Moving range of weight");
     EXPECT_EQ(undoSteps(), (std::vector<std::string>{"Vertical axis Title (from graph)"}));
 
+    // A label is the one of the point under the pointer, and the main window shows it anew.
+    EXPECT_EQ(main.work, "");
+    rightClickedAt(QPointF(PointIndexToPosition(4), chartGeometry().sngPartBottom[0] + 8), kRegionAxisLabels);
+    queuePresetAnswer(PresetAnswer::enterText("Mon 5"));
+    control<QAction>("mnuText")->trigger();
+    EXPECT_EQ(workingChart().HAxL[4], "Mon 5");
+    EXPECT_EQ(workingChart().HAxL[5], "Day 6");
+    EXPECT_EQ(undoSteps().front(), "Label (from graph)");
+    EXPECT_EQ(main.work, "setup");
+
     const Integer box = workingChart().TitleBox;
     control<QAction>("mnuTitleBox")->trigger();
     EXPECT_NE(workingChart().TitleBox, box);
     control<QAction>("mnuTitleBox")->trigger();
     EXPECT_EQ(workingChart().TitleBox, box);
-    EXPECT_EQ(undoSteps().size(), 3u);
+    EXPECT_EQ(undoSteps().size(), 4u);
     EXPECT_EQ(undoSteps().front(), "Title Box (from graph)");
     EXPECT_EQ(coreState().BusyState, 1);
 }
