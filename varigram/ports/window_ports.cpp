@@ -34,6 +34,14 @@ int HeadlessWindows::ShowErrorBox(const std::string& text, bool, int defaultButt
     return defaultButton;
 }
 
+int MessagePort::ShowMessageWindow(const MessageWindowBox& box) {
+    const int icons[] = {0, kBoxExclamation, kBoxInformation, kBoxQuestion, kBoxCritical};
+    const int icon = box.image >= 0 && box.image <= 4 ? icons[box.image] : 0;
+    const int answer = ShowMessage(box.prompt, kBoxOk + icon, box.title);
+    const int buttons = box.captions.empty() ? 1 : static_cast<int>(box.captions.size());
+    return answer >= 1 && answer <= buttons ? answer : box.closeAnswer;
+}
+
 bool HeadlessWindows::SetMainWindowBusy(bool busy) {
     const bool was = mainWindowBusy_;
     mainWindowBusy_ = busy;

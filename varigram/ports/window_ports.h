@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/basic_types.h"
 
@@ -27,6 +28,17 @@ inline constexpr int kAnswerCancel = 2;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
+// A box of the program's message window with buttons of its own captions.
+struct MessageWindowBox {
+    std::string prompt;
+    std::string title;
+    int image = 0;                      // 0 none, 1 exclamation, 2 information, 3 question, 4 stop
+    std::vector<std::string> captions;  // the buttons, answered 1 to n; none: OK alone
+    int defaultButton = 1;
+    int closeAnswer = 1;           // the answer of a box closed from its title bar or left unanswered
+    std::string dontShowAgainKey;  // the settings key of a remembered answer; empty: no tick
+};
+
 // Messages and questions.
 class MessagePort {
 public:
@@ -45,6 +57,10 @@ public:
         (void)timeoutAnswer;
         return ShowMessage(prompt, buttons, title);
     }
+    // The message window with the box's buttons; the number of the button pressed. Windows
+    // without such a window show the prompt as ShowMessage does, and an answer that is no
+    // button's number counts as the box's close answer.
+    virtual int ShowMessageWindow(const MessageWindowBox& box);
     virtual void Beep() = 0;
 };
 

@@ -75,14 +75,14 @@ std::string imageLine(const std::string& jpegPath, const std::string& mapName) {
            "' >";
 }
 
-void reportPageNotWritten(const std::string& pagePath, const BasicError& e) {
+}  // namespace
+
+void ReportPageNotWritten(const std::string& pagePath, const BasicError& e) {
     const std::string prompt = std::string("An error occured making html file:") + kCrLf + pagePath + kCrLf + kCrLf +
                                std::to_string(e.number()) + ": " + e.description();
     windows().messages.ShowTimedMessage(prompt, kBoxOk + kBoxExclamation, "Error Making Web Page Files", kAnswerOk,
                                         kErrorBoxMilliseconds, kAnswerCancel);
 }
-
-}  // namespace
 
 WebPageContent WebPageContentFor(const WorkingChart& chart, const std::string& imageList, const std::string& pagePath,
                                  const std::string& mapText) {
@@ -152,10 +152,10 @@ void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::s
             WebPageContentFor(workingChart(), strFileNamesToBeAddedWithMapNames, pagePath, strImageMapsReferences);
         ReplaceChartFile(pagePath, WebPageText(page));
     } catch (const BasicError& e) {
-        reportPageNotWritten(pagePath, e);
+        ReportPageNotWritten(pagePath, e);
         blnError = true;
     } catch (const std::exception& e) {
-        reportPageNotWritten(pagePath, BasicError(errnum::kDeviceIoError, e.what()));
+        ReportPageNotWritten(pagePath, BasicError(errnum::kDeviceIoError, e.what()));
         blnError = true;
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "runtime/errors.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -44,6 +45,10 @@ std::string WebPageText(const WebPageContent& page);
 // The page path with its file name lower case and without blanks when
 // "RemoveSpacesLowercaseFilenames" is set.
 std::string WebPageFilePath(const std::string& strFileNameWithHTM);
+
+// The error box of a page that could not be written ("Error Making Web Page Files"), which
+// closes itself after 65535 milliseconds.
+void ReportPageNotWritten(const std::string& pagePath, const BasicError& error);
 
 // Writes the page of the working chart. The file is written whole or not at all (through a
 // temporary file and a rename), so a reader never sees half a page. blnError is cleared at the

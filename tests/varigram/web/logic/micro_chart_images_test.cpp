@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <set>
-
 #include "platform/graphics/logic/recording_target.h"
-#include "runtime/errors.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
+#include "tests/varigram/web/logic/recording_picture.h"
 #include "tests/varigram/web/logic/web_fixture.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"
@@ -17,34 +14,6 @@
 
 namespace vg::testing {
 namespace {
-
-struct PreparedPicture {
-    Long width, height, background;
-};
-struct ExportedPicture {
-    std::string path;
-    Long quality;
-    Long width;
-};
-
-// Records every picture prepared and written; the paths in failing are refused.
-class RecordingPicture : public WebPicture {
-public:
-    DrawingTarget& Prepare(Long width, Long height, Long background) override {
-        prepared.push_back({width, height, background});
-        target = std::make_unique<RecordingTarget>(width, height);
-        target->SetScaleMode(kScalePixels);
-        return *target;
-    }
-    void ExportJpeg(const std::string& path, Long quality) override {
-        if (failing.count(path)) raiseError(errnum::kPathFileAccessError);
-        exported.push_back({path, quality, prepared.back().width});
-    }
-    std::vector<PreparedPicture> prepared;
-    std::vector<ExportedPicture> exported;
-    std::set<std::string> failing;
-    std::unique_ptr<RecordingTarget> target;
-};
 
 struct DrawnMicroChart {
     bool doubleSize;

@@ -1,0 +1,145 @@
+// The parts the web output is made of: size names and font factors, the script page's escaping,
+// the making of folders, point tips and where the stand-in puts the points.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/graphics/logic/recording_target.h"
+#include "tests/varigram/drawing/chart_to_draw.h"
+#include "tests/varigram/web/logic/web_fixture.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/draw_chart.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/web/logic/redirect_page.h"
+#include "varigram/web/logic/web_image_maps.h"
+#include "varigram/web/logic/web_location.h"
+#include "varigram/web/logic/web_sizes.h"
+
+namespace vg::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WebOutputPartsTest : public WebTest {};
+
+TEST(WebSizes, NumbersOfNamesAreDigitsWithDecimalsOnlyWhenThereAreAny) {
+    EXPECT_EQ(PlainNumberText(800), "800");
+    EXPECT_EQ(PlainNumberText(1366.5f), "1366.5");
+    EXPECT_EQ(PlainNumberText(0.5f), "0.5");
+    EXPECT_EQ(ScreenSizeText({1024, 768, 0, 0}), "1024x768");
+}
+
+TEST(WebSizes, FontsFollowTheDefaultSizeAsTheOptionsAsk) {
+    WebSizePlan plan;
+    plan.screenMode = false;
+    plan.sizes = {{800, 600, 400, 300}, {1024, 768, 800, 600}, {1280, 1024, 1600, 1500}};
+    plan.defaultIndex = 1;
+    EXPECT_FLOAT_EQ(WebFontScale(plan, 0), 0.5f);
+    EXPECT_FLOAT_EQ(WebFontScale(plan, 1), 1);
+    EXPECT_FLOAT_EQ(WebFontScale(plan, 2), 1) << "enlarging is off by default";
+    plan.enlargeFont = true;
+    EXPECT_FLOAT_EQ(WebFontScale(plan, 2), 2) << "the smaller of the two ratios";
+    plan.reduceFont = false;
+    EXPECT_FLOAT_EQ(WebFontScale(plan, 0), 1);
+    plan.defaultIndex = -1;
+    EXPECT_FLOAT_EQ(WebFontScale(plan, 2), 1) << "no default size, no factor";
+    EXPECT_EQ(SizeNameBase("/w/Line1", plan, 1), "/w/Line1_1024x768");
+}
+
+TEST_F(WebOutputPartsTest, TheTablesSizesAreRoundedHalvesToEvenAndTheScriptTakesTheDefaultAway) {
+    WebBuilderSettings s;
+    s.UseScreenResolutionTRUE_UseSetDimensionsFALSE = false;
+    s.DimensionsList[0] = {800, 600, 754.5f, 412.5f};
+    s.DimensionsList[1] = {1024, 768, 979, 581};
+    s.DimensionsDefaultIndex = 1;
+    WebSizePlan plan = PlanWebSizes(s, {});
+    ASSERT_EQ(plan.sizes.size(), 2u);
+    EXPECT_EQ(plan.sizes[0].imageWidth, 754);
+    EXPECT_EQ(plan.sizes[0].imageHeight, 412);
+    EXPECT_EQ(plan.defaultIndex, 1);
+    EXPECT_TRUE(plan.buttonsAllowed);
+    EXPECT_FALSE(plan.redirectPage);
+    setting("Jpeg", "AutoDetectScreenDimension", "1");
+    setting("Jpeg", "HideResizingButtons", "1");
+    plan = PlanWebSizes(s, {});
+    EXPECT_TRUE(plan.redirectPage);
+    EXPECT_EQ(plan.defaultIndex, -1);
+    EXPECT_FALSE(plan.buttonsAllowed);
+}
+
+TEST(RedirectPage, ANameCanNeverEndTheStringOrTheScript) {
+    EXPECT_EQ(JavaScriptLinkText("Line1_800x600.htm"), "Line1_800x600.htm");
+    EXPECT_EQ(JavaScriptLinkText("a\";alert(1);//.htm"), "a\\u0022;alert(1);//.htm");
+    EXPECT_EQ(JavaScriptLinkText("x</script><script>y.htm"), "x\\u003C/script\\u003E\\u003Cscript\\u003Ey.htm");
+    EXPECT_EQ(JavaScriptLinkText("back\\slash 'q'.htm"), "back\\u005Cslash \\u0027q\\u0027.htm");
+    EXPECT_EQ(JavaScriptLinkText("Sch\xC3\xA4"
+                                 "fer #1 ?.htm"),
+              "Sch\\u00E4fer %231 %3F.htm");
+    EXPECT_EQ(JavaScriptLinkText("\xF0\x9F\x93\x88.htm"), "\\uD83D\\uDCC8.htm");
+}
+
+TEST_F(WebOutputPartsTest, MissingFoldersAreMadeOutermostFirst) {
+    const std::string deep = inFolder("a/b b/c/");
+    EXPECT_TRUE(CheckFoldersExistAndCreateIfNeeded(deep));
+    EXPECT_TRUE(fs::is_directory(inFolder("a/b b/c")));
+    EXPECT_TRUE(CheckFoldersExistAndCreateIfNeeded(deep)) << "an existing folder is left as it is";
+    EXPECT_TRUE(windows.boxes.empty());
+}
+
+TEST_F(WebOutputPartsTest, AFolderThatCannotBeMadeIsReported) {
+    writeFile(inFolder("file"), "x");
+    EXPECT_FALSE(CheckFoldersExistAndCreateIfNeeded(inFolder("file/sub")));
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    // A file stands where the first missing folder would go.
+    EXPECT_EQ(windows.boxes[0].prompt.rfind("Error creating path:\r\n\r\n" + inFolder("file") + "\r\n\r\n58: ", 0), 0u)
+        << windows.boxes[0].prompt;
+    EXPECT_NE(windows.boxes[0].prompt.find("(Check that the drive and containing folder exists"), std::string::npos);
+    windows.boxes.clear();
+    EXPECT_FALSE(CheckFoldersExistAndCreateIfNeeded("nowhere/at/all"));
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(windows.boxes[0].prompt, "Unable to create folder:\r\nnowhere/at/all");
+}
+
+TEST_F(WebOutputPartsTest, APointsTipGivesItsLabelValueAndLimits) {
+    WorkingChart& c = workingChart();
+    c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6}, "Day ", "Line");
+    c.XDataI[2] = 1;  // questioned
+    c.PointStatsblnUclVisible(0, 0) = false;
+    const std::string tip = WebPointInfoText(2, 0);
+    EXPECT_EQ(tip.rfind("Label=Day 3  Plotted Value=?4  UCL=", 0), 0u) << tip;
+    EXPECT_NE(tip.find("  Centre="), std::string::npos);
+    EXPECT_NE(tip.find("  LCL="), std::string::npos);
+    EXPECT_NE(WebPointInfoText(0, 0).find("  UCL=n/a  Centre="), std::string::npos);
+    c.XDataI[3] = 0;
+    EXPECT_EQ(WebPointInfoText(3, 0).find("Plotted Value"), std::string::npos) << "no value, no value text";
+    EXPECT_EQ(WebPointInfoText(5, 0), "");
+    EXPECT_EQ(WebPointInfoText(-1, 0), "");
+    c.Comments[1] = "Valve \"B\" changed";
+    EXPECT_NE(PointTipText(1, 0, true).find("\r\nComment:\r\nValve 'B' changed"), std::string::npos);
+    EXPECT_EQ(PointTipText(1, 0, false), WebPointInfoText(1, 0));
+}
+
+TEST_F(WebOutputPartsTest, TheStandInPutsEachShownPointAtItsPlaceInTheLayout) {
+    WorkingChart& c = workingChart();
+    c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6}, "Day ", "Line");
+    EXPECT_FALSE(HotSpotsFromChartLayout(0, 0).exists) << "nothing drawn yet";
+    RecordingTarget target(640, 480);
+    target.SetScaleMode(kScalePixels);
+    Integer first = 0, last = -1;
+    DrawChart(target, first, last, DrawChartRequest{});
+    const PointHotSpots spots = HotSpotsFromChartLayout(0, 0);
+    ASSERT_TRUE(spots.exists);
+    ASSERT_EQ(spots.parts[0].size(), 5u);
+    EXPECT_TRUE(spots.parts[1][0] == std::nullopt) << "the range part was not drawn";
+    for (Integer i = 0; i < 5; ++i) {
+        ASSERT_TRUE(spots.parts[0][std::size_t(i)].has_value()) << i;
+        EXPECT_FLOAT_EQ(float(spots.parts[0][std::size_t(i)]->x), PointIndexToPosition(i));
+        EXPECT_FLOAT_EQ(float(spots.parts[0][std::size_t(i)]->y), ValueToY(c.XData[i], 0));
+        EXPECT_GT(spots.parts[0][std::size_t(i)]->width, 0);
+    }
+    EXPECT_LT(spots.parts[0][3]->y, spots.parts[0][2]->y) << "8 stands above 4";
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,163 @@
+// Image maps: the point tips come from the working chart, every text in them escaped for the
+// page, since labels and comments can come from outside data.
+#include "varigram/web/logic/web_image_maps.h"
+
+#include <cmath>
+#include <utility>
+
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "runtime/strings.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/plotted_values.h"
+#include "varigram/model/number_formats.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/web/logic/html_text.h"
+
+namespace vg {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+HotSpotSource& installedSource() {
+    static HotSpotSource source;
+    return source;
+}
+
+Integer lastPointOf(const WorkingChart& c) { return c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal; }
+
+std::string limitText(const BoundedArray2<bool>& shown, const BoundedArray2<Single>& values, Integer point,
+                      Integer part) {
+    if (!shown.contains(point, part) || !shown(point, part) || !values.contains(point, part)) return "n/a";
+    return FormatNumberForDisplay(kGeneralNumberFormat, values(point, part), false);
+}
+
+std::string coordinate(double value) { return std::to_string(CLng(value)); }
+
+std::string areaStart(double x1, double y1, double x2, double y2) {
+    return "<area shape ='rect' coords ='" + coordinate(x1) + "," + coordinate(y1) + "," + coordinate(x2) + "," +
+           coordinate(y2) + "'";
+}
+
+// A button of 21 by 21 pixels: a raised grey face with a magnifying glass, and a plus or a minus
+// in its lens.
+Picture buttonPicture(bool enlarge) {
+    constexpr Long kSize = 21;
+    const Long face = RGBColour(224, 224, 224), light = kWhite, shadow = RGBColour(128, 128, 128),
+               frame = RGBColour(64, 64, 64), glyph = RGBColour(0, 0, 128);
+    Picture p(kSize, kSize, face);
+    for (Long i = 0; i < kSize; ++i) {
+        p.set(i, 0, light);
+        p.set(0, i, light);
+        p.set(i, kSize - 2, shadow);
+        p.set(kSize - 2, i, shadow);
+        p.set(i, kSize - 1, frame);
+        p.set(kSize - 1, i, frame);
+    }
+    const double cx = 8.5, cy = 8.5;
+    for (Long y = 2; y < kSize - 2; ++y)
+        for (Long x = 2; x < kSize - 2; ++x) {
+            const double d = std::hypot(x - cx, y - cy);
+            if (d >= 4.6 && d <= 6.0) p.set(x, y, glyph);
+        }
+    for (Long i = 0; i < 5; ++i) {
+        p.set(13 + i, 13 + i, glyph);
+        p.set(14 + i, 13 + i, glyph);
+        p.set(13 + i, 14 + i, glyph);
+    }
+    for (Long i = 6; i <= 11; ++i) p.set(i, 8, glyph), p.set(i, 9, glyph);
+    if (enlarge)
+        for (Long i = 6; i <= 11; ++i) p.set(8, i, glyph), p.set(9, i, glyph);
+    return p;
+}
+
+}  // namespace
+
+void setHotSpotSource(HotSpotSource source) { installedSource() = std::move(source); }
+
+PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
+    if (const HotSpotSource& source = installedSource()) return source(firstPart, lastPart);
+    return HotSpotsFromChartLayout(firstPart, lastPart);
+}
+
+PointHotSpots HotSpotsFromChartLayout(Integer firstPart, Integer lastPart) {
+    PointHotSpots spots;
+    const ChartGeometry& g = chartGeometry();
+    const WorkingChart& c = workingChart();
+    if (!g.blnGeometryReady) return spots;
+    spots.exists = true;
+    const Integer last = lastPointOf(c);
+    for (auto& part : spots.parts) part.assign(static_cast<std::size_t>(std::max<Integer>(last, -1) + 1), std::nullopt);
+    const double size = 2.0 * g.intHalfCharWidth;
+    for (Integer part = std::max<Integer>(firstPart, 0); part <= std::min<Integer>(lastPart, 1); ++part) {
+        for (Integer i = std::max<Integer>(g.intFirstPointShown, 0); i <= std::min(g.intLastPointShown, last); ++i) {
+            ResumeNext point;
+            point.step([&] {
+                if (HasPlottedValue(i, part, true, kDrawnScaleBounds, kDrawnScaleBounds) == 0) return;
+                const double y = ValueToY(static_cast<Single>(GetPlottedValue(i, part)), part);
+                spots.parts[part][static_cast<std::size_t>(i)] = PointHotSpot{PointIndexToPosition(i), y, size, size};
+            });
+        }
+    }
+    return spots;
+}
+
+std::string WebPointInfoText(Integer point, Integer part) {
+    const WorkingChart& c = workingChart();
+    if (point < 0 || point > lastPointOf(c)) return {};
+    std::string text = "Label=" + (c.HAxL.contains(point) ? c.HAxL[point] : std::string());
+    const Integer flag = HasPlottedValue(point, part, false, kDrawnScaleBounds, kDrawnScaleBounds);
+    if (flag != 0) {
+        text += "  Plotted Value=";
+        if (flag == 1) text += "?";
+        ResumeNext value;
+        value.step([&] { text += CStr(static_cast<Single>(GetPlottedValue(point, part))); });
+    }
+    text += "  UCL=" + limitText(c.PointStatsblnUclVisible, c.PointStatsUcl, point, part);
+    text += "  Centre=" + limitText(c.PointStatsblnCentreVisible, c.PointStatsCentre, point, part);
+    text += "  LCL=" + limitText(c.PointStatsblnLclVisible, c.PointStatsLcl, point, part);
+    return Replace(text, "\"", "'");
+}
+
+std::string PointTipText(Integer point, Integer part, bool addComment) {
+    std::string tip = WebPointInfoText(point, part);
+    const WorkingChart& c = workingChart();
+    if (addComment && c.CType != chart_type::kSubgroup && c.Comments.contains(point)) {
+        const std::string comment = Replace(c.Comments[point], "\"", "'");
+        if (!comment.empty()) tip += std::string(kCrLf) + "Comment:" + kCrLf + comment;
+    }
+    return tip;
+}
+
+std::string PointAreaLine(const PointHotSpot& spot, const std::string& tip) {
+    return areaStart(spot.x - spot.width / 2, spot.y - spot.height / 2, spot.x + spot.width / 2,
+                     spot.y + spot.height / 2) +
+           " alt=\"" + HtmlEscape(tip) + "\" />";
+}
+
+std::string ButtonAreaLine(const ButtonArea& button) {
+    return areaStart(0, double(button.top), double(button.width), double(button.bottom)) + " alt=\"" +
+           HtmlEscape(button.caption) + "\" href=\"" + HtmlFileLink(button.pageName) + "\" target ='_self' />";
+}
+
+std::string ImageMapText(const std::string& name, const std::vector<std::string>& areaLines) {
+    const std::string escaped = HtmlEscape(name);
+    std::string text = std::string(kCrLf) + "<map id ='" + escaped + "' name='" + escaped + "'>" + kCrLf;
+    for (const std::string& line : areaLines) text += "  " + line + kCrLf;
+    return text + "</map>" + kCrLf + kCrLf;
+}
+
+const Picture& EnlargeButtonPicture() {
+    static const Picture picture = buttonPicture(true);
+    return picture;
+}
+
+const Picture& ReduceButtonPicture() {
+    static const Picture picture = buttonPicture(false);
+    return picture;
+}
+
+}  // namespace vg
