@@ -11,6 +11,8 @@
 #include "platform/shell/desktop_clipboard.h"
 #include "promptkit/frm_dont_show_again.h"
 #include "shared/messages/msg_input_boxes.h"
+#include "varigram/web/batch_progress_window.h"
+#include "varigram/web/web_output.h"
 
 namespace vg {
 
@@ -21,6 +23,9 @@ void echo(bool on, const std::string& text) {
 }
 
 }  // namespace
+
+DesktopWindows::DesktopWindows() = default;
+DesktopWindows::~DesktopWindows() = default;
 
 int DesktopWindows::ShowMessage(const std::string& prompt, int buttons, const std::string& title) {
     echo(echoMessages, prompt);
@@ -49,6 +54,28 @@ int DesktopWindows::ShowTimedMessage(const std::string& prompt, int buttons, con
     return box.ShowMessageBoxUsingDefaults(prompt, image, buttonSet, title, "", defaultButton);
 }
 
+int DesktopWindows::ShowMessageWindow(const MessageWindowBox& box) {
+    echo(echoMessages, box.prompt);
+    promptkit::FrmDontShowAgain window;
+    window.intImageToUse = box.image;
+    window.intDefaultButton = static_cast<int16_t>(box.defaultButton);
+    window.strMessage = box.prompt;
+    window.strCaption = box.title;
+    window.strRegistryIDString = box.dontShowAgainKey;
+    if (box.captions.empty()) {
+        window.intButtonsToUse = 0;
+    } else {
+        window.intButtonsToUse = 4;
+        window.intCancelButtonForOthers = static_cast<int16_t>(box.closeAnswer);
+        window.vArrayTextForOthers_0Ignored = {""};
+        window.vArrayTextForOthers_0Ignored.insert(window.vArrayTextForOthers_0Ignored.end(), box.captions.begin(),
+                                                   box.captions.end());
+    }
+    const int answer = window.ShowMessageBoxForGeneral();
+    const int buttons = box.captions.empty() ? 1 : static_cast<int>(box.captions.size());
+    return answer >= 1 && answer <= buttons ? answer : box.closeAnswer;
+}
+
 void DesktopWindows::Beep() { QApplication::beep(); }
 
 void DesktopWindows::ProcessEvents() { QCoreApplication::processEvents(); }
@@ -63,12 +90,23 @@ void DesktopWindows::SetHourglass(bool hourglass) {
     }
 }
 
-// Web pages and micro charts need the web output, which this version does not have: a run
-// that asks for them has failed, and says so whether or not it is attended.
-bool DesktopAppHost::MakeWeb(bool onlyMicroCharts, const std::string&) {
-    echo(true, onlyMicroCharts ? "Micro charts cannot be made by this version of Varigram."
-                               : "Web pages cannot be made by this version of Varigram.");
-    return true;
+void DesktopWindows::ShowProgress(Integer total, const std::string& caption) {
+    if (!showProgressWindow) return;
+    progress_ = std::make_unique<BatchProgressWindow>();
+    progress_->Show(total, caption);
+}
+
+void DesktopWindows::UpdateProgress(Integer done, Integer total, const std::string& file) {
+    if (progress_) progress_->Update(done, total, file);
+}
+
+bool DesktopWindows::ProgressCancelled() { return progress_ && progress_->Cancelled(); }
+
+void DesktopWindows::CloseProgress() { progress_.reset(); }
+
+// The batch run's web output asks nothing and says on the error stream what failed.
+bool DesktopAppHost::MakeWeb(bool onlyMicroCharts, const std::string& folder) {
+    return MakeWebForBatch(onlyMicroCharts, folder);
 }
 
 std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) { return ReadDesktopClipboard(why); }

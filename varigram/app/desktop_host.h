@@ -3,31 +3,47 @@
 // the host of start-up and batch runs (the clipboard through the desktop).
 #pragma once
 
+#include <memory>
+
 #include "varigram/app/logic/app_host.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
 
-// Boxes, pointer and event loop. The main window's view, menus and progress stay headless
-// until the main window installs its own.
+class BatchProgressWindow;
+
+// Boxes, pointer, event loop and the progress window of list runs. The main window's view and
+// menus stay headless until the main window installs its own.
 class DesktopWindows : public HeadlessWindows {
 public:
+    DesktopWindows();
+    ~DesktopWindows() override;
+
     int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
     int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) override;
     int ShowTimedMessage(const std::string& prompt, int buttons, const std::string& title, int defaultButton,
                          int milliseconds, int timeoutAnswer) override;
+    int ShowMessageWindow(const MessageWindowBox& box) override;
     void Beep() override;
     void SetHourglass(bool hourglass) override;
     void ProcessEvents() override;
+    // The progress window, where someone sees it (showProgressWindow); headless otherwise.
+    void ShowProgress(Integer total, const std::string& caption) override;
+    void UpdateProgress(Integer done, Integer total, const std::string& file) override;
+    bool ProgressCancelled() override;
+    void CloseProgress() override;
 
     // The ports this object provides.
     WindowPorts ports() { return {this, nullptr, nullptr, this}; }
 
     // Unattended runs write every message to the error stream as well.
     bool echoMessages = false;
+    // A list run shows its progress window: the run has a display.
+    bool showProgressWindow = false;
 
 private:
     int hourglassDepth_ = 0;
+    std::unique_ptr<BatchProgressWindow> progress_;
 };
 
 class DesktopAppHost : public AppHost {

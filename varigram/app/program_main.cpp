@@ -185,6 +185,8 @@ int RunVarigram(int argc, char** argv) {
         promptkit::setUnattended(true);
         desktop.echoMessages = true;
     }
+    // Where someone sees the run, a list run shows its progress and can be cancelled.
+    desktop.showProgressWindow = display;
 
     // Before any window: hand the request to a running copy and end, or claim the socket that
     // the main window serves once it has loaded.

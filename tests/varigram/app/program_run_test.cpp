@@ -445,18 +445,41 @@ TEST_F(ProgramRunTest, AChartFilePassedAsAListIsNeitherRunNorDeleted) {
     EXPECT_EQ(result(""), "error");
 }
 
-TEST_F(ProgramRunTest, WebOutputIsNotInThisVersionSoItsRunsReportError) {
-    for (const char* sw : {"/jpeg", "/htm", "/onlymicrocharts"}) {
-        SCOPED_TRACE(sw);
-        const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
-        Outcome r = run({sw, "/multiopen", list("webjob\r\n" + a + "\r\n")});
-        ASSERT_FALSE(r.timedOut);
-        EXPECT_NE(r.exitCode, 0);
-        EXPECT_EQ(result("webjob"), "error");
-        EXPECT_NE(r.errors.find("cannot be made by this version"), std::string::npos) << r.errors;
-        // Without a list the exit code says it.
-        EXPECT_NE(run({sw, a}).exitCode, 0);
-    }
+TEST_F(ProgramRunTest, WebRunsWithoutADisplayMakeTheirFilesAndReportOk) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}), b = chart("Line B.vgc", {1, 2, 3, 2});
+    Outcome r = run({"/jpeg", "/multiopen", list("webjob\r\n" + a + "\r\n" + b + "\r\n")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("webjob"), "ok");
+    for (const char* made : {"a.htm", "a.jpg", "Line B.htm", "Line B.jpg"})
+        EXPECT_TRUE(fs::exists(folder + "/" + made)) << made;
+    EXPECT_NE(readFile(folder + "/Line B.htm").find("<IMG alt='' src=\"Line B.jpg\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder + "/a_Thm_Col_Dbl.jpg")) << "micro charts are not asked for";
+
+    fs::remove(folder + "/a.htm");
+    r = run({"/htm", a});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(fs::exists(folder + "/a.htm"));
+
+    r = run({"/onlymicrocharts", "/multiopen", list("micro\r\n" + a + "\r\n")});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("micro"), "ok");
+    EXPECT_TRUE(fs::exists(folder + "/a_Thm_Col_Dbl.jpg"));
+    EXPECT_EQ(setting("ThumbnailCharts", "MakeWithWebPages"), "-1");
+}
+
+TEST_F(ProgramRunTest, AWebRunForAChartNeverSavedSaysSoAndFails) {
+    Outcome r = run({"/jpeg"});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("Please save the Varigram data first"), std::string::npos) << r.errors;
+    // A page that cannot be written is no "ok" either.
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    store("Jpeg", "Folder", folder + "/no such folder");
+    r = run({"/jpeg", "/multiopen", list("webjob\r\n" + a + "\r\n")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(result("webjob"), "error");
+    EXPECT_NE(r.errors.find("Unable to make jpeg file:"), std::string::npos) << r.errors;
 }
 
 TEST_F(ProgramRunTest, ClipboardRunWithoutDisplayReportsErrorAndWhy) {

@@ -3,17 +3,14 @@
 // where the page puts its image. The screenshot is kept in $VG_PICTURE_DIR (default: the
 // temporary folder) as web-page-in-chromium.png. Skipped when Chromium is not installed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
 
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/drawing/picture_checks.h"
+#include "tests/varigram/web/chromium.h"
 #include "tests/varigram/web/logic/web_fixture.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
@@ -27,45 +24,6 @@ namespace {
 constexpr int kImageWidth = 640;
 constexpr int kImageHeight = 400;
 constexpr int kBodyMargin = 8;  // the browser's own margin around a page's body
-
-QString chromium() {
-    for (const char* name : {"chromium", "chromium-browser"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty()) return found;
-    }
-    return {};
-}
-
-// Takes a screenshot of the page in a fresh profile; the browser's output when it failed.
-std::string screenshot(const QString& browser, const std::string& page, const std::string& png,
-                       const std::string& profile) {
-    QStringList arguments = {QStringLiteral("--headless"),
-                             QStringLiteral("--disable-gpu"),
-                             QStringLiteral("--no-first-run"),
-                             QStringLiteral("--disable-background-networking"),
-                             QStringLiteral("--disable-component-update"),
-                             QStringLiteral("--disable-sync"),
-                             QStringLiteral("--hide-scrollbars"),
-                             QStringLiteral("--force-device-scale-factor=1"),
-                             QStringLiteral("--window-size=800,600"),
-                             QStringLiteral("--user-data-dir=") + QString::fromStdString(profile),
-                             QStringLiteral("--screenshot=") + QString::fromStdString(png)};
-    // The browser refuses to run as root inside its sandbox.
-    if (::geteuid() == 0) arguments << QStringLiteral("--no-sandbox");
-    arguments << QUrl::fromLocalFile(QString::fromStdString(page)).toString();
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(browser, arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return "the browser did not finish within two minutes";
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
-        !QFile::exists(QString::fromStdString(png)))
-        return "the browser ended with " + std::to_string(process.exitCode()) + ":\n" + process.readAll().toStdString();
-    return {};
-}
 
 bool near(QColor seen, Long colour, int tolerance) {
     const QColor wanted = ToQColor(colour);

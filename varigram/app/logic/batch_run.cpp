@@ -304,11 +304,9 @@ void reportFailure(RunContext& run, const std::string& text) {
 void processChart(RunContext& run, Integer warnings) {
     CommandLineRequest& r = run.state.request;
     WorkingChart& c = workingChart();
-    if (r.blnMakeWebPages && c.blnVarigramFileNameSetByUser) {
-        if (run.host.MakeWeb(r.blnOnlyMicroCharts, run.folder)) {
-            run.failed = true;
-        }
-    }
+    // A chart without a file of its own is still handed over: the web output tells that it
+    // must be saved first, and the run counts the failure and goes on.
+    if (r.blnMakeWebPages && run.host.MakeWeb(r.blnOnlyMicroCharts, run.folder)) run.failed = true;
     if (r.blnAddToClipboard) {
         ResumeNext steps;
         std::string why;

@@ -11,6 +11,7 @@
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/web/micro_charts_menu.h"
+#include "varigram/web/web_builder_menu.h"
 
 namespace vg {
 
@@ -102,8 +103,7 @@ void FrmInput::buildMenus() {
 
     mnuAddOn_ = addMenu("mnuAddOn", tr("A&dd-On"));
     addItem(mnuAddOn_, "mnuAddOnsList_0", tr("(none)"));
-    QMenu* web = addMenu("mnuWeb", tr("&Web Builder"));
-    addItem(web, "mnuWebMake", tr("&Make Web Pages ..."));
+    FillWebBuilderMenu(addMenu("mnuWeb", tr("&Web Builder")), this);
     FillMicroChartsMenu(addMenu("mnuMicroCharts", tr("M&icroCharts")), this);
 
     QMenu* help = addMenu("mnuHelp", tr("&Help"));

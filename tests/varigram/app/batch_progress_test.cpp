@@ -1,0 +1,81 @@
+// A list run with its progress window on the screen: the desktop's windows show "File n out of
+// m" for each chart, and a Cancel pressed while a chart is being made stops the run before the
+// next one. Runs on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/varigram/app/logic/fake_app_host.h"
+#include "varigram/app/desktop_host.h"
+#include "varigram/app/logic/batch_run.h"
+#include "varigram/web/batch_progress_window.h"
+
+namespace vg {
+namespace {
+
+using testing::AppTest;
+
+QWidget* progressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmWebCount") && w->isVisible()) return w;
+    return nullptr;
+}
+
+class BatchProgressTest : public AppTest {
+protected:
+    BatchProgressTest() { desktop.showProgressWindow = true; }
+
+    // A chart that, while it is opened, notes what the progress window shows and (for the one
+    // asked) presses its Cancel button.
+    std::string chart(const std::string& name, bool pressCancel = false) {
+        std::string path = file(name, "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n");
+        host.charts[path] = [this, pressCancel](WorkingChart& c) {
+            c.blnChartChanged = true;
+            QWidget* window = progressWindow();
+            ASSERT_NE(window, nullptr);
+            shown.push_back(window->findChild<QLabel*>(QStringLiteral("lblProgress"))->text().toStdString());
+            if (pressCancel)
+                QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+        };
+        return path;
+    }
+    bool run(std::vector<std::string> args) {
+        appState().arguments = std::move(args);
+        return InitialiseProgram(host, appState());
+    }
+
+    DesktopWindows desktop;
+    // The desktop's progress window over the host's other windows.
+    ScopedWindowPorts ports_{WindowPorts{&host, &host, &host, &desktop}};
+    std::vector<std::string> shown;
+};
+
+TEST_F(BatchProgressTest, TheWindowCountsTheFilesAndCancelStopsBeforeTheNextOne) {
+    const std::string a = chart("a.vgc"), b = chart("b.vgc", true), c = chart("c.vgc");
+    run({"/save", "/multiopen", file("list.txt", "job\r\n" + a + "\r\n" + b + "\r\n" + c + "\r\n")});
+    EXPECT_EQ(shown, (std::vector<std::string>{"File 1 out of 3", "File 2 out of 3"}));
+    EXPECT_EQ(host.saved, (std::vector<std::string>{a, b})) << "the chart in hand is finished";
+    EXPECT_EQ(GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + std::string("job"), "?"), "cancelled");
+    EXPECT_EQ(progressWindow(), nullptr) << "the window closes with the run";
+}
+
+TEST_F(BatchProgressTest, CancelWhileTheLastFileIsMadeLetsTheRunEndNormally) {
+    const std::string a = chart("a.vgc"), b = chart("b.vgc", true);
+    run({"/save", "/multiopen", file("list.txt", "job\r\n" + a + "\r\n" + b + "\r\n")});
+    EXPECT_EQ(host.saved, (std::vector<std::string>{a, b}));
+    EXPECT_EQ(GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + std::string("job"), "?"), "ok");
+}
+
+TEST_F(BatchProgressTest, WithoutADisplayThereIsNoWindow) {
+    desktop.showProgressWindow = false;
+    const std::string a = file("a.vgc", "x");
+    host.charts[a] = [](WorkingChart&) { EXPECT_EQ(progressWindow(), nullptr); };
+    run({"/save", "/multiopen", file("list.txt", "job\r\n" + a + "\r\n")});
+    EXPECT_EQ(GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + std::string("job"), "?"), "ok");
+}
+
+}  // namespace
+}  // namespace vg

@@ -1,0 +1,158 @@
+// The web output written as real files: JPEG images through the image target and Qt's JPEG
+// writer, pages beside them, opened in headless Chromium. The pages' links must lead to files
+// that are there, the script page must send a reader to the page of their screen, and the
+// screenshots (kept in $VG_PICTURE_DIR, default the temporary folder) show the chart with its
+// resizing button. Browser cases are skipped when Chromium is not installed.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <filesystem>
+
+#include "tests/varigram/drawing/chart_to_draw.h"
+#include "tests/varigram/drawing/picture_checks.h"
+#include "tests/varigram/web/chromium.h"
+#include "tests/varigram/web/logic/web_fixture.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/web/jpeg_picture.h"
+#include "varigram/web/logic/make_web.h"
+#include "varigram/web/logic/web_image_maps.h"
+
+namespace vg::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<Single> weights(int n) {
+    std::vector<Single> values;
+    for (int i = 0; i < n; ++i) values.push_back(50.0f + Single((i * 37) % 11) / 10.0f - 0.5f);
+    return values;
+}
+
+class WebOutputFilesTest : public WebTest {
+protected:
+    WebOutputFilesTest() {
+        services.picture = &picture;
+        services.screen = {1024, 768};
+    }
+    void useChart(const std::string& name, Integer type = chart_type::kSingleMeasurements) {
+        workingChart() = chartToDraw(type, weights(30), "Day ", "Fill weight, line 1");
+        chartSavedAs(inFolder(name));
+    }
+    void useTwoSizes(bool script = false) {
+        setting("Jpeg", "UseScreenResolutionTRUE_UseSetDimensionsFALSE", "0");
+        setting("Jpeg", "Dimensions0", "800\t600\t755\t413");
+        setting("Jpeg", "Dimensions1", "1024\t768\t979\t581");
+        setting("Jpeg", "DimensionsDefaultIndex", "1");
+        if (script) setting("Jpeg", "AutoDetectScreenDimension", "1");
+    }
+    static QImage read(const std::string& path) {
+        QImageReader reader(QString::fromStdString(path));
+        EXPECT_EQ(reader.format(), "jpeg") << path;
+        return reader.read();
+    }
+    // Every link target of a page (images, map areas, the script's pages), as the page names them.
+    static std::vector<std::string> linksOf(const std::string& page) {
+        std::vector<std::string> links;
+        static const QRegularExpression link(QStringLiteral("(?:src|href)=\"([^\"]+)\"|location\\.href= \"([^\"]+)\""));
+        auto it = link.globalMatch(QString::fromStdString(page));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            links.push_back((m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toStdString());
+        }
+        return links;
+    }
+
+    JpegPicture picture;
+    WebOutputServices services;
+    bool blnError = true;
+};
+
+TEST_F(WebOutputFilesTest, EveryLinkOfThePagesLeadsToAFileThatIsThere) {
+    useChart("Line1.vgc");
+    useTwoSizes();
+    setting("JpegWhichCharts", "GTM", "-1");
+    setting("JpegWhichCharts", "GTR", "-1");
+    const MakeWebOutcome made = MakeWeb({}, blnError, services);
+    for (const std::string& failure : made.failures) ADD_FAILURE() << failure;
+    ASSERT_FALSE(blnError);
+    for (const char* page : {"Line1_800x600.htm", "Line1.htm"}) {
+        SCOPED_TRACE(page);
+        const std::vector<std::string> links = linksOf(readFile(inFolder(page)));
+        EXPECT_GE(links.size(), 3u);  // two images and a button at least
+        for (const std::string& target : links) {
+            if (target.rfind("/", 0) == 0) continue;  // the chart file's own path in the note
+            EXPECT_TRUE(fs::exists(inFolder(target))) << target;
+        }
+    }
+    const QImage small = read(inFolder("Line1_800x600.jpg")), large = read(inFolder("Line1.jpg"));
+    EXPECT_EQ(small.size(), QSize(755, 413));
+    EXPECT_EQ(large.size(), QSize(979, 581));
+    EXPECT_EQ(read(inFolder("Line1_GTR.jpg")).size(), QSize(979, 581));
+    // The enlarge button sits in the small image's top left, grey on the chart's light yellow.
+    const QColor button = small.pixelColor(3, 17), chart = small.pixelColor(300, 5);
+    EXPECT_LT(std::abs(button.red() - button.blue()), 20) << "grey";
+    EXPECT_GT(chart.red() - chart.blue(), 30) << "the chart's background is light yellow";
+    small.save(pictureFolder() + QStringLiteral("/web-output-800x600.png"));
+    large.save(pictureFolder() + QStringLiteral("/web-output-1024x768.png"));
+    read(inFolder("Line1_GTR.jpg")).save(pictureFolder() + QStringLiteral("/web-output-ranges.png"));
+    EXPECT_EQ(made.filesWritten.size(), 6u);
+}
+
+TEST_F(WebOutputFilesTest, APageOpensInChromiumWithItsButtonAndTheScriptSendsEachScreenToItsPage) {
+    const QString browser = chromium();
+    if (browser.isEmpty()) GTEST_SKIP() << "Chromium is not installed (Debian's chromium package)";
+    useChart("Line 1.vgc");
+    useTwoSizes(true);
+    MakeWeb({}, blnError, services);
+    ASSERT_FALSE(blnError);
+
+    const std::string png = inFolder("shot.png");
+    ASSERT_EQ(screenshot(browser, inFolder("Line 1_800x600.htm"), png, inFolder("profile"), 800, 600), "");
+    const QImage shot(QString::fromStdString(png));
+    ASSERT_FALSE(shot.isNull());
+    QFile::remove(pictureFolder() + QStringLiteral("/web-output-in-chromium.png"));
+    QFile::copy(QString::fromStdString(png), pictureFolder() + QStringLiteral("/web-output-in-chromium.png"));
+    // The page's body margin of 8 pixels, then the image with its button in the top left.
+    const QColor button = shot.pixelColor(8 + 3, 8 + 17);
+    EXPECT_LT(std::abs(button.red() - button.blue()), 20);
+    EXPECT_GT(shot.pixelColor(8 + 300, 8 + 5).red() - shot.pixelColor(8 + 300, 8 + 5).blue(), 30);
+
+    // The script page takes each screen to its own page, and any other screen to the first.
+    struct Screen {
+        int width, height;
+        const char* image;
+    } screens[] = {{800, 600, "src=\"Line 1_800x600.jpg\""},
+                   {1024, 768, "src=\"Line 1_1024x768.jpg\""},
+                   {1280, 1024, "src=\"Line 1_800x600.jpg\""}};
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width));
+        const BrowserRun run = documentAfterScripts(browser, inFolder("Line 1.htm"),
+                                                    inFolder("profile" + std::to_string(s.width)), s.width, s.height);
+        ASSERT_EQ(run.failure, "");
+        EXPECT_NE(run.output.find(s.image), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(WebOutputFilesTest, AFailedImageKeepsTheOldOneAndTheRunFails) {
+    useChart("Line1.vgc");
+    MakeWeb({}, blnError, services);
+    ASSERT_FALSE(blnError);
+    const std::string before = readFile(inFolder("Line1.jpg"));
+    fs::permissions(inFolder(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(inFolder().c_str(), W_OK) == 0) {
+        fs::permissions(inFolder(), fs::perms::owner_all);
+        GTEST_SKIP() << "root writes into a read-only folder";
+    }
+    workingChart().XData[0] = 60;
+    MakeWeb({}, blnError, services);
+    fs::permissions(inFolder(), fs::perms::owner_all);
+    EXPECT_TRUE(blnError);
+    EXPECT_EQ(readFile(inFolder("Line1.jpg")), before);
+}
+
+}  // namespace
+}  // namespace vg::testing

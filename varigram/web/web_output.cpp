@@ -1,0 +1,70 @@
+#include "varigram/web/web_output.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/web/jpeg_picture.h"
+
+namespace vg {
+
+namespace {
+
+void toErrorStream(const std::string& text) { std::fprintf(stderr, "varigram: %s\n", text.c_str()); }
+
+}  // namespace
+
+ScreenPixels CurrentScreenPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QSize size = screen->size();
+    return {double(size.width()), double(size.height())};
+}
+
+MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError) {
+    JpegPicture picture;
+    WebOutputServices services;
+    services.picture = &picture;
+    services.screen = CurrentScreenPixels();
+    services.openPage = OpenWithDesktop;
+    return MakeWeb(request, blnError, services);
+}
+
+void MakeWebPageNow() {
+    if (!workingChart().blnVarigramFileNameSetByUser) {
+        ShowMessageBox("Please save the Varigram first so that a file name can be generated for the jpeg image(s)",
+                       kBoxExclamation);
+        return;
+    }
+    const bool wasBusy = windows().view.SetMainWindowBusy(true);
+    struct PutBack {
+        bool busy;
+        ~PutBack() { windows().view.SetMainWindowBusy(busy); }
+    } putBack{wasBusy};
+    MakeWebRequest request;
+    request.blnShowMsgBoxAtEnd = true;
+    bool failed = false;
+    MakeWebOnDesktop(request, failed);
+}
+
+void MakeWebPageOnClose() {
+    MakeWebRequest request;
+    bool failed = false;
+    MakeWebOnDesktop(request, failed);
+}
+
+bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder) {
+    MakeWebRequest request;
+    request.blnAutomaticCreatingFromFormLoad = true;
+    request.blnOnlyMakeMicrocharts = onlyMicroCharts;
+    request.strTempBaseForDashboard = dashboardFolder;
+    bool failed = false;
+    const MakeWebOutcome outcome = MakeWebOnDesktop(request, failed);
+    for (const std::string& note : outcome.notes) toErrorStream(note);
+    for (const std::string& failure : outcome.failures) toErrorStream(failure);
+    return failed;
+}
+
+}  // namespace vg

@@ -1,0 +1,31 @@
+// The web output on the desktop: pictures through the image target and Qt's JPEG writer, the
+// screen Qt reports, and pages shown by the desktop's opener. The three callers of the web
+// output: the Web Builder menu's Make Now, a chart's close, and the batch run.
+#pragma once
+
+#include <string>
+
+#include "varigram/web/logic/make_web.h"
+
+namespace vg {
+
+// The size of the screen pages are made on: the primary screen's, or 1024 x 768 where Qt knows
+// no screen.
+ScreenPixels CurrentScreenPixels();
+
+// Runs the web output of the working chart with the desktop's services.
+MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError);
+
+// "Make Web Page Now": a chart never saved is asked to be saved first; otherwise the output is
+// made with every message while the main window is busy.
+void MakeWebPageNow();
+
+// What a chart's close runs when the close options ask for its web page: the output without
+// messages at its end (questions about its location are still asked).
+void MakeWebPageOnClose();
+
+// The batch run's web output: nothing is asked; what failed and what is worth knowing goes to
+// the error stream. True when it failed.
+bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder);
+
+}  // namespace vg
