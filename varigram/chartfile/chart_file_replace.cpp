@@ -152,12 +152,14 @@ void RemoveLeftoversBesideChart(const std::string& fname) {
     at->second.erase(chart);
 }
 
-void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
-    const std::string target = SaveTarget(fname);
+namespace {
+
+enum class Flush { kBeforeRename, kNone };
+
+void replaceFile(const std::string& target, const std::string& bytes, Flush flush) {
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed) refuseUnwritable(target, old);
-    RemoveLeftoverFiles(folderOf(target), tempPrefixOf(nameOf(target)));
 
     std::string temp = target + OwnedNamePrefix(kTempMarker) + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -168,7 +170,7 @@ void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
         writeAll(fd, bytes);
         if (existed) carryOwnerAndGroup(fd, old);
         if (::fchmod(fd, existed ? old.st_mode & 07777 : usualMode()) != 0) raiseSystemError(errno);
-        if (::fsync(fd) != 0) raiseSystemError(errno);
+        if (flush == Flush::kBeforeRename && ::fsync(fd) != 0) raiseSystemError(errno);
         // Renamed while still held: the lock ends with the descriptor.
         if (::rename(temp.c_str(), target.c_str()) != 0) raiseSystemError(errno);
     } catch (...) {
@@ -177,6 +179,19 @@ void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
         throw;
     }
     if (::close(fd) != 0) raiseSystemError(errno);
+}
+
+}  // namespace
+
+void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
+    const std::string target = SaveTarget(fname);
+    RemoveLeftoverFiles(folderOf(target), tempPrefixOf(nameOf(target)));
+    replaceFile(target, bytes, Flush::kBeforeRename);
+}
+
+void ReplaceOutputFile(const std::string& fname, const std::string& bytes) {
+    RemoveLeftoversBesideChart(fname);
+    replaceFile(SaveTarget(fname), bytes, Flush::kNone);
 }
 
 }  // namespace vg

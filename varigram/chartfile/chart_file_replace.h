@@ -15,6 +15,13 @@ namespace vg {
 // first. Raises the BasicError that ends the save (the old file then stays as it was).
 void ReplaceChartFile(const std::string& fname, const std::string& bytes);
 
+// Puts output that each run makes again (web pages and their images) in place, as
+// ReplaceChartFile does, but without flushing it to the disk before the rename: the rename
+// alone keeps a reader (a dashboard reloading the page) from ever seeing half of a file, and
+// what a crash loses the next run makes again. The folder is read for leftovers of killed runs
+// once per run, not at every file, as a run writes hundreds of files into one folder.
+void ReplaceOutputFile(const std::string& fname, const std::string& bytes);
+
 // Removes the leftovers of killed saves beside a chart that is opened. A folder is read once
 // per run for them; saves look again.
 void RemoveLeftoversBesideChart(const std::string& fname);

@@ -29,7 +29,7 @@ QImage JpegPicture::image() { return target_ ? target_->image() : QImage(); }
 
 void JpegPicture::ExportJpeg(const std::string& path, Long quality) {
     if (!target_) raiseError(errnum::kInvalidProcedureCall, "Nothing has been drawn to write as " + path);
-    ReplaceChartFile(path, EncodeJpeg(target_->image(), quality));
+    ReplaceOutputFile(path, EncodeJpeg(target_->image(), quality));
 }
 
 std::string EncodeJpeg(const QImage& image, Long quality) {

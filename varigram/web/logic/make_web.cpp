@@ -173,7 +173,7 @@ bool WebOutputRun::writeRedirectPage() {
     const bool markOfTheWeb = ReadNumberSetting(kMainApplication, kJpegSection, kMarkOfTheWebKey, 0) != 0;
     const std::string path = location_.base + ".htm";
     try {
-        ReplaceChartFile(path, RedirectPageText(plan_, names, markOfTheWeb) + kCrLf);
+        ReplaceOutputFile(path, RedirectPageText(plan_, names, markOfTheWeb) + kCrLf);
     } catch (const BasicError& e) {
         ReportPageNotWritten(path, e);
         failed_ = pagesFailed_ = true;

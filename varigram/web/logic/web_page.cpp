@@ -150,7 +150,7 @@ void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::s
     try {
         const WebPageContent page =
             WebPageContentFor(workingChart(), strFileNamesToBeAddedWithMapNames, pagePath, strImageMapsReferences);
-        ReplaceChartFile(pagePath, WebPageText(page));
+        ReplaceOutputFile(pagePath, WebPageText(page));
     } catch (const BasicError& e) {
         ReportPageNotWritten(pagePath, e);
         blnError = true;

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "tests/support/ended_process.h"
 #include "tests/varigram/web/logic/web_fixture.h"
 
 namespace vg::testing {
@@ -56,6 +58,31 @@ TEST_F(WebPageTest, TheDefaultSettingsGiveThePagesLinesByteForByte) {
     for (const auto& entry : std::filesystem::directory_iterator(inFolder()))
         leftovers += entry.path().filename() != "Line1.htm";
     EXPECT_EQ(leftovers, 0u) << "the temporary file was renamed into place";
+}
+
+// What a killed run left beside the page goes; a dashboard that has the old page open reads the
+// old page whole: the new one is another file put in its place, with the old one's permissions.
+TEST_F(WebPageTest, ANewPageTakesTheOldOnesPlaceWholeAndKilledRunsLeaveNothing) {
+    chartSavedAs(inFolder("Line1.vgc"));
+    const std::string leftover = inFolder("Line1.htm.vgsave-" + std::to_string(EndedProcessId()) + "-a1B2c3");
+    std::ofstream(leftover) << "<html><bo";
+    bool blnError = true;
+    MakeHTML(inFolder("Line1.jpg") + "\timagemap1\r\n", inFolder("Line1.htm"), kMap, blnError);
+    ASSERT_FALSE(blnError);
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    ASSERT_EQ(::chmod(inFolder("Line1.htm").c_str(), 0640), 0);
+    const std::string before = readFile(inFolder("Line1.htm"));
+    std::ifstream reader(inFolder("Line1.htm"), std::ios::binary);
+
+    setting("Jpeg", "RefreshTime0None", "30");
+    MakeHTML(inFolder("Line1.jpg") + "\timagemap1\r\n", inFolder("Line1.htm"), kMap, blnError);
+    ASSERT_FALSE(blnError);
+    EXPECT_NE(readFile(inFolder("Line1.htm")).find("refresh"), std::string::npos);
+    const std::string readerSaw((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(readerSaw, before);
+    struct stat page {};
+    ASSERT_EQ(::stat(inFolder("Line1.htm").c_str(), &page), 0);
+    EXPECT_EQ(page.st_mode & 0777, 0640u);
 }
 
 TEST_F(WebPageTest, RefreshLineOnlyForAPositiveTime) {
