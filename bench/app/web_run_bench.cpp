@@ -1,0 +1,158 @@
+// "varigram /jpeg" run as a process without a display, in settings and temporary folders of its
+// own: beside "/save" of the same 1,000-point chart, and a list of 100 charts beside what 100
+// separate runs of one chart each take. The runs' folders are made under TMPDIR, which chooses
+// the file system they write to (a disk, or /dev/shm to leave the disk out of the figures).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "varigram/chartfile/chart_file_writer.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart.h"
+
+extern "C" char** environ;
+
+namespace {
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        static const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::string pattern = (base / "vgwebbenchXXXXXX").string();
+        path = mkdtemp(pattern.data());
+        std::filesystem::create_directory(path + "/tmp");
+        setenv("HOME", path.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
+        setenv("TMPDIR", (path + "/tmp").c_str(), 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("QT_QPA_PLATFORM");
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+// A single-measurement chart of the given number of points.
+std::string makeChart(const std::string& path, int seed, int points = 1000) {
+    vg::WorkingChart chart;
+    vg::SetNewChartDefaults(chart);
+    chart.CType = -1;
+    chart.TNVal = points - 1;
+    vg::ResizeChartArrays(chart);
+    chart.Split[1] = chart.TNVal + 1;
+    for (int i = 0; i < points; ++i) {
+        chart.XData[i] = static_cast<float>(50 + ((i + seed) * 37 % 23) - 11);
+        chart.XDataI[i] = -1;
+        chart.HAxL[i] = std::to_string(i + 1);
+    }
+    chart.Title[0] = "Fill weight " + std::to_string(seed);
+    vg::WriteChartFile(path, chart);
+    return path;
+}
+
+// Starts the program, waits for its end without polling; the milliseconds it took, or a
+// negative figure when it failed.
+double timedRun(std::vector<std::string> args) {
+    std::string path = VG_PROGRAM;
+    std::vector<char*> argv{path.data()};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    const auto start = std::chrono::steady_clock::now();
+    if (posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&quiet);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// "/jpeg" and "/save" of the same 1,000-point chart in turns, so that both meet the same load of
+// the machine. The counters are the medians in milliseconds and their ratio (at most 1.5).
+void BM_JpegRunBesideSaveRun(benchmark::State& state) {
+    BenchFolder folder;
+    const std::string chart = makeChart(folder.path + "/bench chart.vgc", 0);
+    std::vector<double> jpeg, save;
+    bool jpegFirst = true;
+    for (auto _ : state) {
+        if (jpegFirst) jpeg.push_back(timedRun({"/jpeg", chart}));
+        save.push_back(timedRun({"/save", chart}));
+        if (!jpegFirst) jpeg.push_back(timedRun({"/jpeg", chart}));
+        jpegFirst = !jpegFirst;
+        if (jpeg.back() < 0 || save.back() < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+    }
+    const double jpegMs = median(jpeg), saveMs = median(save);
+    state.counters["jpeg_ms"] = jpegMs;
+    state.counters["save_ms"] = saveMs;
+    state.counters["ratio"] = saveMs > 0 ? jpegMs / saveMs : 0;
+}
+BENCHMARK(BM_JpegRunBesideSaveRun)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+
+// One list run over 100 charts of the argument's number of points, beside one run of one such
+// chart taken 100 times. The counters: the list run, one single run (medians in milliseconds),
+// the milliseconds each further chart of the list adds, and how many times faster the list is
+// than 100 single runs (at least 20).
+void BM_ListOfHundredChartsBesideSeparateRuns(benchmark::State& state) {
+    BenchFolder folder;
+    std::vector<std::string> charts;
+    for (int i = 0; i < 100; ++i)
+        charts.push_back(
+            makeChart(folder.path + "/Line " + std::to_string(i) + ".vgc", i, static_cast<int>(state.range(0))));
+    const std::string list = folder.path + "/web list.txt";
+    std::vector<double> listRuns, singleRuns;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream out(list, std::ios::binary);
+        out << "bench\r\n";
+        for (const std::string& c : charts) out << c << "\r\n";
+        out.close();
+        state.ResumeTiming();
+        listRuns.push_back(timedRun({"/jpeg", "/multiopen", list}));
+        for (int i = 0; i < 3; ++i) singleRuns.push_back(timedRun({"/jpeg", charts[std::size_t(i * 7)]}));
+        if (listRuns.back() < 0 || singleRuns.back() < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+    }
+    const double listMs = median(listRuns), singleMs = median(singleRuns);
+    state.counters["list_of_100_ms"] = listMs;
+    state.counters["one_run_ms"] = singleMs;
+    state.counters["per_chart_ms"] = (listMs - singleMs) / 99;
+    state.counters["speedup"] = listMs > 0 ? 100 * singleMs / listMs : 0;
+}
+BENCHMARK(BM_ListOfHundredChartsBesideSeparateRuns)
+    ->Arg(50)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(10.0)
+    ->UseRealTime();
+
+}  // namespace
