@@ -127,6 +127,16 @@ TEST_F(BatchTest, TheCallersWebFolderAppliesToOneStartOnly) {
     EXPECT_EQ(GetSetting("Varigram", "Jpeg", "FolderAsSetByTallyboard", "?"), "");
 }
 
+TEST_F(BatchTest, AChartWithoutAFileOfItsOwnIsStillHandedToTheWebOutputWhoseFailureCounts) {
+    // Regression: such a chart was passed over and the run said "ok" without a page.
+    std::string a = chart("a.vgc", false);
+    host.charts[a] = [](WorkingChart& c) { c.blnVarigramFileNameSetByUser = false; };
+    host.webFails = true;
+    run({"/jpeg", "/multiopen", listFile("k\n" + a + "\n")});
+    EXPECT_EQ(host.webFolders, std::vector<std::string>{""});
+    EXPECT_EQ(result("k"), "error");
+}
+
 TEST_F(BatchTest, AChartFilePassedAsTheListIsNeitherRunNorDeleted) {
     // Regression: the file named after "/multiopen" was deleted whatever it was.
     std::string notAList = file("real.vgc", "KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\r\n xv \r\n1\r\n2\r\n");
