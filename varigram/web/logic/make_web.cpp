@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/chartfile/chart_file_replace.h"
+#include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/partitions.h"
@@ -280,6 +281,9 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         drawing.bothChartParts = together;
         drawing.drawGraphTexts = true;
         drawing.allowAddOnPicture = false;
+        // A drawing that fails before its symbols must not leave the last drawing's table to
+        // be mapped onto this image.
+        chartGeometry().varSymbolPositions.clear();
         try {
             DrawChart(target, first, last, drawing);
         } catch (const BasicError& e) {

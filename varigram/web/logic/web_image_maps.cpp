@@ -2,8 +2,8 @@
 // page, since labels and comments can come from outside data.
 #include "varigram/web/logic/web_image_maps.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
@@ -11,6 +11,7 @@
 #include "runtime/strings.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/plotted_values.h"
+#include "varigram/drawing/symbol_positions.h"
 #include "varigram/model/number_formats.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
@@ -21,11 +22,6 @@ namespace vg {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-HotSpotSource& installedSource() {
-    static HotSpotSource source;
-    return source;
-}
 
 Integer lastPointOf(const WorkingChart& c) { return c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal; }
 
@@ -76,30 +72,17 @@ Picture buttonPicture(bool enlarge) {
 
 }  // namespace
 
-void setHotSpotSource(HotSpotSource source) { installedSource() = std::move(source); }
-
 PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
-    if (const HotSpotSource& source = installedSource()) return source(firstPart, lastPart);
-    return HotSpotsFromChartLayout(firstPart, lastPart);
-}
-
-PointHotSpots HotSpotsFromChartLayout(Integer firstPart, Integer lastPart) {
     PointHotSpots spots;
-    const ChartGeometry& g = chartGeometry();
-    const WorkingChart& c = workingChart();
-    if (!g.blnGeometryReady) return spots;
+    const SymbolPositions& table = chartGeometry().varSymbolPositions;
+    if (!table.exists()) return spots;
     spots.exists = true;
-    const Integer last = lastPointOf(c);
-    for (auto& part : spots.parts) part.assign(static_cast<std::size_t>(std::max<Integer>(last, -1) + 1), std::nullopt);
-    const double size = 2.0 * g.intHalfCharWidth;
+    for (auto& part : spots.parts) part.assign(static_cast<std::size_t>(table.lastPoint() + 1), std::nullopt);
     for (Integer part = std::max<Integer>(firstPart, 0); part <= std::min<Integer>(lastPart, 1); ++part) {
-        for (Integer i = std::max<Integer>(g.intFirstPointShown, 0); i <= std::min(g.intLastPointShown, last); ++i) {
-            ResumeNext point;
-            point.step([&] {
-                if (HasPlottedValue(i, part, true, kDrawnScaleBounds, kDrawnScaleBounds) == 0) return;
-                const double y = ValueToY(static_cast<Single>(GetPlottedValue(i, part)), part);
-                spots.parts[part][static_cast<std::size_t>(i)] = PointHotSpot{PointIndexToPosition(i), y, size, size};
-            });
+        for (Integer i = 0; i <= table.lastPoint(); ++i) {
+            if (const std::optional<SymbolBox>& box = table.at(part, i))
+                spots.parts[part][static_cast<std::size_t>(i)] =
+                    PointHotSpot{double(box->x), double(box->y), double(box->width), double(box->height)};
         }
     }
     return spots;

@@ -2,7 +2,6 @@
 // comment, and the areas of the buttons that link to the next larger and smaller image.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,16 +28,9 @@ struct PointHotSpots {
     std::vector<std::optional<PointHotSpot>> parts[2];
 };
 
-// Where the points of the last drawing lie. The drawing's own symbol table, once it keeps one,
-// is the source to install; until then the stand-in below works them out from the chart's
-// layout.
-using HotSpotSource = std::function<PointHotSpots(Integer firstPart, Integer lastPart)>;
-void setHotSpotSource(HotSpotSource source);  // nullptr: the stand-in
+// Where the points of the last drawing lie, from the drawing's symbol table, for the parts
+// asked for: no table at all when the last drawing made none.
 PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart);
-
-// The stand-in: every shown point of the parts drawn whose value lies within its part's scale,
-// at its place in the layout, in a box as wide and high as two half characters.
-PointHotSpots HotSpotsFromChartLayout(Integer firstPart, Integer lastPart);
 
 // ---- Tips -------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/web/logic/recording_picture.h"
 #include "tests/varigram/web/logic/web_fixture.h"
+#include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/web/logic/web_image_maps.h"
@@ -32,7 +33,6 @@ protected:
             return true;
         };
     }
-    ~MakeWebTest() override { setHotSpotSource(nullptr); }
 
     WorkingChart& useChart(const std::string& name = "Line1.vgc", Integer type = chart_type::kSingleMeasurements) {
         workingChart() = chartToDraw(type, kWeights, "Day ", "Fill weight");
@@ -249,30 +249,38 @@ TEST_F(MakeWebTest, TheEndOffersToShowThePageAndOpensItOnRequest) {
     EXPECT_TRUE(windows.boxes.empty());
 }
 
-TEST_F(MakeWebTest, PointTipsAreEscapedRoundedHalvesToEvenAndCarryTheComment) {
+TEST_F(MakeWebTest, EachDrawnSymbolGetsAnEscapedTipWithTheComment) {
     WorkingChart& c = useChart();
     c.HAxL[1] = "a\"<b>";
     c.Comments[1] = "Line stopped \"hot\"";
-    setHotSpotSource([](Integer, Integer) {
-        PointHotSpots spots;
-        spots.exists = true;
-        spots.parts[0].resize(3);
-        spots.parts[0][1] = PointHotSpot{10, 20, 5, 5};
-        spots.parts[0][2] = PointHotSpot{30, 20, 0, 5};  // not drawn
-        return spots;
-    });
     make();
+    const std::optional<SymbolBox>& box = chartGeometry().varSymbolPositions.at(0, 1);
+    ASSERT_TRUE(box.has_value());
+    const std::string corners =
+        std::to_string(box->x - box->width / 2) + "," + std::to_string(box->y - box->height / 2) + "," +
+        std::to_string(box->x + box->width / 2) + "," + std::to_string(box->y + box->height / 2);
     const std::string page = readFile(inFolder("Line1.htm"));
-    EXPECT_NE(page.find("  <area shape ='rect' coords ='8,18,12,22' alt=\"Label=a&#39;&lt;b&gt;  Plotted Value=49.8"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find("  <area shape ='rect' coords ='" + corners + "' alt=\"Label=a&#39;&lt;b&gt;  Plotted Value=49.8"),
+        std::string::npos)
         << page;
     EXPECT_NE(page.find("\r\nComment:\r\nLine stopped &#39;hot&#39;\" />\r\n"), std::string::npos) << page;
-    EXPECT_EQ(page.find("coords ='28,"), std::string::npos);
-    // Without comments in the tips, and on a page without any table, there is no map at all.
+    std::size_t areas = 0;
+    for (std::size_t at = page.find("<area "); at != std::string::npos; at = page.find("<area ", at + 1)) ++areas;
+    EXPECT_EQ(areas, kWeights.size()) << "one tip for each point";
     setting("Jpeg", "AddCommentToToolTip", "0");
     make();
     EXPECT_EQ(readFile(inFolder("Line1.htm")).find("Comment:"), std::string::npos);
-    setHotSpotSource([](Integer, Integer) { return PointHotSpots{}; });
+}
+
+// A drawing that ends before its symbols leaves no table: its image gets no map, and the map of
+// an earlier drawing is not put over it.
+TEST_F(MakeWebTest, AnImageWhoseDrawingEndedBeforeItsSymbolsGetsNoMap) {
+    useChart();
+    make();
+    ASSERT_TRUE(contains("Line1.htm", "<area "));
+    setting("Graphs", "DisplayBold", "bold");  // the drawing's fonts fail, and Cancel ends it
+    windows.answers = {kAnswerCancel};
     make();
     EXPECT_TRUE(contains("Line1.htm", "usemap ='#' >"));
     EXPECT_FALSE(contains("Line1.htm", "<map"));

@@ -120,25 +120,36 @@ TEST_F(WebOutputPartsTest, APointsTipGivesItsLabelValueAndLimits) {
     EXPECT_EQ(PointTipText(1, 0, false), WebPointInfoText(1, 0));
 }
 
-TEST_F(WebOutputPartsTest, TheStandInPutsEachShownPointAtItsPlaceInTheLayout) {
+TEST_F(WebOutputPartsTest, HotSpotsAreTheSymbolBoxesOfTheLastDrawingInThePartsAskedFor) {
     WorkingChart& c = workingChart();
     c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6}, "Day ", "Line");
-    EXPECT_FALSE(HotSpotsFromChartLayout(0, 0).exists) << "nothing drawn yet";
+    chartGeometry().varSymbolPositions.clear();
+    EXPECT_FALSE(HotSpotsOfLastDrawing(0, 1).exists) << "nothing drawn yet";
     RecordingTarget target(640, 480);
     target.SetScaleMode(kScalePixels);
     Integer first = 0, last = -1;
     DrawChart(target, first, last, DrawChartRequest{});
-    const PointHotSpots spots = HotSpotsFromChartLayout(0, 0);
+    const SymbolPositions& table = chartGeometry().varSymbolPositions;
+    const PointHotSpots spots = HotSpotsOfLastDrawing(0, 0);
     ASSERT_TRUE(spots.exists);
     ASSERT_EQ(spots.parts[0].size(), 5u);
-    EXPECT_TRUE(spots.parts[1][0] == std::nullopt) << "the range part was not drawn";
     for (Integer i = 0; i < 5; ++i) {
         ASSERT_TRUE(spots.parts[0][std::size_t(i)].has_value()) << i;
-        EXPECT_FLOAT_EQ(float(spots.parts[0][std::size_t(i)]->x), PointIndexToPosition(i));
-        EXPECT_FLOAT_EQ(float(spots.parts[0][std::size_t(i)]->y), ValueToY(c.XData[i], 0));
-        EXPECT_GT(spots.parts[0][std::size_t(i)]->width, 0);
+        ASSERT_TRUE(table.at(0, i).has_value()) << i;
+        EXPECT_EQ(spots.parts[0][std::size_t(i)]->x, table.at(0, i)->x);
+        EXPECT_EQ(spots.parts[0][std::size_t(i)]->y, table.at(0, i)->y);
+        EXPECT_EQ(spots.parts[0][std::size_t(i)]->width, table.at(0, i)->width);
+        EXPECT_EQ(spots.parts[0][std::size_t(i)]->height, table.at(0, i)->height);
+        EXPECT_FALSE(spots.parts[1][std::size_t(i)].has_value()) << "only the part asked for";
     }
     EXPECT_LT(spots.parts[0][3]->y, spots.parts[0][2]->y) << "8 stands above 4";
+    EXPECT_LT(spots.parts[0][1]->x, spots.parts[0][2]->x);
+}
+
+// The corners are whole pixels, halves to the even number.
+TEST(WebAreaLines, CornersRoundHalvesToEven) {
+    EXPECT_EQ(PointAreaLine(PointHotSpot{10.5, 20, 5, 5}, "a<b"),
+              "<area shape ='rect' coords ='8,18,13,22' alt=\"a&lt;b\" />");
 }
 
 }  // namespace
