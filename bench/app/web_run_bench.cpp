@@ -3,48 +3,21 @@
 // separate runs of one chart each take. The runs' folders are made under TMPDIR, which chooses
 // the file system they write to (a disk, or /dev/shm to leave the disk out of the figures).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "bench/app/program_runs.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 
-extern "C" char** environ;
-
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        static const std::filesystem::path base = std::filesystem::temp_directory_path();
-        std::string pattern = (base / "vgwebbenchXXXXXX").string();
-        path = mkdtemp(pattern.data());
-        std::filesystem::create_directory(path + "/tmp");
-        setenv("HOME", path.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", path.c_str(), 1);
-        setenv("TMPDIR", (path + "/tmp").c_str(), 1);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        unsetenv("QT_QPA_PLATFORM");
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path); }
-    std::string path;
-};
+using namespace vg::bench;
 
 // A single-measurement chart of the given number of points.
 std::string makeChart(const std::string& path, int seed, int points = 1000) {
@@ -64,38 +37,14 @@ std::string makeChart(const std::string& path, int seed, int points = 1000) {
     return path;
 }
 
-// Starts the program, waits for its end without polling; the milliseconds it took, or a
+// A run of the program as a caller without a display runs it: the milliseconds it took, or a
 // negative figure when it failed.
-double timedRun(std::vector<std::string> args) {
-    std::string path = VG_PROGRAM;
-    std::vector<char*> argv{path.data()};
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    int status = -1;
-    const auto start = std::chrono::steady_clock::now();
-    if (posix_spawn(&pid, path.c_str(), &quiet, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&quiet);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t mid = values.size() / 2;
-    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
+double timedRun(std::vector<std::string> args) { return TimedRun(VG_PROGRAM, std::move(args), EnvironmentWith("")); }
 
 // "/jpeg" and "/save" of the same 1,000-point chart in turns, so that both meet the same load of
 // the machine. The counters are the medians in milliseconds and their ratio (at most 1.5).
 void BM_JpegRunBesideSaveRun(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("vgwebbench");
     const std::string chart = makeChart(folder.path + "/bench chart.vgc", 0);
     std::vector<double> jpeg, save;
     bool jpegFirst = true;
@@ -109,7 +58,7 @@ void BM_JpegRunBesideSaveRun(benchmark::State& state) {
             return;
         }
     }
-    const double jpegMs = median(jpeg), saveMs = median(save);
+    const double jpegMs = Median(jpeg), saveMs = Median(save);
     state.counters["jpeg_ms"] = jpegMs;
     state.counters["save_ms"] = saveMs;
     state.counters["ratio"] = saveMs > 0 ? jpegMs / saveMs : 0;
@@ -121,7 +70,7 @@ BENCHMARK(BM_JpegRunBesideSaveRun)->Unit(benchmark::kMillisecond)->MinTime(5.0)-
 // the milliseconds each further chart of the list adds, and how many times faster the list is
 // than 100 single runs (at least 20).
 void BM_ListOfHundredChartsBesideSeparateRuns(benchmark::State& state) {
-    BenchFolder folder;
+    BenchFolder folder("vgwebbench");
     std::vector<std::string> charts;
     for (int i = 0; i < 100; ++i)
         charts.push_back(
@@ -142,7 +91,7 @@ void BM_ListOfHundredChartsBesideSeparateRuns(benchmark::State& state) {
             return;
         }
     }
-    const double listMs = median(listRuns), singleMs = median(singleRuns);
+    const double listMs = Median(listRuns), singleMs = Median(singleRuns);
     state.counters["list_of_100_ms"] = listMs;
     state.counters["one_run_ms"] = singleMs;
     state.counters["per_chart_ms"] = (listMs - singleMs) / 99;
