@@ -4,9 +4,8 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "varigram/model/working_chart.h"
-#include "varigram/ports/window_ports.h"
 #include "varigram/web/jpeg_picture.h"
+#include "varigram/web/logic/micro_chart_images.h"
 
 namespace vg {
 
@@ -33,20 +32,12 @@ MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError) {
 }
 
 void MakeWebPageNow() {
-    if (!workingChart().blnVarigramFileNameSetByUser) {
-        ShowMessageBox("Please save the Varigram first so that a file name can be generated for the jpeg image(s)",
-                       kBoxExclamation);
-        return;
-    }
-    const bool wasBusy = windows().view.SetMainWindowBusy(true);
-    struct PutBack {
-        bool busy;
-        ~PutBack() { windows().view.SetMainWindowBusy(busy); }
-    } putBack{wasBusy};
-    MakeWebRequest request;
-    request.blnShowMsgBoxAtEnd = true;
-    bool failed = false;
-    MakeWebOnDesktop(request, failed);
+    MakeNowForSavedChart([] {
+        MakeWebRequest request;
+        request.blnShowMsgBoxAtEnd = true;
+        bool failed = false;
+        MakeWebOnDesktop(request, failed);
+    });
 }
 
 void MakeWebPageOnClose() {

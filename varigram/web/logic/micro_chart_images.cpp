@@ -162,7 +162,7 @@ MicroChartOutcome MakeMicroChartImages(WebPicture& picture, bool showMessages, b
     return success ? MicroChartOutcome::made : MicroChartOutcome::notAllMade;
 }
 
-void MakeMicroChartNow(WebPicture& picture) {
+void MakeNowForSavedChart(const std::function<void()>& make) {
     if (!workingChart().blnVarigramFileNameSetByUser) {
         ShowMessageBox("Please save the Varigram first so that a file name can be generated for the jpeg image(s)",
                        kBoxExclamation);
@@ -173,8 +173,14 @@ void MakeMicroChartNow(WebPicture& picture) {
         bool busy;
         ~PutBack() { windows().view.SetMainWindowBusy(busy); }
     } putBack{wasBusy};
-    bool failed = false;
-    MakeMicroChartImages(picture, true, failed);
+    make();
+}
+
+void MakeMicroChartNow(WebPicture& picture) {
+    MakeNowForSavedChart([&] {
+        bool failed = false;
+        MakeMicroChartImages(picture, true, failed);
+    });
 }
 
 }  // namespace vg

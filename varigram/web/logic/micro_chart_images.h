@@ -62,8 +62,12 @@ enum class MicroChartOutcome {
 // drawing is the same afterwards.
 MicroChartOutcome MakeMicroChartImages(WebPicture& picture, bool showMessages, bool& blnError);
 
-// The MicroCharts menu's "Make MicroChart Now": a chart never saved is asked to be saved first;
-// otherwise the images are made with every message while the main window is busy.
+// The menus' "Make ... Now" commands: a chart never saved is asked to be saved first; otherwise
+// make runs while the main window is busy.
+void MakeNowForSavedChart(const std::function<void()>& make);
+
+// The MicroCharts menu's "Make MicroChart Now": the images made with every message, as
+// MakeNowForSavedChart runs them.
 void MakeMicroChartNow(WebPicture& picture);
 
 }  // namespace vg
