@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,9 +15,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <cstdlib>
 
-#include "tests/varigram/web/logic/web_fixture.h"
+#include "tests/varigram/web/web_window_test.h"
 #include "varigram/web/batch_progress_window.h"
 #include "varigram/web/web_builder_menu.h"
 #include "varigram/web/web_page_dimensions_dialog.h"
@@ -26,26 +24,8 @@
 namespace vg::testing {
 namespace {
 
-class WebBuilderWindowsTest : public WebTest {
+class WebBuilderWindowsTest : public WebWindowTest {
 protected:
-    template <typename W>
-    static W* find(QObject* window, const QString& name) {
-        W* w = window->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    template <typename W>
-    static W* find(QObject* window, const char* name) {
-        return find<W>(window, QString::fromLatin1(name));
-    }
-    static void click(QWidget* window, const QString& name) {
-        QAbstractButton* b = find<QAbstractButton>(window, name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    static void click(QWidget* window, const char* name) { click(window, QString::fromLatin1(name)); }
-    static QString element(const char* control, int index) {
-        return QStringLiteral("%1(%2)").arg(QString::fromLatin1(control)).arg(index);
-    }
     static QString cell(QTableWidget* grid, int gridRow, int column) { return grid->item(gridRow - 1, column)->text(); }
 };
 
@@ -181,15 +161,9 @@ TEST_F(WebBuilderWindowsTest, TheProgressWindowCountsTheFilesAndItsCancelIsPress
 }
 
 TEST_F(WebBuilderWindowsTest, ScreenshotsOfTheDimensionsDialogAndTheProgressWindow) {
-    const char* folder = std::getenv("VG_SCREENSHOT_DIR");
-    if (!folder) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const auto save = [folder](QWidget& w, const char* file) {
-        w.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(
-            w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file))));
-    };
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    const auto save = [&folder](QWidget& w, const char* file) { saveScreenshot(folder, w, file); };
     frmWebPageDimensions screenMode(nullptr, {1280, 1024});
     save(screenMode, "web_page_dimensions_screen");
     frmWebPageDimensions table(nullptr, {1280, 1024});

@@ -6,17 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
-#include "tests/varigram/web/logic/web_fixture.h"
+#include "tests/varigram/web/web_window_test.h"
 #include "varigram/web/choose_folder.h"
 #include "varigram/web/hyperlink_dialog.h"
 #include "varigram/web/micro_charts_dialog.h"
@@ -25,18 +23,8 @@
 namespace vg::testing {
 namespace {
 
-class WebWindowsTest : public WebTest {
+class WebWindowsTest : public WebWindowTest {
 protected:
-    template <typename W>
-    static W* find(QWidget* window, const QString& name) {
-        W* w = window->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    template <typename W>
-    static W* find(QWidget* window, const char* name) {
-        return find<W>(window, QString::fromLatin1(name));
-    }
     static std::string text(QWidget* window, const char* box) {
         return find<QLineEdit>(window, box)->text().toStdString();
     }
@@ -44,14 +32,6 @@ protected:
         QLineEdit* edit = find<QLineEdit>(window, box);
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromStdString(typed));
-    }
-    static void click(QWidget* window, const QString& name) {
-        QAbstractButton* b = find<QAbstractButton>(window, name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    }
-    static void click(QWidget* window, const char* name) { click(window, QString::fromLatin1(name)); }
-    static QString element(const char* control, int index) {
-        return QStringLiteral("%1(%2)").arg(QString::fromLatin1(control)).arg(index);
     }
 };
 
@@ -203,15 +183,9 @@ TEST_F(WebWindowsTest, TheMicroChartsMenuHoldsItsItemsInOrderAndTicksFromTheSett
 }
 
 TEST_F(WebWindowsTest, ScreenshotsOfEveryDialog) {
-    const char* folder = std::getenv("VG_SCREENSHOT_DIR");
-    if (!folder) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const auto save = [folder](QWidget& w, const char* file) {
-        w.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(
-            w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file))));
-    };
+    const QString folder = screenshotFolder();
+    if (folder.isEmpty()) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    const auto save = [&folder](QWidget& w, const char* file) { saveScreenshot(folder, w, file); };
     frmMicroCharts micro;
     save(micro, "micro_charts");
     frmHyperLink link;
