@@ -6,7 +6,6 @@
 #include <QStatusBar>
 
 #include "platform/shell/temp_files.h"
-#include "varigram/app/logic/app_host.h"
 #include "varigram/app/logic/program_options.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
@@ -17,6 +16,7 @@
 #include "varigram/files/recent_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/web/web_output.h"
 
 namespace vg {
 
@@ -39,8 +39,8 @@ QString anyCase(const QString& pattern) {
 
 }  // namespace
 
-FrmInputFiles::FrmInputFiles(FrmInput& window, AppHost& host, ProgramOptions& options)
-    : QObject(&window), window_(window), host_(host), options_(options), commands_(*this, options) {
+FrmInputFiles::FrmInputFiles(FrmInput& window, ProgramOptions& options)
+    : QObject(&window), window_(window), options_(options), commands_(*this, options) {
     setObjectName(QStringLiteral("frminputFiles"));
     // Every change of the recent-files list shows in the menu at once.
     setRecentFilesMenuUpdater([this] { UpdateRecentFilesMenu(); });
@@ -203,7 +203,7 @@ void FrmInputFiles::SortCharts() { window_.sortcharts(); }
 
 void FrmInputFiles::RunCloseEvent(bool dataChanged) {
     CloseEventServices services;
-    services.makeWebPages = [this] { host_.MakeWeb(false, ""); };
+    services.makeWebPages = [] { MakeWebPageOnClose(); };
     CloseEvent(dataChanged, options_, services);
 }
 

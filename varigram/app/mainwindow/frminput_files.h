@@ -19,14 +19,13 @@ class QMenu;
 
 namespace vg {
 
-class AppHost;
 class FrmInput;
 struct ProgramOptions;
 
 class FrmInputFiles : public QObject, public FileMenuWindow {
     Q_OBJECT
 public:
-    FrmInputFiles(FrmInput& window, AppHost& host, ProgramOptions& options);
+    FrmInputFiles(FrmInput& window, ProgramOptions& options);
     ~FrmInputFiles() override;
 
     // The File menu's items, mnufileitem_0 to mnufileitem_25 and the attachment sub-menu.
@@ -68,7 +67,6 @@ private:
     bool dropEvent(QEvent* event);
 
     FrmInput& window_;
-    AppHost& host_;
     ProgramOptions& options_;
     FileMenuCommands commands_;
     QMenu* menu_ = nullptr;

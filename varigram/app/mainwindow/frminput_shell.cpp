@@ -78,7 +78,7 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     : QMainWindow(parent), host_(host), state_(state), base_(base) {
     setObjectName(QStringLiteral("frminput"));
     setWindowTitle(QStringLiteral("Varigram"));
-    files_ = new FrmInputFiles(*this, host_, state_.options);
+    files_ = new FrmInputFiles(*this, state_.options);
     closeAllCharts = [this] { return files_->closeAllCharts(); };
     buildPanes();
     buildMenus();
