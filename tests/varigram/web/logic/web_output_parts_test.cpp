@@ -87,6 +87,22 @@ TEST_F(WebOutputPartsTest, MissingFoldersAreMadeOutermostFirst) {
     EXPECT_TRUE(windows.boxes.empty());
 }
 
+TEST_F(WebOutputPartsTest, MadeFoldersHaveTheRightsTheUsersMaskGives) {
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        const std::string made = inFolder("rights" + std::to_string(mask) + "/inner");
+        const bool ok = CheckFoldersExistAndCreateIfNeeded(made);
+        ::umask(before);
+        ASSERT_TRUE(ok);
+        for (const std::string& folder : {inFolder("rights" + std::to_string(mask)), made}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0777 & ~mask) << folder;
+        }
+    }
+}
+
 TEST_F(WebOutputPartsTest, AFolderThatCannotBeMadeIsReported) {
     writeFile(inFolder("file"), "x");
     EXPECT_FALSE(CheckFoldersExistAndCreateIfNeeded(inFolder("file/sub")));
