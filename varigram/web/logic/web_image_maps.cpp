@@ -10,9 +10,8 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "varigram/drawing/chart_geometry.h"
-#include "varigram/drawing/plotted_values.h"
+#include "varigram/drawing/point_info.h"
 #include "varigram/drawing/symbol_positions.h"
-#include "varigram/model/number_formats.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/web/logic/html_text.h"
@@ -22,14 +21,6 @@ namespace vg {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-Integer lastPointOf(const WorkingChart& c) { return c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal; }
-
-std::string limitText(const BoundedArray2<bool>& shown, const BoundedArray2<Single>& values, Integer point,
-                      Integer part) {
-    if (!shown.contains(point, part) || !shown(point, part) || !values.contains(point, part)) return "n/a";
-    return FormatNumberForDisplay(kGeneralNumberFormat, values(point, part), false);
-}
 
 std::string coordinate(double value) { return std::to_string(CLng(value)); }
 
@@ -89,19 +80,10 @@ PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
 }
 
 std::string WebPointInfoText(Integer point, Integer part) {
-    const WorkingChart& c = workingChart();
-    if (point < 0 || point > lastPointOf(c)) return {};
-    std::string text = "Label=" + (c.HAxL.contains(point) ? c.HAxL[point] : std::string());
-    const Integer flag = HasPlottedValue(point, part, false, kDrawnScaleBounds, kDrawnScaleBounds);
-    if (flag != 0) {
-        text += "  Plotted Value=";
-        if (flag == 1) text += "?";
-        ResumeNext value;
-        value.step([&] { text += CStr(static_cast<Single>(GetPlottedValue(point, part))); });
-    }
-    text += "  UCL=" + limitText(c.PointStatsblnUclVisible, c.PointStatsUcl, point, part);
-    text += "  Centre=" + limitText(c.PointStatsblnCentreVisible, c.PointStatsCentre, point, part);
-    text += "  LCL=" + limitText(c.PointStatsblnLclVisible, c.PointStatsLcl, point, part);
+    // The drawing's own text; the page's escaping is done once, where the area is written.
+    std::string text;
+    ResumeNext steps;
+    steps.step([&] { text = GetPointInfoText(point, part, false, false); });
     return Replace(text, "\"", "'");
 }
 
