@@ -672,7 +672,14 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
         }
     };
 
+    // On a loaded machine a kill that waited for the temporary file can still come after the save
+    // has renamed it into place; more saves are killed as the file appears until one lands.
+    auto killUntilATemporaryFileIsLeft = [&] {
+        for (int extra = 0; extra < 40 && namesWith(charts, ".vgsave-").empty(); ++extra) killSaves(1);
+    };
+
     killSaves(30);
+    killUntilATemporaryFileIsLeft();
     EXPECT_FALSE(namesWith(charts, ".vgsave-").empty()) << "no kill came while a temporary file was written";
     EXPECT_FALSE(undoFilesLeft().empty());
     // One more save: its start clears the temporary folder, its open and its save beside the chart.
@@ -687,6 +694,7 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     // More killed saves, then one more start that only opens the chart. What a copy that runs now
     // is writing, and history files kept on purpose (read-only), stay.
     killSaves(10);
+    killUntilATemporaryFileIsLeft();
     EXPECT_FALSE(namesWith(charts, ".vgsave-").empty());
     EXPECT_FALSE(undoFilesLeft().empty());
     const std::string running = std::to_string(::getpid());
