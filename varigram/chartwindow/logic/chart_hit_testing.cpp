@@ -5,6 +5,7 @@
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/point_info.h"
 
 namespace vg {
 
@@ -13,44 +14,10 @@ Integer GetRegionAtPosition(Single x, Single y) {
     return FindPointAtPosition(x, y);
 }
 
-Integer GetPointInfoValues(Single x, Single y, Integer searchPart, Integer& foundPart) {
-    const SymbolPositions& boxes = chartGeometry().varSymbolPositions;
-    if (!boxes.exists()) return -1;
-    const Integer firstPart = searchPart == kLowerChart ? kLowerChart : kUpperChart;
-    const Integer lastPart = searchPart == kUpperChart ? kUpperChart : kLowerChart;
-    Integer best = -1;
-    double bestDistance = 0;
-    for (Integer part = firstPart; part <= lastPart; ++part) {
-        for (Integer k = 0; k <= boxes.lastPoint(); ++k) {
-            const std::optional<SymbolBox>& box = boxes.at(part, k);
-            if (!box || box->width <= 0 || box->height <= 0) continue;
-            const double halfWidth = box->width / 2.0, halfHeight = box->height / 2.0;
-            if (x < box->x - halfWidth || x > box->x + halfWidth) continue;
-            if (y < box->y - halfHeight || y > box->y + halfHeight) continue;
-            const double dx = box->x - x, dy = box->y - y;
-            const double distance = dx * dx + dy * dy;
-            if (best < 0 || distance < bestDistance) {
-                best = k;
-                bestDistance = distance;
-                foundPart = part;
-            }
-        }
-    }
-    return best;
-}
-
 PointUnderPointer FindPointInEitherPart(Single x, Single y, Integer partIfNoSymbol) {
     PointUnderPointer found;
-    Integer part = partIfNoSymbol;
-    const Integer onSymbol = GetPointInfoValues(x, y, -1, part);
-    if (onSymbol >= 0) {
-        found.point = onSymbol;
-        found.part = part;
-        found.onSymbol = true;
-        return found;
-    }
-    found.point = PositionToPointIndex(x);
     found.part = partIfNoSymbol;
+    found.point = ShowPointInfo(x, y, found.onSymbol, found.part);
     return found;
 }
 

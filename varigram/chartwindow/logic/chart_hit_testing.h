@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/drawing/point_info.h"
 
 namespace vg {
 
@@ -16,11 +17,6 @@ namespace vg {
 // when nothing, and always nothing while the last drawing placed no control chart's points,
 // as after a histogram).
 Integer GetRegionAtPosition(Single x, Single y);
-
-// The point whose drawn symbol box covers the position, -1 when none; searchPart 0 or 1
-// searches that chart part only, any other value both (part 0 first). Among several boxes the
-// one whose centre lies nearest wins, the first found on a tie; foundPart receives its part.
-Integer GetPointInfoValues(Single x, Single y, Integer searchPart, Integer& foundPart);
 
 // The point under the position in either chart part.
 struct PointUnderPointer {
