@@ -64,7 +64,7 @@ HistogramRequest HistogramRequestFor(const HistogramDisplayMode& mode, bool seve
     return r;
 }
 
-void ToggleDotPlot() {
+void ToggleDotPlotFromGraph() {
     {
         ChartCommand command(
             {.description = "Dot Plot (from graph)", .undoKind = kUndoDotPlot, .update = WindowUpdate::redrawOnly});
@@ -74,7 +74,7 @@ void ToggleDotPlot() {
     EndChartWindowCommand();
 }
 
-void ToggleDotPlotLastSplit() {
+void ToggleDotPlotLastSplitFromGraph() {
     WorkingChart& c = workingChart();
     const bool lastSplit = c.DotPlotLastSplitOptions != 0;
     {

@@ -56,10 +56,10 @@ HistogramMenuState HistogramMenuOnOpen(const WorkingChart& chart);
 HistogramRequest HistogramRequestFor(const HistogramDisplayMode& mode, bool severalCells);
 
 // "&Dot Plot": the dot plot band on or off, as one chart command ("Dot Plot (from graph)").
-void ToggleDotPlot();
+void ToggleDotPlotFromGraph();
 // "&Last Split": the dot plot of the last split only or of the whole chart, and the band on,
 // as one chart command ("Dot Plot for Last (from graph)" or "Dot Plot for Whole (from graph)").
 // Any stored value but 0 counts as the last split; switching it on stores 1.
-void ToggleDotPlotLastSplit();
+void ToggleDotPlotLastSplitFromGraph();
 
 }  // namespace vg

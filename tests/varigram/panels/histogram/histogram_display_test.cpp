@@ -99,12 +99,12 @@ protected:
 TEST_F(DotPlotTest, DotPlotTurnsTheBandOnAndOffAsOneUndoStepEach) {
     WorkingChart& c = workingChart();
     c.DPFlag = 0;
-    ToggleDotPlot();
+    ToggleDotPlotFromGraph();
     EXPECT_EQ(c.DPFlag, kTrue);
-    ToggleDotPlot();
+    ToggleDotPlotFromGraph();
     EXPECT_EQ(c.DPFlag, kFalse);
     c.DPFlag = 1;  // any value but 0 shows the band
-    ToggleDotPlot();
+    ToggleDotPlotFromGraph();
     EXPECT_EQ(c.DPFlag, kFalse);
 
     EXPECT_TRUE(c.blnChartChanged);
@@ -122,11 +122,11 @@ TEST_F(DotPlotTest, LastSplitStoresOneTurnsTheBandOnAndGoesBackToTheWholeChart) 
     WorkingChart& c = workingChart();
     c.DPFlag = 0;
     c.DotPlotLastSplitOptions = 0;
-    ToggleDotPlotLastSplit();
+    ToggleDotPlotLastSplitFromGraph();
     EXPECT_EQ(c.DotPlotLastSplitOptions, 1);
     EXPECT_EQ(c.DPFlag, kTrue);
     c.DotPlotLastSplitOptions = -1;  // a stored -1 counts as on
-    ToggleDotPlotLastSplit();
+    ToggleDotPlotLastSplitFromGraph();
     EXPECT_EQ(c.DotPlotLastSplitOptions, 0);
     EXPECT_EQ(c.DPFlag, kTrue);
 
