@@ -3,6 +3,8 @@
 # would keep state of its own, so settings written through one copy would not
 # be seen through the other. Symbols of anonymous namespaces, inline functions
 # and templates (weak symbols) are each binary's own and are left out.
+# With GLOBAL_ONLY (for static libraries) only global symbols count: two
+# libraries that define one function can never be linked into one program.
 string(REPLACE "|" ";" binaries "${BINARIES}")
 find_program(NM nm REQUIRED)
 find_program(CXXFILT c++filt REQUIRED)
@@ -18,7 +20,12 @@ foreach(binary IN LISTS binaries)
   get_filename_component(binary_name ${binary} NAME)
   foreach(line IN LISTS lines)
     # "<address> <type> <name>": code, data and read-only data, global or local.
-    if(NOT line MATCHES "^[0-9a-f]+ [TtDdBbRr] (_Z[A-Z]*N[KVr]*2vg[0-9A-Za-z_]*)$")
+    if(GLOBAL_ONLY)
+      set(types "TDBR")
+    else()
+      set(types "TtDdBbRr")
+    endif()
+    if(NOT line MATCHES "^[0-9a-f]+ [${types}] (_Z[A-Z]*N[KVr]*2vg[0-9A-Za-z_]*)$")
       continue()
     endif()
     set(symbol "${CMAKE_MATCH_1}")
@@ -37,6 +44,6 @@ if(duplicates)
   list(LENGTH duplicates count)
   list(SUBLIST duplicates 0 20 shown)
   list(JOIN shown "\n  " text)
-  message(FATAL_ERROR "${count} definitions of the tree exist in two binaries of one process, for instance:\n  ${text}")
+  message(FATAL_ERROR "${count} definitions of the tree exist in two of the given binaries, for instance:\n  ${text}")
 endif()
 message(STATUS "Every definition of the tree exists once across: ${binaries}")

@@ -4,6 +4,7 @@
 set_property(GLOBAL PROPERTY VARIGRAM_LOGIC_TARGETS "")
 set_property(GLOBAL PROPERTY VARIGRAM_LOGIC_SOURCE_DIRS "")
 set_property(GLOBAL PROPERTY VARIGRAM_SHARED_TARGETS "")
+set_property(GLOBAL PROPERTY VARIGRAM_STATIC_TARGETS "")
 
 function(vg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
@@ -37,6 +38,7 @@ function(vg_add_library name shared)
     vg_shared_library_defaults(${name} ${ARG_DEPS})
   else()
     add_library(${name} STATIC ${ARG_SOURCES})
+    set_property(GLOBAL APPEND PROPERTY VARIGRAM_STATIC_TARGETS ${name})
   endif()
 endfunction()
 
