@@ -354,6 +354,8 @@ void countDeriveAndRecalculate(WorkingChart& c) {
     if (c.NVal <= 1) return;
 
     c.DatIn = -1;
+    // The chart is recalculated for itself, not for the side graph's small picture.
+    c.blnFreshScaleIfFewPoints = false;
     const bool sound = CheckSplits(c);
     const Integer mode = sound ? -1 : 0;
     for (Long g = 0; g <= 1; ++g) {

@@ -135,6 +135,8 @@ struct WorkingChart : ChartScalars, ChartFixedArrays {
     BoundedArray<Single> MeanMinusSD{1, 50};
     BoundedArray<Integer> intULimMode{0, 1};
     BoundedArray<Integer> intLLimMode{0, 1};
+    // Raised while the side graph has the chart recalculated for its small picture (a part with
+    // at most one value then gets a fresh scale); completing a chart after reading lowers it.
     bool blnFreshScaleIfFewPoints = false;
     std::string NextHaxl;
 

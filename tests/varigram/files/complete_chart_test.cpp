@@ -278,11 +278,13 @@ TEST_F(CompleteChartTest, TheLabelDefinitionComesFromTheFirstLabels) {
 TEST_F(CompleteChartTest, TheValuesAreCountedAndAChartWithTwoIsRecalculated) {
     chart.GType = 1;
     chart.XDataI[2] = -1;
+    chart.blnFreshScaleIfFewPoints = true;  // left raised by a side graph's drawing
     WorkingChart one = chart;
     CompleteChartAfterReading(one, context(SaveVersion::v108, false));
     EXPECT_EQ(one.NVal, 1);
     EXPECT_EQ(one.DatIn, 0);
     EXPECT_EQ(one.GType, 1);  // nothing recalculated
+    EXPECT_TRUE(one.blnFreshScaleIfFewPoints) << "kept with at most one value";
 
     chart.XDataI[3] = -1;
     chart.XDataI[4] = 1;  // a value not in use is not counted
@@ -290,6 +292,7 @@ TEST_F(CompleteChartTest, TheValuesAreCountedAndAChartWithTwoIsRecalculated) {
     EXPECT_EQ(chart.NVal, 2);
     EXPECT_EQ(chart.DatIn, -1);
     EXPECT_EQ(chart.GType, 0);
+    EXPECT_FALSE(chart.blnFreshScaleIfFewPoints) << "the side graph's recalculation flag is cleared";
 }
 
 // Without block 33 the last split takes the extra-values setting of block 0. A file whose
