@@ -11,7 +11,8 @@
 // frminput_chartwindow.cpp (the opener of the chart window); chart files (FrmInputFiles,
 // frminput_files.h) and the undo controls (undo_redo_list.h) are objects of their own. The
 // toolbar, the info ribbon, the grid's mouse, the comment box, the label editor, the option
-// commands and the keys are parts of their own (frminput_tools.h).
+// commands and the keys are parts of their own (frminput_tools.h), and so are the split buttons,
+// the data lock and the side graph (frminput_splits.h, frminput_lock.h, frminput_sidegraph.h).
 #pragma once
 
 #include <QMainWindow>
@@ -44,14 +45,23 @@ struct AppState;
 class ChartTabStrip;
 class ChartWindowLink;
 class DataEntryPanel;
+class DataLockPanel;
 class FrmInputFiles;
 class FrmInputTools;
-class UndoRedoControls;
 class HandOverServer;
 class MainWindowHandOver;
+class SideGraphPanel;
+class SideGraphPicture;
+class SplitButtonsPanel;
+class SplitGridView;
+class UndoRedoControls;
 
 class FrmInput : public QMainWindow, public ChartViewPort, public MenuPort {
     Q_OBJECT
+    friend class DataLockPanel;
+    friend class SideGraphPanel;
+    friend class SplitButtonsPanel;
+
 public:
     // The window takes the ports it does not provide itself (boxes, progress) from base.
     FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWidget* parent = nullptr);
@@ -229,11 +239,11 @@ private:
     // Panes and their controls.
     QWidget* panribbon_ = nullptr;
     QWidget* pangrid_ = nullptr;
-    QFrame* fgSplit_ = nullptr;
+    SplitGridView* fgSplit_ = nullptr;
     QWidget* gridPlace_ = nullptr;  // the data grid
     DataEntryPanel* dataEntry_ = nullptr;
     QFrame* pangraph_ = nullptr;
-    QFrame* picGraph_ = nullptr;
+    SideGraphPicture* picGraph_ = nullptr;
     QLabel* lblgraph_ = nullptr;
     QPushButton* cmdupdate_ = nullptr;
     QPushButton* cmdmax_ = nullptr;
@@ -250,6 +260,10 @@ private:
     QStatusBar* statusBar_ = nullptr;
     std::map<QString, QLabel*> panels_;
     QLabel* simpleText_ = nullptr;
+
+    SplitButtonsPanel* splitButtons_ = nullptr;
+    DataLockPanel* lock_ = nullptr;
+    SideGraphPanel* sideGraph_ = nullptr;
 
     QTimer* timDoNow_ = nullptr;
     QTimer* timAutoSave_ = nullptr;

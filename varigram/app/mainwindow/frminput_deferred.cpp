@@ -7,7 +7,7 @@
 
 #include "runtime/errors.h"
 #include "varigram/app/mainwindow/frminput.h"
-#include "varigram/chartdialogs/chart_dialog_openers.h"
+#include "varigram/app/mainwindow/frminput_splits.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 
@@ -46,14 +46,7 @@ void FrmInput::timDoNowTimer() {
     }
 }
 
-// "gp3d": the manual-limits dialog for the first segment, asked for by the Manual Limits split
-// button once its own click has returned. OK stores the limits; after Cancel the split buttons
-// follow the chart's splits again (the button is released unless manual limits were in use) and
-// the side graph is redrawn. The program is idle afterwards either way.
-void FrmInput::manualLimitsDialog() {
-    SetBusyAll();
-    if (!OpenManualLimitsDialog(this)) GridSelectionChanged();
-    SetNotBusy();
-}
+// The manual-limits dialog for the first segment, asked for by the Manual Limits button.
+void FrmInput::manualLimitsDialog() { splitButtons_->manualLimitsDialog(); }
 
 }  // namespace vg

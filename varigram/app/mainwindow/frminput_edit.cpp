@@ -1,10 +1,12 @@
 // The data entry's side of the window: the Edit menu on the grid, and the window's part of the
-// grid's selection refresh (the log number of the selected value in the status bar).
+// grid's selection refresh (the split buttons, the side graph's highlight and the log number of the
+// selected value in the status bar).
 #include <QLabel>
 #include <QTableView>
 
 #include "varigram/app/mainwindow/edit_menu.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_splits.h"
 #include "varigram/dataentry/selection_refresh.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/working_chart.h"
@@ -20,6 +22,7 @@ void FrmInput::wireDataEntry() {
 // while the window loads or rebuilds itself.
 void FrmInput::GridSelectionChanged() {
     if (!WindowReady || WindowBusy) return;
+    splitButtons_->selectionChanged();
     const LogNumberPanel logNumber = LogNumberPanelFor(workingChart(), dataEntry_->selection());
     if (!logNumber.applies) return;
     QLabel* panel = statusPanel(QStringLiteral("lognos"));

@@ -13,8 +13,13 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_lock.h"
+#include "varigram/app/mainwindow/frminput_sidegraph.h"
+#include "varigram/app/mainwindow/frminput_splits.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
+#include "varigram/app/mainwindow/side_graph_picture.h"
+#include "varigram/app/mainwindow/split_grid.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 
@@ -66,6 +71,8 @@ void FrmInput::ArrangePanels() {
     cmdpareto_->move(px(kEditPanelLeft + 3600), px(t + 15));
     chkUserLabels_->move(px(kEditPanelLeft + 5200), px(t + 75));
     tools_->ribbonArranged(t, state_.options.ViewToolbar);
+    splitButtons_->place(px(t));
+    lock_->place(state_.options.ViewToolbar);
     gridLayout_ = ArrangeGridPanel(in, metrics_);
     place(pangrid_, gridLayout_.pangrid);
     place(fgSplit_, gridLayout_.fgSplit);
@@ -74,6 +81,7 @@ void FrmInput::ArrangePanels() {
     GridSelectionChanged();
     fgSplit_->show();
     gridPlace_->show();
+    splitButtons_->alignSplitGrid();
 }
 
 void FrmInput::ArrangeSideGraph() {
@@ -138,7 +146,7 @@ void FrmInput::FormResize() {
         lblwait_->move((centralWidget()->width() - lblwait_->width()) / 2,
                        (centralWidget()->height() - lblwait_->height()) / 2);
         SideGraphHold = false;
-        picGraph_->update();
+        sideGraph_->repaint();
     }
     SetNotBusy();
     StampLastActivity();

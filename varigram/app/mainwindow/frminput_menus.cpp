@@ -50,6 +50,8 @@ void FrmInput::buildMenus() {
     edit->addSeparator();
     addItem(edit, "mnuComment", tr("Co&mment ..."));
     addItem(edit, "mnuDelComment", tr("Delete Comm&ent"));
+    edit->addSeparator();
+    addItem(edit, "mnulocked", tr("Loc&ked"), true);
 
     QMenu* options = addMenu("mnuOptions", tr("&Options"));
     addItem(options, "mnunumdata", tr("&Number of Data ..."));

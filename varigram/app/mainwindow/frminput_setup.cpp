@@ -16,8 +16,12 @@
 #include "varigram/app/mainwindow/addon_menu.h"
 #include "varigram/app/mainwindow/chart_window_link.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_lock.h"
+#include "varigram/app/mainwindow/frminput_sidegraph.h"
+#include "varigram/app/mainwindow/frminput_splits.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
+#include "varigram/app/mainwindow/logic/side_graph.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -66,9 +70,14 @@ void FrmInput::Setup(bool keepGridPosition) {
         applyChartItems(ChartWindowItemsFor(workingChart(), paretoAddOnPresent_, allowTrend, userLabelsSwitch_,
                                             ReadCyclicAddOnInfo(workingChart()) != 0));
     });
+    // 6 and 7: the lock button shows the chart's lock; the trend button follows its menu item.
+    steps.step([&] { lock_->showChartLock(); });
+    steps.step([&] { splitButtons_->setUpForChart(); });
     // 9 to 12: the grid, its selection and the edit box.
     steps.step([&] { SetUpDataGrid(dataEntry_, keepGridPosition); });
     steps.step([&] { measureGrid(); });
+    // 13: the side graph starts at the first point.
+    ResetSideGraphView(workingChart());
     // 14: tabs and layout, unless the window is minimised.
     steps.step([&] { sortcharts(); });
     if (!isMinimized()) {
@@ -83,7 +92,8 @@ void FrmInput::Setup(bool keepGridPosition) {
     WindowBusy = false;
     gridPlace_->setUpdatesEnabled(true);
     SideGraphHold = false;
-    picGraph_->update();
+    sideGraph_->repaint();
+    GridSelectionChanged();
     // 19 and 20: the timers, the Add-On menu, and the grid takes the focus.
     steps.step([&] { runTimers(); });
     steps.step([&] { BuildAddOnMenu(); });
@@ -108,7 +118,8 @@ void FrmInput::runTimers() {
 
 void FrmInput::Redraw() {
     RefreshDataGrid(dataEntry_);
-    if (!SideGraphHold) picGraph_->update();
+    splitButtons_->refreshSplitGrid();
+    sideGraph_->draw(-1, false);
     if (chartWindow_ != nullptr && chartWindow_->Loaded()) chartWindow_->Redraw();
 }
 

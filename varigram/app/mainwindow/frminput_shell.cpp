@@ -28,11 +28,17 @@
 #include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
+#include "varigram/app/mainwindow/frminput_lock.h"
+#include "varigram/app/mainwindow/frminput_sidegraph.h"
+#include "varigram/app/mainwindow/frminput_splits.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/app/mainwindow/logic/web_quality_question.h"
 #include "varigram/app/mainwindow/main_window_placement.h"
+#include "varigram/app/mainwindow/side_graph_picture.h"
+#include "varigram/app/mainwindow/split_grid.h"
 #include "varigram/app/mainwindow/undo_redo_list.h"
+#include "varigram/drawing/drawing_state.h"
 #include "varigram/files/autosave.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/busy_state.h"
@@ -86,6 +92,9 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     buildTabs();
     wireDataEntry();
     new PlacementKeeper(*this, "frminput");
+    splitButtons_ = new SplitButtonsPanel(*this);
+    lock_ = new DataLockPanel(*this);
+    sideGraph_ = new SideGraphPanel(*this);
     timDoNow_ = new QTimer(this);
     timDoNow_->setObjectName(QStringLiteral("timDoNow"));
     timDoNow_->setInterval(25);
@@ -104,9 +113,15 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
 
 FrmInput::~FrmInput() {
     StopServingHandOver();
-    // The undo controls watch the window's widgets: they go before the widgets do.
+    // The undo controls and the panels watch the window's widgets: they go before the widgets do.
     delete undoRedo_;
     undoRedo_ = nullptr;
+    delete sideGraph_;
+    sideGraph_ = nullptr;
+    delete lock_;
+    lock_ = nullptr;
+    delete splitButtons_;
+    splitButtons_ = nullptr;
 }
 
 WindowPorts FrmInput::ports() const {
@@ -127,9 +142,7 @@ void FrmInput::buildPanes() {
 
     pangrid_ = new QWidget(client);
     pangrid_->setObjectName(QStringLiteral("pangrid"));
-    fgSplit_ = new QFrame(pangrid_);
-    fgSplit_->setObjectName(QStringLiteral("fgSplit"));
-    fgSplit_->setFrameShape(QFrame::StyledPanel);
+    fgSplit_ = new SplitGridView(pangrid_);
     gridPlace_ = MakeDataGrid(pangrid_, panribbon_, dataEntry_);
 
     chkUserLabels_ = new QCheckBox(tr("Modif&y User Labels"), panribbon_);
@@ -141,10 +154,7 @@ void FrmInput::buildPanes() {
     pangraph_ = new QFrame(client);
     pangraph_->setObjectName(QStringLiteral("pangraph"));
     pangraph_->setFrameShape(QFrame::Box);
-    picGraph_ = new QFrame(pangraph_);
-    picGraph_->setObjectName(QStringLiteral("picGraph"));
-    picGraph_->setAutoFillBackground(true);
-    picGraph_->setFrameShape(QFrame::StyledPanel);
+    picGraph_ = new SideGraphPicture(pangraph_);
     lblgraph_ = new QLabel(pangraph_);
     lblgraph_->setObjectName(QStringLiteral("lblgraph"));
     cmdupdate_ = button(pangraph_, "cmdupdate", tr("&Update"));
@@ -156,11 +166,8 @@ void FrmInput::buildPanes() {
     chkDrawDefaultAddOnChart_->setObjectName(QStringLiteral("chkDrawDefaultAddOnChart"));
     hscrlgraph_ = new QScrollBar(Qt::Horizontal, pangraph_);
     hscrlgraph_->setObjectName(QStringLiteral("hscrlgraph"));
-    // The chart window, printing and the scales come with their own parts.
-    cmdupdate_->setEnabled(false);
+    // Printing comes with its own part.
     cmdPrint_->setEnabled(false);
-    cmdautoscales_->setEnabled(false);
-    cmdchangechart_->setEnabled(false);
     connect(cmdmax_, &QPushButton::clicked, this, [this] { cmdmaxClick(); });
 
     pictabs_ = new QWidget(client);
@@ -185,6 +192,7 @@ bool FrmInput::FormLoad() {
     ResumeNext steps;
     steps.step(
         [&] { chartBackColour_ = Long(CDbl(GetSetting(kMainApplication, "Graphs", "BackgroundColour", "12648447"))); });
+    drawingState().lngBackgroundColour = chartBackColour_;
     settings_ = ReadMainWindowSettings();
     chkDrawDefaultAddOnChart_->setChecked(settings_.drawDefaultAddOnChart);
     SetNotBusy();

@@ -1,7 +1,11 @@
 // Shows the main window on the chart files named, as the program does, with settings in memory.
-// With "--screenshot file.png" it writes a picture of the window and ends.
+// With "--screenshot file.png" it writes a picture of the window and ends; "--split-demo" shows
+// twenty single measurements split at point 10 with their limits, point 11 selected; "--locked"
+// locks its data.
+#include <QAction>
 #include <QApplication>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -15,6 +19,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/point_values.h"
 #include "varigram/model/working_chart.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +29,16 @@ int main(int argc, char** argv) {
     vg::SaveSetting("Varigram", "StartUp", "RecentFile1", "none");
     QString screenshot;
     bool subGroups = false;
+    bool splitDemo = false;
+    bool locked = false;
     vg::AppState& state = vg::appState();
     for (int i = 1; i < argc; ++i) {
         if (QLatin1String(argv[i]) == QLatin1String("--subgroups"))
             subGroups = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--split-demo"))
+            splitDemo = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--locked"))
+            locked = true;
         else if (QLatin1String(argv[i]) == QLatin1String("--screenshot") && i + 1 < argc)
             screenshot = QString::fromLocal8Bit(argv[++i]);
         else
@@ -48,16 +59,41 @@ int main(int argc, char** argv) {
         chart.NSam = 7;
         vg::ResizeChartArrays(chart);
         for (vg::Long i = 0; i <= chart.TNVal; ++i) {
-            chart.XData[i] = vg::Single(10 + (i * 7) % 5);
+            chart.XData[i] = vg::Single(10 + (i * 7) % 5 + (i * 3) % 4);
             chart.XDataI[i] = -1;
         }
-        for (vg::Long g = 0; g <= chart.NSam; ++g) chart.HAxL[g] = "Batch " + std::to_string(g + 1);
+        for (vg::Long g = 0; g <= chart.NSam; ++g) {
+            chart.HAxL[g] = "Batch " + std::to_string(g + 1);
+            vg::DerivePointValues(chart, vg::Integer(g));
+        }
+        vg::StoreChartInSlot(vg::coreState().intCurrentChartSlot);
+        window.Setup(false);
+    }
+    if (splitDemo) {
+        vg::WorkingChart& chart = vg::workingChart();
+        chart.CType = -1;
+        chart.TNVal = 19;
+        vg::ResizeChartArrays(chart);
+        for (vg::Long i = 0; i <= chart.TNVal; ++i) {
+            chart.XData[i] = vg::Single((i < 10 ? 10 : 16) + (i * 7) % 5 - 2);
+            chart.XDataI[i] = -1;
+            chart.HAxL[i] = std::to_string(i + 1);
+        }
+        chart.SplitP = 2;
+        chart.Split[1] = 10;
+        chart.Split[2] = 20;
         vg::StoreChartInSlot(vg::coreState().intCurrentChartSlot);
         window.Setup(false);
     }
     window.setWindowState(Qt::WindowNoState);
     window.resize(1100, 680);
     window.show();
+    if (splitDemo)
+        QTimer::singleShot(300, &app, [&] {
+            window.findChild<QPushButton*>(QStringLiteral("cmdupdate"))->click();
+            window.SelectGridCell(11, 1);
+            if (locked) window.findChild<QAction*>(QStringLiteral("mnulocked"))->trigger();
+        });
     if (!screenshot.isEmpty())
         QTimer::singleShot(600, &app, [&] {
             const bool saved = window.grab().save(screenshot);

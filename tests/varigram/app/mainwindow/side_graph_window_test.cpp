@@ -1,0 +1,213 @@
+// The main window's side graph, split buttons, split grid and lock on the offscreen platform: the
+// lock greys the controls and the unlock brings them back, a click between two points selects the
+// nearer one, a split button splits the chart at the selected point, and the side graph of a
+// chart split at point 10 shows both centre lines, the split line and the highlighted point.
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+
+#include "tests/varigram/app/mainwindow/window_fixture.h"
+#include "varigram/app/mainwindow/button_faces.h"
+#include "varigram/app/mainwindow/picture_button.h"
+#include "varigram/app/mainwindow/side_graph_picture.h"
+#include "varigram/app/mainwindow/split_grid.h"
+#include "varigram/drawing/drawing_state.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/model/point_values.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg::testing {
+namespace {
+
+constexpr Long kCentreColour = RGBColour(0, 150, 0);
+constexpr Long kBlue = RGBColour(0, 0, 255);
+
+class SideGraphWindowTest : public MainWindowTest {
+protected:
+    // Twenty single measurements, the last ten higher, split at point 10 when asked.
+    std::string measurements(const std::string& name, bool split) {
+        const std::string path = file(name, "chart");
+        host.charts[path] = [split](WorkingChart& c) {
+            c.CType = -1;
+            c.TNVal = 19;
+            ResizeChartArrays(c);
+            for (Long i = 0; i <= c.TNVal; ++i) {
+                c.XData[i] = Single((i < 10 ? 10 : 16) + (i * 7) % 5 - 2);
+                c.XDataI[i] = -1;
+                c.HAxL[i] = std::to_string(i + 1);
+                c.Symbol[i] = 1;
+                DerivePointValues(c, Integer(i));
+            }
+            c.SplitP = split ? 2 : 1;
+            c.Split[1] = split ? 10 : 20;
+            c.Split[2] = 20;
+            c.MxCol = kCentreColour;
+            c.UclCol = c.LclCol = kBlue;
+        };
+        return path;
+    }
+    template <class T>
+    T* child(const char* name) {
+        T* found = window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    // The x of a point on the side graph as last drawn.
+    static int pointX(Long point) {
+        const WorkingChart& c = workingChart();
+        return int((point - c.intSideGraphFirstPoint) * c.intSideGraphPointSpacing + c.intSideGraphLeft);
+    }
+    static QImage face(int cell) { return DrawSplitButtonPictures(cell).toImage(); }
+    static QImage shown(QToolButton* b) { return b->icon().pixmap(b->iconSize()).toImage(); }
+    static QRgb rgb(Long colour) {
+        return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    }
+};
+
+TEST_F(SideGraphWindowTest, LockGreysTheControlsAndUnlockRestoresThem) {
+    FrmInput& w = start({measurements("lock.vgc", true)});
+    w.SelectGridCell(11, 1);  // point 10, where the second segment starts
+    auto* lock = child<PictureButton>("gp3dlock");
+    auto* split = child<PictureButton>("gp3dsplit_0");
+    auto* update = child<QPushButton>("cmdupdate");
+    auto* autoScales = child<QPushButton>("cmdautoscales");
+    QLineEdit* edit = w.dataEntry()->editBox();
+    ASSERT_TRUE(lock->isVisible());
+    EXPECT_TRUE(split->value());
+    EXPECT_EQ(shown(split), face(50));
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_TRUE(autoScales->isEnabled());
+    EXPECT_TRUE(edit->isEnabled());
+    workingChart().blnChartChanged = false;
+
+    QTest::mouseClick(lock, Qt::LeftButton);
+    EXPECT_TRUE(workingChart().blnDataLocked);
+    EXPECT_TRUE(workingChart().blnChartChanged);
+    EXPECT_FALSE(CanUndo()) << "the lock is not an undo step";
+    EXPECT_TRUE(lock->value());
+    EXPECT_EQ(shown(lock), face(70));
+    EXPECT_FALSE(update->isEnabled());
+    EXPECT_FALSE(autoScales->isEnabled());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(child<QAction>("mnulocked")->isChecked());
+    for (int i = 0; i < 5; ++i) {
+        auto* b = child<PictureButton>(QStringLiteral("gp3dsplit_%1").arg(i).toLatin1().constData());
+        EXPECT_EQ(shown(b), face(48 + 4 * i + 3)) << "button " << i << " shows its unavailable face";
+        EXPECT_FALSE(child<QAction>(QStringLiteral("mnusplits_%1").arg(i).toLatin1().constData())->isEnabled());
+    }
+    // A click on a greyed split button changes nothing.
+    QTest::mouseClick(split, Qt::LeftButton);
+    EXPECT_EQ(workingChart().SplitP, 2);
+    EXPECT_EQ(coreState().BusyState, 0);
+
+    // Edit > Locked unlocks: everything as it was.
+    child<QAction>("mnulocked")->trigger();
+    EXPECT_FALSE(workingChart().blnDataLocked);
+    EXPECT_FALSE(lock->value());
+    EXPECT_EQ(shown(lock), face(68));
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_TRUE(autoScales->isEnabled());
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_EQ(shown(split), face(50));
+    EXPECT_TRUE(child<QAction>("mnusplits_0")->isEnabled());
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(SideGraphWindowTest, AClickBetweenTwoPointsSelectsTheNearerOneAndExactlyHalfwayTheLaterOne) {
+    FrmInput& w = start({measurements("click.vgc", false)});
+    auto* picture = child<SideGraphPicture>("picGraph");
+    const int spacing = workingChart().intSideGraphPointSpacing;
+    ASSERT_GT(spacing, 4);
+    const auto clickAt = [&](int x) {
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(x, 40));
+        return w.dataEntry()->selection();
+    };
+    // Halfway between points 4 and 5, or the pixel after it when the spacing is odd: point 5,
+    // the whole row.
+    const int halfway = pointX(4) + (spacing + 1) / 2;
+    GridSelection s = clickAt(halfway);
+    EXPECT_EQ(s.row, 6);
+    EXPECT_EQ(s.rowSel, 6);
+    EXPECT_EQ(s.col, 1);
+    EXPECT_EQ(s.colSel, w.GridCols() - 1);
+    EXPECT_EQ(workingChart().intSideGraphMarkedPoint, 5);
+    // A pixel nearer point 4: point 4.
+    s = clickAt(pointX(4) + (spacing - 1) / 2);
+    EXPECT_EQ(s.row, 5);
+    EXPECT_EQ(workingChart().intSideGraphMarkedPoint, 4);
+    // Left of the first point's half: nothing changes.
+    clickAt(pointX(0) - spacing);
+    EXPECT_EQ(w.dataEntry()->selection().row, 5);
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(SideGraphWindowTest, TheSplitButtonSplitsAtTheSelectedPointAndTheSplitGridShowsIt) {
+    FrmInput& w = start({measurements("split.vgc", false)});
+    w.SelectGridCell(8, 1);  // point 7
+    auto* split = child<PictureButton>("gp3dsplit_0");
+    EXPECT_FALSE(split->value());
+    QTest::mouseClick(split, Qt::LeftButton);
+    EXPECT_EQ(workingChart().SplitP, 2);
+    EXPECT_EQ(workingChart().Split[1], 7);
+    EXPECT_TRUE(split->value());
+    EXPECT_TRUE(child<QAction>("mnusplits_0")->isChecked());
+    EXPECT_TRUE(CanUndo());
+    auto* grid = child<SplitGridView>("fgSplit");
+    EXPECT_EQ(grid->model()->index(7, 0).data().toString(), QStringLiteral("Split"));
+    EXPECT_EQ(grid->model()->index(8, 0).data().toString(), QStringLiteral("9"));
+    // Splits > Split at the same point takes the segment away again.
+    child<QAction>("mnusplits_0")->trigger();
+    EXPECT_EQ(workingChart().SplitP, 1);
+    EXPECT_EQ(grid->model()->index(7, 0).data().toString(), QStringLiteral("8"));
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(SideGraphWindowTest, TheSideGraphOfAChartSplitAtTenShowsBothCentresTheSplitLineAndTheHighlight) {
+    FrmInput& w = start({measurements("ten.vgc", true)});
+    QTest::mouseClick(child<QPushButton>("cmdupdate"), Qt::LeftButton);
+    ASSERT_TRUE(workingChart().blnLimitsUpdated);
+    w.SelectGridCell(5, 1);  // point 4
+    const QImage image = child<SideGraphPicture>("picGraph")->drawing();
+    if (const char* out = std::getenv("VG_SIDE_GRAPH_PNG")) image.save(QString::fromLocal8Bit(out));
+    const WorkingChart& c = workingChart();
+
+    // A centre line is a row mostly of the centre colour across its own segment's points (the
+    // data line and the symbols cross it).
+    const auto centreRow = [&](Long from, Long to) {
+        for (int y = c.intSideGraphTop; y < c.intSideGraphBottom; ++y) {
+            int coloured = 0;
+            for (int x = pointX(from); x <= pointX(to); ++x)
+                if (image.pixel(x, y) == rgb(kCentreColour)) ++coloured;
+            if (coloured * 10 >= (pointX(to) - pointX(from)) * 7) return y;
+        }
+        return -1;
+    };
+    const int first = centreRow(0, 9);
+    const int second = centreRow(10, 19);
+    ASSERT_GE(first, 0) << "the first segment's centre line";
+    ASSERT_GE(second, 0) << "the second segment's centre line";
+    EXPECT_LT(second, first) << "the higher centre stands higher";
+    EXPECT_NE(image.pixel(pointX(12), first), rgb(kCentreColour)) << "each line ends with its segment";
+
+    // The split line: dotted black, halfway between points 9 and 10.
+    const int splitX = (pointX(9) + pointX(10)) / 2;
+    int black = 0;
+    for (int y = c.intSideGraphTop; y < c.intSideGraphBottom; ++y)
+        if (image.pixel(splitX, y) == qRgb(0, 0, 0)) ++black;
+    EXPECT_GT(black, (c.intSideGraphBottom - c.intSideGraphTop) / 4);
+    EXPECT_LT(black, c.intSideGraphBottom - c.intSideGraphTop) << "dotted, not solid";
+
+    // The highlight at point 4: the background turned by the light grey of the XOR pen.
+    const Long back = drawingState().lngBackgroundColour;
+    EXPECT_EQ(image.pixel(pointX(4), 5), rgb(back ^ RGBColour(192, 192, 192)));
+    EXPECT_EQ(image.pixel(pointX(3), 5), rgb(back));
+}
+
+}  // namespace
+}  // namespace vg::testing

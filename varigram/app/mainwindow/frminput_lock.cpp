@@ -1,0 +1,114 @@
+#include "varigram/app/mainwindow/frminput_lock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "runtime/errors.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/app/mainwindow/button_faces.h"
+#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_splits.h"
+#include "varigram/app/mainwindow/logic/data_lock.h"
+#include "varigram/app/mainwindow/picture_button.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+
+namespace vg {
+
+namespace {
+
+constexpr int kUpFace = 68;
+constexpr int kPressingFace = 69;
+constexpr int kDownFace = 70;
+const char* const kLockInfo = "Locks the data to prevent accidental change (toggle)";
+
+void stampActivity() { coreState().datLastActivity = LocalNow(); }
+
+}  // namespace
+
+DataLockPanel::DataLockPanel(FrmInput& window) : QObject(&window), w_(window) {
+    button_ = new PictureButton(QStringLiteral("gp3dlock"), w_.panribbon_);
+    button_->installEventFilter(this);
+    showFace();
+    connect(button_, &PictureButton::clicked, this, [this] { valueChanged(!button_->value(), false); });
+    item_ = w_.findChild<QAction*>(QStringLiteral("mnulocked"));
+    if (item_ != nullptr) {
+        item_->setCheckable(true);
+        item_->setEnabled(true);
+        connect(item_, &QAction::triggered, this, [this] { menuChosen(); });
+    }
+}
+
+void DataLockPanel::place(bool toolbarShown) {
+    // In the toolbar row after the third toolbar button, where the toolbar leaves it a gap.
+    button_->move(103, 2);
+    button_->setVisible(toolbarShown);
+}
+
+void DataLockPanel::showFace() {
+    button_->setPictures(DrawSplitButtonPictures(kUpFace),
+                         DrawSplitButtonPictures(state_ == 2 ? kDownFace : kPressingFace));
+}
+
+void DataLockPanel::showChartLock() {
+    const bool locked = workingChart().blnDataLocked;
+    valueChanged(locked, true);
+}
+
+void DataLockPanel::menuChosen() {
+    SetBusyAll();
+    valueChanged(!workingChart().blnDataLocked, false);
+    SetNotBusy();
+    stampActivity();
+}
+
+void DataLockPanel::valueChanged(bool locked, bool fromCode) {
+    button_->setValue(locked);
+    state_ = locked ? 2 : 1;
+    showFace();
+    if (item_ != nullptr) item_->setChecked(locked);
+    // What cannot be used while the data are locked; the edit box stays off on a Pareto chart.
+    w_.chkUserLabels_->setEnabled(!locked);
+    if (w_.dataEntry_ != nullptr) w_.dataEntry_->editBox()->setEnabled(!locked && workingChart().ParetoNumber == 0);
+    w_.cmdupdate_->setEnabled(!locked);
+    w_.cmdautoscales_->setEnabled(!locked);
+    if (!fromCode) ResumeNext().step([&] { SetDataLocked(locked); });
+    // The split buttons and menus see the lock.
+    w_.GridSelectionChanged();
+}
+
+bool DataLockPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != button_) return QObject::eventFilter(watched, event);
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (mouse == nullptr) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            SetBusyAll();
+            if (w_.statusTag_.compare(QLatin1String("info"), Qt::CaseInsensitive) != 0)
+                w_.SetStatusPanelText(kLockInfo);
+            w_.statusTag_ = QStringLiteral("keep");
+            if (mouse->button() == Qt::LeftButton && state_ != 1) {
+                state_ = 1;
+                showFace();
+            }
+            break;
+        case QEvent::MouseMove: {
+            if (!(mouse->buttons() & Qt::LeftButton) || !button_->value()) break;
+            const int state = button_->rect().contains(mouse->position().toPoint()) ? 1 : 2;
+            if (state != state_) {
+                state_ = state;
+                showFace();
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: SplitButtonsPanel::ButtonReleased(w_); break;
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vg

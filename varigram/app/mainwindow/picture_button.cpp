@@ -1,0 +1,29 @@
+#include "varigram/app/mainwindow/picture_button.h"
+
+namespace vg {
+
+PictureButton::PictureButton(const QString& objectName, QWidget* parent) : QToolButton(parent) {
+    setObjectName(objectName);
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(30, 30);
+    setIconSize(QSize(24, 24));
+    connect(this, &QToolButton::pressed, this, [this] { showPicture(); });
+    connect(this, &QToolButton::released, this, [this] { showPicture(); });
+}
+
+void PictureButton::setPictures(const QPixmap& up, const QPixmap& down) {
+    up_ = up;
+    down_ = down;
+    showPicture();
+}
+
+void PictureButton::setValue(bool down) {
+    const QSignalBlocker blocker(this);
+    setChecked(down);
+    showPicture();
+}
+
+void PictureButton::showPicture() { setIcon(QIcon(isChecked() || isDown() ? down_ : up_)); }
+
+}  // namespace vg
