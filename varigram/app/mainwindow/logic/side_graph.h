@@ -5,7 +5,6 @@
 // (first point shown, spacing, highlight, scale flag) lives in the working chart.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,14 +33,6 @@ struct SideGraphWindow {
     };
     std::optional<Scroll> scroll;
 };
-
-// Draws the symbol of the code centred at (x, y), the half sizes given. The program installs the
-// chart drawing's symbols; without them a small box stands for a symbol and a "?" for the
-// question-mark symbol (code 13).
-using SideGraphSymbolDrawer =
-    std::function<void(DrawingTarget& target, Integer code, Integer x, Integer y, Integer pointReference,
-                       Integer halfWidth, Integer halfHeight, Integer flag, bool ownSymbol)>;
-void setSideGraphSymbolDrawer(SideGraphSymbolDrawer drawer);
 
 // Brings the point (-1: none) into view and marks it. With onlyHighlight the highlight line only
 // moves (and the picture scrolls when it must); a full redraw sets onlyHighlight to false. Nothing

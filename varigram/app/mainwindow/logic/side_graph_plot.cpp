@@ -6,6 +6,7 @@
 
 #include "varigram/app/mainwindow/logic/side_graph.h"
 #include "varigram/app/mainwindow/logic/side_graph_frame.h"
+#include "varigram/drawing/plot_symbols.h"
 #include "varigram/drawing/plotted_values.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/chart_services.h"
@@ -17,28 +18,9 @@ namespace vg {
 
 namespace {
 
-SideGraphSymbolDrawer& symbolDrawer() {
-    static SideGraphSymbolDrawer drawer;
-    return drawer;
-}
-
-// Without the chart drawing's symbols: a small box for a point's own symbol, a "?" for code 13.
-void drawPlainSymbol(DrawingTarget& t, Integer code, Integer x, Integer y, Integer halfWidth, Integer halfHeight,
-                     Long colour) {
-    if (std::abs(code) == 13) {
-        PrintTextAt(t, Integer(x - halfWidth), Integer(y - halfHeight), "?", colour);
-        return;
-    }
-    const Integer w = std::max<Integer>(Integer(halfWidth - 1), 1);
-    const Integer h = std::max<Integer>(Integer(halfHeight - 2), 1);
-    t.Line(x - w, y - h, x + w, y + h, colour, LineShape::Box);
-}
-
 constexpr double kCoordinateLimit = 32000;
 
 }  // namespace
-
-void setSideGraphSymbolDrawer(SideGraphSymbolDrawer drawer) { symbolDrawer() = std::move(drawer); }
 
 namespace side_graph {
 
@@ -161,19 +143,15 @@ void DrawSplitLines(Frame& f, Integer from, Integer to) {
 
 void DrawSymbols(Frame& f, Integer from, Integer to) {
     const WorkingChart& c = f.c;
-    const SideGraphSymbolDrawer& drawer = symbolDrawer();
+    const SymbolSettings settings = ReadSymbolSettings();
     for (Integer p = from; p <= to; ++p) {
         const Integer flag = f.hasValue(p, true);
         if (flag != -1 && flag != 1) continue;
-        const Integer code = flag == -1 ? c.Symbol[p] : Integer(13);
-        const Integer x = f.x(p);
-        const Integer y = f.valueY(p);
-        if (drawer) {
-            drawer(f.t, code, x, y, Integer(-(p + 1)), f.symbolHalfWidth, f.symbolHalfHeight, 0, flag == -1);
-        } else {
-            const Long own = c.PointColour[p];
-            drawPlainSymbol(f.t, code, x, y, f.symbolHalfWidth, f.symbolHalfHeight, own >= 0 ? own : c.SymbCol);
-        }
+        // A questioned point shows the question mark at its own size.
+        const bool ownSymbol = flag == -1;
+        const Integer code = ownSymbol ? c.Symbol[p] : kQuestionMarkSymbol;
+        DrawSymbol(f.t, code, f.x(p), f.valueY(p), Long(-(p + 1)), f.symbolHalfWidth, f.symbolHalfHeight, false,
+                   ownSymbol, &settings);
     }
 }
 

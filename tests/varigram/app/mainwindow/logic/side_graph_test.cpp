@@ -166,12 +166,15 @@ TEST_F(SideGraphTest, AClickSelectsTheNearerPointAndExactlyHalfwayTheLaterOne) {
 
 TEST_F(SideGraphTest, AStoredValueRedrawsOnlyTheStripAroundItsPoint) {
     splitChart();
+    // A background apart from the white fill of the open squares.
+    constexpr Long kBackground = RGBColour(255, 255, 192);
+    drawingState().lngBackgroundColour = kBackground;
     paint();
     picture.calls.clear();
     EXPECT_FALSE(draw(7, false));
     std::vector<DrawCall> fills;
     for (const DrawCall& l : picture.lines())
-        if (l.shape == LineShape::FilledBox) fills.push_back(l);
+        if (l.shape == LineShape::FilledBox && l.colour == kBackground) fills.push_back(l);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_DOUBLE_EQ(fills[0].x1, x(6));
     EXPECT_DOUBLE_EQ(fills[0].x2, x(8));
