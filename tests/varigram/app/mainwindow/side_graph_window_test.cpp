@@ -4,6 +4,7 @@
 // chart split at point 10 shows both centre lines, the split line and the highlighted point.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,6 +208,53 @@ TEST_F(SideGraphWindowTest, TheSideGraphOfAChartSplitAtTenShowsBothCentresTheSpl
     const Long back = drawingState().lngBackgroundColour;
     EXPECT_EQ(image.pixel(pointX(4), 5), rgb(back ^ RGBColour(192, 192, 192)));
     EXPECT_EQ(image.pixel(pointX(3), 5), rgb(back));
+}
+
+// Switching the second segment to a run split with the limits shown takes its limit lines off
+// the side graph at once, without another press of Update.
+TEST_F(SideGraphWindowTest, ASwitchedSplitIsRecalculatedAndRedrawnAtOnce) {
+    FrmInput& w = start({measurements("switch.vgc", true)});
+    QTest::mouseClick(child<QPushButton>("cmdupdate"), Qt::LeftButton);
+    w.SelectGridCell(11, 1);  // point 10, where the second segment starts
+    auto* picture = child<SideGraphPicture>("picGraph");
+    const auto limitPixels = [&](Long from, Long to) {
+        const QImage image = picture->drawing();
+        const WorkingChart& c = workingChart();
+        int count = 0;
+        for (int y = c.intSideGraphTop; y < c.intSideGraphBottom; ++y)
+            for (int x = pointX(from); x <= pointX(to); ++x)
+                if (image.pixel(x, y) == rgb(kBlue)) ++count;
+        return count;
+    };
+    ASSERT_GT(limitPixels(11, 18), 0) << "the second segment's limits are drawn";
+    const int firstSegment = limitPixels(1, 8);
+    ASSERT_GT(firstSegment, 0);
+
+    QTest::mouseClick(child<PictureButton>("gp3dsplit_2"), Qt::LeftButton);
+    EXPECT_EQ(workingChart().SplitRun[1], kTrue);
+    EXPECT_TRUE(workingChart().blnLimitsUpdated) << "the limits are still current";
+    EXPECT_EQ(limitPixels(11, 18), 0) << "a run split shows no limits, straight away";
+    EXPECT_EQ(limitPixels(1, 8), firstSegment) << "the first segment keeps its limits";
+    EXPECT_EQ(child<SplitGridView>("fgSplit")->model()->index(10, 0).data().toString(), QStringLiteral("RunSp"));
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// Under Xvfb: the window of a chart split at point 10 with its limits shown, the start of the
+// second segment selected, unlocked and then locked.
+TEST_F(SideGraphWindowTest, Screenshots) {
+    const char* shots = std::getenv("VG_SCREENSHOT_DIR");
+    if (!shots) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    QDir().mkpath(QString::fromLocal8Bit(shots));
+    FrmInput& w = start({measurements("shots.vgc", true)});
+    QTest::mouseClick(child<QPushButton>("cmdupdate"), Qt::LeftButton);
+    w.SelectGridCell(11, 1);
+    const auto shot = [&](const char* name) {
+        QApplication::processEvents();
+        return w.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(shots), QLatin1String(name)));
+    };
+    EXPECT_TRUE(shot("side_graph_unlocked"));
+    QTest::mouseClick(child<PictureButton>("gp3dlock"), Qt::LeftButton);
+    EXPECT_TRUE(shot("side_graph_locked"));
 }
 
 }  // namespace

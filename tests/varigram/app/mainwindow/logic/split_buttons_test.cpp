@@ -122,6 +122,39 @@ TEST_F(SplitButtonsTest, KindsSwitchAtASegmentAndInsideARunSegmentANewOneIsARunS
     EXPECT_FALSE(buttons.down(kSplit));
 }
 
+// Switching a segment from one kind to another is a single click that leaves nothing stale: the
+// limits are worked out again when they are shown, and the side graph is redrawn either way.
+TEST_F(SplitButtonsTest, ASwitchBetweenKindsRecalculatesAndRedrawsAtOnce) {
+    setSplits(chart(), {0, 10, 20});
+    const struct {
+        int from;
+        int to;
+    } switches[] = {
+        {kSplit, kRunSplit}, {kRunSplit, kNoLimits}, {kNoLimits, kExtra}, {kExtra, kSplit}, {kSplit, kNoLimits}};
+    for (const bool limitsShown : {true, false}) {
+        for (const auto& s : switches) {
+            SetSegmentKind(chart(), 1, SplitKind(s.from), false);
+            chart().blnLimitsUpdated = limitsShown;
+            const int redrawsBefore = windows.redraws;
+            const std::size_t stepsBefore = undoDescriptions().size();
+            buttons.Refresh(chart(), 10);
+            ASSERT_TRUE(buttons.down(s.from)) << s.from;
+
+            const SplitClickOutcome outcome = clickAt(s.to, 10);
+            EXPECT_TRUE(outcome.changed) << s.from << " to " << s.to;
+            EXPECT_EQ(SegmentKind(chart(), 1), SplitKind(s.to)) << "switched in the one click";
+            EXPECT_EQ(starts(), (std::vector<Long>{0, 10, 20, 40})) << "the segment stays";
+            EXPECT_EQ(outcome.pressUpdate, limitsShown) << "shown limits are updated at once";
+            EXPECT_EQ(chart().blnLimitsUpdated, limitsShown);
+            EXPECT_EQ(windows.redraws, redrawsBefore + 1) << "the side graph is redrawn at once";
+            ASSERT_EQ(undoDescriptions().size(), stepsBefore + 1) << "one step for the switch";
+            EXPECT_EQ(undoDescriptions().front(), SplitUndoText(s.to));
+            EXPECT_TRUE(buttons.down(s.to));
+            EXPECT_FALSE(buttons.down(s.from));
+        }
+    }
+}
+
 TEST_F(SplitButtonsTest, The50thSegmentCanBeAddedAndAFurtherPressBeepsAndChangesNothing) {
     std::vector<Integer> starts49;
     for (Integer k = 0; k < 49; ++k) starts49.push_back(Integer(k * 2));
