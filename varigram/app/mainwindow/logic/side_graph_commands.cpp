@@ -3,6 +3,7 @@
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "varigram/app/mainwindow/logic/option_commands.h"
 #include "varigram/app/mainwindow/logic/side_graph.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/busy_state.h"
@@ -87,23 +88,9 @@ void ShowOtherChartPart(WorkingChart& chart) {
     AskForSideGraphScale(chart);
 }
 
-std::string NotEnoughDataText(Integer kind) {
-    std::string words;
-    switch (kind) {
-        case kNotEnoughDataToPrint: words = "print the graph"; break;
-        case kNotEnoughDataForGraphText: words = "alter the graph text"; break;
-        case kNotEnoughDataForScatterPlot: words = "draw a scatter plot"; break;
-        default: break;
-    }
-    std::string text = "You have attempted to " + words + ".\nHowever, there is insufficient data to do this." +
-                       "\n(Check that there is sufficient data in each split.)";
-    if (kind == kNotEnoughDataForGraphText) text += "\n(Text can only be altered on a 'sensible' graph.)";
-    return text;
-}
-
 void CheckEnoughData(Integer kind) {
     windows().progress.ProcessEvents();
-    ShowMessageBox(NotEnoughDataText(kind), kBoxExclamation);
+    ShowMessageBox(InsufficientDataText(kind), kBoxExclamation);
 }
 
 }  // namespace vg

@@ -35,8 +35,8 @@ void ShowOtherChartPart(WorkingChart& chart);
 inline constexpr Integer kNotEnoughDataToPrint = 2;
 inline constexpr Integer kNotEnoughDataForGraphText = 4;
 inline constexpr Integer kNotEnoughDataForScatterPlot = 5;
-std::string NotEnoughDataText(Integer kind);
-// Shows that notice with an OK button and the exclamation icon, after the waiting window messages.
+// Shows the notice of InsufficientDataText with an OK button and the exclamation icon, after the
+// waiting window messages.
 void CheckEnoughData(Integer kind);
 
 }  // namespace vg

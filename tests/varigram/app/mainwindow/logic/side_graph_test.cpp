@@ -12,6 +12,7 @@
 #include "platform/graphics/logic/recording_target.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/stats/chart_fixture.h"
+#include "varigram/app/mainwindow/logic/option_commands.h"
 #include "varigram/app/mainwindow/logic/side_graph_commands.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/stats/chart_types.h"
@@ -265,10 +266,10 @@ TEST_F(SideGraphTest, AutoScalesIsOneUndoStepThatMarksTheChartChangedEvenWithToo
 }
 
 TEST_F(SideGraphTest, TheNoticeForTooLittleDataNamesTheCommand) {
-    EXPECT_EQ(NotEnoughDataText(kNotEnoughDataToPrint),
+    EXPECT_EQ(InsufficientDataText(kNotEnoughDataToPrint),
               "You have attempted to print the graph.\nHowever, there is insufficient data to do this.\n"
               "(Check that there is sufficient data in each split.)");
-    EXPECT_EQ(NotEnoughDataText(kNotEnoughDataForGraphText),
+    EXPECT_EQ(InsufficientDataText(kNotEnoughDataForGraphText),
               "You have attempted to alter the graph text.\nHowever, there is insufficient data to do this.\n"
               "(Check that there is sufficient data in each split.)\n(Text can only be altered on a 'sensible' "
               "graph.)");
