@@ -8,11 +8,12 @@
 
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/button_faces.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_splits.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/data_lock.h"
 #include "varigram/app/mainwindow/picture_button.h"
+#include "varigram/app/mainwindow/picture_strip.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -24,9 +25,8 @@ namespace {
 constexpr int kUpFace = 68;
 constexpr int kPressingFace = 69;
 constexpr int kDownFace = 70;
-const char* const kLockInfo = "Locks the data to prevent accidental change (toggle)";
 
-void stampActivity() { coreState().datLastActivity = LocalNow(); }
+int px(Single twips) { return int(NearestWhole(twips / kTwipsPerPixel)); }
 
 }  // namespace
 
@@ -44,8 +44,9 @@ DataLockPanel::DataLockPanel(FrmInput& window) : QObject(&window), w_(window) {
 }
 
 void DataLockPanel::place(bool toolbarShown) {
-    // In the toolbar row after the third toolbar button, where the toolbar leaves it a gap.
-    button_->move(103, 2);
+    // In the gap that the toolbar leaves it between Save and Close.
+    const ToolbarPlacement& at = w_.tools().toolbar.placement();
+    button_->move(px(at.lockLeft), px(at.lockTop));
     button_->setVisible(toolbarShown);
 }
 
@@ -63,10 +64,13 @@ void DataLockPanel::menuChosen() {
     SetBusyAll();
     valueChanged(!workingChart().blnDataLocked, false);
     SetNotBusy();
-    stampActivity();
+    StampLastActivity();
 }
 
 void DataLockPanel::valueChanged(bool locked, bool fromCode) {
+    FrmInputTools& tools = w_.tools();
+    tools.ribbon.switchOff();
+    tools.ribbon.noteClick(info_id::kLock);
     button_->setValue(locked);
     state_ = locked ? 2 : 1;
     showFace();
@@ -76,6 +80,8 @@ void DataLockPanel::valueChanged(bool locked, bool fromCode) {
     if (w_.dataEntry_ != nullptr) w_.dataEntry_->editBox()->setEnabled(!locked && workingChart().ParetoNumber == 0);
     w_.cmdupdate_->setEnabled(!locked);
     w_.cmdautoscales_->setEnabled(!locked);
+    // Cut, Paste, Data Missing and Query Data show whether they can be used.
+    tools.toolbar.showLockFaces(locked);
     if (!fromCode) ResumeNext().step([&] { SetDataLocked(locked); });
     // The split buttons and menus see the lock.
     w_.GridSelectionChanged();
@@ -87,18 +93,17 @@ bool DataLockPanel::eventFilter(QObject* watched, QEvent* event) {
     if (mouse == nullptr) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress:
-            SetBusyAll();
-            if (w_.statusTag_.compare(QLatin1String("info"), Qt::CaseInsensitive) != 0)
-                w_.SetStatusPanelText(kLockInfo);
-            w_.statusTag_ = QStringLiteral("keep");
+            SplitButtonsPanel::ButtonPressed(w_, w_.tools().toolbar.infoTable().info[info_id::kLock]);
             if (mouse->button() == Qt::LeftButton && state_ != 1) {
                 state_ = 1;
                 showFace();
             }
             break;
         case QEvent::MouseMove: {
+            const QPoint at = mouse->position().toPoint();
+            if (mouse->buttons() == Qt::NoButton) w_.tools().ribbon.showButtonInfo(info_id::kLock, at.x(), at.y());
             if (!(mouse->buttons() & Qt::LeftButton) || !button_->value()) break;
-            const int state = button_->rect().contains(mouse->position().toPoint()) ? 1 : 2;
+            const int state = button_->rect().contains(at) ? 1 : 2;
             if (state != state_) {
                 state_ = state;
                 showFace();

@@ -92,9 +92,6 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     buildTabs();
     wireDataEntry();
     new PlacementKeeper(*this, "frminput");
-    splitButtons_ = new SplitButtonsPanel(*this);
-    lock_ = new DataLockPanel(*this);
-    sideGraph_ = new SideGraphPanel(*this);
     timDoNow_ = new QTimer(this);
     timDoNow_->setObjectName(QStringLiteral("timDoNow"));
     timDoNow_->setInterval(25);
@@ -108,6 +105,10 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     undoRedo_ = new UndoRedoControls(*this, panribbon_);
     tools_ = std::make_unique<FrmInputTools>(*this);
     tools_->build();
+    // The panels show their buttons' texts in the tools' info ribbon.
+    splitButtons_ = new SplitButtonsPanel(*this);
+    lock_ = new DataLockPanel(*this);
+    sideGraph_ = new SideGraphPanel(*this);
     resize(1024, 700);
 }
 

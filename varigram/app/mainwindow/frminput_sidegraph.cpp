@@ -26,12 +26,6 @@
 
 namespace vg {
 
-namespace {
-
-void stampActivity() { coreState().datLastActivity = LocalNow(); }
-
-}  // namespace
-
 SideGraphPanel::SideGraphPanel(FrmInput& window) : QObject(&window), w_(window) {
     connect(w_.cmdupdate_, &QPushButton::clicked, this, [this] { pressUpdate(); });
     connect(w_.cmdautoscales_, &QPushButton::clicked, this, [this] { pressAutoScales(); });
@@ -56,7 +50,7 @@ SideGraphPanel::SideGraphPanel(FrmInput& window) : QObject(&window), w_(window) 
     connect(picture, &SideGraphPicture::mousePressed, this, [this](QMouseEvent* e) { pictureMousePressed(e); });
     connect(picture, &SideGraphPicture::mouseReleased, this, [] {
         SetNotBusy();
-        stampActivity();
+        StampLastActivity();
     });
     connect(picture, &SideGraphPicture::mouseMoved, this, [this] {
         // Over the points of an add-on picture the hand would show; no positions are kept for them.
@@ -76,7 +70,7 @@ bool SideGraphPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) SetBusyAll();
     if (event->type() == QEvent::MouseButtonRelease) {
         SetNotBusy();
-        stampActivity();
+        StampLastActivity();
         const bool button = watched == w_.cmdupdate_ || watched == w_.cmdautoscales_ || watched == w_.cmdchangechart_;
         if (button && w_.gridPlace_ != nullptr) w_.gridPlace_->setFocus();
     }
@@ -118,22 +112,22 @@ void SideGraphPanel::repaint() {
     AskForSideGraphScale(workingChart());
     draw(-1, false);
     coreState().BusyState = busy;
-    stampActivity();
+    StampLastActivity();
 }
 
 // Each command goes on past a failing step: the drawing and the idle state still follow.
 void SideGraphPanel::pressUpdate() {
-    stampActivity();
+    StampLastActivity();
     ResumeNext().step([] { UpdateLimitsCommand(); });
     draw(-1, false);
     SetNotBusy();
-    stampActivity();
+    StampLastActivity();
 }
 
 void SideGraphPanel::pressAutoScales() {
     ResumeNext().step([] { AutoScalesCommand(); });
     SetNotBusy();
-    stampActivity();
+    StampLastActivity();
 }
 
 void SideGraphPanel::showOtherPart() {
@@ -142,7 +136,7 @@ void SideGraphPanel::showOtherPart() {
     draw(-1, false);
     if (w_.gridPlace_ != nullptr) w_.gridPlace_->setFocus();
     SetNotBusy();
-    stampActivity();
+    StampLastActivity();
 }
 
 void SideGraphPanel::scrolled(int value) {
@@ -151,7 +145,7 @@ void SideGraphPanel::scrolled(int value) {
     workingChart().intSideGraphFirstPoint = Integer(value);
     draw(-1, false);
     SetNotBusy();
-    stampActivity();
+    StampLastActivity();
 }
 
 void SideGraphPanel::addOnBoxClicked() {

@@ -12,10 +12,11 @@
 
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/button_faces.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_sidegraph.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/picture_button.h"
+#include "varigram/app/mainwindow/picture_strip.h"
 #include "varigram/app/mainwindow/split_grid.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/commands/chart_command.h"
@@ -33,8 +34,6 @@ QString buttonName(int i) {
     return i == kTrendButton ? QStringLiteral("gp3dsplitTREND") : QStringLiteral("gp3dsplit_%1").arg(i);
 }
 
-void stampActivity() { coreState().datLastActivity = LocalNow(); }
-
 }  // namespace
 
 SplitButtonsPanel::SplitButtonsPanel(FrmInput& window) : QObject(&window), w_(window) {
@@ -51,7 +50,7 @@ SplitButtonsPanel::SplitButtonsPanel(FrmInput& window) : QObject(&window), w_(wi
                 SetBusyAll();
                 clicked(i);
                 SetNotBusy();
-                stampActivity();
+                StampLastActivity();
             });
         }
     }
@@ -77,6 +76,16 @@ void SplitButtonsPanel::place(int topPx) {
     for (PictureButton* b : controls_) {
         b->move(left, topPx - 3);
         if (!b->isHidden()) left += b->width();
+    }
+    // The info ribbon finds the buttons by these rectangles.
+    ButtonInfoTable& table = w_.tools().toolbar.infoTable();
+    const QWidget* ribbon = w_.panribbon_;
+    const Single tw = kTwipsPerPixel;
+    for (int i = 0; i < kSplitButtonCount; ++i) {
+        const QRect r = controls_[std::size_t(i)]->geometry();
+        table.rect[std::size_t(SplitButtonInfoId(i))] =
+            HoverRectOf(Single(ribbon->x()) * tw, Single(ribbon->y()) * tw, Single(r.x()) * tw, Single(r.y()) * tw,
+                        Single(r.width()) * tw, Single(r.height()) * tw, tw);
     }
 }
 
@@ -134,7 +143,13 @@ void SplitButtonsPanel::selectionChanged() {
     if (point >= 0) w_.sideGraph_->draw(Integer(point), true);
 }
 
+void SplitButtonsPanel::publishInfoTexts() {
+    ButtonInfoTable& table = w_.tools().toolbar.infoTable();
+    for (int i = 0; i < kSplitButtonCount; ++i) table.info[std::size_t(SplitButtonInfoId(i))] = buttons_.info(i);
+}
+
 void SplitButtonsPanel::show() {
+    publishInfoTexts();
     for (int i = 0; i < kSplitButtonCount; ++i) {
         PictureButton* b = controls_[std::size_t(i)];
         b->setValue(buttons_.down(i));
@@ -148,6 +163,9 @@ void SplitButtonsPanel::show() {
 }
 
 void SplitButtonsPanel::clicked(int button) {
+    FrmInputInfoRibbon& ribbon = w_.tools().ribbon;
+    ribbon.switchOff();
+    ribbon.noteClick(int(SplitButtonInfoId(button)));
     // A failed change has been taken back by its command; the buttons show the chart as it is.
     SplitClickOutcome outcome;
     if (!ResumeNext().step([&] { outcome = buttons_.Click(workingChart(), button, currentPoint()); }))
@@ -168,7 +186,7 @@ void SplitButtonsPanel::manualLimitsDialog() {
         stored = OpenManualLimitsDialog(&w_);
         if (!stored) command.NothingChanged();
     });
-    stampActivity();
+    StampLastActivity();
     if (!stored) {
         buttons_.ManualLimitsCancelled(workingChart());
         show();
@@ -185,16 +203,21 @@ void SplitButtonsPanel::mouseOnButton(int button, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             buttons_.RefreshInfoTexts(workingChart(), currentPoint());
+            publishInfoTexts();
             ButtonPressed(w_, buttons_.info(button));
             if (mouse->button() == Qt::LeftButton) buttons_.MousePressed(button);
             show();
             break;
-        case QEvent::MouseMove:
+        case QEvent::MouseMove: {
+            const QPoint at = mouse->position().toPoint();
+            if (mouse->buttons() == Qt::NoButton)
+                w_.tools().ribbon.showButtonInfo(int(SplitButtonInfoId(button)), at.x(), at.y());
             if (!(mouse->buttons() & Qt::LeftButton)) break;
-            buttons_.MouseMovedWhilePressed(button, b->rect().contains(mouse->position().toPoint()));
+            buttons_.MouseMovedWhilePressed(button, b->rect().contains(at));
             b->setPictures(DrawSplitButtonPictures(buttons_.upPicture(button)),
                            DrawSplitButtonPictures(buttons_.downPicture(button)));
             break;
+        }
         case QEvent::MouseButtonRelease: ButtonReleased(w_); break;
         default: break;
     }
@@ -204,12 +227,14 @@ void SplitButtonsPanel::ButtonPressed(FrmInput& w, const std::string& info) {
     SetBusyAll();
     if (w.statusTag_.compare(QLatin1String("info"), Qt::CaseInsensitive) != 0) w.SetStatusPanelText(info);
     w.statusTag_ = QStringLiteral("keep");
+    w.tools().ribbon.switchOff();
 }
 
 void SplitButtonsPanel::ButtonReleased(FrmInput& w) {
     if (w.gridPlace_ != nullptr) w.gridPlace_->setFocus();
     SetNotBusy();
-    stampActivity();
+    StampLastActivity();
+    w.tools().ribbon.switchOff();
     if (!w.statusTag_.isEmpty()) w.ShowChartInfo(true);
 }
 
@@ -227,7 +252,7 @@ bool SplitButtonsPanel::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::MouseButtonDblClick: SetBusyAll(); return true;
             case QEvent::MouseButtonRelease:
                 SetNotBusy();
-                stampActivity();
+                StampLastActivity();
                 return true;
             case QEvent::Wheel: return true;
             default: break;

@@ -49,6 +49,9 @@ protected:
 private:
     void clicked(int button);
     void show();
+    // The buttons' info texts into the ribbon's table, where the status bar and the info ribbon
+    // read them.
+    void publishInfoTexts();
     void mouseOnButton(int button, QEvent* event);
     // The point of the data grid's current cell.
     Long currentPoint() const;

@@ -130,16 +130,18 @@ void FrmInputToolbar::arrangeRibbon(Single dataRowTop, bool viewToolbar) {
     linribbon_[1]->setGeometry(0, px(viewToolbar ? 1065 : 555), width, 1);
 }
 
-void FrmInputToolbar::showChartFaces() {
+void FrmInputToolbar::showChartFaces() { showLockFaces(workingChart().blnDataLocked); }
+
+void FrmInputToolbar::showLockFaces(bool locked) {
     for (int id : {int(info_id::kCut), int(info_id::kPaste), int(info_id::kDataMissing), int(info_id::kQueryData)})
-        loadFace(id, false);
-    const WorkingChart& chart = workingChart();
-    if (!chart.blnDataLocked) imgbutt_[info_id::kDataMissing]->setEnabled(chart.ParetoNumber <= 0);
+        loadFace(id, false, locked);
+    if (!locked) imgbutt_[info_id::kDataMissing]->setEnabled(workingChart().ParetoNumber <= 0);
 }
 
-void FrmInputToolbar::loadFace(int id, bool pressedFace) {
-    const WorkingChart& chart = workingChart();
-    const int cell = ToolbarFaceCell(id, pressedFace, chart.blnDataLocked, chart.ParetoNumber > 0);
+void FrmInputToolbar::loadFace(int id, bool pressedFace) { loadFace(id, pressedFace, workingChart().blnDataLocked); }
+
+void FrmInputToolbar::loadFace(int id, bool pressedFace, bool locked) {
+    const int cell = ToolbarFaceCell(id, pressedFace, locked, workingChart().ParetoNumber > 0);
     imgbutt_[std::size_t(id)]->setPixmap(MainPictureStrip().cell(cell));
 }
 

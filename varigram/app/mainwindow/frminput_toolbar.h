@@ -51,6 +51,9 @@ public:
     // The faces that follow the chart: the locked faces of Cut, Paste, Data Missing and Query Data,
     // and Data Missing unavailable on a Pareto chart.
     void showChartFaces();
+    // The same four faces for the lock given, which the chart may not hold yet: the lock button
+    // shows them as it switches.
+    void showLockFaces(bool locked);
 
     RibbonPicture* button(int index) const { return imgbutt_[std::size_t(index)]; }
     // The undo controls' drop-down button beside Undo (0) or Redo (1).
@@ -72,6 +75,7 @@ protected:
 private:
     void runCommand(int id);
     void loadFace(int id, bool pressedFace);
+    void loadFace(int id, bool pressedFace, bool locked);
 
     FrmInput& w_;
     ButtonInfoTable table_;

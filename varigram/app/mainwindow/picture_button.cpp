@@ -1,13 +1,18 @@
 #include "varigram/app/mainwindow/picture_button.h"
 
+#include "varigram/app/mainwindow/picture_strip.h"
+
 namespace vg {
 
 PictureButton::PictureButton(const QString& objectName, QWidget* parent) : QToolButton(parent) {
     setObjectName(objectName);
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(30, 30);
-    setIconSize(QSize(24, 24));
+    // The info ribbon follows the pointer resting on the button.
+    setMouseTracking(true);
+    setFixedSize(PictureStrip::kCellSize, PictureStrip::kCellSize);
+    // The faces are cut from the picture strip's cells and shown at their own size.
+    setIconSize(SplitFaceRect().size());
     connect(this, &QToolButton::pressed, this, [this] { showPicture(); });
     connect(this, &QToolButton::released, this, [this] { showPicture(); });
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "varigram/app/mainwindow/logic/toolbar_buttons.h"
+#include "varigram/app/mainwindow/split_faces.h"
 #include "varigram/painting/skinned_pictures.h"
 
 namespace vg {
@@ -254,29 +255,6 @@ void drawFace(QPainter& p, bool pressed, const std::function<void(QPainter&)>& g
     p.restore();
 }
 
-// The glyph greyed: its shape in the shadow colour over the same shape in white, one pixel lower
-// right, as an unavailable button shows it.
-void greyedGlyph(QPainter& p, int id) {
-    QImage shape(kSize, kSize, QImage::Format_ARGB32);
-    shape.fill(Qt::transparent);
-    {
-        QPainter s(&shape);
-        drawGlyph(s, id);
-    }
-    const auto tinted = [&](const QColor& colour) {
-        QImage out = shape;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                if (qAlpha(shape.pixel(x, y)) > 127)
-                    out.setPixel(x, y, colour.rgb());
-                else
-                    out.setPixel(x, y, qRgba(0, 0, 0, 0));
-        return out;
-    };
-    p.drawImage(1, 1, tinted(kHighlight));
-    p.drawImage(0, 0, tinted(kShadow));
-}
-
 QRect cellRect(int cell) {
     return {(cell % PictureStrip::kColumns) * kSize, (cell / PictureStrip::kColumns) * kSize, kSize, kSize};
 }
@@ -302,7 +280,9 @@ PictureStrip::PictureStrip() : strip_(kColumns * kSize, (kCells / kColumns) * kS
     }
     for (const auto& [cell, id] : {std::pair{46, int(info_id::kDataMissing)}, std::pair{47, int(info_id::kQueryData)},
                                    std::pair{71, int(info_id::kPaste)}, std::pair{72, int(info_id::kCut)}})
-        at(cell, false, [id = id](QPainter& g) { greyedGlyph(g, id); });
+        at(cell, false, [id = id](QPainter& g) { DrawGreyed(g, [id](QPainter& s) { drawGlyph(s, id); }); });
+    for (int cell = 0; cell < kCells; ++cell)
+        if (IsSplitFaceCell(cell)) at(cell, false, [cell](QPainter& g) { DrawSplitFaceCell(g, cell); });
     p.end();
     // With windows not skinned the button greys become the desktop's.
     try {
@@ -320,6 +300,34 @@ QPixmap PictureStrip::cell(int index) const {
 const PictureStrip& MainPictureStrip() {
     static const PictureStrip strip;
     return strip;
+}
+
+QRect SplitFaceRect() { return QRect(QPoint(3, 4), QPoint(kSize - 1 - 3, kSize - 1 - 3)); }
+
+QPixmap DrawSplitButtonPictures(int cell) {
+    const QPixmap whole = MainPictureStrip().cell(cell);
+    return whole.isNull() ? whole : whole.copy(SplitFaceRect());
+}
+
+void DrawGreyed(QPainter& p, const std::function<void(QPainter&)>& picture) {
+    QImage shape(kSize, kSize, QImage::Format_ARGB32);
+    shape.fill(Qt::transparent);
+    {
+        QPainter s(&shape);
+        picture(s);
+    }
+    const auto tinted = [&](const QColor& colour) {
+        QImage out = shape;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (qAlpha(shape.pixel(x, y)) > 127)
+                    out.setPixel(x, y, colour.rgb());
+                else
+                    out.setPixel(x, y, qRgba(0, 0, 0, 0));
+        return out;
+    };
+    p.drawImage(1, 1, tinted(kHighlight));
+    p.drawImage(0, 0, tinted(kShadow));
 }
 
 }  // namespace vg

@@ -1,19 +1,14 @@
-#include "varigram/app/mainwindow/button_faces.h"
+#include "varigram/app/mainwindow/split_faces.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
+
+#include "varigram/app/mainwindow/picture_strip.h"
 
 namespace vg {
 
 namespace {
-
-constexpr int kCellWidth = 30;
-constexpr int kCellHeight = 31;
-constexpr int kBorderLeft = 3;
-constexpr int kBorderTop = 4;
-constexpr int kBorderRight = 3;
-constexpr int kBorderBottom = 3;
 
 enum class Glyph { split, manual, run, noLimits, extraValues, trend, lockOpen, lockClosed };
 enum class Face { up, pressing, down, unavailable };
@@ -21,14 +16,7 @@ enum class Face { up, pressing, down, unavailable };
 struct Ink {
     QColor data, centre, limit, mark;
 };
-
-Ink inkFor(Face face) {
-    if (face == Face::unavailable) {
-        const QColor grey(150, 150, 150);
-        return {grey, grey, grey, grey};
-    }
-    return {QColor(0, 0, 160), QColor(0, 140, 0), QColor(210, 0, 0), QColor(40, 40, 40)};
-}
+const Ink kInk{QColor(0, 0, 160), QColor(0, 140, 0), QColor(210, 0, 0), QColor(40, 40, 40)};
 
 void zigzag(QPainter& p, const QColor& colour) {
     p.setPen(QPen(colour, 1.5));
@@ -129,43 +117,39 @@ bool cellFace(int cell, Glyph& glyph, Face& face) {
 
 }  // namespace
 
-QPixmap PictureStripCell(int cell) {
+bool IsSplitFaceCell(int cell) {
     Glyph glyph{};
     Face face{};
-    if (!cellFace(cell, glyph, face)) return {};
-    QImage image(kCellWidth, kCellHeight, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF faceRect(kBorderLeft, kBorderTop, kCellWidth - kBorderLeft - kBorderRight,
-                          kCellHeight - kBorderTop - kBorderBottom);
-    // The border is the strip's frame round every cell; the faces lie inside it.
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(QRectF(0.5, 0.5, kCellWidth - 1, kCellHeight - 1));
-    if (face == Face::down) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 246, 200));
-        p.drawRoundedRect(faceRect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    }
-    p.translate(faceRect.topLeft());
-    if (face == Face::pressing) p.translate(1, 1);
-    if (face == Face::unavailable) {
-        // Embossed in grey: a white copy a pixel down and right under the grey one.
-        p.save();
-        p.translate(1, 1);
-        drawGlyph(p, glyph, {Qt::white, Qt::white, Qt::white, Qt::white});
-        p.restore();
-    }
-    drawGlyph(p, glyph, inkFor(face));
-    p.end();
-    return QPixmap::fromImage(image);
+    return cellFace(cell, glyph, face);
 }
 
-QPixmap DrawSplitButtonPictures(int cell) {
-    const QPixmap whole = PictureStripCell(cell);
-    if (whole.isNull()) return whole;
-    return whole.copy(kBorderLeft, kBorderTop, whole.width() - kBorderLeft - kBorderRight,
-                      whole.height() - kBorderTop - kBorderBottom);
+void DrawSplitFaceCell(QPainter& p, int cell) {
+    Glyph glyph{};
+    Face face{};
+    if (!cellFace(cell, glyph, face)) return;
+    const QRect faceRect = SplitFaceRect();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (face == Face::down) {
+        // The down face is lit, so that a button held down stands out from its neighbours.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 246, 200));
+        p.drawRoundedRect(QRectF(faceRect).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+    // The glyphs are drawn on a square of 24 units, fitted to the face's height and centred.
+    const auto glyphOnFace = [&](QPainter& g) {
+        g.setRenderHint(QPainter::Antialiasing);
+        const qreal scale = faceRect.height() / 24.0;
+        g.translate(faceRect.left() + (faceRect.width() - 24 * scale) / 2, faceRect.top());
+        if (face == Face::pressing) g.translate(1, 1);
+        g.scale(scale, scale);
+        drawGlyph(g, glyph, kInk);
+    };
+    if (face == Face::unavailable)
+        DrawGreyed(p, glyphOnFace);
+    else
+        glyphOnFace(p);
+    p.restore();
 }
 
 }  // namespace vg

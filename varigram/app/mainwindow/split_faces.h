@@ -1,18 +1,18 @@
-// The faces of the main window's split, trend and lock buttons: cells of the window's picture
-// strip, drawn here. Each button has consecutive cells from its first one: up, pressing, down and
-// unavailable (the lock button has no unavailable face).
+// The faces of the split, trend and lock buttons as cells of the main window's picture strip: the
+// trend button's cells 20 to 23, the split buttons' 48 to 67 (four to a button from 48) and the
+// lock button's 68 to 70. A button's cells are its up, pressing, down and unavailable faces in
+// turn (the lock button has no unavailable face). The strip draws every cell's frame; these draw
+// the face inside it, the part that a button shows.
 #pragma once
 
-#include <QPixmap>
+class QPainter;
 
 namespace vg {
 
-// A whole cell of the strip, border included (30 x 31 pixels); an empty picture for a cell that
-// holds no split, trend or lock face.
-QPixmap PictureStripCell(int cell);
+// Whether the strip's cell holds a face of a split, trend or lock button.
+bool IsSplitFaceCell(int cell);
 
-// The face of a cell as a button shows it: the cell without its border of 3 pixels left and
-// right, 4 at the top and 3 at the bottom.
-QPixmap DrawSplitButtonPictures(int cell);
+// Draws the cell's face onto a painter whose origin is the cell's top left corner.
+void DrawSplitFaceCell(QPainter& p, int cell);
 
 }  // namespace vg

@@ -1,20 +1,24 @@
 // The main window's side graph, split buttons, split grid and lock on the offscreen platform: the
 // lock greys the controls and the unlock brings them back, a click between two points selects the
 // nearer one, a split button splits the chart at the selected point, and the side graph of a
-// chart split at point 10 shows both centre lines, the split line and the highlighted point.
+// chart split at point 10 shows both centre lines, the split line and the highlighted point. The
+// lock gives four toolbar buttons their locked faces, the split and lock faces are cut from the
+// toolbar's picture strip, and the info ribbon rests on the split and lock buttons.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <cstdlib>
 
-#include "tests/varigram/app/mainwindow/window_fixture.h"
-#include "varigram/app/mainwindow/button_faces.h"
+#include "tests/varigram/app/mainwindow/tools_fixture.h"
 #include "varigram/app/mainwindow/picture_button.h"
+#include "varigram/app/mainwindow/picture_strip.h"
 #include "varigram/app/mainwindow/side_graph_picture.h"
 #include "varigram/app/mainwindow/split_grid.h"
 #include "varigram/drawing/drawing_state.h"
@@ -28,12 +32,12 @@ namespace {
 constexpr Long kCentreColour = RGBColour(0, 150, 0);
 constexpr Long kBlue = RGBColour(0, 0, 255);
 
-class SideGraphWindowTest : public MainWindowTest {
+class SideGraphWindowTest : public ToolsTest {
 protected:
     // Twenty single measurements, the last ten higher, split at point 10 when asked.
-    std::string measurements(const std::string& name, bool split) {
+    std::string measurements(const std::string& name, bool split, bool locked = false) {
         const std::string path = file(name, "chart");
-        host.charts[path] = [split](WorkingChart& c) {
+        host.charts[path] = [split, locked](WorkingChart& c) {
             c.CType = -1;
             c.TNVal = 19;
             ResizeChartArrays(c);
@@ -49,6 +53,7 @@ protected:
             c.Split[2] = 20;
             c.MxCol = kCentreColour;
             c.UclCol = c.LclCol = kBlue;
+            c.blnDataLocked = locked;
         };
         return path;
     }
@@ -65,6 +70,10 @@ protected:
     }
     static QImage face(int cell) { return DrawSplitButtonPictures(cell).toImage(); }
     static QImage shown(QToolButton* b) { return b->icon().pixmap(b->iconSize()).toImage(); }
+    // Whether toolbar button id shows the strip's cell.
+    bool toolbarShows(int id, int cell) {
+        return tools().toolbar.button(id)->pixmap().toImage() == MainPictureStrip().cell(cell).toImage();
+    }
     static QRgb rgb(Long colour) {
         return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
     }
@@ -117,6 +126,91 @@ TEST_F(SideGraphWindowTest, LockGreysTheControlsAndUnlockRestoresThem) {
     EXPECT_EQ(shown(split), face(50));
     EXPECT_TRUE(child<QAction>("mnusplits_0")->isEnabled());
     EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// Cut, Paste, Data Missing and Query Data: the toolbar button and its cells unlocked and locked.
+struct LockedFace {
+    int id, unlocked, locked;
+};
+constexpr LockedFace kLockedFaces[] = {{5, 10, 72}, {7, 14, 71}, {21, 42, 46}, {22, 44, 47}};
+
+TEST_F(SideGraphWindowTest, TheLockGivesCutPasteDataMissingAndQueryDataTheirLockedFaces) {
+    start({measurements("faces.vgc", true)});
+    for (const LockedFace& f : kLockedFaces) EXPECT_TRUE(toolbarShows(f.id, f.unlocked)) << "button " << f.id;
+    QTest::mouseClick(child<PictureButton>("gp3dlock"), Qt::LeftButton);
+    ASSERT_TRUE(workingChart().blnDataLocked);
+    for (const LockedFace& f : kLockedFaces) EXPECT_TRUE(toolbarShows(f.id, f.locked)) << "button " << f.id;
+    EXPECT_TRUE(tools().toolbar.button(21)->isEnabled());
+    // Edit > Locked unlocks, and the faces come back.
+    child<QAction>("mnulocked")->trigger();
+    ASSERT_FALSE(workingChart().blnDataLocked);
+    for (const LockedFace& f : kLockedFaces) EXPECT_TRUE(toolbarShows(f.id, f.unlocked)) << "button " << f.id;
+}
+
+TEST_F(SideGraphWindowTest, AChartOpenedLockedShowsTheLockDownAndTheLockedFacesWithoutBeingChanged) {
+    start({measurements("locked.vgc", true, true)});
+    auto* lock = child<PictureButton>("gp3dlock");
+    EXPECT_TRUE(lock->value());
+    EXPECT_EQ(shown(lock), face(70));
+    EXPECT_TRUE(child<QAction>("mnulocked")->isChecked());
+    for (const LockedFace& f : kLockedFaces) EXPECT_TRUE(toolbarShows(f.id, f.locked)) << "button " << f.id;
+    EXPECT_FALSE(child<QPushButton>("cmdupdate")->isEnabled());
+    EXPECT_FALSE(workingChart().blnChartChanged) << "showing the lock changes nothing";
+}
+
+// The faces of the trend (cells 20 to 23), split (48 to 67) and lock buttons (68 to 70) are
+// the toolbar strip's cells without their border, and each button's faces differ.
+TEST_F(SideGraphWindowTest, TheSplitAndLockFacesAreCutFromTheToolbarsPictureStrip) {
+    const PictureStrip& strip = MainPictureStrip();
+    const QImage blank = strip.cell(79).copy(SplitFaceRect()).toImage();
+    const auto faces = [&](int first, int count) {
+        std::vector<QImage> out;
+        for (int cell = first; cell < first + count; ++cell) {
+            const QImage f = face(cell);
+            EXPECT_EQ(f.size(), QSize(21, 20)) << "cell " << cell;
+            EXPECT_EQ(f, strip.cell(cell).copy(SplitFaceRect()).toImage()) << "cell " << cell;
+            EXPECT_NE(f, blank) << "cell " << cell << " holds a face";
+            for (const QImage& other : out) EXPECT_NE(f, other) << "cell " << cell << " is a face of its own";
+            out.push_back(f);
+        }
+    };
+    faces(20, 4);
+    for (int first = 48; first < 68; first += 4) faces(first, 4);
+    faces(68, 3);
+    // The toolbar's own cells round them keep their pictures.
+    EXPECT_NE(strip.cell(24).toImage(), strip.cell(79).toImage()) << "Maximize";
+    EXPECT_NE(strip.cell(72).toImage(), strip.cell(79).toImage()) << "the locked Cut";
+}
+
+// Resting on a split or lock button shows its title in the info ribbon and its text, with the
+// reason it is unavailable at the selected point, in the status bar.
+TEST_F(SideGraphWindowTest, TheInfoRibbonRestsOnTheSplitAndLockButtons) {
+    FrmInput& w = start({measurements("info.vgc", true)});
+    w.SelectGridCell(1, 1);  // the first point
+    QFrame* popup = tools().ribbon.popup();
+    const auto title = [&] { return popup->findChild<QLabel*>(QStringLiteral("lblinfo"))->text(); };
+    const auto status = [&] { return w.statusPanel(QStringLiteral("simple"))->text(); };
+    restOn(child<PictureButton>("gp3dsplit_0"), {10, 10});
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(title(), QStringLiteral("Split"));
+    EXPECT_EQ(status(), QStringLiteral("Split the control chart at the selected point (and recalculate the control "
+                                       "limits) (unavailable on the first split)"));
+    restOn(child<PictureButton>("gp3dsplit_4"), {5, 12});
+    tools().ribbon.timinfo_Timer();
+    EXPECT_EQ(title(), QStringLiteral("Extra Values - Fixed Limits"));
+    restOn(child<PictureButton>("gp3dlock"), {10, 10});
+    tools().ribbon.timinfo_Timer();
+    EXPECT_EQ(title(), QStringLiteral("Lock Data"));
+    EXPECT_EQ(status(), QStringLiteral("Locks the data to prevent accidental change (toggle)"));
+    // Locked, at a later point: Manual Limits says why it cannot be used.
+    QTest::mouseClick(child<PictureButton>("gp3dlock"), Qt::LeftButton);
+    w.SelectGridCell(5, 1);
+    restOn(child<PictureButton>("gp3dsplit_1"), {10, 10});
+    tools().ribbon.timinfo_Timer();
+    EXPECT_EQ(title(), QStringLiteral("Manual Limits"));
+    EXPECT_EQ(status(), QStringLiteral("Use your own control limits instead of those produced by Varigram (unavailable "
+                                       "because the data is locked)"));
     EXPECT_EQ(coreState().BusyState, 0);
 }
 

@@ -40,12 +40,6 @@ protected:
         mouse(button(id), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
         QApplication::processEvents();
     }
-    // The pointer rests on the button: the ribbon hears of it and its timer ticks once.
-    void restOn(QWidget* widget, QPoint at) {
-        tools().ribbon.pointerSource = [widget, at] { return widget->mapToGlobal(at); };
-        mouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-        tools().ribbon.timinfo_Timer();
-    }
 };
 
 TEST_F(ToolbarTest, TheButtonsStandInTheirPlacesWithTheirUpFaces) {

@@ -84,6 +84,12 @@ protected:
         return grid()->visualRect(window->dataEntry()->model()->indexOfCell(row, col)).center();
     }
     void select(Long row, Long col) { window->SelectGridCell(row, col); }
+    // The pointer rests on a picture button: the ribbon hears of it and its timer ticks once.
+    void restOn(QWidget* widget, QPoint at) {
+        tools().ribbon.pointerSource = [widget, at] { return widget->mapToGlobal(at); };
+        mouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        tools().ribbon.timinfo_Timer();
+    }
 };
 
 }  // namespace vg::testing
