@@ -94,15 +94,18 @@ TEST_F(ChartHitTesting, OverlappingSymbolsGiveTheNearestCentreWithItsOwnPart) {
     ChartGeometry& g = chartGeometry();
     g.varSymbolPositions.entry(0, 5) = SymbolBox{200, 210, 20, 20};
     g.varSymbolPositions.entry(1, 6) = SymbolBox{210, 216, 20, 20};
-    Integer part = -7;
-    EXPECT_EQ(GetPointInfoValues(209, 215, -1, part), 6);
-    EXPECT_EQ(part, 1);
-    EXPECT_EQ(GetPointInfoValues(209, 215, 0, part), 5) << "one part searched";
-    EXPECT_EQ(part, 0);
+    const PointUnderPointer nearer = FindPointInEitherPart(209, 215, 0);
+    EXPECT_EQ(nearer.point, 6);
+    EXPECT_EQ(nearer.part, 1);
+    EXPECT_TRUE(nearer.onSymbol);
     // Equal distances: the first found (part 0 before part 1) wins.
-    EXPECT_EQ(GetPointInfoValues(205, 213, -1, part), 5);
+    EXPECT_EQ(FindPointInEitherPart(205, 213, 1).point, 5);
+    EXPECT_EQ(FindPointInEitherPart(205, 213, 1).part, 0);
     g.varSymbolPositions.clear();
-    EXPECT_EQ(GetPointInfoValues(200, 210, -1, part), -1) << "no table before the first drawing";
+    const PointUnderPointer column = FindPointInEitherPart(200, 210, 1);
+    EXPECT_EQ(column.point, 5) << "no table before the first drawing: the nearest column";
+    EXPECT_EQ(column.part, 1);
+    EXPECT_FALSE(column.onSymbol);
 }
 
 TEST_F(ChartHitTesting, LegendEntriesOfTheSuperimposedView) {
