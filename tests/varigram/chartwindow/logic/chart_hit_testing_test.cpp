@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/varigram/chartwindow/logic/synthetic_chart_layout.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
@@ -9,38 +10,12 @@
 namespace vg::testing {
 namespace {
 
-// The layout a drawing of two chart parts leaves: frame 0..600 by 0..500, upper part 50..200,
-// lower part 220..300, labels to 330, comment marks to 350, axis title to 370, statistics to
-// 420, footer to the frame; scale numbers 40..80, points from x 100 every 20 up to 540, the
-// dot plot right of it. Points 0 to 20 are shown; two of them have symbols.
+// The synthetic layout, and a box of no width at point 3.
 class ChartHitTesting : public DrawingTest {
 protected:
     ChartHitTesting() {
+        LayOutSyntheticChart();
         ChartGeometry& g = chartGeometry();
-        g.blnGeometryReady = true;
-        g.intHalfCharHeight = 5;
-        g.sngFrameRight = 600;
-        g.sngFrameBottom = 500;
-        g.sngPartTop[0] = 50;
-        g.sngPartBottom[0] = 200;
-        g.sngPartTop[1] = 220;
-        g.sngPartBottom[1] = 300;
-        g.sngChartTop = 50;
-        g.sngChartBottom = 300;
-        g.sngCommentRowTop = 330;
-        g.sngHAxisTitleTop = 350;
-        g.sngBelowHAxisTitle = 370;
-        g.sngFooterTop = 420;
-        g.sngScaleColumnLeft = 40;
-        g.sngAxisX = 80;
-        g.sngDataRight = 540;
-        g.sngFirstPointX = 100;
-        g.sngPointSpacing = 20;
-        g.intFirstPointShown = 0;
-        g.intLastPointShown = 20;
-        g.varSymbolPositions.create(20);
-        g.varSymbolPositions.entry(0, 2) = SymbolBox{140, 100, 10, 10};
-        g.varSymbolPositions.entry(1, 2) = SymbolBox{140, 260, 10, 10};
         g.varSymbolPositions.entry(0, 3) = SymbolBox{160, 100, 0, 10};  // no box: never hit
         chart().GVMax = 20;
     }
