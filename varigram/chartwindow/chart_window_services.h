@@ -1,13 +1,17 @@
 // The windows of other parts of the program that the chart window opens: the partition dialog,
-// the hyperlink dialog, the copy-size dialog and the print job (its options and its runner).
+// the hyperlink dialog, the copy-size dialog, the print job (its options and its runner), and
+// the colour picker and font dialog of the context menu's commands.
 // Each part installs its own when it comes; until then the chart window says that the dialog
 // is not there yet, and prints through the desktop's print dialog. The hyperlink dialog is
 // there: without one installed the chart window shows frmHyperLink.
 #pragma once
 
+#include <QPoint>
 #include <functional>
+#include <optional>
 
 #include "platform/shell/open_document.h"
+#include "varigram/chartwindow/logic/appearance_commands.h"
 #include "varigram/chartwindow/logic/copy_print.h"
 #include "varigram/chartwindow/logic/hyperlink.h"
 
@@ -50,6 +54,12 @@ struct ChartWindowServices {
     // The seconds of a clock that only goes forward, which a drag on the chart measures its
     // age by; none: the system's monotonic clock.
     std::function<double()> clockSeconds;
+    // The colour command's quick picker at a screen position from the current colour: the
+    // classic colour number chosen, none on cancel. None: PickQuickColour.
+    std::function<std::optional<Integer>(QWidget* parent, QPoint at, Long current)> colourPicker;
+    // The font command's font dialog on the element's font within the sizes allowed: the font
+    // chosen, none on cancel. None: the desktop's font dialog.
+    std::function<std::optional<ElementFont>(QWidget* parent, const ElementFont& font, FontSizeRange sizes)> fontDialog;
 };
 
 ChartWindowServices& chartWindowServices();

@@ -8,7 +8,10 @@
 // options under the chart), frmgraph_setup.cpp (the screen set-up and the tab copy),
 // frmgraph_menus.cpp (the menu bar, Help and the hyperlink), frmgraph_view_menu.cpp,
 // frmgraph_copyprint.cpp, frmgraph_chart_texts.cpp (the context menu's split, text and graph-text
-// commands) and frmgraph_dragging.cpp (a graph text dragged onto the chart).
+// commands), frmgraph_dragging.cpp (a graph text dragged onto the chart), frmgraph_tips.cpp (the
+// mouse over the picture: tips, point information and the comment box),
+// frmgraph_context_menus.cpp (the context menu) and frmgraph_appearance.cpp (its commands and
+// the view settings).
 #pragma once
 
 #include <QImage>
@@ -41,6 +44,8 @@ class ChartPicture;
 class ChartTabStrip;
 class ChartWindowDialogs;
 class ChartWindowHost;
+struct ChartOverlays;
+struct ContextMenuPlan;
 class QtChartWindowDialogs;
 struct ChangeChartCaption;
 struct MenuItemState;
@@ -75,6 +80,10 @@ public:
     void SetUpSplitListMenu(Integer point);
     // A graph text is being dragged onto the chart.
     bool draggingText() const { return textDrag_.has_value(); }
+    // ---- View settings; the View menu connects them ----
+    void mnuViewDisplayBoldClick();
+    // 0 "?", 1 "*", 2 "Other ...".
+    void mnuViewQuestionMarkSymbolClick(int which);
 
     // ---- State, for the owner and for tests ----
     // A drawing, a layout or a modal dialog of a command runs: redraws are refused meanwhile.
@@ -171,7 +180,6 @@ private:
     void mnuViewBackGroundOtherClick();
     void askPercentage(const PercentageOption& option);
     // frmgraph_chart_texts.cpp
-    void buildChartTextItems();
     void setUpChartTextCommands();
     void mnuSplitListClick(int index);
     void mnuGraphTextWithLineClick();
@@ -186,6 +194,30 @@ private:
     void textDragOver(QPointF position);
     void textDragDrop(QPointF position);
     void CancelDragText();
+    // frmgraph_tips.cpp
+    void buildOverlays();
+    bool chartPictureEvent(QObject* watched, QEvent* event);
+    void picbiggraphMouseMove(bool buttonOrShift, Single x, Single y);
+    void ShowStatusBarText(std::string text, Integer code);
+    void ShowPointInfoBox(const std::string& text, Integer point, bool hideBox, Single top, Single left, Single width);
+    void TurnOffOtherHighlighting(bool keepInfoBox);
+    void ShowCommentBox(Integer value);
+    void SizeCommentBox();
+    void HideCommentBox();
+    // frmgraph_context_menus.cpp
+    void buildContextMenus();
+    void picbiggraphMouseDown(Integer button, Single x, Single y);
+    void showContextMenu(const ContextMenuPlan& plan);
+    // frmgraph_appearance.cpp
+    void connectContextCommands();
+    void mnuColourClick();
+    void mnuFontClick();
+    void mnuQuestionClick(Integer value, bool subgroupValue);
+    void mnuLabelsClick();
+    void mnuAutoScaleClick();
+    void mnuManualScaleClick();
+    void mnuNumberFormatClick();
+    void mnuMicrochartSetTitleClick();
     // frmgraph_copyprint.cpp
     void mnutopcopyOpened();
     void mnucopyClick();
@@ -232,6 +264,8 @@ private:
     QAction* mnuusesized_ = nullptr;
     QLabel* lbldragtext_ = nullptr;
     QMenu* mnuControlLimits_ = nullptr;
+    // The boxes floating over the picture and the context menu.
+    std::unique_ptr<ChartOverlays> overlays_;
     // The input box and report window the menu commands ask for, while the window is loaded.
     std::unique_ptr<QtChartWindowDialogs> dialogs_;
     ChartWindowDialogs* dialogsBefore_ = nullptr;

@@ -75,29 +75,6 @@ GraphTextExtent measure(const std::string& text, const GraphTextFont& font) {
 
 }  // namespace
 
-// The context menu's items whose commands are here, as children of the window, until the
-// context menu that offers them by their names is built.
-void FrmGraph::buildChartTextItems() {
-    const auto action = [this](const char* name, const QString& caption) {
-        auto* item = new QAction(caption, this);
-        item->setObjectName(QLatin1String(name));
-        return item;
-    };
-    auto* split = new QMenu(QStringLiteral("S&plit"), this);
-    split->setObjectName(QStringLiteral("mnuSplit"));
-    split->menuAction()->setObjectName(QStringLiteral("mnuSplit"));
-    action("mnuText", QStringLiteral("&Text ..."));
-    action("mnuTitleBox", QStringLiteral("Title &Box"))->setCheckable(true);
-    action("mnuGraphTextWithLine", QStringLiteral("Add &Graph Text with line to Point Shown"));
-    // The comments list's entries show a comment in the comment box, which comes with it.
-    auto* comment = new QMenu(QStringLiteral("Co&mments"), this);
-    comment->setObjectName(QStringLiteral("mnuComment"));
-    comment->menuAction()->setObjectName(QStringLiteral("mnuComment"));
-    connect(comment, &QMenu::aboutToShow, this, [] { SetBusyAll(); });
-    comment->addAction(QStringLiteral("Place Comment as &GraphText on Chart ..."))
-        ->setObjectName(QStringLiteral("mnuCommentToGraphText"));
-}
-
 // Fills the split submenu, connects the commands to the context menu's items and makes the
 // outline that a dragged graph text shows.
 void FrmGraph::setUpChartTextCommands() {
@@ -114,6 +91,7 @@ void FrmGraph::setUpChartTextCommands() {
         connect(entry, &QAction::triggered, this, [this, i] { runMenuCommand([this, i] { mnuSplitListClick(i); }); });
     }
     const auto command = [this](const char* name, void (FrmGraph::*handler)()) {
+        item(name)->setEnabled(true);
         connect(item(name), &QAction::triggered, this,
                 [this, handler] { runMenuCommand([this, handler] { (this->*handler)(); }); });
     };

@@ -26,6 +26,7 @@
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_pictures.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/frmgraph_overlays.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"
 #include "varigram/chartwindow/logic/screen_setup.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -85,7 +86,8 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();
     buildMenus();
-    buildChartTextItems();
+    buildOverlays();
+    buildContextMenus();
     setUpChartTextCommands();
     connectNavigation();
     // The window sees the keys before its controls do.

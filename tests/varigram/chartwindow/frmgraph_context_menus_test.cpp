@@ -1,0 +1,240 @@
+// The mouse over the chart window's picture, its context menus and their commands, driven on the
+// offscreen platform at places taken from the layout of the drawing. With VG_SCREENSHOTS set to a
+// folder, the tip and comment box tests save what the window shows there.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <cstdlib>
+
+#include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/chartwindow/frmgraph.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/undo/undo_restore.h"
+
+namespace vg::testing {
+namespace {
+
+class ChartMouse : public ChartWindowTest {
+protected:
+    FrmGraph& showChart(Integer type = chart_type::kSingleMeasurements) {
+        openChart(type, 20, "Fill weight");
+        FrmGraph& w = show();
+        EXPECT_TRUE(waitUntil([] { return chartGeometry().blnGeometryReady; }));
+        return w;
+    }
+    QWidget* picture() const { return control<QWidget>("picbiggraph"); }
+    // The centre of point p's symbol in the part.
+    static QPointF symbolOf(Integer p, Integer part = 0) {
+        const std::optional<SymbolBox>& box = chartGeometry().varSymbolPositions.at(part, p);
+        EXPECT_TRUE(box.has_value());
+        return box ? QPointF(box->x, box->y) : QPointF();
+    }
+    static QPointF labelOf(Integer p) {
+        const ChartGeometry& g = chartGeometry();
+        return {PointIndexToPosition(p), (g.sngChartBottom + g.sngCommentRowTop) / 2.0};
+    }
+    static QPointF commentMarkOf(Integer p) {
+        const ChartGeometry& g = chartGeometry();
+        return {PointIndexToPosition(p), (g.sngCommentRowTop + g.sngHAxisTitleTop) / 2.0};
+    }
+    static QPointF outsideTheFrame() {
+        const ChartGeometry& g = chartGeometry();
+        return {g.sngFrameRight + 2.0, (g.sngFrameTop + g.sngFrameBottom) / 2.0};
+    }
+    static QPointF upperScale() {
+        const ChartGeometry& g = chartGeometry();
+        return {(g.sngScaleColumnLeft + g.sngAxisX) / 2.0, (g.sngPartTop[0] + g.sngPartBottom[0]) / 2.0};
+    }
+    void move(QPointF at) {
+        QMouseEvent event(QEvent::MouseMove, at, picture()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture(), &event);
+    }
+    void press(QPointF at, Qt::MouseButton button = Qt::RightButton) {
+        QCursor::setPos(picture()->mapToGlobal(at.toPoint()));
+        QMouseEvent event(QEvent::MouseButtonPress, at, picture()->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(picture(), &event);
+    }
+    QMenu* menu(const char* name = "mnuRightClick") const { return control<QMenu>(name); }
+    QAction* item(const char* name) const { return control<QAction>(name); }
+    // The item as the open menu offers it.
+    bool offered(const char* name) const {
+        QAction* a = item(name);
+        return a != nullptr && a->isVisible();
+    }
+    void closeMenus() {
+        for (QMenu* m : window->findChildren<QMenu*>())
+            if (m->isVisible()) m->close();
+        settle(10);
+    }
+    void screenshot(const char* name, QWidget* shown = nullptr) {
+        const char* into = std::getenv("VG_SCREENSHOTS");
+        if (into == nullptr) return;
+        (shown ? shown : window.get())->grab().save(QString::fromUtf8(into) + QLatin1Char('/') + QLatin1String(name));
+    }
+};
+
+TEST_F(ChartMouse, APointsTipNamesItsRunAndTheLabelAndTheBoxShowsOnItsSymbol) {
+    showChart();
+    move(labelOf(2));
+    auto* bar = control<QLabel>("lblBar");
+    EXPECT_EQ(bar->text(), QStringLiteral("Run Number=3  Label=") + QString::fromStdString(workingChart().HAxL[2]));
+    EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
+    EXPECT_FALSE(control<QWidget>("picinfo")->isVisible()) << "a label frames the symbols, shows no box";
+    EXPECT_TRUE(control<QWidget>("shpHighlight_0")->isVisible());
+
+    move(symbolOf(2));
+    EXPECT_TRUE(bar->text().startsWith(QStringLiteral("Run Number=3  Label=")));
+    EXPECT_TRUE(bar->text().contains(QStringLiteral("  Plotted Value=")));
+    EXPECT_TRUE(bar->text().endsWith(QStringLiteral(")  ")));
+    auto* info = control<QWidget>("picinfo");
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(control<QLabel>("lblinfo")->text().startsWith(QStringLiteral("Label=")));
+    EXPECT_EQ(picture()->cursor().shape(), Qt::BitmapCursor) << "the hand over a symbol";
+    const QPoint placed = info->pos();
+    move(symbolOf(2) + QPointF(1, 0));
+    EXPECT_EQ(info->pos(), placed) << "the same text stays where it is";
+    screenshot("chart_tip.png");
+
+    move(upperScale());
+    EXPECT_EQ(bar->text(), QStringLiteral("Click for scale menu"));
+    EXPECT_FALSE(info->isVisible());
+    move(outsideTheFrame());
+    EXPECT_TRUE(bar->text().isEmpty()) << "no region";
+    EXPECT_FALSE(control<QWidget>("picBar")->isVisible());
+    EXPECT_EQ(picture()->cursor().shape(), Qt::ForbiddenCursor);
+}
+
+TEST_F(ChartMouse, TheScaleMenuTicksAutoScaleAndAutoScaleIsOneUndoStepPerPart) {
+    showChart();
+    workingChart().blnMaxScaleValueAuto[0] = true;
+    workingChart().blnMinScaleValueAuto[0] = true;
+    press(upperScale());
+    ASSERT_TRUE(menu()->isVisible());
+    EXPECT_EQ(coreState().BusyState, 7);
+    for (const char* name :
+         {"mnuAutoScale", "mnuManualScale", "mnuNumberFormat", "mnuFont", "mnuReverseScale", "mnuColour"})
+        EXPECT_TRUE(offered(name)) << name;
+    EXPECT_FALSE(offered("mnuSymbol"));
+    EXPECT_FALSE(offered("mnuDecPlaces"));
+    EXPECT_TRUE(item("mnuAutoScale")->isChecked());
+    EXPECT_FALSE(item("mnuManualScale")->isChecked());
+    screenshot("chart_scale_menu.png", menu());
+    closeMenus();
+
+    workingChart().blnMaxScaleValueAuto[0] = false;
+    press(upperScale());
+    EXPECT_FALSE(item("mnuAutoScale")->isChecked());
+    EXPECT_TRUE(item("mnuManualScale")->isChecked());
+    const int drawings = window->drawingsMade();
+    item("mnuAutoScale")->trigger();
+    closeMenus();
+    EXPECT_TRUE(workingChart().blnMaxScaleValueAuto[0]);
+    EXPECT_GT(window->drawingsMade(), drawings);
+    EXPECT_EQ(coreState().BusyState, 1);
+    ASSERT_TRUE(CanUndo());
+    UndoActions(2);  // a single-measurement chart: one step for each part
+    EXPECT_FALSE(workingChart().blnMaxScaleValueAuto[0]);
+}
+
+TEST_F(ChartMouse, SymbolAndColourCommandsOnAPoint) {
+    showChart();
+    chartWindowServices().colourPicker = [](QWidget*, QPoint, Long current) -> std::optional<Integer> {
+        EXPECT_EQ(current, workingChart().SymbCol);
+        return 12;
+    };
+    workingChart().PointColour[2] = -1;
+    press(symbolOf(2));
+    ASSERT_TRUE(menu()->isVisible());
+    for (const char* name : {"mnuSymbol", "mnuSymbolLetter", "mnuColour", "mnuSplit", "mnuGraphTextWithLine",
+                             "mnuHighlightPlaceInDataEntry", "mnuQuestion"})
+        EXPECT_TRUE(offered(name)) << name;
+    screenshot("chart_point_menu.png", menu());
+    item("mnuSymbolList_3")->trigger();  // "Filled Circle"
+    closeMenus();
+    EXPECT_EQ(workingChart().Symbol[2], 4);
+
+    press(symbolOf(2));
+    EXPECT_TRUE(item("mnuSymbolList_3")->isChecked()) << "the point's symbol is ticked";
+    item("mnuSymbolLetterList_2")->trigger();  // "&C"
+    closeMenus();
+    EXPECT_EQ(workingChart().Symbol[2], 67);
+
+    press(symbolOf(2));
+    item("mnuColour")->trigger();
+    closeMenus();
+    EXPECT_EQ(workingChart().PointColour[2], 255) << "colour 12 is pure red";
+    EXPECT_FALSE(window->pictureBusy());
+}
+
+TEST_F(ChartMouse, QuestioningTheOnlyValuesOfASplitIsRefusedWithItsMessage) {
+    showChart(chart_type::kRun);
+    // A first split of points 0 and 1 only.
+    WorkingChart& c = workingChart();
+    c.SplitP = 2;
+    c.Split[0] = 0;
+    c.Split[1] = 2;
+    c.Split[2] = c.TNVal + 1;
+    press(symbolOf(1));
+    ASSERT_TRUE(offered("mnuQuestion"));
+    item("mnuQuestion")->trigger();
+    closeMenus();
+    ASSERT_FALSE(ports.boxes.empty());
+    EXPECT_EQ(ports.boxes.back().prompt, "You are unable to '?' this value due to lack of data.");
+    EXPECT_EQ(c.XDataI[1], kTrue);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_TRUE(main.work.empty());
+
+    press(symbolOf(5));
+    item("mnuQuestion")->trigger();
+    closeMenus();
+    EXPECT_EQ(c.XDataI[5], 1);
+    EXPECT_EQ(main.work, "setup") << "the main window sets itself up when the chart window closes";
+}
+
+TEST_F(ChartMouse, ACommentMarkOpensTheCommentBoxWhichClosesOffItsPoint) {
+    showChart();
+    workingChart().Comments[4] =
+        "Filter changed\x7f"
+        "by the night shift";
+    window->dograph();  // the comment marks' row is laid out for the comment
+    move(commentMarkOf(4));
+    EXPECT_EQ(control<QLabel>("lblBar")->text(),
+              QStringLiteral("Click to view comment for ") + QString::fromStdString(workingChart().HAxL[4]));
+    press(commentMarkOf(4), Qt::LeftButton);
+    auto* box = control<QWidget>("picComment");
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(menu()->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>("txtComment")->toPlainText(),
+              QStringLiteral("Filter changed\nby the night shift"));
+    EXPECT_GE(box->width(), QFontMetrics(control<QPlainTextEdit>("txtComment")->font())
+                                .horizontalAdvance(QStringLiteral("XXXXXXXXXXXXXXXX")));
+    screenshot("chart_comment_box.png");
+    move(commentMarkOf(4) + QPointF(1, 0));
+    EXPECT_TRUE(box->isVisible()) << "still over its point";
+    move(commentMarkOf(6));
+    EXPECT_FALSE(box->isVisible());
+
+    // A right press offers the comments submenu by itself.
+    press(commentMarkOf(4));
+    ASSERT_TRUE(menu("mnuComment")->isVisible());
+    EXPECT_FALSE(menu()->isVisible());
+    EXPECT_EQ(item("mnuCommentList_0")->text(), QStringLiteral("Show Comment"));
+    closeMenus();
+}
+
+TEST_F(ChartMouse, OutsideTheRegionsAndOnLockedDataThereIsNoMenu) {
+    showChart();
+    press(outsideTheFrame());
+    EXPECT_FALSE(menu()->isVisible());
+    workingChart().blnDataLocked = true;
+    press(symbolOf(2));
+    EXPECT_FALSE(menu()->isVisible());
+}
+
+}  // namespace
+}  // namespace vg::testing
