@@ -84,19 +84,11 @@ TEST_F(ChartHitTesting, OverlappingSymbolsGiveTheNearestCentreWithItsOwnPart) {
 }
 
 TEST_F(ChartHitTesting, LegendEntriesOfTheSuperimposedView) {
-    SuperimposeChartsView& view = superimposeCharts();
-    view.blnInUse = true;
-    view.intNumCharts = 1;
-    view.sngTopOfLegendOnGraph = 450;
-    view.vLegendCoordsArray = BoundedArray2<Single>(0, 1, 0, 3);
-    // Entry 1 from x 300 to 400, y 460 to 480 (top, right, bottom, left).
-    view.vLegendCoordsArray(1, 0) = 460;
-    view.vLegendCoordsArray(1, 1) = 400;
-    view.vLegendCoordsArray(1, 2) = 480;
-    view.vLegendCoordsArray(1, 3) = 300;
+    ShowSuperimposedLegend();
     EXPECT_EQ(HitTestChart(350, 470).region, kRegionLegend);
     EXPECT_EQ(HitTestChart(350, 470).legendEntry, 1);
-    EXPECT_EQ(HitTestChart(10, 470).legendEntry, -1);
+    EXPECT_EQ(HitTestChart(10, 470).legendEntry, 0);
+    EXPECT_EQ(HitTestChart(200, 470).legendEntry, -1);
     EXPECT_EQ(HitTestChart(10, 440).region, kRegionFooter);
 }
 

@@ -80,17 +80,8 @@ TEST_F(ChartWindowCommands, SymbolPicturesStoreTheirCodeAndLettersTheirCharacter
 }
 
 TEST_F(ChartWindowCommands, ASuperimposedChartsSymbolAndColourTakeNoUndoStep) {
-    SuperimposeChartsView& view = superimposeCharts();
-    view.blnInUse = true;
-    view.intNumCharts = 1;
-    view.sngTopOfLegendOnGraph = 450;
-    view.vLegendCoordsArray = BoundedArray2<Single>(0, 1, 0, 3);
-    view.vLegendCoordsArray(1, 0) = 460;
-    view.vLegendCoordsArray(1, 1) = 400;
-    view.vLegendCoordsArray(1, 2) = 480;
-    view.vLegendCoordsArray(1, 3) = 300;
-    view.intSymbolForAll = BoundedArray<Integer>(0, 1);
-    view.lngLineColours = BoundedArray<Long>(0, 1);
+    ShowSuperimposedLegend();
+    const SuperimposeChartsView& view = superimposeCharts();
     const ContextMenuPlace entry{350, 470, 15};
     SetSymbolAt(entry, 9);
     ApplyPaletteColourAt(entry, 2);
@@ -99,7 +90,7 @@ TEST_F(ChartWindowCommands, ASuperimposedChartsSymbolAndColourTakeNoUndoStep) {
     EXPECT_TRUE(undoSteps().empty());
     EXPECT_EQ(windows.redraws, 2);
     const int before = windows.redraws;
-    SetSymbolAt({10, 470, 15}, 9);  // no entry there: nothing, not even a redraw
+    SetSymbolAt({200, 470, 15}, 9);  // no entry there: nothing, not even a redraw
     EXPECT_EQ(windows.redraws, before);
 }
 

@@ -190,18 +190,8 @@ TEST_F(ContextMenus, NothingOnTheFooterOutsideTheRegionsOrOnTheMainChartsLegendE
     EXPECT_EQ(press(gap).outcome, ContextMenuOutcome::nothing);
     EXPECT_EQ(press(kOnPoint2, 3).outcome, ContextMenuOutcome::nothing) << "a middle button builds nothing";
 
-    SuperimposeChartsView& view = superimposeCharts();
-    view.blnInUse = true;
-    view.intNumCharts = 1;
-    view.sngTopOfLegendOnGraph = 450;
-    view.vLegendCoordsArray = BoundedArray2<Single>(0, 1, 0, 3);
-    for (Integer k = 0; k <= 1; ++k) {
-        view.vLegendCoordsArray(k, 0) = 460;
-        view.vLegendCoordsArray(k, 1) = 100 + 200 * k;
-        view.vLegendCoordsArray(k, 2) = 480;
-        view.vLegendCoordsArray(k, 3) = 200 * k;
-    }
-    const Single mainEntry[] = {50, 470}, otherEntry[] = {250, 470};
+    ShowSuperimposedLegend();
+    const Single mainEntry[] = {50, 470}, otherEntry[] = {350, 470};
     EXPECT_EQ(press(mainEntry).outcome, ContextMenuOutcome::nothing);
     ASSERT_EQ(windows.boxes.size(), 1u);
     EXPECT_EQ(windows.boxes[0].prompt.substr(0, 40), "The features for the main chart should b");

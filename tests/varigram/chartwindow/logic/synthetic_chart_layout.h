@@ -6,6 +6,7 @@
 #pragma once
 
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/chart_views.h"
 
 namespace vg::testing {
 
@@ -39,6 +40,25 @@ inline void LayOutSyntheticChart() {
     g.varSymbolPositions.create(20);
     g.varSymbolPositions.entry(0, 2) = SymbolBox{140, 100, 10, 10};
     g.varSymbolPositions.entry(1, 2) = SymbolBox{140, 260, 10, 10};
+}
+
+// The superimposed view on, with two charts whose legend begins at y 450: the main chart's
+// entry (0) from x 0 to 100 and chart 1's from x 300 to 400, both from y 460 to 480.
+inline void ShowSuperimposedLegend() {
+    SuperimposeChartsView& view = superimposeCharts();
+    view.blnInUse = true;
+    view.intNumCharts = 1;
+    view.sngTopOfLegendOnGraph = 450;
+    view.vLegendCoordsArray = BoundedArray2<Single>(0, 1, 0, 3);
+    const Single lefts[] = {0, 300};
+    for (Integer k = 0; k <= 1; ++k) {
+        view.vLegendCoordsArray(k, 0) = 460;
+        view.vLegendCoordsArray(k, 1) = lefts[k] + 100;
+        view.vLegendCoordsArray(k, 2) = 480;
+        view.vLegendCoordsArray(k, 3) = lefts[k];
+    }
+    view.intSymbolForAll = BoundedArray<Integer>(0, 1);
+    view.lngLineColours = BoundedArray<Long>(0, 1);
 }
 
 }  // namespace vg::testing
