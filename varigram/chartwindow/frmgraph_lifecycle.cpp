@@ -300,6 +300,8 @@ void FrmGraph::FormResize(bool redrawNow) {
             picBar_->setGeometry(kEdge + kPictureLeft, frameBottom - 8, frameWidth - kPictureWidthLoss,
                                  kStatusBarHeight);
             lblBar_->setGeometry(0, 0, picBar_->width(), picBar_->height());
+            // The tip shown before, again at its place for the new size.
+            ShowStatusBarText(std::string(1, '\x7f'), overlays_->statusBarCode);
         });
         // 10: the bottom row, right to left.
         const int rowTop = frameBottom + 16;

@@ -18,6 +18,11 @@
 namespace vg {
 
 struct ChartOverlays {
+    // The window's controls go after these: their mouse events stop reaching the window first.
+    ~ChartOverlays() { delete pictureEvents; }
+    // Hands the picture's and the comment box's events to the window.
+    QObject* pictureEvents = nullptr;
+
     // Point information.
     QFrame* picinfo = nullptr;
     QLabel* lblinfo = nullptr;

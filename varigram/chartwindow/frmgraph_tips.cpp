@@ -168,6 +168,7 @@ void FrmGraph::buildOverlays() {
     o.picComment->hide();
 
     auto* events = new PictureEvents(this, [this](QObject* w, QEvent* e) { return chartPictureEvent(w, e); });
+    o.pictureEvents = events;
     picbiggraph_->installEventFilter(events);
     o.picComment->installEventFilter(events);
     o.txtComment->viewport()->installEventFilter(events);
@@ -195,7 +196,11 @@ bool FrmGraph::chartPictureEvent(QObject* watched, QEvent* event) {
             picbiggraphMouseDown(button, Single(mouse->position().x()), Single(mouse->position().y()));
             return true;
         }
-        case QEvent::Leave: (void)o; return false;
+        case QEvent::Leave:
+            // Off the picture the tip, the point information and the frames go, as another
+            // control's mouse move clears them.
+            if (!pictureBusy_ && o.picComment->isHidden()) ShowStatusBarText("", 0);
+            return false;
         default: return false;
     }
 }

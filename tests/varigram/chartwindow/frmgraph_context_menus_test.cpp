@@ -86,6 +86,16 @@ TEST_F(ChartMouse, APointsTipNamesItsRunAndTheLabelAndTheBoxShowsOnItsSymbol) {
     EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
     EXPECT_FALSE(control<QWidget>("picinfo")->isVisible()) << "a label frames the symbols, shows no box";
     EXPECT_TRUE(control<QWidget>("shpHighlight_0")->isVisible());
+    // A resize shows the same tip again, placed for the new width.
+    const QString labelTip = bar->text();
+    const int left = control<QWidget>("picBar")->x();
+    window->resize(window->width() + 200, window->height());
+    settle(10);
+    EXPECT_EQ(bar->text(), labelTip);
+    EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
+    EXPECT_NEAR(control<QWidget>("picBar")->x(), left + 100, 1);
+    window->resize(window->width() - 200, window->height());
+    EXPECT_TRUE(waitUntil([&] { return window->picture().size() == picture()->size(); }));
 
     move(symbolOf(2));
     EXPECT_TRUE(bar->text().startsWith(QStringLiteral("Run Number=3  Label=")));
@@ -103,6 +113,9 @@ TEST_F(ChartMouse, APointsTipNamesItsRunAndTheLabelAndTheBoxShowsOnItsSymbol) {
     move(upperScale());
     EXPECT_EQ(bar->text(), QStringLiteral("Click for scale menu"));
     EXPECT_FALSE(info->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(picture(), &leave);
+    EXPECT_FALSE(control<QWidget>("picBar")->isVisible()) << "off the picture the tip goes";
     move(outsideTheFrame());
     EXPECT_TRUE(bar->text().isEmpty()) << "no region";
     EXPECT_FALSE(control<QWidget>("picBar")->isVisible());
