@@ -72,6 +72,24 @@ void FrmGraph::connectContextCommands() {
     const char* significance[] = {"mnuMicrochartSignificanceAuto", "mnuMicrochartSignificanceRed",
                                   "mnuMicrochartSignificanceGreen", "mnuMicrochartSignificanceNone"};
     for (Long n = 0; n < 4; ++n) on(significance[n], [n] { ApplyMicrochartSignificance(n); });
+    // An entry of the comments list shows its value's comment in the comment box.
+    connect(o.mnuComment, &QMenu::triggered, this, [this](QAction* entry) {
+        if (!entry->objectName().startsWith(QStringLiteral("mnuCommentList_"))) return;
+        ShowCommentBox(Integer(entry->data().toInt()));
+        EndChartWindowCommand();
+    });
+
+    // The View menu's bold display and symbol for '?'.
+    const auto viewItem = [this](const char* name, std::function<void()> command) {
+        QAction* action = item(name);
+        if (action == nullptr) return;
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, std::move(command));
+    };
+    viewItem("mnuViewDisplayBold", [this] { mnuViewDisplayBoldClick(); });
+    viewItem("mnuViewQuestionMarkSymbolQues", [this] { mnuViewQuestionMarkSymbolClick(0); });
+    viewItem("mnuViewQuestionMarkSymbolAsterix", [this] { mnuViewQuestionMarkSymbolClick(1); });
+    viewItem("mnuViewQuestionMarkSymbolOther", [this] { mnuViewQuestionMarkSymbolClick(2); });
 }
 
 void FrmGraph::mnuColourClick() {
