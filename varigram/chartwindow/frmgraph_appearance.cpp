@@ -20,6 +20,7 @@
 #include "varigram/chartwindow/quick_colour_picker.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/panels/histogram/histogram_display.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/ports/window_ports.h"
 
@@ -67,6 +68,8 @@ void FrmGraph::connectContextCommands() {
     on("mnuAutoScale", [this] { mnuAutoScaleClick(); });
     on("mnuManualScale", [this] { mnuManualScaleClick(); });
     on("mnuReverseScale", [] { SwitchReverseScale(); });
+    on("mnuDotPlot", [] { ToggleDotPlotFromGraph(); });
+    on("mnuDPLast", [] { ToggleDotPlotLastSplitFromGraph(); });
     on("mnuNumberFormat", [this] { mnuNumberFormatClick(); });
     on("mnuMicrochartSetTitle", [this] { mnuMicrochartSetTitleClick(); });
     const char* significance[] = {"mnuMicrochartSignificanceAuto", "mnuMicrochartSignificanceRed",

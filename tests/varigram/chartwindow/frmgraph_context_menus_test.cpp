@@ -11,9 +11,11 @@
 
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
+#include "varigram/undo/undo_step_list.h"
 
 namespace vg::testing {
 namespace {
@@ -152,6 +154,39 @@ TEST_F(ChartMouse, TheScaleMenuTicksAutoScaleAndAutoScaleIsOneUndoStepPerPart) {
     ASSERT_TRUE(CanUndo());
     UndoActions(2);  // a single-measurement chart: one step for each part
     EXPECT_FALSE(workingChart().blnMaxScaleValueAuto[0]);
+}
+
+// The dot plot band beside the plot offers the chart's dot-plot options; each is one undo step
+// of its own and redraws the window.
+TEST_F(ChartMouse, TheDotPlotBandSwitchesTheDotPlotAndItsLastSplitOption) {
+    showChart();
+    WorkingChart& c = workingChart();
+    c.DPFlag = kFalse;
+    c.DotPlotLastSplitOptions = 0;
+    const ChartGeometry& g = chartGeometry();
+    const QPointF band(g.sngDataRight + 1, (g.sngPartTop[0] + g.sngPartBottom[0]) / 2.0);
+    ASSERT_EQ(GetRegionAtPosition(Single(band.x()), Single(band.y())), kRegionUpperDotPlot);
+
+    press(band);
+    ASSERT_TRUE(menu()->isVisible());
+    EXPECT_TRUE(offered("mnuDotPlot"));
+    EXPECT_TRUE(offered("mnuDPLast"));
+    EXPECT_FALSE(item("mnuDotPlot")->isChecked());
+    const int drawings = window->drawingsMade();
+    item("mnuDotPlot")->trigger();
+    closeMenus();
+    EXPECT_NE(c.DPFlag, 0);
+    EXPECT_GT(window->drawingsMade(), drawings);
+
+    c.DPFlag = kFalse;
+    press(band);
+    item("mnuDPLast")->trigger();
+    closeMenus();
+    EXPECT_EQ(c.DotPlotLastSplitOptions, 1);
+    EXPECT_NE(c.DPFlag, 0) << "the last-split option switches the dot plot on";
+    EXPECT_EQ(UndoListEntries(kUndoList),
+              (std::vector<std::string>{"Dot Plot for Last (from graph)", "Dot Plot (from graph)"}));
+    EXPECT_TRUE(c.blnChartChanged);
 }
 
 TEST_F(ChartMouse, SymbolAndColourCommandsOnAPoint) {
