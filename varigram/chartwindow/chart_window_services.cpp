@@ -8,10 +8,13 @@
 
 #include "platform/graphics/printer_target.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/panels/histogram/draw_histogram.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/web/hyperlink_dialog.h"
@@ -114,16 +117,49 @@ bool PrintChartJob(QPrinter& printer, const PrintJobValues& values, const PrintJ
     return true;
 }
 
+namespace {
+
+constexpr Integer kAllHistogramOptions = 7;
+
+// The options of the job's text as a number; one beyond the range says so and takes all three.
+Integer histogramOptionsOf(const std::string& text) {
+    try {
+        return CInt(Val(text));
+    } catch (const BasicError&) {
+        ShowMessageBox("Error evaluating internal parameters, DoPrintBarHistogram", kBoxExclamation);
+        return kAllHistogramOptions;
+    }
+}
+
+}  // namespace
+
+bool PrintHistogramJob(QPrinter& printer, const PrintJobValues& values) {
+    const Integer options = histogramOptionsOf(values.strHistogramPrintOptions);
+    PrinterTarget target(printer);
+    if (!target.isActive()) return false;
+    {
+        PrintingState printing(target);
+        target.SetScaleMode(kScalePixels);
+        target.SetFontName("arial");
+        HistogramRequest request;
+        request.mode.plottedValues = (options & 1) != 0;
+        request.mode.histogram = (options & 2) != 0;
+        request.mode.normalCurve = (options & 4) != 0;
+        DrawHistogram(target, request);
+    }
+    target.finish();
+    return true;
+}
+
 void DesktopChartPrintJob::ShowPrintOptions(QWidget*, PrintJobValues&) {
     // There is no print options window yet: the job goes on with the values chosen for it.
     coreState().blnNeedsRedraw = kTrue;
 }
 
 void DesktopChartPrintJob::Run(QWidget* parent, const PrintJobValues& values, const PrintJobContent& content) {
-    if (values.PrintJobType != kPrintJobChart) {
-        ShowMessageBox(values.PrintJobType == kPrintJobHistogram
-                           ? "Printing the histogram is not part of this version of Varigram yet."
-                           : "The multiple charts view cannot be printed; please print the charts one at a time.",
+    const bool histogram = values.PrintJobType == kPrintJobHistogram;
+    if (values.PrintJobType != kPrintJobChart && !histogram) {
+        ShowMessageBox("The multiple charts view cannot be printed; please print the charts one at a time.",
                        kBoxInformation);
         return;
     }
@@ -131,8 +167,8 @@ void DesktopChartPrintJob::Run(QWidget* parent, const PrintJobValues& values, co
     printer.setDocName(QStringLiteral("Varigram"));
     const auto& choose = choosePrinter ? choosePrinter : desktopPrintDialog;
     if (!choose(parent, printer)) return;
-    if (!PrintChartJob(printer, values, content))
-        ShowMessageBox("The printer could not be started, so the chart was not printed.", kBoxExclamation);
+    const bool printed = histogram ? PrintHistogramJob(printer, values) : PrintChartJob(printer, values, content);
+    if (!printed) ShowMessageBox("The printer could not be started, so the chart was not printed.", kBoxExclamation);
 }
 
 }  // namespace vg

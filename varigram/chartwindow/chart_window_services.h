@@ -70,8 +70,8 @@ void ShowHyperlinkDialog(QWidget* parent, HyperlinkEdit& edit);
 
 // The chart window's print job until the print-job runner comes: no options window (the job
 // goes on with the values the Print command chose), and a runner that lets the user choose a
-// printer or a PDF file in the desktop's print dialog and draws the chart onto it through the
-// printer drawing target.
+// printer or a PDF file in the desktop's print dialog and draws the chart or the histogram onto
+// it through the printer drawing target.
 class DesktopChartPrintJob : public ChartPrintJob {
 public:
     void ShowPrintOptions(QWidget* parent, PrintJobValues& values) override;
@@ -84,5 +84,10 @@ public:
 // Draws the print job's chart onto the printer (the page is left open for the caller's end of
 // document); false when the printer could not be started.
 bool PrintChartJob(QPrinter& printer, const PrintJobValues& values, const PrintJobContent& content);
+
+// Draws the histogram or frequency diagram of the job's options text (1 the plotted values, 2
+// classes, 4 the normal curve; a text that is no number of the range says so and draws all
+// three) over the printed page; false when the printer could not be started.
+bool PrintHistogramJob(QPrinter& printer, const PrintJobValues& values);
 
 }  // namespace vg

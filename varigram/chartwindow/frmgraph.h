@@ -10,8 +10,8 @@
 // frmgraph_copyprint.cpp, frmgraph_chart_texts.cpp (the context menu's split, text and graph-text
 // commands), frmgraph_dragging.cpp (a graph text dragged onto the chart), frmgraph_tips.cpp (the
 // mouse over the picture: tips, point information and the comment box),
-// frmgraph_context_menus.cpp (the context menu) and frmgraph_appearance.cpp (its commands and
-// the view settings).
+// frmgraph_context_menus.cpp (the context menu), frmgraph_appearance.cpp (its commands and the
+// view settings) and frmgraph_histograms.cpp (the histogram display mode and its menu).
 #pragma once
 
 #include <QImage>
@@ -27,6 +27,7 @@
 #include "varigram/chartwindow/logic/graph_text_drag.h"
 #include "varigram/chartwindow/logic/navigation.h"
 #include "varigram/chartwindow/logic/screen_setup.h"
+#include "varigram/panels/histogram/histogram_display.h"
 
 class QAction;
 class QGroupBox;
@@ -69,6 +70,10 @@ public:
     void SetUpScreenPerChart();
     void CopyTabsTofrmGraph();
     void HyperLinkButton_ShowOrHide();
+    // Back from the histogram to the control chart, as a click on the picture goes: when the
+    // window shows a histogram, clears the mode, redraws and answers true; otherwise does
+    // nothing and answers false.
+    bool ShowControlChartAgain();
 
     // ---- The context menu's commands at the place of its click ----
     // The context menu hands them the place (the tags of mnuRightClick and of mnuComment,
@@ -92,6 +97,7 @@ public:
     const QImage& picture() const;
     int drawingsMade() const { return drawingsMade_; }
     bool showChartsTogether() const { return mblnShowChartsTogether; }
+    const HistogramDisplayMode& histogramMode() const { return histogramMode_; }
     // The milliseconds a resize waits for the size to settle before it redraws.
     static constexpr int kResizeSettleMilliseconds = 50;
 
@@ -224,6 +230,12 @@ private:
     void mnucpsizedClick();
     void mnuusesizedClick();
     void mnuPrintClick();
+    // frmgraph_histograms.cpp
+    void buildHistogramsMenu();
+    void mnuBarChartsOpened();
+    void histogramMenuItemClick(HistogramMenuItem item);
+    // The histogram of the mode over the whole picture or in the current cell of several.
+    void DrawHistogramCell(bool severalCells);
 
     // The picture's place in the frame, in pixels (120 and 240 twips in, 240 and 360 twips less).
     static constexpr int kPictureLeft = 8;
@@ -277,7 +289,7 @@ private:
     bool mblnChangeChartEnabled = false;
     bool mblnSlicingUsed = false;
     bool blnToolBoxCurrentlyVisible = false;
-    bool blnHistogramShown = false;  // the histogram display mode comes with its own part
+    HistogramDisplayMode histogramMode_;  // blnHistogramShown and the histogram's three options
     Single msngInfoWidthShort = 0;
     Single msngInfoWidthLong = 0;
     PointInfoWidthsCache pointInfoWidths_;  // kept while the axis labels and the font stay

@@ -19,6 +19,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/panels/histogram/draw_histogram.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
@@ -104,16 +105,21 @@ void FrmGraph::mnuusesizedClick() {
         QImage drawn;
         try {
             const PartitionRange range = GetPartitionStartEnd(partition, -1, -1);
-            // The histogram display mode comes with its own part; the control chart is copied.
             ImageTarget target(copy.width, copy.height);
             target.SetScaleMode(kScalePixels);
-            DrawChartRequest request;
-            request.partitionNumber = Integer(partition + 1);
-            request.fontScaleOverride = copy.fontFactor;
-            request.bothChartParts = mblnShowChartsTogether;
-            request.drawGraphTexts = true;
-            Integer first = range.startPoint, last = range.endPoint;
-            DrawChart(target, first, last, request);
+            if (histogramMode_.blnHistogramShown) {
+                HistogramRequest request = HistogramRequestFor(histogramMode_, false);
+                request.sngFactor = copy.fontFactor;
+                DrawHistogram(target, request);
+            } else {
+                DrawChartRequest request;
+                request.partitionNumber = Integer(partition + 1);
+                request.fontScaleOverride = copy.fontFactor;
+                request.bothChartParts = mblnShowChartsTogether;
+                request.drawGraphTexts = true;
+                Integer first = range.startPoint, last = range.endPoint;
+                DrawChart(target, first, last, request);
+            }
             drawn = target.image();
         } catch (const std::exception& e) {
             windows().progress.SetHourglass(false);
@@ -133,7 +139,8 @@ void FrmGraph::mnuPrintClick() {
     coreState().blnNeedsRedraw = 0;
     WorkingChart& chart = workingChart();
     PrintJobValues& job = printJobValues();
-    ChoosePrintJob(job, {multiChartsShow().blnInUse, blnHistogramShown, chart.GType, mblnShowChartsTogether});
+    ChoosePrintJob(job,
+                   {multiChartsShow().blnInUse, histogramMode_.blnHistogramShown, chart.GType, mblnShowChartsTogether});
     ResumeNext steps;
     steps.step([&] { printJob().ShowPrintOptions(this, job); });
     if (coreState().blnNeedsRedraw == 0) {
@@ -145,7 +152,11 @@ void FrmGraph::mnuPrintClick() {
     const Integer part = chart.GType;
     {
         PictureBusy busy(*this);
-        // The histogram's print options come with the histogram display mode.
+        if (histogramMode_.blnHistogramShown) {
+            job.strHistogramPrintOptions =
+                HistogramPrintOptionsText(histogramMode_.blnHistogramPlottedValues, histogramMode_.blnHistogramClasses,
+                                          histogramMode_.blnHistogramNormalCurve);
+        }
         const Integer partition = PartitionShown(selectedPartition(), chart.NumPartitions);
         PrintJobContent content;
         steps.step([&] {

@@ -200,7 +200,7 @@ void FrmGraph::FormLoad() {
         mblnActivated = false;
         installDialogs();
         chartGeometry().blnGeometryReady = false;
-        blnHistogramShown = false;
+        histogramMode_.ShowControlChart();
         chartWindowState().blnGraphWindowOpen = true;
         // 2: the tabs, and their strip as high as it asks to be with them.
         steps.step([&] { CopyTabsTofrmGraph(); });

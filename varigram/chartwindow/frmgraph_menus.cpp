@@ -144,20 +144,12 @@ void FrmGraph::buildMenus() {
     print->setObjectName(QStringLiteral("mnuPrint"));
     connect(print, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuPrintClick(); }); });
 
-    // Diagnose and the histograms come with their parts.
+    // Diagnose comes with its part.
     QMenu* diagnose = addMenu("mnuDiagnose", QStringLiteral("&Diagnose"));
     addItem(diagnose, "mnuDiagAll", QStringLiteral("&All"));
     addItem(diagnose, "mnuDiagFrom", QStringLiteral("&From "));
 
-    QMenu* histograms = addMenu("mnuBarCharts", QStringLiteral("&Histograms"));
-    addItem(histograms, "mnuBCBarChart", QStringLiteral("Draw &Frequency Diagram"));
-    addItem(histograms, "mnuBCHistogram", QStringLiteral("Draw &Histogram"));
-    addItem(histograms, "mnuBCHistogramNormal", QStringLiteral("Draw Histogram with &Normal Curve"));
-    histograms->addSeparator()->setObjectName(QStringLiteral("mnuBCDash"));
-    addItem(histograms, "mnuBCBarData", QStringLiteral("Draw &Frequency Diagram of Data"));
-    addItem(histograms, "mnuBCHistogramData", QStringLiteral("Draw &Histogram of Data"));
-    addItem(histograms, "mnuBCHistogramDataNormal", QStringLiteral("Draw Histogram of Data with &Normal Curve"));
-
+    buildHistogramsMenu();
     buildControlLimitsMenu();
     buildStatisticsMenu();
 

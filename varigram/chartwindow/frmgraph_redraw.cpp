@@ -65,7 +65,10 @@ void FrmGraph::dograph() {
 void FrmGraph::DrawChartCell(bool severalCells, Integer firstPoint, Integer lastPoint, Integer partitionNumber) {
     const QSize size = picbiggraph_->size();
     if (size.width() < 2 || size.height() < 2) return;
-    // The histogram display mode comes with its own part; the control chart is drawn.
+    if (histogramMode_.blnHistogramShown) {
+        DrawHistogramCell(severalCells);
+        return;
+    }
     ImageTarget target(size.width(), size.height());
     target.SetScaleMode(kScalePixels);
     DrawChartRequest request;

@@ -1,8 +1,9 @@
 // Shows the main window on the chart files named, as the program does, with settings in memory,
 // and opens the chart window with F9. With "--screenshots DIR" it writes pictures of the chart
 // window as it opens, after each press of the change-chart button and with three partitions,
-// with the Statistics menu open and the trend report, then of the main window after Close, and
-// ends.
+// as a histogram with its normal curve, with tolerances and the capability panel, with the
+// Statistics menu open and the trend report, then
+// of the main window after Close, and ends.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -100,6 +101,22 @@ int main(int argc, char** argv) {
                 graph().dograph();
             },
             [&] { ok = save(graph(), folder, "chart-window-partitions.png") && ok; },
+            [&] { graph().findChild<QAction*>(QStringLiteral("mnuBCHistogramNormal"))->trigger(); },
+            [&] {
+                ok = save(graph(), folder, "chart-window-histogram.png") && ok;
+                graph().ShowControlChartAgain();
+            },
+            [&] {
+                // Tolerances for the capability panel, which the Statistics menu then shows.
+                vg::WorkingChart& chart = vg::workingChart();
+                chart.intNumberTolerancePairs1Based = 1;
+                chart.blnUppTolSet[1] = chart.blnLowTolSet[1] = true;
+                chart.sngUppTol[1] = 15;
+                chart.sngLowTol[1] = 7;
+                chart.intTolUntilHaxL[1] = -1;
+                graph().findChild<QAction*>(QStringLiteral("mnuStatsCapability"))->trigger();
+            },
+            [&] { ok = save(graph(), folder, "chart-window-capability.png") && ok; },
             [&] {
                 auto* menu = graph().findChild<QMenu*>(QStringLiteral("mnuStats"));
                 menu->popup(graph().mapToGlobal(QPoint(330, 20)));
