@@ -2,8 +2,7 @@
 // and opens the chart window with F9. With "--screenshots DIR" it writes pictures of the chart
 // window as it opens, after each press of the change-chart button and with three partitions,
 // as a histogram with its normal curve, with tolerances and the capability panel, with the
-// Statistics menu open and the trend report, then
-// of the main window after Close, and ends.
+// Statistics menu open and the trend report, then of the main window after Close, and ends.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
