@@ -143,11 +143,8 @@ void FrmGraph::picbiggraphMouseDown(Integer button, Single x, Single y) {
     o.strSlicingCaption.clear();
     HideCommentBox();
     if (pictureBusy_) return;
-    if (blnHistogramShown) {
-        blnHistogramShown = false;
-        dograph();
-        return;
-    }
+    // A press on a histogram brings the control chart back and does nothing else.
+    if (ShowControlChartAgain()) return;
     if (!chartGeometry().blnGeometryReady) return;
     picbiggraphMouseMove(false, x, y);
     o.picinfo->hide();
