@@ -4,10 +4,12 @@
 // the histogram when it is, pixel for pixel, what the histogram drawing makes of the chart at
 // that size; a printed one by the histogram's own words in the PDF's text.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
@@ -179,6 +181,24 @@ TEST_F(HistogramMode, ARedrawAndASwitchOfTabsKeepTheHistogramAndTheWayBackShowsT
     EXPECT_TRUE(w.histogramMode().blnHistogramClasses);
     EXPECT_FALSE(w.ShowControlChartAgain());
     EXPECT_EQ(w.drawingsMade(), drawings);
+}
+
+// A press on the picture while a histogram is shown brings the control chart back and does
+// nothing else: no context menu opens over the histogram.
+TEST_F(HistogramMode, APressOnTheHistogramBringsTheControlChartBackAndOpensNoMenu) {
+    openChart(chart_type::kSingleMeasurements, 30, "Line 4");
+    FrmGraph& w = show();
+    const QImage controlChart = shown();
+    item("mnuBCHistogram")->trigger();
+    ASSERT_NE(shown(), controlChart);
+    auto* picture = control<QWidget>("picbiggraph");
+    const QPointF at(picture->width() / 2.0, picture->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    EXPECT_FALSE(w.histogramMode().blnHistogramShown);
+    EXPECT_EQ(shown(), controlChart);
+    EXPECT_FALSE(control<QMenu>("mnuRightClick")->isVisible());
 }
 
 TEST_F(HistogramMode, TheCopiesTakeTheHistogramAsShownAndAtTheSizedPercentage) {
