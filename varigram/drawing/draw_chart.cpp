@@ -254,6 +254,7 @@ std::string DrawingErrorReportText(int number, const std::string& description, c
 }
 
 void DrawChartCall::report(int number, const std::string& description) {
+    ++drawingState().lngDrawingErrorsReported;
     const int answer = windows().messages.ShowTimedMessage(DrawingErrorReportText(number, description, location()),
                                                            kBoxOkCancel + kBoxExclamation, "Error in Graph", kAnswerOk,
                                                            kErrorReportMilliseconds, kAnswerCancel);
@@ -292,6 +293,7 @@ void DrawChart(DrawingTarget*& target, Integer& startPoint, Integer& endPoint, c
     const SavedScales savedScales(c);
     const Integer savedBold = s.blnBold;
 
+    s.lngDrawingErrorsReported = 0;
     DrawChartCall call(target, startPoint, endPoint, request);
     if (s.blnThumbnail) {
         call.request.drawGraphTexts = false;

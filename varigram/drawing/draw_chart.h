@@ -35,6 +35,8 @@ struct DrawChartRequest {
 // point back. The add-on picture mode may leave another target in target. A failing step shows
 // the "Error in Graph" box with its location text: OK goes on with the next step, Cancel (also
 // the answer of a box that nobody answers) ends the drawing with what has been drawn so far.
+// The number of reports is left in the drawing state's lngDrawingErrorsReported, so that a
+// caller knows that the picture is not whole.
 // What a save of the chart writes, and its changed flag, are the same afterwards.
 void DrawChart(DrawingTarget*& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request);
 void DrawChart(DrawingTarget& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request);

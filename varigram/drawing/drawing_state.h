@@ -47,6 +47,12 @@ struct DrawingState {
     // once its Cancel button stopped it. Installed by the print job; none means it goes on.
     std::function<bool()> printJobGoesOn;
 
+    // ---- What the last drawing left ----
+    // The failing steps that the last DrawChart call reported in its error box, whatever the
+    // answer was; 0 when every step went well. Callers that must not take a damaged picture for
+    // a good one (the web images, the micro charts) read it after the call.
+    Long lngDrawingErrorsReported = 0;
+
     bool printing() const { return blnPrinting != 0; }
     // Lines and texts come out black: black-and-white output on the printer or in a thumbnail.
     bool blackAndWhiteRule() const { return blnBlackAndWhite && (printing() || blnThumbnail); }

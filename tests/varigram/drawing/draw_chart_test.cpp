@@ -296,6 +296,26 @@ TEST_F(DrawChartTest, CancelOrNoAnswerEndsTheDrawingAndTheFinishStillRuns) {
     }
 }
 
+// Callers learn from the drawing state that the picture is not whole, whatever the answer; the
+// next drawing starts its count again.
+TEST_F(DrawChartTest, TheDrawingLeavesTheNumberOfFailingStepsItReported) {
+    useChart(chart_type::kRun, kTwentyFive);
+    state().lngDrawingErrorsReported = 7;
+    draw();
+    EXPECT_EQ(state().lngDrawingErrorsReported, 0) << "a good drawing";
+    for (const int answer : {kAnswerOk, kAnswerCancel, kAnswerNone}) {
+        setting("Graphs", "DisplayBold", "bold");
+        windows.boxes.clear();
+        windows.answers = {answer};
+        draw();
+        EXPECT_EQ(state().lngDrawingErrorsReported, Long(windows.boxes.size())) << answer;
+        EXPECT_EQ(state().lngDrawingErrorsReported, 1) << answer;
+        setting("Graphs", "DisplayBold", "0");
+        draw();
+        EXPECT_EQ(state().lngDrawingErrorsReported, 0) << answer;
+    }
+}
+
 TEST_F(DrawChartTest, ACancelledPrintJobEndsTheDrawingBeforeTheFrame) {
     useChart(chart_type::kRun, kTwentyFive);
     RecordingTarget paper{2000, 3000, 2.4f, true};

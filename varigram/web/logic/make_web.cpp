@@ -289,7 +289,10 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         } catch (const BasicError& e) {
             coreState().lngErrorCode = e.number();
         }
-        if (coreState().lngErrorCode != 0) fail("Error drawing " + chartFile_);
+        // The drawing reports a failing step in its own box and goes on (or ends on Cancel):
+        // the image is not whole either way.
+        if (coreState().lngErrorCode != 0 || drawingState().lngDrawingErrorsReported != 0)
+            fail("Error drawing " + chartFile_);
         const PointHotSpots spots = HotSpotsOfLastDrawing(together ? 0 : part, together ? 1 : part);
         if (plan_.buttonsAllowed && !page.buttonsPainted) {
             page.buttonsPainted = true;

@@ -45,10 +45,13 @@ std::string imageName(const std::string& base, bool blackAndWhite, bool doubleSi
     return base + "_Thm" + (blackAndWhite ? "_BlW" : "_Col") + (doubleSize ? "_Dbl" : "_Sng") + ".jpg";
 }
 
-// Draws one image in its colour mode; false when the drawing failed.
+// Draws one image in its colour mode; false when the drawing failed: an error reached here, or
+// the drawing reported a failing step in its own box.
 bool drawImage(DrawingTarget& target, const MicroChartImage& image) {
     Long& error = coreState().lngErrorCode;
     error = 0;
+    Long& reported = drawingState().lngDrawingErrorsReported;
+    reported = 0;
     KeptValue<bool> blackAndWhite(drawingState().blnBlackAndWhite);
     drawingState().blnBlackAndWhite = image.blackAndWhite;
     try {
@@ -58,7 +61,7 @@ bool drawImage(DrawingTarget& target, const MicroChartImage& image) {
     } catch (const std::exception&) {
         error = -1;
     }
-    return error == 0;
+    return error == 0 && reported == 0;
 }
 
 std::string exportFailure(const std::string& path, const BasicError& e) {

@@ -35,7 +35,8 @@ std::vector<MicroChartImage> MicroChartImagesFor(const std::string& chartFile, c
 // ---- Drawing ----------------------------------------------------------------------
 
 // Draws the working chart as a micro chart that fills the target, in black and white while the
-// drawing's black-and-white switch is on; leaves lngErrorCode non-zero when it fails.
+// drawing's black-and-white switch is on; leaves lngErrorCode non-zero when it fails, or the drawing
+// state's count of reported drawing errors above 0.
 using MicroChartDrawer = std::function<void(DrawingTarget& target, bool doubleSize)>;
 
 // Installs the drawer (nullptr: the one below).

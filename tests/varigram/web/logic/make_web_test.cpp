@@ -233,6 +233,43 @@ TEST_F(MakeWebTest, AFailedImageIsListedAndMappedStillAndTheRunFails) {
                                             "\r\n\r\nPlease check that the folder/drive is not write protected.");
 }
 
+// The drawing reports a failing step in its own box and goes on after OK, or ends when nobody
+// answers: either way the image is not whole, and the run must not end as made.
+TEST_F(MakeWebTest, ADrawingThatReportsAFailingStepFailsItsImage) {
+    struct Case {
+        bool userAsked;
+        int drawingAnswer;
+    };
+    for (const Case& run : {Case{true, kAnswerOk}, Case{false, kAnswerNone}}) {
+        useChart();
+        windows.boxes.clear();
+        setting("Graphs", "DisplayBold", "bold");  // a step of the drawing's fonts fails
+        windows.answerWith = [&](const RecordedBox& box) {
+            return box.title == "Error in Graph" ? run.drawingAnswer : kAnswerNone;
+        };
+        const MakeWebOutcome made = make(run.userAsked, !run.userAsked);
+        EXPECT_TRUE(blnError) << run.userAsked;
+        EXPECT_EQ(made.failures, std::vector<std::string>{"Error drawing " + inFolder("Line1.vgc")}) << run.userAsked;
+        EXPECT_EQ(picture.exportedPaths().back(), inFolder("Line1.jpg")) << "the image is still written";
+        EXPECT_TRUE(contains("Line1.htm", "src=\"Line1.jpg\""));
+        std::vector<std::string> told;
+        for (const RecordedBox& box : windows.boxes)
+            if (box.title != "Error in Graph") told.push_back(box.prompt);
+        if (run.userAsked) {
+            EXPECT_EQ(told, (std::vector<std::string>{"Error drawing " + inFolder("Line1.vgc"),
+                                                      "Unable to make HTML file:\r\n\r\n" + inFolder("Line1.htm") +
+                                                          "\r\n\r\nPlease check that the folder/drive is not "
+                                                          "write protected."}));
+        } else {
+            EXPECT_TRUE(told.empty()) << "an unattended run shows only the drawing's own box";
+        }
+        setting("Graphs", "DisplayBold", "0");
+        windows.answerWith = nullptr;
+        make(false, true);
+        EXPECT_FALSE(blnError) << "the next drawing counts afresh";
+    }
+}
+
 TEST_F(MakeWebTest, TheEndOffersToShowThePageAndOpensItOnRequest) {
     useChart();
     windows.answers = {2};

@@ -137,6 +137,25 @@ TEST_F(MicroChartImagesTest, AFailedDrawingIsReportedAndItsImageStillWritten) {
     EXPECT_EQ(windows.boxes[0].prompt, "Error drawing /c/Line1.vgc");
 }
 
+// The real drawing reports a failing step in its own box and goes on after OK: the image is
+// still a failed one.
+TEST_F(MicroChartImagesTest, ADrawingThatReportsAFailingStepInItsOwnBoxFailsItsImage) {
+    setMicroChartDrawer(nullptr);
+    workingChart() = chartToDraw(chart_type::kRun, {5, 6, 7, 5, 6, 8}, "Day ", "Fill weight");
+    chartSavedAs("/c/Line1.vgc");
+    setting("Graphs", "DisplayBold", "bold");  // a step of the drawing's fonts fails
+    windows.answerWith = [](const RecordedBox& box) { return box.title == "Error in Graph" ? kAnswerOk : kAnswerNone; };
+    bool blnError = false;
+    EXPECT_EQ(MakeMicroChartImages(picture, true, blnError), MicroChartOutcome::notAllMade);
+    EXPECT_TRUE(blnError);
+    EXPECT_EQ(picture.exported.size(), 1u);
+    std::vector<std::string> told;
+    for (const RecordedBox& box : windows.boxes)
+        if (box.title != "Error in Graph") told.push_back(box.prompt);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0], "Error drawing /c/Line1.vgc");
+}
+
 TEST_F(MicroChartImagesTest, FailuresMadeWithoutMessagesStaySilentButSetTheErrorFlag) {
     chartSavedAs("/c/Line1.vgc");
     picture.failing = {"/c/Line1_Thm_Col_Dbl.jpg"};
