@@ -231,7 +231,10 @@ Long ReadCyclicTrendInfo(const WorkingChart& chart) {
 CyclicAddOnSettings ReadCyclicAddOnSettings(const WorkingChart& chart) {
     CyclicAddOnSettings settings;
     settings.cycleLength = ReadCyclicAddOnInfo(chart);
-    settings.trendSetting = static_cast<Integer>(ReadCyclicTrendInfo(chart));
+    // The trend is a setting of cyclic limits in force. A slot whose switch is off may end after
+    // its switch ("1;12", CR LF, "0"): reading a trend field there would fail on the missing
+    // cycle length and stop the limit calculation of a chart without cyclic limits.
+    if (settings.cycleLength != 0) settings.trendSetting = static_cast<Integer>(ReadCyclicTrendInfo(chart));
     return settings;
 }
 

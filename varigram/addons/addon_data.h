@@ -91,7 +91,8 @@ void RestoreImportedPoints();
 Integer ReadCyclicAddOnInfo(const WorkingChart& chart);
 // The field after the third when the text after the first field holds ";trendinfo;", else 0.
 Long ReadCyclicTrendInfo(const WorkingChart& chart);
-// Both, as the limit calculation asks for them.
+// Both, as the limit calculation asks for them: the trend setting only while cyclic limits are
+// in force (a cycle length other than 0), else 0.
 CyclicAddOnSettings ReadCyclicAddOnSettings(const WorkingChart& chart);
 
 }  // namespace vg

@@ -152,6 +152,10 @@ TEST_F(AddOnDataTest, CyclicSlotGivesTheCycleLengthAndTheTrendSetting) {
         {"1;\t1\t5\t", 5, 0, false},
         {"2;\t1\t5\t", 5, 0, true},
         {"1;\t1\t7\t1\tx;trendinfo;\t", 7, 1, false},
+        // Switched off, and nothing after the switch (a line break ends a field too): no
+        // cycle length, and no trend field is read.
+        {"1;12\r\n0", 0, 0, false},
+        {"1;12\t0", 0, 0, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.data);
