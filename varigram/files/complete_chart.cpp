@@ -13,6 +13,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
+#include "varigram/stats/number_of_data.h"
 #include "varigram/stats/recalculate.h"
 
 namespace vg {
@@ -339,6 +340,8 @@ void defaultsOfAbsentBlocks(WorkingChart& c, const ChartReadContext& ctx, Legacy
 // ---- Step 4 -----------------------------------------------------------------------
 
 void countDeriveAndRecalculate(WorkingChart& c) {
+    // Splits past the last point would have the limit calculation read past the data.
+    FitSplitsToData(c);
     Integer n = 0;
     for (Long i = 0; i <= c.TNVal; ++i)
         if (c.XDataI[i] == -1) ++n;

@@ -58,6 +58,14 @@ void dropGraphTextsPast(WorkingChart& c) {
 
 }  // namespace
 
+bool FitSplitsToData(WorkingChart& c) {
+    const Long last = c.CType == kSubGroupChartType ? c.NSam : c.TNVal;
+    if (c.SplitP < 1 || c.Split[c.SplitP] <= last + 1) return false;
+    dropSplitsPast(c, last);
+    c.Split[c.SplitP] = static_cast<Integer>(last + 1);
+    return true;
+}
+
 NumberOfDataChange ChangeNumberOfData(WorkingChart& c, Integer count) {
     if (c.blnDataLocked) return NumberOfDataChange::refused;
     if (count < 2) count = 2;

@@ -18,4 +18,10 @@ enum class NumberOfDataChange {
 // are not recalculated. The chart's changed and redraw flags are the command's to raise.
 NumberOfDataChange ChangeNumberOfData(WorkingChart& chart, Integer count);
 
+// A split table that runs past the chart's last point (a damaged or hand-made file) is brought
+// back within the points, as a change of the number of data would leave it: splits that start
+// past the last point are dropped and the last split ends after the last point. True when the
+// table was changed; a table within the points is left as it is.
+bool FitSplitsToData(WorkingChart& chart);
+
 }  // namespace vg

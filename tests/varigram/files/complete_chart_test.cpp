@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "files_fixture.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
@@ -293,6 +295,38 @@ TEST_F(CompleteChartTest, TheValuesAreCountedAndAChartWithTwoIsRecalculated) {
     EXPECT_EQ(chart.DatIn, -1);
     EXPECT_EQ(chart.GType, 0);
     EXPECT_FALSE(chart.blnFreshScaleIfFewPoints) << "the side graph's recalculation flag is cleared";
+}
+
+// A split table that runs past the last point (a damaged or hand-made file) is brought within
+// the points before the limits are worked out: they read the points of every split, and read
+// past the data otherwise. A table within the points stays as it was read.
+TEST_F(CompleteChartTest, SplitsPastTheLastPointAreDroppedBeforeTheLimitsAreWorkedOut) {
+    const struct {
+        Integer type;
+        std::vector<Integer> bounds;  // Split(0) to Split(SplitP) as read
+        std::vector<Integer> fitted;
+    } cases[] = {
+        {0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5}},
+        {-4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5}},
+        {-4, {0, 2, 9}, {0, 2, 5}},
+        {0, {0, 2, 5}, {0, 2, 5}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.type << " with " << k.bounds.size() - 1 << " splits");
+        WorkingChart c = chart;
+        c.CType = k.type;
+        for (Long i = 0; i <= c.TNVal; ++i) {
+            c.XData[i] = Single(10 + i);
+            c.RData[i] = Single(i + 1);
+            c.XDataI[i] = -1;
+        }
+        c.SplitP = Integer(k.bounds.size() - 1);
+        for (std::size_t i = 0; i < k.bounds.size(); ++i) c.Split[Long(i)] = k.bounds[i];
+        ASSERT_NO_THROW(CompleteChartAfterReading(c, context(SaveVersion::v108, false)));
+        EXPECT_EQ(c.DatIn, -1);
+        ASSERT_EQ(c.SplitP, Integer(k.fitted.size() - 1));
+        for (std::size_t i = 0; i < k.fitted.size(); ++i) EXPECT_EQ(c.Split[Long(i)], k.fitted[i]) << i;
+    }
 }
 
 // Without block 33 the last split takes the extra-values setting of block 0. A file whose
