@@ -1,4 +1,4 @@
-// The association files follow the shared-mime-info and desktop-entry specifications: the
+// The association files follow the shared-mime-info and desktop-entry standards: the
 // type's package in $XDG_DATA_HOME/mime/packages (with the globs2 file that
 // update-mime-database makes from it), the entry in $XDG_DATA_HOME/applications and the
 // default in $XDG_CONFIG_HOME/mimeapps.list. Each file is written whole and renamed into place.

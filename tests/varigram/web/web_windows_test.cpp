@@ -88,17 +88,17 @@ TEST_F(WebWindowsTest, AHyperlinkInASubFolderIsStoredRelativeToTheChartsFolder) 
     EXPECT_TRUE(find<QCheckBox>(&dialog, "chkRelative")->isChecked());
     EXPECT_EQ(find<QLineEdit>(&dialog, "txtUseThisHyperLink")->toolTip().toStdString(),
               "Current Path: " + inFolder() + "/");
-    type(&dialog, "txtHyperlink", inFolder("Docs/Spec sheet.pdf"));
-    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "Docs\\Spec sheet.pdf");
+    type(&dialog, "txtHyperlink", inFolder("Docs/Data sheet.pdf"));
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "Docs\\Data sheet.pdf");
     click(&dialog, "chkRelative");
-    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), inFolder("Docs/Spec sheet.pdf"));
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), inFolder("Docs/Data sheet.pdf"));
     click(&dialog, "chkRelative");
-    type(&dialog, "txtNameHyperlink", "Specification");
+    type(&dialog, "txtNameHyperlink", "Drawing standard");
     click(&dialog, "cmdOK");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.mblnCancel);
-    EXPECT_EQ(dialog.mstrHyperLink, "Docs\\Spec sheet.pdf");
-    EXPECT_EQ(dialog.mstrHyperLinkName, "Specification");
+    EXPECT_EQ(dialog.mstrHyperLink, "Docs\\Data sheet.pdf");
+    EXPECT_EQ(dialog.mstrHyperLinkName, "Drawing standard");
     EXPECT_FALSE(dialog.mblnHyperLinkIsAbsolute);
     EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "1");
 }
@@ -112,7 +112,7 @@ TEST_F(WebWindowsTest, TheHyperlinkDialogShowsTheChartsLinkAndFindsAFile) {
     std::string searchedIn = "(not searched)";
     dialog.setFileChooser([&](QWidget*, const std::string& folder) -> std::optional<std::string> {
         searchedIn = folder;
-        return inFolder("Spec.pdf");
+        return inFolder("Standard.pdf");
     });
     dialog.show();
     EXPECT_FALSE(find<QCheckBox>(&dialog, "chkRelative")->isChecked());
@@ -121,12 +121,12 @@ TEST_F(WebWindowsTest, TheHyperlinkDialogShowsTheChartsLinkAndFindsAFile) {
     EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "http://intranet/spc");
     click(&dialog, "cmdSearch");
     EXPECT_EQ(searchedIn, "");
-    EXPECT_EQ(text(&dialog, "txtHyperlink"), inFolder("Spec.pdf"));
+    EXPECT_EQ(text(&dialog, "txtHyperlink"), inFolder("Standard.pdf"));
     EXPECT_EQ(stored("HyperlinkForm", "DefualtPath"), inFolder() + "/");
     // A cancelled search changes nothing.
     dialog.setFileChooser([](QWidget*, const std::string&) { return std::optional<std::string>(); });
     click(&dialog, "cmdSearch");
-    EXPECT_EQ(text(&dialog, "txtHyperlink"), inFolder("Spec.pdf"));
+    EXPECT_EQ(text(&dialog, "txtHyperlink"), inFolder("Standard.pdf"));
     click(&dialog, "cmdCancel");
     EXPECT_TRUE(dialog.mblnCancel);
     EXPECT_EQ(dialog.mstrHyperLink, "http://intranet/spc");

@@ -18,32 +18,32 @@ TEST(HyperlinkLink, FileLinksAreStoredRelativeToTheChartsFolderInTheChartFilesFo
         bool relative;
         const char* stored;
     } cases[] = {
-        {"/home/q/Charts/Spec.pdf", true, "Spec.pdf"},
-        {"/home/q/Charts/Docs/Spec.pdf", true, "Docs\\Spec.pdf"},
-        {"/home/q/Charts/Docs/Line 4/Spec.pdf", true, "Docs\\Line 4\\Spec.pdf"},
-        {"/home/q/Spec.pdf", true, "..\\Spec.pdf"},
-        {"/srv/Spec.pdf", true, "..\\..\\..\\srv\\Spec.pdf"},
-        {"/home/q/Charts/Docs/Spec.pdf", false, "/home/q/Charts/Docs/Spec.pdf"},
+        {"/home/q/Charts/Standard.pdf", true, "Standard.pdf"},
+        {"/home/q/Charts/Docs/Standard.pdf", true, "Docs\\Standard.pdf"},
+        {"/home/q/Charts/Docs/Line 4/Standard.pdf", true, "Docs\\Line 4\\Standard.pdf"},
+        {"/home/q/Standard.pdf", true, "..\\Standard.pdf"},
+        {"/srv/Standard.pdf", true, "..\\..\\..\\srv\\Standard.pdf"},
+        {"/home/q/Charts/Docs/Standard.pdf", false, "/home/q/Charts/Docs/Standard.pdf"},
         {"http://intranet/spc/line4", true, "http://intranet/spc/line4"},
-        {"Docs\\Spec.pdf", true, "Docs\\Spec.pdf"},
+        {"Docs\\Standard.pdf", true, "Docs\\Standard.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ(GenerateHyperLinkToUse(folder, c.relative, c.typed), c.stored) << c.typed;
-    EXPECT_EQ(GenerateHyperLinkToUse("", true, "/home/q/Charts/Docs/Spec.pdf"), "/home/q/Charts/Docs/Spec.pdf")
+    EXPECT_EQ(GenerateHyperLinkToUse("", true, "/home/q/Charts/Docs/Standard.pdf"), "/home/q/Charts/Docs/Standard.pdf")
         << "a chart never saved has no folder: it is made relative when saved";
 }
 
 TEST_F(HyperlinkFormTest, AChartsLinkIsShownWithItsRelativeChoice) {
-    HyperlinkFields fields{.mstrHyperLink = "Docs\\Spec.pdf",
-                           .mstrHyperLinkName = "Specification",
+    HyperlinkFields fields{.mstrHyperLink = "Docs\\Standard.pdf",
+                           .mstrHyperLinkName = "Drawing standard",
                            .mblnCancel = false,
                            .mblnHyperLinkIsAbsolute = false,
                            .mstrPathForRelativeCalculation = "/home/q/Charts/"};
     const HyperlinkForm form = LoadHyperlinkForm(fields);
     EXPECT_TRUE(fields.mblnCancel);
     EXPECT_TRUE(form.chkRelative);
-    EXPECT_EQ(form.txtHyperlink, "Docs\\Spec.pdf");
-    EXPECT_EQ(form.txtNameHyperlink, "Specification");
-    EXPECT_EQ(form.txtUseThisHyperLink, "Docs\\Spec.pdf");
+    EXPECT_EQ(form.txtHyperlink, "Docs\\Standard.pdf");
+    EXPECT_EQ(form.txtNameHyperlink, "Drawing standard");
+    EXPECT_EQ(form.txtUseThisHyperLink, "Docs\\Standard.pdf");
     EXPECT_EQ(HyperlinkFolderTip(fields), "Current Path: /home/q/Charts/");
 }
 
@@ -62,26 +62,26 @@ TEST_F(HyperlinkFormTest, OkStoresTheLinkAsShownAndRemembersTheRelativeChoice) {
     HyperlinkFields fields;
     fields.mstrPathForRelativeCalculation = "/home/q/Charts/";
     HyperlinkForm form = LoadHyperlinkForm(fields);
-    form.txtHyperlink = "/home/q/Charts/Docs/Spec.pdf";
+    form.txtHyperlink = "/home/q/Charts/Docs/Standard.pdf";
     form.txtUseThisHyperLink = GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, true, form.txtHyperlink);
-    form.txtNameHyperlink = "Spec";
+    form.txtNameHyperlink = "Standard";
     ASSERT_EQ(HyperlinkOk(form, fields), DialogOk::confirmed);
     EXPECT_FALSE(fields.mblnCancel);
-    EXPECT_EQ(fields.mstrHyperLink, "Docs\\Spec.pdf");
-    EXPECT_EQ(fields.mstrHyperLinkName, "Spec");
+    EXPECT_EQ(fields.mstrHyperLink, "Docs\\Standard.pdf");
+    EXPECT_EQ(fields.mstrHyperLinkName, "Standard");
     EXPECT_FALSE(fields.mblnHyperLinkIsAbsolute);
     EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "1");
 }
 
 TEST_F(HyperlinkFormTest, UntickingRelativeKeepsTheRelativeTextAsAnAbsoluteLink) {
     HyperlinkFields fields;
-    fields.mstrHyperLink = "Docs\\Spec.pdf";
+    fields.mstrHyperLink = "Docs\\Standard.pdf";
     fields.mstrPathForRelativeCalculation = "/home/q/Charts/";
     HyperlinkForm form = LoadHyperlinkForm(fields);
     form.chkRelative = false;
     form.txtUseThisHyperLink = GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, false, form.txtHyperlink);
     ASSERT_EQ(HyperlinkOk(form, fields), DialogOk::confirmed);
-    EXPECT_EQ(fields.mstrHyperLink, "Docs\\Spec.pdf");
+    EXPECT_EQ(fields.mstrHyperLink, "Docs\\Standard.pdf");
     EXPECT_TRUE(fields.mblnHyperLinkIsAbsolute);
     EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "0");
 }
@@ -98,7 +98,7 @@ TEST_F(HyperlinkFormTest, AnEmptyLinkIsRefusedAndNothingStored) {
 
 TEST_F(HyperlinkFormTest, TheFileSearchStartsWhereTheLastOneEnded) {
     EXPECT_EQ(HyperlinkSearchFolder(), "");
-    RememberHyperlinkSearch("/home/q/Docs/Spec.pdf");
+    RememberHyperlinkSearch("/home/q/Docs/Standard.pdf");
     EXPECT_EQ(HyperlinkSearchFolder(), "/home/q/Docs/");
     EXPECT_EQ(stored("HyperlinkForm", "DefualtPath"), "/home/q/Docs/");
 }
