@@ -50,9 +50,16 @@ void HandOverServer::EnableQueueTimer(bool enabled) {
         timMultiOpen_->stop();
 }
 
+void HandOverServer::KeepUntilOpenEnds(std::shared_ptr<void> windowSide) {
+    if (opening_) keptUntilOpenEnds_ = std::move(windowSide);
+}
+
 void HandOverServer::OpenHandedFile(const std::string& entry) {
     if (window_ == nullptr) return;
+    opening_ = true;
     lastOpen_ = OpenHandedOverFile(entry, *window_);
+    opening_ = false;
+    keptUntilOpenEnds_.reset();
     Q_EMIT handedFileDone();
 }
 

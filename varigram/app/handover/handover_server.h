@@ -40,6 +40,10 @@ public:
     void Serve(HandOverMainWindow& window);
     // The main window unloads: conversations are refused again and the queue stops.
     void Stop();
+    // A handed file's open can run the event loop, and the session's end can come in it: the
+    // window that stops serving then hands its side of the hand-over here, which keeps it until
+    // that open has returned. Outside an open it is released at once.
+    void KeepUntilOpenEnds(std::shared_ptr<void> windowSide);
 
     SystemTopic& topic() { return topic_; }
     TopicSocketServer& socket() { return socket_; }
@@ -60,6 +64,8 @@ private:
     SystemTopic topic_;
     QTimer* timMultiOpen_ = nullptr;
     HandOverMainWindow* window_ = nullptr;
+    bool opening_ = false;
+    std::shared_ptr<void> keptUntilOpenEnds_;
     DdeOpenResult lastOpen_;
 };
 

@@ -72,6 +72,8 @@ void FrmInput::StopServingHandOver() {
     if (!handOverServer_.isNull()) {
         handOverServer_->Stop();
         disconnect(handOverServer_, nullptr, this, nullptr);
+        // The session can end while a handed file opens; that open still uses this side.
+        handOverServer_->KeepUntilOpenEnds(std::move(handOver_));
     }
     handOver_.reset();
 }
