@@ -15,6 +15,7 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
 #include "varigram/app/mainwindow/logic/option_commands.h"
+#include "varigram/app/mainwindow/named_menus.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -89,17 +90,11 @@ const StatsItem kStatsItems[] = {
 }  // namespace
 
 QMenu* FrmGraph::addMenu(const char* objectName, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QLatin1String(objectName));
-    menu->menuAction()->setObjectName(QLatin1String(objectName));
-    return menu;
+    return AddNamedMenu(menuBar(), objectName, caption);
 }
 
 QAction* FrmGraph::addItem(QMenu* menu, const char* objectName, const QString& caption, bool built) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(objectName));
-    item->setEnabled(built);
-    return item;
+    return AddNamedItem(menu, objectName, caption, built);
 }
 
 void FrmGraph::setItemVisible(const char* objectName, bool visible) {

@@ -8,6 +8,7 @@
 #include "varigram/about/about_box.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
+#include "varigram/app/mainwindow/named_menus.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/web/micro_charts_menu.h"
@@ -16,17 +17,11 @@
 namespace vg {
 
 QMenu* FrmInput::addMenu(const char* objectName, const QString& caption) {
-    QMenu* menu = menuBar()->addMenu(caption);
-    menu->setObjectName(QLatin1String(objectName));
-    menu->menuAction()->setObjectName(QLatin1String(objectName));
-    return menu;
+    return AddNamedMenu(menuBar(), objectName, caption);
 }
 
 QAction* FrmInput::addItem(QMenu* menu, const char* objectName, const QString& caption, bool built) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(objectName));
-    item->setEnabled(built);
-    return item;
+    return AddNamedItem(menu, objectName, caption, built);
 }
 
 void FrmInput::buildMenus() {
