@@ -101,20 +101,42 @@ function(vg_add_test file)
     target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_FOREACH)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABEL}" ENVIRONMENT "${env}"
-    DISCOVERY_TIMEOUT 60)
   set_property(GLOBAL APPEND PROPERTY VARIGRAM_TEST_TARGETS ${name})
-  set_target_properties(${name} PROPERTIES VG_TEST_LABEL "${ARG_LABEL}")
+  set_target_properties(${name} PROPERTIES VG_TEST_LABEL "${ARG_LABEL}" VG_TEST_ENVIRONMENT "${env}")
+  # Whether the test reaches Qt is known once its folder has declared all its dependencies.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vg_discover_test [[${name}]])")
 endfunction()
 
-# vg_source_folders(<target> <out>)
-# The folders of the tree (relative to its root) that hold the targets <target> is built from:
-# its own and those of every target it links or depends on, directly or through others.
-function(vg_source_folders target out)
+# vg_discover_test(<test target>)
+# Registers the test's cases with CTest, labelled with their area; a test that reaches no Qt,
+# through its links or its dependencies (a program it starts), is also labelled "logic" and
+# built by the target logic_tests, so that the logic can be tested without the windows.
+# The labels and the environment are lists, which the discovery's own properties would split
+# into separate words; a script that CTest reads after the discovered cases sets them whole.
+function(vg_discover_test name)
+  get_target_property(labels ${name} VG_TEST_LABEL)
+  get_target_property(env ${name} VG_TEST_ENVIRONMENT)
+  vg_reached_targets(${name} reached)
+  list(FILTER reached INCLUDE REGEX "^Qt6::")
+  if(NOT reached)
+    list(APPEND labels logic)
+    set_property(GLOBAL APPEND PROPERTY VARIGRAM_LOGIC_TEST_TARGETS ${name})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(WRITE "${script}"
+    "foreach(test IN LISTS ${name}_TESTS)\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${env}]==])\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
+# vg_reached_targets(<target> <out>)
+# <target> and every target it links or depends on, directly or through others; imported
+# targets (Qt, GoogleTest) are listed but not followed.
+function(vg_reached_targets target out)
   set(queue ${target})
   set(seen "")
-  set(folders "")
   while(queue)
     list(POP_FRONT queue t)
     if(t IN_LIST seen OR NOT TARGET ${t})
@@ -125,12 +147,6 @@ function(vg_source_folders target out)
     if(imported)
       continue()
     endif()
-    get_target_property(dir ${t} SOURCE_DIR)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
-    # The root's own targets (the version header) change only with files that reach every test.
-    if(rel)
-      list(APPEND folders "${rel}")
-    endif()
     foreach(property LINK_LIBRARIES MANUALLY_ADDED_DEPENDENCIES)
       get_target_property(next ${t} ${property})
       if(next)
@@ -138,6 +154,27 @@ function(vg_source_folders target out)
       endif()
     endforeach()
   endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# vg_source_folders(<target> <out>)
+# The folders of the tree (relative to its root) that hold the targets <target> is built from:
+# its own and those of every target it links or depends on, directly or through others.
+function(vg_source_folders target out)
+  vg_reached_targets(${target} reached)
+  set(folders "")
+  foreach(t IN LISTS reached)
+    get_target_property(imported ${t} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(dir ${t} SOURCE_DIR)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+    # The root's own targets (the version header) change only with files that reach every test.
+    if(rel)
+      list(APPEND folders "${rel}")
+    endif()
+  endforeach()
   list(REMOVE_DUPLICATES folders)
   set(${out} "${folders}" PARENT_SCOPE)
 endfunction()

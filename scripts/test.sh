@@ -17,4 +17,6 @@ step "set-up and build" "$here/scripts/setup.sh"
 step "format check" "$here/scripts/check_format.sh"
 step "tests" ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
 step "fuzz build and run" "$here/scripts/fuzz.sh"
-step "sanitizer build and tests" "$here/scripts/sanitize.sh"
+# The logic tests under the sanitizers: the whole suite there (scripts/sanitize.sh) would double
+# a cold run's time for the windows' code, which the normal pass tests.
+step "sanitizer build and logic tests" "$here/scripts/sanitize.sh" --logic
