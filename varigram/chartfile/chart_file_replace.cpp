@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -156,6 +157,19 @@ namespace {
 
 enum class Flush { kBeforeRename, kNone };
 
+// Puts the new file in place of an existing one by exchanging the two names, then removes the
+// old file, now under the temporary name; a reader sees the old file or the new one whole, as
+// with a rename. A rename over an existing file makes ext4 write the new file's data out at
+// once (its guard for files replaced without a sync), which costs a web run about a
+// millisecond a file; the exchange leaves the data to the usual write-back. False where the
+// file system cannot exchange names (the caller renames then).
+bool swapIn(const std::string& temp, const std::string& target) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) return false;
+    // Left behind only if this fails, under a name of this process that later runs clear away.
+    (void)::unlink(temp.c_str());
+    return true;
+}
+
 void replaceFile(const std::string& target, const std::string& bytes, Flush flush) {
     struct stat old {};
     const bool existed = ::stat(target.c_str(), &old) == 0;
@@ -172,7 +186,8 @@ void replaceFile(const std::string& target, const std::string& bytes, Flush flus
         if (::fchmod(fd, existed ? old.st_mode & 07777 : usualMode()) != 0) raiseSystemError(errno);
         if (flush == Flush::kBeforeRename && ::fsync(fd) != 0) raiseSystemError(errno);
         // Renamed while still held: the lock ends with the descriptor.
-        if (::rename(temp.c_str(), target.c_str()) != 0) raiseSystemError(errno);
+        if (!(existed && flush == Flush::kNone && swapIn(temp, target)) && ::rename(temp.c_str(), target.c_str()) != 0)
+            raiseSystemError(errno);
     } catch (...) {
         ::unlink(temp.c_str());
         ::close(fd);

@@ -10,6 +10,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/varigram/chartfile/chart_fixtures.h"
+#include "varigram/chartfile/chart_file_replace.h"
 
 namespace vg {
 namespace {
@@ -199,6 +200,31 @@ TEST(ChartFileWriteFile, ReadOnlyFileIsRefusedAndKept) {
 
     std::filesystem::permissions(name, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_EQ(WriteChartFile(name, chart, test::writeOptions()).errorNumber, 0);
+    std::filesystem::remove_all(dir);
+}
+
+// Web pages and images are replaced again and again in place: each replacement leaves the new
+// bytes under the name with the old file's permissions, a hard link to the old file with the
+// old bytes, a reader that opened the old file with the old bytes, and nothing else beside.
+TEST(ChartFileWriteFile, OutputFilesReplacedInPlaceLeaveOnlyTheNewFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("vg_output_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string name = (dir / "page.htm").string(), linked = (dir / "kept.htm").string();
+    ReplaceOutputFile(name, "first");
+    std::filesystem::permissions(name, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::create_hard_link(name, linked);
+    std::ifstream reader(name, std::ios::binary);
+    for (const std::string bytes : {"second, longer than the first", "third"}) {
+        ReplaceOutputFile(name, bytes);
+        EXPECT_EQ(readFile(name), bytes);
+    }
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "first");
+    EXPECT_EQ(readFile(linked), "first");
+    EXPECT_EQ(std::filesystem::status(name).permissions(), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write |
+                                                               std::filesystem::perms::others_read);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "no temporary file left";
     std::filesystem::remove_all(dir);
 }
 
