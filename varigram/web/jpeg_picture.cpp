@@ -3,8 +3,7 @@
 // failed write leaves the old image.
 #include "varigram/web/jpeg_picture.h"
 
-#include <QBuffer>
-#include <QByteArray>
+#include <QIODevice>
 #include <QImageWriter>
 #include <algorithm>
 
@@ -18,6 +17,8 @@ DrawingTarget& JpegPicture::Prepare(Long widthPixels, Long heightPixels, Long ba
     if (!fits(widthPixels) || !fits(heightPixels))
         raiseError(errnum::kInvalidProcedureCall, "A picture of " + std::to_string(widthPixels) + " by " +
                                                       std::to_string(heightPixels) + " pixels cannot be made");
+    // The last picture goes first, so that the new one can take its memory.
+    target_.reset();
     target_ = std::make_unique<ImageTarget>(int(widthPixels), int(heightPixels));
     target_->SetScaleMode(kScalePixels);
     target_->SetBackColor(background);
@@ -32,18 +33,49 @@ void JpegPicture::ExportJpeg(const std::string& path, Long quality) {
     ReplaceOutputFile(path, EncodeJpeg(target_->image(), quality));
 }
 
+namespace {
+
+// Whether this Qt writes JPEG images. Asked once: the answer loads every image plugin there is.
+bool jpegWriterInstalled() {
+    static const bool installed = QImageWriter::supportedImageFormats().contains("jpeg");
+    return installed;
+}
+
+// The encoder writes straight into the bytes that go to the file. They have room for a byte a
+// pixel from the start (a chart's image takes about half of that at the highest quality), so
+// that they are seldom moved as they grow and never copied at the end.
+class BytesSink : public QIODevice {
+public:
+    BytesSink(std::string& bytes, const QImage& image) : bytes_(bytes) {
+        bytes_.reserve(std::size_t(image.width()) * std::size_t(image.height()));
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        bytes_.append(data, std::size_t(size));
+        return size;
+    }
+
+private:
+    std::string& bytes_;
+};
+
+}  // namespace
+
 std::string EncodeJpeg(const QImage& image, Long quality) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality < 0 ? -1 : int(std::min<Long>(quality, 100)));
-    if (!QImageWriter::supportedImageFormats().contains("jpeg"))
+    if (!jpegWriterInstalled())
         raiseError(errnum::kCannotCreateObject, "JPEG images cannot be written: Qt's JPEG image plugin is missing");
+    std::string bytes;
+    BytesSink sink(bytes, image);
+    QImageWriter writer(&sink, "jpeg");
+    writer.setQuality(quality < 0 ? -1 : int(std::min<Long>(quality, 100)));
     if (!writer.write(image))
         raiseError(errnum::kDeviceIoError,
                    "The JPEG image could not be encoded: " + writer.errorString().toStdString());
-    return bytes.toStdString();
+    return bytes;
 }
 
 }  // namespace vg
