@@ -1,16 +1,43 @@
 #include "platform/graphics/image_target.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
 
 namespace vg {
 
+namespace {
+
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+// The pixels of an image of 32-bit pixels. An image of a screen's size (a web image) holds
+// megabytes, and the system hands them out a small page at a time on their first write, which
+// costs more than drawing the chart into them: such an image takes its pixels in huge pages
+// where the system gives them on request, when at least half of the last one is used. Smaller
+// images, and a system that gives none, take them as every image does.
+QImage blankImage(int width, int height) {
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    if (bytes < kHugePageBytes / 2) return QImage(width, height, QImage::Format_RGB32);
+    const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    void* pixels = std::aligned_alloc(kHugePageBytes, rounded);
+    if (pixels == nullptr) return QImage(width, height, QImage::Format_RGB32);
+    (void)::madvise(pixels, rounded, MADV_HUGEPAGE);
+    return QImage(
+        static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* owned) { std::free(owned); }, pixels);
+}
+
+}  // namespace
+
 QImage NewScreenImage(int widthPixels, int heightPixels) {
-    QImage image(std::max(widthPixels, 0), std::max(heightPixels, 0), QImage::Format_RGB32);
+    QImage image = blankImage(std::max(widthPixels, 0), std::max(heightPixels, 0));
     const int dotsPerMetre = qRound(kScreenDpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
