@@ -155,6 +155,7 @@ int RunVarigram(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
     state.programPath = executablePath(argc > 0 ? argv[0] : nullptr);
     state.ProgramFolder = state.programPath.substr(0, state.programPath.find_last_of('/') + 1);
+    state.workingFolder = currentFolder();
 
     installRegistryUserSettings();
     promptkit::setProgramInternalName("Varigram");
@@ -190,7 +191,7 @@ int RunVarigram(int argc, char** argv) {
 
     // Before any window: hand the request to a running copy and end, or claim the socket that
     // the main window serves once it has loaded.
-    HandOverStart handOver = StartOrHandOver(scan, currentFolder(), state.unattended);
+    HandOverStart handOver = StartOrHandOver(scan, state.workingFolder, state.unattended);
     if (handOver.handedOver) return 0;
 
     SetBusyAll();

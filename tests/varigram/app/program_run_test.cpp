@@ -80,6 +80,8 @@ protected:
     // With a display, a run without batch work opens the main window: it is asked to end this long
     // after its start.
     std::chrono::milliseconds closeWindowAfter{0};
+    // The folder a run starts in; the test's own when empty.
+    std::string startIn;
 
     // Runs the program with the test's folders; withDisplay keeps the test's own DISPLAY;
     // extra adds variables of the form NAME=value.
@@ -126,6 +128,7 @@ protected:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (!startIn.empty()) posix_spawn_file_actions_addchdir_np(&actions, startIn.c_str());
         // The program starts with the signals' default actions, whatever the test process ignores.
         posix_spawnattr_t attributes;
         posix_spawnattr_init(&attributes);
@@ -466,6 +469,29 @@ TEST_F(ProgramRunTest, WebRunsWithoutADisplayMakeTheirFilesAndReportOk) {
     EXPECT_EQ(result("micro"), "ok");
     EXPECT_TRUE(fs::exists(folder + "/a_Thm_Col_Dbl.jpg"));
     EXPECT_EQ(setting("ThumbnailCharts", "MakeWithWebPages"), "-1");
+}
+
+// Regression: a chart named relative to the folder the run started in had its page and image
+// named after the folder part and the name run together ("a.vgca.htm").
+TEST_F(ProgramRunTest, WebRunsOfChartsNamedRelativeToTheStartFolderMakeTheirFilesBesideThem) {
+    fs::create_directory(folder + "/charts");
+    const std::string a = chart("charts/a.vgc", {5, 7, 4, 8, 6}), b = chart("charts/Line B.vgc", {1, 2, 3, 2});
+    startIn = folder;
+    Outcome r = run({"/jpeg", "charts/a.vgc"});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    startIn = folder + "/charts";
+    std::ofstream(folder + "/charts/job list.txt", std::ios::binary) << "webjob\r\nLine B.vgc\r\n";
+    r = run({"/jpeg", "/multiopen", "job list.txt"});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("webjob"), "ok");
+    EXPECT_FALSE(fs::exists(folder + "/charts/job list.txt")) << "the list is the caller's and is deleted";
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(folder + "/charts")) made.push_back(e.path().filename().string());
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, (std::vector<std::string>{"Line B.htm", "Line B.jpg", "Line B.vgc", "a.htm", "a.jpg", "a.vgc"}));
+    EXPECT_NE(readFile(folder + "/charts/a.htm").find("created from <a href=\"" + a + "\">"), std::string::npos)
+        << "the page names the chart by its full path";
+    EXPECT_NE(readFile(folder + "/charts/Line B.htm").find("created from <a href=\"" + b + "\">"), std::string::npos);
 }
 
 TEST_F(ProgramRunTest, AWebRunForAChartNeverSavedSaysSoAndFails) {

@@ -366,6 +366,9 @@ bool RunBatch(AppHost& host, AppState& state) {
     BatchList list;
     if (hasList) {
         list = ReadBatchList(r.strMultiOpenListFile, r.blnMultiOpenInfo, host);
+        // Charts named relative to the folder the program started in, as the chart of the
+        // command line itself, are known by their full paths.
+        for (ListEntry& entry : list.entries) entry.path = AbsoluteCommandLineName(entry.path, state.workingFolder);
         if (!list.read || !list.isListFile || !r.blnEndAfterCommandLine) {
             if (list.read && list.isListFile) {
                 ShowMessageBox(

@@ -71,6 +71,11 @@ bool HandOverDue(const EntryScan& scan, bool anotherCopyRunning, const std::stri
     return !wholeNumber(multiInstanceUse, value) || value == 0;
 }
 
+std::string AbsoluteCommandLineName(const std::string& name, const std::string& workingFolder) {
+    if (name.empty() || name.front() == '/' || workingFolder.empty()) return name;
+    return workingFolder + (workingFolder.back() == '/' ? "" : "/") + name;
+}
+
 bool HasBatchSwitch(const std::vector<std::string>& arguments) {
     for (const std::string& a : arguments)
         if (isBatchSwitch(a)) return true;

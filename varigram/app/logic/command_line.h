@@ -65,6 +65,12 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The file name as the program started in workingFolder means it: a relative name joined to
+// that folder, an absolute one (or any name when the folder is not known) as it is. The web
+// output names its pages and images after the chart's full path, so a chart named relative to
+// the folder it was started in must be known by its full path from the start.
+std::string AbsoluteCommandLineName(const std::string& name, const std::string& workingFolder);
+
 // Whether any argument asks for unattended work (web pages, saving, a list, the clipboard).
 bool HasBatchSwitch(const std::vector<std::string>& arguments);
 

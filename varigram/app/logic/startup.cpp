@@ -171,6 +171,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
         return false;
     }
 
+    parsed.fileName = AbsoluteCommandLineName(parsed.fileName, state.workingFolder);
     coreState().lngErrorCode = 0;
     if (!readable(parsed.fileName)) {
         // The caller of a list run waits for its result: the batch run writes "error".

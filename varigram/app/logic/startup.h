@@ -19,6 +19,7 @@ struct AppState {
     std::vector<std::string> arguments;  // the command line, one argument per entry
     std::string programPath;             // the full path of the running executable
     std::string ProgramFolder;           // its folder, ending in "/"
+    std::string workingFolder;           // the folder it was started in, for relative names
     ProgramOptions options;
     CommandLineRequest request;
     // Nobody can answer a question: a batch switch was given, or there is no display.

@@ -111,10 +111,7 @@ std::string BuildHandOverText(const std::vector<std::string>& arguments, const s
     switch (parsed.outcome) {
         case ParsedCommandLine::Outcome::startTemplate: return {};
         case ParsedCommandLine::Outcome::fileName: {
-            std::string name = parsed.fileName;
-            if (!name.empty() && name.front() != '/' && !workingFolder.empty()) {
-                name = workingFolder + (workingFolder.back() == '/' ? "" : "/") + name;
-            }
+            const std::string name = AbsoluteCommandLineName(parsed.fileName, workingFolder);
             return Trim((parsed.maximise ? "/m " : "") + name);
         }
         default: break;
