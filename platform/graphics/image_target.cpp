@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 #include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
@@ -15,6 +17,52 @@ namespace vg {
 namespace {
 
 constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
+// The pixels of a large image, with their size.
+struct PixelBlock {
+    void* pixels = nullptr;
+    std::size_t bytes = 0;
+};
+
+// The block of the last large image that went away, kept for the next image of its size: a run
+// that makes the web images of many charts makes one such image after another.
+class SpareBlock {
+public:
+    PixelBlock* take(std::size_t bytes) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        PixelBlock* block = std::exchange(spare_, nullptr);
+        if (block != nullptr && block->bytes != bytes) {
+            release(block);
+            block = nullptr;
+        }
+        return block;
+    }
+    void give(PixelBlock* block) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (spare_ != nullptr) release(spare_);
+        spare_ = block;
+    }
+    static void release(PixelBlock* block) {
+        std::free(block->pixels);
+        delete block;
+    }
+
+private:
+    std::mutex mutex_;
+    PixelBlock* spare_ = nullptr;
+};
+
+SpareBlock& spareBlock() {
+    static SpareBlock* spare = new SpareBlock;  // never destroyed: images may outlive statics
+    return *spare;
+}
+
+PixelBlock* newHugeBlock(std::size_t bytes) {
+    void* pixels = std::aligned_alloc(kHugePageBytes, bytes);
+    if (pixels == nullptr) return nullptr;
+    (void)::madvise(pixels, bytes, MADV_HUGEPAGE);
+    return new PixelBlock{pixels, bytes};
+}
 
 // The pixels of an image of 32-bit pixels. An image of a screen's size (a web image) holds
 // megabytes, and the system hands them out a small page at a time on their first write, which
@@ -26,12 +74,12 @@ QImage blankImage(int width, int height) {
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
     if (bytes < kHugePageBytes / 2) return QImage(width, height, QImage::Format_RGB32);
     const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    void* pixels = std::aligned_alloc(kHugePageBytes, rounded);
-    if (pixels == nullptr) return QImage(width, height, QImage::Format_RGB32);
-    (void)::madvise(pixels, rounded, MADV_HUGEPAGE);
+    PixelBlock* block = spareBlock().take(rounded);
+    if (block == nullptr) block = newHugeBlock(rounded);
+    if (block == nullptr) return QImage(width, height, QImage::Format_RGB32);
     return QImage(
-        static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_RGB32,
-        [](void* owned) { std::free(owned); }, pixels);
+        static_cast<uchar*>(block->pixels), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void* owned) { spareBlock().give(static_cast<PixelBlock*>(owned)); }, block);
 }
 
 }  // namespace
