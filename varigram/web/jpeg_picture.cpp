@@ -6,6 +6,10 @@
 #include <QIODevice>
 #include <QImageWriter>
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <utility>
 
 #include "runtime/errors.h"
 #include "varigram/chartfile/chart_file_replace.h"
@@ -31,6 +35,23 @@ QImage JpegPicture::image() { return target_ ? target_->image() : QImage(); }
 void JpegPicture::ExportJpeg(const std::string& path, Long quality) {
     if (!target_) raiseError(errnum::kInvalidProcedureCall, "Nothing has been drawn to write as " + path);
     ReplaceOutputFile(path, EncodeJpeg(target_->image(), quality));
+}
+
+WebPicture::ExportWait JpegPicture::StartExportJpeg(const std::string& path, Long quality) {
+    if (!target_) raiseError(errnum::kInvalidProcedureCall, "Nothing has been drawn to write as " + path);
+    // The folder's record of leftovers is kept by this thread alone: it is read here, so that
+    // the writer only looks it up.
+    RemoveLeftoversBesideChart(path);
+    // The encoder shares the pixels and only reads them; nothing draws on them before the wait.
+    auto write = [image = target_->image(), path, quality] { ReplaceOutputFile(path, EncodeJpeg(image, quality)); };
+    std::shared_ptr<std::future<void>> written;
+    try {
+        written = std::make_shared<std::future<void>>(std::async(std::launch::async, std::move(write)));
+    } catch (const std::system_error&) {
+        ExportJpeg(path, quality);  // no thread to be had: written at once
+        return [] {};
+    }
+    return [written] { written->get(); };
 }
 
 namespace {

@@ -14,6 +14,8 @@ class JpegPicture : public WebPicture {
 public:
     DrawingTarget& Prepare(Long widthPixels, Long heightPixels, Long background) override;
     void ExportJpeg(const std::string& path, Long quality) override;
+    // Encodes and writes the image on a thread of its own.
+    ExportWait StartExportJpeg(const std::string& path, Long quality) override;
 
     // The picture as drawn so far; a null image before the first Prepare.
     QImage image();

@@ -299,6 +299,8 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
             areas = buttonAreas(i, target);
         }
         hotSpotTable = spots.exists;
+        // The finished image is encoded and written while its map is made.
+        const WebPicture::ExportWait written = services_.picture->StartExportJpeg(jpeg, settings_.Quality);
         const bool addComment = ReadNumberSetting(kMainApplication, kJpegSection, kAddCommentToToolTipKey, -1) != 0;
         for (Integer g = 0; g <= 1; ++g)
             for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt) {
@@ -306,7 +308,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
                 if (!spot || spot->width <= 0 || spot->height <= 0) continue;
                 areas.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, addComment)));
             }
-        services_.picture->ExportJpeg(jpeg, settings_.Quality);
+        written();
         outcome_.filesWritten.push_back(jpeg);
     } catch (const BasicError& e) {
         fail("Unable to make jpeg file:" + std::string(kCrLf) + jpeg + kCrLf + kCrLf + std::to_string(e.number()) +

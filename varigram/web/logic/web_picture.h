@@ -3,6 +3,7 @@
 // tests give a recording one.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/graphics/logic/drawing_target.h"
@@ -22,6 +23,18 @@ public:
     // 0 the writer's default), whole or not at all: an older file of that name stays until the
     // new one replaces it. Raises the BasicError that stopped it.
     virtual void ExportJpeg(const std::string& path, Long quality) = 0;
+
+    // The end of a write that StartExportJpeg began: it waits for it and raises what
+    // ExportJpeg would have raised.
+    using ExportWait = std::function<void()>;
+
+    // Writes what has been drawn as ExportJpeg does, while the caller goes on with work that
+    // neither draws nor writes files; the write has ended once the wait has been called or
+    // dropped, and only then may the picture be prepared again. This one writes at once.
+    virtual ExportWait StartExportJpeg(const std::string& path, Long quality) {
+        ExportJpeg(path, quality);
+        return [] {};
+    }
 };
 
 // The largest width or height of a picture, in pixels.
