@@ -56,12 +56,6 @@ WebPicture::ExportWait JpegPicture::StartExportJpeg(const std::string& path, Lon
 
 namespace {
 
-// Whether this Qt writes JPEG images. Asked once: the answer loads every image plugin there is.
-bool jpegWriterInstalled() {
-    static const bool installed = QImageWriter::supportedImageFormats().contains("jpeg");
-    return installed;
-}
-
 // The encoder writes straight into the bytes that go to the file. They have room for a byte a
 // pixel from the start (a chart's image takes about half of that at the highest quality), so
 // that they are seldom moved as they grow and never copied at the end.
@@ -87,11 +81,12 @@ private:
 }  // namespace
 
 std::string EncodeJpeg(const QImage& image, Long quality) {
-    if (!jpegWriterInstalled())
-        raiseError(errnum::kCannotCreateObject, "JPEG images cannot be written: Qt's JPEG image plugin is missing");
     std::string bytes;
     BytesSink sink(bytes, image);
     QImageWriter writer(&sink, "jpeg");
+    // Only the JPEG plugin is looked for (the list of every format Qt writes would load them all).
+    if (!writer.canWrite() && writer.error() == QImageWriter::UnsupportedFormatError)
+        raiseError(errnum::kCannotCreateObject, "JPEG images cannot be written: Qt's JPEG image plugin is missing");
     writer.setQuality(quality < 0 ? -1 : int(std::min<Long>(quality, 100)));
     if (!writer.write(image))
         raiseError(errnum::kDeviceIoError,
