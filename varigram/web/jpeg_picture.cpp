@@ -84,7 +84,7 @@ std::string EncodeJpeg(const QImage& image, Long quality) {
     std::string bytes;
     BytesSink sink(bytes, image);
     QImageWriter writer(&sink, "jpeg");
-    // Only the JPEG plugin is looked for (the list of every format Qt writes would load them all).
+    // The writer's own look-up of its plugin: the list of every format Qt writes costs more.
     if (!writer.canWrite() && writer.error() == QImageWriter::UnsupportedFormatError)
         raiseError(errnum::kCannotCreateObject, "JPEG images cannot be written: Qt's JPEG image plugin is missing");
     writer.setQuality(quality < 0 ? -1 : int(std::min<Long>(quality, 100)));
