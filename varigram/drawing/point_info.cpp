@@ -1,5 +1,6 @@
 #include "varigram/drawing/point_info.h"
 
+#include <cstring>
 #include <vector>
 
 #include "runtime/html_escape.h"
@@ -21,8 +22,11 @@ struct Hit {
     double distance;
 };
 
-std::string limitText(bool shown, Single value) {
-    return shown ? Trim(FormatNumberForDisplay(kGeneralNumberFormat, value, false)) : "n/a";
+std::string shownLimitText(Single value) { return Trim(FormatNumberForDisplay(kGeneralNumberFormat, value, false)); }
+
+std::string limitText(bool shown, Single value, LimitTexts* limits) {
+    if (!shown) return "n/a";
+    return limits != nullptr ? limits->of(value) : shownLimitText(value);
 }
 
 // The note of the split that starts at point i ("" when none does).
@@ -87,7 +91,15 @@ Integer ShowPointInfo(Single x, Single y, bool& onSymbol, Integer& part) {
     return PositionToPointIndex(x);
 }
 
-std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit) {
+const std::string& LimitTexts::of(Single value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto [at, added] = texts_.try_emplace(bits);
+    if (added) at->second = shownLimitText(value);
+    return at->second;
+}
+
+std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit, LimitTexts* limits) {
     const WorkingChart& c = workingChart();
     const Integer last = c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal;
     if (i < 0 || i > last) return "";
@@ -98,9 +110,9 @@ std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool with
         if (flag == 1) text += "?";
         text += CStr(static_cast<Single>(GetPlottedValue(i, part)));
     }
-    text += "  UCL=" + limitText(c.PointStatsblnUclVisible(i, part), c.PointStatsUcl(i, part));
-    text += "  Centre=" + limitText(c.PointStatsblnCentreVisible(i, part), c.PointStatsCentre(i, part));
-    text += "  LCL=" + limitText(c.PointStatsblnLclVisible(i, part), c.PointStatsLcl(i, part));
+    text += "  UCL=" + limitText(c.PointStatsblnUclVisible(i, part), c.PointStatsUcl(i, part), limits);
+    text += "  Centre=" + limitText(c.PointStatsblnCentreVisible(i, part), c.PointStatsCentre(i, part), limits);
+    text += "  LCL=" + limitText(c.PointStatsblnLclVisible(i, part), c.PointStatsLcl(i, part), limits);
     if (withSplit) {
         const std::string note = splitNote(c, i);
         if (!note.empty()) text += "\r\n" + note;

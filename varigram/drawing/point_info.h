@@ -2,6 +2,8 @@
 // last: the point whose symbol lies under a position, and the point's information text.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "runtime/basic_types.h"
@@ -22,6 +24,19 @@ Integer ShowPointInfo(Single x, Single y, bool& onSymbol, Integer& part);
 // point or "n/a"; with withSplit, a line with the kind of split that starts at the point.
 // Empty for a point outside the chart. forWebPage: every double quote becomes an apostrophe
 // and the text is escaped for an HTML page (labels and comments are outside data).
-std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit);
+// limits, when given, keeps the limits' texts for the calls that follow while the chart and its
+// number formats stay as they are: the points of a split share their limits, and a web image's
+// map tells every point.
+class LimitTexts;
+std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit, LimitTexts* limits = nullptr);
+
+// The text of each limit value shown, made once.
+class LimitTexts {
+public:
+    const std::string& of(Single value);
+
+private:
+    std::map<std::uint32_t, std::string> texts_;  // by the value's bits
+};
 
 }  // namespace vg

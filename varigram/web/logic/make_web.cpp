@@ -302,11 +302,12 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         // The finished image is encoded and written while its map is made.
         const WebPicture::ExportWait written = services_.picture->StartExportJpeg(jpeg, settings_.Quality);
         const bool addComment = ReadNumberSetting(kMainApplication, kJpegSection, kAddCommentToToolTipKey, -1) != 0;
+        LimitTexts limits;
         for (Integer g = 0; g <= 1; ++g)
             for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt) {
                 const std::optional<PointHotSpot>& spot = spots.parts[g][pt];
                 if (!spot || spot->width <= 0 || spot->height <= 0) continue;
-                areas.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, addComment)));
+                areas.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, addComment, &limits)));
             }
         written();
         outcome_.filesWritten.push_back(jpeg);

@@ -79,16 +79,16 @@ PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
     return spots;
 }
 
-std::string WebPointInfoText(Integer point, Integer part) {
+std::string WebPointInfoText(Integer point, Integer part, LimitTexts* limits) {
     // The drawing's own text; the page's escaping is done once, where the area is written.
     std::string text;
     ResumeNext steps;
-    steps.step([&] { text = GetPointInfoText(point, part, false, false); });
+    steps.step([&] { text = GetPointInfoText(point, part, false, false, limits); });
     return Replace(text, "\"", "'");
 }
 
-std::string PointTipText(Integer point, Integer part, bool addComment) {
-    std::string tip = WebPointInfoText(point, part);
+std::string PointTipText(Integer point, Integer part, bool addComment, LimitTexts* limits) {
+    std::string tip = WebPointInfoText(point, part, limits);
     const WorkingChart& c = workingChart();
     if (addComment && c.CType != chart_type::kSubgroup && c.Comments.contains(point)) {
         const std::string comment = Replace(c.Comments[point], "\"", "'");

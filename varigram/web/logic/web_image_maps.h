@@ -8,6 +8,7 @@
 
 #include "platform/graphics/logic/drawing_target.h"
 #include "runtime/basic_types.h"
+#include "varigram/drawing/point_info.h"
 
 namespace vg {
 
@@ -37,12 +38,12 @@ PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart);
 // What a point shows, as the chart window's point information says it, for a web page: the
 // label, the plotted value ("?" before a questioned one) and the three limits of the point
 // ("n/a" where a limit is not drawn there), double quotes made apostrophes. Empty for a point
-// outside the chart.
-std::string WebPointInfoText(Integer point, Integer part);
+// outside the chart. limits as GetPointInfoText keeps them.
+std::string WebPointInfoText(Integer point, Integer part, LimitTexts* limits = nullptr);
 
 // The tip of a point: its information and, unless turned off ("AddCommentToToolTip") or on a
 // sub-group chart, its comment on lines of its own.
-std::string PointTipText(Integer point, Integer part, bool addComment);
+std::string PointTipText(Integer point, Integer part, bool addComment, LimitTexts* limits = nullptr);
 
 // ---- The maps ---------------------------------------------------------------------------
 

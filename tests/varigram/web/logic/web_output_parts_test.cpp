@@ -136,6 +136,24 @@ TEST_F(WebOutputPartsTest, APointsTipGivesItsLabelValueAndLimits) {
     EXPECT_EQ(PointTipText(1, 0, false), WebPointInfoText(1, 0));
 }
 
+// A map's tips keep the limits' texts from point to point: each point still tells its own
+// limits, as a tip made alone does, where they differ between points and where one is hidden.
+TEST_F(WebOutputPartsTest, TipsThatShareTheirLimitTextsTellEachPointsOwnLimits) {
+    WorkingChart& c = workingChart();
+    c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6}, "Day ", "Line");
+    const Single limits[][3] = {{9.5f, 6, 2.5f}, {9.5f, 6, 2.5f}, {12.25f, 7, 1}, {-0.0f, 0, -3}, {9.5f, 6, 2.5f}};
+    for (Integer i = 0; i < 5; ++i) {
+        c.PointStatsUcl(i, 0) = limits[i][0];
+        c.PointStatsCentre(i, 0) = limits[i][1];
+        c.PointStatsLcl(i, 0) = limits[i][2];
+    }
+    c.PointStatsblnLclVisible(1, 0) = false;
+    LimitTexts shared;
+    for (Integer i = 0; i < 5; ++i) EXPECT_EQ(PointTipText(i, 0, true, &shared), PointTipText(i, 0, true)) << i;
+    EXPECT_NE(PointTipText(2, 0, true, &shared).find("UCL=12.25  Centre=7  LCL=1"), std::string::npos);
+    EXPECT_NE(PointTipText(1, 0, true, &shared).find("LCL=n/a"), std::string::npos);
+}
+
 TEST_F(WebOutputPartsTest, HotSpotsAreTheSymbolBoxesOfTheLastDrawingInThePartsAskedFor) {
     WorkingChart& c = workingChart();
     c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6}, "Day ", "Line");
