@@ -4,7 +4,8 @@
 // reference line and a tolerance (draw-chart-splits.png), a sub-group chart with its range
 // chart (draw-chart-subgroups.png), a p chart with wavy limits (draw-chart-wavy-p.png), every
 // symbol code (draw-chart-symbols.png) and 32,000 points (draw-chart-32000.png). The checks
-// read the pixels where the lines and symbols must be.
+// read the pixels where the lines and symbols must be. Dense charts, whose points share pixel
+// columns, must give the picture of every piece and tick drawn one by one.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -245,6 +246,64 @@ TEST_F(ChartPictures, ThirtyTwoThousandPoints) {
     EXPECT_GT(countNot(picture, area, background), area.width() * area.height() / 3);
     EXPECT_GT(share(picture, area.top() + 2, xOf(100), xOf(31900), background), 0.9);
     EXPECT_GT(share(picture, yOf(w.Ucl(1, 0)), xOf(0), xOf(31999), w.UclCol), 0.2);
+}
+
+// A pen mode that the screen's pictures draw as the copy pen, but that the drawing does not take
+// for it: with it every piece of the data line and every tick is drawn one by one.
+constexpr Integer kPenDrawnAsCopy = 9;
+
+TEST_F(ChartPictures, DenseChartsArePicturesOfTheirPiecesDrawnOneByOne) {
+    constexpr Integer kOpenSquare = 1, kDiagonalCross = 5, kUprightCross = 6;
+    struct Case {
+        const char* name;
+        int points;
+        bool bothParts;
+        bool gridLines;
+        double swing;  // how far some values lie beyond the scale (0: none)
+        Integer symbol;
+        bool seeThrough;  // open shapes without their white fill: the line shows inside them
+    };
+    const Case cases[] = {
+        {"six thousand points, both parts, open squares, grid lines", 6000, true, true, 0, kOpenSquare, false},
+        {"four thousand points, both parts, see-through squares, grid lines", 4000, true, true, 0, kOpenSquare, true},
+        {"upper part, values beyond the scale down to the ticks", 3000, false, false, 40, kOpenSquare, true},
+        {"both parts, values beyond the scale, crosses", 5000, true, false, 40, kUprightCross, false},
+        {"both parts, values beyond the scale, see-through squares", 2500, true, false, 40, kDiagonalCross, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<Single> values;
+        unsigned seed = 99;
+        for (int i = 0; i < k.points; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const double noise = ((seed >> 8) % 1000) / 1000.0 - 0.5;
+            values.push_back(static_cast<Single>(50 + 2 * std::sin(i / 300.0) + 4 * noise));
+        }
+        values[static_cast<std::size_t>(k.points / 3)] = kNoValue;
+        WorkingChart c = chartToDraw(chart_type::kSingleMeasurements, values, "", "");
+        useChart(std::move(c), k.name);
+        chart().HAxLT = 1;
+        for (int i = 0; i < k.points; ++i) chart().Symbol[i] = k.symbol;
+        chart().SymbTran = k.seeThrough ? 1 : 0;
+        if (k.swing > 0) {
+            // The scale stays; some values lie off it at both ends, where the line is cut.
+            for (Integer g = 0; g <= 1; ++g) chart().blnMaxScaleValueAuto[g] = chart().blnMinScaleValueAuto[g] = false;
+            for (int i = 0; i < k.points; i += 97) chart().XData[i] = static_cast<Single>(50 + k.swing);
+            for (int i = 50; i < k.points; i += 89) chart().XData[i] = static_cast<Single>(50 - k.swing);
+        }
+        drawingStartupValues().intGridLineFlags = k.gridLines ? 2 : 0;
+        const QImage together = drawAndSave("draw-chart-dense.png", k.bothParts).copy();
+
+        ImageTarget oneByOne{800, 600};
+        oneByOne.SetScaleMode(kScalePixels);
+        oneByOne.SetDrawMode(kPenDrawnAsCopy);
+        DrawChartRequest request;
+        request.bothChartParts = k.bothParts;
+        Integer first = 0, last = -1;
+        DrawChart(oneByOne, first, last, request);
+        drawingStartupValues().intGridLineFlags = 0;
+        EXPECT_TRUE(together == oneByOne.image());
+    }
 }
 
 }  // namespace
