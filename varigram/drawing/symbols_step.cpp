@@ -2,8 +2,16 @@
 // values, then each shown point's symbol (a questioned point's question mark, a questioned
 // sub-group's advanced symbols), its box in the text placement grid and in the symbol positions;
 // thumbnails show point colours as dots instead.
+//
+// A long chart puts dozens of points on each pixel column, and their symbols on top of each
+// other. A square that fills its box and that the boxes of later squares in its column cover
+// whole would leave no pixel of its own: on the screen it is left out, and the picture is the
+// same.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/settings/setting_readers.h"
 #include "runtime/conversions.h"
@@ -42,6 +50,40 @@ Integer subgroupContents(const WorkingChart& c, Integer group) {
     return code;
 }
 
+// Rows covered by boxes, as runs that neither overlap nor touch, in order.
+class CoveredRows {
+public:
+    void clear() { runs_.clear(); }
+    bool covers(Integer top, Integer bottom) const {
+        for (const auto& [from, to] : runs_) {
+            if (from <= top && bottom <= to) return true;
+        }
+        return false;
+    }
+    void add(Integer top, Integer bottom) {
+        std::vector<std::pair<Integer, Integer>> merged;
+        merged.reserve(runs_.size() + 1);
+        bool placed = false;
+        for (const auto& run : runs_) {
+            if (run.second + 1 < top) {
+                merged.push_back(run);
+            } else if (bottom + 1 < run.first) {
+                if (!placed) merged.emplace_back(top, bottom);
+                placed = true;
+                merged.push_back(run);
+            } else {
+                top = std::min(top, run.first);
+                bottom = std::max(bottom, run.second);
+            }
+        }
+        if (!placed) merged.emplace_back(top, bottom);
+        runs_ = std::move(merged);
+    }
+
+private:
+    std::vector<std::pair<Integer, Integer>> runs_;
+};
+
 class SymbolsStep {
 public:
     explicit SymbolsStep(DrawChartCall& call)
@@ -58,8 +100,15 @@ public:
     void drawRuleUnderLabels();
     void prepare();
     void drawPoint(Integer i);
+    // Draws the squares held back.
+    void drawHeldSquares();
 
 private:
+    // A square held back until the column's later squares are known.
+    struct HeldSquare {
+        Integer point, x, y, code;
+    };
+    bool mayHold(Integer code) const { return holding_ && SymbolFillsItsBox(code, false); }
     // Draws the symbol in the point's colour; returns whether it was drawn to the set size.
     bool symbol(Integer code, Integer x, Integer y, Integer i, bool scaled) {
         DrawSymbol(t_, code, x, y, -(i + 1), hw_, hh_, false, scaled, &settings_);
@@ -77,6 +126,12 @@ private:
     Integer hw_, hh_;
     SymbolSettings settings_;
     bool showPointColours_ = false;
+    // Whether squares may be held back: on the screen, in whole pixels, with a thin copy pen.
+    bool holding_ = false;
+    Integer heldHalfSize_ = 0;
+    std::vector<HeldSquare> held_;
+    std::vector<char> hidden_;
+    CoveredRows covered_;
 };
 
 void SymbolsStep::drawRuleUnderLabels() {
@@ -94,6 +149,32 @@ void SymbolsStep::prepare() {
     if (s_.blnThumbnail) {
         showPointColours_ = CInt(CDbl(ReadSetting("ThumbnailCharts", "ShowPointColours", "-1"))) != 0;
     }
+    const double left = s_.sngGraphLeft;
+    holding_ = !s_.printing() && !s_.blnThumbnail && !(part_ == kUpperChart && call_.bars) &&
+               t_.ScaleMode() == kScalePixels && left == std::floor(left) && t_.DrawWidth() == 1 &&
+               t_.DrawStyle() == kDrawSolid && t_.DrawMode() == kDrawModeCopyPen;
+    heldHalfSize_ = CInt(hw_ * settings_.sizeFactor);
+}
+
+// Every pixel of a held square's box is set again by the later held squares whose boxes cover
+// its rows (their columns are its own): only the others are drawn, in their order.
+void SymbolsStep::drawHeldSquares() {
+    if (held_.empty()) return;
+    const Integer r = heldHalfSize_;
+    hidden_.assign(held_.size(), 0);
+    covered_.clear();
+    for (std::size_t k = held_.size(); k-- > 0;) {
+        const Integer top = static_cast<Integer>(held_[k].y - r), bottom = static_cast<Integer>(held_[k].y + r);
+        hidden_[k] = covered_.covers(top, bottom) ? 1 : 0;
+        covered_.add(top, bottom);
+    }
+    for (std::size_t k = 0; k < held_.size(); ++k) {
+        if (hidden_[k] != 0) continue;
+        const HeldSquare& q = held_[k];
+        call_.atPoint("DGE drawing symbols, ", q.point, false);
+        call_.attempt([&] { symbol(q.code, q.x, q.y, q.point, true); });
+    }
+    held_.clear();
 }
 
 // A questioned sub-group shows what its values are: a question mark beside an open square
@@ -128,8 +209,15 @@ void SymbolsStep::drawPoint(Integer i) {
     const bool symbolsShown = !s_.blnThumbnail && !(part_ == kUpperChart && call_.bars);
     if (symbolsShown) {
         bool scaled = false;
+        const bool hold = flag == kPresent && mayHold(code);
+        if (!held_.empty() && (!hold || held_.back().x != x)) drawHeldSquares();
         if (flag == kPresent) {
-            scaled = symbol(code, x, y, i, true);
+            if (hold) {
+                held_.push_back(HeldSquare{i, x, y, code});
+                scaled = true;
+            } else {
+                scaled = symbol(code, x, y, i, true);
+            }
             const double half = g_.sngHalfCharWidth;
             MarkGridRectangle(x - half, y - half, x + half, y + half, GridWeight::Symbol);
         } else if (flag == kQuestioned) {
@@ -169,10 +257,17 @@ void DrawSymbolsStep(DrawChartCall& call) {
     const Integer width = t.DrawWidth();
     if (drawingState().blnThumbnail)
         t.SetDrawWidth(std::max<Integer>(static_cast<Integer>(Int(g.sngPointSpacing * 0.8)), 1));
-    for (Integer i = call.startPoint; i <= call.endPoint; ++i) {
-        call.atPoint("DGE drawing symbols, ", i, false);
-        call.attempt([&] { step.drawPoint(i); });
+    try {
+        for (Integer i = call.startPoint; i <= call.endPoint; ++i) {
+            call.atPoint("DGE drawing symbols, ", i, false);
+            call.attempt([&] { step.drawPoint(i); });
+        }
+    } catch (...) {
+        // What was drawn up to an ended drawing stays drawn.
+        step.drawHeldSquares();
+        throw;
     }
+    step.drawHeldSquares();
     t.SetDrawWidth(width);
 }
 

@@ -264,7 +264,8 @@ TEST_F(ChartPictures, DenseChartsArePicturesOfTheirPiecesDrawnOneByOne) {
         bool seeThrough;  // open shapes without their white fill: the line shows inside them
     };
     const Case cases[] = {
-        {"six thousand points, both parts, open squares, grid lines", 6000, true, true, 0, kOpenSquare, false},
+        {"24,000 points, both parts, open squares, grid lines", 24000, true, true, 0, kOpenSquare, false},
+        {"3,000 points, upper part, filled squares", 3000, false, false, 0, 2, false},
         {"four thousand points, both parts, see-through squares, grid lines", 4000, true, true, 0, kOpenSquare, true},
         {"upper part, values beyond the scale down to the ticks", 3000, false, false, 40, kOpenSquare, true},
         {"both parts, values beyond the scale, crosses", 5000, true, false, 40, kUprightCross, false},
