@@ -61,8 +61,8 @@ public:
         return false;
     }
     void add(Integer top, Integer bottom) {
-        std::vector<std::pair<Integer, Integer>> merged;
-        merged.reserve(runs_.size() + 1);
+        std::vector<std::pair<Integer, Integer>>& merged = scratch_;
+        merged.clear();
         bool placed = false;
         for (const auto& run : runs_) {
             if (run.second + 1 < top) {
@@ -77,11 +77,11 @@ public:
             }
         }
         if (!placed) merged.emplace_back(top, bottom);
-        runs_ = std::move(merged);
+        runs_.swap(merged);
     }
 
 private:
-    std::vector<std::pair<Integer, Integer>> runs_;
+    std::vector<std::pair<Integer, Integer>> runs_, scratch_;
 };
 
 class SymbolsStep {
