@@ -121,7 +121,8 @@ private:
     void drawVerticalLabel(Integer i, Integer x, const std::string& text);
     void drawThumbnailLabel(Integer i, Integer x, const std::string& text);
     void drawTick(Integer x, double halfLength);
-    void drawData(Integer i, Integer x);
+    // Draws the point's piece of the data line (or its bar) to its plotted value.
+    void drawData(Integer i, Integer x, double value);
     void drawPiece(Integer i, Integer x, Integer y);
     Integer splitOf(Integer i);
     bool spansPossible() const;
@@ -314,8 +315,7 @@ Integer MainLoop::splitOf(Integer i) {
     return split_;
 }
 
-void MainLoop::drawData(Integer i, Integer x) {
-    const double value = GetPlottedValue(i, part_);
+void MainLoop::drawData(Integer i, Integer x, double value) {
     const Integer y = FloorCoordinate(std::clamp(map_.exactY(value), -32000.0, 32000.0) + 0.5);
     if (lags_) {
         const Integer zero = map_.Y(0);
@@ -366,10 +366,11 @@ void MainLoop::drawPoint(Integer i) {
         call_.atPoint("DGE main drawing loop, printing labels, ", i, true);
         call_.attempt([&] { drawLabel(i, x); });
     }
-    const bool hasValue = HasPlottedValue(i, part_, false, 0, 0) != 0;
+    Double value = 0;
+    const bool hasValue = FindPlottedValue(i, part_, false, 0, 0, value) != 0;
     if (hasValue) {
         call_.atPoint("DGE main drawing loop, drawing, ", i, true);
-        call_.attempt([&] { drawData(i, x); });
+        call_.attempt([&] { drawData(i, x, value); });
     }
     previousHasValue_ = hasValue;
 }

@@ -83,6 +83,11 @@ bool outsideBounds(Integer part, double value, Single bound1, Single bound2) {
 Double GetPlottedValue(Integer i, Integer part) { return plottedPoint(workingChart(), i, part).value; }
 
 Integer HasPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1, Single bound2) {
+    Double value = 0;
+    return FindPlottedValue(i, part, checkBounds, bound1, bound2, value);
+}
+
+Integer FindPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1, Single bound2, Double& value) {
     PlottedPoint point;
     ResumeNext steps;
     if (!steps.step([&] { point = plottedPoint(workingChart(), i, part); })) return 0;
@@ -91,6 +96,7 @@ Integer HasPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1
         steps.step([&] { outside = outsideBounds(part, point.value, bound1, bound2); });
         if (outside) point.flag = 0;
     }
+    value = point.value;
     return point.flag;
 }
 

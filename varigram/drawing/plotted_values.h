@@ -18,6 +18,9 @@ Double GetPlottedValue(Integer i, Integer part);
 // Two equal bounds stand for the part's drawn scale.
 Integer HasPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1, Single bound2);
 
+// HasPlottedValue and, when its flag is not 0, the value GetPlottedValue gives, in one look-up.
+Integer FindPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1, Single bound2, Double& value);
+
 // False when the value lies outside the bounds (a ten-millionth of the range beyond a bound
 // still counts as inside), or on any failure.
 bool CheckPlottedValue(Integer part, Single value, Single bound1, Single bound2);

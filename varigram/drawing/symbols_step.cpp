@@ -108,7 +108,16 @@ private:
     struct HeldSquare {
         Integer point, x, y, code;
     };
-    bool mayHold(Integer code) const { return holding_ && SymbolFillsItsBox(code, false); }
+    bool mayHold(Integer code) {
+        if (!holding_) return false;
+        // Points mostly share one code: the answer for the last one asked is kept.
+        if (!holdAnswerKnown_ || code != holdAnswerCode_) {
+            holdAnswer_ = SymbolFillsItsBox(code, false);
+            holdAnswerCode_ = code;
+            holdAnswerKnown_ = true;
+        }
+        return holdAnswer_;
+    }
     // Draws the symbol in the point's colour; returns whether it was drawn to the set size.
     bool symbol(Integer code, Integer x, Integer y, Integer i, bool scaled) {
         DrawSymbol(t_, code, x, y, -(i + 1), hw_, hh_, false, scaled, &settings_);
@@ -129,6 +138,8 @@ private:
     // Whether squares may be held back: on the screen, in whole pixels, with a thin copy pen.
     bool holding_ = false;
     Integer heldHalfSize_ = 0;
+    bool holdAnswerKnown_ = false, holdAnswer_ = false;
+    Integer holdAnswerCode_ = 0;
     std::vector<HeldSquare> held_;
     std::vector<char> hidden_;
     CoveredRows covered_;
@@ -162,11 +173,14 @@ void SymbolsStep::drawHeldSquares() {
     if (held_.empty()) return;
     const Integer r = heldHalfSize_;
     hidden_.assign(held_.size(), 0);
-    covered_.clear();
-    for (std::size_t k = held_.size(); k-- > 0;) {
-        const Integer top = static_cast<Integer>(held_[k].y - r), bottom = static_cast<Integer>(held_[k].y + r);
-        hidden_[k] = covered_.covers(top, bottom) ? 1 : 0;
-        covered_.add(top, bottom);
+    // The last square is always drawn: a column's only square needs no rows worked out.
+    if (held_.size() > 1) {
+        covered_.clear();
+        for (std::size_t k = held_.size(); k-- > 0;) {
+            const Integer top = static_cast<Integer>(held_[k].y - r), bottom = static_cast<Integer>(held_[k].y + r);
+            hidden_[k] = covered_.covers(top, bottom) ? 1 : 0;
+            covered_.add(top, bottom);
+        }
     }
     for (std::size_t k = 0; k < held_.size(); ++k) {
         if (hidden_[k] != 0) continue;
@@ -196,10 +210,11 @@ bool SymbolsStep::advancedSubgroupSymbols(Integer i, Integer x, Integer y) {
 }
 
 void SymbolsStep::drawPoint(Integer i) {
-    const Integer flag = HasPlottedValue(i, part_, true, kDrawnScaleBounds, kDrawnScaleBounds);
+    Double value = 0;
+    const Integer flag = FindPlottedValue(i, part_, true, kDrawnScaleBounds, kDrawnScaleBounds, value);
     if (flag == 0) return;
     const Integer x = map_.X(i);
-    const Integer y = map_.Y(GetPlottedValue(i, part_));
+    const Integer y = map_.Y(value);
     const Integer code = c_.Symbol.at(i);
     const Long drawn = std::abs(static_cast<Long>(code));
     const bool shapeBox = drawn < 32 && drawn != kQuestionMarkSymbol && flag != kQuestioned;

@@ -137,5 +137,34 @@ TEST_F(PlottedValues, TheDrawnScaleFollowsEveryChangeOfItsPartAndEnds) {
     }
 }
 
+// The one look-up the drawing loops use gives the flag HasPlottedValue gives and, with a flag,
+// the value GetPlottedValue gives; a bad index gives no value and raises nothing.
+TEST_F(PlottedValues, FindGivesWhatTheTwoLookUpsGive) {
+    WorkingChart& c = make(-1, 4);
+    c.XData[1] = 110;
+    c.XDataI[1] = kTrue;
+    c.XData[2] = 130;
+    c.XDataI[2] = 1;
+    c.RData[1] = 20;
+    c.RDataI[1] = kTrue;
+    c.sngMaxScaleValue[0] = 12;
+    c.sngMinScaleValue[0] = 2;
+    c.pt[0] = 1;  // the upper part's scale runs from 20 to 120
+    struct Case {
+        Integer point, part;
+        bool checkBounds;
+    };
+    const Case cases[] = {{1, 0, true},  {2, 0, true},  {2, 0, false},  {2, 1, false},
+                          {0, 1, false}, {3, 0, false}, {50, 0, false}, {1, 5, true}};
+    for (const Case& k : cases) {
+        Double value = -1;
+        const Integer flag =
+            FindPlottedValue(k.point, k.part, k.checkBounds, kDrawnScaleBounds, kDrawnScaleBounds, value);
+        EXPECT_EQ(flag, HasPlottedValue(k.point, k.part, k.checkBounds, kDrawnScaleBounds, kDrawnScaleBounds))
+            << "point " << k.point << ", part " << k.part;
+        if (flag != 0) EXPECT_EQ(value, GetPlottedValue(k.point, k.part)) << "point " << k.point << ", part " << k.part;
+    }
+}
+
 }  // namespace
 }  // namespace vg::testing
