@@ -155,6 +155,7 @@ private:
     bool ticksClearOfLine_ = false;
     ColumnSpan span_;
     StandingTick tick_;
+    const GridMarker lineMarks_{GridWeight::DataLine};
 };
 
 void MainLoop::setUp() {
@@ -320,7 +321,7 @@ void MainLoop::drawData(Integer i, Integer x, double value) {
     if (lags_) {
         const Integer zero = map_.Y(0);
         DrawLineOrPoint(t_, x, zero, x, y, c_.LineCol, c_.GraphBot, c_.GraphTop);
-        MarkGridSegment(x, zero, x, y, GridWeight::DataLine, false);
+        lineMarks_.segment(x, zero, x, y);
     } else if (bars_) {
         const double left = x + s_.sngGraphLeft;
         t_.Line(static_cast<Single>(left - call_.barHalfWidth), static_cast<Single>(CInt(map_.originY)),
@@ -328,7 +329,7 @@ void MainLoop::drawData(Integer i, Integer x, double value) {
                 LineShape::FilledBox);
     } else if (i > call_.startPoint && previousHasValue_) {
         drawPiece(i, x, y);
-        MarkGridSegment(previousX_, previousY_, x, y, GridWeight::DataLine, false);
+        lineMarks_.segment(previousX_, previousY_, x, y);
     }
     previousX_ = x;
     previousY_ = y;

@@ -143,6 +143,7 @@ private:
     std::vector<HeldSquare> held_;
     std::vector<char> hidden_;
     CoveredRows covered_;
+    const GridMarker boxMarks_{GridWeight::Symbol};
 };
 
 void SymbolsStep::drawRuleUnderLabels() {
@@ -234,9 +235,9 @@ void SymbolsStep::drawPoint(Integer i) {
                 scaled = symbol(code, x, y, i, true);
             }
             const double half = g_.sngHalfCharWidth;
-            MarkGridRectangle(x - half, y - half, x + half, y + half, GridWeight::Symbol);
+            boxMarks_.rectangle(x - half, y - half, x + half, y + half);
         } else if (flag == kQuestioned) {
-            MarkGridRectangle(x, y, x, y, GridWeight::Symbol);
+            boxMarks_.rectangle(x, y, x, y);
             if (c_.CType == chart_type::kSubgroup && drawingStartupValues().blnAdvancedSubGroupSymbols) {
                 scaled = advancedSubgroupSymbols(i, x, y);
             } else if (!call_.questionMarksRight) {

@@ -171,33 +171,11 @@ template void StampRectangle(SummedCells&, Long, Long, Long, Long, Long);
 
 }  // namespace grid_marks
 
-Integer GridWeightValue(GridWeight weight) {
-    return chartGeometry().intGridMarkWeights.at(static_cast<Integer>(weight));
-}
+namespace {
 
-Integer GridColumnOf(double x) {
-    Integer col = 0;
-    cellIndex((x - chartGeometry().sngAxisX) / cellSize(), col);
-    return col;
-}
-
-Integer GridRowOf(double y) {
-    Integer row = 0;
-    cellIndex((y - chartGeometry().sngPartTop.at(workingChart().GType)) / cellSize(), row);
-    return row;
-}
-
-void MarkGridCell(Integer col, Integer row, Integer weight) {
+// The box's marks, with the grid in use and its cells mapped as given.
+void markRectangleCells(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight) {
     ChartGeometry& g = chartGeometry();
-    if (!g.blnGridInUse) return;
-    if (weight < 0) grid_marks::LayGathered();
-    g.intTextGrid.add(col, row, weight);
-}
-
-void MarkGridRectangle(double x1, double y1, double x2, double y2, Integer weight) {
-    ChartGeometry& g = chartGeometry();
-    if (!g.blnGridInUse) return;
-    const CellMapping cells = cellMapping();
     Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
     if (!cells.cellOf(x1, y1, c1, r1) || !cells.cellOf(x2, y2, c2, r2)) return;
     TextGridCells& grid = g.intTextGrid;
@@ -210,15 +188,11 @@ void MarkGridRectangle(double x1, double y1, double x2, double y2, Integer weigh
     grid_marks::StampRectangle(grid, left, top, right, bottom, weight);
 }
 
-void MarkGridRectangle(double x1, double y1, double x2, double y2, GridWeight weight) {
-    MarkGridRectangle(x1, y1, x2, y2, GridWeightValue(weight));
-}
-
-void MarkGridSegment(double x1, double y1, double x2, double y2, Single weight, bool textBand) {
+// The line's marks, with the grid in use and its cells mapped as given.
+void markSegmentCells(const CellMapping& cells, double x1, double y1, double x2, double y2, Single weight,
+                      bool textBand) {
     ChartGeometry& g = chartGeometry();
-    if (!g.blnGridInUse) return;
     const bool band = textBand && y1 == y2;
-    const CellMapping cells = cellMapping();
     Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
     if (!cells.cellOf(x1, y1, c1, r1) || !cells.cellOf(x2, y2, c2, r2)) return;
     if (c1 > c2) {
@@ -272,8 +246,63 @@ void MarkGridSegment(double x1, double y1, double x2, double y2, Single weight, 
     }
 }
 
+}  // namespace
+
+Integer GridWeightValue(GridWeight weight) {
+    return chartGeometry().intGridMarkWeights.at(static_cast<Integer>(weight));
+}
+
+Integer GridColumnOf(double x) {
+    Integer col = 0;
+    cellIndex((x - chartGeometry().sngAxisX) / cellSize(), col);
+    return col;
+}
+
+Integer GridRowOf(double y) {
+    Integer row = 0;
+    cellIndex((y - chartGeometry().sngPartTop.at(workingChart().GType)) / cellSize(), row);
+    return row;
+}
+
+void MarkGridCell(Integer col, Integer row, Integer weight) {
+    ChartGeometry& g = chartGeometry();
+    if (!g.blnGridInUse) return;
+    if (weight < 0) grid_marks::LayGathered();
+    g.intTextGrid.add(col, row, weight);
+}
+
+void MarkGridRectangle(double x1, double y1, double x2, double y2, Integer weight) {
+    if (!chartGeometry().blnGridInUse) return;
+    markRectangleCells(cellMapping(), x1, y1, x2, y2, weight);
+}
+
+void MarkGridRectangle(double x1, double y1, double x2, double y2, GridWeight weight) {
+    MarkGridRectangle(x1, y1, x2, y2, GridWeightValue(weight));
+}
+
+void MarkGridSegment(double x1, double y1, double x2, double y2, Single weight, bool textBand) {
+    if (!chartGeometry().blnGridInUse) return;
+    markSegmentCells(cellMapping(), x1, y1, x2, y2, weight, textBand);
+}
+
 void MarkGridSegment(double x1, double y1, double x2, double y2, GridWeight weight, bool textBand) {
     MarkGridSegment(x1, y1, x2, y2, static_cast<Single>(GridWeightValue(weight)), textBand);
+}
+
+GridMarker::GridMarker(GridWeight weight) : inUse_(chartGeometry().blnGridInUse), weight_(GridWeightValue(weight)) {
+    if (!inUse_) return;
+    const CellMapping cells = cellMapping();
+    left_ = cells.left;
+    top_ = cells.top;
+    size_ = cells.size;
+}
+
+void GridMarker::segment(double x1, double y1, double x2, double y2) const {
+    if (inUse_) markSegmentCells({left_, top_, size_}, x1, y1, x2, y2, static_cast<Single>(weight_), false);
+}
+
+void GridMarker::rectangle(double x1, double y1, double x2, double y2) const {
+    if (inUse_) markRectangleCells({left_, top_, size_}, x1, y1, x2, y2, weight_);
 }
 
 PlacedLabel PlaceLineLabel(DrawingTarget& target, Single xStart, Single valueStart, Single xEnd, Single valueEnd,

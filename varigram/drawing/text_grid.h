@@ -40,6 +40,21 @@ void MarkGridSegment(double x1, double y1, double x2, double y2, Single weight, 
 void MarkGridSegment(double x1, double y1, double x2, double y2, GridWeight weight, bool textBand);
 void MarkGridRectangle(double x1, double y1, double x2, double y2, GridWeight weight);
 
+// Marks lines or boxes of one weight as MarkGridSegment and MarkGridRectangle do (no text band),
+// with whether the grid is in use, its cells and the weight looked up once, when it is made: for
+// a drawing step's loop over tens of thousands of points, during which the grid's set-up stays.
+class GridMarker {
+public:
+    explicit GridMarker(GridWeight weight);
+    void segment(double x1, double y1, double x2, double y2) const;
+    void rectangle(double x1, double y1, double x2, double y2) const;
+
+private:
+    bool inUse_ = false;
+    double left_ = 0, top_ = 0, size_ = 1;
+    Integer weight_ = 0;
+};
+
 // While one of these lives, the marks of lines and boxes that only add weight are gathered and
 // laid onto the grid together when it ends (or before anything reads the grid or takes weight
 // off it): the same cells as marking them one by one, for the data line's and the symbols' tens

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,51 @@ TEST_F(TextGridTest, GatheredMarksGiveTheCellsThatMarkingOneByOneGives) {
         }
         EXPECT_EQ(cells(), oneByOne);
     }
+}
+
+// A marker made for a loop over the points marks what MarkGridSegment and MarkGridRectangle mark
+// with its weight, on a grid whose cells start off the origin in the lower part, gathered or not;
+// made while the grid is not in use, it marks nothing.
+TEST_F(TextGridTest, AMarkerMarksWhatTheMarkingCallsMark) {
+    ChartGeometry& g = chartGeometry();
+    g.sngGridCellSize = 2.5f;
+    g.sngAxisX = 7;
+    g.sngPartTop[1] = 40;
+    chart().GType = 1;
+    struct Piece {
+        double x1, y1, x2, y2;
+    };
+    const Piece pieces[] = {
+        {10, 50, 10, 90}, {10, 90, 12.5, 60}, {30, 45, 80, 47}, {-30, 70, 300, 75}, {40, 60, 40, 61}};
+    auto markAll = [&](bool byMarker) {
+        g.intTextGrid.redim(99, 59);
+        const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
+        for (const bool gathered : {false, true}) {
+            std::optional<GatherGridMarks> gather;
+            if (gathered) gather.emplace();
+            for (const Piece& p : pieces) {
+                if (byMarker) {
+                    lines.segment(p.x1, p.y1, p.x2, p.y2);
+                    boxes.rectangle(p.x1 - 3, p.y1 - 3, p.x1 + 3, p.y1 + 3);
+                } else {
+                    MarkGridSegment(p.x1, p.y1, p.x2, p.y2, GridWeight::DataLine, false);
+                    MarkGridRectangle(p.x1 - 3, p.y1 - 3, p.x1 + 3, p.y1 + 3, GridWeight::Symbol);
+                }
+            }
+        }
+        return cells();
+    };
+    const std::vector<Integer> byCalls = markAll(false);
+    EXPECT_NE(std::count(byCalls.begin(), byCalls.end(), 0), static_cast<std::ptrdiff_t>(byCalls.size()));
+    EXPECT_EQ(markAll(true), byCalls);
+
+    g.blnGridInUse = false;
+    const GridMarker idle(GridWeight::DataLine);
+    g.blnGridInUse = true;
+    g.intTextGrid.redim(99, 59);
+    idle.segment(10, 50, 10, 90);
+    const std::vector<Integer> after = cells();
+    EXPECT_EQ(std::count(after.begin(), after.end(), 0), static_cast<std::ptrdiff_t>(after.size()));
 }
 
 class PlacedLabelsTest : public DrawingTest {
