@@ -108,6 +108,17 @@ private:
     struct HeldSquare {
         Integer point, x, y, code;
     };
+    // A side of a symbol's box at the set size; the step's boxes have one of two sides, so the
+    // last two asked for are kept.
+    Integer scaledBoxSide(Integer side) {
+        for (const ScaledSide& known : scaledSides_) {
+            if (known.known && known.side == side) return known.scaled;
+        }
+        const Integer scaled = CInt(side * settings_.sizeFactor);
+        scaledSides_[1] = scaledSides_[0];
+        scaledSides_[0] = ScaledSide{true, side, scaled};
+        return scaled;
+    }
     bool mayHold(Integer code) {
         if (!holding_) return false;
         // Points mostly share one code: the answer for the last one asked is kept.
@@ -138,6 +149,11 @@ private:
     // Whether squares may be held back: on the screen, in whole pixels, with a thin copy pen.
     bool holding_ = false;
     Integer heldHalfSize_ = 0;
+    struct ScaledSide {
+        bool known = false;
+        Integer side = 0, scaled = 0;
+    };
+    ScaledSide scaledSides_[2];
     bool holdAnswerKnown_ = false, holdAnswer_ = false;
     Integer holdAnswerCode_ = 0;
     std::vector<HeldSquare> held_;
@@ -248,8 +264,8 @@ void SymbolsStep::drawPoint(Integer i) {
             }
         }
         if (code < kQuestionMarkSymbol && scaled) {
-            box->width = CInt(box->width * settings_.sizeFactor);
-            box->height = CInt(box->height * settings_.sizeFactor);
+            box->width = scaledBoxSide(box->width);
+            box->height = scaledBoxSide(box->height);
         }
         return;
     }
