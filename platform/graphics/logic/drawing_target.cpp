@@ -10,6 +10,12 @@ namespace vg {
 
 namespace {
 
+// Whether the text holds a CR or an LF: two scans of the text, cheaper for the many short labels
+// measured at every drawing than looking each character up in the pair.
+bool hasLineBreak(const std::string& text) {
+    return text.find('\r') != std::string::npos || text.find('\n') != std::string::npos;
+}
+
 constexpr int kInvalidPropertyValue = 380;
 
 [[noreturn]] void invalidProperty() { raiseError(kInvalidPropertyValue, "Invalid property value"); }
@@ -140,7 +146,7 @@ void DrawingTarget::Print(const std::string& text) {
 
 Single DrawingTarget::TextWidth(const std::string& text) const {
     // One line (the common case) is measured as it stands.
-    if (text.find_first_of("\r\n") == std::string::npos) {
+    if (!hasLineBreak(text)) {
         return static_cast<Single>(FromPixelsX(DeviceTextExtent(text).width));
     }
     double widest = 0;
@@ -149,7 +155,7 @@ Single DrawingTarget::TextWidth(const std::string& text) const {
 }
 
 Single DrawingTarget::TextHeight(const std::string& text) const {
-    if (!text.empty() && text.find_first_of("\r\n") == std::string::npos) {
+    if (!text.empty() && !hasLineBreak(text)) {
         return static_cast<Single>(FromPixelsY(DeviceTextExtent(text).height));
     }
     double height = 0;

@@ -50,6 +50,22 @@ TEST(DrawingTarget, PrintWritesLineByLineAndMovesBelowTheText) {
     EXPECT_FLOAT_EQ(t.TextHeight(""), 16);
 }
 
+// A lone CR or LF breaks the line for measuring as a CR LF does; text without one is one line.
+TEST(DrawingTarget, TextIsMeasuredLineByLineAtEveryKindOfBreak) {
+    RecordingTarget t(400, 300);
+    t.SetScaleMode(kScalePixels);
+    t.SetFontSize(12);  // 8 pixels a character, 16 a line
+    struct Case {
+        const char* text;
+        Single width, height;
+    };
+    const Case cases[] = {{"abcd", 32, 16}, {"ab\ncde", 24, 32}, {"abc\rde", 24, 32}, {"a\n\rbc", 16, 48}};
+    for (const Case& k : cases) {
+        EXPECT_FLOAT_EQ(t.TextWidth(k.text), k.width) << k.text;
+        EXPECT_FLOAT_EQ(t.TextHeight(k.text), k.height) << k.text;
+    }
+}
+
 TEST(DrawingTarget, TurnedFontWritesUpwardsAndMeasuresUpright) {
     RecordingTarget t(400, 300);
     t.SetScaleMode(kScalePixels);
