@@ -61,6 +61,12 @@ public:
         return false;
     }
     void add(Integer top, Integer bottom) {
+        // Mostly the boxes down a column make one run: a box that touches the only run widens it.
+        if (runs_.size() == 1 && top <= runs_[0].second + 1 && runs_[0].first <= bottom + 1) {
+            runs_[0].first = std::min(runs_[0].first, top);
+            runs_[0].second = std::max(runs_[0].second, bottom);
+            return;
+        }
         std::vector<std::pair<Integer, Integer>>& merged = scratch_;
         merged.clear();
         bool placed = false;
