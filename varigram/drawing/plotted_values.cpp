@@ -100,6 +100,14 @@ Integer FindPlottedValue(Integer i, Integer part, bool checkBounds, Single bound
     return point.flag;
 }
 
+bool FindDrawnScaleBounds(Integer part, Single& bound1, Single& bound2) {
+    Single first = 0, second = 0;
+    if (!ResumeNext().step([&] { drawnScaleBounds(part, first, second); })) return false;
+    bound1 = first;
+    bound2 = second;
+    return true;
+}
+
 bool CheckPlottedValue(Integer part, Single value, Single bound1, Single bound2) {
     bool outside = true;
     ResumeNext().step([&] { outside = outsideBounds(part, value, bound1, bound2); });

@@ -21,6 +21,10 @@ Integer HasPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1
 // HasPlottedValue and, when its flag is not 0, the value GetPlottedValue gives, in one look-up.
 Integer FindPlottedValue(Integer i, Integer part, bool checkBounds, Single bound1, Single bound2, Double& value);
 
+// The bounds of the part's drawn scale, to pass for it to the routines here in a loop over the
+// points during which the scale stays as it is; false, the bounds untouched, on any failure.
+bool FindDrawnScaleBounds(Integer part, Single& bound1, Single& bound2);
+
 // False when the value lies outside the bounds (a ten-millionth of the range beyond a bound
 // still counts as inside), or on any failure.
 bool CheckPlottedValue(Integer part, Single value, Single bound1, Single bound2);

@@ -152,6 +152,8 @@ private:
     Integer hw_, hh_;
     SymbolSettings settings_;
     bool showPointColours_ = false;
+    // The bounds within which a point's symbol is drawn: the part's drawn scale.
+    Single scaleBound1_ = kDrawnScaleBounds, scaleBound2_ = kDrawnScaleBounds;
     // Whether squares may be held back: on the screen, in whole pixels, with a thin copy pen.
     bool holding_ = false;
     Integer heldHalfSize_ = 0;
@@ -180,6 +182,9 @@ void SymbolsStep::prepare() {
     ApplyDefaultFont(t_);
     t_.SetForeColor(s_.blackAndWhiteRule() ? kBlack : c_.SymbCol);
     settings_ = ReadSymbolSettings();
+    // The scale stays while the symbols are drawn: its bounds are looked up once for them.
+    scaleBound1_ = scaleBound2_ = kDrawnScaleBounds;
+    FindDrawnScaleBounds(part_, scaleBound1_, scaleBound2_);
     if (s_.blnThumbnail) {
         showPointColours_ = CInt(CDbl(ReadSetting("ThumbnailCharts", "ShowPointColours", "-1"))) != 0;
     }
@@ -234,7 +239,7 @@ bool SymbolsStep::advancedSubgroupSymbols(Integer i, Integer x, Integer y) {
 
 void SymbolsStep::drawPoint(Integer i) {
     Double value = 0;
-    const Integer flag = FindPlottedValue(i, part_, true, kDrawnScaleBounds, kDrawnScaleBounds, value);
+    const Integer flag = FindPlottedValue(i, part_, true, scaleBound1_, scaleBound2_, value);
     if (flag == 0) return;
     const Integer x = map_.X(i);
     const Integer y = map_.Y(value);

@@ -166,5 +166,29 @@ TEST_F(PlottedValues, FindGivesWhatTheTwoLookUpsGive) {
     }
 }
 
+// The drawn scale's bounds, looked up once for a loop, stand for it as the equal bounds do; a
+// scale that overflows a Single gives none and leaves the bounds as they were.
+TEST_F(PlottedValues, TheDrawnScaleBoundsStandForTheScale) {
+    WorkingChart& c = make(0, 3);
+    c.sngMaxScaleValue[0] = 12;
+    c.sngMinScaleValue[0] = 2;
+    c.pt[0] = 1;
+    Single top = 0, bottom = 0;
+    ASSERT_TRUE(FindDrawnScaleBounds(0, top, bottom));
+    EXPECT_EQ(top, 120);
+    EXPECT_EQ(bottom, 20);
+    for (const Single value : {20.0f, 110.0f, 120.00001f, 130.0f, 19.0f}) {
+        EXPECT_EQ(CheckPlottedValue(0, value, top, bottom),
+                  CheckPlottedValue(0, value, kDrawnScaleBounds, kDrawnScaleBounds))
+            << value;
+    }
+    c.sngMaxScaleValue[0] = 3e38f;
+    c.pt[0] = 10;
+    Single kept1 = 1, kept2 = 2;
+    EXPECT_FALSE(FindDrawnScaleBounds(0, kept1, kept2));
+    EXPECT_EQ(kept1, 1);
+    EXPECT_EQ(kept2, 2);
+}
+
 }  // namespace
 }  // namespace vg::testing
