@@ -10,10 +10,10 @@ namespace vg {
 
 namespace {
 
-// Whether the text holds a CR or an LF: two scans of the text, cheaper for the many short labels
+// Whether the text holds a CR or an LF: one plain scan, cheaper for the many short labels
 // measured at every drawing than looking each character up in the pair.
 bool hasLineBreak(const std::string& text) {
-    return text.find('\r') != std::string::npos || text.find('\n') != std::string::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 constexpr int kInvalidPropertyValue = 380;
