@@ -195,7 +195,7 @@ private:
     void mnuTextClick();
     void mnuTitleBoxClick();
     // frmgraph_dragging.cpp
-    void startTextDrag(const DraggedGraphText& dragged, const GraphTextFont& font, const OutlineRect& outline);
+    void startTextDrag(const DraggedGraphText& dragged, const ElementFont& font, const OutlineRect& outline);
     bool followTextDrag(QObject* watched, QEvent* event);
     void textDragOver(QPointF position);
     void textDragDrop(QPointF position);
@@ -305,7 +305,7 @@ private:
     // The graph text being dragged, and when its drag started.
     struct TextDrag {
         DraggedGraphText dragged;
-        GraphTextFont font;
+        ElementFont font;
         Single width = 0;
         Single height = 0;
         double startSeconds = 0;

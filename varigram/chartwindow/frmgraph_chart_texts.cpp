@@ -58,7 +58,7 @@ void endOfCommand() {
 
 // The extent of the text in the font on the chart picture: its widest line, and its lines'
 // heights added up.
-GraphTextExtent measure(const std::string& text, const GraphTextFont& font) {
+GraphTextExtent measure(const std::string& text, const ElementFont& font) {
     ImageTarget piccopy(1, 1);
     piccopy.SetScaleMode(kScalePixels);
     TargetFont target;
@@ -225,7 +225,7 @@ void FrmGraph::addGraphTextWithLine(const ContextMenuPlace& place, bool forComme
         checkHint = "After the graph text has been positioned on the chart the comment it came from will be cleared.";
         checkValue = ReadNumberSetting(kMainApplication, "Graphs", "DeleteCommentAfterGraphTextPlaced", 0);
     }
-    const GraphTextFont general = GeneralGraphTextFont(chart);
+    const ElementFont general = GeneralGraphTextFont(chart);
     box.TextFontName = general.name;
     box.TextFontSize = general.size;
     box.TextFontBold = general.bold;
@@ -248,8 +248,8 @@ void FrmGraph::addGraphTextWithLine(const ContextMenuPlace& place, bool forComme
                                      checkValue, checkHint);
     }
     if (cancelled || text.empty()) return;
-    const GraphTextFont chosen{box.TextFontName,  box.TextFontSize,   box.TextFontBold,  box.TextFontItalic,
-                               box.TextFontUnder, box.TextFontStrike, box.TextFontColour};
+    const ElementFont chosen{box.TextFontName,  box.TextFontSize,   box.TextFontBold,  box.TextFontItalic,
+                             box.TextFontUnder, box.TextFontStrike, box.TextFontColour};
     if (forComment)
         SaveSetting(kMainApplication, "Graphs", "DeleteCommentAfterGraphTextPlaced", checkValue == 1 ? "1" : "0");
 

@@ -34,7 +34,7 @@ double clockSeconds() {
 
 }  // namespace
 
-void FrmGraph::startTextDrag(const DraggedGraphText& dragged, const GraphTextFont& font, const OutlineRect& outline) {
+void FrmGraph::startTextDrag(const DraggedGraphText& dragged, const ElementFont& font, const OutlineRect& outline) {
     textDrag_ = TextDrag{dragged, font, outline.width, outline.height, clockSeconds()};
     lbldragtext_->setGeometry(qRound(outline.left - 1), qRound(outline.top), qRound(outline.width + 2),
                               qRound(outline.height));

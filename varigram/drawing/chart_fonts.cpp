@@ -20,17 +20,6 @@ ChartTextMeasures theMeasures;
 
 constexpr Single kDefaultFontSize = 8.25f;
 
-// The font of one text element as the chart keeps it.
-struct ElementFont {
-    std::string name;
-    Single size = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethru = false;
-    Long colour = 0;
-};
-
 // What a thumbnail does with an element's font: the common setting, or a fixed size (not
 // scaled) with a bold flag of its own.
 struct ThumbnailRule {
@@ -56,7 +45,7 @@ void applyElementFont(DrawingTarget& target, const ElementFont& font, const Thum
     steps.step([&] { target.SetFontBold(bold); });
     steps.step([&] { target.SetFontItalic(font.italic); });
     steps.step([&] { target.SetFontUnderline(font.underline); });
-    steps.step([&] { target.SetFontStrikethru(font.strikethru); });
+    steps.step([&] { target.SetFontStrikethru(font.strikethrough); });
     steps.step([&] { target.SetForeColor(font.colour); });
 }
 

@@ -11,6 +11,17 @@
 
 namespace vg {
 
+// The font of one text element as the chart keeps it, and as the font dialog edits it.
+struct ElementFont {
+    std::string name;
+    Single size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    Long colour = 0;
+};
+
 // The setting Graphs / "OverallFontScaleFactorPercentage" (default "100") divided by 100; a text
 // that is not a number raises error 13.
 Single GetFontScaleFactor();

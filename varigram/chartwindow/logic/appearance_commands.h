@@ -12,6 +12,7 @@
 
 #include "runtime/basic_types.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
+#include "varigram/drawing/chart_fonts.h"
 
 namespace vg {
 
@@ -33,16 +34,6 @@ std::optional<Long> CurrentColourAt(const ContextMenuPlace& place);
 // Stores colour number (0 to 15) of the classic palette for the element under the click.
 void ApplyPaletteColourAt(const ContextMenuPlace& place, Integer number);
 
-// The font of a text element, as the font dialog edits it.
-struct ElementFont {
-    std::string name;
-    Single size = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethrough = false;
-    Long colour = 0;
-};
 // The font of the element of the region; none for a region without a font.
 std::optional<ElementFont> ElementFontOf(Integer region);
 // The sizes the font dialog allows: 10 to 26 points for the title, 6 to 16 for the others.

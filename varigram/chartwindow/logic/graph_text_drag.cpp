@@ -97,13 +97,13 @@ bool OutlineOutside(Single x, Single y, Single width, Single height, const Outli
            y + height / 2 > band.bottom;
 }
 
-GraphTextFont GeneralGraphTextFont(const WorkingChart& c) {
+ElementFont GeneralGraphTextFont(const WorkingChart& c) {
     return {c.GTextFName,       c.GTextFSize,        c.GTextFBold != 0, c.GTextFItalic != 0,
             c.GTextFUnder != 0, c.GTextFStrike != 0, c.GTextCol};
 }
 
 bool DropGraphText(WorkingChart& c, const DraggedGraphText& dragged, Single x, Single y, Single width, Single height,
-                   const GraphTextFont& chosenFont) {
+                   const ElementFont& chosenFont) {
     if (c.NumGraphText >= kMostGraphTexts) raiseError(errnum::kSubscriptOutOfRange);
     const OutlineBand band = DropBand(c, dragged.part);
     const OutlineRect placed = PlaceOutline(x, y, width, height, band);
@@ -121,7 +121,7 @@ bool DropGraphText(WorkingChart& c, const DraggedGraphText& dragged, Single x, S
     c.GTextY[n] = value;
     c.ToLineX[n] = Single(-2 - dragged.point);
     c.GTextGType[n] = dragged.part;
-    const GraphTextFont font = dragged.ownFont ? chosenFont : GeneralGraphTextFont(c);
+    const ElementFont font = dragged.ownFont ? chosenFont : GeneralGraphTextFont(c);
     c.GraphTextIndividual_FName[n] = font.name;
     c.GraphTextIndividual_FSize[n] = font.size;
     c.GraphTextIndividual_FBold[n] = font.bold;

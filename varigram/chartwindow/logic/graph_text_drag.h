@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/drawing/chart_fonts.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -67,23 +68,15 @@ OutlineRect PlaceOutline(Single x, Single y, Single width, Single height, const 
 // Whether the outline centred on (x, y) sticks out of the band anywhere.
 bool OutlineOutside(Single x, Single y, Single width, Single height, const OutlineBand& band);
 
+// The chart's general graph-text font and colour.
+ElementFont GeneralGraphTextFont(const WorkingChart& chart);
+
 // The drop of the outline centred on (x, y): the graph text added to the chart with its line to
 // the point, placed where the outline lies once it is moved inside the band; its font is the one
 // chosen for it or the chart's general graph-text font; the point's comment cleared when asked.
 // Returns whether the outline had to be moved. The chart must hold fewer than 50 graph texts.
-struct GraphTextFont {
-    std::string name;
-    Single size = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethrough = false;
-    Long colour = 0;
-};
-// The chart's general graph-text font and colour.
-GraphTextFont GeneralGraphTextFont(const WorkingChart& chart);
 bool DropGraphText(WorkingChart& chart, const DraggedGraphText& dragged, Single x, Single y, Single width,
-                   Single height, const GraphTextFont& chosenFont);
+                   Single height, const ElementFont& chosenFont);
 
 // The notice shown when a dropped text had to be moved, and its don't-show-again key.
 extern const char* const kGraphTextMovedNotice;

@@ -49,7 +49,7 @@ protected:
             "change";
         return d;
     }
-    GraphTextFont chosen{"Liberation Serif", 12, true, false, true, false, 0x00FF00};
+    ElementFont chosen{"Liberation Serif", 12, true, false, true, false, 0x00FF00};
     WorkingChart chart;
 };
 
