@@ -7,6 +7,7 @@
 
 #include "varigram/app/logic/app_host.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/web/logic/image_writes.h"
 
 namespace vg {
 
@@ -49,8 +50,14 @@ private:
 class DesktopAppHost : public AppHost {
 public:
     bool MakeWeb(bool onlyMicroCharts, const std::string& folder) override;
+    bool EndWebOutput() override;
     std::optional<std::string> ClipboardText(std::string& why) override;
     bool SetClipboardText(const std::string& text, std::string& why) override;
+
+private:
+    // The web images of the run's charts, written beside the run until it ends them; they end
+    // with the host at the latest, before Qt does.
+    ImageWrites webImageWrites_;
 };
 
 }  // namespace vg

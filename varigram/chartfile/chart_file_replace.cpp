@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -90,11 +91,23 @@ void carryOwnerAndGroup(int fd, const struct stat& old) {
     }
 }
 
-mode_t usualMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The process's file mode mask, read once. The system tells it in the process's status;
+// setting it to learn it (where the status does not tell) leaves a moment in which a file that
+// another thread makes would take no mask, so that is done once only, on the first call.
+mode_t fileModeMask() {
+    static const mode_t mask = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
 }
+
+mode_t usualMode() { return 0666 & ~fileModeMask(); }
 
 void writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -206,6 +219,10 @@ void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
 
 void ReplaceOutputFile(const std::string& fname, const std::string& bytes) {
     RemoveLeftoversBesideChart(fname);
+    PutOutputFileInPlace(fname, bytes);
+}
+
+void PutOutputFileInPlace(const std::string& fname, const std::string& bytes) {
     replaceFile(SaveTarget(fname), bytes, Flush::kNone);
 }
 

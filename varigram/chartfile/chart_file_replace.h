@@ -22,6 +22,11 @@ void ReplaceChartFile(const std::string& fname, const std::string& bytes);
 // once per run, not at every file, as a run writes hundreds of files into one folder.
 void ReplaceOutputFile(const std::string& fname, const std::string& bytes);
 
+// Puts the output in place as ReplaceOutputFile does, without looking for leftovers: for a
+// writer on a thread of its own, once RemoveLeftoversBesideChart has looked for them on the
+// run's thread (the record of the folders read is that thread's alone).
+void PutOutputFileInPlace(const std::string& fname, const std::string& bytes);
+
 // Removes the leftovers of killed saves beside a chart that is opened. A folder is read once
 // per run for them; saves look again.
 void RemoveLeftoversBesideChart(const std::string& fname);

@@ -39,11 +39,12 @@ void JpegPicture::ExportJpeg(const std::string& path, Long quality) {
 
 WebPicture::ExportWait JpegPicture::StartExportJpeg(const std::string& path, Long quality) {
     if (!target_) raiseError(errnum::kInvalidProcedureCall, "Nothing has been drawn to write as " + path);
-    // The folder's record of leftovers is kept by this thread alone: it is read here, so that
-    // the writer only looks it up.
+    // The folder's record of leftovers is kept by this thread alone: it is looked at here, and
+    // the writer only puts its file in place.
     RemoveLeftoversBesideChart(path);
-    // The encoder shares the pixels and only reads them; nothing draws on them before the wait.
-    auto write = [image = target_->image(), path, quality] { ReplaceOutputFile(path, EncodeJpeg(image, quality)); };
+    // The encoder shares the pixels and only reads them: the next Prepare makes a new image
+    // rather than drawing on these.
+    auto write = [image = target_->image(), path, quality] { PutOutputFileInPlace(path, EncodeJpeg(image, quality)); };
     std::shared_ptr<std::future<void>> written;
     try {
         written = std::make_shared<std::future<void>>(std::async(std::launch::async, std::move(write)));

@@ -22,10 +22,11 @@ ScreenPixels CurrentScreenPixels() {
     return {double(size.width()), double(size.height())};
 }
 
-MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError) {
+MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, ImageWrites* writes) {
     JpegPicture picture;
     WebOutputServices services;
     services.picture = &picture;
+    services.imageWrites = writes;
     services.screen = CurrentScreenPixels();
     services.openPage = OpenWithDesktop;
     return MakeWeb(request, blnError, services);
@@ -46,16 +47,22 @@ void MakeWebPageOnClose() {
     MakeWebOnDesktop(request, failed);
 }
 
-bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder) {
+bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder, ImageWrites& writes) {
     MakeWebRequest request;
     request.blnAutomaticCreatingFromFormLoad = true;
     request.blnOnlyMakeMicrocharts = onlyMicroCharts;
     request.strTempBaseForDashboard = dashboardFolder;
     bool failed = false;
-    const MakeWebOutcome outcome = MakeWebOnDesktop(request, failed);
+    const MakeWebOutcome outcome = MakeWebOnDesktop(request, failed, &writes);
     for (const std::string& note : outcome.notes) toErrorStream(note);
     for (const std::string& failure : outcome.failures) toErrorStream(failure);
     return failed;
+}
+
+bool EndWebImageWrites(ImageWrites& writes) {
+    const std::vector<ImageWriteFailure> failures = writes.finish();
+    for (const ImageWriteFailure& failure : failures) toErrorStream(failure.text);
+    return !failures.empty();
 }
 
 }  // namespace vg

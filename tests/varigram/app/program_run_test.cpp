@@ -508,6 +508,22 @@ TEST_F(ProgramRunTest, AWebRunForAChartNeverSavedSaysSoAndFails) {
     EXPECT_NE(r.errors.find("Unable to make jpeg file:"), std::string::npos) << r.errors;
 }
 
+TEST_F(ProgramRunTest, AListRunWhoseImageCannotBeWrittenMakesTheOthersAndFails) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}), b = chart("b.vgc", {1, 2, 3, 2}),
+                      c = chart("c.vgc", {3, 3, 4, 2});
+    fs::create_directory(folder + "/b.jpg");
+    Outcome r = run({"/jpeg", "/multiopen", list("webjob\r\n" + a + "\r\n" + b + "\r\n" + c + "\r\n")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(result("webjob"), "error");
+    EXPECT_NE(r.errors.find("Unable to make jpeg file:\r\n" + folder + "/b.jpg"), std::string::npos) << r.errors;
+    for (const char* made : {"a.jpg", "c.jpg"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder + "/" + made)) << made;
+        EXPECT_EQ(readFile(folder + "/" + made).substr(0, 2), "\xFF\xD8") << made;
+    }
+    for (const char* made : {"a.htm", "b.htm", "c.htm"}) EXPECT_TRUE(fs::exists(folder + "/" + made)) << made;
+}
+
 TEST_F(ProgramRunTest, ClipboardRunWithoutDisplayReportsErrorAndWhy) {
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n")});

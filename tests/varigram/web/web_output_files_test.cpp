@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/varigram/drawing/chart_to_draw.h"
@@ -152,6 +153,22 @@ TEST_F(WebOutputFilesTest, AFailedImageKeepsTheOldOneAndTheRunFails) {
     fs::permissions(inFolder(), fs::perms::owner_all);
     EXPECT_TRUE(blnError);
     EXPECT_EQ(readFile(inFolder("Line1.jpg")), before);
+}
+
+TEST_F(WebOutputFilesTest, AnImageThatCannotBeWrittenFailsTheOutputWhichWaitsForItBeforeItEnds) {
+    useTwoSizes();
+    useChart("Line1.vgc");
+    // A folder where the first size's image goes: no user may replace it with a file.
+    fs::create_directory(inFolder("Line1_800x600.jpg"));
+    const MakeWebOutcome made = MakeWeb({}, blnError, services);
+    EXPECT_TRUE(blnError);
+    ASSERT_EQ(made.failures.size(), 1u);
+    EXPECT_EQ(
+        made.failures[0].rfind("Unable to make jpeg file:\r\n" + inFolder("Line1_800x600.jpg") + "\r\n\r\n75: ", 0), 0u)
+        << made.failures[0];
+    EXPECT_EQ(std::count(made.filesWritten.begin(), made.filesWritten.end(), inFolder("Line1_800x600.jpg")), 0);
+    EXPECT_EQ(std::count(made.filesWritten.begin(), made.filesWritten.end(), inFolder("Line1.jpg")), 1);
+    EXPECT_FALSE(read(inFolder("Line1.jpg")).isNull()) << "the other size's image is whole when the output ends";
 }
 
 }  // namespace

@@ -24,8 +24,11 @@ public:
     // SaveChart of the working chart into path, as File > Save writes it; success is
     // lngErrorCode 0.
     virtual void SaveChart(const std::string& path);
-    // MakeWeb for the working chart; true when it failed or was cancelled.
+    // MakeWeb for the working chart; true when it failed or was cancelled. What it made may
+    // still be being written when it returns: the run waits for it with EndWebOutput.
     virtual bool MakeWeb(bool onlyMicroCharts, const std::string& folder) = 0;
+    // Waits for what the MakeWeb calls of the run are still writing; true when some of it failed.
+    virtual bool EndWebOutput() { return false; }
     // Whether point i of the data chart has a plotted value, and the value (the drawing's
     // HasPlottedValue and GetPlottedValue). By default by chart type: sub-group charts RDataI
     // and the mean RData(2i), p and u charts PGVI and GV, cusum charts XDataI and GV, the

@@ -414,6 +414,7 @@ bool RunBatch(AppHost& host, AppState& state) {
         // The chart the run was asked to work on never opened: nothing asked for was done.
         if (r.blnCommandLineFileFailed) run.failed = true;
         if (coreState().lngErrorCode == 0) processChart(run, 0);
+        if (host.EndWebOutput()) run.failed = true;
         out.failed = run.failed;
     } else {
         const Integer total = static_cast<Integer>(list.entries.size());
@@ -487,6 +488,8 @@ bool RunBatch(AppHost& host, AppState& state) {
             }
             processChart(run, warnings);
         }
+        // The web images are written beside the list: the result waits for the last of them.
+        if (host.EndWebOutput()) run.failed = true;
         out.failed = run.failed;
         storeResult(out, list.resultKey, out.cancelled ? "cancelled" : run.failed ? "error" : "ok");
         // Only a list that names chart files is the caller's: any other file passed by

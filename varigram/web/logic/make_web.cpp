@@ -4,6 +4,7 @@
 // a failed web page as made.
 #include "varigram/web/logic/make_web.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/settings/setting_readers.h"
@@ -51,14 +52,17 @@ std::string pagePath(const std::string& nameBase) { return WebPageFilePath(nameB
 
 class WebOutputRun {
 public:
-    WebOutputRun(const MakeWebRequest& request, WebOutputServices& services, MakeWebOutcome& outcome)
-        : request_(request), services_(services), outcome_(outcome) {}
+    WebOutputRun(const MakeWebRequest& request, WebOutputServices& services, ImageWrites& writes,
+                 MakeWebOutcome& outcome)
+        : request_(request), services_(services), writes_(writes), outcome_(outcome) {}
 
     // False when the run stops with the error flag set.
     bool start();
     void makeMicroCharts();
     bool findLocation();
     void makePages();
+    // Waits for the images this run writes itself and counts those that failed.
+    void endImageWrites();
     void finish();
 
     bool failed() const { return failed_; }
@@ -82,6 +86,7 @@ private:
 
     const MakeWebRequest& request_;
     WebOutputServices& services_;
+    ImageWrites& writes_;
     MakeWebOutcome& outcome_;
     WebBuilderSettings settings_;
     WebLocation location_;
@@ -299,8 +304,10 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
             areas = buttonAreas(i, target);
         }
         hotSpotTable = spots.exists;
-        // The finished image is encoded and written while its map is made.
-        const WebPicture::ExportWait written = services_.picture->StartExportJpeg(jpeg, settings_.Quality);
+        // The finished image is encoded and written beside the rest of the run: its map, the
+        // page, the next images.
+        writes_.settle(jpeg);
+        writes_.add(jpeg, services_.picture->StartExportJpeg(jpeg, settings_.Quality));
         const bool addComment = ReadNumberSetting(kMainApplication, kJpegSection, kAddCommentToToolTipKey, -1) != 0;
         LimitTexts limits;
         for (Integer g = 0; g <= 1; ++g)
@@ -309,11 +316,9 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
                 if (!spot || spot->width <= 0 || spot->height <= 0) continue;
                 areas.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, addComment, &limits)));
             }
-        written();
         outcome_.filesWritten.push_back(jpeg);
     } catch (const BasicError& e) {
-        fail("Unable to make jpeg file:" + std::string(kCrLf) + jpeg + kCrLf + kCrLf + std::to_string(e.number()) +
-             ": " + e.description());
+        fail(ImageWriteFailureText(jpeg, e));
     }
     // An image without a map of its own refers to none.
     std::string mapName;
@@ -322,6 +327,14 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         page.mapText += ImageMapText(mapName, areas);
     }
     page.imageList += jpeg + "\t" + mapName + kCrLf;
+}
+
+void WebOutputRun::endImageWrites() {
+    for (const ImageWriteFailure& failure : writes_.finish()) {
+        auto& written = outcome_.filesWritten;
+        written.erase(std::remove(written.begin(), written.end(), failure.path), written.end());
+        fail(failure.text);
+    }
 }
 
 void WebOutputRun::finish() {
@@ -351,11 +364,14 @@ void WebOutputRun::finish() {
 MakeWebOutcome MakeWeb(const MakeWebRequest& request, bool& blnError, WebOutputServices& services) {
     MakeWebOutcome outcome;
     blnError = false;
-    WebOutputRun run(request, services, outcome);
+    ImageWrites ownWrites;
+    const bool writesOwn = services.imageWrites == nullptr;
+    WebOutputRun run(request, services, writesOwn ? ownWrites : *services.imageWrites, outcome);
     if (run.start()) {
         run.makeMicroCharts();
         if (!request.blnOnlyMakeMicrocharts && run.findLocation()) {
             run.makePages();
+            if (writesOwn) run.endImageWrites();
             run.finish();
         }
     }

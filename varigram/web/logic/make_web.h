@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/shell/open_document.h"
+#include "varigram/web/logic/image_writes.h"
 #include "varigram/web/logic/web_picture.h"
 #include "varigram/web/logic/web_settings.h"
 #include "varigram/web/logic/web_sizes.h"
@@ -26,6 +27,9 @@ struct WebOutputServices {
     ScreenPixels screen;
     // Opens a made page for the user ("&Show Web Page").
     DocumentOpener openPage;
+    // Where the images whose writing has begun are left for the caller to wait for (a batch run
+    // waits once, at its end). Without it the output waits for its own images before it ends.
+    ImageWrites* imageWrites = nullptr;
 };
 
 // What a web output made and what went wrong, for callers that show no boxes.
@@ -40,8 +44,9 @@ struct MakeWebOutcome {
 
 // Makes the web output of the working chart. blnError is cleared at the start and set on every
 // failure: no file name chosen by the user, a declined question, a micro chart, image or page
-// that could not be made, so that no caller takes a failure for success. The chart is the same
-// afterwards (its part shown included).
+// that could not be made, so that no caller takes a failure for success; images left to the
+// caller's writes are the caller's to count. The chart is the same afterwards (its part shown
+// included).
 MakeWebOutcome MakeWeb(const MakeWebRequest& request, bool& blnError, WebOutputServices& services);
 
 }  // namespace vg

@@ -28,9 +28,10 @@ public:
     // ExportJpeg would have raised.
     using ExportWait = std::function<void()>;
 
-    // Writes what has been drawn as ExportJpeg does, while the caller goes on with work that
-    // neither draws nor writes files; the write has ended once the wait has been called or
-    // dropped, and only then may the picture be prepared again. This one writes at once.
+    // Writes what has been drawn as ExportJpeg does, while the caller goes on; the write has
+    // ended once the wait has been called or dropped. The write keeps the pixels it began with:
+    // the picture may be prepared and drawn again meanwhile. Two writes of one file must not
+    // overlap. This one writes at once.
     virtual ExportWait StartExportJpeg(const std::string& path, Long quality) {
         ExportJpeg(path, quality);
         return [] {};
