@@ -24,23 +24,30 @@ struct PixelBlock {
     std::size_t bytes = 0;
 };
 
-// The block of the last large image that went away, kept for the next image of its size: a run
-// that makes the web images of many charts makes one such image after another.
-class SpareBlock {
+// The blocks of the last large images that went away, kept for the next images of their size:
+// a run that makes the web images of many charts makes one such image after another, and
+// several are being written at once.
+class SpareBlocks {
 public:
     PixelBlock* take(std::size_t bytes) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        PixelBlock* block = std::exchange(spare_, nullptr);
-        if (block != nullptr && block->bytes != bytes) {
-            release(block);
-            block = nullptr;
+        for (std::size_t i = count_; i-- > 0;) {
+            if (spare_[i]->bytes != bytes) continue;
+            PixelBlock* block = spare_[i];
+            std::copy(spare_ + i + 1, spare_ + count_, spare_ + i);
+            --count_;
+            return block;
         }
-        return block;
+        return nullptr;
     }
     void give(PixelBlock* block) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (spare_ != nullptr) release(spare_);
-        spare_ = block;
+        if (count_ == kKept) {
+            release(spare_[0]);
+            std::copy(spare_ + 1, spare_ + count_, spare_);
+            --count_;
+        }
+        spare_[count_++] = block;
     }
     static void release(PixelBlock* block) {
         std::free(block->pixels);
@@ -48,12 +55,15 @@ public:
     }
 
 private:
+    // As many as the images a web run keeps being written, and the one being drawn.
+    static constexpr std::size_t kKept = 9;
     std::mutex mutex_;
-    PixelBlock* spare_ = nullptr;
+    PixelBlock* spare_[kKept] = {};
+    std::size_t count_ = 0;
 };
 
-SpareBlock& spareBlock() {
-    static SpareBlock* spare = new SpareBlock;  // never destroyed: images may outlive statics
+SpareBlocks& spareBlocks() {
+    static SpareBlocks* spare = new SpareBlocks;  // never destroyed: images may outlive statics
     return *spare;
 }
 
@@ -74,12 +84,12 @@ QImage blankImage(int width, int height) {
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
     if (bytes < kHugePageBytes / 2) return QImage(width, height, QImage::Format_RGB32);
     const std::size_t rounded = (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
-    PixelBlock* block = spareBlock().take(rounded);
+    PixelBlock* block = spareBlocks().take(rounded);
     if (block == nullptr) block = newHugeBlock(rounded);
     if (block == nullptr) return QImage(width, height, QImage::Format_RGB32);
     return QImage(
         static_cast<uchar*>(block->pixels), width, height, bytesPerLine, QImage::Format_RGB32,
-        [](void* owned) { spareBlock().give(static_cast<PixelBlock*>(owned)); }, block);
+        [](void* owned) { spareBlocks().give(static_cast<PixelBlock*>(owned)); }, block);
 }
 
 }  // namespace

@@ -314,5 +314,26 @@ TEST(QtTargets, StrokesGatheredIntoRunsGiveThePictureOfStrokesDrawnOneByOne) {
     EXPECT_EQ(gathered.Point(2, 4), 0x123456);
 }
 
+// Images of a screen's size take their pixels from blocks kept for the next images: however many
+// are alive at once, each has pixels of its own, and a new one is blank whatever the last held.
+TEST(QtTargets, ScreenImagesAliveTogetherHaveTheirOwnPixelsAndNewOnesAreBlank) {
+    constexpr int kImages = 12;  // more than are kept for later
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<QImage> images;
+        for (int i = 0; i < kImages; ++i) {
+            images.push_back(NewScreenImage(755, 613));
+            EXPECT_EQ(images.back().pixel(754, 612), qRgb(255, 255, 255)) << "image " << i;
+            images.back().fill(qRgb(i, 2 * i, 3 * i));
+        }
+        for (int i = 0; i < kImages; ++i) {
+            EXPECT_EQ(images[std::size_t(i)].pixel(0, 0), qRgb(i, 2 * i, 3 * i)) << "image " << i;
+            EXPECT_EQ(images[std::size_t(i)].pixel(754, 612), qRgb(i, 2 * i, 3 * i)) << "image " << i;
+        }
+        // Half of them go first, in another order than they came.
+        for (int i = 0; i < kImages; i += 2) images[std::size_t(i)] = QImage();
+    }
+}
+
 }  // namespace
 }  // namespace vg::testing
