@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/font_configuration.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/file_association.h"
 #include "platform/shell/temp_files.h"
@@ -168,6 +169,8 @@ int RunVarigram(int argc, char** argv) {
     // A start that asks for the hand-over with "/dde" and finds no copy running runs by itself
     // on the rest of its command line.
     if (scan.forceHandOver) state.arguments = scan.handOverArguments;
+    // A web run draws its charts: the fonts are read while it starts.
+    if (scan.webOutput) StartReadingFontConfiguration();
 
     // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
     choosePlatform(scan);
