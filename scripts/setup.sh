@@ -10,6 +10,8 @@ build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 packages=(
   cmake ninja-build ccache g++ lld pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc libgl-dev libfontconfig-dev
+  # the web pictures are encoded with libjpeg-turbo
+  libjpeg-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

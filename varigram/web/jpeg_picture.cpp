@@ -3,9 +3,6 @@
 // failed write leaves the old image.
 #include "varigram/web/jpeg_picture.h"
 
-#include <QIODevice>
-#include <QImageWriter>
-#include <algorithm>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -13,6 +10,7 @@
 
 #include "runtime/errors.h"
 #include "varigram/chartfile/chart_file_replace.h"
+#include "varigram/web/jpeg_encoding.h"
 
 namespace vg {
 
@@ -53,46 +51,6 @@ WebPicture::ExportWait JpegPicture::StartExportJpeg(const std::string& path, Lon
         return [] {};
     }
     return [written] { written->get(); };
-}
-
-namespace {
-
-// The encoder writes straight into the bytes that go to the file. They have room for a byte a
-// pixel from the start (a chart's image takes about half of that at the highest quality), so
-// that they are seldom moved as they grow and never copied at the end.
-class BytesSink : public QIODevice {
-public:
-    BytesSink(std::string& bytes, const QImage& image) : bytes_(bytes) {
-        bytes_.reserve(std::size_t(image.width()) * std::size_t(image.height()));
-        open(QIODevice::WriteOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        bytes_.append(data, std::size_t(size));
-        return size;
-    }
-
-private:
-    std::string& bytes_;
-};
-
-}  // namespace
-
-std::string EncodeJpeg(const QImage& image, Long quality) {
-    std::string bytes;
-    BytesSink sink(bytes, image);
-    QImageWriter writer(&sink, "jpeg");
-    // The writer's own look-up of its plugin: the list of every format Qt writes costs more.
-    if (!writer.canWrite() && writer.error() == QImageWriter::UnsupportedFormatError)
-        raiseError(errnum::kCannotCreateObject, "JPEG images cannot be written: Qt's JPEG image plugin is missing");
-    writer.setQuality(quality < 0 ? -1 : int(std::min<Long>(quality, 100)));
-    if (!writer.write(image))
-        raiseError(errnum::kDeviceIoError,
-                   "The JPEG image could not be encoded: " + writer.errorString().toStdString());
-    return bytes;
 }
 
 }  // namespace vg

@@ -1,5 +1,5 @@
 // The web picture of the program: drawn through the image target (screen pixels, 15 twips a
-// pixel) and written through Qt's JPEG writer.
+// pixel) and written as JPEG through libjpeg.
 #pragma once
 
 #include <QImage>
@@ -23,8 +23,5 @@ public:
 private:
     std::unique_ptr<ImageTarget> target_;
 };
-
-// The JPEG bytes of the image at the quality; raises error 429 when this Qt has no JPEG writer.
-std::string EncodeJpeg(const QImage& image, Long quality);
 
 }  // namespace vg

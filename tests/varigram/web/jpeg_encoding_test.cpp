@@ -1,6 +1,8 @@
 // EncodeJpeg beside Qt's own JPEG writer: the same bytes for every picture, size, pixel format,
 // density, text and quality the program may hand over, and a clear error for an image that
 // cannot be encoded.
+#include "varigram/web/jpeg_encoding.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -14,7 +16,6 @@
 
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
-#include "varigram/web/jpeg_picture.h"
 
 namespace vg::testing {
 namespace {
