@@ -1,9 +1,9 @@
 // How fast DrawChart draws a single-measurement chart into an 800 x 600 image: 32,000 points
 // (asked: under 30 ms) and 1,000 points (under 5 ms), each with both chart parts as the chart
 // window shows them and with the upper part alone; drawn again (the sizes of the label texts
-// known from the drawing before) and drawn for the first time (every label measured by Qt). The
-// drawing lets window messages run as the desktop does (a real round of Qt's event loop), and
-// reads its settings from a store in memory.
+// known from the drawing before) and drawn for the first time (every label measured by Qt); and
+// 1,000 points into a 755 x 613 image as well. The drawing lets window messages run as the
+// desktop does (a real round of Qt's event loop), and reads its settings from a store in memory.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -86,7 +86,7 @@ void drawChart(benchmark::State& state) {
     DrawChartRequest request;
     request.bothChartParts = state.range(1) != 0;
     const bool firstDrawing = state.range(2) != 0;
-    ImageTarget target(800, 600);
+    ImageTarget target(static_cast<int>(state.range(3)), static_cast<int>(state.range(4)));
     target.SetScaleMode(kScalePixels);
     auto draw = [&] {
         Integer first = 0, last = -1;
@@ -102,13 +102,15 @@ void drawChart(benchmark::State& state) {
 }
 
 BENCHMARK(drawChart)
-    ->ArgNames({"points", "bothParts", "firstDrawing"})
-    ->Args({32000, 1, 0})
-    ->Args({32000, 0, 0})
-    ->Args({32000, 1, 1})
-    ->Args({1000, 1, 0})
-    ->Args({1000, 0, 0})
-    ->Args({1000, 1, 1})
+    ->ArgNames({"points", "bothParts", "firstDrawing", "width", "height"})
+    ->Args({32000, 1, 0, 800, 600})
+    ->Args({32000, 0, 0, 800, 600})
+    ->Args({32000, 1, 1, 800, 600})
+    ->Args({1000, 1, 0, 800, 600})
+    ->Args({1000, 0, 0, 800, 600})
+    ->Args({1000, 1, 1, 800, 600})
+    ->Args({1000, 1, 0, 755, 613})
+    ->Args({1000, 0, 0, 755, 613})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
