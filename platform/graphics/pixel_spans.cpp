@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace vg {
 
@@ -30,6 +32,32 @@ inline void fillRow(QRgb* line, int from, int to, QRgb pixel) {
     const struct { QRgb p[4]; } quad = {{pixel, pixel, pixel, pixel}};
     for (int k = from; k + 4 < to; k += 4) std::memcpy(line + k, &quad, sizeof quad);
     std::memcpy(line + to - 4, &quad, sizeof quad);
+}
+
+// The painter's aliased thin lines (its cosmetic stroker) work in fixed point: the ends in 64ths
+// of a pixel, cut towards zero, and the position across the line in 65536ths.
+inline int sixtyFourths(double v) { return static_cast<int>(v * 64.0); }
+
+// Walks a line from (major1, minor1) to (major2, minor2), given in 64ths, one pixel at a time
+// along the major axis, and hands over each pixel's (major, minor). Whichever way the line was
+// drawn, it is walked from its lower major end to its higher one, over the pixels whose middles
+// lie from the lower end up to, not including, the higher end; ends within a 64th of each other
+// set nothing. The minor position moves by the slope (cut towards zero) each step; at the first
+// step it is taken at the middle of the pixel when it grows and at the pixel's near edge when it
+// falls or stays, and each pixel takes the whole number at or below it.
+template <class Put>
+void walkLine(int major1, int minor1, int major2, int minor2, Put put) {
+    if (major1 > major2) {
+        std::swap(major1, major2);
+        std::swap(minor1, minor2);
+    }
+    if (major1 == major2) return;
+    const std::int64_t slope = std::int64_t{minor2 - minor1} * 65536 / (major2 - major1);
+    const int first = (major1 + 32) >> 6, end = (major2 + 32) >> 6;
+    if (first == end) return;
+    const int middle = slope > 0 ? 32 : 0;
+    std::int64_t minor = std::int64_t{minor1} * 1024 + ((first * 64 + middle - major1) * slope >> 6);
+    for (int m = first; m < end; ++m, minor += slope) put(m, static_cast<int>(minor >> 16));
 }
 
 // The whole number a near position is, when it is one.
@@ -85,11 +113,26 @@ bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
              pixelOf(s.colour));
         return true;
     }
-    int c[4];
-    if (!pen.thinSolid || !outlineCorners(s, c)) return false;
-    const int l = c[0], t = c[1], r = c[2], b = c[3];
+    if (!pen.thinSolid) return false;
     const QRgb pixel = pixelOf(s.colour);
-    if (s.shape == LineShape::Line) {
+    if (s.shape == LineShape::Line) return line(s, pixel);
+    int c[4];
+    if (!outlineCorners(s, c)) return false;
+    const int l = c[0], t = c[1], r = c[2], b = c[3];
+    if (r <= l || b <= t) return false;
+    fill(l, t, r - l + 1, 1, pixel);
+    fill(l, b, r - l + 1, 1, pixel);
+    fill(l, t + 1, 1, b - t - 1, pixel);
+    fill(r, t + 1, 1, b - t - 1, pixel);
+    return true;
+}
+
+// Lines along a row or column between whole pixels are runs of pixels; any other line inside
+// the image is walked pixel by pixel as the painter walks it.
+bool PixelSpans::line(const DeviceStroke& s, QRgb pixel) {
+    int c[4];
+    if (outlineCorners(s, c)) {
+        const int l = c[0], t = c[1], r = c[2], b = c[3];
         if (l == r) {
             // Down a column (one pixel for a line of no length).
             const int end = std::max(b, t + 1);
@@ -97,16 +140,29 @@ bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
             for (int y = t; y < end; ++y, line += stride_) reinterpret_cast<QRgb*>(line)[l] = pixel;
             return true;
         }
-        if (t != b) return false;
-        fillRow(row(t), l, r, pixel);
-        return true;
+        if (t == b) {
+            fillRow(row(t), l, r, pixel);
+            return true;
+        }
     }
-    if (r <= l || b <= t) return false;
-    fill(l, t, r - l + 1, 1, pixel);
-    fill(l, b, r - l + 1, 1, pixel);
-    fill(l, t + 1, 1, b - t - 1, pixel);
-    fill(r, t + 1, 1, b - t - 1, pixel);
+    if (!holds(s.x1, s.y1) || !holds(s.x2, s.y2)) return false;
+    steppedLine(s.x1, s.y1, s.x2, s.y2, pixel);
     return true;
+}
+
+// A line of no length is the painter's point, at the nearest pixel. Any other line steps along
+// rows when it is steeper than 45 degrees, along columns otherwise.
+void PixelSpans::steppedLine(double x1, double y1, double x2, double y2, QRgb pixel) {
+    if (x1 == x2 && y1 == y2) {
+        setPixel(floorOf(x1 + 0.5), floorOf(y1 + 0.5), pixel);
+        return;
+    }
+    const int ax = sixtyFourths(x1), ay = sixtyFourths(y1), bx = sixtyFourths(x2), by = sixtyFourths(y2);
+    if (std::abs(bx - ax) < std::abs(by - ay)) {
+        walkLine(ay, ax, by, bx, [this, pixel](int y, int x) { setPixel(x, y, pixel); });
+    } else {
+        walkLine(ax, ay, bx, by, [this, pixel](int x, int y) { setPixel(x, y, pixel); });
+    }
 }
 
 bool PixelSpans::framedBox(const DeviceStroke& inside, const DeviceStroke& outline, Pen pen) {

@@ -1,6 +1,6 @@
-// Thin lines along rows and columns, box outlines, filled boxes and points set straight in the
-// memory of an image of 32-bit pixels: the pixels Qt's painter sets for the same calls with a
-// one-pixel solid copy pen, without the engine's round per call.
+// Thin lines in any direction, box outlines, filled boxes and points set straight in the memory
+// of an image of 32-bit pixels: the pixels Qt's painter sets for the same calls with a one-pixel
+// solid copy pen, without the engine's round per call.
 #pragma once
 
 #include <QRgb>
@@ -33,8 +33,8 @@ public:
         bool thinPoints = false;
     };
     // Sets the pixels of the stroke when they can be set here: a point, a filled box, a line
-    // along a row or column or a box's outline lying inside the image, as the pen allows; false,
-    // with nothing set, otherwise.
+    // lying inside the image or a box's outline at whole pixels inside it, as the pen allows;
+    // false, with nothing set, otherwise.
     bool stroke(const DeviceStroke& s, Pen pen);
     // A filled box followed by the outline of the same box (an open symbol): both at once when
     // the outline can be set here; false, with nothing set, otherwise.
@@ -47,6 +47,16 @@ private:
     QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<qptrdiff>(y) * stride_); }
     // The whole-pixel corners of an outline inside the image, left, top, right, bottom.
     bool outlineCorners(const DeviceStroke& s, int corners[4]) const;
+    // A line with the thin pen: true, with its pixels set, when it lies inside the image.
+    bool line(const DeviceStroke& s, QRgb pixel);
+    // A line with both ends inside the image, set pixel by pixel as the painter steps along it.
+    void steppedLine(double x1, double y1, double x2, double y2, QRgb pixel);
+    // Whether a position lies on the image's pixels.
+    bool holds(double x, double y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // A pixel of the line; the painter leaves out those beyond the image's edges.
+    void setPixel(int x, int y, QRgb pixel) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) row(y)[x] = pixel;
+    }
 
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;

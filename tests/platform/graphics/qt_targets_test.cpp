@@ -157,10 +157,10 @@ TEST(QtTargets, PdfPrinterKnowsItsPageAndResolution) {
     EXPECT_TRUE(pdf.read(4) == "%PDF");
 }
 
-// The image target sets the pixels of thin solid lines along rows and columns, box outlines,
-// filled boxes and points itself: they must be the pixels Qt's own strokes give, wherever the
-// shapes lie (both directions, no length, fractions, past the edges), and a copy of the image
-// taken halfway must keep what it had.
+// The image target sets the pixels of thin solid lines, box outlines, filled boxes and points
+// itself: they must be the pixels Qt's own strokes give, wherever the shapes lie (both
+// directions, slanted, no length, fractions, past the edges), and a copy of the image taken
+// halfway must keep what it had.
 namespace qtstrokes {
 
 struct Shape {
@@ -177,6 +177,9 @@ std::vector<Shape> shapes() {
             out.push_back({a + len, 17, a, 17, LineShape::Line});  // right to left
             out.push_back({21, a, 21, a + len, LineShape::Line});  // down
             out.push_back({26, a + len, 26, a, LineShape::Line});  // up
+            // Slanted, down from whole pixels and up between fractions.
+            out.push_back({a, a + 2, a + len, a + 2 + len / 2, LineShape::Line});
+            out.push_back({a + len + 0.25, 30.5, a + 0.75, 30.5 - len / 4, LineShape::Line});
             out.push_back({a, a, a + len, a + len / 2, LineShape::Box});
             out.push_back({a + len, a, a, a + 3, LineShape::Box});
             out.push_back({a + 0.4, a + 0.6, a + len + 0.5, a + 2.5, LineShape::FilledBox});
