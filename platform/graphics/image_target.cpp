@@ -55,8 +55,8 @@ public:
     }
 
 private:
-    // As many as the images a web run keeps being written, and the one being drawn.
-    static constexpr std::size_t kKept = 9;
+    // More than the images a web run keeps being written and the one being drawn.
+    static constexpr std::size_t kKept = 6;
     std::mutex mutex_;
     PixelBlock* spare_[kKept] = {};
     std::size_t count_ = 0;

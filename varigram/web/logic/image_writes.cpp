@@ -13,7 +13,7 @@ std::string ImageWriteFailureText(const std::string& path, const BasicError& err
 
 std::size_t DefaultPendingImageWrites() {
     const unsigned processors = std::thread::hardware_concurrency();
-    return std::clamp<std::size_t>(processors > 1 ? processors - 1 : 1, 1, 8);
+    return std::clamp<std::size_t>(processors > 1 ? processors - 1 : 1, 1, 3);
 }
 
 ImageWrites::ImageWrites(std::size_t mostPending) : mostPending_(std::max<std::size_t>(mostPending, 1)) {}

@@ -23,8 +23,9 @@ struct ImageWriteFailure {
 std::string ImageWriteFailureText(const std::string& path, const BasicError& error);
 
 // How many writes a run keeps going at once by default: one for each processor the system
-// gives this process beside the run's own, at least one and at most eight (each holds an image
-// of some megabytes).
+// gives this process beside the run's own, at least one and at most three. An image is encoded
+// in less time than the next chart takes to open and draw, so three keep up with any run, and
+// each further one would hold an image of some megabytes that a new process pays dearly for.
 std::size_t DefaultPendingImageWrites();
 
 class ImageWrites {

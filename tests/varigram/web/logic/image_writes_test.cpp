@@ -75,7 +75,7 @@ TEST(ImageWritesTest, WhatIsPendingIsWaitedForWhenTheWritesGo) {
 
 TEST(ImageWritesTest, AtLeastOneWriteIsKeptGoing) {
     EXPECT_GE(DefaultPendingImageWrites(), 1u);
-    EXPECT_LE(DefaultPendingImageWrites(), 8u);
+    EXPECT_LE(DefaultPendingImageWrites(), 3u);
     LoggedWrites log;
     ImageWrites writes(0);
     writes.add("a.jpg", log.write("a.jpg"));
