@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -10,25 +11,26 @@ namespace vg {
 
 namespace {
 
-// The reading, waited for at the latest when the process ends.
-std::future<void>& reading() {
-    static std::future<void> begun;
-    return begun;
-}
+struct FontConfigurationReading {
+    std::once_flag started;
+    std::shared_future<void> reading;  // waited for at the latest when the process ends
+    std::atomic<bool> over{false};     // nothing is left to wait for
+};
 
-std::once_flag& readingStarted() {
-    static std::once_flag started;
-    return started;
+FontConfigurationReading& fontConfigurationReading() {
+    static FontConfigurationReading state;
+    return state;
 }
 
 }  // namespace
 
 void StartReadingFontConfiguration() {
-    std::call_once(readingStarted(), [] {
+    FontConfigurationReading& state = fontConfigurationReading();
+    std::call_once(state.started, [&state] {
         try {
             // The library keeps the configuration it loads as the current one; Qt's font
             // database later asks for the same and finds it there.
-            reading() = std::async(std::launch::async, [] { (void)FcInit(); });
+            state.reading = std::async(std::launch::async, [] { (void)FcInit(); }).share();
         } catch (const std::system_error&) {
             // No thread to be had: the first drawing reads it, as it would anyway.
         }
@@ -36,8 +38,11 @@ void StartReadingFontConfiguration() {
 }
 
 void AwaitFontConfiguration() {
-    std::future<void>& begun = reading();
-    if (begun.valid()) begun.wait();
+    FontConfigurationReading& state = fontConfigurationReading();
+    if (state.over.load(std::memory_order_acquire)) return;
+    const std::shared_future<void> reading = state.reading;
+    if (reading.valid()) reading.wait();
+    state.over.store(true, std::memory_order_release);
 }
 
 }  // namespace vg

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/font_configuration.h"
+
 namespace vg {
 
 QColor ToQColor(Long colour) {
@@ -23,6 +25,8 @@ QColor ToQColor(Long colour) {
 Long FromQColor(QRgb rgb) { return RGBColour(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 QFont ToQFont(const TargetFont& font) {
+    // Fonts are looked up through the font configuration that a web run reads ahead.
+    AwaitFontConfiguration();
     // The family goes through fontconfig, which gives metric-compatible faces for the Windows
     // names ("arial" is Liberation Sans), so that texts take the widths the layout expects.
     QFont f(QString::fromStdString(font.name));

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "platform/graphics/font_configuration.h"
 #include "varigram/web/jpeg_picture.h"
 #include "varigram/web/logic/micro_chart_images.h"
 
@@ -24,8 +23,6 @@ ScreenPixels CurrentScreenPixels() {
 }
 
 MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, ImageWrites* writes) {
-    // The fonts that a web run began to read as it started are read once, not twice.
-    AwaitFontConfiguration();
     JpegPicture picture;
     WebOutputServices services;
     services.picture = &picture;
