@@ -15,6 +15,9 @@ namespace vg {
 // UTF-8 bytes are written as the Windows-1252 characters they stand for.
 std::string HtmlEscape(std::string_view text);
 
+// HtmlEscape(text) added to the end of out, for texts built in place.
+void AppendHtmlEscaped(std::string& out, std::string_view text);
+
 }  // namespace vg
 
 #pragma GCC visibility pop
