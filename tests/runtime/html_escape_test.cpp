@@ -68,9 +68,15 @@ std::vector<std::string> awkwardTexts() {
     std::string ascii;
     for (int code = 0; code < 0x80; ++code) ascii += static_cast<char>(code);
     texts.push_back(ascii);
-    for (int byte = 0; byte < 0x100; ++byte) {
-        texts.push_back(std::string(1, static_cast<char>(byte)));
-        texts.push_back("ab" + std::string(1, static_cast<char>(byte)) + "cd");
+    // Every byte, and a character of each length, at every place of a text that spans two blocks
+    // of eight bytes and a few more: a run of plain characters can end anywhere in a block.
+    std::vector<std::string> inserts = {"\xC3\xBC", "\xE2\x82\xAC", "\xF0\x9F\x93\x88"};
+    for (int byte = 0; byte < 0x100; ++byte) inserts.push_back(std::string(1, static_cast<char>(byte)));
+    const std::string plain = "Plotted Value=12.5";
+    for (const std::string& insert : inserts) {
+        texts.push_back(insert);
+        for (std::size_t at = 0; at <= plain.size(); ++at)
+            texts.push_back(plain.substr(0, at) + insert + plain.substr(at));
     }
     return texts;
 }
