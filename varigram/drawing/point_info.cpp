@@ -1,6 +1,7 @@
 #include "varigram/drawing/point_info.h"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "runtime/html_escape.h"
@@ -16,6 +17,9 @@ namespace vg {
 
 namespace {
 
+// The room that the names and numbers of a point's information usually take beside its label.
+constexpr std::size_t kInfoTextRoom = 112;
+
 struct Hit {
     Integer point;
     Integer part;
@@ -24,9 +28,16 @@ struct Hit {
 
 std::string shownLimitText(Single value) { return Trim(FormatNumberForDisplay(kGeneralNumberFormat, value, false)); }
 
-std::string limitText(bool shown, Single value, LimitTexts* limits) {
-    if (!shown) return "n/a";
-    return limits != nullptr ? limits->of(value) : shownLimitText(value);
+// The limit's text after its name: the value where the limit is drawn at the point, else "n/a".
+void appendLimitText(std::string& text, std::string_view name, bool shown, Single value, LimitTexts* limits) {
+    text += name;
+    if (!shown) {
+        text += "n/a";
+    } else if (limits != nullptr) {
+        text += limits->of(value);
+    } else {
+        text += shownLimitText(value);
+    }
 }
 
 // The note of the split that starts at point i ("" when none does).
@@ -103,16 +114,21 @@ std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool with
     const WorkingChart& c = workingChart();
     const Integer last = c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal;
     if (i < 0 || i > last) return "";
-    std::string text = "Label=" + c.HAxL.at(i);
-    const Integer flag = HasPlottedValue(i, part, false, kDrawnScaleBounds, kDrawnScaleBounds);
+    const std::string& label = c.HAxL.at(i);
+    std::string text;
+    text.reserve(label.size() + kInfoTextRoom);
+    text += "Label=";
+    text += label;
+    Double value = 0;
+    const Integer flag = FindPlottedValue(i, part, false, kDrawnScaleBounds, kDrawnScaleBounds, value);
     if (flag != 0) {
         text += "  Plotted Value=";
-        if (flag == 1) text += "?";
-        text += CStr(static_cast<Single>(GetPlottedValue(i, part)));
+        if (flag == 1) text += '?';
+        text += CStr(static_cast<Single>(value));
     }
-    text += "  UCL=" + limitText(c.PointStatsblnUclVisible(i, part), c.PointStatsUcl(i, part), limits);
-    text += "  Centre=" + limitText(c.PointStatsblnCentreVisible(i, part), c.PointStatsCentre(i, part), limits);
-    text += "  LCL=" + limitText(c.PointStatsblnLclVisible(i, part), c.PointStatsLcl(i, part), limits);
+    appendLimitText(text, "  UCL=", c.PointStatsblnUclVisible(i, part), c.PointStatsUcl(i, part), limits);
+    appendLimitText(text, "  Centre=", c.PointStatsblnCentreVisible(i, part), c.PointStatsCentre(i, part), limits);
+    appendLimitText(text, "  LCL=", c.PointStatsblnLclVisible(i, part), c.PointStatsLcl(i, part), limits);
     if (withSplit) {
         const std::string note = splitNote(c, i);
         if (!note.empty()) text += "\r\n" + note;
