@@ -310,6 +310,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         writes_.add(jpeg, services_.picture->StartExportJpeg(jpeg, settings_.Quality));
         const bool addComment = ReadNumberSetting(kMainApplication, kJpegSection, kAddCommentToToolTipKey, -1) != 0;
         LimitTexts limits;
+        areas.reserve(areas.size() + spots.parts[0].size() + spots.parts[1].size());
         for (Integer g = 0; g <= 1; ++g)
             for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt) {
                 const std::optional<PointHotSpot>& spot = spots.parts[g][pt];

@@ -3,12 +3,14 @@
 #include "varigram/web/logic/web_image_maps.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
-#include "runtime/strings.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/point_info.h"
 #include "varigram/drawing/symbol_positions.h"
@@ -20,13 +22,32 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kCommentHeading = "\r\nComment:\r\n";
+constexpr std::string_view kAreaStart = "<area shape ='rect' coords ='";
 
-std::string coordinate(double value) { return std::to_string(CLng(value)); }
+// The room an area line takes beyond its escaped texts: the markup and four coordinates.
+constexpr std::size_t kAreaLineRoom = 96;
 
-std::string areaStart(double x1, double y1, double x2, double y2) {
-    return "<area shape ='rect' coords ='" + coordinate(x1) + "," + coordinate(y1) + "," + coordinate(x2) + "," +
-           coordinate(y2) + "'";
+// A page's attribute values stand in double quotes, so a tip's double quotes become apostrophes
+// from the given byte on. Quotes are rare: they are looked for with find, not byte by byte.
+void apostrophesForQuotes(std::string& text, std::size_t from = 0) {
+    for (std::size_t at = text.find('"', from); at != std::string::npos; at = text.find('"', at + 1)) text[at] = '\'';
+}
+
+// The start of an area line with its corners, written in one piece: "<area shape ='rect' coords
+// ='x1,y1,x2,y2'", each corner rounded to a whole pixel.
+void appendAreaStart(std::string& out, double x1, double y1, double x2, double y2) {
+    constexpr std::size_t kCoordinateDigits = std::numeric_limits<Long>::digits10 + 2;  // with a sign
+    char start[kAreaStart.size() + 4 * (kCoordinateDigits + 1)];
+    char* const end = start + sizeof start;
+    char* at = std::copy(kAreaStart.begin(), kAreaStart.end(), start);
+    for (const double corner : {x1, y1, x2, y2}) {
+        at = std::to_chars(at, end, CLng(corner)).ptr;
+        *at++ = ',';
+    }
+    at[-1] = '\'';  // the last corner ends the list, not a comma
+    out.append(start, at);
 }
 
 // A button of 21 by 21 pixels: a raised grey face with a magnifying glass, and a plus or a minus
@@ -84,35 +105,72 @@ std::string WebPointInfoText(Integer point, Integer part, LimitTexts* limits) {
     std::string text;
     ResumeNext steps;
     steps.step([&] { text = GetPointInfoText(point, part, false, false, limits); });
-    return Replace(text, "\"", "'");
+    apostrophesForQuotes(text);
+    return text;
 }
 
 std::string PointTipText(Integer point, Integer part, bool addComment, LimitTexts* limits) {
     std::string tip = WebPointInfoText(point, part, limits);
     const WorkingChart& c = workingChart();
     if (addComment && c.CType != chart_type::kSubgroup && c.Comments.contains(point)) {
-        const std::string comment = Replace(c.Comments[point], "\"", "'");
-        if (!comment.empty()) tip += std::string(kCrLf) + "Comment:" + kCrLf + comment;
+        const std::string& comment = c.Comments[point];
+        if (!comment.empty()) {
+            tip.reserve(tip.size() + kCommentHeading.size() + comment.size());
+            tip += kCommentHeading;
+            const std::size_t commentStart = tip.size();
+            tip += comment;
+            apostrophesForQuotes(tip, commentStart);
+        }
     }
     return tip;
 }
 
 std::string PointAreaLine(const PointHotSpot& spot, const std::string& tip) {
-    return areaStart(spot.x - spot.width / 2, spot.y - spot.height / 2, spot.x + spot.width / 2,
-                     spot.y + spot.height / 2) +
-           " alt=\"" + HtmlEscape(tip) + "\" />";
+    std::string line;
+    // Most tips need no references; a few beyond ASCII or markup grow the line once more.
+    line.reserve(kAreaLineRoom + tip.size() + tip.size() / 8);
+    appendAreaStart(line, spot.x - spot.width / 2, spot.y - spot.height / 2, spot.x + spot.width / 2,
+                    spot.y + spot.height / 2);
+    line += " alt=\"";
+    AppendHtmlEscaped(line, tip);
+    line += "\" />";
+    return line;
 }
 
 std::string ButtonAreaLine(const ButtonArea& button) {
-    return areaStart(0, double(button.top), double(button.width), double(button.bottom)) + " alt=\"" +
-           HtmlEscape(button.caption) + "\" href=\"" + HtmlFileLink(button.pageName) + "\" target ='_self' />";
+    std::string line;
+    appendAreaStart(line, 0, double(button.top), double(button.width), double(button.bottom));
+    line += " alt=\"";
+    AppendHtmlEscaped(line, button.caption);
+    line += "\" href=\"";
+    line += HtmlFileLink(button.pageName);
+    line += "\" target ='_self' />";
+    return line;
 }
 
 std::string ImageMapText(const std::string& name, const std::vector<std::string>& areaLines) {
+    constexpr std::string_view kIndent = "  ";
     const std::string escaped = HtmlEscape(name);
-    std::string text = std::string(kCrLf) + "<map id ='" + escaped + "' name='" + escaped + "'>" + kCrLf;
-    for (const std::string& line : areaLines) text += "  " + line + kCrLf;
-    return text + "</map>" + kCrLf + kCrLf;
+    std::size_t size = 64 + 2 * escaped.size();  // the map's own markup with room to spare
+    for (const std::string& line : areaLines) size += kIndent.size() + line.size() + kCrLf.size();
+    std::string text;
+    text.reserve(size);
+    text += kCrLf;
+    text += "<map id ='";
+    text += escaped;
+    text += "' name='";
+    text += escaped;
+    text += "'>";
+    text += kCrLf;
+    for (const std::string& line : areaLines) {
+        text += kIndent;
+        text += line;
+        text += kCrLf;
+    }
+    text += "</map>";
+    text += kCrLf;
+    text += kCrLf;
+    return text;
 }
 
 const Picture& EnlargeButtonPicture() {
