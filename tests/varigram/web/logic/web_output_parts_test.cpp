@@ -186,5 +186,13 @@ TEST(WebAreaLines, CornersRoundHalvesToEven) {
               "<area shape ='rect' coords ='8,18,13,22' alt=\"a&lt;b\" />");
 }
 
+// A point at the picture's edge has corners outside it, and one far along a wide picture has
+// corners of many digits: each is written in full, sign and all.
+TEST(WebAreaLines, CornersOutsideThePictureAndOfManyDigitsAreWrittenInFull) {
+    EXPECT_EQ(PointAreaLine(PointHotSpot{1, 2, 6, 6.5}, ""), "<area shape ='rect' coords ='-2,-1,4,5' alt=\"\" />");
+    EXPECT_EQ(PointAreaLine(PointHotSpot{1234567.5, -2000001, 3, 2}, "x"),
+              "<area shape ='rect' coords ='1234566,-2000002,1234569,-2000000' alt=\"x\" />");
+}
+
 }  // namespace
 }  // namespace vg::testing
