@@ -52,7 +52,28 @@ void writeHeader(UndoFile& file) {
     file.writeAt(1, w.data(), w.size());
 }
 
-void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& steps) {
+// Whether the file is this session's own, still open, and holds no step record: emptied, it is
+// what a new file would be.
+bool holdsNoRecords(const std::string& name, const UndoFile& handle) {
+    if (name.empty() || !handle.isOpen()) return false;
+    try {
+        return handle.length() <= kLengthWithRecords;
+    } catch (const BasicError&) {
+        return false;
+    }
+}
+
+// Makes the file anew, or with emptyInPlace empties the open file instead (made anew when that
+// fails).
+void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& steps, bool emptyInPlace = false) {
+    if (emptyInPlace) {
+        try {
+            handle.truncate(0);
+            return;
+        } catch (const BasicError&) {
+            // Made anew below.
+        }
+    }
     if (!name.empty()) {
         steps.step([&] { handle.close(); });
         steps.step([&] {
@@ -86,12 +107,32 @@ UndoRedoFiles& undoRedoFiles() {
 
 void setUndoTempFileMaker(UndoTempFileMaker maker) { tempFileMaker() = std::move(maker); }
 
+namespace {
+
+// Makes the redo file anew (emptied in place with emptyInPlace) and starts its history.
+void openRedoFile(UndoHistory& h, UndoRedoFiles& f, ResumeNext& steps, bool emptyInPlace) {
+    makeFile(1, f.strRedoFileName, f.redo, steps, emptyInPlace);
+    h.lngRedoNextPos = kFirstRecordPosition;
+    h.lngRedoCurrentPos = 1;
+    h.lngRedoPreviousPos = -1;
+    // Typed values undone in memory can no longer be redone; the waiting ones stay.
+    h.intTypedInUse[h.intTypingCount + 1] = 0;
+    steps.step([&] { writeHeader(f.redo); });
+}
+
+}  // namespace
+
 void OpenUndoRedoFiles(Integer intUndoOrRedo) {
     UndoHistory& h = undoHistory();
     UndoRedoFiles& f = undoRedoFiles();
     ResumeNext steps;
     if (intUndoOrRedo == 0) {
-        makeFile(0, f.strUndoFileName, f.undo, steps);
+        // A history of neither files holding a step starts again in the same two files, emptied:
+        // they are then what two new ones would be, and a run that opens chart after chart makes
+        // and removes no files for each. Files that held steps are given up for new ones.
+        const bool emptyInPlace =
+            holdsNoRecords(f.strUndoFileName, f.undo) && holdsNoRecords(f.strRedoFileName, f.redo);
+        makeFile(0, f.strUndoFileName, f.undo, steps, emptyInPlace);
         h.lngUndoNextPos = kFirstRecordPosition;
         h.lngUndoCurrentPos = 1;
         h.lngUndoPreviousPos = -1;
@@ -102,15 +143,9 @@ void OpenUndoRedoFiles(Integer intUndoOrRedo) {
         steps.step([&] { writeHeader(f.undo); });
         h.intUndoChartSlot = coreState().intCurrentChartSlot;
         // A fresh undo file always comes with a fresh redo file.
-        OpenUndoRedoFiles(1);
+        openRedoFile(h, f, steps, emptyInPlace);
     } else if (intUndoOrRedo == 1) {
-        makeFile(1, f.strRedoFileName, f.redo, steps);
-        h.lngRedoNextPos = kFirstRecordPosition;
-        h.lngRedoCurrentPos = 1;
-        h.lngRedoPreviousPos = -1;
-        // Typed values undone in memory can no longer be redone; the waiting ones stay.
-        h.intTypedInUse[h.intTypingCount + 1] = 0;
-        steps.step([&] { writeHeader(f.redo); });
+        openRedoFile(h, f, steps, false);
     }
 }
 

@@ -115,6 +115,35 @@ TEST_F(UndoFiles, SwitchingChartsMakesBothFilesAgain) {
     EXPECT_FALSE(std::filesystem::exists(oldUndo));
 }
 
+// A batch run opens chart after chart, each with a new history: files that hold no step yet
+// are emptied and kept rather than removed and made again for every chart.
+TEST_F(UndoFiles, AHistoryWithoutStepsStartsAgainInTheSameFilesEmptied) {
+    const std::string undo = undoRedoFiles().strUndoFileName, redo = undoRedoFiles().strRedoFileName;
+    coreState().intCurrentChartSlot = 2;
+    OpenUndoRedoFiles(0);
+    EXPECT_EQ(undoRedoFiles().strUndoFileName, undo);
+    EXPECT_EQ(undoRedoFiles().strRedoFileName, redo);
+    EXPECT_EQ(undoBytes(), kHeader);
+    EXPECT_EQ(redoBytes(), kHeader);
+    EXPECT_EQ(history().intUndoChartSlot, 2);
+    EXPECT_EQ(history().lngUndoNextPos, 15);
+
+    // The emptied files take steps as new ones do.
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    EXPECT_TRUE(CanUndo());
+    UndoActions(1);
+    EXPECT_TRUE(CanRedo());
+    // Once they held a step, they are given up for new files.
+    OpenUndoRedoFiles(0);
+    EXPECT_NE(undoRedoFiles().strUndoFileName, undo);
+    EXPECT_NE(undoRedoFiles().strRedoFileName, redo);
+    EXPECT_FALSE(std::filesystem::exists(undo));
+    EXPECT_FALSE(std::filesystem::exists(redo));
+    EXPECT_EQ(undoBytes(), kHeader);
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(CanRedo());
+}
+
 TEST_F(UndoFiles, ServiceCommandKeepsTheOldFilesOnDisk) {
     AddUndoStep("Dot Plot", kUndoDotPlot);
     const std::string oldUndo = undoRedoFiles().strUndoFileName;
