@@ -153,6 +153,41 @@ private:
 
 TextExtentCache& extentCache();
 
+// A target font as the painter writes it on a device of a resolution: the QFont with its
+// metrics. A chart writes dozens of texts in a handful of fonts, and making the QFont and its
+// metrics again for each costs more than writing a short label.
+class TextFaces {
+public:
+    struct Face {
+        TargetFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        QFont qfont;
+        QFontMetricsF metrics;
+    };
+
+    const Face& face(const TargetFont& font, QPaintDevice* device) {
+        const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+        for (const std::unique_ptr<Face>& f : faces_) {
+            if (f->dpiX == dpiX && f->dpiY == dpiY && f->font == font) return *f;
+        }
+        if (faces_.size() >= kMostFaces) faces_.clear();
+        QFont qfont = ToQFont(font);
+        QFontMetricsF metrics(qfont, device);
+        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics)}));
+        return *faces_.back();
+    }
+
+private:
+    static constexpr std::size_t kMostFaces = 16;
+    std::vector<std::unique_ptr<Face>> faces_;
+};
+
+TextFaces& textFaces() {
+    thread_local TextFaces faces;
+    return faces;
+}
+
 }  // namespace
 
 PainterDrawing::PainterDrawing(QPainter& painter, const DrawingTarget& state, bool rasterDevice)
@@ -297,17 +332,19 @@ TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, 
 void PainterDrawing::forgetExtents() { extentCache().clear(); }
 
 void PainterDrawing::text(double x, double y, const std::string& line, bool turned) {
-    const QFont font = ToQFont(state_.Font());
-    painter_.setFont(font);
-    const QFontMetricsF metrics(font, painter_.device());
+    const TextFaces::Face& face = textFaces().face(state_.Font(), painter_.device());
+    painter_.setFont(face.qfont);
     const QString s = QString::fromStdString(line);
-    const QRectF box(0, 0, metrics.horizontalAdvance(s), metrics.height());
     painter_.save();
     painter_.translate(x, y);
     if (turned) painter_.rotate(-90);
-    if (!state_.FontTransparent()) painter_.fillRect(box, ToQColor(state_.BackColor()));
+    // Only a text that paints its box measures it: shaping a text costs as much as writing it.
+    if (!state_.FontTransparent()) {
+        painter_.fillRect(QRectF(0, 0, face.metrics.horizontalAdvance(s), face.metrics.height()),
+                          ToQColor(state_.BackColor()));
+    }
     painter_.setPen(ToQColor(state_.ForeColor()));
-    painter_.drawText(QPointF(0, metrics.ascent()), s);
+    painter_.drawText(QPointF(0, face.metrics.ascent()), s);
     painter_.restore();
 }
 

@@ -126,11 +126,11 @@ void DrawingTarget::Circle(Single x, Single y, Single radius, Long colour) {
 
 void DrawingTarget::Print(const std::string& text) {
     FlushStrokes();
-    const std::vector<std::string> lines = SplitPrintLines(text);
     double x = ToPixelsX(currentX_);
     double y = ToPixelsY(currentY_);
-    for (const std::string& line : lines) {
-        const TextExtent extent = DeviceTextExtent(line.empty() ? std::string(" ") : line);
+    const auto printLine = [&](const std::string& line) {
+        static const std::string blank = " ";
+        const TextExtent extent = DeviceTextExtent(line.empty() ? blank : line);
         if (!line.empty()) DeviceText(x, y, line, rotated_);
         // A turned text runs upwards; the next line stands to its right.
         if (rotated_) {
@@ -139,6 +139,12 @@ void DrawingTarget::Print(const std::string& text) {
             x = 0;
             y += extent.height;
         }
+    };
+    // Most texts are one line (the labels of a long chart): printed as they stand.
+    if (hasLineBreak(text)) {
+        for (const std::string& line : SplitPrintLines(text)) printLine(line);
+    } else {
+        printLine(text);
     }
     currentX_ = rotated_ ? static_cast<Single>(FromPixelsX(x)) : 0;
     currentY_ = rotated_ ? currentY_ : static_cast<Single>(FromPixelsY(y));
