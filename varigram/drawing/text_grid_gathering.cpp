@@ -83,21 +83,36 @@ struct Gathered {
     // column + 3; flat ones by row + 3 and column. The crossings in use are listed, so that
     // laying them and clearing them after costs what was gathered, not the grid's size.
     std::vector<Long> steepCrossings, steepBeyondEnds, flatCrossings, flatBeyondEnds;
-    std::vector<Long> steepUsed, flatUsed;
+    struct UsedCrossing {
+        std::size_t at;
+        Long row, col;
+    };
+    std::vector<UsedCrossing> steepUsed, flatUsed;
     // Runs of steep crossings down one column, by their rows: the weight added where a run
-    // starts and taken off below where it ends (rows 0 to the grid's rows, by column + 3); the
-    // columns with runs are listed.
+    // starts and taken off below where it ends (rows 0 to the grid's rows, column after column
+    // from column -3, so that a column's rows lie together). The columns with runs are listed
+    // with the rows their runs reach, so that settling them walks those rows only.
+    struct RunColumn {
+        Long col, firstRow, endRow;
+    };
     std::vector<Long> columnRuns;
-    std::vector<Long> runColumns;
-    std::vector<char> columnHasRuns;
+    std::vector<RunColumn> runColumns;
+    std::vector<std::size_t> runColumnAt;  // by column + 3: its place in runColumns + 1, or 0
     // The boxes' summed weights by size and corner cell.
     BoxWeights boxes;
     // What is laid, summed before it is added to the grid.
     SummedCells sums;
 
     bool any() const { return !steepUsed.empty() || !flatUsed.empty() || !runColumns.empty() || !boxes.empty(); }
-    Long steepIndex(Long row, Long col) const { return row * (columns + 2 * kAcross) + col + kAcross; }
-    Long flatIndex(Long row, Long col) const { return (row + kAcross) * columns + col; }
+    std::size_t steepIndex(Long row, Long col) const {
+        return static_cast<std::size_t>(row * (columns + 2 * kAcross) + col + kAcross);
+    }
+    std::size_t flatIndex(Long row, Long col) const {
+        return static_cast<std::size_t>((row + kAcross) * columns + col);
+    }
+    std::size_t runIndex(Long row, Long col) const {
+        return static_cast<std::size_t>((col + kAcross) * (rows + 1) + row);
+    }
 
     void start(const TextGridCells& grid) {
         if (grid.columns() != columns || grid.rows() != rows) {
@@ -112,7 +127,7 @@ struct Gathered {
             steepUsed.clear();
             flatUsed.clear();
             columnRuns.assign(static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns + 2 * kAcross), 0);
-            columnHasRuns.assign(static_cast<std::size_t>(columns + 2 * kAcross), 0);
+            runColumnAt.assign(static_cast<std::size_t>(columns + 2 * kAcross), 0);
             runColumns.clear();
             sums.redim(columns, rows);
         }
@@ -121,35 +136,33 @@ struct Gathered {
     // The crossings of the runs down columns, row by row, added to the steep crossings.
     void settleColumnRuns();
     void clearUsed() {
-        for (const Long i : steepUsed)
-            steepCrossings[static_cast<std::size_t>(i)] = steepBeyondEnds[static_cast<std::size_t>(i)] = 0;
-        for (const Long i : flatUsed)
-            flatCrossings[static_cast<std::size_t>(i)] = flatBeyondEnds[static_cast<std::size_t>(i)] = 0;
+        for (const UsedCrossing& u : steepUsed) steepCrossings[u.at] = steepBeyondEnds[u.at] = 0;
+        for (const UsedCrossing& u : flatUsed) flatCrossings[u.at] = flatBeyondEnds[u.at] = 0;
         steepUsed.clear();
         flatUsed.clear();
         boxes.clear();
     }
 };
 
-inline void addCrossing(std::vector<Long>& crossings, std::vector<Long>& beyondEnds, std::vector<Long>& used, Long i,
-                        Long weight, Long beyond) {
-    const auto at = static_cast<std::size_t>(i);
-    if (crossings[at] == 0) used.push_back(i);
-    crossings[at] += weight;
-    beyondEnds[at] += weight * beyond;
+inline void addCrossing(std::vector<Long>& crossings, std::vector<Long>& beyondEnds,
+                        std::vector<Gathered::UsedCrossing>& used, const Gathered::UsedCrossing& crossing, Long weight,
+                        Long beyond) {
+    if (crossings[crossing.at] == 0) used.push_back(crossing);
+    crossings[crossing.at] += weight;
+    beyondEnds[crossing.at] += weight * beyond;
 }
 
 void Gathered::settleColumnRuns() {
-    const Long stride = columns + 2 * kAcross;
-    for (const Long col : runColumns) {
-        columnHasRuns[static_cast<std::size_t>(col + kAcross)] = 0;
+    for (const RunColumn& run : runColumns) {
+        const Long col = run.col;
+        runColumnAt[static_cast<std::size_t>(col + kAcross)] = 0;
         Long weight = 0;
-        for (Long row = 0; row <= rows; ++row) {
-            const auto at = static_cast<std::size_t>(row * stride + col + kAcross);
+        for (Long row = run.firstRow; row <= run.endRow; ++row) {
+            const std::size_t at = runIndex(row, col);
             weight += columnRuns[at];
             columnRuns[at] = 0;
             if (weight != 0 && row < rows)
-                addCrossing(steepCrossings, steepBeyondEnds, steepUsed, row * stride + col + kAcross, weight, 0);
+                addCrossing(steepCrossings, steepBeyondEnds, steepUsed, {steepIndex(row, col), row, col}, weight, 0);
         }
     }
     runColumns.clear();
@@ -184,16 +197,19 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
         const Long top = std::min(r1, r2), bottom = std::max(r1, r2);
         const Long from = std::max<Long>(top - kAcross, 0), to = std::min<Long>(bottom + kAcross, s.rows - 1);
         if (from > to) return true;
-        const Long stride = s.columns + 2 * kAcross;
-        s.columnRuns[static_cast<std::size_t>(from * stride + c1 + kAcross)] += w;
-        s.columnRuns[static_cast<std::size_t>((to + 1) * stride + c1 + kAcross)] -= w;
-        char& listed = s.columnHasRuns[static_cast<std::size_t>(c1 + kAcross)];
+        s.columnRuns[s.runIndex(from, c1)] += w;
+        s.columnRuns[s.runIndex(to + 1, c1)] -= w;
+        std::size_t& listed = s.runColumnAt[static_cast<std::size_t>(c1 + kAcross)];
         if (listed == 0) {
-            listed = 1;
-            s.runColumns.push_back(c1);
+            s.runColumns.push_back({c1, from, to + 1});
+            listed = s.runColumns.size();
+        } else {
+            Gathered::RunColumn& run = s.runColumns[listed - 1];
+            run.firstRow = std::min(run.firstRow, from);
+            run.endRow = std::max(run.endRow, to + 1);
         }
         const auto beyondEnd = [&](Long row, Long e) {
-            if (row >= from && row <= to) s.steepBeyondEnds[static_cast<std::size_t>(s.steepIndex(row, c1))] += w * e;
+            if (row >= from && row <= to) s.steepBeyondEnds[s.steepIndex(row, c1)] += w * e;
         };
         for (Long e = 1; e <= kAcross; ++e) {
             beyondEnd(top - e, e);
@@ -210,7 +226,8 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
             for (Long e = eFrom; e <= eTo; ++e) {
                 const Long row = r + e * step;
                 if (row < 0 || row >= s.rows || c < -kAcross || c >= s.columns + kAcross) continue;
-                addCrossing(s.steepCrossings, s.steepBeyondEnds, s.steepUsed, s.steepIndex(row, c), w, std::abs(e));
+                addCrossing(s.steepCrossings, s.steepBeyondEnds, s.steepUsed, {s.steepIndex(row, c), row, c}, w,
+                            std::abs(e));
             }
             if (r == r2) break;
         }
@@ -223,7 +240,7 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
         for (Long e = eFrom; e <= eTo; ++e) {
             const Long col = c + e;
             if (col < 0 || col >= s.columns || r < -kAcross || r >= s.rows + kAcross) continue;
-            addCrossing(s.flatCrossings, s.flatBeyondEnds, s.flatUsed, s.flatIndex(r, col), w, std::abs(e));
+            addCrossing(s.flatCrossings, s.flatBeyondEnds, s.flatUsed, {s.flatIndex(r, col), r, col}, w, std::abs(e));
         }
     }
     return true;
@@ -253,20 +270,17 @@ void LayGathered() {
         // Each crossing lays its seven cells across the line: the line's weights there less
         // the fall-off past the line's ends.
         Long across[2 * kAcross + 1];
-        const Long stride = s.columns + 2 * kAcross;
-        for (const Long i : s.steepUsed) {
-            const auto at = static_cast<std::size_t>(i);
+        for (const Gathered::UsedCrossing& u : s.steepUsed) {
             for (Long t = -kAcross; t <= kAcross; ++t) {
-                across[t + kAcross] = s.steepCrossings[at] * acrossLine(t, 0) - s.steepBeyondEnds[at];
+                across[t + kAcross] = s.steepCrossings[u.at] * acrossLine(t, 0) - s.steepBeyondEnds[u.at];
             }
-            sums.addAlongRow(i % stride - kAcross - kAcross, i / stride, across, 2 * kAcross + 1);
+            sums.addAlongRow(u.col - kAcross, u.row, across, 2 * kAcross + 1);
         }
-        for (const Long i : s.flatUsed) {
-            const auto at = static_cast<std::size_t>(i);
+        for (const Gathered::UsedCrossing& u : s.flatUsed) {
             for (Long t = -kAcross; t <= kAcross; ++t) {
-                across[t + kAcross] = s.flatCrossings[at] * acrossLine(t, 0) - s.flatBeyondEnds[at];
+                across[t + kAcross] = s.flatCrossings[u.at] * acrossLine(t, 0) - s.flatBeyondEnds[u.at];
             }
-            sums.addDownColumn(i % s.columns, i / s.columns - kAcross - kAcross, across, 2 * kAcross + 1);
+            sums.addDownColumn(u.col, u.row - kAcross, across, 2 * kAcross + 1);
         }
         s.boxes.forEach([&sums](std::uint64_t key, Long weight) {
             const auto field = [key](int shift) { return static_cast<Long>(static_cast<std::int16_t>(key >> shift)); };
