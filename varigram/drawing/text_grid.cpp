@@ -188,13 +188,10 @@ void markRectangleCells(const CellMapping& cells, double x1, double y1, double x
     grid_marks::StampRectangle(grid, left, top, right, bottom, weight);
 }
 
-// The line's marks, with the grid in use and its cells mapped as given.
-void markSegmentCells(const CellMapping& cells, double x1, double y1, double x2, double y2, Single weight,
-                      bool textBand) {
+// The marks of a line between the cells of its ends, with the grid in use; band widens a
+// horizontal line's mark to a text line's height.
+void markSegmentBetweenCells(Integer c1, Integer r1, Integer c2, Integer r2, Single weight, bool band) {
     ChartGeometry& g = chartGeometry();
-    const bool band = textBand && y1 == y2;
-    Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-    if (!cells.cellOf(x1, y1, c1, r1) || !cells.cellOf(x2, y2, c2, r2)) return;
     if (c1 > c2) {
         std::swap(c1, c2);
         std::swap(r1, r2);
@@ -244,6 +241,14 @@ void markSegmentCells(const CellMapping& cells, double x1, double y1, double x2,
             }
         }
     }
+}
+
+// The line's marks, with the grid in use and its cells mapped as given.
+void markSegmentCells(const CellMapping& cells, double x1, double y1, double x2, double y2, Single weight,
+                      bool textBand) {
+    Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    if (!cells.cellOf(x1, y1, c1, r1) || !cells.cellOf(x2, y2, c2, r2)) return;
+    markSegmentBetweenCells(c1, r1, c2, r2, weight, textBand && y1 == y2);
 }
 
 }  // namespace
@@ -297,8 +302,20 @@ GridMarker::GridMarker(GridWeight weight) : inUse_(chartGeometry().blnGridInUse)
     size_ = cells.size;
 }
 
+// Each line of a data line starts where the one before ended: the cell of that end is kept.
 void GridMarker::segment(double x1, double y1, double x2, double y2) const {
-    if (inUse_) markSegmentCells({left_, top_, size_}, x1, y1, x2, y2, static_cast<Single>(weight_), false);
+    if (!inUse_) return;
+    const CellMapping cells{left_, top_, size_};
+    Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    if (lastEnd_.known && lastEnd_.x == x1 && lastEnd_.y == y1) {
+        c1 = lastEnd_.col;
+        r1 = lastEnd_.row;
+    } else if (!cells.cellOf(x1, y1, c1, r1)) {
+        return;
+    }
+    if (!cells.cellOf(x2, y2, c2, r2)) return;
+    lastEnd_ = KnownCell{true, x2, y2, c2, r2};
+    markSegmentBetweenCells(c1, r1, c2, r2, static_cast<Single>(weight_), false);
 }
 
 void GridMarker::rectangle(double x1, double y1, double x2, double y2) const {

@@ -160,8 +160,10 @@ TEST_F(TextGridTest, AMarkerMarksWhatTheMarkingCallsMark) {
     struct Piece {
         double x1, y1, x2, y2;
     };
-    const Piece pieces[] = {
-        {10, 50, 10, 90}, {10, 90, 12.5, 60}, {30, 45, 80, 47}, {-30, 70, 300, 75}, {40, 60, 40, 61}};
+    // Some lines start where the one before ended, as a data line's do; some start on its column or
+    // on its row but elsewhere.
+    const Piece pieces[] = {{10, 50, 10, 90}, {10, 90, 12.5, 60}, {12.5, 80, 12.5, 95}, {30, 45, 80, 47},
+                            {60, 47, 90, 70}, {-30, 70, 300, 75}, {40, 60, 40, 61},     {40, 61, 41, 90}};
     auto markAll = [&](bool byMarker) {
         g.intTextGrid.redim(99, 59);
         const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
