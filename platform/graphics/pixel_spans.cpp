@@ -34,6 +34,18 @@ inline void fillRow(QRgb* line, int from, int to, QRgb pixel) {
     std::memcpy(line + to - 4, &quad, sizeof quad);
 }
 
+// The first n pixels of a row worked out once, copied four at a time (the last four may overlap
+// the ones before): a symbol's rows are a few pixels wide, for which a copy of any length costs
+// more to start than it moves.
+inline void copyRow(QRgb* line, const QRgb* pattern, int n) {
+    if (n < 4) {
+        for (int k = 0; k < n; ++k) line[k] = pattern[k];
+        return;
+    }
+    for (int k = 0; k + 4 < n; k += 4) std::memcpy(line + k, pattern + k, 4 * sizeof(QRgb));
+    std::memcpy(line + n - 4, pattern + n - 4, 4 * sizeof(QRgb));
+}
+
 // The painter's aliased thin lines (its cosmetic stroker) work in fixed point: the ends in 64ths
 // of a pixel, cut towards zero, and the position across the line in 65536ths.
 inline int sixtyFourths(double v) { return static_cast<int>(v * 64.0); }
@@ -187,8 +199,7 @@ bool PixelSpans::framedBox(const DeviceStroke& inside, const DeviceStroke& outli
         pattern[0] = edge;
         for (int k = 1; k < width - 1; ++k) pattern[k] = middle;
         pattern[width - 1] = edge;
-        const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-        for (int y = t + 1; y < b; ++y) std::memcpy(row(y) + l, pattern, bytes);
+        for (int y = t + 1; y < b; ++y) copyRow(row(y) + l, pattern, width);
     } else {
         for (int y = t + 1; y < b; ++y) {
             QRgb* line = row(y);
