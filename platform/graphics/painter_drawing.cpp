@@ -1,8 +1,12 @@
 #include "platform/graphics/painter_drawing.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -11,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/graphics/font_configuration.h"
@@ -153,9 +158,59 @@ private:
 
 TextExtentCache& extentCache();
 
+// The glyphs of the texts that a face writes again and again on an image (a chart's labels and
+// scale numbers at every drawing), laid out by Qt once and then set from their glyph run, which
+// saves Qt's shaping at every writing. On an image Qt sets the same pixels for a text's glyph run
+// as for drawText while all its glyphs come from the one font and no line runs under, over or
+// through them; any other text is left to drawText. A text is laid out when it is written the
+// second time, so that the many written once (values, titles) cost what they did.
+class ShapedTexts {
+public:
+    // The glyph run of the text in the painter's font and layout direction with its baseline at
+    // baseline, or null when drawText is to write it; shift is where the run is drawn from.
+    const QGlyphRun* glyphs(const std::string& text, QPainter& painter, double baseline, QPointF& shift) {
+        if (texts_.size() >= kMostTexts) texts_.clear();
+        Shaped& shaped = texts_[text];
+        if (shaped.usable && shaped.direction == painter.layoutDirection()) {
+            shift = QPointF(0, baseline - shaped.ascent);
+            return &shaped.run;
+        }
+        if (++shaped.timesWritten != 2) return nullptr;
+        const QFont& font = painter.font();
+        if (font.underline() || font.overline() || font.strikeOut()) return nullptr;
+        QTextLayout layout(QString::fromStdString(text), font, painter.device());
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(painter.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        if (layout.lineCount() != 1 || runs.size() != 1) return nullptr;
+        shaped.usable = true;
+        shaped.direction = painter.layoutDirection();
+        shaped.run = std::move(runs.front());
+        shaped.ascent = line.ascent();
+        shift = QPointF(0, baseline - shaped.ascent);
+        return &shaped.run;
+    }
+
+private:
+    static constexpr std::size_t kMostTexts = 1 << 14;
+    struct Shaped {
+        int timesWritten = 0;
+        bool usable = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QGlyphRun run;
+        double ascent = 0;  // the run's baseline
+    };
+    std::unordered_map<std::string, Shaped> texts_;
+};
+
 // A target font as the painter writes it on a device of a resolution: the QFont with its
-// metrics. A chart writes dozens of texts in a handful of fonts, and making the QFont and its
-// metrics again for each costs more than writing a short label.
+// metrics, and the texts it writes again and again. A chart writes dozens of texts in a handful
+// of fonts, and making the QFont and its metrics again for each costs more than writing a short
+// label.
 class TextFaces {
 public:
     struct Face {
@@ -164,9 +219,10 @@ public:
         int dpiY = 0;
         QFont qfont;
         QFontMetricsF metrics;
+        ShapedTexts shaped;
     };
 
-    const Face& face(const TargetFont& font, QPaintDevice* device) {
+    Face& face(const TargetFont& font, QPaintDevice* device) {
         const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
         for (const std::unique_ptr<Face>& f : faces_) {
             if (f->dpiX == dpiX && f->dpiY == dpiY && f->font == font) return *f;
@@ -174,7 +230,7 @@ public:
         if (faces_.size() >= kMostFaces) faces_.clear();
         QFont qfont = ToQFont(font);
         QFontMetricsF metrics(qfont, device);
-        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics)}));
+        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), {}}));
         return *faces_.back();
     }
 
@@ -332,19 +388,26 @@ TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, 
 void PainterDrawing::forgetExtents() { extentCache().clear(); }
 
 void PainterDrawing::text(double x, double y, const std::string& line, bool turned) {
-    const TextFaces::Face& face = textFaces().face(state_.Font(), painter_.device());
+    TextFaces::Face& face = textFaces().face(state_.Font(), painter_.device());
     painter_.setFont(face.qfont);
-    const QString s = QString::fromStdString(line);
     painter_.save();
     painter_.translate(x, y);
     if (turned) painter_.rotate(-90);
     // Only a text that paints its box measures it: shaping a text costs as much as writing it.
     if (!state_.FontTransparent()) {
-        painter_.fillRect(QRectF(0, 0, face.metrics.horizontalAdvance(s), face.metrics.height()),
-                          ToQColor(state_.BackColor()));
+        painter_.fillRect(
+            QRectF(0, 0, face.metrics.horizontalAdvance(QString::fromStdString(line)), face.metrics.height()),
+            ToQColor(state_.BackColor()));
     }
     painter_.setPen(ToQColor(state_.ForeColor()));
-    painter_.drawText(QPointF(0, face.metrics.ascent()), s);
+    const double baseline = face.metrics.ascent();
+    QPointF shift;
+    // A printer's texts keep their characters (a PDF file's text can be searched and copied).
+    if (const QGlyphRun* glyphs = raster_ ? face.shaped.glyphs(line, painter_, baseline, shift) : nullptr) {
+        painter_.drawGlyphRun(shift, *glyphs);
+    } else {
+        painter_.drawText(QPointF(0, baseline), QString::fromStdString(line));
+    }
     painter_.restore();
 }
 
