@@ -62,10 +62,11 @@ private:
     mutable KnownCell lastEnd_;
 };
 
-// While one of these lives, the marks of lines and boxes that only add weight are gathered and
-// laid onto the grid together when it ends (or before anything reads the grid or takes weight
-// off it): the same cells as marking them one by one, for the data line's and the symbols' tens
-// of thousands of marks at a fraction of the cost.
+// While one of these lives, the marks of lines and boxes that only add weight are gathered, and
+// they are laid onto the grid together the first time after that a cell is read or marked one by
+// one (or weight is taken off): the same cells as marking them one by one, for the data line's
+// and the symbols' tens of thousands of marks at a fraction of the cost. A grid that no label
+// reads before it is set up again lays none of them.
 class GatherGridMarks {
 public:
     GatherGridMarks();

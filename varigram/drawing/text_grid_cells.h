@@ -12,17 +12,28 @@ namespace vg {
 
 class TextGridCells {
 public:
-    // Columns 0 to lastColumn and rows 0 to lastRow, every cell 0.
+    // Columns 0 to lastColumn and rows 0 to lastRow, every cell 0: a new set-up of the grid.
     void redim(Integer lastColumn, Integer lastRow) {
         columns_ = std::max<Long>(lastColumn + 1, 0);
         rows_ = std::max<Long>(lastRow + 1, 0);
         cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+        setUp_ = nextSetUp();
+        layPending_ = nullptr;
     }
     Long columns() const { return columns_; }
     Long rows() const { return rows_; }
     bool contains(Long col, Long row) const { return col >= 0 && row >= 0 && col < columns_ && row < rows_; }
     // The weight of a cell; 0 outside the grid.
-    Integer at(Long col, Long row) const { return contains(col, row) ? cells_[index(col, row)] : Integer{0}; }
+    Integer at(Long col, Long row) const {
+        if (layPending_ != nullptr) layPendingMarks();
+        return contains(col, row) ? cells_[index(col, row)] : Integer{0};
+    }
+    // Which set-up of the grid the cells are: a number of their own at every redim (0 before
+    // the first), by which marks gathered for an earlier set-up are recognised.
+    std::uint64_t setUp() const { return setUp_; }
+    // Marks gathered for the cells and not added yet (see GatherGridMarks): the call given here
+    // adds them before a cell is read.
+    void setPendingMarks(void (*lay)()) { layPending_ = lay; }
     // Adds to a cell; nothing outside the grid.
     void add(Long col, Long row, Long weight) {
         if (contains(col, row)) addTo(cells_[index(col, row)], weight);
@@ -66,6 +77,15 @@ public:
 
 private:
     static constexpr Long kLimit = 32767;
+    static std::uint64_t nextSetUp() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
+    void layPendingMarks() const {
+        void (*const lay)() = layPending_;
+        layPending_ = nullptr;
+        lay();
+    }
     static void addTo(Integer& cell, Long weight) {
         cell = static_cast<Integer>(std::clamp<Long>(cell + weight, -kLimit, kLimit));
     }
@@ -75,6 +95,8 @@ private:
     Long columns_ = 0;
     Long rows_ = 0;
     std::vector<Integer> cells_;
+    std::uint64_t setUp_ = 0;
+    mutable void (*layPending_)() = nullptr;
 };
 
 // Weights gathered for the cells of a grid, summed before they are added to it. Marks that only

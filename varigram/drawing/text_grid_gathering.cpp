@@ -1,5 +1,6 @@
-// Gathering the grid's marks while a step draws tens of thousands of data-line pieces and symbol
-// boxes, to lay them onto the grid together. Every gathered mark only adds weight, and adding
+// Gathering the grid's marks while the drawing steps draw tens of thousands of data-line lines
+// and symbol boxes, to lay them onto the grid together when it is first read (most charts place
+// no label on it, and then nothing is laid). Every gathered mark only adds weight, and adding
 // weights that are held to a limit gives the same cells in any order, so laying them at once
 // gives what marking them one by one gives. A line's cells differ from one row (or column) to
 // the next only by where the line crosses it, so a gathered line keeps only that crossing per
@@ -77,6 +78,9 @@ private:
 
 struct Gathered {
     int depth = 0;
+    // The grid whose marks are gathered, its set-up and its size.
+    TextGridCells* grid = nullptr;
+    std::uint64_t setUp = 0;
     Long columns = -1, rows = -1;
     // Where lines cross each row (steep lines) or column (flat lines): the weights, and the
     // weights times how far past an end the row or column lies. Steep crossings by row and
@@ -114,10 +118,14 @@ struct Gathered {
         return static_cast<std::size_t>((col + kAcross) * (rows + 1) + row);
     }
 
-    void start(const TextGridCells& grid) {
-        if (grid.columns() != columns || grid.rows() != rows) {
-            columns = grid.columns();
-            rows = grid.rows();
+    // Marks for an earlier set-up of the grid are dropped; those for this one stay gathered.
+    void start(TextGridCells& cells) {
+        if (cells.setUp() != setUp) discard();
+        grid = &cells;
+        setUp = cells.setUp();
+        if (cells.columns() != columns || cells.rows() != rows) {
+            columns = cells.columns();
+            rows = cells.rows();
             const auto steep = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns + 2 * kAcross);
             const auto flat = static_cast<std::size_t>(rows + 2 * kAcross) * static_cast<std::size_t>(columns);
             steepCrossings.assign(steep, 0);
@@ -129,12 +137,23 @@ struct Gathered {
             columnRuns.assign(static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns + 2 * kAcross), 0);
             runColumnAt.assign(static_cast<std::size_t>(columns + 2 * kAcross), 0);
             runColumns.clear();
+            boxes.clear();
             sums.redim(columns, rows);
         }
-        boxes.clear();
     }
     // The crossings of the runs down columns, row by row, added to the steep crossings.
     void settleColumnRuns();
+    // The grid is to take the marks about to be gathered before its cells are read.
+    void markPending() const { grid->setPendingMarks(grid_marks::LayGathered); }
+    // Drops what is gathered.
+    void discard() {
+        for (const RunColumn& run : runColumns) {
+            runColumnAt[static_cast<std::size_t>(run.col + kAcross)] = 0;
+            for (Long row = run.firstRow; row <= run.endRow; ++row) columnRuns[runIndex(row, run.col)] = 0;
+        }
+        runColumns.clear();
+        clearUsed();
+    }
     void clearUsed() {
         for (const UsedCrossing& u : steepUsed) steepCrossings[u.at] = steepBeyondEnds[u.at] = 0;
         for (const UsedCrossing& u : flatUsed) flatCrossings[u.at] = flatBeyondEnds[u.at] = 0;
@@ -186,6 +205,7 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
     Gathered& s = gathered();
     // Only whole weights above 0 add the same however they are summed.
     if (s.depth == 0 || !(weight > 0) || weight != floorOf(weight) || weight > 1000) return false;
+    s.markPending();
     const Long w = static_cast<Long>(weight);
     const Long dc = c2 - c1, dr = r2 - r1;
     if (dc == 0) {
@@ -249,6 +269,7 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
 bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight) {
     Gathered& s = gathered();
     if (s.depth == 0 || weight <= 0) return false;
+    s.markPending();
     // A box whose margin cannot reach the grid leaves no mark; one too far out to be keyed is
     // marked at once.
     if (right + 2 < 0 || bottom + 2 < 0 || left - 2 >= s.columns || top - 2 >= s.rows) return true;
@@ -260,12 +281,17 @@ bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight) 
 void LayGathered() {
     Gathered& s = gathered();
     if (!s.any()) return;
+    TextGridCells& grid = chartGeometry().intTextGrid;
+    // A grid set up anew since the marks were gathered takes none of them.
+    if (grid.setUp() != s.setUp || grid.columns() != s.columns || grid.rows() != s.rows) {
+        s.discard();
+        return;
+    }
+    grid.setPendingMarks(nullptr);
     // Every row a run crosses has a crossing of its own from here on (and with it the fall-off
     // past the run's ends, which is kept by crossing).
     s.settleColumnRuns();
-    TextGridCells& grid = chartGeometry().intTextGrid;
-    // A grid set up anew since the marks were gathered takes none of them.
-    if (grid.columns() == s.columns && grid.rows() == s.rows) {
+    {
         SummedCells& sums = s.sums;
         // Each crossing lays its seven cells across the line: the line's weights there less
         // the fall-off past the line's ends.
@@ -300,11 +326,8 @@ GatherGridMarks::GatherGridMarks() {
     if (s.depth++ == 0) s.start(chartGeometry().intTextGrid);
 }
 
-GatherGridMarks::~GatherGridMarks() {
-    Gathered& s = gathered();
-    if (s.depth == 1) grid_marks::LayGathered();
-    --s.depth;
-}
+// What was gathered stays so until the grid is read or marked one by one.
+GatherGridMarks::~GatherGridMarks() { --gathered().depth; }
 
 void LayGatheredGridMarks() { grid_marks::LayGathered(); }
 

@@ -148,6 +148,43 @@ TEST_F(TextGridTest, GatheredMarksGiveTheCellsThatMarkingOneByOneGives) {
     }
 }
 
+// Marks gathered and never read belong to their set-up of the grid: a grid set up again, at the
+// same size, holds only what is marked after, gathered or one by one.
+TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
+    auto markLines = [](double shift) {
+        MarkGridSegment(10 + shift, 5, 12 + shift, 50, GridWeight::DataLine, false);
+        MarkGridSegment(20 + shift, 30, 70 + shift, 33, GridWeight::DataLine, false);
+        MarkGridRectangle(40 + shift, 20, 44 + shift, 24, GridWeight::Symbol);
+    };
+    markLines(30);
+    const std::vector<Integer> alone = cells();
+    for (const bool gatheredAfter : {false, true}) {
+        SCOPED_TRACE(gatheredAfter);
+        chartGeometry().intTextGrid.redim(99, 59);
+        {
+            const GatherGridMarks gather;
+            markLines(0);
+        }
+        chartGeometry().intTextGrid.redim(99, 59);
+        const std::vector<Integer> none = cells();
+        EXPECT_EQ(std::count(none.begin(), none.end(), 0), 100 * 60);
+
+        chartGeometry().intTextGrid.redim(99, 59);
+        {
+            const GatherGridMarks gather;
+            markLines(0);
+        }
+        chartGeometry().intTextGrid.redim(99, 59);
+        if (gatheredAfter) {
+            const GatherGridMarks gather;
+            markLines(30);
+        } else {
+            markLines(30);
+        }
+        EXPECT_EQ(cells(), alone);
+    }
+}
+
 // A marker made for a loop over the points marks what MarkGridSegment and MarkGridRectangle mark
 // with its weight, on a grid whose cells start off the origin in the lower part, gathered or not;
 // made while the grid is not in use, it marks nothing.
