@@ -19,31 +19,14 @@ namespace vg {
 
 namespace {
 
-using grid_marks::floorOf;
+using grid_marks::cellIndex;
+using grid_marks::CellMapping;
 using grid_marks::nearest;
-
-constexpr Integer kCellLimit = 32767;
 
 double cellSize() {
     const Single s = chartGeometry().sngGridCellSize;
     return s > 0 ? s : 1;
 }
-
-// A cell index as a whole number, or nothing when the position lies beyond what a cell index
-// can hold (a value far off the scale): such a mark is left out.
-inline bool cellIndex(double v, Integer& out) {
-    const double cell = floorOf(v + 0.5);
-    if (!(cell >= -kCellLimit && cell <= kCellLimit)) return false;
-    out = static_cast<Integer>(cell);
-    return true;
-}
-
-struct CellMapping {
-    double left, top, size;
-    bool cellOf(double x, double y, Integer& col, Integer& row) const {
-        return cellIndex((x - left) / size, col) && cellIndex((y - top) / size, row);
-    }
-};
 
 CellMapping cellMapping() {
     const ChartGeometry& g = chartGeometry();
@@ -175,17 +158,11 @@ namespace {
 
 // The box's marks, with the grid in use and its cells mapped as given.
 void markRectangleCells(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight) {
-    ChartGeometry& g = chartGeometry();
-    Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-    if (!cells.cellOf(x1, y1, c1, r1) || !cells.cellOf(x2, y2, c2, r2)) return;
-    TextGridCells& grid = g.intTextGrid;
-    const Long left = std::min(c1, c2), top = std::min(r1, r2);
-    Long right = std::max(c1, c2), bottom = std::max(r1, r2);
-    if (left == right) right = left + 1;
-    if (top == bottom) bottom = top + 1;
+    Long left = 0, top = 0, right = 0, bottom = 0;
+    if (!grid_marks::BoxCells(cells, x1, y1, x2, y2, left, top, right, bottom)) return;
     if (grid_marks::GatherRectangle(left, top, right, bottom, weight)) return;
     grid_marks::LayGathered();
-    grid_marks::StampRectangle(grid, left, top, right, bottom, weight);
+    grid_marks::StampRectangle(chartGeometry().intTextGrid, left, top, right, bottom, weight);
 }
 
 // The marks of a line between the cells of its ends, with the grid in use; band widens a
@@ -302,24 +279,20 @@ GridMarker::GridMarker(GridWeight weight) : inUse_(chartGeometry().blnGridInUse)
     size_ = cells.size;
 }
 
-// Each line of a data line starts where the one before ended: the cell of that end is kept.
+// While marks are gathered, a marker's lines and boxes are kept as they come, their cells worked
+// out only if the grid is read.
 void GridMarker::segment(double x1, double y1, double x2, double y2) const {
     if (!inUse_) return;
     const CellMapping cells{left_, top_, size_};
-    Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-    if (lastEnd_.known && lastEnd_.x == x1 && lastEnd_.y == y1) {
-        c1 = lastEnd_.col;
-        r1 = lastEnd_.row;
-    } else if (!cells.cellOf(x1, y1, c1, r1)) {
-        return;
-    }
-    if (!cells.cellOf(x2, y2, c2, r2)) return;
-    lastEnd_ = KnownCell{true, x2, y2, c2, r2};
-    markSegmentBetweenCells(c1, r1, c2, r2, static_cast<Single>(weight_), false);
+    if (!grid_marks::RecordSegment(cells, x1, y1, x2, y2, weight_))
+        markSegmentCells(cells, x1, y1, x2, y2, static_cast<Single>(weight_), false);
 }
 
 void GridMarker::rectangle(double x1, double y1, double x2, double y2) const {
-    if (inUse_) markRectangleCells({left_, top_, size_}, x1, y1, x2, y2, weight_);
+    if (!inUse_) return;
+    const CellMapping cells{left_, top_, size_};
+    if (!grid_marks::RecordRectangle(cells, x1, y1, x2, y2, weight_))
+        markRectangleCells(cells, x1, y1, x2, y2, weight_);
 }
 
 PlacedLabel PlaceLineLabel(DrawingTarget& target, Single xStart, Single valueStart, Single xEnd, Single valueEnd,

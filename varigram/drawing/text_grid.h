@@ -50,16 +50,9 @@ public:
     void rectangle(double x1, double y1, double x2, double y2) const;
 
 private:
-    struct KnownCell {
-        bool known = false;
-        double x = 0, y = 0;
-        Integer col = 0, row = 0;
-    };
     bool inUse_ = false;
     double left_ = 0, top_ = 0, size_ = 1;
     Integer weight_ = 0;
-    // The last line's end and its cell.
-    mutable KnownCell lastEnd_;
 };
 
 // While one of these lives, the marks of lines and boxes that only add weight are gathered, and

@@ -102,12 +102,27 @@ struct Gathered {
     std::vector<Long> columnRuns;
     std::vector<RunColumn> runColumns;
     std::vector<std::size_t> runColumnAt;  // by column + 3: its place in runColumns + 1, or 0
+    // The markers' lines and boxes as they were given, with the mapping of their cells.
+    struct RecordedMark {
+        double x1, y1, x2, y2;
+        Long weight;
+        std::uint32_t mapping;
+        bool box;
+    };
+    std::vector<RecordedMark> recorded;
+    std::vector<grid_marks::CellMapping> mappings;
     // The boxes' summed weights by size and corner cell.
     BoxWeights boxes;
     // What is laid, summed before it is added to the grid.
     SummedCells sums;
 
-    bool any() const { return !steepUsed.empty() || !flatUsed.empty() || !runColumns.empty() || !boxes.empty(); }
+    bool any() const {
+        return !recorded.empty() || !steepUsed.empty() || !flatUsed.empty() || !runColumns.empty() || !boxes.empty();
+    }
+    std::uint32_t mappingOf(const grid_marks::CellMapping& cells) {
+        if (mappings.empty() || !(mappings.back() == cells)) mappings.push_back(cells);
+        return static_cast<std::uint32_t>(mappings.size() - 1);
+    }
     std::size_t steepIndex(Long row, Long col) const {
         return static_cast<std::size_t>(row * (columns + 2 * kAcross) + col + kAcross);
     }
@@ -160,6 +175,8 @@ struct Gathered {
         steepUsed.clear();
         flatUsed.clear();
         boxes.clear();
+        recorded.clear();
+        mappings.clear();
     }
 };
 
@@ -201,22 +218,21 @@ std::uint64_t boxKey(Long left, Long top, Long right, Long bottom) {
 
 namespace grid_marks {
 
-bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
-    Gathered& s = gathered();
-    // Only whole weights above 0 add the same however they are summed.
-    if (s.depth == 0 || !(weight > 0) || weight != floorOf(weight) || weight > 1000) return false;
-    s.markPending();
-    const Long w = static_cast<Long>(weight);
+namespace {
+
+// The cells of a line, its ends ordered by column and not in one cell, with a whole weight
+// above 0.
+void gatherLine(Gathered& s, Long c1, Long r1, Long c2, Long r2, Long w) {
     const Long dc = c2 - c1, dr = r2 - r1;
     if (dc == 0) {
         // Down one column (most pieces of a long data line): the rows from three above to three
         // below the line, each crossed at the line's column, past the ends by how far they lie.
         // The run's weight goes where it starts and comes off below where it ends; the rows past
         // the ends take their fall-off now.
-        if (c1 < -kAcross || c1 >= s.columns + kAcross) return true;
+        if (c1 < -kAcross || c1 >= s.columns + kAcross) return;
         const Long top = std::min(r1, r2), bottom = std::max(r1, r2);
         const Long from = std::max<Long>(top - kAcross, 0), to = std::min<Long>(bottom + kAcross, s.rows - 1);
-        if (from > to) return true;
+        if (from > to) return;
         s.columnRuns[s.runIndex(from, c1)] += w;
         s.columnRuns[s.runIndex(to + 1, c1)] -= w;
         std::size_t& listed = s.runColumnAt[static_cast<std::size_t>(c1 + kAcross)];
@@ -235,7 +251,7 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
             beyondEnd(top - e, e);
             beyondEnd(bottom + e, e);
         }
-        return true;
+        return;
     }
     if (std::abs(dr) > dc) {
         const Long step = dr > 0 ? 1 : -1;
@@ -251,7 +267,7 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
             }
             if (r == r2) break;
         }
-        return true;
+        return;
     }
     for (Long c = c1; c <= c2; ++c) {
         const Long r = nearest(r1 + static_cast<double>(c - c1) * dr / dc);
@@ -263,6 +279,68 @@ bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
             addCrossing(s.flatCrossings, s.flatBeyondEnds, s.flatUsed, {s.flatIndex(r, col), r, col}, w, std::abs(e));
         }
     }
+}
+
+// The cells of a box with a weight above 0; false when it must be marked at once.
+bool gatherBox(Gathered& s, Long left, Long top, Long right, Long bottom, Long weight) {
+    // A box whose margin cannot reach the grid leaves no mark; one too far out to be keyed is
+    // marked at once.
+    if (right + 2 < 0 || bottom + 2 < 0 || left - 2 >= s.columns || top - 2 >= s.rows) return true;
+    if (left < -30000 || top < -30000 || right - left > 60000 || bottom - top > 60000) return false;
+    s.boxes.add(boxKey(left, top, right, bottom), weight);
+    return true;
+}
+
+// Only whole weights above 0 add the same however they are summed.
+bool gatherable(const Gathered& s, double weight) {
+    return s.depth > 0 && weight > 0 && weight == floorOf(weight) && weight <= 1000;
+}
+
+// The recorded marks' cells, gathered as the cells of lines and boxes are; a box that cannot be
+// gathered is marked on the grid at once. A data line's lines each start where the one before
+// ended: the cell of that end is kept.
+void gatherRecorded(Gathered& s, TextGridCells& grid) {
+    struct KnownCell {
+        bool known = false;
+        std::uint32_t mapping = 0;
+        double x = 0, y = 0;
+        Integer col = 0, row = 0;
+    } lastEnd;
+    for (const Gathered::RecordedMark& m : s.recorded) {
+        const CellMapping& cells = s.mappings[m.mapping];
+        if (m.box) {
+            Long left = 0, top = 0, right = 0, bottom = 0;
+            if (!BoxCells(cells, m.x1, m.y1, m.x2, m.y2, left, top, right, bottom)) continue;
+            if (!gatherBox(s, left, top, right, bottom, m.weight))
+                StampRectangle(grid, left, top, right, bottom, m.weight);
+            continue;
+        }
+        Integer c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+        if (lastEnd.known && lastEnd.mapping == m.mapping && lastEnd.x == m.x1 && lastEnd.y == m.y1) {
+            c1 = lastEnd.col;
+            r1 = lastEnd.row;
+        } else if (!cells.cellOf(m.x1, m.y1, c1, r1)) {
+            continue;
+        }
+        if (!cells.cellOf(m.x2, m.y2, c2, r2)) continue;
+        lastEnd = KnownCell{true, m.mapping, m.x2, m.y2, c2, r2};
+        if (c1 > c2) {
+            std::swap(c1, c2);
+            std::swap(r1, r2);
+        }
+        if (c1 != c2 || r1 != r2) gatherLine(s, c1, r1, c2, r2, m.weight);
+    }
+    s.recorded.clear();
+    s.mappings.clear();
+}
+
+}  // namespace
+
+bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight) {
+    Gathered& s = gathered();
+    if (!gatherable(s, weight)) return false;
+    s.markPending();
+    gatherLine(s, c1, r1, c2, r2, static_cast<Long>(weight));
     return true;
 }
 
@@ -270,11 +348,22 @@ bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight) 
     Gathered& s = gathered();
     if (s.depth == 0 || weight <= 0) return false;
     s.markPending();
-    // A box whose margin cannot reach the grid leaves no mark; one too far out to be keyed is
-    // marked at once.
-    if (right + 2 < 0 || bottom + 2 < 0 || left - 2 >= s.columns || top - 2 >= s.rows) return true;
-    if (left < -30000 || top < -30000 || right - left > 60000 || bottom - top > 60000) return false;
-    s.boxes.add(boxKey(left, top, right, bottom), weight);
+    return gatherBox(s, left, top, right, bottom, weight);
+}
+
+bool RecordSegment(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight) {
+    Gathered& s = gathered();
+    if (!gatherable(s, weight)) return false;
+    s.markPending();
+    s.recorded.push_back({x1, y1, x2, y2, weight, s.mappingOf(cells), false});
+    return true;
+}
+
+bool RecordRectangle(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight) {
+    Gathered& s = gathered();
+    if (s.depth == 0 || weight <= 0) return false;
+    s.markPending();
+    s.recorded.push_back({x1, y1, x2, y2, weight, s.mappingOf(cells), true});
     return true;
 }
 
@@ -288,6 +377,7 @@ void LayGathered() {
         return;
     }
     grid.setPendingMarks(nullptr);
+    gatherRecorded(s, grid);
     // Every row a run crosses has a crossing of its own from here on (and with it the fall-off
     // past the run's ends, which is kept by crossing).
     s.settleColumnRuns();

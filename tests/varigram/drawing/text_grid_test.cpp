@@ -155,6 +155,10 @@ TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
         MarkGridSegment(10 + shift, 5, 12 + shift, 50, GridWeight::DataLine, false);
         MarkGridSegment(20 + shift, 30, 70 + shift, 33, GridWeight::DataLine, false);
         MarkGridRectangle(40 + shift, 20, 44 + shift, 24, GridWeight::Symbol);
+        const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
+        lines.segment(5 + shift, 40, 5 + shift, 55);
+        lines.segment(5 + shift, 55, 9 + shift, 10);
+        boxes.rectangle(50 + shift, 45, 53 + shift, 48);
     };
     markLines(30);
     const std::vector<Integer> alone = cells();
