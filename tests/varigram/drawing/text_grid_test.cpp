@@ -198,20 +198,20 @@ TEST_F(TextGridTest, AMarkerMarksWhatTheMarkingCallsMark) {
     g.sngAxisX = 7;
     g.sngPartTop[1] = 40;
     chart().GType = 1;
-    struct Piece {
+    struct Segment {
         double x1, y1, x2, y2;
     };
     // Some lines start where the one before ended, as a data line's do; some start on its column or
     // on its row but elsewhere.
-    const Piece pieces[] = {{10, 50, 10, 90}, {10, 90, 12.5, 60}, {12.5, 80, 12.5, 95}, {30, 45, 80, 47},
-                            {60, 47, 90, 70}, {-30, 70, 300, 75}, {40, 60, 40, 61},     {40, 61, 41, 90}};
+    const Segment segments[] = {{10, 50, 10, 90}, {10, 90, 12.5, 60}, {12.5, 80, 12.5, 95}, {30, 45, 80, 47},
+                                {60, 47, 90, 70}, {-30, 70, 300, 75}, {40, 60, 40, 61},     {40, 61, 41, 90}};
     auto markAll = [&](bool byMarker) {
         g.intTextGrid.redim(99, 59);
         const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
         for (const bool gathered : {false, true}) {
             std::optional<GatherGridMarks> gather;
             if (gathered) gather.emplace();
-            for (const Piece& p : pieces) {
+            for (const Segment& p : segments) {
                 if (byMarker) {
                     lines.segment(p.x1, p.y1, p.x2, p.y2);
                     boxes.rectangle(p.x1 - 3, p.y1 - 3, p.x1 + 3, p.y1 + 3);
