@@ -106,10 +106,10 @@ void DesktopWindows::CloseProgress() { progress_.reset(); }
 
 // The batch run's web output asks nothing and says on the error stream what failed.
 bool DesktopAppHost::MakeWeb(bool onlyMicroCharts, const std::string& folder) {
-    return MakeWebForBatch(onlyMicroCharts, folder, webImageWrites_);
+    return MakeWebForBatch(onlyMicroCharts, folder, webFileWrites_);
 }
 
-bool DesktopAppHost::EndWebOutput() { return EndWebImageWrites(webImageWrites_); }
+bool DesktopAppHost::EndWebOutput() { return EndWebFileWrites(webFileWrites_); }
 
 std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) { return ReadDesktopClipboard(why); }
 

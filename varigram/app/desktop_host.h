@@ -7,7 +7,7 @@
 
 #include "varigram/app/logic/app_host.h"
 #include "varigram/ports/window_ports.h"
-#include "varigram/web/logic/image_writes.h"
+#include "varigram/web/logic/web_file_writes.h"
 
 namespace vg {
 
@@ -57,7 +57,7 @@ public:
 private:
     // The web images of the run's charts, written beside the run until it ends them; they end
     // with the host at the latest, before Qt does.
-    ImageWrites webImageWrites_;
+    WebFileWrites webFileWrites_;
 };
 
 }  // namespace vg

@@ -22,11 +22,11 @@ ScreenPixels CurrentScreenPixels() {
     return {double(size.width()), double(size.height())};
 }
 
-MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, ImageWrites* writes) {
+MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, WebFileWrites* writes) {
     JpegPicture picture;
     WebOutputServices services;
     services.picture = &picture;
-    services.imageWrites = writes;
+    services.fileWrites = writes;
     services.screen = CurrentScreenPixels();
     services.openPage = OpenWithDesktop;
     return MakeWeb(request, blnError, services);
@@ -47,7 +47,7 @@ void MakeWebPageOnClose() {
     MakeWebOnDesktop(request, failed);
 }
 
-bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder, ImageWrites& writes) {
+bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder, WebFileWrites& writes) {
     MakeWebRequest request;
     request.blnAutomaticCreatingFromFormLoad = true;
     request.blnOnlyMakeMicrocharts = onlyMicroCharts;
@@ -59,9 +59,9 @@ bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder, I
     return failed;
 }
 
-bool EndWebImageWrites(ImageWrites& writes) {
-    const std::vector<ImageWriteFailure> failures = writes.finish();
-    for (const ImageWriteFailure& failure : failures) toErrorStream(failure.text);
+bool EndWebFileWrites(WebFileWrites& writes) {
+    const std::vector<WebFileWriteFailure> failures = writes.finish();
+    for (const WebFileWriteFailure& failure : failures) toErrorStream(failure.text);
     return !failures.empty();
 }
 

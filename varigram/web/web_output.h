@@ -15,7 +15,7 @@ ScreenPixels CurrentScreenPixels();
 
 // Runs the web output of the working chart with the desktop's services; images whose writing
 // has begun are left to the writes given, or waited for before the end without them.
-MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, ImageWrites* writes = nullptr);
+MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, WebFileWrites* writes = nullptr);
 
 // "Make Web Page Now": a chart never saved is asked to be saved first; otherwise the output is
 // made with every message while the main window is busy.
@@ -26,12 +26,12 @@ void MakeWebPageNow();
 void MakeWebPageOnClose();
 
 // The batch run's web output: nothing is asked; what failed and what is worth knowing goes to
-// the error stream. True when it failed. Its images are still being written when it returns:
-// they are left to the writes, which the run ends with EndWebImageWrites.
-bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder, ImageWrites& writes);
+// the error stream. True when it failed. Its images and pages are still being written when it
+// returns: they are left to the writes, which the run ends with EndWebFileWrites.
+bool MakeWebForBatch(bool onlyMicroCharts, const std::string& dashboardFolder, WebFileWrites& writes);
 
-// Waits for the images the batch run left being written; the failed ones go to the error
-// stream. True when one failed.
-bool EndWebImageWrites(ImageWrites& writes);
+// Waits for the images and pages the batch run left being written; the failed ones go to the
+// error stream. True when one failed.
+bool EndWebFileWrites(WebFileWrites& writes);
 
 }  // namespace vg

@@ -508,20 +508,32 @@ TEST_F(ProgramRunTest, AWebRunForAChartNeverSavedSaysSoAndFails) {
     EXPECT_NE(r.errors.find("Unable to make jpeg file:"), std::string::npos) << r.errors;
 }
 
-TEST_F(ProgramRunTest, AListRunWhoseImageCannotBeWrittenMakesTheOthersAndFails) {
-    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}), b = chart("b.vgc", {1, 2, 3, 2}),
-                      c = chart("c.vgc", {3, 3, 4, 2});
-    fs::create_directory(folder + "/b.jpg");
-    Outcome r = run({"/jpeg", "/multiopen", list("webjob\r\n" + a + "\r\n" + b + "\r\n" + c + "\r\n")});
-    ASSERT_FALSE(r.timedOut);
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_EQ(result("webjob"), "error");
-    EXPECT_NE(r.errors.find("Unable to make jpeg file:\r\n" + folder + "/b.jpg"), std::string::npos) << r.errors;
-    for (const char* made : {"a.jpg", "c.jpg"}) {
-        EXPECT_TRUE(fs::is_regular_file(folder + "/" + made)) << made;
-        EXPECT_EQ(readFile(folder + "/" + made).substr(0, 2), "\xFF\xD8") << made;
+// An image or a page is written beside the run: one that cannot be written (a folder stands
+// where it goes) still fails the run, is told on the error stream, and the others are made.
+TEST_F(ProgramRunTest, AListRunWhoseImageOrPageCannotBeWrittenMakesTheOthersAndFails) {
+    struct Case {
+        const char* blocked;
+        const char* told;
+    };
+    for (const Case& c :
+         {Case{"b.jpg", "Unable to make jpeg file:\r\n"}, Case{"b.htm", "An error occured making html file:\r\n"}}) {
+        fs::remove_all(folder + "/b.jpg");
+        fs::remove_all(folder + "/b.htm");
+        const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}), b = chart("b.vgc", {1, 2, 3, 2}),
+                          cc = chart("c.vgc", {3, 3, 4, 2});
+        fs::create_directory(folder + "/" + c.blocked);
+        Outcome r = run({"/jpeg", "/multiopen", list("webjob\r\n" + a + "\r\n" + b + "\r\n" + cc + "\r\n")});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_NE(r.exitCode, 0) << c.blocked;
+        EXPECT_EQ(result("webjob"), "error") << c.blocked;
+        EXPECT_NE(r.errors.find(c.told + folder + "/" + c.blocked), std::string::npos) << r.errors;
+        for (const char* made : {"a.jpg", "b.jpg", "c.jpg", "a.htm", "b.htm", "c.htm"}) {
+            if (std::string(made) == c.blocked) continue;
+            EXPECT_TRUE(fs::is_regular_file(folder + "/" + made)) << made << " beside " << c.blocked;
+            const std::string bytes = readFile(folder + "/" + made);
+            EXPECT_EQ(bytes.substr(0, 2), made[2] == 'j' ? "\xFF\xD8" : "<!") << made;
+        }
     }
-    for (const char* made : {"a.htm", "b.htm", "c.htm"}) EXPECT_TRUE(fs::exists(folder + "/" + made)) << made;
 }
 
 TEST_F(ProgramRunTest, ClipboardRunWithoutDisplayReportsErrorAndWhy) {

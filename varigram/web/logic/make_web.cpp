@@ -52,7 +52,7 @@ std::string pagePath(const std::string& nameBase) { return WebPageFilePath(nameB
 
 class WebOutputRun {
 public:
-    WebOutputRun(const MakeWebRequest& request, WebOutputServices& services, ImageWrites& writes,
+    WebOutputRun(const MakeWebRequest& request, WebOutputServices& services, WebFileWrites& writes,
                  MakeWebOutcome& outcome)
         : request_(request), services_(services), writes_(writes), outcome_(outcome) {}
 
@@ -62,7 +62,7 @@ public:
     bool findLocation();
     void makePages();
     // Waits for the images this run writes itself and counts those that failed.
-    void endImageWrites();
+    void endWebFileWrites();
     void finish();
 
     bool failed() const { return failed_; }
@@ -86,7 +86,7 @@ private:
 
     const MakeWebRequest& request_;
     WebOutputServices& services_;
-    ImageWrites& writes_;
+    WebFileWrites& writes_;
     MakeWebOutcome& outcome_;
     WebBuilderSettings settings_;
     WebLocation location_;
@@ -228,7 +228,9 @@ void WebOutputRun::makeSize(int i) {
     }
     bool pageError = false;
     const std::string path = pagePath(nameBase);
-    MakeHTML(page.imageList, nameBase + ".htm", page.mapText, pageError);
+    // A run that leaves its writes to the caller (a batch run) leaves its page to them as well;
+    // the user who asked for the page hears of its failure at once.
+    MakeHTML(page.imageList, nameBase + ".htm", page.mapText, pageError, services_.fileWrites);
     lastPage_ = path;
     if (pageError) {
         failed_ = pagesFailed_ = true;
@@ -330,8 +332,8 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
     page.imageList += jpeg + "\t" + mapName + kCrLf;
 }
 
-void WebOutputRun::endImageWrites() {
-    for (const ImageWriteFailure& failure : writes_.finish()) {
+void WebOutputRun::endWebFileWrites() {
+    for (const WebFileWriteFailure& failure : writes_.finish()) {
         auto& written = outcome_.filesWritten;
         written.erase(std::remove(written.begin(), written.end(), failure.path), written.end());
         fail(failure.text);
@@ -365,14 +367,14 @@ void WebOutputRun::finish() {
 MakeWebOutcome MakeWeb(const MakeWebRequest& request, bool& blnError, WebOutputServices& services) {
     MakeWebOutcome outcome;
     blnError = false;
-    ImageWrites ownWrites;
-    const bool writesOwn = services.imageWrites == nullptr;
-    WebOutputRun run(request, services, writesOwn ? ownWrites : *services.imageWrites, outcome);
+    WebFileWrites ownWrites;
+    const bool writesOwn = services.fileWrites == nullptr;
+    WebOutputRun run(request, services, writesOwn ? ownWrites : *services.fileWrites, outcome);
     if (run.start()) {
         run.makeMicroCharts();
         if (!request.blnOnlyMakeMicrocharts && run.findLocation()) {
             run.makePages();
-            if (writesOwn) run.endImageWrites();
+            if (writesOwn) run.endWebFileWrites();
             run.finish();
         }
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/shell/open_document.h"
-#include "varigram/web/logic/image_writes.h"
+#include "varigram/web/logic/web_file_writes.h"
 #include "varigram/web/logic/web_picture.h"
 #include "varigram/web/logic/web_settings.h"
 #include "varigram/web/logic/web_sizes.h"
@@ -27,9 +27,10 @@ struct WebOutputServices {
     ScreenPixels screen;
     // Opens a made page for the user ("&Show Web Page").
     DocumentOpener openPage;
-    // Where the images whose writing has begun are left for the caller to wait for (a batch run
-    // waits once, at its end). Without it the output waits for its own images before it ends.
-    ImageWrites* imageWrites = nullptr;
+    // Where the images and pages whose writing has begun are left for the caller to wait for (a
+    // batch run waits once, at its end). Without it the output waits for its own images before
+    // it ends, and writes its pages at once.
+    WebFileWrites* fileWrites = nullptr;
 };
 
 // What a web output made and what went wrong, for callers that show no boxes.

@@ -14,6 +14,7 @@
 #include "varigram/ports/window_ports.h"
 #include "varigram/web/logic/html_text.h"
 #include "varigram/web/logic/web_settings.h"
+#include "varigram/web/logic/writer_threads.h"
 
 namespace vg {
 
@@ -78,10 +79,8 @@ std::string imageLine(const std::string& jpegPath, const std::string& mapName) {
 }  // namespace
 
 void ReportPageNotWritten(const std::string& pagePath, const BasicError& e) {
-    const std::string prompt = std::string("An error occured making html file:") + kCrLf + pagePath + kCrLf + kCrLf +
-                               std::to_string(e.number()) + ": " + e.description();
-    windows().messages.ShowTimedMessage(prompt, kBoxOk + kBoxExclamation, "Error Making Web Page Files", kAnswerOk,
-                                        kErrorBoxMilliseconds, kAnswerCancel);
+    windows().messages.ShowTimedMessage(PageWriteFailureText(pagePath, e), kBoxOk + kBoxExclamation,
+                                        "Error Making Web Page Files", kAnswerOk, kErrorBoxMilliseconds, kAnswerCancel);
 }
 
 WebPageContent WebPageContentFor(const WorkingChart& chart, const std::string& imageList, const std::string& pagePath,
@@ -144,13 +143,23 @@ std::string WebPageFilePath(const std::string& strFileNameWithHTM) {
 }
 
 void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::string& strFileNameWithHTM,
-              const std::string& strImageMapsReferences, bool& blnError) {
+              const std::string& strImageMapsReferences, bool& blnError, WebFileWrites* writes) {
     blnError = false;
     const std::string pagePath = WebPageFilePath(strFileNameWithHTM);
     try {
-        const WebPageContent page =
-            WebPageContentFor(workingChart(), strFileNamesToBeAddedWithMapNames, pagePath, strImageMapsReferences);
-        ReplaceOutputFile(pagePath, WebPageText(page));
+        std::string text = WebPageText(
+            WebPageContentFor(workingChart(), strFileNamesToBeAddedWithMapNames, pagePath, strImageMapsReferences));
+        if (writes == nullptr) {
+            ReplaceOutputFile(pagePath, text);
+            return;
+        }
+        // The folder's record of leftovers is kept by this thread alone: it is looked at here,
+        // and the writer only puts the page in place.
+        RemoveLeftoversBesideChart(pagePath);
+        writes->settle(pagePath);
+        writes->add(pagePath,
+                    StartWriting([pagePath, text = std::move(text)] { PutOutputFileInPlace(pagePath, text); }),
+                    WrittenFile::page);
     } catch (const BasicError& e) {
         ReportPageNotWritten(pagePath, e);
         blnError = true;

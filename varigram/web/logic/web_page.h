@@ -7,6 +7,7 @@
 #include "runtime/basic_types.h"
 #include "runtime/errors.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/web/logic/web_file_writes.h"
 
 namespace vg {
 
@@ -53,8 +54,9 @@ void ReportPageNotWritten(const std::string& pagePath, const BasicError& error);
 // Writes the page of the working chart. The file is written whole or not at all (through a
 // temporary file and a rename), so a reader never sees half a page. blnError is cleared at the
 // start and set when the page could not be written, after the error box. The chart is not
-// changed.
+// changed. Given writes, the page is written beside the caller's work and left to them: its
+// failure is told where they end, with the error box's text.
 void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::string& strFileNameWithHTM,
-              const std::string& strImageMapsReferences, bool& blnError);
+              const std::string& strImageMapsReferences, bool& blnError, WebFileWrites* writes = nullptr);
 
 }  // namespace vg

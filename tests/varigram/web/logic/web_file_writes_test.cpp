@@ -1,4 +1,4 @@
-#include "varigram/web/logic/image_writes.h"
+#include "varigram/web/logic/web_file_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ public:
     std::vector<std::string> waited;
 };
 
-TEST(ImageWritesTest, WritesAreWaitedForOldestFirstOnlyWhenTooManyArePending) {
+TEST(WebFileWritesTest, WritesAreWaitedForOldestFirstOnlyWhenTooManyArePending) {
     LoggedWrites log;
-    ImageWrites writes(2);
+    WebFileWrites writes(2);
     writes.add("a.jpg", log.write("a.jpg"));
     writes.add("b.jpg", log.write("b.jpg"));
     EXPECT_TRUE(log.waited.empty());
@@ -36,9 +36,9 @@ TEST(ImageWritesTest, WritesAreWaitedForOldestFirstOnlyWhenTooManyArePending) {
     EXPECT_EQ(writes.pending(), 0u);
 }
 
-TEST(ImageWritesTest, AFileIsSettledBeforeItsNextWriteAndOnlyOnce) {
+TEST(WebFileWritesTest, AFileIsSettledBeforeItsNextWriteAndOnlyOnce) {
     LoggedWrites log;
-    ImageWrites writes(8);
+    WebFileWrites writes(8);
     writes.add("a.jpg", log.write("a.jpg"));
     writes.add("b.jpg", log.write("b.jpg"));
     writes.settle("b.jpg");
@@ -49,13 +49,13 @@ TEST(ImageWritesTest, AFileIsSettledBeforeItsNextWriteAndOnlyOnce) {
     EXPECT_EQ(log.waited, (std::vector<std::string>{"b.jpg", "a.jpg", "b.jpg again"}));
 }
 
-TEST(ImageWritesTest, FailuresAreToldOnceInTheOrderTheWritesBegan) {
+TEST(WebFileWritesTest, FailuresAreToldOnceInTheOrderTheWritesBegan) {
     LoggedWrites log;
-    ImageWrites writes(1);
+    WebFileWrites writes(1);
     writes.add("/web/a.jpg", log.write("a", true));
     writes.add("/web/b.jpg", log.write("b"));  // waits for a: its failure is kept
     writes.add("/web/c.jpg", log.write("c", true));
-    const std::vector<ImageWriteFailure> failures = writes.finish();
+    const std::vector<WebFileWriteFailure> failures = writes.finish();
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].path, "/web/a.jpg");
     EXPECT_EQ(failures[0].text, "Unable to make jpeg file:\r\n/web/a.jpg\r\n\r\n75: Path/File access error");
@@ -63,21 +63,38 @@ TEST(ImageWritesTest, FailuresAreToldOnceInTheOrderTheWritesBegan) {
     EXPECT_TRUE(writes.finish().empty()) << "told once";
 }
 
-TEST(ImageWritesTest, WhatIsPendingIsWaitedForWhenTheWritesGo) {
+// A page holds little while it is written: only images count towards the most pending.
+TEST(WebFileWritesTest, PagesAreNotCountedAndTheirFailuresAreToldAsPages) {
+    LoggedWrites log;
+    WebFileWrites writes(1);
+    writes.add("/web/a.jpg", log.write("a.jpg"));
+    writes.add("/web/a.htm", log.write("a.htm", true), WrittenFile::page);
+    writes.add("/web/b.htm", log.write("b.htm"), WrittenFile::page);
+    EXPECT_TRUE(log.waited.empty());
+    writes.add("/web/b.jpg", log.write("b.jpg"));
+    EXPECT_EQ(log.waited, std::vector<std::string>{"a.jpg"}) << "the oldest image, not the pages behind it";
+    const std::vector<WebFileWriteFailure> failures = writes.finish();
+    EXPECT_EQ(log.waited, (std::vector<std::string>{"a.jpg", "a.htm", "b.htm", "b.jpg"}));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, "/web/a.htm");
+    EXPECT_EQ(failures[0].text, "An error occured making html file:\r\n/web/a.htm\r\n\r\n75: Path/File access error");
+}
+
+TEST(WebFileWritesTest, WhatIsPendingIsWaitedForWhenTheWritesGo) {
     LoggedWrites log;
     {
-        ImageWrites writes(4);
+        WebFileWrites writes(4);
         writes.add("a.jpg", log.write("a.jpg", true));
         writes.add("b.jpg", log.write("b.jpg"));
     }
     EXPECT_EQ(log.waited, (std::vector<std::string>{"a.jpg", "b.jpg"}));
 }
 
-TEST(ImageWritesTest, AtLeastOneWriteIsKeptGoing) {
-    EXPECT_GE(DefaultPendingImageWrites(), 1u);
-    EXPECT_LE(DefaultPendingImageWrites(), 3u);
+TEST(WebFileWritesTest, AtLeastOneWriteIsKeptGoing) {
+    EXPECT_GE(DefaultPendingFileWrites(), 1u);
+    EXPECT_LE(DefaultPendingFileWrites(), 3u);
     LoggedWrites log;
-    ImageWrites writes(0);
+    WebFileWrites writes(0);
     writes.add("a.jpg", log.write("a.jpg"));
     EXPECT_TRUE(log.waited.empty());
     writes.add("b.jpg", log.write("b.jpg"));

@@ -1,0 +1,74 @@
+#include "varigram/web/logic/web_file_writes.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+namespace vg {
+
+std::string ImageWriteFailureText(const std::string& path, const BasicError& error) {
+    return "Unable to make jpeg file:\r\n" + path + "\r\n\r\n" + std::to_string(error.number()) + ": " +
+           error.description();
+}
+
+std::string PageWriteFailureText(const std::string& path, const BasicError& error) {
+    return "An error occured making html file:\r\n" + path + "\r\n\r\n" + std::to_string(error.number()) + ": " +
+           error.description();
+}
+
+std::size_t DefaultPendingFileWrites() {
+    // The system is asked once: it reads a file for it.
+    static const std::size_t most = [] {
+        const unsigned processors = std::thread::hardware_concurrency();
+        return std::clamp<std::size_t>(processors > 1 ? processors - 1 : 1, 1, 3);
+    }();
+    return most;
+}
+
+WebFileWrites::WebFileWrites(std::size_t mostPending) : mostPending_(std::max<std::size_t>(mostPending, 1)) {}
+
+WebFileWrites::~WebFileWrites() {
+    for (Pending& write : pending_) {
+        try {
+            if (write.wait) write.wait();
+        } catch (...) {
+            // Nobody is left to tell.
+        }
+    }
+}
+
+void WebFileWrites::waitFor(Pending& write) {
+    WebPicture::ExportWait wait = std::exchange(write.wait, nullptr);
+    if (!wait) return;
+    try {
+        wait();
+    } catch (const BasicError& e) {
+        const std::string text = write.kind == WrittenFile::page ? PageWriteFailureText(write.path, e)
+                                                                 : ImageWriteFailureText(write.path, e);
+        failures_.push_back({write.path, text});
+    }
+}
+
+void WebFileWrites::waitForOldest() {
+    waitFor(pending_.front());
+    if (pending_.front().kind == WrittenFile::image) --pendingImages_;
+    pending_.pop_front();
+}
+
+void WebFileWrites::settle(const std::string& path) {
+    for (Pending& write : pending_)
+        if (write.path == path) waitFor(write);
+}
+
+void WebFileWrites::add(const std::string& path, WebPicture::ExportWait wait, WrittenFile kind) {
+    pending_.push_back({path, std::move(wait), kind});
+    if (kind == WrittenFile::image) ++pendingImages_;
+    while (pendingImages_ > mostPending_) waitForOldest();
+}
+
+std::vector<WebFileWriteFailure> WebFileWrites::finish() {
+    while (!pending_.empty()) waitForOldest();
+    return std::exchange(failures_, {});
+}
+
+}  // namespace vg
