@@ -94,18 +94,20 @@ QImage blankImage(int width, int height) {
 
 }  // namespace
 
-QImage NewScreenImage(int widthPixels, int heightPixels) {
+QImage NewScreenImage(int widthPixels, int heightPixels, const QColor& fill) {
     QImage image = blankImage(std::max(widthPixels, 0), std::max(heightPixels, 0));
     const int dotsPerMetre = qRound(kScreenDpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.setDevicePixelRatio(1.0);
-    image.fill(Qt::white);
+    image.fill(fill);
     return image;
 }
 
-ImageTarget::ImageTarget(int widthPixels, int heightPixels) : image_(NewScreenImage(widthPixels, heightPixels)) {
+ImageTarget::ImageTarget(int widthPixels, int heightPixels, Long backColour)
+    : image_(NewScreenImage(widthPixels, heightPixels, ToQColor(backColour))) {
     SetGatherStrokes(true);
+    SetBackColor(backColour);
 }
 
 ImageTarget::~ImageTarget() { endPainting(); }

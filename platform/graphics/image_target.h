@@ -14,8 +14,9 @@ namespace vg {
 
 class ImageTarget : public PainterHooks<WorkPicture> {
 public:
-    // An image of the size in pixels, cleared to white; it gathers strokes (see DrawingTarget).
-    ImageTarget(int widthPixels, int heightPixels);
+    // An image of the size in pixels, cleared to the back colour, white unless given; it gathers
+    // strokes (see DrawingTarget).
+    ImageTarget(int widthPixels, int heightPixels, Long backColour = kWhite);
     ~ImageTarget() override;
 
     // The picture drawn so far (drawing can go on afterwards).
@@ -56,7 +57,8 @@ private:
     PixelSpans pixels_;
 };
 
-// A new image of screen pixels at 96 dots per inch, whatever the desktop's scaling.
-QImage NewScreenImage(int widthPixels, int heightPixels);
+// A new image of screen pixels at 96 dots per inch, whatever the desktop's scaling, filled with
+// the colour.
+QImage NewScreenImage(int widthPixels, int heightPixels, const QColor& fill = Qt::white);
 
 }  // namespace vg

@@ -21,10 +21,9 @@ DrawingTarget& JpegPicture::Prepare(Long widthPixels, Long heightPixels, Long ba
                                                       std::to_string(heightPixels) + " pixels cannot be made");
     // The last picture goes first, so that the new one can take its memory.
     target_.reset();
-    target_ = std::make_unique<ImageTarget>(int(widthPixels), int(heightPixels));
+    // Made in the background colour: what clearing a white one to it would give.
+    target_ = std::make_unique<ImageTarget>(int(widthPixels), int(heightPixels), background);
     target_->SetScaleMode(kScalePixels);
-    target_->SetBackColor(background);
-    target_->Cls();
     return *target_;
 }
 

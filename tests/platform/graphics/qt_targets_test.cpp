@@ -317,6 +317,24 @@ TEST(QtTargets, StrokesGatheredIntoRunsGiveThePictureOfStrokesDrawnOneByOne) {
     EXPECT_EQ(gathered.Point(2, 4), 0x123456);
 }
 
+// A web image is made in its background colour at once rather than made white and cleared:
+// the two must be the same picture, at a screen image's size too (whose pixels come from the
+// kept blocks).
+TEST(QtTargets, AnImageMadeInItsBackColourIsAWhiteOneClearedToIt) {
+    for (const Long colour : {Long{0xC0FFFF}, Long{0x123456}, kWhite, Long{0}}) {
+        for (const QSize size : {QSize(40, 30), QSize(755, 613)}) {
+            SCOPED_TRACE(::testing::Message() << std::hex << colour << " " << size.width());
+            ImageTarget made(size.width(), size.height(), colour);
+            ImageTarget cleared(size.width(), size.height());
+            cleared.SetBackColor(colour);
+            cleared.Cls();
+            EXPECT_EQ(made.BackColor(), colour);
+            EXPECT_EQ(made.Point(size.width() - 1, size.height() - 1), colour);
+            EXPECT_TRUE(made.image() == cleared.image());
+        }
+    }
+}
+
 // Images of a screen's size take their pixels from blocks kept for the next images: however many
 // are alive at once, each has pixels of its own, and a new one is blank whatever the last held.
 TEST(QtTargets, ScreenImagesAliveTogetherHaveTheirOwnPixelsAndNewOnesAreBlank) {
