@@ -162,9 +162,14 @@ struct Gathered {
     void markPending() const { grid->setPendingMarks(grid_marks::LayGathered); }
     // Drops what is gathered.
     void discard() {
+        // A run's fall-off past its ends is kept with the crossings of its rows, listed only
+        // when the run is settled.
         for (const RunColumn& run : runColumns) {
             runColumnAt[static_cast<std::size_t>(run.col + kAcross)] = 0;
-            for (Long row = run.firstRow; row <= run.endRow; ++row) columnRuns[runIndex(row, run.col)] = 0;
+            for (Long row = run.firstRow; row <= run.endRow; ++row) {
+                columnRuns[runIndex(row, run.col)] = 0;
+                if (row < rows) steepBeyondEnds[steepIndex(row, run.col)] = 0;
+            }
         }
         runColumns.clear();
         clearUsed();

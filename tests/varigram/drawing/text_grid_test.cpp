@@ -149,11 +149,13 @@ TEST_F(TextGridTest, GatheredMarksGiveTheCellsThatMarkingOneByOneGives) {
 }
 
 // Marks gathered and never read belong to their set-up of the grid: a grid set up again, at the
-// same size, holds only what is marked after, gathered or one by one.
+// same size, holds only what is marked after, gathered or one by one, on the same cells as the
+// dropped marks or elsewhere.
 TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
     auto markLines = [](double shift) {
         MarkGridSegment(10 + shift, 5, 12 + shift, 50, GridWeight::DataLine, false);
         MarkGridSegment(20 + shift, 30, 70 + shift, 33, GridWeight::DataLine, false);
+        MarkGridSegment(15 + shift, 10, 15 + shift, 30, GridWeight::DataLine, false);
         MarkGridRectangle(40 + shift, 20, 44 + shift, 24, GridWeight::Symbol);
         const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
         lines.segment(5 + shift, 40, 5 + shift, 55);
@@ -161,6 +163,7 @@ TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
         boxes.rectangle(50 + shift, 45, 53 + shift, 48);
     };
     markLines(30);
+    markLines(0);
     const std::vector<Integer> alone = cells();
     for (const bool gatheredAfter : {false, true}) {
         SCOPED_TRACE(gatheredAfter);
@@ -182,8 +185,10 @@ TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
         if (gatheredAfter) {
             const GatherGridMarks gather;
             markLines(30);
+            markLines(0);
         } else {
             markLines(30);
+            markLines(0);
         }
         EXPECT_EQ(cells(), alone);
     }
