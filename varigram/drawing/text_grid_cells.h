@@ -106,10 +106,12 @@ private:
 // cost what was gathered.
 class SummedCells {
 public:
-    void redim(Long columns, Long rows) {
+    // The sums are 0 between layings (addSummed clears them), so that another size only sets
+    // the places it adds to 0.
+    void resize(Long columns, Long rows) {
         columns_ = std::max<Long>(columns, 0);
         rows_ = std::max<Long>(rows, 0);
-        sums_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+        sums_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
         firstRow_ = rows_;
         lastRow_ = -1;
     }

@@ -138,22 +138,21 @@ struct Gathered {
         if (cells.setUp() != setUp) discard();
         grid = &cells;
         setUp = cells.setUp();
+        // Between gatherings every crossing, run and sum is 0 (laying and dropping clear what
+        // they used), whatever the grid's size: a grid of another size takes the same tables,
+        // only the places it adds being set to 0 (a chart of two grids takes turns with them).
         if (cells.columns() != columns || cells.rows() != rows) {
             columns = cells.columns();
             rows = cells.rows();
             const auto steep = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns + 2 * kAcross);
             const auto flat = static_cast<std::size_t>(rows + 2 * kAcross) * static_cast<std::size_t>(columns);
-            steepCrossings.assign(steep, 0);
-            steepBeyondEnds.assign(steep, 0);
-            flatCrossings.assign(flat, 0);
-            flatBeyondEnds.assign(flat, 0);
-            steepUsed.clear();
-            flatUsed.clear();
-            columnRuns.assign(static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns + 2 * kAcross), 0);
-            runColumnAt.assign(static_cast<std::size_t>(columns + 2 * kAcross), 0);
-            runColumns.clear();
-            boxes.clear();
-            sums.redim(columns, rows);
+            steepCrossings.resize(steep);
+            steepBeyondEnds.resize(steep);
+            flatCrossings.resize(flat);
+            flatBeyondEnds.resize(flat);
+            columnRuns.resize(static_cast<std::size_t>(rows + 1) * static_cast<std::size_t>(columns + 2 * kAcross));
+            runColumnAt.resize(static_cast<std::size_t>(columns + 2 * kAcross));
+            sums.resize(columns, rows);
         }
     }
     // The crossings of the runs down columns, row by row, added to the steep crossings.

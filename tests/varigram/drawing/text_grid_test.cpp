@@ -194,6 +194,39 @@ TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
     }
 }
 
+// A chart drawn with its moving ranges below sets up grids of two sizes in turn: the marks
+// gathered on each, read or dropped, leave each grid what marking them one by one on it leaves.
+TEST_F(TextGridTest, GridsOfTwoSizesInTurnTakeOnlyTheirOwnGatheredMarks) {
+    auto markLines = [] {
+        MarkGridSegment(15, 10, 15, 40, GridWeight::DataLine, false);
+        MarkGridSegment(30, 5, 33, 55, GridWeight::DataLine, false);
+        MarkGridSegment(20, 30, 75, 34, GridWeight::DataLine, false);
+        MarkGridRectangle(40, 20, 44, 24, GridWeight::Symbol);
+        const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
+        lines.segment(60, 12, 60, 52);
+        lines.segment(60, 52, 66, 8);
+        boxes.rectangle(50, 45, 53, 48);
+    };
+    const Integer sizes[][2] = {{99, 59}, {79, 69}};
+    std::vector<Integer> oneByOne[2];
+    for (int k = 0; k < 2; ++k) {
+        chartGeometry().intTextGrid.redim(sizes[k][0], sizes[k][1]);
+        markLines();
+        oneByOne[k] = cells();
+    }
+    for (const bool read : {false, true, false, true}) {
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(::testing::Message() << "read " << read << ", grid " << k);
+            chartGeometry().intTextGrid.redim(sizes[k][0], sizes[k][1]);
+            {
+                const GatherGridMarks gather;
+                markLines();
+            }
+            if (read) EXPECT_EQ(cells(), oneByOne[k]);
+        }
+    }
+}
+
 // A marker made for a loop over the points marks what MarkGridSegment and MarkGridRectangle mark
 // with its weight, on a grid whose cells start off the origin in the lower part, gathered or not;
 // made while the grid is not in use, it marks nothing.
