@@ -222,7 +222,9 @@ TEST_F(TextGridTest, GridsOfTwoSizesInTurnTakeOnlyTheirOwnGatheredMarks) {
                 const GatherGridMarks gather;
                 markLines();
             }
-            if (read) EXPECT_EQ(cells(), oneByOne[k]);
+            if (read) {
+                EXPECT_EQ(cells(), oneByOne[k]);
+            }
         }
     }
 }
