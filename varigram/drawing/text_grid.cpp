@@ -117,8 +117,7 @@ void StampRectangle(Cells& grid, Long left, Long top, Long right, Long bottom, L
     const Long width = right - left + 1, height = bottom - top + 1;
     if (width <= kStampedBox && height <= kStampedBox) {
         const BoxStamp& stamp = stampOfSize(width, height);
-        for (Long r = 0; r < stamp.rows(); ++r)
-            grid.addAlongRow(left - 2, top - 2 + r, stamp.row(r), w, stamp.columns());
+        grid.addRows(left - 2, top - 2, stamp.row(0), w, stamp.columns(), stamp.rows());
         return;
     }
 

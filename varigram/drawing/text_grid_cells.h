@@ -58,6 +58,11 @@ public:
         const Long from = std::max<Long>(row, 0), to = std::min<Long>(row + count, rows_);
         for (Long r = from; r < to; ++r) addTo(cells_[index(col, r)], weights[r - row]);
     }
+    // Adds rows of weights times the factor along the rows from (col, row) down: count cells
+    // each, the row k below taking weights[k * count] onwards.
+    void addRows(Long col, Long row, const Long* weights, Long factor, Long count, Long rowCount) {
+        for (Long k = 0; k < rowCount; ++k) addAlongRow(col, row + k, weights + k * count, factor, count);
+    }
     // The same weight to count cells along a row or down a column.
     void addAlongRow(Long col, Long row, Long weight, Long count) {
         if (row < 0 || row >= rows_) return;
@@ -146,6 +151,17 @@ public:
         const Long from = std::max<Long>(row, 0), to = std::min<Long>(row + count, rows_);
         if (from < to) touch(from, to - 1);
         for (Long r = from; r < to; ++r) sumAt(col, r) += weights[r - row];
+    }
+    void addRows(Long col, Long row, const Long* weights, Long factor, Long count, Long rowCount) {
+        const Long fromRow = std::max<Long>(row, 0), toRow = std::min<Long>(row + rowCount, rows_);
+        const Long from = std::max<Long>(col, 0), to = std::min<Long>(col + count, columns_);
+        if (fromRow >= toRow) return;
+        touch(fromRow, toRow - 1);
+        for (Long r = fromRow; r < toRow; ++r) {
+            std::int64_t* sums = &sumAt(0, r);
+            const Long* w = weights + (r - row) * count;
+            for (Long c = from; c < to; ++c) sums[c] += static_cast<std::int64_t>(w[c - col]) * factor;
+        }
     }
     void addDownColumn(Long col, Long row, Long weight, Long count) {
         if (col < 0 || col >= columns_) return;
