@@ -389,17 +389,16 @@ void LayGathered() {
         SummedCells& sums = s.sums;
         // Each crossing lays its seven cells across the line: the line's weights there less
         // the fall-off past the line's ends.
-        Long across[2 * kAcross + 1];
+        Long onLine[2 * kAcross + 1], across[2 * kAcross + 1];
+        for (Long t = -kAcross; t <= kAcross; ++t) onLine[t + kAcross] = acrossLine(t, 0);
         for (const Gathered::UsedCrossing& u : s.steepUsed) {
-            for (Long t = -kAcross; t <= kAcross; ++t) {
-                across[t + kAcross] = s.steepCrossings[u.at] * acrossLine(t, 0) - s.steepBeyondEnds[u.at];
-            }
+            const Long crossing = s.steepCrossings[u.at], beyond = s.steepBeyondEnds[u.at];
+            for (Long k = 0; k <= 2 * kAcross; ++k) across[k] = crossing * onLine[k] - beyond;
             sums.addAlongRow(u.col - kAcross, u.row, across, 2 * kAcross + 1);
         }
         for (const Gathered::UsedCrossing& u : s.flatUsed) {
-            for (Long t = -kAcross; t <= kAcross; ++t) {
-                across[t + kAcross] = s.flatCrossings[u.at] * acrossLine(t, 0) - s.flatBeyondEnds[u.at];
-            }
+            const Long crossing = s.flatCrossings[u.at], beyond = s.flatBeyondEnds[u.at];
+            for (Long k = 0; k <= 2 * kAcross; ++k) across[k] = crossing * onLine[k] - beyond;
             sums.addDownColumn(u.col, u.row - kAcross, across, 2 * kAcross + 1);
         }
         s.boxes.forEach([&sums](std::uint64_t key, Long weight) {
