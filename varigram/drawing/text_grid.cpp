@@ -283,14 +283,14 @@ GridMarker::GridMarker(GridWeight weight) : inUse_(chartGeometry().blnGridInUse)
 void GridMarker::segment(double x1, double y1, double x2, double y2) const {
     if (!inUse_) return;
     const CellMapping cells{left_, top_, size_};
-    if (!grid_marks::RecordSegment(cells, x1, y1, x2, y2, weight_))
+    if (!grid_marks::RecordSegment(cells, mappingList_, mappingIndex_, x1, y1, x2, y2, weight_))
         markSegmentCells(cells, x1, y1, x2, y2, static_cast<Single>(weight_), false);
 }
 
 void GridMarker::rectangle(double x1, double y1, double x2, double y2) const {
     if (!inUse_) return;
     const CellMapping cells{left_, top_, size_};
-    if (!grid_marks::RecordRectangle(cells, x1, y1, x2, y2, weight_))
+    if (!grid_marks::RecordRectangle(cells, mappingList_, mappingIndex_, x1, y1, x2, y2, weight_))
         markRectangleCells(cells, x1, y1, x2, y2, weight_);
 }
 

@@ -4,6 +4,7 @@
 // (SetUpTextPlacementGrid); marking does nothing while it is not in use.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/graphics/logic/drawing_target.h"
@@ -53,6 +54,9 @@ private:
     bool inUse_ = false;
     double left_ = 0, top_ = 0, size_ = 1;
     Integer weight_ = 0;
+    // Where the marks gathered while the marker draws keep its cells' mapping.
+    mutable std::uint64_t mappingList_ = 0;
+    mutable std::uint32_t mappingIndex_ = 0;
 };
 
 // While one of these lives, the marks of lines and boxes that only add weight are gathered, and

@@ -111,6 +111,9 @@ struct Gathered {
     };
     std::vector<RecordedMark> recorded;
     std::vector<grid_marks::CellMapping> mappings;
+    // Which list of mappings the one above is, a number of its own each time it is emptied: a
+    // marker keeps where its mapping is in it while it is the same list.
+    std::uint64_t mappingList = 1;
     // The boxes' summed weights by size and corner cell.
     BoxWeights boxes;
     // What is laid, summed before it is added to the grid.
@@ -119,9 +122,17 @@ struct Gathered {
     bool any() const {
         return !recorded.empty() || !steepUsed.empty() || !flatUsed.empty() || !runColumns.empty() || !boxes.empty();
     }
-    std::uint32_t mappingOf(const grid_marks::CellMapping& cells) {
-        if (mappings.empty() || !(mappings.back() == cells)) mappings.push_back(cells);
-        return static_cast<std::uint32_t>(mappings.size() - 1);
+    std::uint32_t mappingOf(const grid_marks::CellMapping& cells, std::uint64_t& list, std::uint32_t& index) {
+        if (list != mappingList) {
+            mappings.push_back(cells);
+            list = mappingList;
+            index = static_cast<std::uint32_t>(mappings.size() - 1);
+        }
+        return index;
+    }
+    void clearMappings() {
+        mappings.clear();
+        ++mappingList;
     }
     std::size_t steepIndex(Long row, Long col) const {
         return static_cast<std::size_t>(row * (columns + 2 * kAcross) + col + kAcross);
@@ -180,7 +191,7 @@ struct Gathered {
         flatUsed.clear();
         boxes.clear();
         recorded.clear();
-        mappings.clear();
+        clearMappings();
     }
 };
 
@@ -335,7 +346,7 @@ void gatherRecorded(Gathered& s, TextGridCells& grid) {
         if (c1 != c2 || r1 != r2) gatherLine(s, c1, r1, c2, r2, m.weight);
     }
     s.recorded.clear();
-    s.mappings.clear();
+    s.clearMappings();
 }
 
 }  // namespace
@@ -355,19 +366,21 @@ bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight) 
     return gatherBox(s, left, top, right, bottom, weight);
 }
 
-bool RecordSegment(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight) {
+bool RecordSegment(const CellMapping& cells, std::uint64_t& list, std::uint32_t& index, double x1, double y1, double x2,
+                   double y2, Integer weight) {
     Gathered& s = gathered();
     if (!gatherable(s, weight)) return false;
     s.markPending();
-    s.recorded.push_back({x1, y1, x2, y2, weight, s.mappingOf(cells), false});
+    s.recorded.push_back({x1, y1, x2, y2, weight, s.mappingOf(cells, list, index), false});
     return true;
 }
 
-bool RecordRectangle(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight) {
+bool RecordRectangle(const CellMapping& cells, std::uint64_t& list, std::uint32_t& index, double x1, double y1,
+                     double x2, double y2, Integer weight) {
     Gathered& s = gathered();
     if (s.depth == 0 || weight <= 0) return false;
     s.markPending();
-    s.recorded.push_back({x1, y1, x2, y2, weight, s.mappingOf(cells), true});
+    s.recorded.push_back({x1, y1, x2, y2, weight, s.mappingOf(cells, list, index), true});
     return true;
 }
 

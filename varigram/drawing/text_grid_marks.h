@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/basic_types.h"
 #include "varigram/drawing/text_grid_cells.h"
@@ -44,7 +45,6 @@ struct CellMapping {
     bool cellOf(double x, double y, Integer& col, Integer& row) const {
         return cellIndex((x - left) / size, col) && cellIndex((y - top) / size, row);
     }
-    bool operator==(const CellMapping& o) const { return left == o.left && top == o.top && size == o.size; }
 };
 
 // The cells of a box given by two corners, left to right and top to bottom, a box of one cell
@@ -76,9 +76,13 @@ void StampRectangle(Cells& grid, Long left, Long top, Long right, Long bottom, L
 bool GatherSegment(Long c1, Long r1, Long c2, Long r2, Single weight);
 bool GatherRectangle(Long left, Long top, Long right, Long bottom, Long weight);
 // While marks are gathered: keeps a marker's line or box as it is given, its cells to be worked
-// out when the marks are laid, and returns true; false when it must be marked at once.
-bool RecordSegment(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight);
-bool RecordRectangle(const CellMapping& cells, double x1, double y1, double x2, double y2, Integer weight);
+// out when the marks are laid, and returns true; false when it must be marked at once. list and
+// index are the marker's own, where its mapping of cells is kept with the marks (list 0: not
+// kept yet).
+bool RecordSegment(const CellMapping& cells, std::uint64_t& list, std::uint32_t& index, double x1, double y1, double x2,
+                   double y2, Integer weight);
+bool RecordRectangle(const CellMapping& cells, std::uint64_t& list, std::uint32_t& index, double x1, double y1,
+                     double x2, double y2, Integer weight);
 // Lays what has been gathered onto the grid; nothing when nothing is.
 void LayGathered();
 

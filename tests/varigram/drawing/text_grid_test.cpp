@@ -276,6 +276,37 @@ TEST_F(TextGridTest, AMarkerMarksWhatTheMarkingCallsMark) {
     EXPECT_EQ(std::count(after.begin(), after.end(), 0), static_cast<std::ptrdiff_t>(after.size()));
 }
 
+// Markers made for cells mapped from two places keep to their own mapping through a gathering in
+// which the grid is read between their marks.
+TEST_F(TextGridTest, MarkersOfTwoMappingsKeepTheirCellsWhenTheGridIsReadBetweenTheirMarks) {
+    ChartGeometry& g = chartGeometry();
+    g.sngAxisX = 0;
+    MarkGridSegment(10, 5, 12, 40, GridWeight::DataLine, false);
+    MarkGridRectangle(30, 30, 34, 34, GridWeight::Symbol);
+    g.sngAxisX = 13;
+    MarkGridSegment(10, 5, 12, 40, GridWeight::DataLine, false);
+    g.sngAxisX = 0;
+    MarkGridSegment(50, 10, 51, 45, GridWeight::DataLine, false);
+    MarkGridRectangle(60, 20, 63, 23, GridWeight::Symbol);
+    const std::vector<Integer> byCalls = cells();
+
+    g.intTextGrid.redim(99, 59);
+    const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
+    g.sngAxisX = 13;
+    const GridMarker shifted(GridWeight::DataLine);
+    g.sngAxisX = 0;
+    {
+        const GatherGridMarks gather;
+        lines.segment(10, 5, 12, 40);
+        boxes.rectangle(30, 30, 34, 34);
+        EXPECT_GT(cell(11, 20), 0);
+        shifted.segment(10, 5, 12, 40);
+        lines.segment(50, 10, 51, 45);
+        boxes.rectangle(60, 20, 63, 23);
+    }
+    EXPECT_EQ(cells(), byCalls);
+}
+
 class PlacedLabelsTest : public DrawingTest {
 protected:
     RecordingTarget picture{800, 600};
