@@ -219,10 +219,10 @@ void Gathered::settleColumnRuns() {
     runColumns.clear();
 }
 
-Gathered& gathered() {
-    static Gathered state;
-    return state;
-}
+// Set up before any code runs (nothing to construct), so that reaching it costs no check.
+constinit Gathered gatheredState;
+
+inline Gathered& gathered() { return gatheredState; }
 
 std::uint64_t boxKey(Long left, Long top, Long right, Long bottom) {
     const auto field = [](Long v) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(v)); };
