@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "runtime/errors.h"
@@ -42,14 +44,29 @@ std::string errorMessage(const std::string& description, const std::string& fail
 }
 
 // The header: laid out as a step record of step 0 that points at position 15.
-void writeHeader(UndoFile& file) {
+RecordWriter header() {
     RecordWriter w;
     w.putInteger(0);
     w.putLong(kFirstRecordPosition);
     w.putLong(-1);
     w.putInteger(-1);
     w.putInteger(0);
+    return w;
+}
+
+void writeHeader(UndoFile& file) {
+    const RecordWriter w = header();
     file.writeAt(1, w.data(), w.size());
+}
+
+// Whether the file holds its header and nothing else: emptied and given its header, it would be
+// the same file.
+bool holdsHeaderAlone(const UndoFile& file) {
+    const RecordWriter w = header();
+    if (file.length() != Long(w.size())) return false;
+    std::string bytes(w.size(), '\0');
+    file.readAt(1, bytes.data(), bytes.size());
+    return std::memcmp(bytes.data(), w.data(), w.size()) == 0;
 }
 
 // Whether the file is this session's own, still open, and holds no step record: emptied, it is
@@ -63,12 +80,17 @@ bool holdsNoRecords(const std::string& name, const UndoFile& handle) {
     }
 }
 
-// Makes the file anew, or with emptyInPlace empties the open file instead (made anew when that
-// fails).
-void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& steps, bool emptyInPlace = false) {
+// Makes the file anew with its header, or with emptyInPlace empties the open file and writes
+// its header instead (made anew when it cannot be emptied). A file that holds its header alone
+// is left as it is: a run that opens chart after chart would otherwise write both files again
+// for each.
+void startFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& steps, bool emptyInPlace = false) {
     if (emptyInPlace) {
         try {
-            handle.truncate(0);
+            if (!holdsHeaderAlone(handle)) {
+                handle.truncate(0);
+                steps.step([&] { writeHeader(handle); });
+            }
             return;
         } catch (const BasicError&) {
             // Made anew below.
@@ -91,6 +113,7 @@ void makeFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& st
     steps.step([&] {
         if (!name.empty()) handle.open(name);
     });
+    steps.step([&] { writeHeader(handle); });
 }
 
 }  // namespace
@@ -111,13 +134,12 @@ namespace {
 
 // Makes the redo file anew (emptied in place with emptyInPlace) and starts its history.
 void openRedoFile(UndoHistory& h, UndoRedoFiles& f, ResumeNext& steps, bool emptyInPlace) {
-    makeFile(1, f.strRedoFileName, f.redo, steps, emptyInPlace);
+    startFile(1, f.strRedoFileName, f.redo, steps, emptyInPlace);
     h.lngRedoNextPos = kFirstRecordPosition;
     h.lngRedoCurrentPos = 1;
     h.lngRedoPreviousPos = -1;
     // Typed values undone in memory can no longer be redone; the waiting ones stay.
     h.intTypedInUse[h.intTypingCount + 1] = 0;
-    steps.step([&] { writeHeader(f.redo); });
 }
 
 }  // namespace
@@ -132,7 +154,7 @@ void OpenUndoRedoFiles(Integer intUndoOrRedo) {
         // and removes no files for each. Files that held steps are given up for new ones.
         const bool emptyInPlace =
             holdsNoRecords(f.strUndoFileName, f.undo) && holdsNoRecords(f.strRedoFileName, f.redo);
-        makeFile(0, f.strUndoFileName, f.undo, steps, emptyInPlace);
+        startFile(0, f.strUndoFileName, f.undo, steps, emptyInPlace);
         h.lngUndoNextPos = kFirstRecordPosition;
         h.lngUndoCurrentPos = 1;
         h.lngUndoPreviousPos = -1;
@@ -140,7 +162,6 @@ void OpenUndoRedoFiles(Integer intUndoOrRedo) {
         h.intTypedInUse[1] = 0;
         h.intUndoStepCounter = 0;
         h.intCurrentStepNumber = 0;
-        steps.step([&] { writeHeader(f.undo); });
         h.intUndoChartSlot = coreState().intCurrentChartSlot;
         // A fresh undo file always comes with a fresh redo file.
         openRedoFile(h, f, steps, emptyInPlace);

@@ -128,6 +128,15 @@ TEST_F(UndoFiles, AHistoryWithoutStepsStartsAgainInTheSameFilesEmptied) {
     EXPECT_EQ(history().intUndoChartSlot, 2);
     EXPECT_EQ(history().lngUndoNextPos, 15);
 
+    // A file of the header's length is left alone only when it holds the header.
+    const std::string other(kHeader.size(), 'x');
+    undoRedoFiles().undo.writeAt(1, other.data(), other.size());
+    undoRedoFiles().redo.writeAt(1, other.data(), other.size());
+    OpenUndoRedoFiles(0);
+    EXPECT_EQ(undoRedoFiles().strUndoFileName, undo);
+    EXPECT_EQ(undoBytes(), kHeader);
+    EXPECT_EQ(redoBytes(), kHeader);
+
     // The emptied files take steps as new ones do.
     AddUndoStep("Dot Plot", kUndoDotPlot);
     EXPECT_TRUE(CanUndo());
