@@ -168,8 +168,12 @@ struct Gathered {
     }
     // The crossings of the runs down columns, row by row, added to the steep crossings.
     void settleColumnRuns();
-    // The grid is to take the marks about to be gathered before its cells are read.
-    void markPending() const { grid->setPendingMarks(grid_marks::LayGathered); }
+    // The grid is to take the marks about to be gathered before its cells are read; a grid set
+    // up again while marks are gathered takes only those gathered after.
+    void markPending() {
+        if (grid->setUp() != setUp) start(*grid);
+        grid->setPendingMarks(grid_marks::LayGathered);
+    }
     // Drops what is gathered.
     void discard() {
         // A run's fall-off past its ends is kept with the crossings of its rows, listed only

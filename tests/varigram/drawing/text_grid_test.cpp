@@ -194,6 +194,35 @@ TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
     }
 }
 
+// A grid set up again while marks are gathered, at its size or another, holds only the marks
+// made after, as marking one by one leaves it.
+TEST_F(TextGridTest, AGridSetUpAgainWhileMarksAreGatheredTakesOnlyTheMarksAfter) {
+    auto markLines = [](double shift) {
+        MarkGridSegment(15 + shift, 10, 15 + shift, 40, GridWeight::DataLine, false);
+        MarkGridSegment(10 + shift, 5, 12 + shift, 50, GridWeight::DataLine, false);
+        MarkGridRectangle(40 + shift, 20, 44 + shift, 24, GridWeight::Symbol);
+        const GridMarker lines(GridWeight::DataLine), boxes(GridWeight::Symbol);
+        lines.segment(5 + shift, 40, 5 + shift, 55);
+        lines.segment(5 + shift, 55, 9 + shift, 10);
+        boxes.rectangle(50 + shift, 45, 53 + shift, 48);
+    };
+    const Integer sizes[][2] = {{99, 59}, {79, 69}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size[0]);
+        chartGeometry().intTextGrid.redim(size[0], size[1]);
+        markLines(20);
+        const std::vector<Integer> after = cells();
+        chartGeometry().intTextGrid.redim(99, 59);
+        {
+            const GatherGridMarks gather;
+            markLines(0);
+            chartGeometry().intTextGrid.redim(size[0], size[1]);
+            markLines(20);
+        }
+        EXPECT_EQ(cells(), after);
+    }
+}
+
 // A chart drawn with its moving ranges below sets up grids of two sizes in turn: the marks
 // gathered on each, read or dropped, leave each grid what marking them one by one on it leaves.
 TEST_F(TextGridTest, GridsOfTwoSizesInTurnTakeOnlyTheirOwnGatheredMarks) {
