@@ -47,16 +47,10 @@ struct World {
     HeadlessWindows windows;
 };
 
-// One area line per drawn point, with the limit texts kept for the image as the web output does.
-std::vector<std::string> areaLines(const PointHotSpots& spots) {
-    std::vector<std::string> lines;
-    LimitTexts limits;
-    for (Integer g = 0; g <= 1; ++g)
-        for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt) {
-            const std::optional<PointHotSpot>& spot = spots.parts[g][pt];
-            if (!spot || spot->width <= 0 || spot->height <= 0) continue;
-            lines.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, true, &limits)));
-        }
+// The area lines of every drawn point, as the web output makes them for an image.
+AreaLines areaLines(const PointHotSpots& spots) {
+    AreaLines lines;
+    lines.addPoints(spots, true);
     return lines;
 }
 
@@ -70,8 +64,12 @@ BENCHMARK(BM_PointAreaLines)->ArgName("awkwardTexts")->Arg(0)->Arg(1)->Unit(benc
 
 void BM_ImageMapText(benchmark::State& state) {
     static World world;
-    const std::vector<std::string> lines = areaLines(drawnChart(state.range(0) != 0));
-    for (auto _ : state) benchmark::DoNotOptimize(ImageMapText("imagemap1", lines));
+    const AreaLines lines = areaLines(drawnChart(state.range(0) != 0));
+    for (auto _ : state) {
+        std::string text;
+        AppendImageMap(text, "imagemap1", lines);
+        benchmark::DoNotOptimize(text);
+    }
 }
 BENCHMARK(BM_ImageMapText)->ArgName("awkwardTexts")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -110,13 +110,12 @@ const std::string& LimitTexts::of(Single value) {
     return at->second;
 }
 
-std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit, LimitTexts* limits) {
+void AppendPointInfoText(std::string& text, Integer i, Integer part, bool withSplit, LimitTexts* limits) {
     const WorkingChart& c = workingChart();
     const Integer last = c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal;
-    if (i < 0 || i > last) return "";
+    if (i < 0 || i > last) return;
     const std::string& label = c.HAxL.at(i);
-    std::string text;
-    text.reserve(label.size() + kInfoTextRoom);
+    text.reserve(text.size() + label.size() + kInfoTextRoom);
     text += "Label=";
     text += label;
     Double value = 0;
@@ -133,6 +132,11 @@ std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool with
         const std::string note = splitNote(c, i);
         if (!note.empty()) text += "\r\n" + note;
     }
+}
+
+std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit, LimitTexts* limits) {
+    std::string text;
+    AppendPointInfoText(text, i, part, withSplit, limits);
     if (!forWebPage) return text;
     for (char& ch : text) {
         if (ch == '"') ch = '\'';

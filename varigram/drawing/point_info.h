@@ -30,6 +30,9 @@ Integer ShowPointInfo(Single x, Single y, bool& onSymbol, Integer& part);
 class LimitTexts;
 std::string GetPointInfoText(Integer i, Integer part, bool forWebPage, bool withSplit, LimitTexts* limits = nullptr);
 
+// Appends the text GetPointInfoText gives without forWebPage, for a caller that builds many.
+void AppendPointInfoText(std::string& out, Integer i, Integer part, bool withSplit, LimitTexts* limits = nullptr);
+
 // The text of each limit value shown, made once.
 class LimitTexts {
 public:

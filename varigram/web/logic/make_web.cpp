@@ -271,7 +271,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
                        (partition == 1 ? "" : "_p" + std::to_string(partition)) + kindSuffix + ".jpg";
     if (settings_.RemoveSpacesLowercaseFilenames)
         jpeg = GetFolderPart(jpeg) + RemoveSpacesLowercase(GetFileNamePart(jpeg));
-    std::vector<std::string> areas;
+    AreaLines areas;
     bool hotSpotTable = false;
     try {
         c.GType = part;
@@ -303,7 +303,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         const PointHotSpots spots = HotSpotsOfLastDrawing(together ? 0 : part, together ? 1 : part);
         if (plan_.buttonsAllowed && !page.buttonsPainted) {
             page.buttonsPainted = true;
-            areas = buttonAreas(i, target);
+            for (const std::string& line : buttonAreas(i, target)) areas.add(line);
         }
         hotSpotTable = spots.exists;
         // The finished image is encoded and written beside the rest of the run: its map, the
@@ -311,14 +311,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         writes_.settle(jpeg);
         writes_.add(jpeg, services_.picture->StartExportJpeg(jpeg, settings_.Quality));
         const bool addComment = ReadNumberSetting(kMainApplication, kJpegSection, kAddCommentToToolTipKey, -1) != 0;
-        LimitTexts limits;
-        areas.reserve(areas.size() + spots.parts[0].size() + spots.parts[1].size());
-        for (Integer g = 0; g <= 1; ++g)
-            for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt) {
-                const std::optional<PointHotSpot>& spot = spots.parts[g][pt];
-                if (!spot || spot->width <= 0 || spot->height <= 0) continue;
-                areas.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, addComment, &limits)));
-            }
+        areas.addPoints(spots, addComment);
         outcome_.filesWritten.push_back(jpeg);
     } catch (const BasicError& e) {
         fail(ImageWriteFailureText(jpeg, e));
@@ -327,7 +320,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
     std::string mapName;
     if (hotSpotTable || !areas.empty()) {
         mapName = "imagemap" + std::to_string(++page.mapCounter);
-        page.mapText += ImageMapText(mapName, areas);
+        AppendImageMap(page.mapText, mapName, areas);
     }
     page.imageList += jpeg + "\t" + mapName + kCrLf;
 }

@@ -28,6 +28,9 @@ constexpr std::string_view kAreaStart = "<area shape ='rect' coords ='";
 
 // The room an area line takes beyond its escaped texts: the markup and four coordinates.
 constexpr std::size_t kAreaLineRoom = 96;
+// The room a point's tip usually takes: the names and numbers of its information and a label.
+constexpr std::size_t kTipRoom = 96;
+constexpr std::string_view kMapIndent = "  ";
 
 // A page's attribute values stand in double quotes, so a tip's double quotes become apostrophes
 // from the given byte on. Quotes are rare: they are looked for with find, not byte by byte.
@@ -100,41 +103,95 @@ PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
     return spots;
 }
 
-std::string WebPointInfoText(Integer point, Integer part, LimitTexts* limits) {
-    // The drawing's own text; the page's escaping is done once, where the area is written.
-    std::string text;
+namespace {
+
+// Appends the drawing's own text of the point; the page's escaping is done once, where the
+// area is written. A text that fails part-way is left out.
+void appendWebPointInfoText(std::string& out, Integer point, Integer part, LimitTexts* limits) {
+    const std::size_t start = out.size();
     ResumeNext steps;
-    steps.step([&] { text = GetPointInfoText(point, part, false, false, limits); });
-    apostrophesForQuotes(text);
-    return text;
+    if (!steps.step([&] { AppendPointInfoText(out, point, part, false, limits); })) out.resize(start);
+    apostrophesForQuotes(out, start);
 }
 
-std::string PointTipText(Integer point, Integer part, bool addComment, LimitTexts* limits) {
-    std::string tip = WebPointInfoText(point, part, limits);
+void appendPointTipText(std::string& out, Integer point, Integer part, bool addComment, LimitTexts* limits) {
+    appendWebPointInfoText(out, point, part, limits);
     const WorkingChart& c = workingChart();
     if (addComment && c.CType != chart_type::kSubgroup && c.Comments.contains(point)) {
         const std::string& comment = c.Comments[point];
         if (!comment.empty()) {
-            tip.reserve(tip.size() + kCommentHeading.size() + comment.size());
-            tip += kCommentHeading;
-            const std::size_t commentStart = tip.size();
-            tip += comment;
-            apostrophesForQuotes(tip, commentStart);
+            out.reserve(out.size() + kCommentHeading.size() + comment.size());
+            out += kCommentHeading;
+            const std::size_t commentStart = out.size();
+            out += comment;
+            apostrophesForQuotes(out, commentStart);
         }
     }
+}
+
+void appendPointAreaLine(std::string& out, const PointHotSpot& spot, const std::string& tip) {
+    // Most tips need no references; a few beyond ASCII or markup grow the line once more.
+    out.reserve(out.size() + kAreaLineRoom + tip.size() + tip.size() / 8);
+    appendAreaStart(out, spot.x - spot.width / 2, spot.y - spot.height / 2, spot.x + spot.width / 2,
+                    spot.y + spot.height / 2);
+    out += " alt=\"";
+    AppendHtmlEscaped(out, tip);
+    out += "\" />";
+}
+
+}  // namespace
+
+std::string WebPointInfoText(Integer point, Integer part, LimitTexts* limits) {
+    std::string text;
+    appendWebPointInfoText(text, point, part, limits);
+    return text;
+}
+
+std::string PointTipText(Integer point, Integer part, bool addComment, LimitTexts* limits) {
+    std::string tip;
+    appendPointTipText(tip, point, part, addComment, limits);
     return tip;
 }
 
 std::string PointAreaLine(const PointHotSpot& spot, const std::string& tip) {
     std::string line;
-    // Most tips need no references; a few beyond ASCII or markup grow the line once more.
-    line.reserve(kAreaLineRoom + tip.size() + tip.size() / 8);
-    appendAreaStart(line, spot.x - spot.width / 2, spot.y - spot.height / 2, spot.x + spot.width / 2,
-                    spot.y + spot.height / 2);
-    line += " alt=\"";
-    AppendHtmlEscaped(line, tip);
-    line += "\" />";
+    appendPointAreaLine(line, spot, tip);
     return line;
+}
+
+void AreaLines::add(const std::string& line) {
+    text_ += kMapIndent;
+    text_ += line;
+    text_ += kCrLf;
+    ++count_;
+}
+
+void AreaLines::addPoints(const PointHotSpots& spots, bool addComment) {
+    const auto mapped = [](const std::optional<PointHotSpot>& spot) {
+        return spot && spot->width > 0 && spot->height > 0;
+    };
+    std::size_t count = 0;
+    for (const auto& part : spots.parts) count += std::size_t(std::count_if(part.begin(), part.end(), mapped));
+    text_.reserve(text_.size() + count * (kMapIndent.size() + kAreaLineRoom + kTipRoom + kCrLf.size()));
+    LimitTexts limits;
+    for (Integer g = 0; g <= 1; ++g)
+        for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt)
+            if (mapped(spots.parts[g][pt])) addPoint(*spots.parts[g][pt], Integer(pt), g, addComment, limits);
+}
+
+void AreaLines::addPoint(const PointHotSpot& spot, Integer point, Integer part, bool addComment, LimitTexts& limits) {
+    tip_.clear();
+    appendPointTipText(tip_, point, part, addComment, &limits);
+    const std::size_t start = text_.size();
+    try {
+        text_ += kMapIndent;
+        appendPointAreaLine(text_, spot, tip_);
+        text_ += kCrLf;
+    } catch (...) {
+        text_.resize(start);  // no part of a line that failed
+        throw;
+    }
+    ++count_;
 }
 
 std::string ButtonAreaLine(const ButtonArea& button) {
@@ -148,28 +205,27 @@ std::string ButtonAreaLine(const ButtonArea& button) {
     return line;
 }
 
-std::string ImageMapText(const std::string& name, const std::vector<std::string>& areaLines) {
-    constexpr std::string_view kIndent = "  ";
+void AppendImageMap(std::string& out, const std::string& name, const AreaLines& lines) {
     const std::string escaped = HtmlEscape(name);
-    std::size_t size = 64 + 2 * escaped.size();  // the map's own markup with room to spare
-    for (const std::string& line : areaLines) size += kIndent.size() + line.size() + kCrLf.size();
+    out.reserve(out.size() + 64 + 2 * escaped.size() + lines.text().size());  // with room to spare
+    out += kCrLf;
+    out += "<map id ='";
+    out += escaped;
+    out += "' name='";
+    out += escaped;
+    out += "'>";
+    out += kCrLf;
+    out += lines.text();
+    out += "</map>";
+    out += kCrLf;
+    out += kCrLf;
+}
+
+std::string ImageMapText(const std::string& name, const std::vector<std::string>& areaLines) {
+    AreaLines lines;
+    for (const std::string& line : areaLines) lines.add(line);
     std::string text;
-    text.reserve(size);
-    text += kCrLf;
-    text += "<map id ='";
-    text += escaped;
-    text += "' name='";
-    text += escaped;
-    text += "'>";
-    text += kCrLf;
-    for (const std::string& line : areaLines) {
-        text += kIndent;
-        text += line;
-        text += kCrLf;
-    }
-    text += "</map>";
-    text += kCrLf;
-    text += kCrLf;
+    AppendImageMap(text, name, lines);
     return text;
 }
 

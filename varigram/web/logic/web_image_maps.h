@@ -61,8 +61,30 @@ struct ButtonArea {
 std::string PointAreaLine(const PointHotSpot& spot, const std::string& tip);
 std::string ButtonAreaLine(const ButtonArea& button);
 
-// A map of the name with its area lines, as the page holds it.
+// The area lines of one map, kept as the map's text holds them, one after the other: an
+// image's map has a line for each of its thousands of points.
+class AreaLines {
+public:
+    void add(const std::string& line);
+    // The line of every point drawn with a box, part 0's points first, each with its tip: what
+    // adding PointAreaLine(spot, PointTipText(...)) for each would add, the limits' texts kept
+    // for them all. A point that fails raises its error with the lines before it added.
+    void addPoints(const PointHotSpots& spots, bool addComment);
+    bool empty() const { return count_ == 0; }
+    const std::string& text() const { return text_; }
+
+private:
+    void addPoint(const PointHotSpot& spot, Integer point, Integer part, bool addComment, LimitTexts& limits);
+
+    std::string text_;  // each line indented and ended with CR LF
+    std::string tip_;   // the last point's tip, its room kept for the next
+    std::size_t count_ = 0;
+};
+
+// A map of the name with its area lines, as the page holds it; AppendImageMap adds it to a
+// page's maps.
 std::string ImageMapText(const std::string& name, const std::vector<std::string>& areaLines);
+void AppendImageMap(std::string& out, const std::string& name, const AreaLines& lines);
 
 // ---- The buttons ------------------------------------------------------------------------
 

@@ -180,6 +180,42 @@ TEST_F(WebOutputPartsTest, HotSpotsAreTheSymbolBoxesOfTheLastDrawingInThePartsAs
     EXPECT_LT(spots.parts[0][1]->x, spots.parts[0][2]->x);
 }
 
+// An image's map is built line after line into one text: it must be the map made of each
+// point's own line, in both parts, with markup, quotes, characters beyond ASCII and comments,
+// points without a box or with an empty one left out, and the lines added before them first.
+TEST_F(WebOutputPartsTest, AMapsPointLinesAreThoseOfEachPointMadeAlone) {
+    WorkingChart& c = workingChart();
+    c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6, 9, 3}, "Lot <A&B> \"D\xC3\xBCsseldorf\" ", "Line");
+    c.Comments[1] = "Valve \"B\" changed, 5 \xC2\xB0C warmer";
+    c.Comments[4] = "";
+    PointHotSpots spots;
+    spots.exists = true;
+    for (auto& part : spots.parts) part.assign(7, std::nullopt);
+    for (std::size_t i = 0; i < 7; ++i) {
+        spots.parts[0][i] = PointHotSpot{10.0 + 20 * double(i), 50.5, 6, 6};
+        if (i > 0) spots.parts[1][i] = PointHotSpot{10.0 + 20 * double(i), 150, 5, 4};
+    }
+    spots.parts[0][3] = std::nullopt;
+    spots.parts[1][5]->width = 0;
+    for (const bool addComment : {true, false}) {
+        std::vector<std::string> expected{"<area first />"};
+        LimitTexts limits;
+        for (Integer g = 0; g <= 1; ++g)
+            for (std::size_t pt = 0; pt < 7; ++pt) {
+                const std::optional<PointHotSpot>& spot = spots.parts[g][pt];
+                if (spot && spot->width > 0 && spot->height > 0)
+                    expected.push_back(PointAreaLine(*spot, PointTipText(Integer(pt), g, addComment, &limits)));
+            }
+        ASSERT_EQ(expected.size(), 1u + 6 + 5);
+        AreaLines lines;
+        lines.add("<area first />");
+        lines.addPoints(spots, addComment);
+        std::string map = "before";
+        AppendImageMap(map, "imagemap2", lines);
+        EXPECT_EQ(map, "before" + ImageMapText("imagemap2", expected)) << addComment;
+    }
+}
+
 // The corners are whole pixels, halves to the even number.
 TEST(WebAreaLines, CornersRoundHalvesToEven) {
     EXPECT_EQ(PointAreaLine(PointHotSpot{10.5, 20, 5, 5}, "a<b"),
