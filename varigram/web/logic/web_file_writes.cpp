@@ -43,10 +43,17 @@ void WebFileWrites::waitFor(Pending& write) {
     try {
         wait();
     } catch (const BasicError& e) {
-        const std::string text = write.kind == WrittenFile::page ? PageWriteFailureText(write.path, e)
-                                                                 : ImageWriteFailureText(write.path, e);
-        failures_.push_back({write.path, text});
+        failed(write, e);
+    } catch (const std::exception& e) {
+        // Such as memory running out while the file was made: told as a failed write.
+        failed(write, BasicError(errnum::kDeviceIoError, e.what()));
     }
+}
+
+void WebFileWrites::failed(const Pending& write, const BasicError& error) {
+    const std::string text = write.kind == WrittenFile::page ? PageWriteFailureText(write.path, error)
+                                                             : ImageWriteFailureText(write.path, error);
+    failures_.push_back({write.path, text});
 }
 
 void WebFileWrites::waitForOldest() {

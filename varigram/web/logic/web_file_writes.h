@@ -61,6 +61,7 @@ private:
         WrittenFile kind;
     };
     void waitFor(Pending& write);
+    void failed(const Pending& write, const BasicError& error);
     void waitForOldest();
 
     std::size_t mostPending_;

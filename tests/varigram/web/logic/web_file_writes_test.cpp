@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,21 @@ TEST(WebFileWritesTest, PagesAreNotCountedAndTheirFailuresAreToldAsPages) {
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].path, "/web/a.htm");
     EXPECT_EQ(failures[0].text, "An error occured making html file:\r\n/web/a.htm\r\n\r\n75: Path/File access error");
+}
+
+// A write that ends in another exception than the program's own errors (memory running out
+// while the file was made) is told as a failed write, and the others still end.
+TEST(WebFileWritesTest, AWriteThatThrowsSomethingElseIsToldAsAFailedWrite) {
+    LoggedWrites log;
+    WebFileWrites writes(4);
+    writes.add(
+        "/web/a.htm", [] { throw std::runtime_error("out of room"); }, WrittenFile::page);
+    writes.add("/web/b.jpg", log.write("b.jpg"));
+    std::vector<WebFileWriteFailure> failures;
+    ASSERT_NO_THROW(failures = writes.finish());
+    EXPECT_EQ(log.waited, std::vector<std::string>{"b.jpg"});
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].text, "An error occured making html file:\r\n/web/a.htm\r\n\r\n57: out of room");
 }
 
 TEST(WebFileWritesTest, WhatIsPendingIsWaitedForWhenTheWritesGo) {
