@@ -147,18 +147,20 @@ void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::s
     blnError = false;
     const std::string pagePath = WebPageFilePath(strFileNameWithHTM);
     try {
-        std::string text = WebPageText(
-            WebPageContentFor(workingChart(), strFileNamesToBeAddedWithMapNames, pagePath, strImageMapsReferences));
+        WebPageContent page =
+            WebPageContentFor(workingChart(), strFileNamesToBeAddedWithMapNames, pagePath, strImageMapsReferences);
         if (writes == nullptr) {
-            ReplaceOutputFile(pagePath, text);
+            ReplaceOutputFile(pagePath, WebPageText(page));
             return;
         }
         // The folder's record of leftovers is kept by this thread alone: it is looked at here,
-        // and the writer only puts the page in place.
+        // and the writer only puts the page in place. The page's text is made from what it
+        // holds alone, so the writer makes it too.
         RemoveLeftoversBesideChart(pagePath);
         writes->settle(pagePath);
-        writes->add(pagePath,
-                    StartWriting([pagePath, text = std::move(text)] { PutOutputFileInPlace(pagePath, text); }),
+        writes->add(pagePath, StartWriting([pagePath, page = std::move(page)] {
+                        PutOutputFileInPlace(pagePath, WebPageText(page));
+                    }),
                     WrittenFile::page);
     } catch (const BasicError& e) {
         ReportPageNotWritten(pagePath, e);
