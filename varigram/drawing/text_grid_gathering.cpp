@@ -314,6 +314,7 @@ bool gatherBox(Gathered& s, Long left, Long top, Long right, Long bottom, Long w
 bool gatherable(const Gathered& s, double weight) {
     return s.depth > 0 && weight > 0 && weight == floorOf(weight) && weight <= 1000;
 }
+bool gatherable(const Gathered& s, Integer weight) { return s.depth > 0 && weight > 0 && weight <= 1000; }
 
 // The recorded marks' cells, gathered as the cells of lines and boxes are; a box that cannot be
 // gathered is marked on the grid at once. A data line's lines each start where the one before
