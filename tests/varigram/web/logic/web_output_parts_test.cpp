@@ -186,7 +186,9 @@ TEST_F(WebOutputPartsTest, HotSpotsAreTheSymbolBoxesOfTheLastDrawingInThePartsAs
 TEST_F(WebOutputPartsTest, AMapsPointLinesAreThoseOfEachPointMadeAlone) {
     WorkingChart& c = workingChart();
     c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6, 9, 3}, "Lot <A&B> \"D\xC3\xBCsseldorf\" ", "Line");
-    c.Comments[1] = "Valve \"B\" changed, 5 \xC2\xB0C warmer";
+    c.Comments[1] =
+        "Valve \"B\" changed, 5 \xC2\xB0"
+        "C warmer";
     c.Comments[4] = "";
     PointHotSpots spots;
     spots.exists = true;
