@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +46,94 @@ namespace {
 
 bool whole(double v) { return v == std::floor(v); }
 
+// The glyphs of the texts that a face writes again and again on an image (a chart's labels and
+// scale numbers at every drawing), laid out by Qt once and then set from their glyph run, which
+// saves Qt's shaping at every writing. On an image Qt sets the same pixels for a text's glyph run
+// as for drawText while all its glyphs come from the one font and no line runs under, over or
+// through them; any other text is left to drawText. A text is laid out when it is written the
+// second time, so that the many written once (values, titles) cost what they did.
+class ShapedTexts {
+public:
+    // The glyph run of the text in the painter's font and layout direction with its baseline at
+    // baseline, or null when drawText is to write it; shift is where the run is drawn from.
+    const QGlyphRun* glyphs(const std::string& text, QPainter& painter, double baseline, QPointF& shift) {
+        if (texts_.size() >= kMostTexts) texts_.clear();
+        Shaped& shaped = texts_[text];
+        if (shaped.usable && shaped.direction == painter.layoutDirection()) {
+            shift = QPointF(0, baseline - shaped.ascent);
+            return &shaped.run;
+        }
+        if (++shaped.timesWritten != 2) return nullptr;
+        const QFont& font = painter.font();
+        if (font.underline() || font.overline() || font.strikeOut()) return nullptr;
+        QTextLayout layout(QString::fromStdString(text), font, painter.device());
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(painter.layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        QList<QGlyphRun> runs = layout.glyphRuns();
+        if (layout.lineCount() != 1 || runs.size() != 1) return nullptr;
+        shaped.usable = true;
+        shaped.direction = painter.layoutDirection();
+        shaped.run = std::move(runs.front());
+        shaped.ascent = line.ascent();
+        shift = QPointF(0, baseline - shaped.ascent);
+        return &shaped.run;
+    }
+
+private:
+    static constexpr std::size_t kMostTexts = 1 << 14;
+    struct Shaped {
+        int timesWritten = 0;
+        bool usable = false;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QGlyphRun run;
+        double ascent = 0;  // the run's baseline
+    };
+    std::unordered_map<std::string, Shaped> texts_;
+};
+
+// A target font as the painter writes it on a device of a resolution: the QFont with its
+// metrics, and the texts it writes again and again. A chart writes dozens of texts in a handful
+// of fonts, and making the QFont and its metrics again for each costs more than writing a short
+// label.
+class TextFaces {
+public:
+    struct Face {
+        TargetFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        QFont qfont;
+        QFontMetricsF metrics;
+        ShapedTexts shaped;
+    };
+
+    void clear() { faces_.clear(); }
+
+    Face& face(const TargetFont& font, QPaintDevice* device) {
+        const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+        for (const std::unique_ptr<Face>& f : faces_) {
+            if (f->dpiX == dpiX && f->dpiY == dpiY && f->font == font) return *f;
+        }
+        if (faces_.size() >= kMostFaces) faces_.clear();
+        QFont qfont = ToQFont(font);
+        QFontMetricsF metrics(qfont, device);
+        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), {}}));
+        return *faces_.back();
+    }
+
+private:
+    static constexpr std::size_t kMostFaces = 16;
+    std::vector<std::unique_ptr<Face>> faces_;
+};
+
+TextFaces& textFaces() {
+    thread_local TextFaces faces;
+    return faces;
+}
+
 // The size of texts in a font on a device of a resolution, remembered: a chart measures the same
 // labels at every drawing, and Qt's shaping of a text costs microseconds. The answers are Qt's
 // own, so a remembered size is the size Qt gives. A chart asks for tens of thousands of sizes in
@@ -74,10 +161,9 @@ public:
         // Too many texts or fonts: start again rather than grow without end.
         if (texts_ >= kMostTexts || (last_ == nullptr && fonts_.size() >= kMostFonts)) clear();
         if (last_ == nullptr) last_ = &addFont(font, dpiX, dpiY);
-        FontSizes& sizes = *last_;
-        if (!sizes.metrics) sizes.metrics.emplace(ToQFont(font), device);
-        const TextExtent size{sizes.metrics->horizontalAdvance(QString::fromStdString(line)), sizes.metrics->height()};
-        sizes.insert(line, size);
+        const QFontMetricsF& metrics = textFaces().face(font, device).metrics;
+        const TextExtent size{metrics.horizontalAdvance(QString::fromStdString(line)), metrics.height()};
+        last_->insert(line, size);
         ++texts_;
         return size;
     }
@@ -90,7 +176,6 @@ private:
         TargetFont font;
         int dpiX = 0;
         int dpiY = 0;
-        std::optional<QFontMetricsF> metrics;
 
         struct Entry {
             std::string text;
@@ -157,92 +242,6 @@ private:
 };
 
 TextExtentCache& extentCache();
-
-// The glyphs of the texts that a face writes again and again on an image (a chart's labels and
-// scale numbers at every drawing), laid out by Qt once and then set from their glyph run, which
-// saves Qt's shaping at every writing. On an image Qt sets the same pixels for a text's glyph run
-// as for drawText while all its glyphs come from the one font and no line runs under, over or
-// through them; any other text is left to drawText. A text is laid out when it is written the
-// second time, so that the many written once (values, titles) cost what they did.
-class ShapedTexts {
-public:
-    // The glyph run of the text in the painter's font and layout direction with its baseline at
-    // baseline, or null when drawText is to write it; shift is where the run is drawn from.
-    const QGlyphRun* glyphs(const std::string& text, QPainter& painter, double baseline, QPointF& shift) {
-        if (texts_.size() >= kMostTexts) texts_.clear();
-        Shaped& shaped = texts_[text];
-        if (shaped.usable && shaped.direction == painter.layoutDirection()) {
-            shift = QPointF(0, baseline - shaped.ascent);
-            return &shaped.run;
-        }
-        if (++shaped.timesWritten != 2) return nullptr;
-        const QFont& font = painter.font();
-        if (font.underline() || font.overline() || font.strikeOut()) return nullptr;
-        QTextLayout layout(QString::fromStdString(text), font, painter.device());
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(painter.layoutDirection());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        const QTextLine line = layout.createLine();
-        layout.endLayout();
-        QList<QGlyphRun> runs = layout.glyphRuns();
-        if (layout.lineCount() != 1 || runs.size() != 1) return nullptr;
-        shaped.usable = true;
-        shaped.direction = painter.layoutDirection();
-        shaped.run = std::move(runs.front());
-        shaped.ascent = line.ascent();
-        shift = QPointF(0, baseline - shaped.ascent);
-        return &shaped.run;
-    }
-
-private:
-    static constexpr std::size_t kMostTexts = 1 << 14;
-    struct Shaped {
-        int timesWritten = 0;
-        bool usable = false;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        QGlyphRun run;
-        double ascent = 0;  // the run's baseline
-    };
-    std::unordered_map<std::string, Shaped> texts_;
-};
-
-// A target font as the painter writes it on a device of a resolution: the QFont with its
-// metrics, and the texts it writes again and again. A chart writes dozens of texts in a handful
-// of fonts, and making the QFont and its metrics again for each costs more than writing a short
-// label.
-class TextFaces {
-public:
-    struct Face {
-        TargetFont font;
-        int dpiX = 0;
-        int dpiY = 0;
-        QFont qfont;
-        QFontMetricsF metrics;
-        ShapedTexts shaped;
-    };
-
-    Face& face(const TargetFont& font, QPaintDevice* device) {
-        const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
-        for (const std::unique_ptr<Face>& f : faces_) {
-            if (f->dpiX == dpiX && f->dpiY == dpiY && f->font == font) return *f;
-        }
-        if (faces_.size() >= kMostFaces) faces_.clear();
-        QFont qfont = ToQFont(font);
-        QFontMetricsF metrics(qfont, device);
-        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), {}}));
-        return *faces_.back();
-    }
-
-private:
-    static constexpr std::size_t kMostFaces = 16;
-    std::vector<std::unique_ptr<Face>> faces_;
-};
-
-TextFaces& textFaces() {
-    thread_local TextFaces faces;
-    return faces;
-}
 
 }  // namespace
 
@@ -385,7 +384,10 @@ TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, 
     return extentCache().extent(font, device, line);
 }
 
-void PainterDrawing::forgetExtents() { extentCache().clear(); }
+void PainterDrawing::forgetExtents() {
+    extentCache().clear();
+    textFaces().clear();
+}
 
 void PainterDrawing::text(double x, double y, const std::string& line, bool turned) {
     TextFaces::Face& face = textFaces().face(state_.Font(), painter_.device());

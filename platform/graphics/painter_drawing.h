@@ -33,7 +33,8 @@ public:
 
     // The size of a line of text in the font on the device; sizes asked before are remembered.
     static TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line);
-    // Forgets the remembered sizes (a benchmark measures the first drawing of a chart with it).
+    // Forgets the remembered sizes and fonts (a benchmark measures the first drawing of a chart
+    // with it).
     static void forgetExtents();
 
 private:

@@ -55,7 +55,7 @@ public:
     bool SetClipboardText(const std::string& text, std::string& why) override;
 
 private:
-    // The web images of the run's charts, written beside the run until it ends them; they end
+    // The web images and pages of the run's charts, written beside the run until it ends them; they end
     // with the host at the latest, before Qt does.
     WebFileWrites webFileWrites_;
 };
