@@ -13,6 +13,13 @@ step() {
   echo "test.sh: $name took $((SECONDS - start)) s"
 }
 
+# A full disk shows up late and obscurely (the linker dies of a bus error half-way through the
+# build), so a short one is said first. The builds and the sanitizer build take about 9 GB.
+needed_kb=$((10 * 1024 * 1024))
+free_kb="$(df -Pk "$(dirname "$build_dir")" 2>/dev/null | awk 'NR == 2 { print $4 }')"
+if [[ -n "$free_kb" && "$free_kb" -lt "$needed_kb" ]]; then
+  echo "test.sh: warning: only $((free_kb / 1024)) MB free beside $build_dir; the builds need about 10 GB" >&2
+fi
 step "set-up and build" "$here/scripts/setup.sh"
 step "format check" "$here/scripts/check_format.sh"
 step "tests" ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
