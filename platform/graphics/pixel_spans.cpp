@@ -50,26 +50,37 @@ inline void copyRow(QRgb* line, const QRgb* pattern, int n) {
 // of a pixel, cut towards zero, and the position across the line in 65536ths.
 inline int sixtyFourths(double v) { return static_cast<int>(v * 64.0); }
 
-// Walks a line from (major1, minor1) to (major2, minor2), given in 64ths, one pixel at a time
-// along the major axis, and hands over each pixel's (major, minor). Whichever way the line was
-// drawn, it is walked from its lower major end to its higher one, over the pixels whose middles
-// lie from the lower end up to, not including, the higher end; ends within a 64th of each other
-// set nothing. The minor position moves by the slope (cut towards zero) each step; at the first
-// step it is taken at the middle of the pixel when it grows and at the pixel's near edge when it
-// falls or stays, and each pixel takes the whole number at or below it.
-template <class Put>
-void walkLine(int major1, int minor1, int major2, int minor2, Put put) {
+// The steps of a line from (major1, minor1) to (major2, minor2), given in 64ths, one pixel at a
+// time along the major axis. Whichever way the line was drawn, it is walked from its lower major
+// end to its higher one, over the pixels whose middles lie from the lower end up to, not
+// including, the higher end; ends within a 64th of each other set nothing. The minor position
+// moves by the slope (cut towards zero) each step; at the first step it is taken at the middle
+// of the pixel when it grows and at the pixel's near edge when it falls or stays, and each pixel
+// takes the whole number at or below it.
+struct LineSteps {
+    int first = 0;  // the major pixels first to end - 1
+    int end = 0;
+    std::int64_t minor = 0;  // the minor position at the first step, in 65536ths
+    std::int64_t slope = 0;  // and what each step adds to it
+
+    int count() const { return end - first; }
+    // The minor pixel of step k (from 0).
+    int minorPixel(int k) const { return static_cast<int>((minor + k * slope) >> 16); }
+};
+
+LineSteps lineSteps(int major1, int minor1, int major2, int minor2) {
     if (major1 > major2) {
         std::swap(major1, major2);
         std::swap(minor1, minor2);
     }
-    if (major1 == major2) return;
-    const std::int64_t slope = std::int64_t{minor2 - minor1} * 65536 / (major2 - major1);
-    const int first = (major1 + 32) >> 6, end = (major2 + 32) >> 6;
-    if (first == end) return;
-    const int middle = slope > 0 ? 32 : 0;
-    std::int64_t minor = std::int64_t{minor1} * 1024 + ((first * 64 + middle - major1) * slope >> 6);
-    for (int m = first; m < end; ++m, minor += slope) put(m, static_cast<int>(minor >> 16));
+    LineSteps steps;
+    if (major1 == major2) return steps;
+    steps.slope = std::int64_t{minor2 - minor1} * 65536 / (major2 - major1);
+    steps.first = (major1 + 32) >> 6;
+    steps.end = (major2 + 32) >> 6;
+    const int middle = steps.slope > 0 ? 32 : 0;
+    steps.minor = std::int64_t{minor1} * 1024 + ((steps.first * 64 + middle - major1) * steps.slope >> 6);
+    return steps;
 }
 
 // The whole number a near position is, when it is one.
@@ -170,10 +181,33 @@ void PixelSpans::steppedLine(double x1, double y1, double x2, double y2, QRgb pi
         return;
     }
     const int ax = sixtyFourths(x1), ay = sixtyFourths(y1), bx = sixtyFourths(x2), by = sixtyFourths(y2);
-    if (std::abs(bx - ax) < std::abs(by - ay)) {
-        walkLine(ay, ax, by, bx, [this, pixel](int y, int x) { setPixel(x, y, pixel); });
+    const bool steep = std::abs(bx - ax) < std::abs(by - ay);
+    const LineSteps steps = steep ? lineSteps(ay, ax, by, bx) : lineSteps(ax, ay, bx, by);
+    const int n = steps.count();
+    if (n <= 0) return;
+    // The minor pixels move one way only, so the first and the last step bound them all: a line
+    // whose steps all lie on the image (nearly every one) sets its pixels without a test each.
+    const int majorLimit = steep ? height_ : width_, minorLimit = steep ? width_ : height_;
+    const int minorFirst = steps.minorPixel(0), minorLast = steps.minorPixel(n - 1);
+    const bool inside = steps.first >= 0 && steps.end <= majorLimit && std::min(minorFirst, minorLast) >= 0 &&
+                        std::max(minorFirst, minorLast) < minorLimit;
+    std::int64_t minor = steps.minor;
+    if (inside && steep) {
+        uchar* line = bits_ + static_cast<qptrdiff>(steps.first) * stride_;
+        for (int k = 0; k < n; ++k, line += stride_, minor += steps.slope)
+            reinterpret_cast<QRgb*>(line)[minor >> 16] = pixel;
+    } else if (inside) {
+        for (int x = steps.first; x < steps.end; ++x, minor += steps.slope)
+            row(static_cast<int>(minor >> 16))[x] = pixel;
     } else {
-        walkLine(ax, ay, bx, by, [this, pixel](int x, int y) { setPixel(x, y, pixel); });
+        for (int m = steps.first; m < steps.end; ++m, minor += steps.slope) {
+            const int across = static_cast<int>(minor >> 16);
+            if (steep) {
+                setPixel(across, m, pixel);
+            } else {
+                setPixel(m, across, pixel);
+            }
+        }
     }
 }
 
