@@ -93,8 +93,9 @@ std::string printfSeven(float value) {
     return buffer;
 }
 
-// A Single's text comes from its shortest digits where they are its seven digits, and from the
-// general conversion elsewhere: the values where the two part (just below a power of ten, where
+// A Single's text in the fixed notation comes from its seven digits worked out as a whole number,
+// elsewhere from its shortest digits where they are its seven digits, and from the general
+// conversion beyond: the values where the two part (just below a power of ten, where
 // Singles lie wider apart than seven-digit decimals, subnormals, more than seven digits) and a
 // sweep across every size give C's "%.7G".
 TEST(NumberTextOfSingle, AgreesWithCsSevenDigitFormEverywhere) {
@@ -118,6 +119,16 @@ TEST(NumberTextOfSingle, AgreesWithCsSevenDigitFormEverywhere) {
         1e-4f,
         9.999999e-5f,
         0.3f,
+        // Seventh digits that are ties (to the even one), and roundings that carry into a new
+        // first digit, into the exponent form or out of it.
+        1234567.5f,
+        1234568.5f,
+        999999.5f,
+        999999.97f,
+        9999999.0f,
+        0.099999994f,
+        9.9999995e-5f,
+        9.99999e-5f,
     };
     for (float v : edges)
         for (float x : {v, -v}) EXPECT_EQ(CStr(x), printfSeven(x)) << std::hexfloat << x;
