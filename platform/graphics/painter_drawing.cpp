@@ -95,10 +95,77 @@ private:
     std::unordered_map<std::string, Shaped> texts_;
 };
 
+// The sizes of texts in one face, remembered: a chart measures the same labels at every
+// drawing, and Qt's shaping of a text costs microseconds. The answers are Qt's own, so a
+// remembered size is the size Qt gives. A chart asks for tens of thousands of sizes in the same
+// order at each drawing: the texts are kept in the order first asked, and the text after the one
+// found last is tried before the table of all of them.
+class TextSizes {
+public:
+    std::size_t count() const { return entries_.size(); }
+    void clear() {
+        entries_.clear();
+        slots_.clear();
+        lastFound_ = 0;
+    }
+
+    const TextExtent* find(const std::string& text) {
+        const std::size_t next = lastFound_ + 1;
+        if (next < entries_.size() && entries_[next].text == text) {
+            lastFound_ = next;
+            return &entries_[next].size;
+        }
+        if (slots_.empty()) return nullptr;
+        const std::size_t hash = hashOf(text);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+            const Entry& e = entries_[slots_[i] - 1];
+            if (e.hash == hash && e.text == text) {
+                lastFound_ = slots_[i] - 1;
+                return &e.size;
+            }
+        }
+        return nullptr;
+    }
+
+    void insert(const std::string& text, TextExtent size) {
+        entries_.push_back(Entry{text, hashOf(text), size});
+        lastFound_ = entries_.size() - 1;
+        // At most half full, so that a search soon meets an empty place.
+        if (2 * entries_.size() > slots_.size()) {
+            std::size_t slotCount = 64;
+            while (slotCount < 4 * entries_.size()) slotCount *= 2;
+            slots_.assign(slotCount, 0);
+            for (std::size_t k = 0; k < entries_.size(); ++k) place(k);
+        } else {
+            place(lastFound_);
+        }
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        std::size_t hash = 0;
+        TextExtent size;
+    };
+
+    static std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }
+    void place(std::size_t k) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = entries_[k].hash & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<std::uint32_t>(k + 1);
+    }
+
+    std::vector<Entry> entries_;        // in the order first asked
+    std::vector<std::uint32_t> slots_;  // an open table: 0 empty, else the entry's index + 1
+    std::size_t lastFound_ = 0;
+};
+
 // A target font as the painter writes it on a device of a resolution: the QFont with its
-// metrics, and the texts it writes again and again. A chart writes dozens of texts in a handful
-// of fonts, and making the QFont and its metrics again for each costs more than writing a short
-// label.
+// metrics, the sizes of the texts measured in it, and the texts it writes again and again. A
+// chart writes dozens of texts in a handful of fonts, and making the QFont and its metrics again
+// for each costs more than writing a short label.
 class TextFaces {
 public:
     struct Face {
@@ -108,140 +175,58 @@ public:
         QFont qfont;
         QFontMetricsF metrics;
         ShapedTexts shaped;
+        TextSizes sizes;
+
+        bool sameAs(const TargetFont& f, int x, int y) const { return dpiX == x && dpiY == y && font == f; }
     };
 
-    void clear() { faces_.clear(); }
+    void clear() {
+        faces_.clear();
+        last_ = nullptr;
+        texts_ = 0;
+    }
 
     Face& face(const TargetFont& font, QPaintDevice* device) {
         const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+        // A chart measures and writes many texts in one font before it turns to the next.
+        if (last_ != nullptr && last_->sameAs(font, dpiX, dpiY)) return *last_;
         for (const std::unique_ptr<Face>& f : faces_) {
-            if (f->dpiX == dpiX && f->dpiY == dpiY && f->font == font) return *f;
+            if (f->sameAs(font, dpiX, dpiY)) return *(last_ = f.get());
         }
-        if (faces_.size() >= kMostFaces) faces_.clear();
+        // Too many fonts: start again rather than grow without end.
+        if (faces_.size() >= kMostFaces) clear();
         QFont qfont = ToQFont(font);
         QFontMetricsF metrics(qfont, device);
-        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), {}}));
-        return *faces_.back();
+        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), {}, {}}));
+        return *(last_ = faces_.back().get());
+    }
+
+    TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
+        Face& f = face(font, device);
+        if (const TextExtent* known = f.sizes.find(line)) return *known;
+        // Too many texts: forget their sizes rather than grow without end.
+        if (texts_ >= kMostTexts) {
+            for (const std::unique_ptr<Face>& each : faces_) each->sizes.clear();
+            texts_ = 0;
+        }
+        const TextExtent size{f.metrics.horizontalAdvance(QString::fromStdString(line)), f.metrics.height()};
+        f.sizes.insert(line, size);
+        ++texts_;
+        return size;
     }
 
 private:
-    static constexpr std::size_t kMostFaces = 16;
+    static constexpr std::size_t kMostFaces = 64;
+    static constexpr std::size_t kMostTexts = 1 << 18;
     std::vector<std::unique_ptr<Face>> faces_;
+    Face* last_ = nullptr;
+    std::size_t texts_ = 0;  // sizes remembered in all the faces
 };
 
 TextFaces& textFaces() {
     thread_local TextFaces faces;
     return faces;
 }
-
-// The size of texts in a font on a device of a resolution, remembered: a chart measures the same
-// labels at every drawing, and Qt's shaping of a text costs microseconds. The answers are Qt's
-// own, so a remembered size is the size Qt gives. A chart asks for tens of thousands of sizes in
-// the same order at each drawing: the texts of a font are kept in the order first asked, and the
-// text after the one found last is tried before the table of all of them.
-class TextExtentCache {
-public:
-    void clear() {
-        fonts_.clear();
-        last_ = nullptr;
-        texts_ = 0;
-    }
-
-    TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
-        const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
-        if (last_ == nullptr || !last_->sameAs(font, dpiX, dpiY)) {
-            last_ = nullptr;
-            for (auto& f : fonts_) {
-                if (f->sameAs(font, dpiX, dpiY)) last_ = f.get();
-            }
-        }
-        if (last_ != nullptr) {
-            if (const TextExtent* known = last_->find(line)) return *known;
-        }
-        // Too many texts or fonts: start again rather than grow without end.
-        if (texts_ >= kMostTexts || (last_ == nullptr && fonts_.size() >= kMostFonts)) clear();
-        if (last_ == nullptr) last_ = &addFont(font, dpiX, dpiY);
-        const QFontMetricsF& metrics = textFaces().face(font, device).metrics;
-        const TextExtent size{metrics.horizontalAdvance(QString::fromStdString(line)), metrics.height()};
-        last_->insert(line, size);
-        ++texts_;
-        return size;
-    }
-
-private:
-    static constexpr std::size_t kMostTexts = 1 << 18;
-    static constexpr std::size_t kMostFonts = 64;
-
-    struct FontSizes {
-        TargetFont font;
-        int dpiX = 0;
-        int dpiY = 0;
-
-        struct Entry {
-            std::string text;
-            std::size_t hash = 0;
-            TextExtent size;
-        };
-        std::vector<Entry> entries;        // in the order first asked
-        std::vector<std::uint32_t> slots;  // an open table: 0 empty, else the entry's index + 1
-        std::size_t lastFound = 0;
-
-        bool sameAs(const TargetFont& f, int x, int y) const { return dpiX == x && dpiY == y && font == f; }
-        const TextExtent* find(const std::string& text) {
-            const std::size_t next = lastFound + 1;
-            if (next < entries.size() && entries[next].text == text) {
-                lastFound = next;
-                return &entries[next].size;
-            }
-            if (slots.empty()) return nullptr;
-            const std::size_t hash = hashOf(text);
-            const std::size_t mask = slots.size() - 1;
-            for (std::size_t i = hash & mask; slots[i] != 0; i = (i + 1) & mask) {
-                const Entry& e = entries[slots[i] - 1];
-                if (e.hash == hash && e.text == text) {
-                    lastFound = slots[i] - 1;
-                    return &e.size;
-                }
-            }
-            return nullptr;
-        }
-        void insert(const std::string& text, TextExtent size) {
-            entries.push_back(Entry{text, hashOf(text), size});
-            lastFound = entries.size() - 1;
-            // At most half full, so that a search soon meets an empty place.
-            if (2 * entries.size() > slots.size()) {
-                std::size_t slotCount = 64;
-                while (slotCount < 4 * entries.size()) slotCount *= 2;
-                slots.assign(slotCount, 0);
-                for (std::size_t k = 0; k < entries.size(); ++k) place(k);
-            } else {
-                place(lastFound);
-            }
-        }
-        static std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }
-        void place(std::size_t k) {
-            const std::size_t mask = slots.size() - 1;
-            std::size_t i = entries[k].hash & mask;
-            while (slots[i] != 0) i = (i + 1) & mask;
-            slots[i] = static_cast<std::uint32_t>(k + 1);
-        }
-    };
-
-    FontSizes& addFont(const TargetFont& font, int dpiX, int dpiY) {
-        auto added = std::make_unique<FontSizes>();
-        added->font = font;
-        added->dpiX = dpiX;
-        added->dpiY = dpiY;
-        fonts_.push_back(std::move(added));
-        return *fonts_.back();
-    }
-
-    std::vector<std::unique_ptr<FontSizes>> fonts_;
-    FontSizes* last_ = nullptr;
-    std::size_t texts_ = 0;
-};
-
-TextExtentCache& extentCache();
 
 }  // namespace
 
@@ -373,21 +358,11 @@ void PainterDrawing::circle(double x, double y, double radius, Long colour) {
     painter_.drawEllipse(QPointF(x, y), radius, radius);
 }
 
-namespace {
-TextExtentCache& extentCache() {
-    thread_local TextExtentCache cache;
-    return cache;
-}
-}  // namespace
-
 TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
-    return extentCache().extent(font, device, line);
+    return textFaces().extent(font, device, line);
 }
 
-void PainterDrawing::forgetExtents() {
-    extentCache().clear();
-    textFaces().clear();
-}
+void PainterDrawing::forgetExtents() { textFaces().clear(); }
 
 void PainterDrawing::text(double x, double y, const std::string& line, bool turned) {
     TextFaces::Face& face = textFaces().face(state_.Font(), painter_.device());
