@@ -39,13 +39,8 @@ const std::vector<std::string>& texts() {
     return all;
 }
 
-struct Style {
-    const char* family;
-    Single size;
-    bool bold, italic, underline, strikethru;
-};
-
-const Style kStyles[] = {
+// Families, sizes and styles: name, points, bold, italic, underline, strikethrough.
+const TargetFont kStyles[] = {
     {"arial", 8.25f, false, false, false, false},
     {"arial", 8.25f, true, false, false, false},
     {"arial", 6, false, true, false, false},
@@ -58,17 +53,6 @@ const Style kStyles[] = {
     {"times new roman", 12, false, false, false, true},
 };
 
-TargetFont fontOf(const Style& s) {
-    TargetFont f;
-    f.name = s.family;
-    f.size = s.size;
-    f.bold = s.bold;
-    f.italic = s.italic;
-    f.underline = s.underline;
-    f.strikethru = s.strikethru;
-    return f;
-}
-
 // Where the k-th writing of the t-th text stands: three columns, a row for each text, turned
 // texts stand side by side along the bottom.
 QPointF placeOf(std::size_t t, int k, bool turned, double offset) {
@@ -78,10 +62,10 @@ QPointF placeOf(std::size_t t, int k, bool turned, double offset) {
 
 // What Qt's drawText sets for each writing: the painter moved to the text's top left (turned
 // about it), the baseline at the font's ascent, as the targets wrote every text before.
-QImage writtenByDrawText(const Style& style, bool turned, double offset, bool transparent) {
+QImage writtenByDrawText(const TargetFont& style, bool turned, double offset, bool transparent) {
     QImage image = NewScreenImage(kSide, kSide);
     QPainter painter(&image);
-    const QFont font = ToQFont(fontOf(style));
+    const QFont font = ToQFont(style);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &image);
     for (std::size_t t = 0; t < texts().size(); ++t) {
@@ -104,10 +88,10 @@ QImage writtenByDrawText(const Style& style, bool turned, double offset, bool tr
 // The same writings through an image target. The first case of a font meets its texts for the
 // first time: their second writing lays them out and the third is set from the run; the later
 // cases of the font set every writing from the runs.
-QImage writtenByTarget(const Style& style, bool turned, double offset, bool transparent) {
+QImage writtenByTarget(const TargetFont& style, bool turned, double offset, bool transparent) {
     ImageTarget target(kSide, kSide);
     target.SetScaleMode(kScalePixels);
-    target.SetFont(fontOf(style));
+    target.SetFont(style);
     target.SetForeColor(kInk);
     target.SetBackColor(kPaper);
     target.SetFontTransparent(transparent);
@@ -126,17 +110,16 @@ QImage writtenByTarget(const Style& style, bool turned, double offset, bool tran
 }
 
 TEST(TextGlyphs, TextsWrittenAgainSetThePixelsOfDrawText) {
-    for (const Style& style : kStyles) {
+    for (const TargetFont& style : kStyles) {
         for (const bool turned : {false, true}) {
             // Offsets that Singles hold exactly, so that both writings start at the same point.
             for (const double offset : {0.0, 0.25, 0.5, 0.75}) {
                 for (const bool transparent : {true, false}) {
                     if (!transparent && offset != 0.5) continue;
-                    SCOPED_TRACE(std::string(style.family) + " " + std::to_string(style.size) +
-                                 (style.bold ? " bold" : "") + (style.italic ? " italic" : "") +
-                                 (style.underline ? " underlined" : "") + (style.strikethru ? " struck" : "") +
-                                 (turned ? " turned" : "") + " at +" + std::to_string(offset) +
-                                 (transparent ? "" : " on its box"));
+                    SCOPED_TRACE(style.name + " " + std::to_string(style.size) + (style.bold ? " bold" : "") +
+                                 (style.italic ? " italic" : "") + (style.underline ? " underlined" : "") +
+                                 (style.strikethru ? " struck" : "") + (turned ? " turned" : "") + " at +" +
+                                 std::to_string(offset) + (transparent ? "" : " on its box"));
                     EXPECT_TRUE(writtenByTarget(style, turned, offset, transparent) ==
                                 writtenByDrawText(style, turned, offset, transparent));
                 }

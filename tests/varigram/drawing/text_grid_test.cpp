@@ -182,11 +182,9 @@ TEST_F(TextGridTest, MarksGatheredForAnEarlierSetUpOfTheGridAreDropped) {
             markLines(0);
         }
         chartGeometry().intTextGrid.redim(99, 59);
-        if (gatheredAfter) {
-            const GatherGridMarks gather;
-            markLines(30);
-            markLines(0);
-        } else {
+        {
+            std::optional<GatherGridMarks> gather;
+            if (gatheredAfter) gather.emplace();
             markLines(30);
             markLines(0);
         }
