@@ -124,8 +124,7 @@ bool PixelSpans::outlineCorners(const DeviceStroke& s, int corners[4]) const {
 bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
     if (s.point) {
         if (!pen.thinPoints || !near(s.x1) || !near(s.y1)) return false;
-        const int x = floorOf(s.x1 + 0.5), y = floorOf(s.y1 + 0.5);
-        if (x >= 0 && y >= 0 && x < width_ && y < height_) row(y)[x] = pixelOf(s.colour);
+        setPixel(floorOf(s.x1 + 0.5), floorOf(s.y1 + 0.5), pixelOf(s.colour));
         return true;
     }
     if (s.shape == LineShape::FilledBox) {
@@ -158,13 +157,11 @@ bool PixelSpans::line(const DeviceStroke& s, QRgb pixel) {
         const int l = c[0], t = c[1], r = c[2], b = c[3];
         if (l == r) {
             // Down a column (one pixel for a line of no length).
-            const int end = std::max(b, t + 1);
-            uchar* line = bits_ + static_cast<qptrdiff>(t) * stride_;
-            for (int y = t; y < end; ++y, line += stride_) reinterpret_cast<QRgb*>(line)[l] = pixel;
+            fill(l, t, 1, std::max(b - t, 1), pixel);
             return true;
         }
         if (t == b) {
-            fillRow(row(t), l, r, pixel);
+            fill(l, t, r - l, 1, pixel);
             return true;
         }
     }

@@ -53,7 +53,7 @@ private:
     void steppedLine(double x1, double y1, double x2, double y2, QRgb pixel);
     // Whether a position lies on the image's pixels.
     bool holds(double x, double y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    // A pixel of the line; the painter leaves out those beyond the image's edges.
+    // A pixel of a point or a line; the painter leaves out those beyond the image's edges.
     void setPixel(int x, int y, QRgb pixel) {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) row(y)[x] = pixel;
     }
