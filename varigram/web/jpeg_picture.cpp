@@ -36,13 +36,9 @@ void JpegPicture::ExportJpeg(const std::string& path, Long quality) {
 
 WebPicture::ExportWait JpegPicture::StartExportJpeg(const std::string& path, Long quality) {
     if (!target_) raiseError(errnum::kInvalidProcedureCall, "Nothing has been drawn to write as " + path);
-    // The folder's record of leftovers is kept by this thread alone: it is looked at here, and
-    // the writer only puts its file in place.
-    RemoveLeftoversBesideChart(path);
     // The encoder shares the pixels and only reads them: the next Prepare makes a new image
     // rather than drawing on these.
-    auto write = [image = target_->image(), path, quality] { PutOutputFileInPlace(path, EncodeJpeg(image, quality)); };
-    return StartWriting(std::move(write));
+    return StartReplacingOutputFile(path, [image = target_->image(), quality] { return EncodeJpeg(image, quality); });
 }
 
 }  // namespace vg

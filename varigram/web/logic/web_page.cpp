@@ -153,14 +153,10 @@ void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::s
             ReplaceOutputFile(pagePath, WebPageText(page));
             return;
         }
-        // The folder's record of leftovers is kept by this thread alone: it is looked at here,
-        // and the writer only puts the page in place. The page's text is made from what it
-        // holds alone, so the writer makes it too.
-        RemoveLeftoversBesideChart(pagePath);
+        // The page's text is made from what it holds alone, so the writer makes it too.
         writes->settle(pagePath);
-        writes->add(pagePath, StartWriting([pagePath, page = std::move(page)] {
-                        PutOutputFileInPlace(pagePath, WebPageText(page));
-                    }),
+        writes->add(pagePath,
+                    StartReplacingOutputFile(pagePath, [page = std::move(page)] { return WebPageText(page); }),
                     WrittenFile::page);
     } catch (const BasicError& e) {
         ReportPageNotWritten(pagePath, e);

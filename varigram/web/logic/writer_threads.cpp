@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/web/logic/web_file_writes.h"
 
 namespace vg {
@@ -82,6 +83,11 @@ WebPicture::ExportWait StartWriting(std::function<void()> job) {
         return [] {};
     }
     return [written] { written->get(); };
+}
+
+WebPicture::ExportWait StartReplacingOutputFile(const std::string& path, std::function<std::string()> makeBytes) {
+    RemoveLeftoversBesideChart(path);
+    return StartWriting([path, makeBytes = std::move(makeBytes)] { PutOutputFileInPlace(path, makeBytes()); });
 }
 
 }  // namespace vg

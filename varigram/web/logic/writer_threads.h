@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "varigram/web/logic/web_picture.h"
 
@@ -14,5 +15,11 @@ namespace vg {
 // A job is let go (with what it holds, such as a picture's pixels) as soon as it has run. Where
 // no thread can be had the job runs at once, raising its failure here, and the wait is empty.
 WebPicture::ExportWait StartWriting(std::function<void()> job);
+
+// Puts the bytes that makeBytes gives in place of the output file, as ReplaceOutputFile does,
+// with the bytes made and written on a writer thread. The folder's record of leftover files is
+// kept by the calling thread alone: it is looked at here, and the writer only puts the file in
+// place.
+WebPicture::ExportWait StartReplacingOutputFile(const std::string& path, std::function<std::string()> makeBytes);
 
 }  // namespace vg
