@@ -40,11 +40,13 @@ struct JpegInput {
 // machine, the other way round on a big-endian one.
 constexpr J_COLOR_SPACE kQRgbColourSpace = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
-QImage converted(const QImage& image, QImage::Format format) {
-    QImage result = image.convertToFormat(format);
-    if (result.isNull()) raiseError(errnum::kOutOfMemory, "There is no memory to convert the image to encode as JPEG");
-    return result;
+// A converted image that Qt could not make: it had no memory for it.
+QImage made(QImage image) {
+    if (image.isNull()) raiseError(errnum::kOutOfMemory, "There is no memory to convert the image to encode as JPEG");
+    return image;
 }
+
+QImage converted(const QImage& image, QImage::Format format) { return made(image.convertToFormat(format)); }
 
 bool hasGreyColourTable(const QImage& image) {
     const QList<QRgb> table = image.colorTable();
@@ -59,8 +61,7 @@ QImage greyLevelsOf(const QImage& image) {
     const QList<QRgb> table = indexes.colorTable();
     for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
         levels[std::size_t(i)] = uchar(qRed(table[i]));
-    QImage grey(indexes.size(), QImage::Format_Grayscale8);
-    if (grey.isNull()) raiseError(errnum::kOutOfMemory, "There is no memory to convert the image to encode as JPEG");
+    QImage grey = made(QImage(indexes.size(), QImage::Format_Grayscale8));
     for (int y = 0; y < indexes.height(); ++y) {
         const uchar* from = indexes.constScanLine(y);
         uchar* to = grey.scanLine(y);
