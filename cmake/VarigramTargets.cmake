@@ -76,11 +76,13 @@ function(vg_qt_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT])
+# vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT] [SERVERS])
 # One test executable per file, named after the file, linked only against the
 # targets under test, labelled with its area and given the fixture folder.
+# SERVERS: the test connects to the database servers that the test run starts
+# (tests/support/test_servers.h); CTest starts them before it and stops them at the end.
 function(vg_add_test file)
-  cmake_parse_arguments(ARG "QT" "LABEL" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVERS" "LABEL" "LINK" ${ARGN})
   get_filename_component(stem ${file} NAME_WE)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
@@ -101,8 +103,15 @@ function(vg_add_test file)
     target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_FOREACH)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")
   endif()
+  set(fixtures "")
+  if(ARG_SERVERS)
+    target_link_libraries(${name} PRIVATE vg_test_servers)
+    list(APPEND env "VG_TEST_SERVERS_ENV=${VARIGRAM_TEST_SERVERS_ENV}")
+    set(fixtures test_servers)
+  endif()
   set_property(GLOBAL APPEND PROPERTY VARIGRAM_TEST_TARGETS ${name})
-  set_target_properties(${name} PROPERTIES VG_TEST_LABEL "${ARG_LABEL}" VG_TEST_ENVIRONMENT "${env}")
+  set_target_properties(${name} PROPERTIES VG_TEST_LABEL "${ARG_LABEL}" VG_TEST_ENVIRONMENT "${env}"
+                                           VG_TEST_FIXTURES "${fixtures}")
   # Whether the test reaches Qt is known once its folder has declared all its dependencies.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vg_discover_test [[${name}]])")
 endfunction()
@@ -116,6 +125,7 @@ endfunction()
 function(vg_discover_test name)
   get_target_property(labels ${name} VG_TEST_LABEL)
   get_target_property(env ${name} VG_TEST_ENVIRONMENT)
+  get_target_property(fixtures ${name} VG_TEST_FIXTURES)
   vg_reached_targets(${name} reached)
   list(FILTER reached INCLUDE REGEX "^Qt6::")
   if(NOT reached)
@@ -126,7 +136,8 @@ function(vg_discover_test name)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
   file(WRITE "${script}"
     "foreach(test IN LISTS ${name}_TESTS)\n"
-    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${env}]==])\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${env}]==]"
+    " FIXTURES_REQUIRED [==[${fixtures}]==])\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

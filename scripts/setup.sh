@@ -13,6 +13,8 @@ packages=(
   # the web pictures are encoded with libjpeg-turbo
   libjpeg-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
+  # the database tests run on servers of their own (scripts/test_servers.sh)
+  postgresql mariadb-server
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth x11-utils xclip xdg-utils libglib2.0-bin shared-mime-info desktop-file-utils
