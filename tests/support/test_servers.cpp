@@ -36,7 +36,8 @@ std::string Required(const std::map<std::string, std::string>& values, const std
 TestServers Load() {
     const char* path = std::getenv("VG_TEST_SERVERS_ENV");
     if (!path || !*path)
-        throw std::runtime_error("VG_TEST_SERVERS_ENV is not set; declare the test with SERVERS and run it through ctest");
+        throw std::runtime_error(
+            "VG_TEST_SERVERS_ENV is not set; declare the test with SERVERS and run it through ctest");
     const auto values = ReadEnvFile(path);
     TestServers s;
     s.postgresSocketDir = Required(values, "VG_PG_SOCKET_DIR", path);

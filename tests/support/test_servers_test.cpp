@@ -47,15 +47,16 @@ TEST_P(TestServersTest, AnswersAQueryAndRefusesAWrongPassword) {
     QSqlDatabase::removeDatabase(QStringLiteral("bad"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, TestServersTest,
-                         ::testing::Values(ServerCase{"PostgreSQL",
-                                                      static_cast<std::string (vg::test::TestServers::*)(
-                                                          const std::string&) const>(&vg::test::TestServers::PostgresOdbc),
-                                                      "password authentication failed"},
-                                           ServerCase{"MariaDB",
-                                                      static_cast<std::string (vg::test::TestServers::*)(
-                                                          const std::string&) const>(&vg::test::TestServers::MariaDbOdbc),
-                                                      "Access denied"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Servers, TestServersTest,
+    ::testing::Values(ServerCase{"PostgreSQL",
+                                 static_cast<std::string (vg::test::TestServers::*)(const std::string&) const>(
+                                     &vg::test::TestServers::PostgresOdbc),
+                                 "password authentication failed"},
+                      ServerCase{"MariaDB",
+                                 static_cast<std::string (vg::test::TestServers::*)(const std::string&) const>(
+                                     &vg::test::TestServers::MariaDbOdbc),
+                                 "Access denied"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
