@@ -7,9 +7,11 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
@@ -66,6 +68,25 @@ protected:
         }
         return links;
     }
+    // Whether a link as the page writes it leads to a file that is there, as a browser follows
+    // it: the character references of the attribute decoded (the script's "\u" escapes in a
+    // script's text), then the address resolved against the page's own, percent escapes and all.
+    static bool leadsToAFile(const std::string& page, const std::string& written) {
+        QString link = QString::fromStdString(written);
+        static const QRegularExpression reference(QStringLiteral("&#(\\d+);|\\\\u([0-9A-Fa-f]{4})"));
+        for (QRegularExpressionMatch m = reference.match(link); m.hasMatch(); m = reference.match(link)) {
+            const char16_t code = m.captured(1).isEmpty() ? char16_t(m.captured(2).toUInt(nullptr, 16))
+                                                          : char16_t(m.captured(1).toUInt());
+            link.replace(m.capturedStart(), m.capturedLength(), QChar(code));
+        }
+        link.replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QUrl target = QUrl::fromLocalFile(QString::fromStdString(page)).resolved(QUrl(link));
+        return target.isLocalFile() && !target.hasQuery() && !target.hasFragment() &&
+               QFileInfo(target.toLocalFile()).isFile();
+    }
 
     JpegPicture picture;
     WebOutputServices services;
@@ -101,6 +122,57 @@ TEST_F(WebOutputFilesTest, EveryLinkOfThePagesLeadsToAFileThatIsThere) {
     large.save(pictureFolder() + QStringLiteral("/web-output-1024x768.png"));
     read(inFolder("Line1_GTR.jpg")).save(pictureFolder() + QStringLiteral("/web-output-ranges.png"));
     EXPECT_EQ(made.filesWritten.size(), 6u);
+}
+
+// Regression: with lower-case names every button linked to "name.htmname.htm", and a chart's
+// hyperlink to a file named with "#" or "?" was cut there. Every page of the run is read as a
+// browser reads it: each link's references decoded, then resolved against the page's address.
+TEST_F(WebOutputFilesTest, EveryLinkOfEveryPageOfATableRunWithLowerCaseNamesLeadsToAFile) {
+    const std::string chartName = "Line 4 #2 (A&B).vgc";
+    fs::create_directory(inFolder("docs"));
+    writeFile(inFolder("docs/Work #4?.pdf"), "%PDF-1.4\n");
+    struct Case {
+        bool script;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {false, {"line4#2(a&b).htm", "line4#2(a&b)_800x600.htm"}},
+        {true, {"line4#2(a&b).htm", "line4#2(a&b)_1024x768.htm", "line4#2(a&b)_800x600.htm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script ? "with the script page" : "without the script page");
+        for (const auto& entry : fs::directory_iterator(inFolder()))
+            if (entry.path().extension() == ".htm") fs::remove(entry.path());
+        useChart(chartName);
+        writeFile(inFolder(chartName), "chart");  // the page links to it twice
+        WorkingChart& chart = workingChart();
+        chart.strUserHyperlink = "docs\\Work #4?.pdf";
+        chart.blnUserHyperlinkRelative = true;
+        useTwoSizes(c.script);
+        setting("Jpeg", "RemoveSpacesLowercaseFilenames", "-1");
+        setting("Jpeg", "LinkToVarigramFileText", "To add comments click here.");
+        setting("JpegWhichCharts", "GTM", "-1");
+        setting("JpegWhichCharts", "GTR", "-1");
+        const MakeWebOutcome made = MakeWeb({}, blnError, services);
+        for (const std::string& failure : made.failures) ADD_FAILURE() << failure;
+        ASSERT_FALSE(blnError);
+
+        std::vector<std::string> pages;
+        for (const auto& entry : fs::directory_iterator(inFolder()))
+            if (entry.path().extension() == ".htm") pages.push_back(entry.path().filename().string());
+        std::sort(pages.begin(), pages.end());
+        EXPECT_EQ(pages, c.pages);
+        for (const std::string& page : pages) {
+            SCOPED_TRACE(page);
+            const std::string text = readFile(inFolder(page));
+            const std::vector<std::string> links = linksOf(text);
+            EXPECT_GE(links.size(), c.script && page == c.pages[0] ? 4u : 6u);
+            if (!(c.script && page == c.pages[0])) {
+                EXPECT_NE(text.find("<area shape ='rect' coords ='0,0,"), std::string::npos) << "a button's area";
+                EXPECT_NE(text.find("target ='_blank'"), std::string::npos) << "the chart's hyperlink";
+            }
+            for (const std::string& target : links) EXPECT_TRUE(leadsToAFile(inFolder(page), target)) << target;
+        }
+    }
 }
 
 TEST_F(WebOutputFilesTest, APageOpensInChromiumWithItsButtonAndTheScriptSendsEachScreenToItsPage) {

@@ -37,9 +37,12 @@ std::string schemeOf(std::string_view link) {
     return lowerAscii(head);
 }
 
+// One letter before the colon is a drive ("C:/Docs/a.pdf"), not a scheme.
+bool isPath(std::string_view link) { return schemeOf(link).size() <= 1; }
+
 }  // namespace
 
-std::string HtmlFileLink(std::string_view path) {
+std::string PercentEncodedPath(std::string_view path) {
     std::string encoded;
     encoded.reserve(path.size());
     for (const char c : path) {
@@ -50,13 +53,16 @@ std::string HtmlFileLink(std::string_view path) {
             default: encoded += c;
         }
     }
-    return HtmlEscape(encoded);
+    return encoded;
 }
 
+std::string HtmlFileLink(std::string_view path) { return HtmlEscape(PercentEncodedPath(path)); }
+
+std::string HtmlLink(std::string_view link) { return isPath(link) ? HtmlFileLink(link) : HtmlEscape(link); }
+
 bool IsLinkAllowedOnPage(std::string_view link) {
+    if (isPath(link)) return true;
     const std::string scheme = schemeOf(link);
-    // One letter before the colon is a drive ("C:/Docs/a.pdf"), not a scheme.
-    if (scheme.size() <= 1) return true;
     static constexpr std::array<std::string_view, 4> kAllowed = {"http", "https", "mailto", "file"};
     return std::find(kAllowed.begin(), kAllowed.end(), scheme) != kAllowed.end();
 }

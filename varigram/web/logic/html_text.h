@@ -11,9 +11,17 @@
 
 namespace vg {
 
-// A file's name or path as a link target: "%", "#" and "?" percent-encoded (they would begin a
-// query or a fragment), then escaped as HtmlEscape does.
+// A file's name or path as the text of a link: "%", "#" and "?" percent-encoded, since a browser
+// would read them as an escape, a query or a fragment and cut the name there.
+std::string PercentEncodedPath(std::string_view path);
+
+// A file's name or path as a link target in a page: PercentEncodedPath, then escaped as
+// HtmlEscape does.
 std::string HtmlFileLink(std::string_view path);
+
+// A link as a target in a page: a path (no scheme, or a drive) as HtmlFileLink writes it; an
+// address with a scheme (http, mailto, file) keeps its query and fragment and is only escaped.
+std::string HtmlLink(std::string_view link);
 
 // Whether a link may stand in a page or be followed without asking: a web address (http,
 // https), a mail address (mailto), a file (file, a drive path, or a path without a scheme).

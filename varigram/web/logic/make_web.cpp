@@ -245,8 +245,7 @@ std::vector<std::string> WebOutputRun::buttonAreas(int i, DrawingTarget& target)
     const int n = int(plan_.sizes.size());
     const Picture& enlarge = EnlargeButtonPicture();
     const Long wb = enlarge.width, hb = enlarge.height;
-    const std::string baseName = GetFileNamePart(location_.base);
-    auto pageOf = [&](int size) { return GetFileNamePart(pagePath(SizeNameBase(baseName, plan_, size))); };
+    auto pageOf = [&](int size) { return GetFileNamePart(pagePath(SizeNameBase(location_.base, plan_, size))); };
     Long reduceTop = 0;
     if (i != n - 1) {
         target.PaintPicture(enlarge, 0, 0);

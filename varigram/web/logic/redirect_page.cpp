@@ -30,23 +30,10 @@ void appendCodeEscape(std::string& out, char32_t code) {
     appendUnitEscape(out, static_cast<unsigned>(0xDC00 + (v & 0x3FF)));
 }
 
-std::string percentEncodedLink(std::string_view name) {
-    std::string out;
-    for (const char c : name) {
-        switch (c) {
-            case '%': out += "%25"; break;
-            case '#': out += "%23"; break;
-            case '?': out += "%3F"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string JavaScriptLinkText(std::string_view name) {
-    const std::string link = percentEncodedLink(name);
+    const std::string link = PercentEncodedPath(name);
     const std::string_view text = link;
     std::string out;
     for (std::size_t at = 0; at < text.size();) {

@@ -48,7 +48,7 @@ std::string hyperlinkFromPage(const WebPageContent& page) {
 std::string hyperlinkLine(const WebPageContent& page) {
     // A link without a text of its own shows the link as the chart keeps it.
     const std::string& shown = page.hyperlinkText.empty() ? page.hyperlink : page.hyperlinkText;
-    return "<p><a href=\"" + HtmlEscape(hyperlinkFromPage(page)) + "\" target ='_blank'>" + HtmlEscape(shown) +
+    return "<p><a href=\"" + HtmlLink(hyperlinkFromPage(page)) + "\" target ='_blank'>" + HtmlEscape(shown) +
            "</a></p>";
 }
 
@@ -139,7 +139,11 @@ std::string WebPageText(const WebPageContent& page) {
 std::string WebPageFilePath(const std::string& strFileNameWithHTM) {
     if (!ReadFlagSetting(kMainApplication, kJpegSection, "RemoveSpacesLowercaseFilenames", false))
         return strFileNameWithHTM;
-    return GetFolderPart(strFileNameWithHTM) + RemoveSpacesLowercase(GetFileNamePart(strFileNameWithHTM));
+    // A name without a folder keeps its whole text as the name (its "folder part" would be the
+    // whole text too).
+    const std::size_t separator = strFileNameWithHTM.find_last_of("/\\");
+    const std::size_t name = separator == std::string::npos ? 0 : separator + 1;
+    return strFileNameWithHTM.substr(0, name) + RemoveSpacesLowercase(strFileNameWithHTM.substr(name));
 }
 
 void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::string& strFileNameWithHTM,

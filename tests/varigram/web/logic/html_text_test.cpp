@@ -31,6 +31,22 @@ TEST(HtmlText, FileLinksEncodeWhatWouldStartAQueryOrFragment) {
     EXPECT_EQ(HtmlFileLink("../Charts/A&B.vgc"), "../Charts/A&amp;B.vgc");
 }
 
+TEST(HtmlText, LinksToFilesEncodeHashAndQuestionMarkWhileAddressesKeepTheirQueryAndFragment) {
+    const struct {
+        const char* link;
+        const char* written;
+    } cases[] = {
+        {"docs/Work #4?.pdf", "docs/Work %234%3F.pdf"},
+        {"../docs/100% A&B.pdf", "../docs/100%25 A&amp;B.pdf"},
+        {"/srv/docs/Line #4.pdf", "/srv/docs/Line %234.pdf"},
+        {"C:/Docs/a#b.pdf", "C:/Docs/a%23b.pdf"},
+        {"http://intranet/spc?line=4&shift=a#top", "http://intranet/spc?line=4&amp;shift=a#top"},
+        {"mailto:quality@example.com?subject=Line #4", "mailto:quality@example.com?subject=Line #4"},
+        {"file:///srv/docs/a.pdf#page=2", "file:///srv/docs/a.pdf#page=2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(HtmlLink(c.link), c.written) << c.link;
+}
+
 TEST(HtmlText, OnlyWebMailAndFileLinksMayStandOnAPage) {
     const struct {
         const char* link;

@@ -193,6 +193,21 @@ TEST_F(MakeWebTest, RemoveSpacesGivesLowerCaseNamesWithoutBlanksEverywhere) {
     EXPECT_EQ(made.pageShown, inFolder("mychart.htm"));
     EXPECT_TRUE(contains("mychart.htm", "src=\"mychart_gtr.jpg\""));
     EXPECT_FALSE(fs::exists(inFolder("My Chart.htm")));
+
+    // Regression: in table mode the buttons linked to "name.htmname.htm".
+    useChart("Chart with Spaces.vgc");
+    includeOnly("GTM");
+    useTable({"800\t600\t755\t413", "1024\t768\t979\t581"}, 1);
+    const std::size_t before = picture.exportedPaths().size();
+    make();
+    EXPECT_FALSE(blnError);
+    const std::vector<std::string> exported = picture.exportedPaths();
+    EXPECT_EQ(std::vector<std::string>(exported.begin() + std::ptrdiff_t(before), exported.end()),
+              (std::vector<std::string>{inFolder("chartwithspaces_800x600.jpg"), inFolder("chartwithspaces.jpg")}));
+    EXPECT_TRUE(contains("chartwithspaces_800x600.htm",
+                         "alt=\"Enlarge to 1024x768\" href=\"chartwithspaces.htm\" target ='_self' />"));
+    EXPECT_TRUE(contains("chartwithspaces.htm",
+                         "alt=\"Reduce to 800x600\" href=\"chartwithspaces_800x600.htm\" target ='_self' />"));
 }
 
 TEST_F(MakeWebTest, BothKindsTogetherDrawBothPartsInOneImage) {

@@ -142,6 +142,29 @@ TEST_F(WebPageTest, TheChartsHyperlinkFollowsTheFirstImageRelativeToThePage) {
     EXPECT_NE(body("/work/Web/A.htm").find("<a href=\"/srv/docs/a.pdf\""), std::string::npos);
 }
 
+// Regression: a file named with "#" or "?" was linked up to that character only.
+TEST_F(WebPageTest, TheChartsHyperlinkToAFileWithHashOrQuestionMarkLeadsToThatFile) {
+    WorkingChart& c = chartSavedAs("/work/Charts/A.vgc");
+    setting("Jpeg", "ShowVarigramFileAbsolutePath", "0");
+    c.strUserHyperlinkCaption = "Work instruction";
+    const struct {
+        const char* stored;
+        bool relative;
+        const char* href;
+    } cases[] = {
+        {"docs\\Line #4?.pdf", true, "../Charts/docs/Line %234%3F.pdf"},
+        {"/srv/docs/Line #4?.pdf", false, "/srv/docs/Line %234%3F.pdf"},
+        {"http://intranet/spc?line=4#top", false, "http://intranet/spc?line=4#top"},
+    };
+    for (const auto& link : cases) {
+        c.strUserHyperlink = link.stored;
+        c.blnUserHyperlinkRelative = link.relative;
+        EXPECT_NE(body("/work/Web/A.htm").find(std::string("<p><a href=\"") + link.href + "\" target ='_blank'>"),
+                  std::string::npos)
+            << body("/work/Web/A.htm");
+    }
+}
+
 TEST_F(WebPageTest, AHyperlinkThatWouldRunAScriptIsLeftOut) {
     WorkingChart& c = chartSavedAs("/work/Charts/A.vgc");
     c.strUserHyperlink = "javascript:alert(document.cookie)";
@@ -185,6 +208,7 @@ TEST_F(WebPageTest, TheRemoveSpacesOptionNamesThePageInLowerCase) {
     chartSavedAs(inFolder("My Chart.vgc"));
     setting("Jpeg", "RemoveSpacesLowercaseFilenames", "-1");
     EXPECT_EQ(WebPageFilePath(inFolder("My Chart.htm")), inFolder("mychart.htm"));
+    EXPECT_EQ(WebPageFilePath("My Chart.htm"), "mychart.htm") << "a name without a folder";
     bool blnError = true;
     MakeHTML("", inFolder("My Chart.htm"), "", blnError);
     EXPECT_FALSE(blnError);
