@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -52,15 +53,33 @@ frmChooseFolder::frmChooseFolder(const std::string& title, const std::string& pr
             &frmChooseFolder::folderSelected);
 
     const QString start = existingStart(startFolder);
-    const QModelIndex at = model_->index(start);
-    dirFolders_->setCurrentIndex(at);
-    dirFolders_->expand(at);
-    dirFolders_->scrollTo(at);
+    start_ = model_->index(start);
     txtFolder_->setText(start);
+    showStart();
+    // The folders are listed after the dialog shows, and every folder listed or sorted above the
+    // start moves it: the tree keeps it open and in sight until the user moves in the tree,
+    // scrolls it or types a folder.
+    connect(model_, &QFileSystemModel::rowsInserted, this, &frmChooseFolder::showStart);
+    connect(model_, &QFileSystemModel::layoutChanged, this, &frmChooseFolder::showStart);
+    connect(model_, &QFileSystemModel::directoryLoaded, this, &frmChooseFolder::showStart);
+    connect(dirFolders_->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { followStart_ = false; });
+    connect(txtFolder_, &QLineEdit::textEdited, this, [this] { followStart_ = false; });
     SetFormIcon(this);
 }
 
+void frmChooseFolder::showStart() {
+    if (!followStart_ || !start_.isValid()) return;
+    const QModelIndex at = start_;
+    showingStart_ = true;
+    for (QModelIndex above = at.parent(); above.isValid(); above = above.parent()) dirFolders_->expand(above);
+    dirFolders_->expand(at);
+    if (dirFolders_->currentIndex() != at) dirFolders_->setCurrentIndex(at);
+    dirFolders_->scrollTo(at, QAbstractItemView::PositionAtCenter);
+    showingStart_ = false;
+}
+
 void frmChooseFolder::folderSelected() {
+    if (!showingStart_) followStart_ = false;
     const QModelIndex at = dirFolders_->currentIndex();
     if (at.isValid()) txtFolder_->setText(model_->filePath(at));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPersistentModelIndex>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     const std::string& chosenFolder() const { return chosen_; }
 
 private:
+    // Opens the tree at the start folder and scrolls it into sight, while the tree follows it.
+    void showStart();
     void folderSelected();
     void ok();
 
@@ -29,6 +32,9 @@ private:
     QTreeView* dirFolders_ = nullptr;
     QLineEdit* txtFolder_ = nullptr;
     std::string chosen_;
+    QPersistentModelIndex start_;
+    bool followStart_ = true;    // until the user moves in the tree, scrolls it or types
+    bool showingStart_ = false;  // the tree's moves are the dialog's own
 };
 
 // Shows the dialog modally, starting at the start folder (or the home folder when that does not

@@ -6,12 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 
 #include "tests/varigram/web/web_window_test.h"
@@ -157,6 +160,45 @@ TEST_F(WebWindowsTest, TheFolderChoiceStartsAtItsFolderAndAcceptsOnlyOneThatExis
     click(&dialog, "cmdOK");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.chosenFolder(), inFolder("Web"));
+}
+
+// Regression: the tree showed the start folder at first, then folded up to "/" once the file
+// system's listing of the folders above it came in.
+TEST_F(WebWindowsTest, TheFolderTreeStaysOpenAtTheStartFolderOnceItsFoldersAreListed) {
+    std::filesystem::create_directories(inFolder("Plant 2/Line 4/Web"));
+    struct Case {
+        std::string start;
+        std::string shown;
+    } cases[] = {{inFolder("Plant 2/Line 4/Web"), inFolder("Plant 2/Line 4/Web")},
+                 {inFolder("Plant 2/Missing"), QDir::homePath().toStdString()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        frmChooseFolder dialog("Web Folder", "Please choose the folder for the web pages:", c.start);
+        dialog.resize(460, 420);
+        dialog.show();
+        auto* tree = find<QTreeView>(&dialog, "dirFolders");
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        ASSERT_NE(model, nullptr);
+        // The listing of "/" comes last, since it is the longest; the view settles after it.
+        bool rootListed = false;
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&rootListed](const QString& path) { rootListed |= path == QDir::rootPath(); });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rootListed; }, 10000));
+        QTest::qWait(300);
+        const QModelIndex start = model->index(QString::fromStdString(c.shown));
+        EXPECT_EQ(tree->currentIndex(), start);
+        for (QModelIndex above = start.parent(); above.isValid(); above = above.parent())
+            EXPECT_TRUE(tree->isExpanded(above)) << model->filePath(above).toStdString();
+        EXPECT_TRUE(tree->viewport()->rect().intersects(tree->visualRect(start))) << "scrolled into sight";
+        EXPECT_EQ(text(&dialog, "txtFolder"), c.shown);
+        // Once the user moves, the tree is theirs: a later sort does not take it back.
+        QTest::keyClick(tree, Qt::Key_Up);
+        const QModelIndex chosen = tree->currentIndex();
+        ASSERT_NE(chosen, start);
+        Q_EMIT model->layoutChanged();
+        EXPECT_EQ(tree->currentIndex(), chosen);
+        EXPECT_EQ(text(&dialog, "txtFolder"), model->filePath(chosen).toStdString());
+    }
 }
 
 TEST_F(WebWindowsTest, TheMicroChartsMenuHoldsItsItemsInOrderAndTicksFromTheSetting) {
