@@ -108,10 +108,10 @@ void ChooseKeptStructureFolder(WebBuilderSettings& s, const WebBuilderQuestions&
     std::string text =
         std::string("The relative location of the Varigram web files ") +
         " is based on a folder relative to the actual Varigram (.vgc) files." + kCrLf + kCrLf +
-        "For example, if the web folder was set as C:\\Web and a Varigram file was in " +
-        "C:\\VG\\Main\\varigram.vgc then if the folder used to determine the relative path was " +
-        "set as C:\\VG then a new folder would be created C:\\Web\\Main and the web page for this Varigram file " +
-        "placed in there." + kCrLf + kCrLf +
+        "For example, if the web folder was set as /srv/web and a Varigram file was in " +
+        "/home/quality/VG/Main/varigram.vgc then if the folder used to determine the relative path was " +
+        "set as /home/quality/VG then a new folder would be created /srv/web/Main and the web page for this " +
+        "Varigram file placed in there." + kCrLf + kCrLf +
         "Note that if a folder is used to determine the relative path and a Varigram file is not in that folder " +
         "or a sub-folder then no web page will be made for it." + kCrLf + kCrLf +
         "The current folder to determine the relative path is";

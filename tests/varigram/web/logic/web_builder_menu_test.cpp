@@ -140,6 +140,13 @@ TEST_F(WebBuilderMenuTest, TheKeptStructureFolderIsExplainedChosenAndNeedsAWebFo
     ChooseKeptStructureFolder(settings, questions());
     EXPECT_NE(windows.prompts().at(0).find("The current folder to determine the relative path is unset."),
               std::string::npos);
+    // Regression: the example named Windows folders.
+    EXPECT_NE(windows.prompts().at(0).find("if the web folder was set as /srv/web and a Varigram file was in "
+                                           "/home/quality/VG/Main/varigram.vgc then if the folder used to "
+                                           "determine the relative path was set as /home/quality/VG then a new "
+                                           "folder would be created /srv/web/Main and the web page"),
+              std::string::npos);
+    EXPECT_EQ(windows.prompts().at(0).find('\\'), std::string::npos);
     EXPECT_EQ(stored("Jpeg", "AbsoluteFolderToGenerateRelativeLinks"), "/vg");
     EXPECT_EQ(windows.prompts().back(),
               "Note that for this setting to have effect the folder where the web files will be needs to be set.");
