@@ -84,8 +84,8 @@ void frmHyperLink::load() {
 }
 
 void frmHyperLink::GenerateHyperLinkToUse() {
-    txtUseThisHyperLink_->setText(qs(vg::GenerateHyperLinkToUse(mstrPathForRelativeCalculation,
-                                                                chkRelative_->isChecked(), ss(txtHyperlink_->text()))));
+    txtUseThisHyperLink_->setText(
+        qs(ShownHyperlink(HyperlinkToStore(fields(), chkRelative_->isChecked(), ss(txtHyperlink_->text())))));
 }
 
 HyperlinkFields frmHyperLink::fields() const {

@@ -92,7 +92,7 @@ TEST_F(WebWindowsTest, AHyperlinkInASubFolderIsStoredRelativeToTheChartsFolder) 
     EXPECT_EQ(find<QLineEdit>(&dialog, "txtUseThisHyperLink")->toolTip().toStdString(),
               "Current Path: " + inFolder() + "/");
     type(&dialog, "txtHyperlink", inFolder("Docs/Data sheet.pdf"));
-    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "Docs\\Data sheet.pdf");
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "Docs/Data sheet.pdf");
     click(&dialog, "chkRelative");
     EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), inFolder("Docs/Data sheet.pdf"));
     click(&dialog, "chkRelative");
@@ -104,6 +104,20 @@ TEST_F(WebWindowsTest, AHyperlinkInASubFolderIsStoredRelativeToTheChartsFolder) 
     EXPECT_EQ(dialog.mstrHyperLinkName, "Drawing standard");
     EXPECT_FALSE(dialog.mblnHyperLinkIsAbsolute);
     EXPECT_EQ(stored("HyperlinkForm", "DefaultRelative"), "1");
+}
+
+TEST_F(WebWindowsTest, TheHyperlinkDialogShowsAStoredRelativeLinkWithSlashesAndKeepsItsStoredForm) {
+    frmHyperLink dialog;
+    dialog.mstrHyperLink = "docs\\a&b.pdf";
+    dialog.mblnHyperLinkIsAbsolute = false;
+    dialog.mstrPathForRelativeCalculation = inFolder() + "/";
+    dialog.show();
+    EXPECT_EQ(text(&dialog, "txtHyperlink"), "docs/a&b.pdf");
+    EXPECT_EQ(text(&dialog, "txtUseThisHyperLink"), "docs/a&b.pdf");
+    click(&dialog, "cmdOK");
+    EXPECT_FALSE(dialog.mblnCancel);
+    EXPECT_EQ(dialog.mstrHyperLink, "docs\\a&b.pdf");
+    EXPECT_FALSE(dialog.mblnHyperLinkIsAbsolute);
 }
 
 TEST_F(WebWindowsTest, TheHyperlinkDialogShowsTheChartsLinkAndFindsAFile) {
@@ -235,7 +249,16 @@ TEST_F(WebWindowsTest, ScreenshotsOfEveryDialog) {
     link.mstrHyperLink = "Docs\\Line 4 work instruction.pdf";
     link.mstrHyperLinkName = "Work instruction";
     save(link, "hyperlink");
-    frmChooseFolder choose("Web Folder", "Please choose the folder for the web pages:", inFolder());
+    std::filesystem::create_directories(inFolder("Plant 2/Line 4/Web"));
+    frmChooseFolder choose("Web Folder", "Please choose the folder for the web pages:", inFolder("Plant 2/Line 4/Web"));
+    // As the user sees it once the folders above the start are listed.
+    bool rootListed = false;
+    QObject::connect(qobject_cast<QFileSystemModel*>(find<QTreeView>(&choose, "dirFolders")->model()),
+                     &QFileSystemModel::directoryLoaded, &choose,
+                     [&rootListed](const QString& path) { rootListed |= path == QDir::rootPath(); });
+    choose.show();
+    QTest::qWaitFor([&] { return rootListed; }, 10000);
+    QTest::qWait(300);
     save(choose, "choose_folder");
 }
 

@@ -14,18 +14,27 @@ std::string GenerateHyperLinkToUse(const std::string& pathForRelative, bool rela
     return MakeRelativePath(pathForRelative, typed);
 }
 
+std::string ShownHyperlink(const std::string& stored) {
+    return IsAbsolutePath(stored) ? stored : ToForwardSlashes(stored);
+}
+
+std::string HyperlinkToStore(const HyperlinkFields& fields, bool relative, const std::string& typed) {
+    const std::string& chartLink = fields.mstrHyperLink;
+    const bool chartsOwn = !chartLink.empty() && typed == ShownHyperlink(chartLink);
+    return GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, relative, chartsOwn ? chartLink : typed);
+}
+
 HyperlinkForm LoadHyperlinkForm(HyperlinkFields& fields) {
     fields.mblnCancel = true;
     HyperlinkForm form;
     if (!fields.mstrHyperLink.empty()) {
         form.chkRelative = !fields.mblnHyperLinkIsAbsolute;
-        form.txtHyperlink = fields.mstrHyperLink;
+        form.txtHyperlink = ShownHyperlink(fields.mstrHyperLink);
         form.txtNameHyperlink = fields.mstrHyperLinkName;
     } else {
         form.chkRelative = ReadNumberSetting(kMainApplication, kHyperlinkSection, kDefaultRelativeKey, -1) != 0;
     }
-    form.txtUseThisHyperLink =
-        GenerateHyperLinkToUse(fields.mstrPathForRelativeCalculation, form.chkRelative, form.txtHyperlink);
+    form.txtUseThisHyperLink = ShownHyperlink(HyperlinkToStore(fields, form.chkRelative, form.txtHyperlink));
     return form;
 }
 
@@ -41,7 +50,7 @@ DialogOk HyperlinkOk(const HyperlinkForm& form, HyperlinkFields& fields) {
     SaveSetting(kMainApplication, kHyperlinkSection, kDefaultRelativeKey, form.chkRelative ? "1" : "0");
     fields.mblnCancel = false;
     fields.mstrHyperLinkName = form.txtNameHyperlink;
-    fields.mstrHyperLink = form.txtUseThisHyperLink;
+    fields.mstrHyperLink = HyperlinkToStore(fields, form.chkRelative, form.txtHyperlink);
     fields.mblnHyperLinkIsAbsolute = !form.chkRelative;
     return DialogOk::confirmed;
 }

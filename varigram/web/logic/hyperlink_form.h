@@ -22,7 +22,7 @@ struct HyperlinkFields {
     std::string mstrPathForRelativeCalculation;
 };
 
-// The dialog's controls as values.
+// The dialog's controls as values: the links as the user reads them (ShownHyperlink).
 struct HyperlinkForm {
     std::string txtHyperlink;
     std::string txtNameHyperlink;
@@ -35,6 +35,15 @@ struct HyperlinkForm {
 // typed. Web addresses and paths that are not absolute come back as typed.
 std::string GenerateHyperLinkToUse(const std::string& pathForRelative, bool relative, const std::string& typed);
 
+// The link as the user reads and types it: a path kept in the chart files' relative form
+// ("Docs\\a.pdf") with "/" ("Docs/a.pdf"); web addresses and absolute paths as they stand.
+std::string ShownHyperlink(const std::string& stored);
+
+// The link to store for the text typed in the dialog: the chart's own link in its stored form
+// while the text is that link as shown, otherwise the text; relative to the chart file's folder
+// when asked (GenerateHyperLinkToUse).
+std::string HyperlinkToStore(const HyperlinkFields& fields, bool relative, const std::string& typed);
+
 // What the dialog shows when it opens: the chart's link, or for a chart without one empty
 // boxes with "relative" as last chosen. Sets mblnCancel.
 HyperlinkForm LoadHyperlinkForm(HyperlinkFields& fields);
@@ -43,7 +52,7 @@ HyperlinkForm LoadHyperlinkForm(HyperlinkFields& fields);
 std::string HyperlinkFolderTip(const HyperlinkFields& fields);
 
 // OK: refuses an empty link with its message; otherwise stores the choice of "relative" for
-// the next new link and fills the fields.
+// the next new link and fills the fields, the link in its stored form (HyperlinkToStore).
 DialogOk HyperlinkOk(const HyperlinkForm& form, HyperlinkFields& fields);
 
 // The folder the file search starts in, and the folder of the file chosen with it.

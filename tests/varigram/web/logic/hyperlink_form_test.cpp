@@ -41,10 +41,48 @@ TEST_F(HyperlinkFormTest, AChartsLinkIsShownWithItsRelativeChoice) {
     const HyperlinkForm form = LoadHyperlinkForm(fields);
     EXPECT_TRUE(fields.mblnCancel);
     EXPECT_TRUE(form.chkRelative);
-    EXPECT_EQ(form.txtHyperlink, "Docs\\Standard.pdf");
+    EXPECT_EQ(form.txtHyperlink, "Docs/Standard.pdf") << "in the form a user reads here";
     EXPECT_EQ(form.txtNameHyperlink, "Drawing standard");
-    EXPECT_EQ(form.txtUseThisHyperLink, "Docs\\Standard.pdf");
+    EXPECT_EQ(form.txtUseThisHyperLink, "Docs/Standard.pdf");
     EXPECT_EQ(HyperlinkFolderTip(fields), "Current Path: /home/q/Charts/");
+}
+
+// Regression: the dialog showed a relative link in the chart files' form, "docs\a&b.pdf".
+TEST_F(HyperlinkFormTest, LinksAreShownWithSlashesAndStoredInTheChartFilesForm) {
+    const std::string folder = "/home/q/Charts/";
+    const struct {
+        const char* chartLink;  // the chart's link as stored
+        bool relative;
+        const char* typed;  // the text in txtHyperlink after the user's typing
+        const char* shown;  // txtUseThisHyperLink
+        const char* stored;
+    } cases[] = {
+        // The chart's own link, left as it was shown.
+        {"docs\\a&b.pdf", true, "docs/a&b.pdf", "docs/a&b.pdf", "docs\\a&b.pdf"},
+        {"..\\Docs\\Line 4\\a.pdf", true, "../Docs/Line 4/a.pdf", "../Docs/Line 4/a.pdf", "..\\Docs\\Line 4\\a.pdf"},
+        {"docs\\a&b.pdf", false, "docs/a&b.pdf", "docs/a&b.pdf", "docs\\a&b.pdf"},
+        // A file chosen or typed anew.
+        {"docs\\a&b.pdf", true, "/home/q/Charts/docs/c.pdf", "docs/c.pdf", "docs\\c.pdf"},
+        {"", true, "/home/q/Docs/Line 4/a.pdf", "../Docs/Line 4/a.pdf", "..\\Docs\\Line 4\\a.pdf"},
+        {"", true, "docs/typed.pdf", "docs/typed.pdf", "docs/typed.pdf"},
+        // Addresses and absolute paths stand as they are.
+        {"", true, "http://intranet/spc?line=4", "http://intranet/spc?line=4", "http://intranet/spc?line=4"},
+        {"", false, "/srv/docs/a.pdf", "/srv/docs/a.pdf", "/srv/docs/a.pdf"},
+        {"C:\\Docs\\a.pdf", false, "C:\\Docs\\a.pdf", "C:\\Docs\\a.pdf", "C:\\Docs\\a.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        HyperlinkFields fields{.mstrHyperLink = c.chartLink,
+                               .mblnHyperLinkIsAbsolute = !c.relative,
+                               .mstrPathForRelativeCalculation = folder};
+        HyperlinkForm form = LoadHyperlinkForm(fields);
+        if (*c.chartLink != '\0') EXPECT_EQ(form.txtHyperlink, ShownHyperlink(c.chartLink));
+        form.chkRelative = c.relative;
+        form.txtHyperlink = c.typed;
+        EXPECT_EQ(ShownHyperlink(HyperlinkToStore(fields, form.chkRelative, form.txtHyperlink)), c.shown);
+        ASSERT_EQ(HyperlinkOk(form, fields), DialogOk::confirmed);
+        EXPECT_EQ(fields.mstrHyperLink, c.stored);
+    }
 }
 
 TEST_F(HyperlinkFormTest, ANewLinkStartsEmptyWithRelativeAsLastChosen) {
