@@ -469,6 +469,8 @@ TEST_F(ProgramRunTest, WebRunsWithoutADisplayMakeTheirFilesAndReportOk) {
     EXPECT_EQ(result("micro"), "ok");
     EXPECT_TRUE(fs::exists(folder + "/a_Thm_Col_Dbl.jpg"));
     EXPECT_EQ(setting("ThumbnailCharts", "MakeWithWebPages"), "-1");
+    EXPECT_NE(r.errors.find("In order to show the MicroCharts"), std::string::npos) << r.errors;
+    EXPECT_EQ(setting("ThumbnailCharts", "ToldForcedMakeWithWebPages"), "(absent)") << "nobody saw the message";
 }
 
 // Regression: a chart named relative to the folder the run started in had its page and image

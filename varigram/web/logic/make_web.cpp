@@ -126,12 +126,16 @@ void WebOutputRun::makeMicroCharts() {
     if (request_.blnOnlyMakeMicrocharts) {
         SaveSetting(kMainApplication, kMicroChartSection, kMakeWithWebPagesKey, "-1");
         if (ReadNumberSetting(kMainApplication, kMicroChartSection, kToldForcedMakeWithWebPagesKey, 0) == 0) {
-            ShowMessageBox(std::string("In order to show the MicroCharts, Varigram ") +
-                               "has set the MicroCharts to be made automatically with any web pages. " +
-                               "This is necessary in order to keep the MicroCharts up-to-date. " + kCrLf + kCrLf +
-                               "(In Varigram, see the MicroCharts menu if you wish to change this setting.)",
-                           kBoxInformation, "Setting for MicroCharts");
-            SaveSetting(kMainApplication, kMicroChartSection, kToldForcedMakeWithWebPagesKey, "-1");
+            const std::string text = std::string("In order to show the MicroCharts, Varigram ") +
+                                     "has set the MicroCharts to be made automatically with any web pages. " +
+                                     "This is necessary in order to keep the MicroCharts up-to-date. " + kCrLf + kCrLf +
+                                     "(In Varigram, see the MicroCharts menu if you wish to change this setting.)";
+            // Only a person who saw the message has been told: an unattended run reports it, and a
+            // box that could not be shown tells nobody. The user hears of it until then.
+            if (request_.blnAutomaticCreatingFromFormLoad)
+                outcome_.notes.push_back(text);
+            else if (ShowMessageBox(text, kBoxInformation, "Setting for MicroCharts") != kAnswerNone)
+                SaveSetting(kMainApplication, kMicroChartSection, kToldForcedMakeWithWebPagesKey, "-1");
         }
     }
     if (ReadNumberSetting(kMainApplication, kMicroChartSection, kMakeWithWebPagesKey, 0) == 0) return;

@@ -412,6 +412,7 @@ TEST_F(MakeWebTest, OnlyMicroChartsMakesThemAndSwitchesThemOnWithTheWebPagesOnce
     useChart();
     MakeWebRequest request;
     request.blnOnlyMakeMicrocharts = true;
+    windows.answers = {kAnswerOk};
     MakeWeb(request, blnError, services);
     EXPECT_FALSE(blnError);
     EXPECT_EQ(picture.exportedPaths(), std::vector<std::string>{inFolder("Line1_Thm_Col_Dbl.jpg")});
@@ -425,6 +426,33 @@ TEST_F(MakeWebTest, OnlyMicroChartsMakesThemAndSwitchesThemOnWithTheWebPagesOnce
     make();
     EXPECT_EQ(picture.exportedPaths().at(2), inFolder("Line1_Thm_Col_Dbl.jpg"));
     EXPECT_EQ(picture.exportedPaths().at(3), inFolder("Line1.jpg"));
+}
+
+// Regression: an unattended run recorded the user as told although the message went only to
+// the error stream.
+TEST_F(MakeWebTest, OnlyAMessageSomeoneSawCountsAsTellingThemMicroChartsAreMadeWithThePages) {
+    useChart();
+    MakeWebRequest request;
+    request.blnOnlyMakeMicrocharts = true;
+    request.blnAutomaticCreatingFromFormLoad = true;
+    for (int run = 0; run < 2; ++run) {
+        const MakeWebOutcome made = MakeWeb(request, blnError, services);
+        EXPECT_FALSE(blnError);
+        EXPECT_TRUE(windows.boxes.empty()) << "an unattended run shows no box";
+        ASSERT_EQ(made.notes.size(), 1u) << "each unattended run reports it";
+        EXPECT_EQ(made.notes[0].rfind("In order to show the MicroCharts, Varigram has set the MicroCharts", 0), 0u);
+    }
+    EXPECT_EQ(stored("ThumbnailCharts", "MakeWithWebPages"), "-1");
+    EXPECT_EQ(stored("ThumbnailCharts", "ToldForcedMakeWithWebPages"), "(none)");
+    // Attended, a box that could not be shown tells nobody either; one that was answered does.
+    request.blnAutomaticCreatingFromFormLoad = false;
+    MakeWeb(request, blnError, services);
+    EXPECT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(stored("ThumbnailCharts", "ToldForcedMakeWithWebPages"), "(none)");
+    windows.answers = {kAnswerOk};
+    MakeWeb(request, blnError, services);
+    EXPECT_EQ(windows.boxes.size(), 2u);
+    EXPECT_EQ(stored("ThumbnailCharts", "ToldForcedMakeWithWebPages"), "-1");
 }
 
 TEST_F(MakeWebTest, ATableWithoutASizeInUseMakesNothingAndSaysSo) {
