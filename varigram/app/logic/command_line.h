@@ -77,5 +77,7 @@ bool HasBatchSwitch(const std::vector<std::string>& arguments);
 // The messages of the command line.
 inline constexpr const char* kObsoleteDirMessage = "Update Varigram file link, contains obsolete /dir:";
 inline constexpr const char* kUnmatchedQuoteMessage = "Only first quotation mark found in command line";
+// In place of the file's name when the command line held only switches.
+inline constexpr const char* kNoFileNamedText = "(No file name was given after the switches.)";
 
 }  // namespace vg

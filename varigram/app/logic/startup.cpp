@@ -177,7 +177,9 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
         // The caller of a list run waits for its result: the batch run writes "error".
         if (parsed.listFile) r.blnListFileUnreadable = true;
         r.blnCommandLineFileFailed = true;
-        ShowMessageBox("Unable to load file in command line:\n" + parsed.fileName, kBoxExclamation, "");
+        // Switches alone leave no name: the message says so rather than name nothing.
+        const std::string named = parsed.fileName.empty() ? kNoFileNamedText : parsed.fileName;
+        ShowMessageBox("Unable to load file in command line:\n" + named, kBoxExclamation, "");
         return false;
     }
     if (parsed.listFile) {

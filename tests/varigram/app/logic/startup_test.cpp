@@ -114,6 +114,10 @@ TEST_F(AppTest, CommandLineMessages) {
         {{"\"/c/a b.vgc"}, "Only first quotation mark found in command line"},
         {{"/dir:C:\\x", "a.vgc"}, "Update Varigram file link, contains obsolete /dir:"},
         {{"/c/missing.vgc"}, "Unable to load file in command line:\n/c/missing.vgc"},
+        // Regression: switches alone gave the message with an empty name.
+        {{"/jpeg"}, "Unable to load file in command line:\n(No file name was given after the switches.)"},
+        {{"/save", "/multiopen", " "},
+         "Unable to load file in command line:\n(No file name was given after the switches.)"},
     };
     for (const Case& c : cases) {
         host.boxes.clear();
