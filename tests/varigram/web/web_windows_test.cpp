@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,24 @@ protected:
         QLineEdit* edit = find<QLineEdit>(window, box);
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromStdString(typed));
+    }
+    // Shows the folder choice and waits until the file system has listed every folder from "/"
+    // down to the one shown, and the tree has taken the listings in; false when that took too long.
+    static bool showListed(frmChooseFolder& dialog, const std::string& shown) {
+        auto* model = qobject_cast<QFileSystemModel*>(find<QTreeView>(&dialog, "dirFolders")->model());
+        if (model == nullptr) return false;
+        QStringList waiting;
+        for (QString folder = QString::fromStdString(shown);; folder = QFileInfo(folder).path()) {
+            waiting << folder;
+            if (folder == QDir::rootPath()) break;
+        }
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&waiting](const QString& path) { waiting.removeAll(path); });
+        dialog.resize(460, 420);
+        dialog.show();
+        const bool listed = QTest::qWaitFor([&] { return waiting.isEmpty(); }, 10000);
+        QTest::qWait(200);
+        return listed;
     }
 };
 
@@ -188,17 +207,9 @@ TEST_F(WebWindowsTest, TheFolderTreeStaysOpenAtTheStartFolderOnceItsFoldersAreLi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         frmChooseFolder dialog("Web Folder", "Please choose the folder for the web pages:", c.start);
-        dialog.resize(460, 420);
-        dialog.show();
+        ASSERT_TRUE(showListed(dialog, c.shown));
         auto* tree = find<QTreeView>(&dialog, "dirFolders");
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-        ASSERT_NE(model, nullptr);
-        // The listing of "/" comes last, since it is the longest; the view settles after it.
-        bool rootListed = false;
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
-                         [&rootListed](const QString& path) { rootListed |= path == QDir::rootPath(); });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rootListed; }, 10000));
-        QTest::qWait(300);
         const QModelIndex start = model->index(QString::fromStdString(c.shown));
         EXPECT_EQ(tree->currentIndex(), start);
         for (QModelIndex above = start.parent(); above.isValid(); above = above.parent())
@@ -251,14 +262,7 @@ TEST_F(WebWindowsTest, ScreenshotsOfEveryDialog) {
     save(link, "hyperlink");
     std::filesystem::create_directories(inFolder("Plant 2/Line 4/Web"));
     frmChooseFolder choose("Web Folder", "Please choose the folder for the web pages:", inFolder("Plant 2/Line 4/Web"));
-    // As the user sees it once the folders above the start are listed.
-    bool rootListed = false;
-    QObject::connect(qobject_cast<QFileSystemModel*>(find<QTreeView>(&choose, "dirFolders")->model()),
-                     &QFileSystemModel::directoryLoaded, &choose,
-                     [&rootListed](const QString& path) { rootListed |= path == QDir::rootPath(); });
-    choose.show();
-    QTest::qWaitFor([&] { return rootListed; }, 10000);
-    QTest::qWait(300);
+    showListed(choose, inFolder("Plant 2/Line 4/Web"));  // as the user sees it once its folders are listed
     save(choose, "choose_folder");
 }
 
