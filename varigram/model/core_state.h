@@ -1,6 +1,8 @@
 // Program-wide state of the core module that does not travel with a chart.
 #pragma once
 
+#include <string>
+
 #include "runtime/basic_types.h"
 
 namespace vg {
@@ -26,6 +28,8 @@ struct CoreState {
     Integer intOpenOrderCounter = 0;
     // The time of the last user or add-on activity (the timed external-data update waits for quiet).
     Date datLastActivity = 0;
+    // The folder the last file chooser of a dialog was left in; the next one opens there.
+    std::string strLastFolder;
 };
 
 CoreState& coreState();

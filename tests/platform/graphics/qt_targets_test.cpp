@@ -20,6 +20,25 @@ constexpr Long kGrey = 0x808080;
 
 Long pixel(ImageTarget& t, int x, int y) { return FromQColor(t.image().pixel(x, y)); }
 
+// The chart's colours hold red in their lowest byte, the reverse of Qt's.
+TEST(QtTargets, ChartColoursTurnIntoQtColoursAndBack) {
+    struct Case {
+        Long chart;
+        QColor qt;
+    };
+    const Case cases[] = {
+        {16711680, QColor(0, 0, 255)},     {255, QColor(255, 0, 0)},
+        {32768, QColor(0, 128, 0)},        {8388608, QColor(0, 0, 128)},
+        {128, QColor(128, 0, 0)},          {0, QColor(0, 0, 0)},
+        {16777215, QColor(255, 255, 255)}, {0x123456, QColor(0x56, 0x34, 0x12)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToQColor(c.chart), c.qt) << c.chart;
+        EXPECT_EQ(FromQColor(c.qt.rgb()), c.chart) << c.chart;
+    }
+    EXPECT_EQ(ToQColor(0x7F0000FF), QColor(255, 0, 0)) << "the bits above the 24 of a colour are ignored";
+}
+
 TEST(QtTargets, ArialResolvesToAMetricCompatibleFont) {
     EXPECT_EQ(QFontInfo(ToQFont(TargetFont{})).family(), QStringLiteral("Liberation Sans"));
     ImageTarget t(100, 100);
