@@ -4,6 +4,7 @@
 
 #include "varigram/addons/addon_data.h"
 #include "varigram/chartdialogs/chart_type_dialog.h"
+#include "varigram/chartdialogs/colours_dialog.h"
 #include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/chartdialogs/logic/limits_and_scale_forms.h"
 #include "varigram/chartdialogs/logic/titles_and_pareto_forms.h"
@@ -86,6 +87,12 @@ bool OpenScalingFromHarmoniseWindow(QWidget* parent, Integer part) {
 void OpenTitlesDialog(QWidget* parent) {
     MainWindowDialogScope opener;
     frmtitles dialog(parent);
+    dialog.exec();
+}
+
+void OpenColoursDialog(QWidget* parent) {
+    MainWindowDialogScope opener;
+    frmcolour dialog(parent);
     dialog.exec();
 }
 

@@ -32,6 +32,9 @@ bool OpenScalingFromHarmoniseWindow(QWidget* parent, Integer part);
 // The Titles command of the main window.
 void OpenTitlesDialog(QWidget* parent);
 
+// The Colours & Fonts command of the main window; OK has had the chart redrawn itself.
+void OpenColoursDialog(QWidget* parent);
+
 // The Pareto category command: the category chosen, or nothing when the dialog was cancelled, no
 // category was chosen or no further chart slot is free. Making the category's chart is the main
 // window's.

@@ -14,13 +14,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/settings/user_settings.h"
+#include "tests/varigram/chartdialogs/when_shown.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/chart_type_dialog.h"
@@ -38,6 +38,7 @@ namespace vg {
 namespace {
 
 namespace ct = chart_type;
+using testing::whenShown;
 
 class ChartDialogsTest : public testing::DataEntryTest {
 protected:
@@ -309,15 +310,6 @@ TEST_F(ChartDialogsTest, TheNumberFormatDialogShowsTheSampleOfThousandsWithTwoPl
 
     frmFormattingDialog one({.caption = "x", .formatType = kFormatDefault, .decimals = 1});
     EXPECT_FALSE(one.runModal()) << "code 1 is refused at loading";
-}
-
-// Finds the modal dialog of that name once it shows and runs the action on it.
-void whenShown(const char* name, std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [name, action] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name) && w->isVisible()) return action(w);
-        ADD_FAILURE() << name << " was not shown";
-    });
 }
 
 TEST_F(ChartDialogsTest, OpenersPutTheBusyStateBackOnEveryWayOut) {

@@ -181,10 +181,7 @@ void FrmInputOptions::mnuNumberFormat_Click() {
     if (OpenNumberFormatDialog(&w_, 1, sample)) StampLastActivity();
 }
 
-void FrmInputOptions::mnucolsfonts_Click() {
-    BusyScope busy;
-    notHereYet("Colours & Fonts");
-}
+void FrmInputOptions::mnucolsfonts_Click() { OpenColoursDialog(&w_); }
 
 void FrmInputOptions::mnuservicelines_Click() {
     BusyScope busy;

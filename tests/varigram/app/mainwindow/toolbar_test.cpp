@@ -127,28 +127,30 @@ TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
     EXPECT_EQ(coreState().intCurrentChartSlot, slot);
     EXPECT_EQ(workingChart().strVarigramFileName, file);
     // The windows that come later say so.
-    for (int id : {16, 17, 18, 20, 4}) {
+    for (int id : {16, 18, 20, 4}) {
         press(id);
         release(id);
     }
     const std::vector<std::string> shown = prompts();
-    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0], "The Labels window is not part of this version of Varigram yet.");
-    EXPECT_EQ(shown[2], "The Symbols window is not part of this version of Varigram yet.");
-    EXPECT_EQ(shown[4], "The Print Graph window is not part of this version of Varigram yet.");
-    // Titles opens its dialog.
-    bool titles = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("frmtitles") && top->isVisible()) {
-                titles = true;
-                top->close();
-            }
-    });
-    press(15);
-    release(15);
-    EXPECT_TRUE(titles);
-    EXPECT_EQ(coreState().BusyState, 0);
+    EXPECT_EQ(shown[1], "The Symbols window is not part of this version of Varigram yet.");
+    EXPECT_EQ(shown[3], "The Print Graph window is not part of this version of Varigram yet.");
+    // Titles and Colours & Fonts open their dialogs.
+    for (const auto& [id, name] : {std::pair{15, "frmtitles"}, std::pair{17, "frmcolour"}}) {
+        bool opened = false;
+        QTimer::singleShot(0, [&opened, name = name] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(name) && top->isVisible()) {
+                    opened = true;
+                    top->close();
+                }
+        });
+        press(id);
+        release(id);
+        EXPECT_TRUE(opened) << name;
+        EXPECT_EQ(coreState().BusyState, 0);
+    }
 }
 
 TEST_F(ToolbarTest, CopyAndPasteGoThroughTheClipboard) {
