@@ -41,7 +41,7 @@ QIcon colourSwatch(Long colour) {
 
 }  // namespace
 
-FontChooser::FontChooser(const ElementFont& start, int smallest, int largest, QWidget* parent)
+FontChooser::FontChooser(const ElementFont& start, int smallest, int largest, QWidget* parent, FontEffects effects)
     : QDialog(parent), start_(start), colour_(start.colour) {
     setObjectName(QStringLiteral("FontChooser"));
     setWindowTitle(QStringLiteral("Font"));
@@ -68,24 +68,30 @@ FontChooser::FontChooser(const ElementFont& start, int smallest, int largest, QW
     grid->addWidget(named(new QLabel(QStringLiteral("%1 to %2 points").arg(smallest).arg(largest)), "lblSizeLimits"), 1,
                     2);
 
-    auto* effects = new QGroupBox(QStringLiteral("Style and effects"));
-    auto* effectsLayout = new QGridLayout(effects);
+    const bool offered = effects == FontEffects::offered;
+    auto* style = new QGroupBox(offered ? QStringLiteral("Style and effects") : QStringLiteral("Style"));
+    auto* styleLayout = new QGridLayout(style);
     bold_ = named(new QCheckBox(QStringLiteral("&Bold")), "chkBold");
     italic_ = named(new QCheckBox(QStringLiteral("&Italic")), "chkItalic");
     underline_ = named(new QCheckBox(QStringLiteral("&Underline")), "chkUnderline");
     strikethrough_ = named(new QCheckBox(QStringLiteral("Stri&keout")), "chkStrikethrough");
     bold_->setChecked(start.bold);
     italic_->setChecked(start.italic);
-    underline_->setChecked(start.underline);
-    strikethrough_->setChecked(start.strikethrough);
-    effectsLayout->addWidget(bold_, 0, 0);
-    effectsLayout->addWidget(italic_, 0, 1);
-    effectsLayout->addWidget(underline_, 1, 0);
-    effectsLayout->addWidget(strikethrough_, 1, 1);
+    underline_->setChecked(offered && start.underline);
+    strikethrough_->setChecked(offered && start.strikethrough);
+    styleLayout->addWidget(bold_, 0, 0);
+    styleLayout->addWidget(italic_, 0, 1);
+    styleLayout->addWidget(underline_, 1, 0);
+    styleLayout->addWidget(strikethrough_, 1, 1);
     colourButton_ = named(new QPushButton(QStringLiteral("&Colour ...")), "cmdColour");
     colourButton_->setAutoDefault(false);
-    effectsLayout->addWidget(colourButton_, 2, 0, 1, 2, Qt::AlignLeft);
-    top->addWidget(effects);
+    styleLayout->addWidget(colourButton_, 2, 0, 1, 2, Qt::AlignLeft);
+    if (!offered) {
+        underline_->hide();
+        strikethrough_->hide();
+        colourButton_->hide();
+    }
+    top->addWidget(style);
 
     sample_ = named(new QLabel(QStringLiteral("AaBbYyZz")), "lblSample");
     sample_->setAlignment(Qt::AlignCenter);
@@ -140,9 +146,10 @@ void FontChooser::chooseColour() {
     showSample();
 }
 
-std::optional<ElementFont> ChooseFont(QWidget* parent, const ElementFont& start, int smallest, int largest) {
+std::optional<ElementFont> ChooseFont(QWidget* parent, const ElementFont& start, int smallest, int largest,
+                                      FontEffects effects) {
     if (promptkit::unattended()) return std::nullopt;
-    FontChooser chooser(start, smallest, largest, parent);
+    FontChooser chooser(start, smallest, largest, parent, effects);
     if (chooser.exec() != QDialog::Accepted) return std::nullopt;
     return chooser.chosen();
 }

@@ -1,6 +1,6 @@
 // The choosers the dialogs open: a font chooser of our own (scalable fonts only, sizes within
-// limits, bold, italic, underline, strikethrough and a colour), which Qt's font dialog cannot be
-// made into, and Qt's colour dialog. Both are modal and answer nothing when the user cancelled;
+// limits, bold, italic and, where offered, underline, strikethrough and a colour), which Qt's font
+// dialog cannot be made into, and Qt's colour dialog. Both are modal and answer nothing when the user cancelled;
 // in an unattended run they answer nothing at once.
 #pragma once
 
@@ -18,11 +18,16 @@ class QPushButton;
 
 namespace vg {
 
+// Whether the font chooser offers underline, strikethrough and a colour besides bold and italic.
+enum class FontEffects { offered, none };
+
 class FontChooser : public QDialog {
     Q_OBJECT
 public:
-    // Starts on the font, its size brought within smallest to largest points.
-    FontChooser(const ElementFont& start, int smallest, int largest, QWidget* parent = nullptr);
+    // Starts on the font, its size brought within smallest to largest points. Without effects
+    // the font chosen is neither underlined nor struck through, and keeps the start's colour.
+    FontChooser(const ElementFont& start, int smallest, int largest, QWidget* parent = nullptr,
+                FontEffects effects = FontEffects::offered);
     // The font as the chooser shows it; the start's name as long as no other font was picked.
     ElementFont chosen() const;
 
@@ -43,7 +48,8 @@ private:
     QLabel* sample_ = nullptr;
 };
 
-std::optional<ElementFont> ChooseFont(QWidget* parent, const ElementFont& start, int smallest, int largest);
+std::optional<ElementFont> ChooseFont(QWidget* parent, const ElementFont& start, int smallest, int largest,
+                                      FontEffects effects = FontEffects::offered);
 
 // The colour chosen in Qt's colour dialog (object name "ColourChooser"), starting from start.
 std::optional<Long> ChooseColour(QWidget* parent, Long start);
