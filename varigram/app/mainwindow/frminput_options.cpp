@@ -10,9 +10,12 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_sidegraph.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
+#include "varigram/chartdialogs/reference_lines_dialog.h"
+#include "varigram/chartdialogs/tolerances_dialog.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -184,17 +187,17 @@ void FrmInputOptions::mnuNumberFormat_Click() {
 void FrmInputOptions::mnucolsfonts_Click() { OpenColoursDialog(&w_); }
 
 void FrmInputOptions::mnuservicelines_Click() {
-    BusyScope busy;
-    notHereYet("Reference Lines");
+    OpenReferenceLinesDialog(&w_, [this] { w_.sideGraph_->repaint(); });
 }
 
 void FrmInputOptions::mnuOptionsToleranceLines_Click() {
-    BusyScope busy;
     if (!IsCapabilityAllowed(workingChart())) {
+        BusyScope busy;
         ShowMessageBox(CapabilityRefusalText(), kBoxExclamation);
+        StampLastActivity();
         return;
     }
-    notHereYet("Tolerance & Capability");
+    OpenTolerancesDialog(&w_, [this] { w_.sideGraph_->repaint(); });
 }
 
 void FrmInputOptions::mnugraphtext_Click() {

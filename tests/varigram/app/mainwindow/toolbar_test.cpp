@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <utility>
 
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
 #include "varigram/app/mainwindow/picture_strip.h"
@@ -127,17 +128,18 @@ TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
     EXPECT_EQ(coreState().intCurrentChartSlot, slot);
     EXPECT_EQ(workingChart().strVarigramFileName, file);
     // The windows that come later say so.
-    for (int id : {16, 18, 20, 4}) {
+    for (int id : {16, 18, 4}) {
         press(id);
         release(id);
     }
     const std::vector<std::string> shown = prompts();
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], "The Labels window is not part of this version of Varigram yet.");
     EXPECT_EQ(shown[1], "The Symbols window is not part of this version of Varigram yet.");
-    EXPECT_EQ(shown[3], "The Print Graph window is not part of this version of Varigram yet.");
-    // Titles and Colours & Fonts open their dialogs.
-    for (const auto& [id, name] : {std::pair{15, "frmtitles"}, std::pair{17, "frmcolour"}}) {
+    EXPECT_EQ(shown[2], "The Print Graph window is not part of this version of Varigram yet.");
+    // Titles, Colours & Fonts and Reference Lines open their dialogs.
+    for (const auto& [id, name] :
+         {std::pair{15, "frmtitles"}, std::pair{17, "frmcolour"}, std::pair{20, "frmRefLines"}}) {
         bool opened = false;
         QTimer::singleShot(0, [&opened, name = name] {
             for (QWidget* top : QApplication::topLevelWidgets())
