@@ -7,79 +7,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <cstdio>
-#include <functional>
-#include <memory>
-#include <optional>
 
-#include "platform/settings/user_settings.h"
-#include "shared/settings/window_placement.h"
-#include "varigram/app/logic/app_host.h"
-#include "varigram/app/logic/program_services.h"
-#include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/frminput.h"
-#include "varigram/chartwindow/chart_window.h"
+#include "tests/varigram/chartwindow/harness_support.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 
-namespace {
-
-class HarnessHost : public vg::AppHost {
-public:
-    bool MakeWeb(bool, const std::string&) override { return true; }
-    std::optional<std::string> ClipboardText(std::string&) override { return std::string(); }
-    bool SetClipboardText(const std::string&, std::string&) override { return true; }
-};
-
-// Runs the steps one after another, each after the window had the time to show the last.
-void runSteps(std::vector<std::function<void()>> steps, std::size_t at = 0) {
-    if (at >= steps.size()) return;
-    QTimer::singleShot(700, qApp, [steps = std::move(steps), at]() mutable {
-        steps[at]();
-        runSteps(std::move(steps), at + 1);
-    });
-}
-
-bool save(QWidget& window, const QString& folder, const char* name) {
-    const QString file = folder + QStringLiteral("/") + QLatin1String(name);
-    const bool saved = window.grab().save(file);
-    std::printf("%s %s\n", saved ? "wrote" : "could not write", file.toLocal8Bit().constData());
-    return saved;
-}
-
-}  // namespace
+using vg::testing::runSteps;
+using vg::testing::save;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    vg::installUserSettings(std::make_shared<vg::MemoryUserSettings>());
-    // No greeting in the picture; the windows in their normal state at a known size.
-    vg::SaveSetting("Varigram", "StartUp", "RecentFile1", "none");
-    vg::SetPlacementApplication("varigram");
-    QString folder;
-    vg::AppState& state = vg::appState();
-    for (int i = 1; i < argc; ++i) {
-        if (QLatin1String(argv[i]) == QLatin1String("--screenshots") && i + 1 < argc)
-            folder = QString::fromLocal8Bit(argv[++i]);
-        else
-            state.arguments.emplace_back(argv[i]);
-    }
-    vg::InstallProgramServices();
-    vg::HeadlessWindows base;
-    HarnessHost host;
-    vg::FrmInput window(host, state, base.ports());
-    vg::ChartWindow chartWindow(window);
-    vg::ScopedWindowPorts ports(window.ports());
-    window.shutDownProgram = [] { QCoreApplication::exit(0); };
-    if (window.FormLoad()) return 1;
-    window.setWindowState(Qt::WindowNoState);
-    window.setGeometry(40, 40, 1100, 720);
-    window.show();
+    vg::testing::WindowHarness harness(argc, argv);
+    if (!harness.loaded()) return 1;
+    vg::FrmInput& window = harness.window();
+    vg::ChartWindow& chartWindow = harness.chartWindow();
+    const QString& folder = harness.folder();
     window.DoNow("cmdmax");
     if (!folder.isEmpty()) {
         QDir().mkpath(folder);
@@ -142,7 +88,5 @@ int main(int argc, char** argv) {
             },
         });
     }
-    const int code = app.exec();
-    vg::ResetProgramServices();
-    return code;
+    return harness.exec();
 }
