@@ -76,6 +76,30 @@ function(vg_qt_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# vg_component_library(<target> COMPONENT <name> SOURCES ... [DEPS ...] [OUTPUT_DIRECTORY <dir>])
+# A component library that the programs load by class name ("<name>.clsData"): the module
+# <name in lower case>.so with the entries of platform/components/component_library.h, built
+# into the program's component folder (VARIGRAM_COMPONENT_DIR) unless another folder is given
+# (the tests' own components). Like a shared library of the tree it exports only its entries and
+# links only shared libraries; its sources define vg_component_class_list().
+function(vg_component_library target)
+  cmake_parse_arguments(ARG "" "COMPONENT;OUTPUT_DIRECTORY" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_COMPONENT MATCHES "^[A-Za-z0-9_]+$")
+    message(FATAL_ERROR "Component library ${target} needs COMPONENT <name> of letters, digits and _")
+  endif()
+  if(NOT ARG_OUTPUT_DIRECTORY)
+    set(ARG_OUTPUT_DIRECTORY ${VARIGRAM_COMPONENT_DIR})
+  endif()
+  string(TOLOWER ${ARG_COMPONENT} file_stem)
+  add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/components/component_library_entry.cpp)
+  vg_shared_library_defaults(${target} platform_components ${ARG_DEPS})
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${file_stem}
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  vg_warnings(${target})
+  target_link_libraries(${target} PRIVATE platform_components ${ARG_DEPS})
+endfunction()
+
 # vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT] [SERVERS])
 # One test executable per file, named after the file, linked only against the
 # targets under test, labelled with its area and given the fixture folder.

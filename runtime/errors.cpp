@@ -22,8 +22,13 @@ std::string errorDescription(int number) {
         case errnum::kPermissionDenied: return "Permission denied";
         case errnum::kPathFileAccessError: return "Path/File access error";
         case errnum::kPathNotFound: return "Path not found";
+        case errnum::kInvalidUseOfNull: return "Invalid use of Null";
+        case errnum::kInvalidPropertyValue: return "Invalid property value";
         case errnum::kObjectRequired: return "Object required";
         case errnum::kCannotCreateObject: return "ActiveX component can't create object";
+        case errnum::kMemberNotFound: return "Object doesn't support this property or method";
+        case errnum::kAutomationError: return "Automation error";
+        case errnum::kWrongNumberOfArguments: return "Wrong number of arguments or invalid property assignment";
         case errnum::kNoCurrentRecord:
             return "Either BOF or EOF is True, or the current record has been deleted. "
                    "Requested operation requires a current record.";

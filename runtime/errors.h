@@ -29,8 +29,13 @@ inline constexpr int kInputPastEndOfFile = 62;
 inline constexpr int kPermissionDenied = 70;
 inline constexpr int kPathFileAccessError = 75;
 inline constexpr int kPathNotFound = 76;
+inline constexpr int kInvalidUseOfNull = 94;
+inline constexpr int kInvalidPropertyValue = 380;
 inline constexpr int kObjectRequired = 424;
 inline constexpr int kCannotCreateObject = 429;
+inline constexpr int kMemberNotFound = 438;
+inline constexpr int kAutomationError = 440;
+inline constexpr int kWrongNumberOfArguments = 450;
 inline constexpr int kNoCurrentRecord = 3021;
 }  // namespace errnum
 

@@ -1,4 +1,4 @@
-// Test helper: the Basic error number that a step raises.
+// Test helper: the Basic error that a step raises.
 #pragma once
 
 #include "runtime/errors.h"
@@ -14,6 +14,17 @@ int errorNumberOf(Step&& step) {
         return e.number();
     }
     return 0;
+}
+
+// Runs the step and returns the BasicError it raised, or one numbered 0 when it raised none.
+template <class Step>
+BasicError raisedError(Step&& step) {
+    try {
+        step();
+    } catch (const BasicError& e) {
+        return e;
+    }
+    return BasicError(0, "no error");
 }
 
 }  // namespace vg::testing

@@ -7,4 +7,6 @@ std::string TestDataDir() { return VG_TEST_DATA_DIR; }
 
 std::string ProgramPath() { return VG_PROGRAM; }
 
+std::string TestComponentsDir() { return VG_TEST_COMPONENTS; }
+
 }  // namespace vg::test

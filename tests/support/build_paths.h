@@ -11,5 +11,7 @@ namespace vg::test {
 std::string TestDataDir();
 // The built program (varigram/app's executable).
 std::string ProgramPath();
+// The folder of the component libraries that the tests build for themselves.
+std::string TestComponentsDir();
 
 }  // namespace vg::test

@@ -1,0 +1,27 @@
+// The boxes of the add-ons. An add-on with windows sends them to its box; until one is set they
+// go to the standard error stream and are answered OK, as in a run without a display.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
+namespace vg {
+
+// Message-box codes (buttons plus icon) and the answer OK.
+inline constexpr int kAddOnBoxOk = 0;
+inline constexpr int kAddOnBoxInformation = 64;
+inline constexpr int kAddOnAnswerOk = 1;
+
+using AddOnMessageBox = std::function<int(const std::string& prompt, int buttons, const std::string& title)>;
+
+// Sets where the boxes go (an empty box: the standard error stream).
+void SetAddOnMessageBox(AddOnMessageBox box);
+// Shows a box; the answer is the button pressed.
+int ShowAddOnMessage(const std::string& prompt, int buttons, const std::string& title);
+
+}  // namespace vg
+
+#pragma GCC visibility pop
