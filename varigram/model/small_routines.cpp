@@ -32,14 +32,19 @@ bool ParseYesNo(std::string_view text, bool fallback) {
 }
 
 Integer CheckPointRange(Integer startPoint, Integer pointCount) {
-    const Long start = startPoint;
-    const Long end = start + pointCount;
-    if (end - 1 <= workingChart().GVMax) return -1;
+    const Long lastPoint = workingChart().GVMax;
+    // The largest number of points is asked for only when the points go past the last.
+    if (Long(startPoint) + pointCount - 1 <= lastPoint) return -1;
+    return PointRoom(startPoint, pointCount, lastPoint, CallMaximumNumberOfPoints());
+}
+
+Integer PointRoom(Long startPoint, Long pointCount, Long lastPoint, Long most) {
+    const Long end = startPoint + pointCount;
+    if (end - 1 <= lastPoint) return -1;
     if (end < 2) return 0;
-    const Long most = CallMaximumNumberOfPoints();
-    if (start > most) return 0;
+    if (startPoint > most) return 0;
     if (end <= most) return -1;
-    return static_cast<Integer>(most - start);
+    return static_cast<Integer>(most - startPoint);
 }
 
 std::string GetChartDisplayName(Integer chartIndex, bool fromFileName) {

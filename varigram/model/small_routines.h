@@ -20,9 +20,12 @@ std::string YesNoText(bool value);
 // false for "0", true for the others. Anything else gives fallback.
 bool ParseYesNo(std::string_view text, bool fallback);
 
-// Room for pointCount points from startPoint on: -1 when they all fit, 0 when none does,
-// otherwise the number that fits. The last two ask for the chart's largest number of points.
+// Room for pointCount points from startPoint on in the working chart: -1 when they all fit, 0
+// when none does, otherwise the number that fits. The last two ask for the chart's largest
+// number of points.
 Integer CheckPointRange(Integer startPoint, Integer pointCount);
+// The same for a chart whose last point is lastPoint and which holds at most most points.
+Integer PointRoom(Long startPoint, Long pointCount, Long lastPoint, Long most);
 
 // The name of the chart in slot chartIndex for tabs, lists and messages: its file name when
 // fromFileName is set or the tabs show file names (a file chosen by the user without its

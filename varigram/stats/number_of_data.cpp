@@ -9,6 +9,7 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/graph_text_list.h"
+#include "varigram/stats/subgroup_stats.h"
 
 namespace vg {
 
@@ -69,7 +70,11 @@ bool FitSplitsToData(WorkingChart& c) {
 NumberOfDataChange ChangeNumberOfData(WorkingChart& c, Integer count) {
     if (c.blnDataLocked) return NumberOfDataChange::refused;
     if (count < 2) count = 2;
-    if (CheckPointRange(0, count) != kTrue) return NumberOfDataChange::refused;
+    // The working chart's largest number of points is the program's to say; that of another
+    // chart (a copy being read back) follows from the chart itself.
+    const Integer room =
+        &c == &workingChart() ? CheckPointRange(0, count) : PointRoom(0, count, c.GVMax, MaximumNumberOfPoints(c));
+    if (room != kTrue) return NumberOfDataChange::refused;
 
     const bool subgroups = c.CType == kSubGroupChartType;
     const Long L = Long(count) - 1;

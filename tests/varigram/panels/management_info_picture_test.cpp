@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/components/component_registry.h"
+#include "platform/components/member_table.h"
 #include "platform/graphics/image_target.h"
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/stats/chart_fixture.h"
@@ -18,9 +20,14 @@
 namespace vg::testing {
 namespace {
 
-class PlantFigures : public ManagementInfoAddOn {
+class PlantFigures : public DispatchObject<PlantFigures> {
 public:
-    AddOnValue GetManagementInfoData(std::string&, const AddOnValue& request) override {
+    static MemberTable<PlantFigures> DeclareMembers() {
+        MemberTable<PlantFigures> t;
+        t.method(kManagementInfoMember, [](PlantFigures&, Arguments a) { return answer(a[1]); });
+        return t;
+    }
+    static Value answer(const Value& request) {
         switch (static_cast<int>(AddOnValueNumber(request))) {
             case 0: return 1.0;
             case 1: return 6.0;
@@ -37,7 +44,7 @@ public:
 TEST(ManagementInfoPictureTest, ThePanelDrawsOntoAnImage) {
     auto previous = installUserSettings(std::make_shared<MemoryUserSettings>());
     resetDrawingState();
-    RegisterAddOnClass(kManagementInfoDataClass, [] { return std::make_unique<PlantFigures>(); });
+    RegisterComponentClass(kManagementInfoDataClass, [] { return std::make_unique<PlantFigures>(); });
     workingChart() = makeChart(-1, {1, 2, 3});
     StoreAddOnData(workingChart(), kManagementInfoSlot, 0, "line=4");
 
@@ -63,7 +70,7 @@ TEST(ManagementInfoPictureTest, ThePanelDrawsOntoAnImage) {
     EXPECT_GT(labels, 50);
     EXPECT_GT(values, 50);
 
-    RegisterAddOnClass(kManagementInfoDataClass, nullptr);
+    RegisterComponentClass(kManagementInfoDataClass, nullptr);
     resetWorkingChart();
     installUserSettings(previous);
 }

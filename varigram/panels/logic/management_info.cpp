@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/components/component_registry.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "varigram/addons/addon_data.h"
@@ -29,13 +30,10 @@ public:
         const AddOnDataSlot slot = FindAddOnDataSlot(workingChart(), kManagementInfoSlot);
         if (slot.slot == 0) return;
         data_ = slot.data;
-        std::unique_ptr<AddOnObject> made = CreateAddOnObject(kManagementInfoDataClass);
-        if (auto* addOn = dynamic_cast<ManagementInfoAddOn*>(made.get())) {
-            made.release();
-            addOn_.reset(addOn);
-        }
+        // An add-on that is not installed, or cannot be made, has nothing to say.
+        ResumeNext().step([&] { addOn_ = CreateObject(kManagementInfoDataClass); });
         if (!addOn_) return;
-        const std::optional<AddOnValue> anything = ask(request::kAnything);
+        const std::optional<Value> anything = ask(request::kAnything);
         // An add-on that cannot say whether it has anything has nothing.
         if (!anything || AddOnValueNumber(*anything) == 0) addOn_.reset();
     }
@@ -43,10 +41,9 @@ public:
     bool open() const { return addOn_ != nullptr; }
 
     // The answer, none when the add-on raised an error.
-    std::optional<AddOnValue> ask(const AddOnValue& code) {
-        std::optional<AddOnValue> answer;
-        std::string data = data_;
-        ResumeNext().step([&] { answer = addOn_->GetManagementInfoData(data, code); });
+    std::optional<Value> ask(const Value& code) {
+        std::optional<Value> answer;
+        ResumeNext().step([&] { answer = AskManagementInfo(*addOn_, data_, code); });
         return answer;
     }
 
@@ -54,7 +51,7 @@ public:
 
 private:
     std::string data_;
-    std::unique_ptr<ManagementInfoAddOn> addOn_;
+    ComponentObjectPtr addOn_;
 };
 
 struct PanelFont {
@@ -83,11 +80,11 @@ PanelContent readContent(AddOnConversation& addOn) {
     ResumeNext steps;
     Long n = 0;
     steps.step([&] {
-        if (const std::optional<AddOnValue> count = addOn.ask(request::kPairCount))
+        if (const std::optional<Value> count = addOn.ask(request::kPairCount))
             n = std::max<Long>(CInt(AddOnValueNumber(*count)), 0);
     });
     steps.step([&] {
-        const std::optional<AddOnValue> answer = addOn.ask(request::kPairs);
+        const std::optional<Value> answer = addOn.ask(request::kPairs);
         std::string fields = answer ? AddOnValueText(*answer) : std::string();
         content.pairs.resize(static_cast<std::size_t>(n));
         for (auto& [label, value] : content.pairs) {
@@ -96,7 +93,7 @@ PanelContent readContent(AddOnConversation& addOn) {
         }
     });
     steps.step([&] {
-        const std::optional<AddOnValue> answer = addOn.ask(request::kFont);
+        const std::optional<Value> answer = addOn.ask(request::kFont);
         std::string fields = answer ? AddOnValueText(*answer) : std::string();
         content.fontName = GetDelimitedField(fields);
         steps.step([&] { content.fontSize = CSng(numberField(fields)); });
@@ -181,7 +178,7 @@ ManagementInfoFlow FlowManagementInfo(const DrawingTarget& target,
 bool IsManagementInfoShown() {
     AddOnConversation addOn;
     if (!addOn.open()) return false;
-    const std::optional<AddOnValue> hidden = addOn.ask(request::kHidden);
+    const std::optional<Value> hidden = addOn.ask(request::kHidden);
     bool shown = false;
     ResumeNext().step([&] { shown = hidden && AddOnValueLeadingNumber(*hidden) == 0; });
     return shown;
@@ -190,7 +187,7 @@ bool IsManagementInfoShown() {
 std::string GetManagementInfoText() {
     AddOnConversation addOn;
     if (!addOn.open()) return {};
-    const std::optional<AddOnValue> line = addOn.ask(request::kSubTitle);
+    const std::optional<Value> line = addOn.ask(request::kSubTitle);
     return line ? AddOnValueText(*line) : std::string();
 }
 

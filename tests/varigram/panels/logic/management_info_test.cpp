@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/components/component_registry.h"
+#include "platform/components/member_table.h"
 #include "platform/graphics/logic/recording_target.h"
 #include "tests/varigram/panels/logic/panel_fixture.h"
 #include "varigram/addons/addon_data.h"
@@ -22,11 +24,11 @@ namespace {
 
 // The add-on's data object: answers from a table by request, each request and the data text
 // it was handed noted; a request may be set to fail.
-class FakeManagementInfo : public ManagementInfoAddOn {
+class FakeManagementInfo : public DispatchObject<FakeManagementInfo> {
 public:
     struct World {
-        std::map<std::string, AddOnValue> answers;  // by the request's text
-        std::string failing;                        // a request that raises an error
+        std::map<std::string, Value> answers;  // by the request's text
+        std::string failing;                   // a request that raises an error
         std::vector<std::string> requests;
         std::vector<std::string> dataSeen;
         int made = 0;
@@ -36,27 +38,37 @@ public:
         return w;
     }
 
+    static MemberTable<FakeManagementInfo> DeclareMembers() {
+        MemberTable<FakeManagementInfo> t;
+        t.method(kManagementInfoMember, [](FakeManagementInfo&, Arguments a) { return answer(a[0], a[1]); });
+        return t;
+    }
+
     FakeManagementInfo() { ++world().made; }
-    AddOnValue GetManagementInfoData(std::string& data, const AddOnValue& request) override {
+    // data is passed by reference: what the add-on leaves in it is not kept.
+    static Value answer(Value& data, const Value& request) {
         const std::string key = AddOnValueText(request);
         world().requests.push_back(key);
-        world().dataSeen.push_back(data);
+        world().dataSeen.push_back(data.toText());
         data = "changed by the add-on";
         if (key == world().failing) raiseError(errnum::kInvalidProcedureCall, "The add-on failed");
         const auto it = world().answers.find(key);
-        return it == world().answers.end() ? AddOnValue(0.0) : it->second;
+        return it == world().answers.end() ? Value(0.0) : it->second;
     }
 };
 
-// Not the management-information add-on: made under its name all the same.
-class OtherAddOn : public AddOnObject {};
+// Not the management-information add-on: made under its name all the same, without its member.
+class OtherAddOn : public DispatchObject<OtherAddOn> {
+public:
+    static MemberTable<OtherAddOn> DeclareMembers() { return {}; }
+};
 
 class ManagementInfoTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
         FakeManagementInfo::world() = {};
-        RegisterAddOnClass(kManagementInfoDataClass, [] { return std::make_unique<FakeManagementInfo>(); });
+        RegisterComponentClass(kManagementInfoDataClass, [] { return std::make_unique<FakeManagementInfo>(); });
         WorkingChart& c = workingChart();
         c = makeChart(-1, {1, 2, 3, 4, 5});
         StoreAddOnData(c, "Other", 0, "x");
@@ -67,12 +79,12 @@ protected:
         answer("0", 1.0);
     }
     void TearDown() override {
-        RegisterAddOnClass(kManagementInfoDataClass, nullptr);
+        RegisterComponentClass(kManagementInfoDataClass, nullptr);
         resetChartDrawingServices();
         PanelTest::TearDown();
     }
 
-    static void answer(const std::string& request, AddOnValue value) {
+    static void answer(const std::string& request, Value value) {
         FakeManagementInfo::world().answers[request] = std::move(value);
     }
     static void pairs(std::initializer_list<std::pair<const char*, const char*>> list) {
@@ -120,16 +132,16 @@ TEST_F(ManagementInfoTest, WithoutItsSlotOrItsAddOnThereIsNoPanel) {
     EXPECT_EQ(FakeManagementInfo::world().made, 0);
 
     StoreAddOnData(workingChart(), kManagementInfoSlot, 0, "plant=7");
-    RegisterAddOnClass(kManagementInfoDataClass, nullptr);
+    RegisterComponentClass(kManagementInfoDataClass, nullptr);
     EXPECT_FALSE(IsManagementInfoShown());
     EXPECT_EQ(GetManagementInfoText(), "");
     // An object of the name that is not the add-on's kind counts as no add-on.
-    RegisterAddOnClass(kManagementInfoDataClass, [] { return std::make_unique<OtherAddOn>(); });
+    RegisterComponentClass(kManagementInfoDataClass, [] { return std::make_unique<OtherAddOn>(); });
     EXPECT_EQ(DrawManagementInfo(target, 100, 300, true), 0);
 }
 
 TEST_F(ManagementInfoTest, ThePanelIsShownWhenRequestSixReadsZero) {
-    const std::vector<std::pair<AddOnValue, bool>> cases = {
+    const std::vector<std::pair<Value, bool>> cases = {
         {0.0, true},
         {1.0, false},
         {std::string("0"), true},

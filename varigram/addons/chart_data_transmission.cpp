@@ -1,0 +1,285 @@
+// The axis labels, the data arrays and the Pareto categories: the groups that go on past a
+// failing member, and pass their arrays whole to an object that takes them so.
+#include <algorithm>
+#include <string>
+
+#include "platform/components/value_array.h"
+#include "runtime/conversions.h"
+#include "varigram/addons/chart_transmission.h"
+#include "varigram/addons/member_transfer.h"
+#include "varigram/model/axis_labels.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/point_values.h"
+#include "varigram/model/reference_lines.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/stats/chart_types.h"
+#include "varigram/stats/number_of_data.h"
+
+namespace vg {
+
+namespace {
+
+constexpr auto kGoOn = MemberTransfer::OnFailure::goOn;
+constexpr Long kParetoStart = 500;
+constexpr Integer kMostParetoCategories = 18;
+
+bool keepsPlottedValues(Integer type) {
+    return type == chart_type::kP || type == chart_type::kU || type == chart_type::kCusum;
+}
+
+// The last index of the second data series: two entries per sub-group on a sub-group chart.
+Long lastSecondSeriesIndex(const WorkingChart& c) {
+    return c.CType == kSubGroupChartType ? 2 * Long(c.NSam) + 1 : Long(c.TNVal);
+}
+
+// The label a point gets after the last one holding a value: 1 + the last point whose presence
+// flag is set (PGVI on p and u charts, RDataI on sub-group charts, XDataI otherwise), 0 for none.
+Integer nextBlankLabel(const WorkingChart& c) {
+    const bool ratio = c.CType == chart_type::kP || c.CType == chart_type::kU;
+    for (Long i = c.GVMax; i >= 0; --i) {
+        const Integer flag = ratio ? c.PGVI[i] : c.CType == kSubGroupChartType ? c.RDataI[i] : c.XDataI[i];
+        if (flag != 0) return static_cast<Integer>(i + 1);
+    }
+    return 0;
+}
+
+// The whole array member's value into the chart's array, elements first to last.
+template <class T>
+void copyWhole(const std::optional<Value>& whole, BoundedArray<T>& into, Long first, Long last) {
+    if (whole && whole->isArray()) whole->array().copyInto(into, first, last);
+}
+
+// Element mode: the element member i of the object into the chart's array.
+template <class T>
+void takeElement(MemberTransfer& t, std::string_view member, Long i, BoundedArray<T>& into) {
+    t.step([&] {
+        T value = ValueAs<T>(t.object().get(member, Value(static_cast<Integer>(i))));
+        into[i] = value;
+    });
+}
+
+void putElement(MemberTransfer& t, std::string_view member, Long i, Value value) {
+    t.put(member, static_cast<Integer>(i), std::move(value));
+}
+
+// Reading the data group's arrays back, whole or element by element, over the chart's ranges.
+void readDataArrays(WorkingChart& c, MemberTransfer& t, bool whole) {
+    const Long lastValue = c.TNVal, lastPoint = LastChartPoint(c), lastSecond = lastSecondSeriesIndex(c);
+    const bool plotted = keepsPlottedValues(c.CType), subGroups = c.CType == kSubGroupChartType;
+    if (whole) {
+        const std::optional<Value> xData = t.read("QuickXdata"), xDataI = t.read("QuickXdataI"),
+                                   rData = t.read("QuickRdata"), rDataI = t.read("QuickRdataI");
+        std::optional<Value> gv, pgvi, gr;
+        if (plotted) {
+            gv = t.read("QuickGV");
+            pgvi = t.read("QuickPGVI");
+        }
+        if (subGroups) gr = t.read("QuickGR");
+        copyWhole(xData, c.XData, 0, lastValue);
+        copyWhole(xDataI, c.XDataI, 0, lastValue);
+        copyWhole(rData, c.RData, 0, lastSecond);
+        copyWhole(rDataI, c.RDataI, 0, lastPoint);
+        copyWhole(gv, c.GV, 0, lastPoint);
+        copyWhole(pgvi, c.PGVI, 0, lastPoint);
+        copyWhole(gr, c.GR, 0, lastPoint);
+        return;
+    }
+    for (Long i = 0; i <= lastValue; ++i) {
+        takeElement(t, "XData", i, c.XData);
+        takeElement(t, "XDataI", i, c.XDataI);
+    }
+    for (Long i = 0; i <= lastSecond; ++i) takeElement(t, "RData", i, c.RData);
+    for (Long i = 0; i <= lastPoint; ++i) {
+        takeElement(t, "RDataI", i, c.RDataI);
+        if (plotted) {
+            takeElement(t, "GV", i, c.GV);
+            takeElement(t, "PGVI", i, c.PGVI);
+        }
+        if (subGroups) takeElement(t, "GR", i, c.GR);
+    }
+}
+
+// What each point derives from the values read back. A cusum point derives the running sums from
+// itself to the end, so point after point would give the same sums as one pass from the first:
+// that one pass is made.
+void derivePointValues(WorkingChart& c, MemberTransfer& t) {
+    if (c.CType == chart_type::kCusum) {
+        t.step([&] { DerivePointValues(c, 0); });
+        return;
+    }
+    const Long lastPoint = LastChartPoint(c);
+    for (Long i = 0; i <= lastPoint; ++i) t.step([&] { DerivePointValues(c, static_cast<Integer>(i)); });
+}
+
+// The most categories whose counts fit a Pareto chart of values 0 to TNVal: such a chart holds
+// at most 4500 / ParetoNumber points, and 500 at the most (MaximumNumberOfPoints).
+Integer mostCategoriesFor(Integer TNVal) {
+    const Long points = Long(TNVal) + 1;
+    if (points > kParetoStart) return 0;
+    return static_cast<Integer>(std::min<Long>(kMostParetoCategories, 4500 / std::max<Long>(points, 1)));
+}
+
+// The Pareto counts of every point: category cat of point p at 500 + p * ParetoNumber + cat - 1.
+Long lastParetoCount(const WorkingChart& c) { return kParetoStart + (Long(c.TNVal) + 1) * c.ParetoNumber - 1; }
+
+}  // namespace
+
+bool PassesArraysWhole(ComponentObject& object) {
+    bool whole = false;
+    ResumeNext().step([&] { whole = ValueAs<bool>(object.get("QuickDataTransmit")); });
+    return whole;
+}
+
+// ---- Labels ----------------------------------------------------------------------------------
+
+void SendHAxisLabels(WorkingChart& c, ComponentObject& object, GridSelection selection) {
+    const bool whole = PassesArraysWhole(object);
+    MemberTransfer t(object, kGoOn);
+    c.GVMax = LastChartPoint(c);
+    t.put("GVMax", c.GVMax);
+    if (whole)
+        t.put("QuickHaxL", ValueArray::Of(c.HAxL));
+    else
+        for (Long i = 0; i <= c.GVMax; ++i) putElement(t, "HAxL", i, c.HAxL[i]);
+    t.put("HAxLT", c.HAxLT);
+    t.put("HAxlV", c.HAxlV);
+    for (Integer i = 1; i <= 10; ++i) t.put("HAxlD", i, c.HAxlD[i]);
+    t.put("HAxLNew", c.HAxLNew);
+    t.put("Omissions", c.Omissions);
+    if (selection.first > selection.last) std::swap(selection.first, selection.last);
+    t.put("HaxlSelectionFrom", static_cast<Integer>(selection.first));
+    t.put("HaxlSelectionTo", static_cast<Integer>(selection.last));
+    t.step([&] { MakeHAxisLabels(c, 0, true); });
+    t.put("NextHaxl", c.NextHaxl);
+    t.put("NextBlankHaxl", nextBlankLabel(c));
+}
+
+void ReadHAxisLabels(WorkingChart& c, ComponentObject& object) {
+    const bool whole = PassesArraysWhole(object);
+    MemberTransfer t(object, kGoOn);
+    c.GVMax = LastChartPoint(c);
+    if (whole)
+        copyWhole(t.read("QuickHaxL"), c.HAxL, 0, c.GVMax);
+    else
+        for (Long i = 0; i <= c.GVMax; ++i) takeElement(t, "HAxL", i, c.HAxL);
+    t.take("HAxLT", c.HAxLT);
+    t.take("HAxlV", c.HAxlV);
+    for (Integer i = 1; i <= 10; ++i) t.take("HAxlD", i, c.HAxlD[i]);
+    t.take("HAxLNew", c.HAxLNew);
+    // The omissions keep their fixed length: the text is cut, or padded with blanks.
+    std::string omissions;
+    if (t.take("Omissions", omissions)) {
+        omissions.resize(c.Omissions.size(), ' ');
+        c.Omissions = omissions;
+    }
+}
+
+// ---- Data ------------------------------------------------------------------------------------
+
+void SendChartData(WorkingChart& c, ComponentObject& object) {
+    const bool whole = PassesArraysWhole(object);
+    MemberTransfer t(object, kGoOn);
+    t.put("IsDataIn", toFlag(CheckSplits(c)));
+    t.put("CType", c.CType);
+    t.put("TNVal", c.TNVal);
+    c.GVMax = LastChartPoint(c);
+    t.put("GVMax", c.GVMax);
+    t.step([&] { t.object().set("SubGroupSampeSize", Value(SentSubGroupSize(c))); });
+    t.put("NSam", c.NSam);
+
+    const Long lastPoint = c.GVMax, lastSecond = lastSecondSeriesIndex(c);
+    const bool plotted = keepsPlottedValues(c.CType), subGroups = c.CType == kSubGroupChartType;
+    if (whole) {
+        t.put("QuickXdata", ValueArray::Of(c.XData));
+        t.put("QuickXdataI", ValueArray::Of(c.XDataI));
+        t.put("QuickRdata", ValueArray::Of(c.RData));
+        t.put("QuickRdataI", ValueArray::Of(c.RDataI));
+        if (plotted) {
+            t.put("QuickGV", ValueArray::Of(c.GV));
+            t.put("QuickPGVI", ValueArray::Of(c.PGVI));
+        }
+        if (subGroups) t.put("QuickGR", ValueArray::Of(c.GR));
+    } else {
+        for (Long i = 0; i <= c.TNVal; ++i) {
+            putElement(t, "XData", i, c.XData[i]);
+            putElement(t, "XDataI", i, c.XDataI[i]);
+        }
+        for (Long i = 0; i <= lastSecond; ++i) putElement(t, "RData", i, c.RData[i]);
+        for (Long i = 0; i <= lastPoint; ++i) {
+            putElement(t, "RDataI", i, c.RDataI[i]);
+            if (plotted) {
+                putElement(t, "GV", i, c.GV[i]);
+                putElement(t, "PGVI", i, c.PGVI[i]);
+            }
+            if (subGroups) putElement(t, "GR", i, c.GR[i]);
+        }
+    }
+    t.put("blnCallValueStatAfterwards", true);
+}
+
+void ReadChartData(WorkingChart& c, ComponentObject& object) {
+    const bool whole = PassesArraysWhole(object);
+    MemberTransfer t(object, kGoOn);
+    bool derive = false;
+    t.take("blnCallValueStatAfterwards", derive);
+    if (t.take("CType", c.CType) && c.CType == chart_type::kLinearTrend) {
+        ShowMessageBox(kAddOnNeedsUpdatingMessage, kBoxExclamation);
+        c.CType = chart_type::kSingleMeasurements;
+    }
+    // The number of sub-groups on a sub-group chart (whose size stays), of values on any other.
+    t.step([&] {
+        const Integer last = ValueAs<Integer>(t.object().get(c.CType == kSubGroupChartType ? "NSam" : "TNVal"));
+        ChangeNumberOfData(c, CInt(double(last) + 1));
+    });
+    ResizeChartArrays(c);
+    c.GVMax = LastChartPoint(c);
+    readDataArrays(c, t, whole);
+    if (derive) derivePointValues(c, t);
+}
+
+// ---- Pareto ----------------------------------------------------------------------------------
+
+void SendParetoData(const WorkingChart& c, ComponentObject& object) {
+    const bool whole = PassesArraysWhole(object);
+    MemberTransfer t(object, kGoOn);
+    t.put("ParetoNumber", c.ParetoNumber);
+    if (c.ParetoNumber < 1) return;
+    for (Integer i = 1; i <= c.ParetoNumber; ++i) {
+        t.put("ParetoNames", i, c.ParetoNames[i]);
+        t.put("ParetoAbbr", i, c.ParetoAbbr[i]);
+    }
+    t.put("HideX", c.HideX);
+    if (whole)
+        t.put("QuickXdata", ValueArray::Of(c.XData));
+    else
+        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) putElement(t, "XData", k, c.XData[k]);
+    // The value of each point always travels on its own.
+    for (Long p = 0; p <= c.TNVal; ++p) putElement(t, "XDataI", kParetoStart + p, c.XDataI[kParetoStart + p]);
+}
+
+void ReadParetoData(WorkingChart& c, ComponentObject& object) {
+    const bool whole = PassesArraysWhole(object);
+    MemberTransfer t(object, kGoOn);
+    Integer paretoNumber = c.ParetoNumber;
+    t.take("ParetoNumber", paretoNumber);
+    if (paretoNumber != c.ParetoNumber) {
+        // The counts of every point must fit the chart with that many categories.
+        CheckReceivedCount("ParetoNumber", paretoNumber, 0, mostCategoriesFor(c.TNVal));
+        c.ParetoNumber = paretoNumber;
+        ResizeChartArrays(c);
+    }
+    if (c.ParetoNumber <= 0) return;
+    for (Integer i = 1; i <= c.ParetoNumber; ++i) {
+        t.take("ParetoNames", i, c.ParetoNames[i]);
+        t.take("ParetoAbbr", i, c.ParetoAbbr[i]);
+    }
+    t.take("HideX", c.HideX);
+    if (whole)
+        copyWhole(t.read("QuickXdata"), c.XData, kParetoStart, lastParetoCount(c));
+    else
+        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) takeElement(t, "XData", k, c.XData);
+    for (Long p = 0; p <= c.TNVal; ++p) takeElement(t, "XDataI", kParetoStart + p, c.XDataI);
+}
+
+}  // namespace vg
