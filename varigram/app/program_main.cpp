@@ -29,6 +29,7 @@
 #include "runtime/locale.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/paths/relative_paths.h"
+#include "varigram/addons/installed_components.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/handover/handover_entry.h"
 #include "varigram/app/logic/batch_run.h"
@@ -159,6 +160,8 @@ int RunVarigram(int argc, char** argv) {
     state.workingFolder = currentFolder();
 
     installRegistryUserSettings();
+    // Components load from the folder beside the program, and only those the settings list.
+    InstallComponentListing(state.ProgramFolder);
     promptkit::setProgramInternalName("Varigram");
 
     const EntryScan scan = ScanCommandLine(state.arguments);
