@@ -1,7 +1,9 @@
 // Reading the core data blocks 0 to 21 ("xv" to "pareto").
+#include "runtime/cp1252.h"
 #include "runtime/strings.h"
 #include "varigram/chartfile/chart_file_steps.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/symbols.h"
 
 namespace vg::chartfile_detail {
 
@@ -49,11 +51,11 @@ void readColoursAndFonts(ChartReader& r) {
 }
 
 // Block 5, line 1: read whole, the opening quote dropped, cut at the next quote; without
-// a closing quote the default symbol, character 131.
+// a closing quote the default symbol, character 131. The sequence is kept as its bytes.
 std::string symbolPattern(std::string_view line) {
     const auto close = line.find('"', line.empty() ? 0 : 1);
-    if (line.empty() || close == std::string::npos) return Chr(131);
-    return DecodeFileText(line.substr(1, close - 1));
+    if (line.empty() || close == std::string::npos) return DefaultSymbolSequence();
+    return Utf8ToCp1252(DecodeFileText(line.substr(1, close - 1)));
 }
 
 void readSplitTable(ChartReader& r) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/conversions.h"
+#include "runtime/cp1252.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "varigram/chartfile/chart_file_steps.h"
@@ -113,7 +114,7 @@ void WriteCoreBlocks(ChartWriter& w) {
         for (Long i = 0; i <= c.TNVal; ++i) out.values({IntField(c.RDataI[i])});
     if (w.begin(4)) out.values({IntField(c.Percent)});
     if (w.begin(5)) {
-        out.values({TextField(c.Symb)});
+        out.values({TextField(Cp1252ToUtf8(c.Symb))});  // the sequence is bytes
         for (Long i = 0; i <= c.GVMax; ++i) out.values({IntField(c.Symbol[i])});
     }
     if (w.begin(6)) {

@@ -16,6 +16,7 @@
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/symbols.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -141,7 +142,7 @@ void SuperimposedChart::drawSymbols() {
 }  // namespace
 
 Integer LegendSymbolOfDefault(const std::string& symb) {
-    Integer n = Asc(symb.empty() ? Chr(131) : symb);
+    Integer n = Integer(SymbolSequenceCode(symb.empty() ? DefaultSymbolSequence() : symb, 0));
     if (n < 32) n = 131;
     if (n > 130) {
         n = static_cast<Integer>(n - 130);

@@ -13,6 +13,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
+#include "varigram/model/symbols.h"
 #include "varigram/stats/number_of_data.h"
 #include "varigram/stats/recalculate.h"
 
@@ -165,7 +166,7 @@ void defaultsOfAbsentBlocks(WorkingChart& c, const ChartReadContext& ctx, Legacy
     }
     if (absent(4)) c.Percent = 0;
     if (absent(5)) {
-        c.Symb = Chr(131);
+        c.Symb = DefaultSymbolSequence();
         for (Long i = 0; i <= c.GVMax; ++i) c.Symbol[i] = -1;
     }
     if (absent(7)) c.SymbTran = -1;

@@ -12,6 +12,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
+#include "varigram/model/symbols.h"
 
 namespace vg {
 
@@ -151,7 +152,7 @@ void SetNewChartDefaults(WorkingChart& c) {
         c.PointColour[p] = -1;
         c.Comments[p].clear();
     }
-    c.Symb = Chr(131);
+    c.Symb = DefaultSymbolSequence();
     c.SymbTran = -1;
     c.Omissions = std::string(100, '\0');
     c.LogNosTitle.clear();

@@ -24,6 +24,8 @@ const char* const kShapeNames[] = {"Empty Box",
 constexpr Long kTildeCode = 126;
 }  // namespace
 
+std::string DefaultSymbolSequence() { return std::string(1, static_cast<char>(kSpecialSymbolByteOffset + 1)); }
+
 std::string SymbolName(Integer intCode, bool blnTilde) {
     Long c = std::labs(Long(intCode));
     if (c == 0 || (c >= 14 && c <= 31)) c = 1;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "runtime/strings.h"
+#include "varigram/model/symbols.h"
 
 namespace vg {
 
@@ -71,13 +71,13 @@ Integer SymbolFromPatternCode(Integer code) {
 }
 
 void ApplySymbolSequence(WorkingChart& chart, Integer intFirst, Integer intLast, bool blnRelative) {
-    if (chart.Symb.empty()) chart.Symb = Chr(131);
-    const Long length = Len(chart.Symb);
+    if (chart.Symb.empty()) chart.Symb = DefaultSymbolSequence();
+    const Long length = Long(chart.Symb.size());
     const Long offset = blnRelative ? intFirst : 0;
     for (Long i = intFirst; i <= intLast; ++i) {
         // The remainder of a whole-number division, as Mod gives it (negative for i < offset).
         const Long position = (i - offset) % length + 1;
-        chart.Symbol[i] = SymbolFromPatternCode(Asc(Mid(chart.Symb, position, 1)));
+        chart.Symbol[i] = SymbolFromPatternCode(Integer(SymbolSequenceCode(chart.Symb, std::size_t(position - 1))));
     }
 }
 

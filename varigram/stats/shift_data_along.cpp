@@ -12,6 +12,7 @@
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
+#include "varigram/model/symbols.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/graph_text_list.h"
@@ -26,9 +27,9 @@ constexpr Long kParetoBase = 500;
 
 // The symbol pattern starts r characters further on: characters r + 1 to the end, then 1 to r.
 void rotateSymbols(WorkingChart& c, Integer asked) {
-    if (c.Symb.empty()) c.Symb = Chr(131);
-    const Long r = Long(asked) % Len(c.Symb);
-    c.Symb = Mid(c.Symb, r + 1) + Left(c.Symb, r);
+    if (c.Symb.empty()) c.Symb = DefaultSymbolSequence();
+    const std::size_t r = std::size_t(asked) % c.Symb.size();
+    std::rotate(c.Symb.begin(), c.Symb.begin() + std::ptrdiff_t(r), c.Symb.end());
 }
 
 // Copies point `from` to point `to`, with its values; n is the sub-group size (1 for charts

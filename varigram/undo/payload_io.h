@@ -22,6 +22,8 @@ struct Writer {
     void f64(Double v) { out.putDouble(v); }
     void text(const std::string& v) { out.putText(v); }
     void text100(const std::string& v) { out.putText100(v); }
+    // A text of byte codes (the symbol sequence), written byte for byte.
+    void bytes(const std::string& v) { out.putRawText(v); }
     // Fields that travel in the record but that a restore leaves as they are.
     void keptFlag(bool v) { out.putBool(v); }
     void keptText(const std::string& v) { out.putText(v); }
@@ -39,6 +41,7 @@ struct Reader {
     void f64(Double& v) { v = in.getDouble(); }
     void text(std::string& v) { v = in.getText(); }
     void text100(std::string& v) { v = in.getText100(); }
+    void bytes(std::string& v) { v = in.getRawText(); }
     void keptFlag(bool) { (void)in.getBool(); }
     void keptText(const std::string&) { (void)in.getRawText(); }
 };

@@ -49,7 +49,7 @@ void labels(IO& io, Chart& c) {
 // Kind 6: the symbol pattern, transparency and the point symbols.
 template <class IO, class Chart>
 void symbols(IO& io, Chart& c) {
-    io.text(c.Symb);
+    io.bytes(c.Symb);
     io.i16(c.SymbTran);
     const Long m = LastPointIndex(c);
     for (Long i = 0; i <= m; ++i) io.i16(c.Symbol[i]);

@@ -86,7 +86,7 @@ void headAndSplits(IO& io, Chart& c) {
     io.i16(c.HAxlV);                                     // 16
     for (Long i = 1; i <= 10; ++i) io.text(c.HAxlD[i]);  // 17
     io.i16(c.HAxLNew);                                   // 18
-    io.text(c.Symb);                                     // 19
+    io.bytes(c.Symb);                                    // 19
     io.i16(c.SymbTran);                                  // 20
     io.i16(c.ELen);                                      // 21
     io.i16(c.Percent);                                   // 22

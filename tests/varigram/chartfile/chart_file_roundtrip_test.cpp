@@ -5,6 +5,7 @@
 
 #include "tests/varigram/chartfile/chart_fixtures.h"
 #include "varigram/chartfile/chart_file_format.h"
+#include "varigram/model/axis_labels.h"
 
 namespace vg {
 namespace {
@@ -244,6 +245,32 @@ TEST(ChartFileTexts, OmissionsEndingInACountOfZeroSaveIntoAFileThatReads) {
     EXPECT_EQ(back.Omissions, cells);
     EXPECT_EQ(back.datChartCreated, chart.datChartCreated);
     EXPECT_EQ(back.strDrillDownReplacement, "xx");
+}
+
+// The symbol sequence and the omissions hold byte codes, not characters: every byte, those that
+// Windows-1252 leaves undefined and those the file must escape among them, comes back as it was.
+TEST(ChartFileTexts, SymbolSequenceAndOmissionsKeepTheirBytes) {
+    const std::string sequences[] = {
+        "\x83\x8D\x8E",                        // special symbols 1, 11 and 12 (0x8D has no character)
+        std::string("\x81\"\r\n\x90\x00", 6),  // the escape byte, a quote, a line break, a zero
+        "a\xFF\xA0\x9D",
+    };
+    std::string omissions = OmissionEntryText(200, 63) + OmissionEntryText(511, 1) + OmissionEntryText(300, 2);
+    omissions += std::string(2, '\0') + std::string(100 - omissions.size() - 2, ' ');
+    for (const std::string& symb : sequences) {
+        WorkingChart original = richChart(0, 600);
+        original.Symb = symb;
+        original.Omissions = omissions;
+        const std::string bytes = write(original);
+        EXPECT_NE(bytes.find("\r\n200,63\r\n511,1\r\n300,2\r\n0,0\r\n"), std::string::npos);
+
+        WorkingChart read;
+        const ChartReadResult result = ParseChartFile(bytes, "c.vgc", read, readOptions());
+        ASSERT_EQ(result.status, ChartReadStatus::read) << result.message;
+        EXPECT_EQ(read.Symb, symb);
+        EXPECT_EQ(read.Omissions, omissions);
+        EXPECT_EQ(write(read), bytes);
+    }
 }
 
 TEST(ChartFileWriter, ScaleValuesAreWrittenInFullAndReadAsTheyStand) {

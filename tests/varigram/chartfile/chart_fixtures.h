@@ -125,7 +125,7 @@ inline WorkingChart richChart(Integer type, Integer points = 9, Integer perGroup
     c.DecPl[1] = 2, c.DecPl[2] = 3, c.DecPl[3] = 1, c.DecPl[4] = 3;
     c.NegLcl = -1;
     if (type == -1) c.Percent = -1;
-    c.Symb = Chr(131) + Chr(132) + "x,\"";
+    c.Symb = "\x83\x84x,\"";  // the symbol sequence is bytes
     c.HAxLNew = -1;
     for (int k = 1; k <= 10; ++k) c.HAxlD[k] = k == 3 ? "a \"b\", c" : "d" + std::to_string(k);
     c.SymbTran = -1;

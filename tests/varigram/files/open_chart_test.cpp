@@ -103,7 +103,7 @@ TEST_F(OpenChartTest, AVersion105FileGetsTheValuesOfEveryAbsentBlock) {
         {"dp", c.DecPl[1] == 1 && c.DecPl[2] == -1 && c.DecPl[3] == 1 && c.DecPl[4] == 1},
         {"nl", c.NegLcl == 0},
         {"percent", c.Percent == 0},
-        {"symb", c.Symb == Chr(131) && allPoints([&c](Long i) { return c.Symbol[i] == -1; })},
+        {"symb", c.Symb == "\x83" && allPoints([&c](Long i) { return c.Symbol[i] == -1; })},
         {"haxl", c.HAxLNew == 0 && c.HAxlD[1] == " 1" && c.HAxlD[2].empty()},
         {"symbtran", c.SymbTran == -1},
         {"lineartrend", c.LTGrad[1] == 0},

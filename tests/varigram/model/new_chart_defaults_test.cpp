@@ -67,7 +67,7 @@ TEST_F(NewChartDefaultsTest, MakesAnEmptySingleMeasurementsChartOfTwentyFivePoin
     EXPECT_EQ(c.SplitP, 1);
     EXPECT_EQ(c.Split[0], 0);
     EXPECT_EQ(c.Split[1], 25);
-    EXPECT_EQ(c.Symb, Chr(131));
+    EXPECT_EQ(c.Symb, "\x83");
     EXPECT_EQ(c.Omissions, std::string(100, '\0'));
     EXPECT_EQ(c.intBackChartSlot, -1);
     EXPECT_EQ(c.intScatterChartSlot, -1);

@@ -107,15 +107,17 @@ TEST(ApplySymbolSequence, EmptyPatternBecomesShapeOne) {
     WorkingChart c = testing::makeChart(0, std::vector<Single>(4, 1));
     ApplySymbolSequence(c, 0, 3, false);
     EXPECT_EQ(symbols(c, 0, 3), (std::vector<Integer>{1, 1, 1, 1}));
-    EXPECT_EQ(c.Symb, Chr(131));
+    EXPECT_EQ(c.Symb, "\x83");
     WorkingChart none = testing::makeChart(0, std::vector<Single>(4, 1));
     ApplySymbolSequence(none, 2, 1, true);
-    EXPECT_EQ(none.Symb, Chr(131));
+    EXPECT_EQ(none.Symb, "\x83");
 }
 
 TEST(ApplySymbolSequence, PatternCharactersMapToShapesAndCharacters) {
     WorkingChart c = testing::makeChart(0, std::vector<Single>(6, 1));
-    c.Symb = " " + Chr(140) + "x" + Chr(163) + Chr(235) + Chr(250);
+    c.Symb =
+        " \x8C"
+        "x\xA3\xEB\xFA";  // bytes: the codes 32, 140, 120, 163, 235, 250
     ApplySymbolSequence(c, 0, 5, false);
     EXPECT_EQ(symbols(c, 0, 5), (std::vector<Integer>{1, 10, 120, 33, 5, 1}));
 }

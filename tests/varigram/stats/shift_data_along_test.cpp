@@ -95,7 +95,11 @@ TEST(ShiftDataAlong, SymbolPatternTurnsByTheNumberAsked) {
         Integer count;
         std::string expected;
     };
-    const Case cases[] = {{"ABC", 4, "BCA"}, {"ABC", 2, "CAB"}, {"ABC", 0, "ABC"}, {"", 5, Chr(131)}};
+    const Case cases[] = {{"ABC", 4, "BCA"},
+                          {"ABC", 2, "CAB"},
+                          {"ABC", 0, "ABC"},
+                          {"", 5, "\x83"},
+                          {"\x83\x8D\x8E", 1, "\x8D\x8E\x83"}};  // the sequence turns byte by byte
     for (const Case& k : cases) {
         WorkingChart c = chartOf(chart_type::kRun, 10);
         c.Symb = k.symb;

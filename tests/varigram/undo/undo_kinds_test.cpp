@@ -7,6 +7,7 @@
 #include "runtime/cp1252.h"
 #include "runtime/errors.h"
 #include "tests/varigram/undo/undo_test_support.h"
+#include "varigram/model/axis_labels.h"
 #include "varigram/model/model_services.h"
 #include "varigram/undo/undo_payloads.h"
 
@@ -57,9 +58,7 @@ void fillRichChart(WorkingChart& c, int seed, Integer CType, Integer TNVal, Inte
     c.HAxlV = -1;
     for (Long i = 1; i <= 10; ++i) c.HAxlD[i] = t("def") + std::to_string(i);
     c.HAxLNew = 1;
-    c.Symb =
-        "\xC6\x92"
-        "o";
+    c.Symb = "\x83o";  // special symbol 1 and an "o", as bytes
     c.SymbTran = -1;
     c.ELen = 3;
     c.Percent = -1;
@@ -459,6 +458,40 @@ TEST_F(UndoKinds, CharactersBeyondWindows1252SurviveUndoAndRedo) {
         EXPECT_NE(redoBytes().find("\x81u3C3; \x81u394; \x81u1F600; \x81u10D; \x81\x81u41;"), std::string::npos);
         RedoActions(1);
         EXPECT_EQ(k.of(chart()), textAfter);
+        EXPECT_SAME_CHART(chart(), after);
+        EXPECT_TRUE(host.messages.empty());
+    }
+}
+
+// The symbol sequence and the omissions hold byte codes: undo and redo give back every byte, in
+// the steps of their own kinds and in the whole chart's.
+TEST_F(UndoKinds, SymbolSequenceAndOmissionsKeepTheirBytesThroughUndoAndRedo) {
+    const std::string symbBefore = "\x83\x8D\x8E\x81";
+    const std::string symbAfter = std::string("\xFF\x00\x9D\"", 4);
+    std::string omissionsBefore = OmissionEntryText(200, 63) + OmissionEntryText(201, 1);
+    omissionsBefore += std::string(2, '\0') + std::string(94, ' ');
+    const std::string omissionsAfter = OmissionEntryText(3, 2) + std::string(98, '\x90');
+    for (const Integer kind : {kUndoSymbols, kUndoLabels, kUndoWholeChart}) {
+        SCOPED_TRACE(kind);
+        resetWorkingChart();
+        fillRunChart(chart(), 4);
+        chart().Symb = symbBefore;
+        chart().Omissions = omissionsBefore;
+        OpenUndoRedoFiles(0);
+        chart().blnChartChanged = true;
+        const WorkingChart before = chart();
+        AddUndoStep("Bytes", kind);
+        chart().Symb = symbAfter;
+        chart().Omissions = omissionsAfter;
+        const WorkingChart after = chart();
+
+        // Each step holds only its own field.
+        WorkingChart expected = before;
+        if (kind == kUndoSymbols) expected.Omissions = omissionsAfter;
+        if (kind == kUndoLabels) expected.Symb = symbAfter;
+        UndoActions(1);
+        EXPECT_SAME_CHART(chart(), expected);
+        RedoActions(1);
         EXPECT_SAME_CHART(chart(), after);
         EXPECT_TRUE(host.messages.empty());
     }

@@ -39,6 +39,10 @@ struct Bytes {
         i16(int(ansi.size()));
         b += ansi;
     }
+    void bytes(const std::string& raw) {
+        i16(int(raw.size()));
+        b += raw;
+    }
     void text100(const std::string& raw) {
         b += raw.substr(0, 100) + std::string(100 - std::min<std::size_t>(raw.size(), 100), ' ');
     }
@@ -100,7 +104,7 @@ std::string expectedSmallKind(const WorkingChart& c, Integer kind) {
             e.i16(c.AlignLabels);
             break;
         case 6:
-            e.text(c.Symb);
+            e.bytes(c.Symb);
             e.i16(c.SymbTran);
             for (Long i = 0; i <= m; ++i) e.i16(c.Symbol[i]);
             break;
@@ -173,7 +177,7 @@ std::string expectedWholeChart(const WorkingChart& c, Integer kind) {
     e.i16(c.HAxlV);                                     // 16
     for (Long i = 1; i <= 10; ++i) e.text(c.HAxlD[i]);  // 17
     e.i16(c.HAxLNew);                                   // 18
-    e.text(c.Symb);                                     // 19
+    e.bytes(c.Symb);                                    // 19
     e.i16(c.SymbTran);                                  // 20
     e.i16(c.ELen);                                      // 21
     e.i16(c.Percent);                                   // 22

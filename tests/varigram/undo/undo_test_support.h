@@ -98,7 +98,7 @@ inline void fillRunChart(WorkingChart& c, Integer lastIndex) {
     }
     c.Title[0] = "Run chart";
     c.VAxis[0] = "mm";
-    c.Symb = "\xC6\x92";  // the default symbol character 131
+    c.Symb = "\x83";  // the default symbol, byte 131
     c.TitleFName = "arial";
     c.TitleFSize = 18;
 }

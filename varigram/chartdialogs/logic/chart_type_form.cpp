@@ -9,6 +9,7 @@
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/point_values.h"
+#include "varigram/model/symbols.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
@@ -23,7 +24,6 @@ constexpr const char* kGuide = "Please re-enter your information again, using th
 constexpr Long kMostValues = 32000;
 constexpr Long kLargestSubgroup = 20;
 constexpr Integer kLastValueKeptFromSubgroups = 24;
-const std::string kFirstSpecialSymbol(1, static_cast<char>(131));
 
 void refuse(const std::string& message) { ShowMessageBox(message, kBoxExclamation); }
 
@@ -54,7 +54,7 @@ void resetSplits(WorkingChart& c, Integer points) {
 void renumberPoints(WorkingChart& c, Integer lastPoint) {
     c.HAxLT = 0;
     c.HAxLNew = 0;
-    c.Symb = kFirstSpecialSymbol;
+    c.Symb = DefaultSymbolSequence();
     c.SymbTran = kTrue;
     for (Long i = 0; i <= lastPoint; ++i) {
         c.HAxL[i] = CStr(i + 1);
