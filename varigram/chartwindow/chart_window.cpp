@@ -6,6 +6,7 @@
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
 
 namespace vg {
 
@@ -30,6 +31,7 @@ public:
     void LeaveWorkForReturn(const std::string& word) override {
         main_.LeaveWorkForReturn(QString::fromStdString(word));
     }
+    GridSelection DataGridSelection() const override { return main_.dataEntry()->selection(); }
 
 private:
     FrmInput& main_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "varigram/dataentry/clipboard_table.h"
+
 namespace vg {
 
 class ChartTabStrip;
@@ -30,6 +32,8 @@ public:
     // Leaves work for the main window's return from the chart window: "setup" (its set-up, after
     // a change of what its menus, labels and grid show) or "drilldown".
     virtual void LeaveWorkForReturn(const std::string& word) = 0;
+    // The selection of the main window's data grid, which the labels dialog takes.
+    virtual GridSelection DataGridSelection() const { return {}; }
 };
 
 }  // namespace vg

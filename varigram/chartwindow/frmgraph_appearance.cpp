@@ -8,6 +8,7 @@
 
 #include "promptkit/frm_multi_line.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
+#include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -145,12 +146,12 @@ void FrmGraph::mnuQuestionClick(Integer value, bool subgroupValue) {
 }
 
 void FrmGraph::mnuLabelsClick() {
-    coreState().blnNeedsRedraw = 0;
+    bool changed = false;
     {
         PictureBusy busy(*this);
-        ShowMessageBox("The labels dialog is not part of this version of Varigram yet.", kBoxInformation);
+        changed = OpenLabelsFromChartWindow(this, host_.DataGridSelection());
     }
-    if (coreState().blnNeedsRedraw != 0) host_.LeaveWorkForReturn("setup");
+    if (changed) host_.LeaveWorkForReturn("setup");
     coreState().blnNeedsRedraw = -1;
     dograph();
     EndChartWindowCommand();

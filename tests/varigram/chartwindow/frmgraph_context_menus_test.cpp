@@ -3,13 +3,22 @@
 // folder, the tip and comment box tests save what the window shows there.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 
+#include "tests/varigram/chartdialogs/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/model/busy_state.h"
@@ -273,6 +282,54 @@ TEST_F(ChartMouse, ACommentMarkOpensTheCommentBoxWhichClosesOffItsPoint) {
     EXPECT_FALSE(menu()->isVisible());
     EXPECT_EQ(item("mnuCommentList_0")->text(), QStringLiteral("Show Comment"));
     closeMenus();
+}
+
+// The Labels item of a label's menu opens the labels dialog; what it makes goes to the main
+// window's set-up and the chart shows it, with the symbols the symbols dialog gives.
+TEST_F(ChartMouse, TheLabelsCommandOpensTheLabelsDialogAndTheChartShowsTheNewLabels) {
+    showChart();
+    press(labelOf(3));
+    ASSERT_TRUE(menu()->isVisible());
+    ASSERT_TRUE(offered("mnuLabels"));
+    whenShown("frmlabels", [](QWidget* d) {
+        auto* type = d->findChild<QComboBox*>(QStringLiteral("cmbtype"));
+        type->setCurrentIndex(0);
+        Q_EMIT type->activated(0);
+        d->findChild<QLineEdit*>(QStringLiteral("txtnosstart"))->setText(QStringLiteral("101"));
+        d->findChild<QLineEdit*>(QStringLiteral("txtnosstep"))->setText(QStringLiteral("5"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    const int drawings = window->drawingsMade();
+    item("mnuLabels")->trigger();
+    closeMenus();
+    EXPECT_EQ(main.work, "setup");
+    EXPECT_EQ(workingChart().HAxL[0], "101");
+    EXPECT_EQ(workingChart().HAxL[3], "116");
+    EXPECT_EQ(UndoListEntries(kUndoList), std::vector<std::string>{"Labels"});
+    EXPECT_GT(window->drawingsMade(), drawings);
+    EXPECT_FALSE(window->pictureBusy());
+
+    main.work.clear();
+    whenShown("frmlabels", [](QWidget* d) { d->findChild<QPushButton*>(QStringLiteral("cmdCan"))->click(); });
+    press(labelOf(3));
+    item("mnuLabels")->trigger();
+    closeMenus();
+    EXPECT_TRUE(main.work.empty()) << "nothing changed, nothing to set up";
+
+    whenShown("frmsymbols", [](QWidget* d) {
+        auto* sequence = d->findChild<QTableView*>(QStringLiteral("fgSeqSymb"));
+        sequence->setFocus();
+        QTest::keyClick(sequence, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(sequence, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(sequence, Qt::Key_6, Qt::ControlModifier | Qt::ShiftModifier);
+        d->findChild<QPushButton*>(QStringLiteral("cmdok"))->click();
+    });
+    OpenSymbolsDialog(window.get(), GridSelection{});
+    settle(20);
+    EXPECT_EQ(workingChart().Symbol[0], 4);
+    EXPECT_EQ(workingChart().Symbol[1], 7);
+    EXPECT_EQ(workingChart().Symbol[2], 10);
+    screenshot("chart_labels_and_symbols.png");
 }
 
 TEST_F(ChartMouse, OutsideTheRegionsAndOnLockedDataThereIsNoMenu) {

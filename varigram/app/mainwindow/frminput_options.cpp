@@ -14,9 +14,11 @@
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
+#include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartdialogs/reference_lines_dialog.h"
 #include "varigram/chartdialogs/tolerances_dialog.h"
 #include "varigram/customise/customise_dialog.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -139,15 +141,9 @@ void FrmInputOptions::mnuOptions_Click() {
 
 void FrmInputOptions::mnutitles_Click() { OpenTitlesDialog(&w_); }
 
-void FrmInputOptions::mnuLabels_Click() {
-    BusyScope busy;
-    notHereYet("Labels");
-}
+void FrmInputOptions::mnuLabels_Click() { OpenLabelsFromMainWindow(&w_, w_.dataEntry()->selection()); }
 
-void FrmInputOptions::mnusymbols_Click() {
-    BusyScope busy;
-    notHereYet("Symbols");
-}
+void FrmInputOptions::mnusymbols_Click() { OpenSymbolsDialog(&w_, w_.dataEntry()->selection()); }
 
 void FrmInputOptions::mnuScaling_Click() { OpenScalingFromMainWindow(&w_, 0); }
 

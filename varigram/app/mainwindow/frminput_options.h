@@ -1,6 +1,6 @@
 // The Options, Chart Type, Chart, Add-On and Help menus' commands on the window. Commands whose
-// windows come with later parts of the program (the labels, symbols, colours and fonts, graph
-// text, scatter-plot and harmonise windows, the add-ons) say so when chosen.
+// windows come with later parts of the program (the graph text, scatter-plot and harmonise
+// windows, the add-ons) say so when chosen.
 #pragma once
 
 #include <QObject>

@@ -127,19 +127,14 @@ TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
     release(3);
     EXPECT_EQ(coreState().intCurrentChartSlot, slot);
     EXPECT_EQ(workingChart().strVarigramFileName, file);
-    // The windows that come later say so.
-    for (int id : {16, 18, 4}) {
-        press(id);
-        release(id);
-    }
-    const std::vector<std::string> shown = prompts();
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], "The Labels window is not part of this version of Varigram yet.");
-    EXPECT_EQ(shown[1], "The Symbols window is not part of this version of Varigram yet.");
-    EXPECT_EQ(shown[2], "The Print Graph window is not part of this version of Varigram yet.");
-    // Titles, Colours & Fonts and Reference Lines open their dialogs.
-    for (const auto& [id, name] :
-         {std::pair{15, "frmtitles"}, std::pair{17, "frmcolour"}, std::pair{20, "frmRefLines"}}) {
+    // A window that comes later says so.
+    press(4);
+    release(4);
+    EXPECT_EQ(prompts(),
+              std::vector<std::string>{"The Print Graph window is not part of this version of Varigram yet."});
+    // Titles, Labels, Colours & Fonts, Symbols and Reference Lines open their dialogs.
+    for (const auto& [id, name] : {std::pair{15, "frmtitles"}, std::pair{16, "frmlabels"}, std::pair{17, "frmcolour"},
+                                   std::pair{18, "frmsymbols"}, std::pair{20, "frmRefLines"}}) {
         bool opened = false;
         QTimer::singleShot(0, [&opened, name = name] {
             for (QWidget* top : QApplication::topLevelWidgets())
