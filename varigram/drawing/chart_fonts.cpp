@@ -156,11 +156,28 @@ void ApplyGraphTextItemFont(DrawingTarget& target, Integer n) {
         ResumeNext().step([&] { target.SetFontBold(drawingState().blnBold != 0); });
         return;
     }
-    ElementFont font{c.GraphTextIndividual_FName[n],  c.GraphTextIndividual_FSize[n],
-                     c.GraphTextIndividual_FBold[n],  c.GraphTextIndividual_FItalic[n],
-                     c.GraphTextIndividual_FUnder[n], c.GraphTextIndividual_FStrike[n],
-                     c.GraphTextIndividual_Col[n]};
-    applyElementFont(target, font);
+    applyElementFont(target, GraphTextItemFont(c, n));
+}
+
+ElementFont GraphTextItemFont(const WorkingChart& c, Integer n) {
+    return {c.GraphTextIndividual_FName[n],   c.GraphTextIndividual_FSize[n],  c.GraphTextIndividual_FBold[n],
+            c.GraphTextIndividual_FItalic[n], c.GraphTextIndividual_FUnder[n], c.GraphTextIndividual_FStrike[n],
+            c.GraphTextIndividual_Col[n]};
+}
+
+void SetGraphTextItemFont(WorkingChart& c, Integer n, const ElementFont& font) {
+    c.GraphTextIndividual_FName[n] = font.name;
+    c.GraphTextIndividual_FSize[n] = font.size;
+    c.GraphTextIndividual_FBold[n] = font.bold;
+    c.GraphTextIndividual_FItalic[n] = font.italic;
+    c.GraphTextIndividual_FUnder[n] = font.underline;
+    c.GraphTextIndividual_FStrike[n] = font.strikethrough;
+    c.GraphTextIndividual_Col[n] = font.colour;
+}
+
+ElementFont GeneralGraphTextFont(const WorkingChart& c) {
+    return {c.GTextFName,       c.GTextFSize,        c.GTextFBold != 0, c.GTextFItalic != 0,
+            c.GTextFUnder != 0, c.GTextFStrike != 0, c.GTextCol};
 }
 
 // ---- Font steps of a drawing ------------------------------------------------------------------

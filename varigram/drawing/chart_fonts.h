@@ -8,6 +8,7 @@
 
 #include "platform/graphics/logic/drawing_target.h"
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
@@ -21,6 +22,11 @@ struct ElementFont {
     bool strikethrough = false;
     Long colour = 0;
 };
+
+// Graph text n's own font (1 to 50), and the chart's general graph text font that a new text takes.
+ElementFont GraphTextItemFont(const WorkingChart& chart, Integer n);
+void SetGraphTextItemFont(WorkingChart& chart, Integer n, const ElementFont& font);
+ElementFont GeneralGraphTextFont(const WorkingChart& chart);
 
 // The setting Graphs / "OverallFontScaleFactorPercentage" (default "100") divided by 100; a text
 // that is not a number raises error 13.

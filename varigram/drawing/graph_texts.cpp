@@ -70,17 +70,6 @@ TextFrame frameOfPart(Integer firstPoint, Integer lastPoint) {
     return f;
 }
 
-// The lines of a graph text: its text split at each Chr(127), the last one ending it.
-std::vector<std::string> textLines(std::string text) {
-    if (Right(text, 1) != kLineBreak) text += kLineBreak;
-    std::vector<std::string> lines;
-    for (Long at = InStr(text, kLineBreak); at > 0; at = InStr(text, kLineBreak)) {
-        lines.push_back(Left(text, at - 1));
-        text = Mid(text, at + 1);
-    }
-    return lines;
-}
-
 class GraphTexts {
 public:
     GraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint, bool mayMove)
@@ -140,7 +129,7 @@ void GraphTexts::draw(Integer k) {
             moved_ = true;
         }
     }
-    const std::vector<std::string> lines = textLines(c_.GraphText[k]);
+    const std::vector<std::string> lines = GraphTextLines(c_.GraphText[k]);
     double right = x;
     for (const std::string& line : lines) right = std::max<double>(right, x + t_.TextWidth(line));
     if (right > c_.AxisE) {
@@ -183,11 +172,7 @@ GraphTextFrame GraphTexts::pointerFrame(double anchorX, double anchorY) const {
 void GraphTexts::drawPointer(Integer k, double left, double top, double right, double bottom) {
     const double cx = CInt((left + right) / 2);
     const double cy = CInt((top + bottom) / 2);
-    const PlottedValueWithinScale plotted = [](Integer point, Integer part, Single upper,
-                                               Single lower) -> std::optional<double> {
-        if (HasPlottedValue(point, part, true, upper, lower) == 0) return std::nullopt;
-        return GetPlottedValue(point, part);
-    };
+    const PlottedValueWithinScale plotted = PlottedValueWithin;
     GraphTextFrame f = pointerFrame(cx, cy);
     // With one point shown the frame has no steps: the point stands in the middle.
     if (frame_.span <= 0) {
@@ -227,6 +212,21 @@ void GraphTexts::drawPointer(Integer k, double left, double top, double right, d
 
 }  // namespace
 
+std::optional<double> PlottedValueWithin(Integer point, Integer part, Single upper, Single lower) {
+    if (HasPlottedValue(point, part, true, upper, lower) == 0) return std::nullopt;
+    return GetPlottedValue(point, part);
+}
+
+std::vector<std::string> GraphTextLines(std::string text) {
+    if (Right(text, 1) != kLineBreak) text += kLineBreak;
+    std::vector<std::string> lines;
+    for (Long at = InStr(text, kLineBreak); at > 0; at = InStr(text, kLineBreak)) {
+        lines.push_back(Left(text, at - 1));
+        text = Mid(text, at + 1);
+    }
+    return lines;
+}
+
 PointerStart GraphTextPointerStart(double left, double top, double right, double bottom, double px, double py) {
     const double cx = CInt((left + right) / 2);
     const double cy = CInt((top + bottom) / 2);
@@ -264,6 +264,13 @@ void DrawGraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint
     const Integer last = std::min<Integer>(count > 0 ? count : c.NumGraphText, 50);
     for (Integer k = 1; k <= last; ++k) texts.draw(k);
     moved = texts.moved();
+}
+
+void DrawOneGraphText(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Integer n) {
+    if (n < 1 || n > std::min<Integer>(workingChart().NumGraphText, 50)) return;
+    GraphTexts texts(target, firstPoint, lastPoint, false);
+    texts.prepare();
+    texts.draw(n);
 }
 
 }  // namespace vg

@@ -2,6 +2,10 @@
 // optionally with a pointer line and arrow head to a point or to a position.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/graphics/logic/drawing_target.h"
 #include "runtime/basic_types.h"
 
@@ -13,6 +17,17 @@ namespace vg {
 // inside the plot has its stored position corrected, and moved is true on return when one
 // was; with moved false the chart is not changed. Error 11 when the part's scale has no span.
 void DrawGraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Integer count, bool& moved);
+// The same for graph text n alone (the graph text dialog shows one changed text with it);
+// positions are not corrected.
+void DrawOneGraphText(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Integer n);
+
+// The lines of a graph text: its text split at each Chr(127), a last line ending it as though
+// a Chr(127) followed it (so an empty text is one empty line).
+std::vector<std::string> GraphTextLines(std::string text);
+
+// The value the chart plots at the point of the part when it has one between the bounds: where
+// a pointer line to a data point ends (GraphTextFitX and GraphTextFitY ask it).
+std::optional<double> PlottedValueWithin(Integer point, Integer part, Single upper, Single lower);
 
 // Where a pointer from the box (left, top, right, bottom) towards (px, py) starts: where the
 // line from the box's centre leaves the box, or the centre of a box less than 4 high or not

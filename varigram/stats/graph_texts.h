@@ -9,6 +9,11 @@
 
 namespace vg {
 
+// Graph texts keep their line breaks as this character.
+inline constexpr char kGraphTextLineBreak = '\x7f';
+// The most graph texts a chart holds.
+inline constexpr Integer kMostGraphTexts = 50;
+
 // The kind of text n's pointer line (ToLineX): 1 a line to a position, -1 a line to a
 // data point that the chart has, 0 no usable line.
 Integer GraphTextApplies(const WorkingChart& chart, Integer n);

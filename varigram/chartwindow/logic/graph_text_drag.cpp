@@ -97,11 +97,6 @@ bool OutlineOutside(Single x, Single y, Single width, Single height, const Outli
            y + height / 2 > band.bottom;
 }
 
-ElementFont GeneralGraphTextFont(const WorkingChart& c) {
-    return {c.GTextFName,       c.GTextFSize,        c.GTextFBold != 0, c.GTextFItalic != 0,
-            c.GTextFUnder != 0, c.GTextFStrike != 0, c.GTextCol};
-}
-
 bool DropGraphText(WorkingChart& c, const DraggedGraphText& dragged, Single x, Single y, Single width, Single height,
                    const ElementFont& chosenFont) {
     if (c.NumGraphText >= kMostGraphTexts) raiseError(errnum::kSubscriptOutOfRange);
@@ -122,13 +117,7 @@ bool DropGraphText(WorkingChart& c, const DraggedGraphText& dragged, Single x, S
     c.ToLineX[n] = Single(-2 - dragged.point);
     c.GTextGType[n] = dragged.part;
     const ElementFont font = dragged.ownFont ? chosenFont : GeneralGraphTextFont(c);
-    c.GraphTextIndividual_FName[n] = font.name;
-    c.GraphTextIndividual_FSize[n] = font.size;
-    c.GraphTextIndividual_FBold[n] = font.bold;
-    c.GraphTextIndividual_FItalic[n] = font.italic;
-    c.GraphTextIndividual_FUnder[n] = font.underline;
-    c.GraphTextIndividual_FStrike[n] = font.strikethrough;
-    c.GraphTextIndividual_Col[n] = font.colour;
+    SetGraphTextItemFont(c, n, font);
     if (dragged.clearComment && dragged.point >= c.Comments.lower() && dragged.point <= c.Comments.upper())
         c.Comments[dragged.point].clear();
     return moved;

@@ -10,13 +10,9 @@
 #include "runtime/basic_types.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/graph_texts.h"
 
 namespace vg {
-
-// Graph texts keep their line breaks as this character.
-inline constexpr char kGraphTextLineBreak = '\x7f';
-// The most graph texts a chart holds.
-inline constexpr Integer kMostGraphTexts = 50;
 
 // What the command that starts a drag hands over to the drop.
 struct DraggedGraphText {
@@ -67,9 +63,6 @@ OutlineBand DropBand(const WorkingChart& chart, Integer part);
 OutlineRect PlaceOutline(Single x, Single y, Single width, Single height, const OutlineBand& band);
 // Whether the outline centred on (x, y) sticks out of the band anywhere.
 bool OutlineOutside(Single x, Single y, Single width, Single height, const OutlineBand& band);
-
-// The chart's general graph-text font and colour.
-ElementFont GeneralGraphTextFont(const WorkingChart& chart);
 
 // The drop of the outline centred on (x, y): the graph text added to the chart with its line to
 // the point, placed where the outline lies once it is moved inside the band; its font is the one
