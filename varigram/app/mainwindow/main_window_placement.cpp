@@ -7,33 +7,6 @@
 
 namespace vg {
 
-bool PlacedMainWindow::isVisible() const { return window_.isVisible(); }
-
-WindowPlacement PlacedMainWindow::placement() const {
-    WindowPlacement p;
-    p.state = window_.isMinimized() ? kWindowMinimised : window_.isMaximized() ? kWindowMaximised : kWindowNormal;
-    const QRect normal = window_.normalGeometry().isValid() ? window_.normalGeometry() : window_.geometry();
-    p.left = PixelsToTwips(normal.x());
-    p.top = PixelsToTwips(normal.y());
-    p.width = PixelsToTwips(normal.width());
-    p.height = PixelsToTwips(normal.height());
-    return p;
-}
-
-void PlacedMainWindow::setWindowState(Integer state) {
-    if (state == kWindowMaximised) window_.setWindowState(Qt::WindowMaximized);
-    if (state == kWindowNormal) window_.setWindowState(Qt::WindowNoState);
-}
-
-void PlacedMainWindow::moveTo(Single left, Single top) {
-    window_.move(int(TwipsToPixels(left)), int(TwipsToPixels(top)));
-}
-
-void PlacedMainWindow::moveTo(Single left, Single top, Single width, Single height) {
-    window_.setGeometry(int(TwipsToPixels(left)), int(TwipsToPixels(top)), int(TwipsToPixels(width)),
-                        int(TwipsToPixels(height)));
-}
-
 PlacementKeeper::PlacementKeeper(QMainWindow& window, std::string name)
     : QObject(&window), placed_(window, std::move(name)) {
     timer_.setSingleShot(true);

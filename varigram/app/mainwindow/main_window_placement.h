@@ -6,26 +6,13 @@
 #include <QTimer>
 #include <string>
 
-#include "shared/settings/window_placement.h"
+#include "shared/windows/placed_widget.h"
 
 class QMainWindow;
 
 namespace vg {
 
-class PlacedMainWindow : public PlacedWindow {
-public:
-    PlacedMainWindow(QMainWindow& window, std::string name) : window_(window), name_(std::move(name)) {}
-    std::string windowName() const override { return name_; }
-    bool isVisible() const override;
-    WindowPlacement placement() const override;
-    void setWindowState(Integer state) override;
-    void moveTo(Single left, Single top) override;
-    void moveTo(Single left, Single top, Single width, Single height) override;
-
-private:
-    QMainWindow& window_;
-    std::string name_;
-};
+using PlacedMainWindow = PlacedWidget;
 
 // Saves the placement after each resize, move and change of state. The changes of a drag come
 // in bursts; they are saved once the burst has settled (a quarter of a second), so that dragging
