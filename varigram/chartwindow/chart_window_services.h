@@ -2,8 +2,9 @@
 // the hyperlink dialog, the copy-size dialog, the print job (its options and its runner), and
 // the colour picker and font dialog of the context menu's commands.
 // Each part installs its own when it comes; until then the chart window says that the dialog
-// is not there yet, and prints through the desktop's print dialog. The hyperlink dialog is
-// there: without one installed the chart window shows frmHyperLink.
+// is not there yet, and prints through the desktop's print dialog. The hyperlink and partition
+// dialogs are there: without one installed the chart window shows frmHyperLink and
+// frmpartition.
 #pragma once
 
 #include <QPoint>
@@ -40,7 +41,7 @@ public:
 
 struct ChartWindowServices {
     // frmpartition, shown modally: a confirmed change sets the chart's partitions, its changed
-    // flag and blnNeedsRedraw.
+    // flag and blnNeedsRedraw. None: ShowPartitionsDialog.
     std::function<void(QWidget* parent)> partitionDialog;
     // frmHyperLink, shown modally on the hyperlink; edit.cancelled tells how it closed. None:
     // ShowHyperlinkDialog.

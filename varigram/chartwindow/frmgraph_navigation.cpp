@@ -12,6 +12,7 @@
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -154,12 +155,9 @@ void FrmGraph::cmdpartClick() {
         PictureBusy busy(*this);
         coreState().blnNeedsRedraw = 0;
         before = workingChart().NumPartitions;
-        const auto& dialog = chartWindowServices().partitionDialog;
-        if (dialog) {
-            steps.step([&] { dialog(this); });
-        } else {
-            ShowMessageBox("The partition dialog is not part of this version of Varigram yet.", kBoxInformation);
-        }
+        const auto& installed = chartWindowServices().partitionDialog;
+        const auto dialog = installed ? installed : std::function<void(QWidget*)>(ShowPartitionsDialog);
+        steps.step([&] { dialog(this); });
         if (coreState().blnNeedsRedraw != 0) {
             applyPartitionButtons(
                 PartitionButtonsAfterDialog(before, workingChart().NumPartitions, selectedPartition()));

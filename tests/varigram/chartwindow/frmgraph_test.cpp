@@ -16,12 +16,14 @@
 #include <fstream>
 
 #include "platform/settings/setting_readers.h"
+#include "tests/varigram/chartdialogs/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/panels/logic/chart_window_dialogs.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
+#include "varigram/undo/undo_step_list.h"
 
 namespace vg::testing {
 namespace {
@@ -135,13 +137,30 @@ TEST_F(ChartWindowTest, ThreePartitionsCutToTwoGreyOutTheButtonsPastThem) {
     EXPECT_EQ(coreState().BusyState, 1);
 }
 
-TEST_F(ChartWindowTest, WithoutThePartitionDialogTheButtonSaysSoAndRedraws) {
+TEST_F(ChartWindowTest, ThePartitionsButtonShowsThePartitionsDialog) {
     openChart(chart_type::kRun, 20, "Weights");
     FrmGraph& w = show();
-    const int drawings = w.drawingsMade();
+    int drawings = w.drawingsMade();
+    // Unattended, the dialog cancels at once: nothing changes, and the chart is drawn again.
     QTest::mouseClick(control<QPushButton>("cmdpart"), Qt::LeftButton);
-    ASSERT_EQ(ports.boxes.size(), 1u);
-    EXPECT_NE(ports.boxes[0].prompt.find("partition dialog"), std::string::npos);
+    EXPECT_TRUE(ports.boxes.empty());
+    EXPECT_EQ(workingChart().NumPartitions, 1);
+    EXPECT_EQ(w.drawingsMade(), drawings + 1);
+
+    promptkit::setUnattended(false);
+    whenShown("frmpartition", [](QWidget* d) {
+        auto* parts = d->findChild<QLineEdit*>(QStringLiteral("txtparts"));
+        parts->selectAll();
+        QTest::keyClicks(parts, QStringLiteral("3"));
+        d->findChild<QPushButton*>(QStringLiteral("cmdok"))->click();
+    });
+    drawings = w.drawingsMade();
+    QTest::mouseClick(control<QPushButton>("cmdpart"), Qt::LeftButton);
+    promptkit::setUnattended(true);
+    EXPECT_EQ(workingChart().NumPartitions, 3);
+    EXPECT_TRUE(control<QRadioButton>("optpart_2")->isEnabled());
+    EXPECT_TRUE(control<QRadioButton>("optpart_0")->isChecked());
+    EXPECT_EQ(UndoListEntries(kUndoList).front(), "Partitions");
     EXPECT_EQ(w.drawingsMade(), drawings + 1);
 }
 

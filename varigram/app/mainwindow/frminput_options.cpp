@@ -14,6 +14,7 @@
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
+#include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartdialogs/reference_lines_dialog.h"
 #include "varigram/chartdialogs/tolerances_dialog.h"
@@ -202,7 +203,7 @@ void FrmInputOptions::mnugraphtext_Click() {
         refuseForTooLittleData(4);
         return;
     }
-    notHereYet("Graph Text");
+    OpenGraphTextDialog(&w_);
 }
 
 void FrmInputOptions::mnuscatterplot_Click() {

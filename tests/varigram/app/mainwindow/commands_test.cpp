@@ -7,10 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <map>
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
+#include "tests/varigram/chartdialogs/when_shown.h"
 #include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
@@ -82,6 +84,41 @@ TEST_F(CommandsTest, GraphTextRefusesAChartWithTooLittleData) {
     item("mnugraphtext")->trigger();
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0].substr(0, 42), "You have attempted to alter the graph text");
+}
+
+// The graph text dialog once its first picture is drawn (its controls are off meanwhile): types
+// a text and presses the button.
+void typeAGraphTextAndPress(QWidget* dialog, const char* button) {
+    auto* press = dialog->findChild<QPushButton*>(QLatin1String(button));
+    if (!press->isEnabled()) {
+        QTimer::singleShot(10, [dialog, button] { typeAGraphTextAndPress(dialog, button); });
+        return;
+    }
+    auto* box = dialog->findChild<QPlainTextEdit*>(QStringLiteral("txtInput"));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("Hi"));
+    press->click();
+}
+
+TEST_F(CommandsTest, GraphTextOpensItsDialogWhoseOkIsOneStepAndCancelLeavesNone) {
+    open({1, 2, 3, 4, 5});
+    whenShown("frmtext", [](QWidget* d) {
+        EXPECT_EQ(coreState().BusyState, 7);
+        typeAGraphTextAndPress(d, "cmdCan");
+    });
+    item("mnugraphtext")->trigger();
+    EXPECT_EQ(coreState().BusyState, 0);
+    EXPECT_EQ(workingChart().NumGraphText, 0);
+    EXPECT_TRUE(steps().empty());
+
+    whenShown("frmtext", [](QWidget* d) { typeAGraphTextAndPress(d, "cmdOK"); });
+    item("mnugraphtext")->trigger();
+    EXPECT_EQ(coreState().BusyState, 0);
+    ASSERT_EQ(workingChart().NumGraphText, 1);
+    EXPECT_EQ(workingChart().GraphText[1], "Hi");
+    EXPECT_EQ(steps(), std::vector<std::string>{"Graph Text"});
+    item("mnuundo")->trigger();
+    EXPECT_EQ(workingChart().NumGraphText, 0);
 }
 
 TEST_F(CommandsTest, DecliningToCancelParetoRecordsNothing) {

@@ -12,7 +12,7 @@
 
 #include "platform/graphics/logic/recording_target.h"
 #include "platform/settings/user_settings.h"
-#include "tests/varigram/dataentry/dataentry_fixture.h"
+#include "tests/varigram/chartdialogs/logic/graph_text_fixture.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "varigram/chartdialogs/logic/preview_drag.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -67,33 +67,17 @@ public:
     std::vector<Line> lines;
 };
 
-class GraphTextPreviewTest : public testing::DataEntryTest {
+class GraphTextPreviewTest : public testing::GraphTextFixture {
 protected:
     void SetUp() override {
-        DataEntryTest::SetUp();
-        installUserSettings(std::make_shared<MemoryUserSettings>());
-        resetDrawingState();
-        resetChartGeometry();
-        resetChartViews();
+        GraphTextFixture::SetUp();
         std::vector<Single> values;
         for (int i = 0; i < 21; ++i) values.push_back(Single(10 + i % 4));
         workingChart() = testing::chartToDraw(ct::kRun, values, "", "Fill");
         workingChart().NumPartitions = 1;
     }
-    void TearDown() override {
-        resetDrawingState();
-        DataEntryTest::TearDown();
-    }
-    // Text n at point x and value y, without a pointer, in the default font.
     static void addText(Integer n, const std::string& text, Single x, Single y) {
-        WorkingChart& c = workingChart();
-        c.NumGraphText = std::max(c.NumGraphText, n);
-        c.GraphText[n] = text;
-        c.GTextX[n] = x;
-        c.GTextY[n] = y;
-        c.GTextGType[n] = 0;
-        c.ToLineX[n] = -1;
-        SetGraphTextItemFont(c, n, GeneralGraphTextFont(c));
+        GraphTextFixture::addText(workingChart(), n, text, x, y);
     }
 
     RecordedLayers layers;
