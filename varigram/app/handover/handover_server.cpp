@@ -44,10 +44,17 @@ void HandOverServer::ActivateMainWindow() {
 }
 
 void HandOverServer::EnableQueueTimer(bool enabled) {
-    if (enabled && window_ != nullptr)
-        timMultiOpen_->start();
-    else
+    // Enabling a timer that runs keeps its beat: a stream of requests must not put its next turn
+    // off again and again.
+    if (enabled && window_ != nullptr) {
+        if (!timMultiOpen_->isActive()) timMultiOpen_->start();
+    } else {
         timMultiOpen_->stop();
+    }
+}
+
+bool HandOverServer::ModalWindowUp() {
+    return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
 }
 
 void HandOverServer::KeepUntilOpenEnds(std::shared_ptr<void> windowSide) {

@@ -59,6 +59,7 @@ private:
     void ActivateMainWindow() override;
     void EnableQueueTimer(bool enabled) override;
     void OpenHandedFile(const std::string& entry) override;
+    bool ModalWindowUp() override;
 
     TopicSocketServer socket_;
     SystemTopic topic_;

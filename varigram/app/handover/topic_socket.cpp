@@ -155,6 +155,13 @@ private:
         socket_->write(line.data(), static_cast<qint64>(line.size()));
     }
 
+    void tell(const TopicAnswer& taken) {
+        if (taken)
+            answer(TopicVerb::ok);
+        else
+            answer(TopicVerb::no, taken.why);
+    }
+
     void endConversation() {
         if (!linked_) return;
         linked_ = false;
@@ -201,16 +208,8 @@ private:
                     answer(TopicVerb::no, "no item " + message->item);
                 break;
             }
-            case TopicVerb::poke:
-                if (topic_->Poke(message->item, message->text))
-                    answer(TopicVerb::ok);
-                else
-                    answer(TopicVerb::no, "item " + message->item + " takes no poke");
-                break;
-            case TopicVerb::execute:
-                topic_->Execute(message->text);
-                answer(TopicVerb::ok);
-                break;
+            case TopicVerb::poke: tell(topic_->Poke(message->item, message->text)); break;
+            case TopicVerb::execute: tell(topic_->Execute(message->text)); break;
             default: answer(TopicVerb::no, "not a request"); break;
         }
     }

@@ -44,6 +44,17 @@ void switchToSlot(Integer slot, DdeOpenWindow& window) {
 
 }  // namespace
 
+HandedEntry SplitHandedEntry(const std::string& entry) {
+    HandedEntry split;
+    std::string fileName = Trim(entry) + " ";
+    if (LCase(fileName.substr(0, 3)) == "/m ") {
+        fileName.erase(0, 3);
+        split.maximise = true;
+    }
+    split.fileName = Trim(fileName);
+    return split;
+}
+
 DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window) {
     DdeOpenResult result;
     CoreState& core = coreState();
@@ -54,13 +65,9 @@ DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window
     SetBusyAll();
     StoreChartInSlot(core.intCurrentChartSlot);
 
-    result.maximise = viewMaximised();
-    std::string fileName = Trim(entry) + " ";
-    if (LCase(fileName.substr(0, 3)) == "/m ") {
-        fileName.erase(0, 3);
-        result.maximise = true;
-    }
-    fileName = Trim(fileName);
+    const HandedEntry handed = SplitHandedEntry(entry);
+    result.maximise = viewMaximised() || handed.maximise;
+    std::string fileName = handed.fileName;
 
     if (!fileName.empty()) {
         const Integer open = SlotHoldingFile(fileName);

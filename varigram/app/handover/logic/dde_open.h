@@ -37,6 +37,13 @@ struct DdeOpenResult {
     bool maximise = false;  // the chart window was asked for, maximised
 };
 
+// A queued entry taken apart: the file name, and whether "/m " (any case) stood in front of it.
+struct HandedEntry {
+    bool maximise = false;
+    std::string fileName;
+};
+HandedEntry SplitHandedEntry(const std::string& entry);
+
 // cmdDDEOpen_Click for one queued entry: a file name, possibly with "/m " in front.
 DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window);
 

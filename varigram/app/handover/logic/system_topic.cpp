@@ -1,6 +1,7 @@
 #include "varigram/app/handover/logic/system_topic.h"
 
 #include "runtime/strings.h"
+#include "varigram/app/handover/logic/dde_open.h"
 #include "varigram/app/handover/logic/topic_protocol.h"
 #include "varigram/model/busy_state.h"
 
@@ -43,35 +44,52 @@ std::optional<std::string> SystemTopic::Request(const std::string& item) const {
     return std::nullopt;
 }
 
-bool SystemTopic::Poke(const std::string& item, const std::string& text) {
-    if (!sameItem(item, kItemCommand)) return false;
-    setCommandText(text);
-    return true;
+TopicAnswer SystemTopic::Poke(const std::string& item, const std::string& text) {
+    if (!sameItem(item, kItemCommand)) return {false, "item " + item + " takes no poke"};
+    return setCommandText(text);
 }
 
-void SystemTopic::Execute(const std::string& text) {
+TopicAnswer SystemTopic::Execute(const std::string& text) {
     arming_ = Arming::execute;
-    setCommandText(text);
+    const TopicAnswer answer = setCommandText(text);
     arming_ = Arming::none;
     command_.clear();
+    return answer;
 }
 
-void SystemTopic::setCommandText(const std::string& text) {
+TopicAnswer SystemTopic::setCommandText(const std::string& text) {
     command_ = text;
-    if (text.empty() || arming_ == Arming::none) return;
-    runCommand(text);
+    if (text.empty() || arming_ == Arming::none) return {};
+    const TopicAnswer answer = runCommand(text);
     arming_ = Arming::none;
     command_.clear();
+    return answer;
 }
 
-void SystemTopic::runCommand(const std::string& text) {
+TopicAnswer SystemTopic::runCommand(const std::string& text) {
     const TopicCommand command = SplitTopicCommand(text);
     if (command.verb == "activate") {
         host_.ActivateMainWindow();
     } else if (command.verb == "open") {
-        openQueue_.push_back(command.argument);
+        const TopicAnswer answer = queueOpen(command.argument);
+        if (!answer) return answer;
         host_.EnableQueueTimer(true);
     }
+    return {};
+}
+
+TopicAnswer SystemTopic::queueOpen(const std::string& entry) {
+    const HandedEntry asked = SplitHandedEntry(entry);
+    for (std::string& queued : openQueue_) {
+        const HandedEntry waiting = SplitHandedEntry(queued);
+        if (waiting.fileName != asked.fileName) continue;
+        if (asked.maximise && !waiting.maximise) queued = entry;
+        return {};
+    }
+    if (openQueue_.size() >= kMostQueuedOpens)
+        return {false, "the open queue is full (" + std::to_string(kMostQueuedOpens) + " files wait)"};
+    openQueue_.push_back(entry);
+    return {};
 }
 
 void SystemTopic::QueueTimerTick() {
@@ -80,7 +98,7 @@ void SystemTopic::QueueTimerTick() {
         host_.ActivateMainWindow();
         return;
     }
-    if (opening_ || HandOverHeldOff()) return;
+    if (opening_ || HandOverHeldOff() || host_.ModalWindowUp()) return;
     const std::string entry = openQueue_.front();
     openQueue_.pop_front();
     // The opener stays taken while the main window opens the file, also while it lets window

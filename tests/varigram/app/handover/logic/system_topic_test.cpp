@@ -23,8 +23,10 @@ public:
         calls.push_back("open " + entry);
         if (whileOpening) whileOpening();
     }
+    bool ModalWindowUp() override { return modalWindowUp; }
     std::vector<std::string> calls;
     bool timer = false;
+    bool modalWindowUp = false;
     std::function<void()> whileOpening;
 };
 
@@ -117,6 +119,47 @@ TEST_F(SystemTopicTest, TwoQuickRequestsOpenInOrderOneAtATimeOnlyWhileIdleThenTh
     EXPECT_EQ(host.calls, (std::vector<std::string>{"open /data/first.vgc", "open /data/name\twith a tab.vgc",
                                                     "timer off", "activate"}));
     EXPECT_FALSE(host.timer);
+}
+
+// Regression: a handed file opened while a box was up on the window that the open closed.
+TEST_F(SystemTopicTest, TheQueueWaitsWhileABoxOrADialogIsUp) {
+    send("Open>/data/a.vgc");
+    host.calls.clear();
+    host.modalWindowUp = true;
+    topic.QueueTimerTick();
+    topic.QueueTimerTick();
+    EXPECT_TRUE(host.calls.empty());
+    host.modalWindowUp = false;
+    topic.QueueTimerTick();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"open /data/a.vgc"});
+}
+
+// Regression: every request was queued, so ten thousand of three files were opened one every half
+// second. A file that waits already is queued once, a "/m " asked for it later is kept, and past
+// the bound a request is refused with the reason, for poke and execute alike.
+TEST_F(SystemTopicTest, AFileThatWaitsIsQueuedOnceAndAFullQueueRefusesTheRequest) {
+    for (int i = 0; i < 1000; ++i) send(i % 2 == 0 ? "Open>/data/a.vgc" : "Open> /data/b.vgc ");
+    send("Open>/M /data/a.vgc");
+    send("Open>/data/a.vgc");
+    EXPECT_EQ(topic.openQueue(), (std::deque<std::string>{"/M /data/a.vgc", " /data/b.vgc "}));
+
+    for (std::size_t i = topic.openQueue().size(); i < kMostQueuedOpens; ++i)
+        send("Open>/data/c" + std::to_string(i) + ".vgc");
+    ASSERT_EQ(topic.openQueue().size(), kMostQueuedOpens);
+    ASSERT_TRUE(topic.OpenConversation());
+    const TopicAnswer refused = topic.Poke("Command", "Open>/data/one too many.vgc");
+    topic.CloseConversation();
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.why.find("queue is full"), std::string::npos) << refused.why;
+    EXPECT_FALSE(topic.Execute("open>/data/one too many.vgc"));
+    // A file that waits is still taken, and so is anything else than an open.
+    EXPECT_TRUE(topic.Execute("open>/data/b.vgc"));
+    EXPECT_TRUE(topic.Execute("activate"));
+    EXPECT_EQ(topic.openQueue().size(), kMostQueuedOpens);
+    // Once one has been opened there is room again.
+    topic.QueueTimerTick();
+    EXPECT_TRUE(topic.Execute("open>/data/one too many.vgc"));
+    EXPECT_EQ(topic.openQueue().back(), "/data/one too many.vgc");
 }
 
 TEST(SplitTopicCommand, SplitsAtTheFirstMarkAndLowersOnlyTheVerb) {
