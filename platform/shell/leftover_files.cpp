@@ -1,5 +1,5 @@
 // Names that carry their maker's process id, an exclusive flock while a file is in use, and the
-// removal of files that neither a running process nor a lock claims.
+// removal of files that no lock claims.
 #include "platform/shell/leftover_files.h"
 
 #include <dirent.h>
@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <limits>
+#include <random>
 
 namespace vg {
 
@@ -23,10 +23,34 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool isLetterOrDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A process of that id runs here (one of another user counts: kill says EPERM).
-bool processRuns(pid_t pid) {
-    if (pid == ::getpid()) return true;
-    return ::kill(pid, 0) == 0 || errno == EPERM;
+constexpr int kNameTries = 100;
+
+std::string uniqueCharacters() {
+    static constexpr char kLettersAndDigits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLettersAndDigits - 2);
+    std::string text(kUniqueCharacters, ' ');
+    for (char& c : text) c = kLettersAndDigits[pick(random)];
+    return text;
+}
+
+// The unnamed file is locked first and given its name after: a file of this form is never free
+// while its maker lives. A killed maker leaves nothing, as an unnamed file goes with its last
+// descriptor. Nothing where the file system or /proc cannot do this.
+std::optional<HeldFile> makeUnnamedThenName(const std::string& folder, const std::string& start) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) return std::nullopt;
+    HoldFileInUse(fd);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        HeldFile made{fd, start + uniqueCharacters()};
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, made.path.c_str(), AT_SYMLINK_FOLLOW) == 0) return made;
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,9 +75,20 @@ std::optional<pid_t> OwnedNameProcess(std::string_view name, std::string_view pr
 
 bool HoldFileInUse(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
+std::optional<HeldFile> MakeHeldFile(const std::string& folder, std::string_view prefix) {
+    const std::string start =
+        (folder.empty() || folder.back() != '/' ? folder + "/" : folder) + OwnedNamePrefix(prefix);
+    if (std::optional<HeldFile> made = makeUnnamedThenName(folder, start)) return made;
+    // Where a file cannot be made unnamed, it is locked the moment it is made.
+    std::string pattern = start + "XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    HoldFileInUse(fd);
+    return HeldFile{fd, pattern};
+}
+
 bool RemoveIfLeftover(const std::string& folder, const std::string& name, std::string_view prefix) {
-    const std::optional<pid_t> owner = OwnedNameProcess(name, prefix);
-    if (!owner || processRuns(*owner)) return false;
+    if (!OwnedNameProcess(name, prefix)) return false;
     const std::string path = folder + "/" + name;
     // Opened without following a link, and without waiting on anything that is not a file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -188,11 +189,11 @@ void replaceFile(const std::string& target, const std::string& bytes, Flush flus
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (existed) refuseUnwritable(target, old);
 
-    std::string temp = target + OwnedNamePrefix(kTempMarker) + "XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) raiseSystemError(errno);
     // Held from the first moment, so that no other copy takes this file for a leftover.
-    HoldFileInUse(fd);
+    const std::optional<HeldFile> made = MakeHeldFile(folderOf(target), tempPrefixOf(nameOf(target)));
+    if (!made) raiseSystemError(errno);
+    const int fd = made->fd;
+    const std::string& temp = made->path;
     try {
         writeAll(fd, bytes);
         if (existed) carryOwnerAndGroup(fd, old);

@@ -13,6 +13,7 @@
 #include "varigram/files/complete_chart.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/recent_files.h"
+#include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -66,8 +67,10 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
         return;
     }
 
-    // What killed saves of this chart left beside it goes, whether or not it reads.
+    // What killed saves of this chart, and of its autosave copy, left beside it goes, whether or
+    // not it reads.
     RemoveLeftoversBesideChart(fileName);
+    RemoveLeftoversBesideChart(TempFileNameFor(fileName));
 
     bool oldNoticeShown = false;
     ChartReadOptions options;

@@ -26,6 +26,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/desktop_clipboard.h"
+#include "platform/shell/leftover_files.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
@@ -753,12 +754,21 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     killUntilATemporaryFileIsLeft();
     EXPECT_FALSE(namesWith(charts, ".vgsave-").empty());
     EXPECT_FALSE(undoFilesLeft().empty());
-    const std::string running = std::to_string(::getpid());
-    const std::string ofARunningCopy = a + ".vgsave-" + running + "-r4nn1n";
-    const std::string runningHistory = folder + "/tmp/vgu" + running + "-r4nn1n";
+    // The running copy's files are held in use; the id in their names is one that the next
+    // start may well find running, as ids are used again, and decides nothing.
+    const std::string reused = std::to_string(::getpid());
+    const std::string ofARunningCopy = a + ".vgsave-" + reused + "-r4nn1n";
+    const std::string runningHistory = folder + "/tmp/vgu" + reused + "-r4nn1n";
     const std::string keptHistory = folder + "/tmp/vgr" + std::to_string(testing::EndedProcessId()) + "-k3ptRO";
-    for (const std::string& p : {ofARunningCopy, runningHistory, keptHistory}) std::ofstream(p) << "in use";
+    const std::string leftUnderAReusedId = folder + "/tmp/vgr" + reused + "-l3ftXX";
+    for (const std::string& p : {ofARunningCopy, runningHistory, keptHistory, leftUnderAReusedId})
+        std::ofstream(p) << "in use";
     fs::permissions(keptHistory, fs::perms::owner_read);
+    std::vector<int> holders;
+    for (const std::string& p : {ofARunningCopy, runningHistory}) {
+        holders.push_back(::open(p.c_str(), O_RDWR | O_CLOEXEC));
+        ASSERT_TRUE(HoldFileInUse(holders.back())) << p;
+    }
     const std::string beforeStart = readFile(a);
     r = run({a});
     EXPECT_EQ(r.exitCode, 0) << r.errors;
@@ -767,6 +777,7 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     std::vector<std::string> left = undoFilesLeft();
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{fs::path(keptHistory).filename(), fs::path(runningHistory).filename()}));
+    for (int holder : holders) ::close(holder);
     ::close(watch);
 }
 

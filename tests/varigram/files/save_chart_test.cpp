@@ -2,6 +2,7 @@
 // leave the old file and the chart's state alone, autosaves, and the notice on many splits.
 #include "varigram/files/save_chart.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "files_fixture.h"
+#include "platform/shell/leftover_files.h"
 #include "runtime/errors.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
@@ -205,7 +207,8 @@ TEST_F(SaveChartTest, TheNoticeOnMoreThanTwentySplitsShowsOnceAndNeverOnAnAutosa
     EXPECT_TRUE(chartFileSettings().blnMentionedTooManySplits);
 }
 
-// Regression: every save killed while its temporary file was written left that file for good.
+// Regression: every save killed while its temporary file was written left that file for good,
+// and an autosave's was only removed by that chart's next autosave.
 TEST_F(SaveChartTest, ASaveAndAnOpenRemoveWhatKilledSavesOfThatChartLeftBesideIt) {
     SetNewChartDefaults(workingChart());
     const std::string chart = path("line.vgc");
@@ -225,11 +228,15 @@ TEST_F(SaveChartTest, ASaveAndAnOpenRemoveWhatKilledSavesOfThatChartLeftBesideIt
     };
     for (const Case& k : {Case{"the next save", false}, Case{"the next open", true}}) {
         SCOPED_TRACE(k.name);
-        const std::vector<std::string> leftovers = {leave("line.vgc.vgsave-" + dead + "-a1B2c3"),
-                                                    leave("line.vgc.vgsave-" + dead + "-Zz9Yy8")};
-        // Of another chart, and of a save that is running now (this process's own).
+        std::vector<std::string> leftovers = {leave("line.vgc.vgsave-" + dead + "-a1B2c3"),
+                                              leave("line.vgc.vgsave-" + dead + "-Zz9Yy8")};
+        // The chart's autosave copy goes with the chart when it is opened.
+        if (k.byOpening) leftovers.push_back(leave("line.Tmp.vgsave-" + dead + "-q1W2e3"));
+        // Of another chart, and of a save that is running now (held in use by its writer).
         const std::string ofOther = leave("other.vgc.vgsave-" + dead + "-a1B2c3");
-        const std::string running = leave("line.vgc.vgsave-" + std::to_string(::getpid()) + "-a1B2c3");
+        const std::string running = leave("line.vgc.vgsave-" + dead + "-r4nn1n");
+        const int writer = ::open(running.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_TRUE(HoldFileInUse(writer));
         if (k.byOpening) {
             Integer warnings = 0;
             ReadChartFile(chart, warnings);
@@ -240,6 +247,7 @@ TEST_F(SaveChartTest, ASaveAndAnOpenRemoveWhatKilledSavesOfThatChartLeftBesideIt
         for (const std::string& gone : leftovers) EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
         EXPECT_TRUE(std::filesystem::exists(ofOther));
         EXPECT_TRUE(std::filesystem::exists(running));
+        ::close(writer);
         std::filesystem::remove(ofOther);
         std::filesystem::remove(running);
     }
