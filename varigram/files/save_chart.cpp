@@ -9,6 +9,12 @@
 
 namespace vg {
 
+std::string SaveFailureMessage(const std::string& fname, const std::string& description) {
+    // The error alone ("Disk full") would not say which of the charts, or of their autosave
+    // copies, could not be written.
+    return "Unable to save the file:\r\n" + fname + "\r\n\r\n" + description;
+}
+
 void SaveChart(WorkingChart& chart, const std::string& fname, bool doingAutosave,
                const std::string& fileNameForRelativePaths) {
     CoreState& core = coreState();
@@ -28,7 +34,7 @@ void SaveChart(WorkingChart& chart, const std::string& fname, bool doingAutosave
     if (result.tooManySplitsNoticeShown) settings.blnMentionedTooManySplits = true;
     if (result.errorNumber != 0) {
         core.lngErrorCode = result.errorNumber;
-        ShowFileMessage(result.description, kBoxExclamation);
+        ShowFileMessage(SaveFailureMessage(fname, result.description), kBoxExclamation);
         return;
     }
     // Entered only now: a failed save leaves no entry for a file that was not written.

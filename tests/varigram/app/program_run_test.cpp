@@ -349,6 +349,9 @@ TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldF
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.exitCode, 1) << r.errors;
     EXPECT_EQ(result("job3"), "error") << r.errors;
+    // Regression: said only "varigram: Disk full", not which file.
+    EXPECT_NE(r.errors.find("varigram: Unable to save the file:\r\n" + a + "\r\n\r\nFile too large"), std::string::npos)
+        << r.errors;
     EXPECT_EQ(readFile(a), before);
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_EQ(e.path().string().find(".vgsave-"), std::string::npos);

@@ -106,9 +106,10 @@ TEST_F(SaveChartTest, AFailedSaveLeavesTheOldFileWholeAndTheChartUnsaved) {
         if (k.cutShortByTheFileSizeLimit) {
             const vg::testing::FileSizeLimit limit(old.size() / 2);
             SaveChartUnderName(c, file, "");
-            // Regression: reported as "Device I/O error".
+            // Regression: reported as "Device I/O error", and without the file.
             EXPECT_EQ(messages.empty() ? "" : messages[0].prompt,
-                      "File too large (files written by this session may hold at most " +
+                      "Unable to save the file:\r\n" + file + "\r\n\r\n" +
+                          "File too large (files written by this session may hold at most " +
                           std::to_string(old.size() / 2) + " bytes)");
         } else {
             c.NumGraphText = 60;  // beyond the 50 graph texts a chart holds
@@ -141,7 +142,8 @@ TEST_F(SaveChartTest, AReadOnlyFileIsNotReplacedAndTheChartStaysUnsaved) {
     c.blnChartChanged = true;
     SaveChartUnderName(c, file, "");
     EXPECT_EQ(error(), errnum::kPathFileAccessError);
-    EXPECT_EQ(prompts(), std::vector<std::string>{"Path/File access error (the file is read-only)"});
+    EXPECT_EQ(prompts(),
+              std::vector<std::string>{SaveFailureMessage(file, "Path/File access error (the file is read-only)")});
     EXPECT_EQ(readBytes(file), old);
     EXPECT_EQ(filesInFolder(), 1u);
     EXPECT_TRUE(c.blnChartChanged);
@@ -154,7 +156,8 @@ TEST_F(SaveChartTest, SavingIntoAMissingFolderReportsPathNotFound) {
     workingChart().blnChartChanged = true;
     SaveChartUnderName(workingChart(), path("no folder/line.vgc"), "");
     EXPECT_EQ(error(), errnum::kPathNotFound);
-    EXPECT_EQ(prompts(), std::vector<std::string>{"Path not found"});
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Unable to save the file:\r\n" + path("no folder/line.vgc") +
+                                                  "\r\n\r\nPath not found"});
     EXPECT_TRUE(workingChart().blnChartChanged);
     EXPECT_TRUE(RecentFiles().files().empty());
 }
