@@ -516,13 +516,15 @@ TEST_F(ProgramRunTest, AWebRunForAChartNeverSavedSaysSoAndFails) {
 
 // An image or a page is written beside the run: one that cannot be written (a folder stands
 // where it goes) still fails the run, is told on the error stream, and the others are made.
+// The page of an image that was not written is not written either: it would show nothing.
 TEST_F(ProgramRunTest, AListRunWhoseImageOrPageCannotBeWrittenMakesTheOthersAndFails) {
     struct Case {
         const char* blocked;
         const char* told;
+        const char* unmade;
     };
-    for (const Case& c :
-         {Case{"b.jpg", "Unable to make jpeg file:\r\n"}, Case{"b.htm", "An error occured making html file:\r\n"}}) {
+    for (const Case& c : {Case{"b.jpg", "Unable to make jpeg file:\r\n", "b.htm"},
+                          Case{"b.htm", "An error occured making html file:\r\n", "b.htm"}}) {
         fs::remove_all(folder + "/b.jpg");
         fs::remove_all(folder + "/b.htm");
         const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}), b = chart("b.vgc", {1, 2, 3, 2}),
@@ -535,6 +537,10 @@ TEST_F(ProgramRunTest, AListRunWhoseImageOrPageCannotBeWrittenMakesTheOthersAndF
         EXPECT_NE(r.errors.find(c.told + folder + "/" + c.blocked), std::string::npos) << r.errors;
         for (const char* made : {"a.jpg", "b.jpg", "c.jpg", "a.htm", "b.htm", "c.htm"}) {
             if (std::string(made) == c.blocked) continue;
+            if (std::string(made) == c.unmade) {
+                EXPECT_FALSE(fs::exists(folder + "/" + made)) << made << " beside " << c.blocked;
+                continue;
+            }
             EXPECT_TRUE(fs::is_regular_file(folder + "/" + made)) << made << " beside " << c.blocked;
             const std::string bytes = readFile(folder + "/" + made);
             EXPECT_EQ(bytes.substr(0, 2), made[2] == 'j' ? "\xFF\xD8" : "<!") << made;

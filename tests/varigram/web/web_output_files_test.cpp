@@ -234,10 +234,14 @@ TEST_F(WebOutputFilesTest, AnImageThatCannotBeWrittenFailsTheOutputWhichWaitsFor
     fs::create_directory(inFolder("Line1_800x600.jpg"));
     const MakeWebOutcome made = MakeWeb({}, blnError, services);
     EXPECT_TRUE(blnError);
-    ASSERT_EQ(made.failures.size(), 1u);
+    ASSERT_EQ(made.failures.size(), 2u);
     EXPECT_EQ(
         made.failures[0].rfind("Unable to make jpeg file:\r\n" + inFolder("Line1_800x600.jpg") + "\r\n\r\n75: ", 0), 0u)
         << made.failures[0];
+    // Its page would point at it: it is not written either.
+    EXPECT_EQ(made.failures[1], "Unable to make HTML file:\r\n" + inFolder("Line1_800x600.htm"));
+    EXPECT_FALSE(fs::exists(inFolder("Line1_800x600.htm")));
+    EXPECT_TRUE(fs::is_regular_file(inFolder("Line1.htm")));
     EXPECT_EQ(std::count(made.filesWritten.begin(), made.filesWritten.end(), inFolder("Line1_800x600.jpg")), 0);
     EXPECT_EQ(std::count(made.filesWritten.begin(), made.filesWritten.end(), inFolder("Line1.jpg")), 1);
     EXPECT_FALSE(read(inFolder("Line1.jpg")).isNull()) << "the other size's image is whole when the output ends";

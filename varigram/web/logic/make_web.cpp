@@ -73,6 +73,7 @@ private:
         std::string mapText;
         int mapCounter = 0;
         bool buttonsPainted = false;
+        bool imageNotWritten = false;  // an image failed before its write could begin
     };
 
     void fail(const std::string& text);
@@ -232,11 +233,16 @@ void WebOutputRun::makeSize(int i) {
     }
     bool pageError = false;
     const std::string path = pagePath(nameBase);
-    // A run that leaves its writes to the caller (a batch run) leaves its page to them as well;
-    // the user who asked for the page hears of its failure at once.
-    MakeHTML(page.imageList, nameBase + ".htm", page.mapText, pageError, services_.fileWrites);
+    // A page is written only when the images it shows are: it never points at an image that is
+    // not there. A run that leaves its writes to the caller (a batch run) leaves its page to them
+    // as well, to be written once its images are; a run that writes them itself waits for them,
+    // and tells their failures first.
+    if (services_.fileWrites == nullptr) endWebFileWrites();
+    const bool imagesWritten =
+        !page.imageNotWritten && (services_.fileWrites != nullptr || writes_.written(ImagesOfList(page.imageList)));
+    if (imagesWritten) MakeHTML(page.imageList, nameBase + ".htm", page.mapText, pageError, services_.fileWrites);
     lastPage_ = path;
-    if (pageError) {
+    if (!imagesWritten || pageError) {
         failed_ = pagesFailed_ = true;
         outcome_.failures.push_back("Unable to make HTML file:" + std::string(kCrLf) + path);
     } else {
@@ -317,6 +323,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         areas.addPoints(spots, addComment);
         outcome_.filesWritten.push_back(jpeg);
     } catch (const BasicError& e) {
+        page.imageNotWritten = true;
         fail(ImageWriteFailureText(jpeg, e));
     }
     // An image without a map of its own refers to none.

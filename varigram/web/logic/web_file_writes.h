@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,8 @@ struct WebFileWriteFailure {
 std::string ImageWriteFailureText(const std::string& path, const BasicError& error);
 // The text of a failed page, as its error box tells it.
 std::string PageWriteFailureText(const std::string& path, const BasicError& error);
+// The text of a page left unwritten because an image it shows was not written.
+std::string PageWithoutImagesText(const std::string& path);
 
 // How many image writes a run keeps going at once by default: one for each processor the system
 // gives this process beside the run's own, at least one and at most three. An image is encoded
@@ -48,6 +52,14 @@ public:
     // the oldest writes until they are not. A page holds little while it waits and is not
     // counted.
     void add(const std::string& path, WebPicture::ExportWait wait, WrittenFile kind = WrittenFile::image);
+    // Takes a page that shows the images. Its write is begun when its turn comes, as add's
+    // writes end, once the writes of the images have ended, and only when every one of them
+    // was written: a page never points at images that are not there (the old page stays, with
+    // the old images it shows). A page not begun is told among the failures.
+    void addPage(const std::string& path, std::vector<std::string> images,
+                 std::function<WebPicture::ExportWait()> begin);
+    // Waits for the writes of the images; true when none of them failed.
+    bool written(const std::vector<std::string>& images);
     // Waits for every pending write; the failures since the last finish, in the order the
     // writes began.
     std::vector<WebFileWriteFailure> finish();
@@ -59,8 +71,13 @@ private:
         std::string path;
         WebPicture::ExportWait wait;
         WrittenFile kind;
+        // A page whose write waits for its images.
+        std::function<WebPicture::ExportWait()> begin = nullptr;
+        std::vector<std::string> shows = {};
     };
     void waitFor(Pending& write);
+    // Begins a page that waited for its images; false when it is not to be written.
+    bool beginPage(Pending& page);
     void failed(const Pending& write, const BasicError& error);
     void waitForOldest();
 
@@ -68,6 +85,8 @@ private:
     std::deque<Pending> pending_;
     std::size_t pendingImages_ = 0;
     std::vector<WebFileWriteFailure> failures_;
+    // Images whose last write failed.
+    std::set<std::string> failedImages_;
 };
 
 }  // namespace vg

@@ -146,6 +146,17 @@ std::string WebPageFilePath(const std::string& strFileNameWithHTM) {
     return strFileNameWithHTM.substr(0, name) + RemoveSpacesLowercase(strFileNameWithHTM.substr(name));
 }
 
+std::vector<std::string> ImagesOfList(std::string imageList) {
+    std::vector<std::string> images;
+    for (;;) {
+        std::string jpeg = GetDelimitedField(imageList);
+        if (jpeg.empty()) break;
+        images.push_back(std::move(jpeg));
+        GetDelimitedField(imageList);
+    }
+    return images;
+}
+
 void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::string& strFileNameWithHTM,
               const std::string& strImageMapsReferences, bool& blnError, WebFileWrites* writes) {
     blnError = false;
@@ -157,11 +168,13 @@ void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::s
             ReplaceOutputFile(pagePath, WebPageText(page));
             return;
         }
-        // The page's text is made from what it holds alone, so the writer makes it too.
+        // The page's text is made from what it holds alone, so the writer makes it too, once the
+        // images it shows have been written.
         writes->settle(pagePath);
-        writes->add(pagePath,
-                    StartReplacingOutputFile(pagePath, [page = std::move(page)] { return WebPageText(page); }),
-                    WrittenFile::page);
+        std::vector<std::string> images = ImagesOfList(page.imageList);
+        writes->addPage(pagePath, std::move(images), [pagePath, page = std::move(page)] {
+            return StartReplacingOutputFile(pagePath, [page] { return WebPageText(page); });
+        });
     } catch (const BasicError& e) {
         ReportPageNotWritten(pagePath, e);
         blnError = true;

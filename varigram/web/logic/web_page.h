@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/basic_types.h"
 #include "runtime/errors.h"
@@ -43,6 +44,9 @@ WebPageContent WebPageContentFor(const WorkingChart& chart, const std::string& i
 // (such as "javascript:") is left out.
 std::string WebPageText(const WebPageContent& page);
 
+// The JPEG files of an image list, in its order.
+std::vector<std::string> ImagesOfList(std::string imageList);
+
 // The page path with its file name lower case and without blanks when
 // "RemoveSpacesLowercaseFilenames" is set.
 std::string WebPageFilePath(const std::string& strFileNameWithHTM);
@@ -55,7 +59,8 @@ void ReportPageNotWritten(const std::string& pagePath, const BasicError& error);
 // temporary file and a rename), so a reader never sees half a page. blnError is cleared at the
 // start and set when the page could not be written, after the error box. The chart is not
 // changed. Given writes, the page is written beside the caller's work and left to them: its
-// failure is told where they end, with the error box's text.
+// failure is told where they end, with the error box's text; it is written only when the images
+// of the list have been written.
 void MakeHTML(const std::string& strFileNamesToBeAddedWithMapNames, const std::string& strFileNameWithHTM,
               const std::string& strImageMapsReferences, bool& blnError, WebFileWrites* writes = nullptr);
 

@@ -234,18 +234,41 @@ TEST_F(MakeWebTest, AChartNeverSavedIsToldSoAndNothingIsWritten) {
     EXPECT_TRUE(made.failures.empty()) << "the box has said it";
 }
 
-TEST_F(MakeWebTest, AFailedImageIsListedAndMappedStillAndTheRunFails) {
+// Regression: the page was written all the same, pointing at the image that was not there.
+TEST_F(MakeWebTest, AFailedImageLeavesItsPageAsItWasAndTheRunFails) {
     useChart();
+    writeFile(inFolder("Line1.htm"), "the page of the last run");
     picture.failing = {inFolder("Line1.jpg")};
     const MakeWebOutcome made = make(true);
     EXPECT_TRUE(blnError) << "a batch run must not report it as made";
-    EXPECT_TRUE(contains("Line1.htm", "src=\"Line1.jpg\""));
+    EXPECT_EQ(readFile(inFolder("Line1.htm")), "the page of the last run");
+    EXPECT_EQ(made.filesWritten, std::vector<std::string>{});
     ASSERT_FALSE(made.failures.empty());
     EXPECT_EQ(made.failures[0],
               "Unable to make jpeg file:\r\n" + inFolder("Line1.jpg") + "\r\n\r\n75: Path/File access error");
     EXPECT_EQ(windows.prompts().front(), made.failures[0]);
     EXPECT_EQ(windows.prompts().back(), "Unable to make HTML file:\r\n\r\n" + inFolder("Line1.htm") +
                                             "\r\n\r\nPlease check that the folder/drive is not write protected.");
+}
+
+// Regression: a web run on a full disk wrote a page that pointed at its three images that
+// failed. A run that leaves its writes to the caller has each page written only once the images
+// it shows are, and never when one of them failed.
+TEST_F(MakeWebTest, ABatchRunsPageIsWrittenOnlyOnceItsImagesAre) {
+    useChart();
+    includeOnly("GTM");
+    useTable({"800\t600\t755\t413", "1024\t768\t979\t581"}, 1);
+    writeFile(inFolder("Line1_800x600.htm"), "the page of the last run");
+    picture.failingLater = {inFolder("Line1_800x600.jpg")};
+    WebFileWrites writes;
+    services.fileWrites = &writes;
+    make(false, true);
+    const std::vector<WebFileWriteFailure> failures = writes.finish();
+    EXPECT_EQ(readFile(inFolder("Line1_800x600.htm")), "the page of the last run");
+    EXPECT_TRUE(contains("Line1.htm", "src=\"Line1.jpg\""));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, inFolder("Line1_800x600.jpg"));
+    EXPECT_EQ(failures[1].text, PageWithoutImagesText(inFolder("Line1_800x600.htm")));
 }
 
 // The drawing reports a failing step in its own box and goes on after OK, or ends when nobody

@@ -1,5 +1,6 @@
 // A web picture for tests: every picture prepared and written is recorded, nothing is encoded,
-// and the paths in failing are refused as a full or read-only disk would refuse them.
+// and the paths in failing are refused as a full or read-only disk would refuse them; those in
+// failingLater once the write that began is waited for, as a disk that fills meanwhile.
 #pragma once
 
 #include <memory>
@@ -36,6 +37,11 @@ public:
         if (failing.count(path)) raiseError(errnum::kPathFileAccessError);
         exported.push_back({path, quality, prepared.back().width, prepared.back().height});
     }
+    ExportWait StartExportJpeg(const std::string& path, Long quality) override {
+        ExportJpeg(path, quality);
+        if (failingLater.count(path) == 0) return [] {};
+        return [] { raiseError(errnum::kDiskFull); };
+    }
     std::vector<std::string> exportedPaths() const {
         std::vector<std::string> paths;
         for (const ExportedPicture& e : exported) paths.push_back(e.path);
@@ -44,6 +50,7 @@ public:
     std::vector<PreparedPicture> prepared;
     std::vector<ExportedPicture> exported;
     std::set<std::string> failing;
+    std::set<std::string> failingLater;
     // Every picture drawn, in the order prepared.
     std::vector<std::unique_ptr<RecordingTarget>> targets;
 };

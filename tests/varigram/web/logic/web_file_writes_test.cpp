@@ -96,6 +96,42 @@ TEST(WebFileWritesTest, AWriteThatThrowsSomethingElseIsToldAsAFailedWrite) {
     EXPECT_EQ(failures[0].text, "An error occured making html file:\r\n/web/a.htm\r\n\r\n57: out of room");
 }
 
+// Regression: on a full disk a page was written that pointed at its images that had failed. A
+// page begins only once the images it shows have been written, and not at all when one failed.
+TEST(WebFileWritesTest, APageIsBegunOnlyAfterItsImagesAndOnlyWhenAllWereWritten) {
+    LoggedWrites log;
+    WebFileWrites writes(4);
+    std::vector<std::string> begun;
+    auto page = [&](const std::string& path) {
+        return [&begun, &log, path] {
+            begun.push_back(path);
+            return log.write(path);
+        };
+    };
+    writes.add("/web/a.jpg", log.write("/web/a.jpg"));
+    writes.add("/web/a_GTR.jpg", log.write("/web/a_GTR.jpg"));
+    writes.addPage("/web/a.htm", {"/web/a.jpg", "/web/a_GTR.jpg"}, page("/web/a.htm"));
+    writes.add("/web/b.jpg", log.write("/web/b.jpg", true));
+    writes.add("/web/b_GTR.jpg", log.write("/web/b_GTR.jpg"));
+    writes.addPage("/web/b.htm", {"/web/b.jpg", "/web/b_GTR.jpg"}, page("/web/b.htm"));
+    EXPECT_TRUE(begun.empty()) << "a page waits for its turn";
+    const std::vector<WebFileWriteFailure> failures = writes.finish();
+    EXPECT_EQ(begun, std::vector<std::string>{"/web/a.htm"});
+    EXPECT_EQ(log.waited,
+              (std::vector<std::string>{"/web/a.jpg", "/web/a_GTR.jpg", "/web/a.htm", "/web/b.jpg", "/web/b_GTR.jpg"}));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].path, "/web/b.jpg");
+    EXPECT_EQ(failures[1].path, "/web/b.htm");
+    EXPECT_EQ(failures[1].text,
+              "Unable to make HTML file:\r\n/web/b.htm\r\n\r\nAn image it shows could not be written.");
+    // Once its image is written again, the page is written too.
+    writes.add("/web/b.jpg", log.write("/web/b.jpg"));
+    writes.addPage("/web/b.htm", {"/web/b.jpg", "/web/b_GTR.jpg"}, page("/web/b.htm"));
+    EXPECT_TRUE(writes.written({"/web/b.jpg"}));
+    EXPECT_TRUE(writes.finish().empty());
+    EXPECT_EQ(begun.back(), "/web/b.htm");
+}
+
 TEST(WebFileWritesTest, WhatIsPendingIsWaitedForWhenTheWritesGo) {
     LoggedWrites log;
     {
