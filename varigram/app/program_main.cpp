@@ -108,6 +108,18 @@ bool platformHasDisplay() {
     return name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 }
 
+// Why a start for the desktop ended at once: there was nothing to show its windows on. The
+// platform the caller chose is named; without one, the display variables that were missing.
+std::string noDisplayText(bool platformChosenByCaller) {
+    const std::string why = platformChosenByCaller
+                                ? "the window system \"" + QGuiApplication::platformName().toStdString() +
+                                      "\" (QT_QPA_PLATFORM) has no display"
+                                : std::string("no display was found (DISPLAY and WAYLAND_DISPLAY are not set)");
+    return "varigram: Nothing was shown and the program ended: " + why +
+           ". Start it on a display, or give it a switch for a run without one, such as /save, /jpeg or "
+           "/multiopen.\n";
+}
+
 void setLocaleFromSystem() {
     QLocale system = QLocale::system();
     NumberLocale l;
@@ -176,6 +188,7 @@ int RunVarigram(int argc, char** argv) {
     if (scan.webOutput) StartReadingFontConfiguration();
 
     // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
+    const bool platformChosenByCaller = variableSet("QT_QPA_PLATFORM");
     choosePlatform(scan);
     keepBatchRunOffTheBus(scan.batchSwitch);
     int qtArgc = 1;
@@ -277,6 +290,12 @@ int RunVarigram(int argc, char** argv) {
     window.reset();
     // The services end with this call, the window ports with the scope: nothing may reach them afterwards.
     ResetProgramServices();
+    // A start for the desktop that found no display did none of what it was started for: it
+    // says so, and its caller sees it fail.
+    if (!scan.batchSwitch && !display) {
+        std::fputs(noDisplayText(platformChosenByCaller).c_str(), stderr);
+        return 1;
+    }
     return lastBatchOutcome().failed ? 1 : 0;
 }
 

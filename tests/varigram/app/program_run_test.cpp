@@ -233,7 +233,8 @@ protected:
 TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutItsTemporaryFiles) {
     Outcome r = run({});
     ASSERT_FALSE(r.timedOut);
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    // Without a display the start showed nothing, and fails for it.
+    EXPECT_EQ(r.exitCode, 1) << r.errors;
     // The options are written back at the end of a normal run, with their defaults.
     EXPECT_EQ(setting("StartUp", "SaveChanges"), "Yes");
     EXPECT_EQ(setting("StartUp", "FilenameExtension"), "Vgc");
@@ -266,7 +267,7 @@ TEST_F(ProgramRunTest, ABatchRunNamingADisplayItCannotReachStillDoesItsWork) {
 TEST_F(ProgramRunTest, AStartWithDdeOpensTheFileItselfUntilItCanHandItOver) {
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     Outcome r = run({"/dde", a});
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.exitCode, 1) << r.errors;  // it had no display to show the chart on
     EXPECT_EQ(r.errors.find("Unable to load file"), std::string::npos) << r.errors;
     EXPECT_EQ(setting("StartUp", "RecentFile1"), a);
 }
@@ -308,10 +309,49 @@ TEST_F(ProgramRunTest, CommandLineMessagesReachTheErrorStreamOfARunWithoutDispla
         SCOPED_TRACE(c.message);
         Outcome r = run(c.arguments);
         ASSERT_FALSE(r.timedOut);
-        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.exitCode, 1);
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
         EXPECT_TRUE(undoFilesLeft().empty());
     }
+}
+
+// Regression: a start for the desktop that found no display ended at once, said nothing and
+// reported success. It says why it ended, after what it did, and fails; a batch run does not.
+TEST_F(ProgramRunTest, ADesktopStartWithoutADisplaySaysWhyItEndsAndFails) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::vector<std::string> variables;
+        const char* why;  // nullptr: the run ends without the message
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"no display variables", {a}, {}, "no display was found (DISPLAY and WAYLAND_DISPLAY are not set)", 1},
+        {"offscreen chosen",
+         {a},
+         {"QT_QPA_PLATFORM=offscreen"},
+         "the window system \"offscreen\" (QT_QPA_PLATFORM)",
+         1},
+        {"minimal chosen", {}, {"QT_QPA_PLATFORM=minimal"}, "the window system \"minimal\" (QT_QPA_PLATFORM)", 1},
+        {"a save run", {"/save", a}, {"QT_QPA_PLATFORM=offscreen"}, nullptr, 0},
+    };
+    const std::string told = "varigram: Nothing was shown and the program ended: ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = run(c.arguments, false, c.variables);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.errors;
+        if (c.why == nullptr) {
+            EXPECT_EQ(r.errors.find(told), std::string::npos) << r.errors;
+            continue;
+        }
+        EXPECT_NE(r.errors.find(told + c.why), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find("such as /save, /jpeg or /multiopen"), std::string::npos) << r.errors;
+        EXPECT_EQ(r.errors.find(told), r.errors.rfind(told)) << r.errors;
+    }
+    // The chart was still opened, as a start with a display opens it.
+    EXPECT_EQ(setting("StartUp", "RecentFile1"), a);
 }
 
 TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDeletesTheList) {
@@ -434,7 +474,7 @@ TEST_F(ProgramRunTest, TheStartTemplateIsReadOutsideTheRecentFilesAndABadOneIsFo
         store("StartUp", "Template", c.path);
         Outcome r = run({});
         ASSERT_FALSE(r.timedOut);
-        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(r.exitCode, 1) << r.errors;  // no display
         EXPECT_EQ(setting("StartUp", "Template"), c.templateAfter);
         EXPECT_EQ(setting("StartUp", "RecentFile1"), "");
         EXPECT_EQ(r.errors.find("Unable to load in template:\n" + c.path) != std::string::npos, c.message) << r.errors;
@@ -780,7 +820,7 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     }
     const std::string beforeStart = readFile(a);
     r = run({a});
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.exitCode, 1) << r.errors;  // a start without display
     EXPECT_EQ(readFile(a), beforeStart);
     EXPECT_EQ(namesWith(charts, ".vgsave-"), std::vector<std::string>{ofARunningCopy});
     std::vector<std::string> left = undoFilesLeft();
