@@ -336,9 +336,60 @@ void processChart(RunContext& run, Integer warnings) {
     coreState().lngErrorCode = 0;
 }
 
+// A chart whose work (its title from the list, its web page, the clipboard, its save) stopped
+// on an error the work did not handle itself: the run fails, says which chart and why, and
+// goes on with the next one.
+void processChartGuarded(RunContext& run, Integer warnings, const std::string& path, const std::string* listTitle) {
+    ResumeNext work;
+    work.step([&] {
+        // Step 12: the micro chart title from the list.
+        if (listTitle != nullptr && LCase(*listTitle) != LCase(run.host.GetMicrochartTitle())) {
+            run.host.SetMicrochartTitle(*listTitle);
+            workingChart().blnChartChanged = true;
+        }
+        processChart(run, warnings);
+    });
+    if (!work.failed()) return;
+    coreState().lngErrorCode = 0;
+    reportFailure(run, "Unable to complete the work on the file in command line:\r\n" + path + "\r\n\r\n" +
+                           work.lastDescription());
+}
+
+// The result a list run owes its caller from the moment it empties the result key: a run that
+// stops before its end on an error still leaves "error" there, never the empty value that
+// means it is still running.
+struct OwedResult {
+    bool owed = false;
+    std::string keyLine;
+};
+
+bool runBatch(AppHost& host, AppState& state, OwedResult& owed);
+
 }  // namespace
 
 bool RunBatch(AppHost& host, AppState& state) {
+    OwedResult owed;
+    ResumeNext run;
+    bool ended = false;
+    run.step([&] { ended = runBatch(host, state, owed); });
+    if (!run.failed()) return ended;
+    BatchOutcome& out = outcome();
+    out.failed = true;
+    ResumeNext after;
+    after.step([] { windows().progress.CloseProgress(); });
+    after.step([&] {
+        ShowMessageBox("The command line's work stopped on an error:\r\n" + run.lastDescription(), kBoxExclamation, "");
+    });
+    if (owed.owed) after.step([&] { storeResult(out, owed.keyLine, "error"); });
+    CommandLineRequest& r = state.request;
+    if (!r.blnEndAfterCommandLine) return false;
+    r.blnEndingAfterCommandLine = true;
+    return true;
+}
+
+namespace {
+
+bool runBatch(AppHost& host, AppState& state, OwedResult& owed) {
     CommandLineRequest& r = state.request;
     BatchOutcome& out = outcome();
     out = BatchOutcome{};
@@ -395,6 +446,7 @@ bool RunBatch(AppHost& host, AppState& state) {
         windows().progress.ShowProgress(
             static_cast<Integer>(list.entries.size()),
             ProgressCaption(r.blnMakeWebPages, r.blnOnlyMicroCharts, r.blnSaveCharts, r.blnAddToClipboard));
+        owed = OwedResult{true, list.resultKey};
         SaveSetting(kMainApplication, "Jpeg", ResultKey(list.resultKey), "");
         if (list.noUpdate) chartFileSettings().blnUpdateAllChartsOnStartup = false;
         if (list.openOnly) {
@@ -413,7 +465,7 @@ bool RunBatch(AppHost& host, AppState& state) {
     if (!hasList) {
         // The chart the run was asked to work on never opened: nothing asked for was done.
         if (r.blnCommandLineFileFailed) run.failed = true;
-        if (coreState().lngErrorCode == 0) processChart(run, 0);
+        if (coreState().lngErrorCode == 0) processChartGuarded(run, 0, workingChart().strVarigramFileName, nullptr);
         if (host.EndWebOutput()) run.failed = true;
         out.failed = run.failed;
     } else {
@@ -481,17 +533,13 @@ bool RunBatch(AppHost& host, AppState& state) {
                 if (answer == 2) break;
                 continue;
             }
-            // Step 12: the micro chart title from the list.
-            if (list.titleFromList && LCase(entry.title) != LCase(host.GetMicrochartTitle())) {
-                host.SetMicrochartTitle(entry.title);
-                workingChart().blnChartChanged = true;
-            }
-            processChart(run, warnings);
+            processChartGuarded(run, warnings, entry.path, list.titleFromList ? &entry.title : nullptr);
         }
         // The web images are written beside the list: the result waits for the last of them.
         if (host.EndWebOutput()) run.failed = true;
         out.failed = run.failed;
         storeResult(out, list.resultKey, out.cancelled ? "cancelled" : run.failed ? "error" : "ok");
+        owed.owed = false;
         // Only a list that names chart files is the caller's: any other file passed by
         // mistake stays as it was.
         if (ListNamesChartFiles(list, host)) out.listDeleted = std::remove(r.strMultiOpenListFile.c_str()) == 0;
@@ -505,5 +553,7 @@ bool RunBatch(AppHost& host, AppState& state) {
     }
     return false;
 }
+
+}  // namespace
 
 }  // namespace vg

@@ -112,6 +112,61 @@ TEST_F(BatchTest, FailedSavesWebPagesAndClipboardMakeTheResultError) {
     }
 }
 
+// Regression: a chart whose drawing or save stopped on an error that the work did not handle
+// ended the run there: the later charts were never made, the result stayed empty (which the
+// caller reads as "still running") and the program ended as if all had gone well.
+TEST_F(BatchTest, AChartWhoseWorkStopsOnAnErrorFailsTheRunAndTheLaterChartsAreStillMade) {
+    struct Case {
+        const char* name;
+        const char* work;
+        std::function<void()> fault;
+        std::string told;
+    } cases[] = {
+        {"drawing: the program's own error", "/jpeg", [] { throw BasicError(errnum::kDivisionByZero); },
+         errorDescription(errnum::kDivisionByZero)},
+        {"drawing: out of memory", "/jpeg", [] { throw std::bad_alloc(); }, errorDescription(errnum::kOutOfMemory)},
+        {"saving: a library's error", "/save", [] { throw std::length_error("vector::_M_default_append"); },
+         "vector::_M_default_append"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = testing::FakeAppHost{};
+        const std::string a = chart("a.vgc", true), b = chart("b.vgc", true), later = chart("c.vgc", true);
+        host.whileMaking = [&](const std::string& working) {
+            if (working == b) c.fault();
+        };
+        EXPECT_TRUE(run({c.work, "/multiopen", listFile("k\n" + a + "\n" + b + "\n" + later + "\n")}));
+        EXPECT_EQ(host.opened, (std::vector<std::string>{a, b, later}));
+        if (std::string(c.work) == "/jpeg")
+            EXPECT_EQ(host.webFolders.size(), 2u);
+        else
+            EXPECT_EQ(host.saved, (std::vector<std::string>{a, later}));
+        EXPECT_EQ(result("k"), "error");
+        EXPECT_TRUE(lastBatchOutcome().failed);
+        EXPECT_TRUE(
+            host.sawText("Unable to complete the work on the file in command line:\r\n" + b + "\r\n\r\n" + c.told));
+    }
+    // A run of one chart from the command line fails the same way.
+    host = testing::FakeAppHost{};
+    const std::string one = chart("one.vgc", true);
+    host.whileMaking = [](const std::string&) { throw std::bad_alloc(); };
+    EXPECT_TRUE(run({"/save", one}));
+    EXPECT_TRUE(lastBatchOutcome().failed);
+    EXPECT_TRUE(host.sawText("Unable to complete the work on the file in command line:\r\n" + one));
+}
+
+// A list run that stops on an error outside the work of its charts still leaves "error" for its
+// caller, says why, and ends as it was asked to.
+TEST_F(BatchTest, AListRunThatStopsOnAnErrorStillLeavesErrorAsItsResult) {
+    const std::string a = chart("a.vgc", true);
+    host.atEndOfWebOutput = [] { throw std::runtime_error("the image writer stopped"); };
+    EXPECT_TRUE(run({"/jpeg", "/multiopen", listFile("k\n" + a + "\n")}));
+    EXPECT_EQ(result("k"), "error");
+    EXPECT_TRUE(lastBatchOutcome().failed);
+    EXPECT_TRUE(host.sawText("the image writer stopped"));
+    EXPECT_TRUE(appState().request.blnEndingAfterCommandLine);
+}
+
 TEST_F(BatchTest, TheCallersWebFolderAppliesToOneStartOnly) {
     // Regression: a start without batch work left the folder set for a later run.
     SaveSetting("Varigram", "Jpeg", "FolderAsSetByTallyboard", "/srv/pages");

@@ -51,6 +51,10 @@ public:
     std::string clipboard;
     std::string microTitle;
     int setups = 0;
+    // Work that stops on an error it does not handle: called with the working chart's file name
+    // as its web output or its save begins, and at the end of the run's web output.
+    std::function<void(const std::string&)> whileMaking;
+    std::function<void()> atEndOfWebOutput;
     // The progress window: the files begun, and the one at which Cancel is pressed (0: never).
     std::vector<Integer> progress;
     Integer cancelAtFile = 0;
@@ -81,12 +85,18 @@ public:
         coreState().lngErrorCode = 0;
     }
     void SaveChart(const std::string& path) override {
+        if (whileMaking) whileMaking(workingChart().strVarigramFileName);
         saved.push_back(path);
         coreState().lngErrorCode = saveFails ? 75 : 0;
     }
     bool MakeWeb(bool, const std::string& folder) override {
+        if (whileMaking) whileMaking(workingChart().strVarigramFileName);
         webFolders.push_back(folder);
         return webFails;
+    }
+    bool EndWebOutput() override {
+        if (atEndOfWebOutput) atEndOfWebOutput();
+        return false;
     }
     std::string GetMicrochartTitle() override { return microTitle; }
     void SetMicrochartTitle(const std::string& title) override { microTitle = title; }
