@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,8 +48,10 @@ namespace fs = std::filesystem;
 struct Outcome {
     int exitCode = -1;
     bool timedOut = false;
-    int signal = 0;      // the signal that ended it, if one did
-    std::string errors;  // what it wrote to its error stream
+    int signal = 0;         // the signal that ended it, if one did
+    std::string errors;     // what it wrote to its error stream
+    long peakMemoryKb = 0;  // the most memory it held at once
+    double seconds = 0;
 };
 
 std::string readFile(const std::string& path) {
@@ -152,7 +155,8 @@ protected:
         const auto limit = started + std::chrono::seconds(30);
         bool terminated = false;
         int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
+        struct rusage usage {};
+        while (wait4(pid, &status, WNOHANG, &usage) == 0) {
             // A run that opens the main window is ended as the desktop session ends it.
             if (closeWindowAfter.count() > 0 && !terminated &&
                 std::chrono::steady_clock::now() > started + closeWindowAfter) {
@@ -161,12 +165,14 @@ protected:
             }
             if (std::chrono::steady_clock::now() > limit) {
                 kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
+                wait4(pid, &status, 0, &usage);
                 result.timedOut = true;
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        result.peakMemoryKb = usage.ru_maxrss;
+        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
         if (!result.timedOut && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
         result.errors = readFile(folder + "/stderr.txt");
@@ -479,6 +485,33 @@ TEST_F(ProgramRunTest, TheStartTemplateIsReadOutsideTheRecentFilesAndABadOneIsFo
         EXPECT_EQ(setting("StartUp", "RecentFile1"), "");
         EXPECT_EQ(r.errors.find("Unable to load in template:\n" + c.path) != std::string::npos, c.message) << r.errors;
     }
+}
+
+// Regression: a list of one 100 MB line took 1.2 GB, and a list of 200 MB an hour. A line longer
+// than any path refuses the list at once, in the memory of an ordinary run, and says why.
+TEST_F(ProgramRunTest, AListWithALineLongerThanAnyPathIsRefusedQuicklyInLittleMemory) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    const Outcome usual = run({"/save", "/multiopen", list("job\r\n" + a + "\r\n")});
+    ASSERT_EQ(usual.exitCode, 0) << usual.errors;
+    // The list is written a piece at a time: a start counts the memory its starter held.
+    const std::string job = list("job\r\n" + a + "\r\n");
+    {
+        std::ofstream out(job, std::ios::binary | std::ios::app);
+        const std::string piece(1'000'000, 'x');
+        for (int i = 0; i < 50; ++i) out << piece;
+        out << "\r\n" << a << "\r\n";
+    }
+    const Outcome r = run({"/save", "/multiopen", job});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 1) << r.errors;
+    EXPECT_EQ(result("job"), "error");
+    EXPECT_NE(r.errors.find("(It is not a list of Varigram files: its line 3 is longer than any file name can be"),
+              std::string::npos)
+        << r.errors.substr(0, 2000);
+    EXPECT_LT(r.errors.size(), 2000u);
+    // Beside the run that went well, no more than a small part of the line is ever held.
+    EXPECT_LT(r.peakMemoryKb, usual.peakMemoryKb + 20'000) << usual.peakMemoryKb;
+    EXPECT_LT(r.seconds, usual.seconds + 5);
 }
 
 TEST_F(ProgramRunTest, AChartFilePassedAsAListIsNeitherRunNorDeleted) {

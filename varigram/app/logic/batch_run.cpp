@@ -41,26 +41,6 @@ BatchOutcome& outcome() {
     return o;
 }
 
-bool equalNoCase(const std::string& a, const char* b) { return LCase(a) == LCase(b); }
-
-// Splits on CR LF, LF or CR; a last line without an end counts, an empty tail does not.
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
-
 }  // namespace
 
 // ---- AppHost defaults ----------------------------------------------------------------
@@ -113,35 +93,108 @@ bool AppHost::IsChartFileSignature(const std::string& line) {
 
 std::string ResultKey(const std::string& resultKeyLine) { return "MultiJpegCancelOrError" + resultKeyLine; }
 
-BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host) {
+namespace {
+
+// A line of a list as read: one longer than any list line can be is not kept, only marked.
+struct ListLine {
+    std::string text;
+    bool tooLong = false;
+};
+
+// Splits text fed in pieces into lines on CR LF, LF or CR; a last line without an end counts,
+// an empty tail does not. A line keeps at most kLongestListLine bytes: a longer one is marked
+// and the rest of it passed over, so that a file of any size is read in bounded memory.
+class ListLineSplitter {
+public:
+    void feed(std::string_view text) {
+        std::size_t at = 0;
+        if (afterCr_ && !text.empty()) {
+            afterCr_ = false;
+            if (text.front() == '\n') at = 1;
+        }
+        while (at < text.size()) {
+            const std::size_t end = text.find_first_of("\r\n", at);
+            append(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+            if (end == std::string_view::npos) return;
+            endLine();
+            at = end + 1;
+            if (text[end] == '\r') {
+                if (at == text.size()) {
+                    afterCr_ = true;
+                } else if (text[at] == '\n') {
+                    ++at;
+                }
+            }
+        }
+    }
+    std::vector<ListLine> finish() {
+        if (!line_.text.empty() || line_.tooLong) endLine();
+        return std::move(lines_);
+    }
+
+private:
+    void append(std::string_view part) {
+        if (line_.tooLong) return;
+        if (line_.text.size() + part.size() > kLongestListLine) {
+            line_.text.clear();
+            line_.text.shrink_to_fit();
+            line_.tooLong = true;
+            return;
+        }
+        line_.text.append(part);
+    }
+    void endLine() {
+        lines_.push_back(std::move(line_));
+        line_ = ListLine{};
+    }
+
+    std::vector<ListLine> lines_;
+    ListLine line_;
+    bool afterCr_ = false;
+};
+
+bool equalNoCase(const std::string& a, const char* b) { return LCase(a) == LCase(b); }
+
+// A line that no list line can be: too long to be read, holding a NUL (which no file name can
+// hold, and which would cut the name the file is opened by short), or, for a chart line, a file
+// name longer than any path.
+bool refusedLine(const ListLine& line, bool chartLine) {
+    if (line.tooLong || line.text.find('\0') != std::string::npos) return true;
+    return chartLine && line.text.substr(0, line.text.find('\t')).size() > kLongestListPath;
+}
+
+BatchList parseListLines(const std::vector<ListLine>& lines, bool withOptionLine, AppHost& host) {
     BatchList list;
     list.read = true;
-    std::vector<std::string> lines = splitLines(text);
-    size_t next = 0;
-    if (withOptionLine && next < lines.size()) {
-        std::string options = lines[next++];
+    const size_t keyLine = withOptionLine ? 1 : 0;
+    if (withOptionLine && !lines.empty()) {
+        std::string options = lines.front().text;
         const char* keywords[] = {"NoUpdate", "MicroChartTitle1stTABWithFilename", "OnlyOpen"};
         bool* flags[] = {&list.noUpdate, &list.titleFromList, &list.openOnly};
         for (int i = 0; i < 3; ++i) *flags[i] = equalNoCase(GetDelimitedField(options), keywords[i]);
         list.extraOptionText = options;
-        if (!lines.empty() && host.IsChartFileSignature(lines.front())) return list;
+        if (host.IsChartFileSignature(lines.front().text)) return list;
     }
-    if (next >= lines.size()) return list;
-    if (host.IsChartFileSignature(lines[next])) return list;
-    list.resultKey = lines[next++];
-    for (; next < lines.size(); ++next) {
-        std::string line = lines[next];
+    if (keyLine >= lines.size() || host.IsChartFileSignature(lines[keyLine].text)) return list;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!refusedLine(lines[i], i > keyLine)) continue;
+        if (list.refusedLines++ == 0) list.firstRefusedLine = i + 1;
+    }
+    // A refused list's result goes under its result-key line, unless that line is refused too.
+    if (!refusedLine(lines[keyLine], false)) list.resultKey = lines[keyLine].text;
+    if (list.refusedLines > 0) return list;
+    list.entries.reserve(lines.size() - keyLine - 1);
+    for (std::size_t next = keyLine + 1; next < lines.size(); ++next) {
+        std::string line = lines[next].text;
         ListEntry entry;
         entry.path = GetDelimitedField(line);
         if (list.titleFromList) entry.title = GetDelimitedField(line);
-        list.entries.push_back(entry);
+        list.entries.push_back(std::move(entry));
     }
     // A result-key line without chart lines is a list with nothing to do.
     list.isListFile = true;
     return list;
 }
-
-namespace {
 
 // UTF-16 text after its byte-order mark, as UTF-8. A surrogate without its partner and a last
 // odd byte become U+FFFD.
@@ -171,29 +224,114 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
-}  // namespace
-
-std::string DecodeListText(const std::string& bytes) {
-    std::string_view text = bytes;
-    if (startsWith(text, "\xFF\xFE")) return utf16ToUtf8(text.substr(2), false);
-    if (startsWith(text, "\xFE\xFF")) return utf16ToUtf8(text.substr(2), true);
-    // The mark of UTF-8 is no part of the option or result-key line.
-    if (startsWith(text, "\xEF\xBB\xBF")) text.remove_prefix(3);
+bool validUtf8(std::string_view text) {
     for (size_t at = 0; at < text.size();) {
         const Utf8Char c = decodeUtf8(text, at);
-        if (!c.valid) return Cp1252ToUtf8(std::string(text));
+        if (!c.valid) return false;
         at += c.length;
     }
-    return std::string(text);
+    return true;
+}
+
+// A list's bytes, given in pieces, as text: UTF-16 after its byte-order mark becomes UTF-8 (a
+// piece that ends inside a character keeps its start for the next); other bytes lose a UTF-8
+// mark and stay as they are, to be read as UTF-8 or Windows-1252 once all are seen.
+class ListTextDecoder {
+public:
+    std::string decode(std::string_view bytes, bool atEnd) {
+        if (!begun_) {
+            held_.append(bytes);
+            // The longest mark has three bytes: a shorter start waits for more.
+            if (held_.size() < 3 && !atEnd) return {};
+            begun_ = true;
+            std::string_view start = held_;
+            if (startsWith(start, "\xFF\xFE") || startsWith(start, "\xFE\xFF")) {
+                utf16_ = true;
+                bigEndian_ = start[0] == '\xFE';
+                held_.erase(0, 2);
+            } else if (startsWith(start, "\xEF\xBB\xBF")) {
+                held_.erase(0, 3);
+            }
+            std::string all = std::move(held_);
+            held_.clear();
+            return decode(all, atEnd);
+        }
+        if (!utf16_) return std::string(bytes);
+        held_.append(bytes);
+        std::size_t usable = held_.size();
+        if (!atEnd) {
+            usable -= usable % 2;
+            // A first half of a surrogate pair waits for its second.
+            if (usable >= 2) {
+                const auto at = usable - 2;
+                const auto high = static_cast<unsigned char>(held_[bigEndian_ ? at : at + 1]);
+                if (high >= 0xD8 && high <= 0xDB) usable -= 2;
+            }
+        }
+        std::string text = utf16ToUtf8(std::string_view(held_).substr(0, usable), bigEndian_);
+        held_.erase(0, usable);
+        return text;
+    }
+    bool utf16() const { return utf16_; }
+
+private:
+    bool begun_ = false, utf16_ = false, bigEndian_ = false;
+    std::string held_;
+};
+
+}  // namespace
+
+BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host) {
+    ListLineSplitter splitter;
+    splitter.feed(text);
+    return parseListLines(splitter.finish(), withOptionLine, host);
+}
+
+std::string DecodeListText(const std::string& bytes) {
+    ListTextDecoder decoder;
+    std::string text = decoder.decode(bytes, true);
+    if (decoder.utf16() || validUtf8(text)) return text;
+    return Cp1252ToUtf8(text);
+}
+
+// The file is read in pieces and its lines kept only up to the longest a list line can be.
+// UTF-8 is judged line by line, which gives what judging the whole text gives: a line end
+// never falls inside a UTF-8 character.
+BatchList ReadBatchList(std::istream& in, bool withOptionLine, AppHost& host, std::size_t pieceBytes) {
+    ListTextDecoder decoder;
+    ListLineSplitter splitter;
+    std::string piece(pieceBytes, '\0');
+    for (;;) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) return {};
+        const bool atEnd = in.eof();
+        splitter.feed(decoder.decode(std::string_view(piece).substr(0, got), atEnd));
+        if (atEnd) break;
+    }
+    std::vector<ListLine> lines = splitter.finish();
+    if (!decoder.utf16()) {
+        bool utf8 = true;
+        for (const ListLine& line : lines) utf8 = utf8 && validUtf8(line.text);
+        if (!utf8)
+            for (ListLine& line : lines) line.text = Cp1252ToUtf8(line.text);
+    }
+    return parseListLines(lines, withOptionLine, host);
 }
 
 BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return {};
-    return ParseBatchList(DecodeListText(buffer.str()), withOptionLine, host);
+    return ReadBatchList(in, withOptionLine, host, std::size_t{1} << 16);
+}
+
+std::string RefusedLinesText(const BatchList& list) {
+    const std::string why = " longer than any file name can be, or ";
+    if (list.refusedLines == 1)
+        return "It is not a list of Varigram files: its line " + std::to_string(list.firstRefusedLine) + " is" + why +
+               "holds a character that none can.";
+    return "It is not a list of Varigram files: " + std::to_string(list.refusedLines) + " of its lines, from line " +
+           std::to_string(list.firstRefusedLine) + " on, are" + why + "hold a character that none can.";
 }
 
 bool ListNamesChartFiles(const BatchList& list, AppHost& host) {
@@ -421,7 +559,11 @@ bool runBatch(AppHost& host, AppState& state, OwedResult& owed) {
         // command line itself, are known by their full paths.
         for (ListEntry& entry : list.entries) entry.path = AbsoluteCommandLineName(entry.path, state.workingFolder);
         if (!list.read || !list.isListFile || !r.blnEndAfterCommandLine) {
-            if (list.read && list.isListFile) {
+            if (list.refusedLines > 0) {
+                ShowMessageBox("Unable to load file in command line:\n" + r.strMultiOpenListFile + "\n(" +
+                                   RefusedLinesText(list) + ")",
+                               kBoxExclamation, "");
+            } else if (list.read && list.isListFile) {
                 ShowMessageBox(
                     "There is a problem with the program calling Varigram.\r\n"
                     "More information in the command line is required.\r\n\r\n"

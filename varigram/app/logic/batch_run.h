@@ -3,6 +3,8 @@
 // for the caller.
 #pragma once
 
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ struct ListEntry {
     std::string title;  // the second field, used with "MicroChartTitle1stTABWithFilename"
 };
 
+// The longest file name a chart line can give: the longest path the system opens, without the
+// NUL that ends it.
+inline constexpr std::size_t kLongestListPath = 4095;
+// The longest line a list can hold: a chart line with the longest file name, its TAB and a title
+// as long. A longer line is longer than any path can be.
+inline constexpr std::size_t kLongestListLine = 2 * (kLongestListPath + 1);
+
 struct BatchList {
     bool read = false;               // the file could be read
     bool isListFile = false;         // it has a result-key line and is no chart file
@@ -29,17 +38,29 @@ struct BatchList {
     std::string extraOptionText;     // what follows the third option field
     std::string resultKey;           // the result-key line
     std::vector<ListEntry> entries;  // one per further line, empty lines included
+    // Lines that no list line can be (longer than kLongestListLine, holding a NUL, or naming a
+    // chart longer than kLongestListPath): a list with any is refused, and is no list file. How
+    // many, and the number (from 1) of the first. resultKey is then the result-key line when it
+    // is not one of them.
+    std::size_t refusedLines = 0;
+    std::size_t firstRefusedLine = 0;
 };
 
 // Reads a list file (with an option line first when withOptionLine); lines may end in
 // CR LF, LF or CR, and the last one needs no line end. The encoding as DecodeListText reads it.
+// A file of any size is read in memory bounded by its lines: a line too long is not kept.
 BatchList ReadBatchList(const std::string& path, bool withOptionLine, AppHost& host);
+// The same from a stream, read pieceBytes at a time.
+BatchList ReadBatchList(std::istream& in, bool withOptionLine, AppHost& host, std::size_t pieceBytes);
 BatchList ParseBatchList(const std::string& text, bool withOptionLine, AppHost& host);
 
 // The list's bytes as UTF-8: UTF-16 (either byte order) when they begin with its byte-order
 // mark; else, with a UTF-8 byte-order mark taken off, kept when they are valid UTF-8 and read
 // as Windows-1252 when they are not.
 std::string DecodeListText(const std::string& bytes);
+
+// Why a list with refused lines is refused: the first of them, and how many more there are.
+std::string RefusedLinesText(const BatchList& list);
 
 // Whether at least one chart line of the list names a chart file (a readable file whose first
 // line is a save signature): only such a list is the caller's, and is deleted after its run.

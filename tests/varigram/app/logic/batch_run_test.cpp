@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "runtime/number_text.h"
@@ -285,6 +286,151 @@ TEST_F(BatchTest, AListWithAByteOrderMarkIsReadInTheEncodingItNames) {
         EXPECT_EQ(GetAllSettings("Varigram", "Jpeg").size(), 2u);  // the result and the caller's folder
         EXPECT_TRUE(host.boxes.empty());                           // the option line was read whole
         EXPECT_FALSE(chartFileSettings().blnUpdateAllChartsOnStartup);
+    }
+}
+
+// Regression: a list line of 100 MB took twelve times its size in memory, and a file of lines
+// that name nothing took an hour of messages. A line that no list line can be refuses the list
+// at once, and the message gives the first such line and how many there are.
+TEST_F(BatchTest, AListWithALineThatNoPathCanBeIsRefusedAndSaysWhichLines) {
+    const std::string a = chart("a.vgc", true);
+    const std::string longLine(100000, 'x');
+    std::u16string umlauts(kLongestListLine / 2 + 1, u'\u00FC');  // two bytes each in UTF-8
+    std::u16string folder16;
+    for (char c : folder) folder16 += static_cast<char16_t>(c);
+    struct Case {
+        const char* name;
+        bool optionLine;
+        std::string text;
+        const char* resultKey;  // where the run's "error" goes
+        std::string told;
+    } cases[] = {
+        {"a chart line of 100 000 bytes", false, "key\r\n" + a + "\r\n" + longLine + "\r\n" + a + "\r\n", "key",
+         "its line 3 is longer than any file name can be, or holds a character that none can."},
+        {"a file name a byte longer than any path", false, "key\r\n/" + std::string(kLongestListPath, 'p') + "\r\n",
+         "key", "its line 2 is"},
+        {"a NUL in a file name", false, "key\r\n" + a + std::string("\0.old", 5) + "\r\n", "key", "its line 2 is"},
+        {"three long lines", false, "key\n" + longLine + "\n" + a + "\n" + longLine + "\r" + longLine, "key",
+         "3 of its lines, from line 2 on, are longer than any file name can be, or hold a character that none can."},
+        {"a result-key line too long", false, std::string(kLongestListLine + 1, 'k') + "\r\n" + a + "\r\n", "",
+         "its line 1 is"},
+        {"an option line too long", true, std::string(kLongestListLine + 1, 'o') + "\r\nkey\r\n" + a + "\r\n", "key",
+         "its line 1 is"},
+        {"UTF-16 whose line is too long as UTF-8", false, utf16WithMark(u"key\r\n" + folder16 + u"/" + umlauts, false),
+         "key", "its line 2 is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = testing::FakeAppHost{};
+        chart("a.vgc", true);
+        installUserSettings(std::make_shared<MemoryUserSettings>());
+        const std::string list = listFile(c.text);
+        std::vector<std::string> args = {"/save", "/multiopen", list};
+        if (c.optionLine) args.insert(args.begin() + 1, "/multiopeninfo");
+        EXPECT_TRUE(run(args));
+        EXPECT_TRUE(host.opened.empty());
+        EXPECT_EQ(result(c.resultKey), "error");
+        EXPECT_TRUE(lastBatchOutcome().failed);
+        EXPECT_TRUE(host.sawText("Unable to load file in command line:\n" + list +
+                                 "\n(It is not a list of Varigram files: " + c.told))
+            << (host.boxes.empty() ? "(no box)" : host.boxes.front().text.substr(0, 300));
+        EXPECT_TRUE(std::filesystem::exists(list));
+    }
+}
+
+// The longest chart line a list can hold is read: the longest path, its TAB and a title as long.
+TEST_F(BatchTest, TheLongestFileNameAndTitleAListLineCanHoldAreRead) {
+    struct Case {
+        std::size_t pathBytes, titleBytes;
+        bool read;
+    } cases[] = {
+        {kLongestListPath, kLongestListLine - kLongestListPath - 1, true},
+        {kLongestListPath, kLongestListLine - kLongestListPath, false},
+        {kLongestListPath + 1, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pathBytes) + " + " + std::to_string(c.titleBytes));
+        host = testing::FakeAppHost{};
+        const std::string path = folder + "/" + std::string(c.pathBytes - folder.size() - 1, 'p');
+        const std::string title(c.titleBytes, 't');
+        host.charts[path] = [](WorkingChart&) {};
+        run({"/save", "/multiopeninfo", "/multiopen",
+             listFile("\tMicroChartTitle1stTABWithFilename\r\nk\r\n" + path + "\t" + title + "\r\n")});
+        EXPECT_EQ(result("k"), c.read ? "ok" : "error");
+        EXPECT_EQ(host.saved, c.read ? std::vector<std::string>{path} : std::vector<std::string>{});
+        EXPECT_EQ(host.microTitle, c.read ? title : "");
+    }
+}
+
+// A list is read in pieces: lines of many lengths, their ends and the characters of each
+// encoding come out whole wherever a piece ends, and a line too long is marked wherever it does.
+TEST_F(BatchTest, AListIsReadWholeWhereverItsPiecesEnd) {
+    const std::u16string parts16[] = {u"a", u"\u00FC", u"\U0001F4C8", u"-", u"\u5317"};
+    const std::string parts8[] = {"a", "\xC3\xBC", "\xF0\x9F\x93\x88", "-", "\xE5\x8C\x97"};
+    const std::u16string ends16[] = {u"\r\n", u"\n", u"\r"};
+    const std::string ends8[] = {"\r\n", "\n", "\r"};
+    std::vector<std::string> paths, titles;
+    std::string text8 = "\tMicroChartTitle1stTABWithFilename\r\nk\r\n", text1252 = text8;
+    std::u16string text16 = u"\tMicroChartTitle1stTABWithFilename\r\nk\r\n";
+    for (int i = 0; i < 60; ++i) {
+        std::string name8 = "/c/", title8;
+        std::u16string name16 = u"/c/", title16;
+        for (int j = 0; j < i % 17; ++j) {
+            name8 += parts8[(i + j) % 5];
+            name16 += parts16[(i + j) % 5];
+            title8 += parts8[(i + 2 * j) % 5];
+            title16 += parts16[(i + 2 * j) % 5];
+        }
+        paths.push_back(name8);
+        titles.push_back(title8);
+        text8 += name8 + "\t" + title8 + ends8[i % 3];
+        text16 += name16 + u"\t" + title16 + ends16[i % 3];
+    }
+    // Windows-1252: the same names with "ü" alone, which it holds in a byte.
+    std::vector<std::string> paths1252;
+    for (int i = 0; i < 40; ++i) {
+        paths1252.push_back("/c/" + std::string(static_cast<std::size_t>(i % 7), 'a') + "M\xC3\xBCller");
+        text1252 += "/c/" + std::string(static_cast<std::size_t>(i % 7), 'a') + "M\xFCller" + ends8[i % 3];
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const std::vector<std::string>& paths;
+        bool titled;
+    } cases[] = {
+        {"UTF-8", text8, paths, true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text8, paths, true},
+        {"UTF-16, little end first", utf16WithMark(text16, false), paths, true},
+        {"UTF-16, big end first", utf16WithMark(text16, true), paths, true},
+        {"Windows-1252", text1252, paths1252, false},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {1u, 2u, 3u, 5u, 8u, 65536u}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            std::istringstream in(c.bytes);
+            const BatchList list = ReadBatchList(in, true, host, piece);
+            ASSERT_TRUE(list.isListFile);
+            EXPECT_EQ(list.resultKey, "k");
+            std::vector<std::string> read, readTitles;
+            for (const ListEntry& e : list.entries) {
+                read.push_back(e.path);
+                readTitles.push_back(e.title);
+            }
+            EXPECT_EQ(read, c.paths);
+            if (c.titled) {
+                EXPECT_EQ(readTitles, titles);
+            }
+        }
+    }
+    // A line one byte too long is marked wherever the pieces end, and a line as long as can be is kept.
+    for (const std::size_t piece : {1u, 3u, 4096u, 65536u}) {
+        SCOPED_TRACE("pieces of " + std::to_string(piece));
+        std::istringstream tooLong("k\r\n/c/a\t" + std::string(kLongestListLine - 4, 't') + "\r\n/c/a\r\n");
+        const BatchList refused = ReadBatchList(tooLong, false, host, piece);
+        EXPECT_EQ(refused.refusedLines, 1u);
+        EXPECT_EQ(refused.firstRefusedLine, 2u);
+        std::istringstream longest("k\r\n/c/a\t" + std::string(kLongestListLine - 5, 't') + "\r\n");
+        EXPECT_EQ(ReadBatchList(longest, false, host, piece).refusedLines, 0u);
     }
 }
 
