@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/shell/leftover_files.h"
+#include "platform/shell/temp_files.h"
 #include "runtime/errors.h"
 
 namespace vg {
@@ -169,6 +170,82 @@ void RemoveLeftoversBesideChart(const std::string& fname) {
 
 namespace {
 
+// What starts the names of the notes that chart saves keep in the temporary folder.
+constexpr std::string_view kSaveNotePrefix = "vgsv";
+
+// A note, in the temporary folder, of the folder and the temporary-file prefix of a chart save
+// under way, held in use as long as the save is: a start after a killed run finds the save's
+// temporary file through it wherever the chart is, without the run's list of charts. A save
+// whose note cannot be made goes on without one; that chart's next open or save clears up.
+class SaveNote {
+public:
+    SaveNote(const std::string& folder, const std::string& tempPrefix) {
+        for (const std::string& notes : TempFileFolders()) {
+            std::optional<HeldFile> made = MakeHeldFile(notes, kSaveNotePrefix);
+            if (!made) continue;
+            note_ = *made;
+            const std::string text = folder + "\n" + tempPrefix + "\n";
+            if (::write(note_.fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) drop();
+            return;
+        }
+    }
+    ~SaveNote() { drop(); }
+    SaveNote(const SaveNote&) = delete;
+    SaveNote& operator=(const SaveNote&) = delete;
+
+private:
+    void drop() {
+        if (note_.fd < 0) return;
+        ::unlink(note_.path.c_str());
+        ::close(note_.fd);
+        note_.fd = -1;
+    }
+    HeldFile note_;
+};
+
+// The folder and prefix that a note of a killed save names, read while the note is held; its
+// owner must be this user (anyone's for root), as for any leftover.
+std::optional<std::pair<std::string, std::string>> readNoteOfKilledSave(int fd) {
+    std::string text(8192, '\0');
+    const ssize_t n = ::pread(fd, text.data(), text.size(), 0);
+    if (n <= 0) return std::nullopt;
+    text.resize(static_cast<std::size_t>(n));
+    const std::size_t first = text.find('\n');
+    if (first == std::string::npos || first == 0) return std::nullopt;
+    const std::size_t second = text.find('\n', first + 1);
+    if (second == std::string::npos || second == first + 1) return std::nullopt;
+    return std::make_pair(text.substr(0, first), text.substr(first + 1, second - first - 1));
+}
+
+}  // namespace
+
+void RemoveLeftoversOfKilledSaves() {
+    for (const std::string& notes : TempFileFolders()) {
+        DIR* dir = ::opendir(notes.c_str());
+        if (dir == nullptr) continue;
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(dir))
+            if (OwnedNameProcess(entry->d_name, kSaveNotePrefix)) names.emplace_back(entry->d_name);
+        ::closedir(dir);
+        for (const std::string& name : names) {
+            const std::string path = notes + "/" + name;
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat opened {};
+            const bool mine = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                              (::geteuid() == 0 || opened.st_uid == ::geteuid());
+            // A note that its save still holds belongs to a save under way.
+            if (mine && HoldFileInUse(fd)) {
+                if (const auto named = readNoteOfKilledSave(fd)) RemoveLeftoverFiles(named->first, named->second);
+                ::unlink(path.c_str());
+            }
+            ::close(fd);
+        }
+    }
+}
+
+namespace {
+
 enum class Flush { kBeforeRename, kNone };
 
 // Puts the new file in place of an existing one by exchanging the two names, then removes the
@@ -214,7 +291,10 @@ void replaceFile(const std::string& target, const std::string& bytes, Flush flus
 
 void ReplaceChartFile(const std::string& fname, const std::string& bytes) {
     const std::string target = SaveTarget(fname);
-    RemoveLeftoverFiles(folderOf(target), tempPrefixOf(nameOf(target)));
+    const std::string folder = folderOf(target);
+    const std::string prefix = tempPrefixOf(nameOf(target));
+    RemoveLeftoverFiles(folder, prefix);
+    const SaveNote note(folder, prefix);
     replaceFile(target, bytes, Flush::kBeforeRename);
 }
 

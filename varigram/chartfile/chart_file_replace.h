@@ -12,7 +12,8 @@ namespace vg {
 // old one's permissions, its group where this user may give it that group and its owner where
 // this process may (root); a hard link to the old file keeps the old contents, as the new
 // file is another file under the same name. Leftovers of killed saves of the chart are removed
-// first. Raises the BasicError that ends the save (the old file then stays as it was).
+// first, and the save is noted for RemoveLeftoversOfKilledSaves while it writes. Raises the BasicError that ends the
+// save (the old file then stays as it was).
 void ReplaceChartFile(const std::string& fname, const std::string& bytes);
 
 // Puts output that each run makes again (web pages and their images) in place, as
@@ -30,6 +31,11 @@ void PutOutputFileInPlace(const std::string& fname, const std::string& bytes);
 // Removes the leftovers of killed saves beside a chart that is opened. A folder is read once
 // per run for them; saves look again.
 void RemoveLeftoversBesideChart(const std::string& fname);
+
+// Removes the temporary files that chart saves of killed runs left, wherever their charts are:
+// while a save writes, it keeps a note of its folder in the temporary folder, held in use as the
+// temporary file is. For the start of a run.
+void RemoveLeftoversOfKilledSaves();
 
 // The file that a save of fname writes: the link's target when fname is a symbolic link.
 std::string SaveTarget(const std::string& fname);

@@ -16,6 +16,7 @@
 #include "runtime/strings.h"
 #include "varigram/app/logic/batch_run.h"
 #include "varigram/app/logic/drawing_startup.h"
+#include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -31,6 +32,7 @@ namespace vg {
 void RemoveLeftoverHistoryFiles() {
     for (const std::string& folder : TempFileFolders())
         for (const char* prefix : {"vgu", "vgr"}) RemoveLeftoverFiles(folder, prefix);
+    RemoveLeftoversOfKilledSaves();
 }
 
 namespace {
