@@ -47,11 +47,14 @@ protected:
             waiting << folder;
             if (folder == QDir::rootPath()) break;
         }
-        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
-                         [&waiting](const QString& path) { waiting.removeAll(path); });
+        // The list lives only as long as this call: later listings must not reach it.
+        const QMetaObject::Connection noted =
+            QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog,
+                             [&waiting](const QString& path) { waiting.removeAll(path); });
         dialog.resize(460, 420);
         dialog.show();
         const bool listed = QTest::qWaitFor([&] { return waiting.isEmpty(); }, 10000);
+        QObject::disconnect(noted);
         QTest::qWait(200);
         return listed;
     }
