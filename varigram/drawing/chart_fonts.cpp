@@ -96,8 +96,9 @@ void ApplyDefaultFont(DrawingTarget& target) {
     applyElementFont(target, font, thumbnail);
 }
 
-void ApplyTitleFont(DrawingTarget& target) {
-    const WorkingChart& c = workingChart();
+void ApplyTitleFont(DrawingTarget& target) { ApplyTitleFont(target, workingChart()); }
+
+void ApplyTitleFont(DrawingTarget& target, const WorkingChart& c) {
     const bool bold = drawingState().blnThumbnailBold;
     applyElementFont(
         target,
@@ -105,8 +106,9 @@ void ApplyTitleFont(DrawingTarget& target) {
         {true, bold ? 16.0f : 8.0f, bold});
 }
 
-void ApplyVerticalAxisTitleFont(DrawingTarget& target) {
-    const WorkingChart& c = workingChart();
+void ApplyVerticalAxisTitleFont(DrawingTarget& target) { ApplyVerticalAxisTitleFont(target, workingChart()); }
+
+void ApplyVerticalAxisTitleFont(DrawingTarget& target, const WorkingChart& c) {
     applyElementFont(target, fontOf(c.VAxisFName, c.VAxisFSize, c.VAxisFBold, c.VAxisFItalic, c.VAxisFUnder,
                                     c.VAxisFStrike, c.VAxisCol));
 }
@@ -124,8 +126,9 @@ void ApplyAxisLabelFont(DrawingTarget& target) {
         {true, drawingState().blnThumbnailBold ? 12.0f : 6.5f, false});
 }
 
-void ApplyScaleFont(DrawingTarget& target) {
-    const WorkingChart& c = workingChart();
+void ApplyScaleFont(DrawingTarget& target) { ApplyScaleFont(target, workingChart()); }
+
+void ApplyScaleFont(DrawingTarget& target, const WorkingChart& c) {
     applyElementFont(
         target,
         fontOf(c.LAxisFName, c.LAxisFSize, c.LAxisFBold, c.LAxisFItalic, c.LAxisFUnder, c.LAxisFStrike, c.LAxisCol),

@@ -40,13 +40,17 @@ Single GetMinFontSize(Single size);
 // which the text is no wider than width; below 0 the start is the target's current size.
 void FitFontSizeToWidth(DrawingTarget& target, const std::string& text, Single width, Single startSize);
 
-// The font setters. A property write that the target refuses is skipped and the next is made.
+// The font setters, with the working chart's fonts unless a chart is given. A property write
+// that the target refuses is skipped and the next is made.
 void ApplyDefaultFont(DrawingTarget& target);
 void ApplyTitleFont(DrawingTarget& target);
+void ApplyTitleFont(DrawingTarget& target, const WorkingChart& chart);
 void ApplyVerticalAxisTitleFont(DrawingTarget& target);
+void ApplyVerticalAxisTitleFont(DrawingTarget& target, const WorkingChart& chart);
 void ApplyHorizontalAxisTitleFont(DrawingTarget& target);
 void ApplyAxisLabelFont(DrawingTarget& target);
 void ApplyScaleFont(DrawingTarget& target);
+void ApplyScaleFont(DrawingTarget& target, const WorkingChart& chart);
 void ApplyStatsFont(DrawingTarget& target);
 void ApplyGraphTextFont(DrawingTarget& target);
 void ApplyReferenceFont(DrawingTarget& target);

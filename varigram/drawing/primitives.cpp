@@ -79,6 +79,24 @@ void DrawLineOrPoint(DrawingTarget& target, Integer x1, Integer y1, Integer x2, 
     if (!state.printing() && target.DrawWidth() == 1) target.PSet(x2 + left, y2, colour);
 }
 
+void DrawFilledBox(DrawingTarget& target, double x, double y, double width, double height, Long colour) {
+    const double left = drawingState().sngGraphLeft;
+    target.Line(static_cast<Single>(left + x), static_cast<Single>(y), static_cast<Single>(left + x + width - 1),
+                static_cast<Single>(y + height - 1), colour, LineShape::FilledBox);
+}
+
+void DrawTitleFrame(DrawingTarget& target, double areaWidth, double top, double textWidth, double textHeight,
+                    Long colour) {
+    const DrawingState& s = drawingState();
+    if (s.blnBlackAndWhite && s.printing()) colour = kBlack;
+    const double unit = Int(textHeight / 16);
+    const double x = Int((areaWidth - textWidth - 6 * unit) / 2);
+    for (int i = 0; i <= 1; ++i)
+        DrawFilledBox(target, x, top + i * (textHeight + 3 * unit), textWidth + 6 * unit, unit, colour);
+    for (int i = 0; i <= 1; ++i)
+        DrawFilledBox(target, x + i * (textWidth + 5 * unit), top, unit, textHeight + 4 * unit, colour);
+}
+
 void DrawDashedSegment(DrawingTarget& target, Integer x1, Integer y1, Integer x2, Integer y2, Long colour,
                        Single gapLength, Single pieceLength, Single bandA, Single bandB, bool keepColour) {
     const bool horizontal = x1 != x2;

@@ -37,6 +37,15 @@ void DrawStyledLine(DrawingTarget& target, Integer x1, Integer y1, Integer x2, I
 // The four sides of the chart frame of the chart geometry, in black.
 void DrawPlotLine(DrawingTarget& target);
 
+// A filled box of the size with its top left at (x, y), x relative to the chart's area.
+void DrawFilledBox(DrawingTarget& target, double x, double y, double width, double height, Long colour);
+
+// The four bars that frame a title of the text's width and height, centred in the area's width,
+// from top down: a bar is a sixteenth of the text's height thick. In the colour, or black when
+// printing in black and white.
+void DrawTitleFrame(DrawingTarget& target, double areaWidth, double top, double textWidth, double textHeight,
+                    Long colour);
+
 // Writes the text with its top left at (x, y). While printing, a text that would touch or cross
 // the edge of the printable area is left out. Black under the black-and-white rule unless white.
 void PrintTextAt(DrawingTarget& target, Integer x, Integer y, const std::string& text, Long colour);

@@ -42,23 +42,10 @@ void smallerBy2(DrawingTarget& t) {
 
 Single titleWidth() { return static_cast<Single>(workingChart().GraphWdth - 15); }
 
-// A filled box of the size with its top left at (x, y); x is relative to the chart's area.
-void fillBox(DrawingTarget& t, double x, double y, double width, double height, Long colour) {
-    t.Line(static_cast<Single>(drawingState().sngGraphLeft + x), static_cast<Single>(y),
-           static_cast<Single>(drawingState().sngGraphLeft + x + width - 1), static_cast<Single>(y + height - 1),
-           colour, LineShape::FilledBox);
-}
-
 void drawTitleBox(DrawingTarget& t) {
     const WorkingChart& c = workingChart();
     const ChartGeometry& g = chartGeometry();
-    const DrawingState& s = drawingState();
-    const double w = g.intTitleBlockWidth, h = g.intTitleBlockHeight;
-    const double unit = Int(h / 16);
-    const double xb = Int((c.GraphWdth - w - 6 * unit) / 2);
-    const Long colour = s.blnBlackAndWhite && s.printing() ? kBlack : c.TitleCol;
-    for (int i = 0; i <= 1; ++i) fillBox(t, xb, c.GraphTop + i * (h + 3 * unit), w + 6 * unit, unit, colour);
-    for (int i = 0; i <= 1; ++i) fillBox(t, xb + i * (w + 5 * unit), c.GraphTop, unit, h + 4 * unit, colour);
+    DrawTitleFrame(t, c.GraphWdth, c.GraphTop, g.intTitleBlockWidth, g.intTitleBlockHeight, c.TitleCol);
 }
 
 void printTitleTexts(DrawChartCall& call, const std::string& title) {
@@ -73,7 +60,7 @@ void printTitleTexts(DrawChartCall& call, const std::string& title) {
     Long colour = c.TitleCol;
     // A significant thumbnail in black and white shows its title white on black.
     if ((call.significance == 1 || call.significance == 2) && drawingState().blnBlackAndWhite) {
-        fillBox(t, x + 3 * unit, c.GraphTop + 2 * unit, g.intTitleBlockWidth, g.intTitleBlockHeight, kBlack);
+        DrawFilledBox(t, x + 3 * unit, c.GraphTop + 2 * unit, g.intTitleBlockWidth, g.intTitleBlockHeight, kBlack);
         colour = kWhite;
     }
     PrintTextAt(t, ToCoordinate(x + 3 * unit), ToCoordinate(c.GraphTop + 2 * unit), title, colour);
