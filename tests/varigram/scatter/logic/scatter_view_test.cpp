@@ -115,7 +115,9 @@ TEST_F(ScatterViewTest, ARememberedPartnerCountsOnlyWhileItsChartIsOpenWithDataA
         c.intScatterGType = k.part;
         const std::optional<ScatterPartner> partner = RememberedScatterPartner(c);
         EXPECT_EQ(partner.has_value(), k.remembered) << k.slot << "/" << k.part;
-        if (partner) EXPECT_EQ(partner->part, k.part);
+        if (partner) {
+            EXPECT_EQ(partner->part, k.part);
+        }
     }
 }
 
