@@ -16,6 +16,7 @@
 #include "varigram/model/model_services.h"
 #include "varigram/panels/logic/management_info.h"
 #include "varigram/panels/logic/stats_panel.h"
+#include "varigram/scatter/logic/scatter_pictures.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/subgroup_stats.h"
 #include "varigram/undo/undo_history.h"
@@ -49,6 +50,8 @@ void InstallProgramServices() {
                                           static_cast<Single>(chartGeometry().intHalfCharWidth)};
         DrawStatsPanel(target, firstSplit, lastSplit, top, width, measures);
     };
+    // A chart whose default picture is the scatter plot is drawn as one.
+    InstallScatterDefaultPicture();
     // Micro charts are the drawing's thumbnails, bold when double-sized.
     setMicroChartDrawer([](DrawingTarget& target, bool doubleSize) { DrawThumbnailChart(target, doubleSize); });
 }

@@ -9,9 +9,11 @@
 #include "platform/shell/program_start.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
+#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_sidegraph.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
+#include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
@@ -25,6 +27,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/scatter/scatter_window_opener.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/updates/update_schedule.h"
 
@@ -213,7 +216,13 @@ void FrmInputOptions::mnuscatterplot_Click() {
         return;
     }
     MakeOwnScatterPartner(workingChart(), coreState().intCurrentChartSlot);
-    notHereYet("Scatter Plot");
+    // The open charts in tab order, under their tab captions.
+    std::vector<ScatterChartTab> tabs;
+    const std::vector<Integer>& order = chartOfTab();
+    ChartTabStrip* strip = w_.tabStrip();
+    for (int p = 1; p <= strip->count() && p <= static_cast<int>(order.size()); ++p)
+        tabs.push_back({strip->caption(p).toStdString(), order[std::size_t(p - 1)]});
+    OpenScatterWindow(&w_, std::move(tabs), strip->selectedPosition() - 1);
     // The scatter window may make another chart current; the undo history follows the chart shown.
     KeepUndoHistoryWithCurrentChart();
     w_.Setup(true);

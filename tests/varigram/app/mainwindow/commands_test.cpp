@@ -1,6 +1,7 @@
 // The option, chart and help commands of the main window's menus, and the window's keys.
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -70,13 +71,31 @@ TEST_F(CommandsTest, RefusalsAndWindowsStillToComeSaySoAndLeaveTheProgramIdle) {
     open({1, 2, 3});
     item("mnuOptionsToleranceLines")->trigger();  // a run chart has no capability study
     item("mnuChartHarmonise")->trigger();
-    item("mnuscatterplot")->trigger();
     const std::vector<std::string> shown = prompts();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].substr(0, 18), "Capbility Studies ");
     EXPECT_EQ(shown[1], "The Harmonise Charts window is not part of this version of Varigram yet.");
-    EXPECT_EQ(shown[2], "The Scatter Plot window is not part of this version of Varigram yet.");
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(CommandsTest, ScatterPlotOpensItsWindowOnTheOneOpenChartInLagModeAndKeepsItsOptionsInTheChart) {
+    open({1, 2, 3, 5, 4});
+    const std::size_t stepsBefore = steps().size();
+    bool shown = false;
+    whenShown("frmscatter", [&](QWidget* scatter) {
+        shown = true;
+        auto* xAxis = scatter->findChild<QComboBox*>(QStringLiteral("cmbaxes(0)"));
+        EXPECT_EQ(xAxis->count(), 1);
+        EXPECT_TRUE(scatter->findChild<QWidget*>(QStringLiteral("fraAutoCorrelate"))->isVisibleTo(scatter));
+        scatter->close();
+    });
+    item("mnuscatterplot")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(prompts().empty());
+    EXPECT_EQ(coreState().BusyState, 0);
+    // The options went into the chart's own slot, which is no step to undo.
+    EXPECT_EQ(workingChart().strDLLInfoString[1].substr(0, 9), "VGScatPl\t");
+    EXPECT_EQ(steps().size(), stepsBefore);
 }
 
 TEST_F(CommandsTest, GraphTextRefusesAChartWithTooLittleData) {
