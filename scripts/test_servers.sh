@@ -88,14 +88,17 @@ start_mariadb() {
   local server=/usr/sbin/mariadbd
   local user_args=()
   [ "$(id -u)" -eq 0 ] && user_args=(--user=nobody)
-  mkdir -p "$dir/my"
-  [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$dir/my"
-  as_server_user mariadb-install-db --no-defaults --datadir="$dir/my" --auth-root-authentication-method=normal \
-    --skip-test-db >"$dir/my.init.log" 2>&1 || fail "mariadb-install-db failed: $(tail -n 3 "$dir/my.init.log")"
-  as_server_user "$server" --no-defaults --datadir="$dir/my" --socket="$dir/my.sock" --skip-networking \
+  # A temporary folder of its own: servers that share /tmp clash over the names of their
+  # temporary tables when several test runs start at once.
+  mkdir -p "$dir/my" "$dir/mytmp"
+  [ "$(id -u)" -eq 0 ] && chown nobody:nogroup "$dir/my" "$dir/mytmp"
+  as_server_user mariadb-install-db --no-defaults --datadir="$dir/my" --tmpdir="$dir/mytmp" \
+    --auth-root-authentication-method=normal \
+    --skip-test-db >"$dir/my.init.log" 2>&1 || fail "mariadb-install-db failed: $(grep -m 3 -i error "$dir/my.init.log")"
+  as_server_user "$server" --no-defaults --datadir="$dir/my" --tmpdir="$dir/mytmp" --socket="$dir/my.sock" --skip-networking \
     --pid-file="$dir/my.pid" --log-error="$dir/my.err" --innodb-flush-log-at-trx-commit=0 \
     --character-set-server=utf8mb4 --sql-mode=ANSI_QUOTES,STRICT_TRANS_TABLES >/dev/null 2>&1 &
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     [ -S "$dir/my.sock" ] && mariadb --no-defaults -S "$dir/my.sock" -u root -e "SELECT 1" >/dev/null 2>&1 && break
     sleep 0.1
   done
