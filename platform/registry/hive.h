@@ -13,6 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 struct stat;
 
 namespace vg {
@@ -136,3 +139,5 @@ private:
 };
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 class Hive;
@@ -83,3 +86,5 @@ void setHiveFolder(RegKey root, std::string folder);
 Hive* registryHive(RegKey root);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -8,6 +8,9 @@
 
 #include "platform/settings/user_settings.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 class RegistryUserSettings : public UserSettings {
@@ -37,3 +40,5 @@ private:
 std::shared_ptr<UserSettings> installRegistryUserSettings();
 
 }  // namespace vg
+
+#pragma GCC visibility pop

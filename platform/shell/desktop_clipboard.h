@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The clipboard's text ("" when it holds none); nothing when there is no display or no tool,
@@ -14,3 +17,5 @@ std::optional<std::string> ReadDesktopClipboard(std::string& why);
 bool WriteDesktopClipboard(const std::string& text, std::string& why);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

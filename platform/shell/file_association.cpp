@@ -317,7 +317,8 @@ AssociationCheck CheckFileAssociation(const std::string& extension, const Associ
     for (const std::string& folder : folders) {
         std::string entry;
         if (readWhole(folder + "/applications/" + entryName, entry) != ReadState::read) continue;
-        if (FirstExecArgument(execLineOf(entry)) == places.programPath) check.code = -1;
+        check.program = FirstExecArgument(execLineOf(entry));
+        if (check.program == places.programPath) check.code = -1;
         break;
     }
     return check;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The file type of chart files, and the MIME type and desktop entry that stand for it.
@@ -37,6 +40,7 @@ std::string WriteFileAssociation(const std::string& extension, const Association
 struct AssociationCheck {
     int code = 0;
     bool unreadable = false;
+    std::string program;  // for code -1 and 2: the program of the entry that opens the type, when one does
 };
 AssociationCheck CheckFileAssociation(const std::string& extension, const AssociationPlaces& places);
 
@@ -47,3 +51,5 @@ std::string DesktopExecLine(const std::string& programPath);
 std::string FirstExecArgument(const std::string& execLine);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The start of the name of such a file: the prefix, this process's id and "-" ("vgu4711-").
@@ -48,3 +51,5 @@ bool RemoveIfLeftover(const std::string& folder, const std::string& name, std::s
 std::vector<std::string> RemoveLeftoverFiles(const std::string& folder, std::string_view prefix);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

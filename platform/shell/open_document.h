@@ -6,6 +6,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // Result codes in the shell's terms: above 32 the request was handed on; 2 file not found,
@@ -30,3 +33,5 @@ std::string ShellErrorText(Long result);
 std::string OpenFailureMessage(const std::string& path, Long result);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The full path of a program found on PATH (a name holding "/" is taken as it stands
@@ -47,3 +50,5 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
                       int timeoutMilliseconds, bool captureOutput);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

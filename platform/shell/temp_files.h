@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // The temporary folder: $TMPDIR when it names a folder, else /tmp. No trailing "/".
@@ -39,3 +42,5 @@ std::string ConfigHomeFolder();
 std::string DataHomeFolder();
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -12,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // ---- Relative and absolute -------------------------------------------------------
@@ -43,3 +46,5 @@ std::string ToForwardSlashes(std::string_view path);
 std::string ToBackslashes(std::string_view path);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -72,7 +72,7 @@ Long OpenKeyTable::enter(Long code, RegKey opened) {
 }
 
 Long OpenKeyTable::openKey(RegKey root, const std::string& subKey, RegKey& handle) {
-    if (count_ >= kSize) return kNotMade;
+    if (count_ >= capacity_) return kNotMade;
     RegKey opened = 0;
     Long code = static_cast<Long>(regOpenKey(root, subKey, opened));
     handle = code == 0 ? opened : 0;
@@ -80,7 +80,7 @@ Long OpenKeyTable::openKey(RegKey root, const std::string& subKey, RegKey& handl
 }
 
 Long OpenKeyTable::createKey(RegKey root, const std::string& subKey, RegKey& handle) {
-    if (count_ >= kSize) return kNotMade;
+    if (count_ >= capacity_) return kNotMade;
     RegKey made = 0;
     Long code = static_cast<Long>(regCreateKey(root, subKey, made));
     if (code == 0) handle = made;

@@ -11,6 +11,9 @@
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // ---- The table of open keys ------------------------------------------------------
@@ -22,6 +25,10 @@ class OpenKeyTable {
 public:
     static constexpr Integer kSize = 50;
     static constexpr RegKey kFreeMark = 0x80000000u;
+
+    // capacity: how many keys may be held at once, at most kSize (a library's own table may
+    // hold fewer).
+    explicit OpenKeyTable(Integer capacity = kSize) : capacity_(capacity < kSize ? capacity : kSize) {}
 
     Integer count() const { return count_; }
     Integer mark() const { return static_cast<Integer>(count_ + 1); }
@@ -38,6 +45,7 @@ private:
 
     BoundedArray<RegKey> entries_{1, kSize};
     Integer count_ = 0;
+    Integer capacity_ = kSize;
 };
 
 // The main program's table (a library that keeps its own makes its own OpenKeyTable).
@@ -91,3 +99,5 @@ std::optional<std::vector<std::string>> EnumerateSubKeys(const std::string& prod
 std::string GetInstalledVersion(const std::string& product);
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 
 #include "runtime/basic_types.h"
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 // ---- Values ----------------------------------------------------------------------
@@ -64,3 +67,5 @@ std::string PlacementApplication();
 void SetPlacementApplication(std::string application);
 
 }  // namespace vg
+
+#pragma GCC visibility pop
