@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc libgl-dev libfontconfig-dev
   # the web pictures are encoded with libjpeg-turbo
   libjpeg-dev
+  # passwords typed for connections go to the desktop's secret store
+  qtkeychain-qt6-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
   # the database tests run on servers of their own (scripts/test_servers.sh)
   postgresql mariadb-server
