@@ -1,0 +1,88 @@
+#include "tapline/attachment/text_routines.h"
+
+#include "platform/settings/setting_readers.h"
+#include "runtime/strings.h"
+#include "tapline/attachment/cls_data.h"
+
+namespace vg::tapline {
+
+namespace {
+
+bool isPlainName(std::string_view name) {
+    static constexpr std::string_view kPlain = "1234567890_qwertyuiopasdfghjklzxcvbnm";
+    for (const char c : LCase(name))
+        if (kPlain.find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::string QuoteFieldNameForSQL(const std::string& name, bool alwaysQuote, SlicingExpressions* slicing,
+                                 bool doubleQuote) {
+    const char open = doubleQuote ? '"' : '[';
+    const char close = doubleQuote ? '"' : ']';
+    if (doubleQuote) alwaysQuote = true;
+    if (name.find('(') != std::string::npos) return name;
+    if (slicing != nullptr && (startsWith(name, "_ByMonthsOfYear_") || startsWith(name, "_ByDaysOfWeek_")))
+        return slicing->AggregateFunctionForIndex(name, "");
+    if (!alwaysQuote) {
+        if (isPlainName(name)) return name;
+        if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return name;
+    }
+    // "Net-Sales" is one name: quoted whole, so that it can not read as a sum, and a closing
+    // character inside it doubled, so that it can not end the name early.
+    return std::string(1, open) + Replace(name, std::string(1, close), std::string(2, close)) + close;
+}
+
+std::string ReplaceLineBreaksWithSpaces(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
+bool TextMatchesFilter(std::string_view text, std::string_view filter, bool exact, bool ignoreCase) {
+    const std::string t = ignoreCase ? LCase(text) : std::string(text);
+    const std::string f = ignoreCase ? LCase(filter) : std::string(filter);
+    return exact ? t == f : t.find(f) != std::string::npos;
+}
+
+std::string StripNumberText(const Value& value) {
+    if (value.isNull()) return {};
+    static constexpr std::string_view kNumberCharacters = "0123456789,.DdEe-+()";
+    const std::string text = Trim(value.toText());
+    std::string out;
+    for (const char c : text) {
+        if (c == ' ') break;
+        if (kNumberCharacters.find(c) != std::string_view::npos) out += c;
+    }
+    return out;
+}
+
+bool ParseYesNoLetter(std::string_view text, bool defaultValue) {
+    const std::string t = LCase(Trim(text));
+    if (t.empty()) return defaultValue;
+    if (t.front() == 'y') return true;
+    if (t.front() == 'n') return false;
+    return defaultValue;
+}
+
+std::string PopTabField(std::string& text) {
+    const std::size_t end = text.find_first_of("\t\r\n");
+    if (end == std::string::npos) {
+        std::string item = std::move(text);
+        text.clear();
+        return item;
+    }
+    std::string item = text.substr(0, end);
+    std::size_t rest = end + 1;
+    if (text[end] == '\r' && rest < text.size() && text[rest] == '\n') ++rest;
+    text.erase(0, rest);
+    return item;
+}
+
+std::string SQLTerminator() { return ReadFlagSetting(kTaplineName, "Defaults", "UseFinalSemiColon", false) ? ";" : ""; }
+
+}  // namespace vg::tapline

@@ -1,0 +1,14 @@
+// The data wizard's component library: the classes the program makes by name.
+#include <memory>
+
+#include "platform/components/component_library.h"
+#include "tapline/attachment/cls_data.h"
+#include "tapline/attachment/cls_info.h"
+
+extern "C" const vg::ComponentClassList& vg_component_class_list() {
+    static const vg::ComponentClassList classes = {
+        {vg::tapline::kDataClassName, [] { return std::make_unique<vg::tapline::clsData>(); }},
+        {vg::tapline::kInfoClassName, [] { return std::make_unique<vg::tapline::clsInfo>(); }},
+    };
+    return classes;
+}
