@@ -89,4 +89,6 @@ LookoutWindows& desktopLookoutWindows() {
     return windows;
 }
 
+void InstallDesktopLookoutWindows() { installLookoutWindows(&desktopLookoutWindows()); }
+
 }  // namespace vg::lookout

@@ -16,5 +16,7 @@ public:
 };
 
 LookoutWindows& desktopLookoutWindows();
+// Makes them the windows in force (the program's start-up).
+void InstallDesktopLookoutWindows();
 
 }  // namespace vg::lookout

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
 
 #include "lookout/logic/file_not_found_rules.h"
 #include "lookout/logic/missing_file_texts.h"
@@ -53,6 +54,37 @@ FileSearchRequest SearchRequestFor(const std::string& missingFile) {
     request.filters.push_back("All Files (*)");
     return request;
 }
+
+namespace {
+
+class WindowsAskingNobody : public LookoutWindows {
+public:
+    int askAboutMissingFile(const CheckTexts&, const std::string&, const std::string&) override {
+        return kAnswerDoNotSearch;
+    }
+    FileSearchOutcome searchForFile(const CheckTexts&, const FileSearchRequest&) override { return {}; }
+    bool showOptions(const CheckTexts&) override { return false; }
+    void showNotice(const std::string& caption, const std::string& text) override {
+        std::cerr << caption << ": " << text << '\n';
+    }
+};
+
+LookoutWindows*& installedWindows() {
+    static LookoutWindows* windows = nullptr;
+    return windows;
+}
+
+}  // namespace
+
+LookoutWindows& lookoutWindows() {
+    static WindowsAskingNobody nobody;
+    LookoutWindows* installed = installedWindows();
+    return installed != nullptr ? *installed : nobody;
+}
+
+void installLookoutWindows(LookoutWindows* windows) { installedWindows() = windows; }
+
+Check::Check() : windows_(lookoutWindows()) {}
 
 Check::Check(LookoutWindows& windows) : windows_(windows) {}
 

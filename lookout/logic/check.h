@@ -44,6 +44,13 @@ public:
     virtual void showNotice(const std::string& caption, const std::string& text) = 0;
 };
 
+// The windows in force: those installed (the desktop's, at start-up) or, until then, windows
+// that ask nobody: the question goes on without the file, a search finds nothing, the rules
+// dialog is not confirmed and a notice goes to the standard error stream.
+LookoutWindows& lookoutWindows();
+// nullptr returns to the windows that ask nobody.
+void installLookoutWindows(LookoutWindows* windows);
+
 // What CheckFileExists writes back.
 struct FileCheckResult {
     std::string strNewFileName;
@@ -69,6 +76,8 @@ FileSearchRequest SearchRequestFor(const std::string& missingFile);
 
 class Check {
 public:
+    // On the windows in force, or on the windows given.
+    Check();
     explicit Check(LookoutWindows& windows);
 
     std::string strAppEXENameForRegistry;

@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "lookout/desktop_lookout_windows.h"
 #include "platform/graphics/font_configuration.h"
 #include "platform/registry/registry_user_settings.h"
+#include "platform/secrets/desktop/keychain_store.h"
 #include "platform/shell/file_association.h"
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/version_info.h"
@@ -196,6 +198,9 @@ int RunVarigram(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv);
     setLocaleFromSystem();
     const bool display = platformHasDisplay();
+    // Passwords typed for connections go to the desktop's secret store where one runs.
+    InstallDesktopSecretStore();
+    lookout::InstallDesktopLookoutWindows();
 
     DesktopWindows desktop;
     const ScopedWindowPorts ports(desktop.ports());

@@ -17,6 +17,7 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/widget_names.h"
+#include "varigram/files/external_data_help.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
@@ -38,7 +39,11 @@ QString qtFilter(const std::string& filter) {
 }  // namespace
 
 CustomiseDialogHooks& customiseDialogHooks() {
-    static CustomiseDialogHooks hooks;
+    static CustomiseDialogHooks hooks{
+        [](QWidget*) { ShowUpdateDelayInfo(); },
+        [](QWidget*) { ShowExternalDataPathHelp(); },
+        [](QWidget*) { ShowFileNotFoundOptions(); },
+    };
     return hooks;
 }
 

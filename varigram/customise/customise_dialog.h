@@ -17,8 +17,8 @@ class QWidget;
 
 namespace vg {
 
-// The explanations and windows of other parts that the Data Access page opens; a button whose
-// window is not installed is disabled.
+// The explanations and windows of other parts that the Data Access page opens (the program's
+// own by default); a button whose window is not installed is disabled.
 struct CustomiseDialogHooks {
     std::function<void(QWidget* parent)> showUpdateDelayInfo;
     std::function<void(QWidget* parent)> showExternalDataPathHelp;

@@ -207,6 +207,23 @@ TEST_F(CheckTest, AnUnreadableFileIsReportedAndNotReplaced) {
     EXPECT_NE(windows_.notices[0].find("It is a folder, not a file."), std::string::npos);
 }
 
+// Until windows are installed (tests, unattended runs) nobody is asked: the check goes on
+// without the file and replaces nothing.
+TEST_F(CheckTest, WithNobodyToAskTheCheckGoesOnWithoutTheFile) {
+    write(sameName_);
+    Check unattended;
+    unattended.strAppEXENameForRegistry = "Varigram";
+    for (bool likeCancel : {false, true}) {
+        const FileCheckResult result = unattended.CheckFileExists(true, missing_, chart_, likeCancel);
+        EXPECT_FALSE(result.blnSpecifiedFileExists || result.blnUseNewFileName || result.blnError);
+        EXPECT_EQ(result.blnCancelSelected, likeCancel);
+    }
+    installLookoutWindows(&windows_);
+    windows_.answer = kAnswerUseFoundFile;
+    EXPECT_TRUE(Check().CheckFileExists(true, missing_, chart_).blnUseNewFileName);
+    installLookoutWindows(nullptr);
+}
+
 TEST_F(CheckTest, TheSameNameIsLookedForOnlyInTheFolderOfAFullName) {
     write(sameName_);
     struct Case {

@@ -18,8 +18,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "lookout/desktop_lookout_windows.h"
+#include "lookout/logic/file_not_found_rules.h"
 #include "platform/registry/registry.h"
 #include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/model/core_state.h"
@@ -171,6 +174,44 @@ TEST_F(CustomiseDialogTest, TheOpenerRedrawsOnlyAfterOk) {
     EXPECT_EQ(coreState().blnNeedsRedraw, kFalse);
 }
 
+// The Data Access page's buttons open the explanations and the rules for missing data files.
+TEST_F(CustomiseDialogTest, TheDataAccessButtonsOpenWhatTheyName) {
+    frmcust dialog(options, files, {});
+    dialog.showPage(kPageDataAccess);
+    dialog.show();
+    struct Case {
+        const char* button;
+        std::string opening;
+    };
+    for (const Case& c : {Case{"cmdUpdateDelayInfo", "Constantly checking or updating from the external data"},
+                          Case{"cmdLastKnownInfo", "The external data filename is stored relative to the current"}}) {
+        windows.boxes.clear();
+        click(dialog, c.button);
+        ASSERT_EQ(windows.boxes.size(), 1u) << c.button;
+        EXPECT_EQ(windows.boxes[0].prompt.rfind(c.opening, 0), 0u) << windows.boxes[0].prompt;
+        EXPECT_EQ(windows.boxes[0].buttons, kBoxInformation);
+        EXPECT_EQ(windows.boxes[0].title, "");
+    }
+
+    lookout::InstallDesktopLookoutWindows();
+    promptkit::resetPresetAnswers();
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([](QWidget& rules) {
+        EXPECT_EQ(rules.objectName(), QStringLiteral("frmFileNotFoundOptions"));
+        EXPECT_EQ(rules.windowTitle(), QStringLiteral("Varigram - Missing File"));
+        click(rules, "optUseRules");
+        click(rules, "chkAutoSameName");
+    }));
+    click(dialog, "Command1");
+    EXPECT_EQ(promptkit::pendingPresetAnswers(), 0u);
+    EXPECT_EQ(GetSetting("Varigram", lookout::kRulesSection, "AlwaysAsk"), "0");
+    EXPECT_EQ(GetSetting("Varigram", lookout::kRulesSection, "AutoSameName"), "-1");
+    ASSERT_EQ(promptkit::shownBoxes().size(), 1u);
+    EXPECT_EQ(promptkit::shownBoxes()[0].text.rfind("NOTE: to change these options in general, in Varigram click", 0),
+              0u);
+    lookout::installLookoutWindows(nullptr);
+    promptkit::resetPresetAnswers();
+}
+
 TEST_F(CustomiseDialogTest, ScreenshotsOfEveryPage) {
     const char* folder = std::getenv("VG_SCREENSHOT_DIR");
     if (!folder) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
@@ -185,6 +226,19 @@ TEST_F(CustomiseDialogTest, ScreenshotsOfEveryPage) {
         EXPECT_TRUE(dialog.grab().save(
             QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(names[page]))));
     }
+    // The rules for missing data files, as the Data Access page opens them.
+    lookout::InstallDesktopLookoutWindows();
+    promptkit::resetPresetAnswers();
+    promptkit::setUnattended(true);
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([folder](QWidget& rules) {
+        QApplication::processEvents();
+        EXPECT_TRUE(rules.grab().save(
+            QStringLiteral("%1/customise_file_not_found_options.png").arg(QString::fromLocal8Bit(folder))));
+        click(rules, "cmdCancel");
+    }));
+    click(dialog, "Command1");
+    lookout::installLookoutWindows(nullptr);
+    promptkit::resetPresetAnswers();
 }
 
 }  // namespace
