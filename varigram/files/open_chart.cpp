@@ -12,6 +12,7 @@
 #include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/files/complete_chart.h"
 #include "varigram/files/file_commands.h"
+#include "varigram/files/link_passwords.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
@@ -91,11 +92,21 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
     if (result.oldVersionNotice && !oldNoticeShown) ShowOldVersionNotice();
 
     switch (result.status) {
-        case ChartReadStatus::read:
+        case ChartReadStatus::read: {
+            // Before the chart is anyone's: undo files and autosaves are made of it from now on.
+            const std::string failure = ProtectLinkPasswords(read);
+            if (!failure.empty()) {
+                ShowFileMessage(
+                    "The password of the chart's link to its external data could not be kept "
+                    "in the secret store: " +
+                        failure + "\r\n\r\nUntil it can be, the chart keeps it as the file has it.",
+                    kBoxExclamation);
+            }
             chart = std::move(read);
             warnings = result.warnings;
             core.lngErrorCode = 0;
             break;
+        }
         case ChartReadStatus::notChartFile:
             // Reported, also for a file of one line, so that no caller fails silently.
             warnings = result.warnings;

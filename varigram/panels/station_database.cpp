@@ -8,7 +8,10 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
+#include "runtime/errors.h"
+#include "shared/passwords/connection_passwords.h"
 #include "shared/paths/relative_paths.h"
 
 namespace vg {
@@ -90,6 +93,16 @@ private:
     QString connection_;
 };
 
+// The link's connection text with its kept passwords put back; nothing when one cannot be read.
+std::optional<std::string> connectionText(const WorkingChart& chart, const std::string& path) {
+    try {
+        return ResolveConnectionPasswords(
+            UnscrambleMarkedPassword(chart.ExDataOtherBeforeFileName + path + chart.ExDataOtherAfterFileName));
+    } catch (const BasicError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string StationDatabasePath(const WorkingChart& chart) {
@@ -113,9 +126,10 @@ std::unique_ptr<StationDatabase> OpenStationDatabase(const WorkingChart& chart) 
             db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
             if (chart.ExDataFileType == 1)
                 db.setDatabaseName(QStringLiteral("Driver={MDBTools};DBQ=") + braced(path) + QStringLiteral(";"));
+            else if (const std::optional<std::string> text = connectionText(chart, path))
+                db.setDatabaseName(QString::fromStdString(*text));
             else
-                db.setDatabaseName(
-                    QString::fromStdString(chart.ExDataOtherBeforeFileName + path + chart.ExDataOtherAfterFileName));
+                db = QSqlDatabase();
         }
         if (!db.isValid() || !db.open(QString(), QString())) {
             db = QSqlDatabase();
