@@ -1,5 +1,5 @@
 // Passwords inside connection strings. A password typed for a connection is kept in the secret
-// store (platform/secrets/secret_store.h), and the connection string holds a reference to it in
+// store (platform/secrets/logic/secret_store.h), and the connection string holds a reference to it in
 // its place ("Pwd=@secret:conn-..."), which is what chart files, undo files, autosaves and
 // settings carry. Only the string handed to a database driver holds the password itself.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/logic/secret_store.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)

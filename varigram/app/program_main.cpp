@@ -22,7 +22,7 @@
 #include "lookout/desktop_lookout_windows.h"
 #include "platform/graphics/font_configuration.h"
 #include "platform/registry/registry_user_settings.h"
-#include "platform/secrets/desktop/keychain_store.h"
+#include "platform/secrets/keychain_store.h"
 #include "platform/shell/file_association.h"
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/version_info.h"

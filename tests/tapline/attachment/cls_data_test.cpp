@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/components/value_array.h"
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/logic/secret_store.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"

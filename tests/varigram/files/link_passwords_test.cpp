@@ -5,7 +5,7 @@
 
 #include <dirent.h>
 
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/logic/secret_store.h"
 #include "platform/shell/temp_files.h"
 #include "shared/passwords/connection_passwords.h"
 #include "shared/passwords/password_scrambling.h"

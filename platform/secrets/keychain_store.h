@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/logic/secret_store.h"
 
 namespace vg {
 
@@ -24,7 +24,8 @@ private:
     std::shared_ptr<FileSecretStore> file_;
 };
 
-// Whether the session runs a Secret Service (its name is owned on the session bus).
+// Whether the session runs a Secret Service (its name is owned on the session bus). A session
+// without a bus has none; no bus is started to ask.
 bool SecretServiceRuns();
 
 // Installs the desktop's store when a Secret Service runs and the passwords file otherwise;

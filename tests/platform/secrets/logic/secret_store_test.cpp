@@ -1,7 +1,7 @@
 // The passwords file: what is kept comes back byte for byte, to every program of the user, from
 // a file and a folder that only the user can open; and the default store follows the folder of
 // the user's settings.
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/logic/secret_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 
 #include "platform/registry/registry.h"
-#include "platform/secrets/desktop/keychain_store.h"
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/keychain_store.h"
+#include "platform/secrets/logic/secret_store.h"
 #include "tests/platform/registry/temp_hives.h"
 
 namespace vg {

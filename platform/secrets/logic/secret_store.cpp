@@ -1,6 +1,6 @@
 // The file store keeps its entries as the values of one key of a hive file of its own, which
 // gives it the hive's lock, its atomic writes and its escaping of any byte.
-#include "platform/secrets/secret_store.h"
+#include "platform/secrets/logic/secret_store.h"
 
 #include <mutex>
 

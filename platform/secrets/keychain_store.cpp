@@ -1,6 +1,6 @@
 // QtKeychain's jobs answer through the event loop: each call waits in a loop of its own until
 // its job has finished, which also lets the desktop ask the user to unlock the keyring.
-#include "platform/secrets/desktop/keychain_store.h"
+#include "platform/secrets/keychain_store.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -8,6 +8,8 @@
 #include <QDBusConnectionInterface>
 #include <QEventLoop>
 #include <QString>
+#include <cstdlib>
+#include <filesystem>
 
 namespace vg {
 
@@ -73,6 +75,14 @@ void KeychainSecretStore::remove(const std::string& key) {
 }
 
 bool SecretServiceRuns() {
+    // Only a session bus that is there already: asking for one where none runs would have one
+    // started (by the X server's autolaunch), which a batch run must not do.
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool busThere =
+        (address != nullptr && *address != '\0') ||
+        (runtime != nullptr && *runtime != '\0' && std::filesystem::exists(std::string(runtime) + "/bus"));
+    if (!busThere) return false;
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || bus.interface() == nullptr) return false;
     return bus.interface()->isServiceRegistered(kSecretServiceName).value();
