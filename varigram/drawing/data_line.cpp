@@ -33,11 +33,16 @@ constexpr Integer kVerticalGridLines = 2;
 constexpr Long kBarColour = 0xFF00FF;
 constexpr Integer kThumbnailLineWidth = 2;
 
+constexpr Integer kMostPointsApart = 32767;
+
 // How often a vertical grid line is drawn: at every point when points stand at least minimum
 // apart, else at a divisor or a multiple of the label frequency, so that grid lines are never
-// closer than minimum.
+// closer than minimum. Points that stand on one spot or run backwards (labels wider than the
+// whole picture leave the plot no width) are never minimum apart: at most one grid line.
+// Always at least 1, since the points' numbers are taken modulo it.
 Integer gridFrequency(double spacing, Integer labelEvery, double minimum) {
     if (minimum <= spacing) return 1;
+    if (!(spacing > 0)) return kMostPointsApart;
     const Integer l = std::max<Integer>(labelEvery, 1);
     if (static_cast<Single>(spacing * l) >= static_cast<Single>(minimum)) {
         for (Integer k = 2; k <= l; ++k) {
@@ -46,7 +51,7 @@ Integer gridFrequency(double spacing, Integer labelEvery, double minimum) {
         return l;
     }
     const double multiple = std::ceil(minimum / spacing / l);
-    return static_cast<Integer>(std::min<double>(l * multiple, 32767));
+    return static_cast<Integer>(std::clamp<double>(l * multiple, 1, kMostPointsApart));
 }
 
 // The rows that a piece of the data line down one column sets on the screen with a thin pen,

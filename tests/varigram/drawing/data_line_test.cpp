@@ -171,6 +171,32 @@ TEST_F(DataLineTest, VerticalGridLinesNeverStandCloserThanSevenHalfCharacters) {
     for (std::size_t k = 1; k < columns.size(); ++k) EXPECT_GE(columns[k] - columns[k - 1] + 1, minimum);
 }
 
+// Labels wider than the picture leave the plot no width or less, so the points stand on one spot
+// or run backwards: the grid frequency came out 0 and the drawing died dividing by it.
+TEST_F(DataLineTest, LabelsWiderThanThePlotDrawWithoutDividingByZero) {
+    drawingStartupValues().intGridLineFlags = 2;
+    const Long grid = RGBColour(0, 0, 99);
+    for (const std::size_t labelLength : {std::size_t(140), std::size_t(200), std::size_t(300)}) {
+        for (const Integer endsOnLast : {0, 1}) {
+            SCOPED_TRACE(std::to_string(labelLength) + " " + std::to_string(endsOnLast));
+            useChart(chart_type::kRun, {10.5f, 12, 11, 9.5f, 13});
+            WorkingChart& c = chart();
+            for (Long i = 0; i <= c.GVMax; ++i) c.HAxL[i] = std::string(labelLength, static_cast<char>('a' + i));
+            c.HAxLT = endsOnLast;
+            c.GridCol = grid;
+            draw();
+            EXPECT_LE(c.AxisE, c.GraphLAxis) << "the labels leave the plot some width";
+            // Points closer than seven half characters share their grid lines: here at most one.
+            std::vector<double> columns;
+            for (const DrawCall& l : linesOf(grid))
+                if (std::find(columns.begin(), columns.end(), l.x1) == columns.end()) columns.push_back(l.x1);
+            EXPECT_LE(columns.size(), 1u);
+            EXPECT_EQ(linesOf(kData).size(), 4u);
+        }
+    }
+    drawingStartupValues().intGridLineFlags = 0;
+}
+
 TEST_F(DataLineTest, LagsStandFromZeroAndBarsFillFromTheBottom) {
     useChart(chart_type::kRun, {4, 6, 3, 5, 7});
     chart().Comments[0] = "LineType=Lags";
