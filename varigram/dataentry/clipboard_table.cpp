@@ -153,9 +153,9 @@ CellEntry PastedFieldEntry(const std::string& field) {
     return ValueEntry(SevenDigitValue(*number), questioned);
 }
 
-bool IsTextField(const std::string& field) {
+bool EmptiesWithoutSayingSo(const std::string& field) {
     const std::string t = Trim(field);
-    if (t.empty() || t == "x" || t == "X") return false;
+    if (t == "x" || t == "X") return false;
     return PastedFieldEntry(t).number == std::nullopt;
 }
 

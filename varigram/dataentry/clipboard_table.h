@@ -56,8 +56,9 @@ bool KeepsColumnsWhenPasted(Integer chartType);
 // A data field as the entry it makes: a number of size at most 1E+35, after a "?" that marks it
 // questioned; any other field empties its cell.
 CellEntry PastedFieldEntry(const std::string& field);
-// A field that is text rather than a value or an empty or crossed-out cell ("abc", "12.5?",
-// "2E+35"): pasting it over a value loses that value.
-bool IsTextField(const std::string& field);
+// A field that holds no value without saying so with an "x": text ("abc", "12.5?", "2E+35") or
+// nothing at all (a blank between TABs, the missing value of a line that holds only its label,
+// the data of a text that is all labels). Pasting it over a value loses that value.
+bool EmptiesWithoutSayingSo(const std::string& field);
 
 }  // namespace vg

@@ -24,9 +24,9 @@ constexpr const char* kDifferentSizes = "Copy and Paste areas are different size
 constexpr const char* kNoRoom =
     "Unable to increase the number of data to make room for selection. You are able to shift the data along to "
     "make room by clicking on Edit, and then Shift Data.";
-constexpr const char* kTextWipesValues =
-    "Some of the pasted cells hold text that is not a number, and pasting it will empty the values in those "
-    "cells.\r\n\r\nDo you wish to paste anyway?";
+constexpr const char* kPasteEmptiesValues =
+    "Some of the pasted cells are empty or hold text that is not a number, and pasting them will empty the "
+    "values in those cells.\r\n\r\nDo you wish to paste anyway?";
 constexpr const char* kShiftLocked = "The data is locked, and so the data can not be shifted.";
 
 // The touched points of a command that stores many cells, whose plotted values are worked out
@@ -58,14 +58,15 @@ void emptyCells(WorkingChart& chart, const GridMap& map, const GridRect& rect) {
     touched.derive(chart);
 }
 
-// Whether a field of the block that is text would land on a cell holding a value.
-bool textWouldEmptyValues(const WorkingChart& chart, const GridMap& map, const PastedBlock& block, Long top,
-                          Long left) {
+// Whether a field of the block that holds no value, without saying so, would land on a cell
+// holding a value.
+bool pasteWouldEmptyValues(const WorkingChart& chart, const GridMap& map, const PastedBlock& block, Long top,
+                           Long left) {
     for (Long i = 0; i < block.rowCount(); ++i) {
         const std::vector<std::string>& fields = block.rows[std::size_t(i)];
         for (Long j = 0; j < Long(fields.size()); ++j) {
             const std::optional<CellRef> cell = CellAt(map, top + i, left + j);
-            if (cell && CellFlag(chart, *cell) != 0 && IsTextField(fields[std::size_t(j)])) return true;
+            if (cell && CellFlag(chart, *cell) != 0 && EmptiesWithoutSayingSo(fields[std::size_t(j)])) return true;
         }
     }
     return false;
@@ -173,8 +174,8 @@ PasteOutcome PasteCommand(const std::string& text, const GridSelection& selectio
     GridRect at{selected.top, selected.left, selected.top + block.rowCount() - 1, selected.left + block.colCount() - 1};
     const Long needed = pointsNeeded(GridMapFor(workingChart()), at);
 
-    if (textWouldEmptyValues(workingChart(), GridMapFor(workingChart()), block, at.top, at.left) &&
-        ShowMessageBox(kTextWipesValues, kBoxQuestionYesNo + 256) != kAnswerYes)
+    if (pasteWouldEmptyValues(workingChart(), GridMapFor(workingChart()), block, at.top, at.left) &&
+        ShowMessageBox(kPasteEmptiesValues, kBoxQuestionYesNo + 256) != kAnswerYes)
         return {PasteResult::declined, selection};
     if (needed > 0 && !SetNumberOfData(static_cast<Integer>(std::min<Long>(needed, 32767)), true)) {
         ShowMessageBox(kNoRoom, kBoxExclamation);

@@ -42,8 +42,8 @@ struct PasteOutcome {
 // Pastes the text at the selection's top-left cell (a selection of more than one cell must be the
 // block's size). A block longer than a chart's points grows the chart first (its own undo step
 // "Number of data"; a sub-group chart grows by columns and cuts rows); then one undo step "Paste"
-// covers the values and the labels the text carried. A paste that would empty values with text
-// (a field that is no number) asks first.
+// covers the values and the labels the text carried. A paste that would empty values with a field
+// that holds no value and no "x" (text, or nothing, as in a text that is all labels) asks first.
 PasteOutcome PasteCommand(const std::string& text, const GridSelection& selection, bool commentBoxShown);
 
 // Every cell that is not a heading.

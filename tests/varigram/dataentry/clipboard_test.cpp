@@ -173,6 +173,51 @@ TEST_F(ClipboardTest, TextThatWouldEmptyValuesAsksFirst) {
     EXPECT_EQ(windows.boxes.size(), 1u);
 }
 
+struct EmptyingCase {
+    const char* name;
+    const char* text;
+    bool asks;
+};
+
+class PastesThatEmptyValues : public ClipboardTest, public ::testing::WithParamInterface<EmptyingCase> {};
+
+// A word copied on its own pastes as a label with no value: the value it replaced was lost without
+// a question.
+TEST_P(PastesThatEmptyValues, AskBeforeAValueIsLost) {
+    const EmptyingCase& p = GetParam();
+    useChart(chart_type::kRun, {5, 6, 7});
+    const WorkingChart before = workingChart();
+    windows.answers = {kAnswerNo};
+    const PasteResult declined = PasteCommand(p.text, cell(1, 1), false).result;
+    if (!p.asks) {
+        EXPECT_EQ(declined, PasteResult::pasted);
+        EXPECT_TRUE(windows.boxes.empty());
+        return;
+    }
+    EXPECT_EQ(declined, PasteResult::declined);
+    ASSERT_EQ(windows.prompts().size(), 1u);
+    EXPECT_EQ(windows.prompts()[0],
+              "Some of the pasted cells are empty or hold text that is not a number, and pasting them will empty "
+              "the values in those cells.\r\n\r\nDo you wish to paste anyway?");
+    EXPECT_TRUE(workingChart() == before);
+    EXPECT_TRUE(undoSteps().empty());
+
+    windows.answers = {kAnswerYes};
+    EXPECT_EQ(PasteCommand(p.text, cell(1, 1), false).result, PasteResult::pasted);
+    EXPECT_TRUE(workingChart().XDataI[0] == 0 || workingChart().XDataI[1] == 0) << "Yes empties the value";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PastesThatEmptyValues,
+                         ::testing::Values(EmptyingCase{"AWordWithItsLineEnd", "abc\r\n", true},
+                                           EmptyingCase{"AWordAlone", "abc", true},
+                                           EmptyingCase{"ALineWithOnlyItsLabel", "Mon\t5\r\nTue\r\n", true},
+                                           EmptyingCase{"ABlankBetweenValues", "5\t\t7", true},
+                                           EmptyingCase{"TextAmongValues", "5\r\nabc\r\n", true},
+                                           EmptyingCase{"AnXSaysSo", "5\r\nX\r\n", false},
+                                           EmptyingCase{"ValuesOnly", "?5\t8\t9", false},
+                                           EmptyingCase{"LabelsAndValues", "Mon\t5\r\nTue\t7\r\n", false}),
+                         [](const ::testing::TestParamInfo<EmptyingCase>& row) { return std::string(row.param.name); });
+
 TEST_F(ClipboardTest, NothingIsPastedIntoLockedParetoOrCommentedGrids) {
     WorkingChart& c = useChart(chart_type::kRun, {1, 2});
     EXPECT_EQ(PasteCommand("5", cell(1, 1), true).result, PasteResult::refused);
