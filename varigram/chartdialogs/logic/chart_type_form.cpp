@@ -79,6 +79,41 @@ void startCountChart(WorkingChart& c, BoundedArray<Single>& sizes) {
     c.blnLimitsUpdated = false;
 }
 
+bool isCountChart(Integer type) { return type == ct::kP || type == ct::kU; }
+
+// The values present (in use or questioned) among the flags from first to last.
+Long valuesPresent(const BoundedArray<Integer>& flags, Long first, Long last) {
+    Long n = 0;
+    for (Long i = std::max(first, flags.lower()); i <= std::min(last, flags.upper()); ++i) n += flags[i] != 0;
+    return n;
+}
+
+std::string valuesText(Long n) { return CStr(n) + (n == 1 ? " value" : " values"); }
+
+// Asks before a conversion empties or cuts off values the chart holds: a p or u chart starts its
+// counts afresh, a chart of single points keeps 25 values of a sub-group chart, fewer sub-groups
+// hold fewer values, and a p or u chart's second column has no place in another type. True when
+// nothing is lost or the user goes on.
+bool confirmValuesLost(const WorkingChart& c, Integer to, Long lastValueKept) {
+    const Integer from = c.CType;
+    const Long secondColumn = isCountChart(from) ? valuesPresent(c.RDataI, 0, c.TNVal) : 0;
+    std::string why;
+    if (isCountChart(to) && from != to) {
+        const Long lost = valuesPresent(c.XDataI, 0, c.TNVal) + secondColumn;
+        if (lost == 0) return true;
+        why = std::string("A ") +
+              (to == ct::kP ? "p chart's sample sizes and defectives" : "u chart's defects and intervals") +
+              " are entered afresh, so the chart's " + valuesText(lost) + " will be emptied.";
+    } else {
+        const Long lost = valuesPresent(c.XDataI, lastValueKept + 1, c.TNVal) + (isCountChart(to) ? 0 : secondColumn);
+        if (lost == 0) return true;
+        why = valuesText(lost) + " of the chart" + (lost == 1 ? " does" : " do") +
+              " not fit the new chart type and will be removed.";
+    }
+    return ShowMessageBox(why + "\r\n\r\nDo you wish to change the chart type anyway?", kBoxQuestionYesNo + 256) ==
+           kAnswerYes;
+}
+
 void storeLimitBounds(WorkingChart& c, const std::optional<Single>& maximum, const std::optional<Single>& minimum) {
     c.blnUclMaximumUsed = maximum.has_value();
     if (maximum) c.sngUclMaximum = *maximum;
@@ -91,7 +126,7 @@ void convertToType(WorkingChart& c, Integer to, bool percent) {
     const Integer from = c.CType;
     bool keepSplits = true;
     if (from != to) resetNumberFormats(c);
-    if ((to == ct::kP || to == ct::kU) && from != to) {
+    if (isCountChart(to) && from != to) {
         c.DecPl[1] = 3;
         keepSplits = false;
     }
@@ -232,6 +267,7 @@ DialogOk ChartTypeOk(const ChartTypeEntries& e) {
     if (to == ct::kSubgroup) {
         const std::optional<SubgroupShape> shape = readSubgroupShape(e);
         if (!shape) return DialogOk::stayOpen;
+        if (!confirmValuesLost(c, to, shape->size * shape->groups - 1)) return DialogOk::stayOpen;
         ChartCommand command(change);
         derive = convertToSubgroups(c, *shape, e);
         newMedFlag = e.subgroupMedian;
@@ -258,6 +294,9 @@ DialogOk ChartTypeOk(const ChartTypeEntries& e) {
             return DialogOk::stayOpen;
         }
     }
+    const Long lastValueKept =
+        c.CType == ct::kSubgroup ? std::min<Long>(c.TNVal, kLastValueKeptFromSubgroups) : c.TNVal;
+    if (!confirmValuesLost(c, to, lastValueKept)) return DialogOk::stayOpen;
     ChartCommand command(change);
     if (target) c.CusumTarget = *target;
     const Integer from = c.CType;

@@ -53,8 +53,9 @@ struct ChartTypeEntries {
     std::string minimum;     // lower control limits at least this (empty: none)
 };
 
-// OK: saves the trend setting, checks the entries (each refusal shows its message), then records
-// the undo step "Chart Type" and converts the chart. Cancelled while the data are locked.
+// OK: saves the trend setting, checks the entries (each refusal shows its message), asks before a
+// conversion that would empty or cut off values (No keeps the dialog open), then records the undo
+// step "Chart Type" and converts the chart. Cancelled while the data are locked.
 DialogOk ChartTypeOk(const ChartTypeEntries& entries);
 
 // The message of a refused sub-group shape; bound is the highest number of sub-groups.

@@ -112,6 +112,7 @@ TEST_F(ChartTypeFormTest, OnlyANewSubgroupSizeResetsTheSplits) {
     EXPECT_EQ(c.TNVal, 59);
     EXPECT_EQ(c.SplitP, 2) << "same size: the splits stay";
     EXPECT_EQ(c.XDataI[59], 0) << "values added past the old end have no value";
+    windows.answers = {kAnswerYes};  // two of the values do not fit twelve sub-groups of four
     ASSERT_EQ(ChartTypeOk(subgroups("12", "4")), DialogOk::confirmed);
     EXPECT_EQ(c.SplitP, 1);
     EXPECT_EQ(c.Split[1], 12);
@@ -160,6 +161,7 @@ TEST_F(ChartTypeFormTest, ASubgroupChartTurnedIntoARunChartKeeps25ValuesNumbered
     ASSERT_EQ(ChartTypeOk(subgroups("25", "5")), DialogOk::confirmed);
     c.Comments[4] = "kept?";
     c.PointColour[2] = 255;
+    windows.answers = {kAnswerYes};  // 100 values are cut off
     ASSERT_EQ(ChartTypeOk(ofType(ct::kRun)), DialogOk::confirmed);
     EXPECT_EQ(c.CType, ct::kRun);
     EXPECT_EQ(c.TNVal, 24);
@@ -174,6 +176,7 @@ TEST_F(ChartTypeFormTest, ASubgroupChartTurnedIntoARunChartKeeps25ValuesNumbered
 TEST_F(ChartTypeFormTest, CountChartsStartWithSizesOfOneAndOneSplit) {
     WorkingChart& c = useChart(ct::kRun, {0, 2, 0});
     testing::setSplits(c, {0, 1});
+    windows.answers = {kAnswerYes};  // the values are emptied
     ASSERT_EQ(ChartTypeOk(ofType(ct::kP)), DialogOk::confirmed);
     EXPECT_EQ(c.XData[0], 1);
     EXPECT_EQ(c.XData[1], 2);
@@ -188,10 +191,83 @@ TEST_F(ChartTypeFormTest, CountChartsStartWithSizesOfOneAndOneSplit) {
     EXPECT_EQ(c.DecPl[1], 5);
 
     useChart(ct::kRun, {0, 2});
+    windows.answers = {kAnswerYes};
     ASSERT_EQ(ChartTypeOk(ofType(ct::kU)), DialogOk::confirmed);
     EXPECT_EQ(workingChart().RData[0], 1);
     EXPECT_EQ(workingChart().RData[1], 1);
 }
+
+struct LosingCase {
+    const char* name;
+    Integer from;
+    int values;          // the chart's values, the first every 3rd one empty
+    Integer nsam;        // sub-groups of a sub-group chart, less one
+    Integer to;          // the type chosen
+    const char* groups;  // and, for sub-groups, their number and size
+    const char* size;
+    const char* question;  // the question's first paragraph; empty when none is asked
+};
+
+class ChartTypeLosingValues : public ChartTypeFormTest, public ::testing::WithParamInterface<LosingCase> {
+protected:
+    WorkingChart& start(const LosingCase& k) {
+        std::vector<Single> v = values(k.values);
+        WorkingChart& c = k.from == ct::kP ? usePuChart(ct::kP, v, v) : useChart(k.from, v, k.nsam);
+        for (Long i = 0; i <= c.TNVal; i += 3) c.XDataI[i] = 0;
+        return c;
+    }
+    ChartTypeEntries entries(const LosingCase& k) const {
+        return k.to == ct::kSubgroup ? subgroups(k.groups, k.size) : ofType(k.to);
+    }
+};
+
+// A change to a p chart emptied every value without a word: each conversion that empties or cuts
+// off values asks first, and No leaves the chart and the dialog as they were.
+TEST_P(ChartTypeLosingValues, AskBeforeTheChartLosesValues) {
+    const LosingCase& k = GetParam();
+    const WorkingChart before = start(k);
+    windows.answers = {kAnswerNo};
+    const DialogOk declined = ChartTypeOk(entries(k));
+    if (std::string(k.question).empty()) {
+        EXPECT_EQ(declined, DialogOk::confirmed);
+        EXPECT_TRUE(windows.boxes.empty());
+        return;
+    }
+    EXPECT_EQ(declined, DialogOk::stayOpen);
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(windows.boxes[0].prompt,
+              std::string(k.question) + "\r\n\r\nDo you wish to change the chart type anyway?");
+    EXPECT_EQ(windows.boxes[0].buttons, kBoxQuestionYesNo + 256) << "No is the default";
+    EXPECT_TRUE(workingChart() == before);
+    EXPECT_TRUE(undoDescriptions().empty());
+
+    windows.answers = {kAnswerYes};
+    EXPECT_EQ(ChartTypeOk(entries(k)), DialogOk::confirmed);
+    EXPECT_EQ(workingChart().CType, k.to);
+    EXPECT_EQ(undoDescriptions(), std::vector<std::string>{"Chart Type"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, ChartTypeLosingValues,
+    ::testing::Values(
+        LosingCase{"RunToP", ct::kRun, 6, 0, ct::kP, "", "",
+                   "A p chart's sample sizes and defectives are entered afresh, so the chart's 4 values will be "
+                   "emptied."},
+        LosingCase{"SingleToU", ct::kSingleMeasurements, 4, 0, ct::kU, "", "",
+                   "A u chart's defects and intervals are entered afresh, so the chart's 2 values will be emptied."},
+        LosingCase{"PToU", ct::kP, 3, 0, ct::kU, "", "",
+                   "A u chart's defects and intervals are entered afresh, so the chart's 5 values will be emptied."},
+        LosingCase{"SubgroupsToRun", ct::kSubgroup, 40, 7, ct::kRun, "", "",
+                   "10 values of the chart do not fit the new chart type and will be removed."},
+        LosingCase{"FewerSubgroups", ct::kSubgroup, 40, 7, ct::kSubgroup, "7", "5",
+                   "3 values of the chart do not fit the new chart type and will be removed."},
+        LosingCase{"PToRunLosesTheDefectives", ct::kP, 3, 0, ct::kRun, "", "",
+                   "3 values of the chart do not fit the new chart type and will be removed."},
+        LosingCase{"EmptyChartToP", ct::kRun, 1, 0, ct::kP, "", "", ""},
+        LosingCase{"RunToSingle", ct::kRun, 30, 0, ct::kSingleMeasurements, "", "", ""},
+        LosingCase{"TwentyFiveSubgroupValuesToRun", ct::kSubgroup, 25, 4, ct::kRun, "", "", ""},
+        LosingCase{"MoreSubgroups", ct::kSubgroup, 40, 7, ct::kSubgroup, "9", "5", ""}),
+    [](const ::testing::TestParamInfo<LosingCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ChartTypeFormTest, TheLimitBoundsAreStoredOrClearedAndRefusedWhenNoNumber) {
     WorkingChart& c = useChart(ct::kRun, {1, 2, 3});
