@@ -1,18 +1,23 @@
-// The chart window as the real main window opens it: F9, the redraw through the chart's view, and
-// the return to the main window.
+// The chart window as the real main window opens it: F9, the redraw through the chart's view, the
+// return to the main window, and the window staying open through an input box without an owner.
 #include "varigram/chartwindow/chart_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
+#include "promptkit/preset_answers.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"
+#include "varigram/drawing/chart_geometry.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 
@@ -122,6 +127,45 @@ TEST_F(OpeningTheChartWindow, CloseReturnsToTheMainWindowWhereTheChartWindowWasA
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("renamed.vgc - Varigram"));
     EXPECT_FALSE(chartWindowState().blnGraphWindowOpen);
+}
+
+// With no window active (no window manager gave the chart window the focus) the input box has no
+// owner; when it closed, the running program took it for its last window, quit, and so closed the
+// chart window on the way.
+TEST_F(OpeningTheChartWindow, ATitleEditedInAnInputBoxOfItsOwnLeavesTheChartWindowOpen) {
+    FrmInput& w = startOnAChart();
+    pressF9(w);
+    promptkit::setUnattended(false);
+    const auto edit = [&](Integer region) {
+        FrmGraph* graph = link->window();
+        graph->setRightClickTag(FormatContextMenuTag({20, 100, region}));
+        QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(100, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_TRUE(box != nullptr);
+            EXPECT_EQ(box->parentWidget(), nullptr);
+            auto* text = box->findChild<QWidget*>(QStringLiteral("txtInput"));
+            QTest::keyClick(text, Qt::Key_End);
+            QTest::keyClicks(text, QStringLiteral(" (new)"));
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        });
+        graph->findChild<QAction*>(QStringLiteral("mnuText"))->trigger();
+    };
+    for (const Integer region : {kRegionTitle, kRegionHAxisTitle, kRegionUpperVAxisTitle}) {
+        SCOPED_TRACE(region);
+        ASSERT_TRUE(link->Loaded());
+        // The program's own event loop runs, as it does for the user.
+        QTimer::singleShot(0, [&] {
+            edit(region);
+            QTimer::singleShot(200, [] { QCoreApplication::exit(0); });
+        });
+        QApplication::exec();
+        ASSERT_TRUE(link->Loaded());
+        EXPECT_TRUE(link->window()->isVisible());
+    }
+    EXPECT_EQ(workingChart().Title[0], "Line 4 (new)");
+    EXPECT_EQ(workingChart().HAxisTitle, " (new)");
+    EXPECT_FALSE(w.isVisible()) << "the main window stays hidden behind the chart window";
 }
 
 }  // namespace

@@ -180,6 +180,10 @@ void FrmInput::buildPanes() {
 }
 
 bool FrmInput::FormLoad() {
+    // The program ends through this window's unload, never because no window is left that the
+    // platform counts: while the chart window stands in for this one, closing a box that has no
+    // owner would otherwise quit, and the quit closes the chart window on its way.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // 1 and 2: message boxes speak again; the batch flags are clear.
     SetEndCalledForDebug(false);
     SetMsgBoxTestFlag(0);
