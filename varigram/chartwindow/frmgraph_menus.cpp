@@ -102,6 +102,10 @@ void FrmGraph::setItemVisible(const char* objectName, bool visible) {
     for (QAction* item : findChildren<QAction*>(name)) item->setVisible(visible);
 }
 
+// Opening a menu marks the program busy. A command that shows a report or a question, or changes
+// only a setting, ends without setting the window idle again, and the menu's own check ran while
+// the command's window was open: the window is set idle here once the command has ended, so that
+// autosave and a second start do not wait for ever.
 void FrmGraph::runMenuCommand(const std::function<void()>& command) {
     const bool before = std::exchange(menuCommandRunning_, true);
     try {
@@ -111,10 +115,10 @@ void FrmGraph::runMenuCommand(const std::function<void()>& command) {
         throw;
     }
     menuCommandRunning_ = before;
+    if (!before && !unloaded_ && coreState().BusyState == 7) SetBusyPartly();
 }
 
-// Opening a menu marks the program busy; its command sets the window idle again when it ends. A
-// menu closed without a command would leave the program busy, holding off autosave: the window
+// A menu closed without a command would leave the program busy, holding off autosave: the window
 // is set idle once the menu has gone and no command of it runs.
 void FrmGraph::holdBusyWhileMenuOpen(QMenu* menu) {
     connect(menu, &QMenu::aboutToShow, this, [] { SetBusyAll(); });

@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "platform/settings/setting_readers.h"
+#include "promptkit/preset_answers.h"
 #include "tests/varigram/chartdialogs/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/model/busy_state.h"
@@ -510,12 +511,42 @@ TEST_F(ChartWindowTest, TheTrendReportShowsInTheReportWindowWhoseCopyButtonCopie
         copied = QGuiApplication::clipboard()->text();
         box->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     });
+    // The menu opens (the program busy) and closes as its item is chosen.
+    auto* menu = control<QMenu>("mnuControlLimits");
+    Q_EMIT menu->aboutToShow();
+    Q_EMIT menu->aboutToHide();
     control<QAction>("mnuCLTrend")->trigger();
     promptkit::setUnattended(true);
     EXPECT_EQ(title, QStringLiteral("Trend Report"));
     EXPECT_TRUE(report.contains(QStringLiteral("Trend Significant if t>=critical value")));
     EXPECT_EQ(copied, report);
-    EXPECT_EQ(coreState().BusyState, 1);
+    settle(20);
+    EXPECT_EQ(coreState().BusyState, 1) << "autosave and a second start would wait";
+}
+
+// Items that change no chart (a report, a setting, a question answered No) left the program as
+// busy as their menu's opening made it.
+TEST_F(ChartWindowTest, EveryMenuItemLeavesTheProgramIdleWhenItEnds) {
+    openChart(chart_type::kP, 20, "Rejects");
+    show();
+    ports.answers = {kAnswerNo, kAnswerNo};
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::cancelInput());
+    for (const auto& [menuName, itemName] : std::vector<std::pair<const char*, const char*>>{
+             {"mnuControlLimits", "mnuCLDefaultsHideLCL0"},
+             {"mnuControlLimits", "mnuCLDefaultsWavyAll"},
+             {"mnuControlLimits", "mnuCLWavyToleranceChange"},  // the input box cancelled
+             {"mnuStats", "mnuStatsDefaults"},
+             {"mnuStats", "mnuStatsRestoreDefaults"}}) {
+        SCOPED_TRACE(itemName);
+        auto* menu = control<QMenu>(menuName);
+        Q_EMIT menu->aboutToShow();
+        EXPECT_EQ(coreState().BusyState, 7);
+        Q_EMIT menu->aboutToHide();
+        control<QAction>(itemName)->trigger();
+        settle(20);
+        EXPECT_EQ(coreState().BusyState, 1);
+    }
+    EXPECT_TRUE(ports.answers.empty()) << "both questions were asked";
 }
 
 TEST_F(ChartWindowTest, TheWindowsInputBoxAndReportWindowServeTheMenusOnlyWhileItIsLoaded) {
