@@ -46,6 +46,8 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
+#include "varigram/panels/logic/station_table.h"
+#include "varigram/panels/station_database.h"
 #include "varigram/splash/splash_window.h"
 #include "varigram/undo/undo_history.h"
 
@@ -227,6 +229,8 @@ int RunVarigram(int argc, char** argv) {
     coreState().blnNeedsRedraw = 0;
 
     InstallProgramServices();
+    // The station response-time table reads its customer's database through Qt SQL.
+    InstallStationDatabase();
     installLongDatesFromSystem();
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);
 
@@ -295,6 +299,7 @@ int RunVarigram(int argc, char** argv) {
     window.reset();
     // The services end with this call, the window ports with the scope: nothing may reach them afterwards.
     ResetProgramServices();
+    setStationDatabaseOpener(nullptr);
     // A start for the desktop that found no display did none of what it was started for: it
     // says so, and its caller sees it fail.
     if (!scan.batchSwitch && !display) {

@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -202,7 +205,7 @@ protected:
     }
 
     // A single-measurement chart of the given values, saved as a chart file.
-    std::string chart(const std::string& name, const std::vector<float>& values, const std::string& title = "Line A") {
+    static WorkingChart chartOf(const std::vector<float>& values, const std::string& title) {
         WorkingChart c;
         SetNewChartDefaults(c);
         c.CType = -1;
@@ -215,9 +218,16 @@ protected:
         }
         c.Title[0] = title;
         c.blnIgnoreLCL0 = false;  // an LCL cut to 0 is shown (and so copied) as 0
+        return c;
+    }
+    std::string saved(const std::string& name, WorkingChart& c) {
         std::string path = folder + "/" + name;
         EXPECT_EQ(WriteChartFile(path, c).errorNumber, 0);
         return path;
+    }
+    std::string chart(const std::string& name, const std::vector<float>& values, const std::string& title = "Line A") {
+        WorkingChart c = chartOf(values, title);
+        return saved(name, c);
     }
     std::string list(const std::string& text) {
         std::string path = folder + "/job list.txt";
@@ -548,6 +558,45 @@ TEST_F(ProgramRunTest, WebRunsWithoutADisplayMakeTheirFilesAndReportOk) {
     EXPECT_EQ(setting("ThumbnailCharts", "MakeWithWebPages"), "-1");
     EXPECT_NE(r.errors.find("In order to show the MicroCharts"), std::string::npos) << r.errors;
     EXPECT_EQ(setting("ThumbnailCharts", "ToldForcedMakeWithWebPages"), "(absent)") << "nobody saw the message";
+}
+
+// A station's response database beside its chart, with one category's row for station 42.
+void makeStationDatabase(const std::string& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stations"));
+        db.setDatabaseName(QString::fromStdString(path));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("create table VG_CHART_STATION_CATA8MIN (Base real, ACHIEVED real, "
+                                  "Station_ID integer)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into VG_CHART_STATION_CATA8MIN values (400, 300, 42)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stations"));
+}
+
+// The program never installed the station table's database layer, so the table always showed
+// the connection message: with its database the picture differs from the one without.
+TEST_F(ProgramRunTest, AStationChartsPictureShowsWhatItsDatabaseHolds) {
+    const std::string database = folder + "/response.db";
+    makeStationDatabase(database);
+    WorkingChart c = chartOf({8, 9, 10, 8, 9, 10}, "Week 12 *FenmoorAutoChart*042");
+    c.ExDataFileName = database;
+    c.ExDataFileType = 1;
+    const std::string station = saved("station.vgc", c);
+
+    const auto picture = [&] {
+        fs::remove(folder + "/station.jpg");
+        const Outcome r = run({"/jpeg", station});
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        return readFile(folder + "/station.jpg");
+    };
+    const std::string withDatabase = picture();
+    ASSERT_FALSE(withDatabase.empty());
+    EXPECT_EQ(picture(), withDatabase) << "the same chart and database make the same picture";
+    fs::remove(database);
+    EXPECT_NE(picture(), withDatabase) << "the table shows the connection message only without its database";
 }
 
 // Regression: a chart named relative to the folder the run started in had its page and image
