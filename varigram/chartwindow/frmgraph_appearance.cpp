@@ -22,6 +22,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/panels/histogram/histogram_display.h"
+#include "varigram/panels/logic/control_limits_menu.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/ports/window_ports.h"
 
@@ -57,6 +58,7 @@ void FrmGraph::connectContextCommands() {
     on("mnuColour", [this] { mnuColourClick(); });
     on("mnuFont", [this] { mnuFontClick(); });
     on("mnuSameColour", [] { SwitchStatisticsColour(); });
+    on("mnuProcessUnstable", [] { RunControlLimitsMenuItem(ControlLimitsMenuItem::ProcessUnstable); });
     on("mnuQuestion", [this] { mnuQuestionClick(overlays_->plan.questionPoint, false); });
     connect(o.mnuQuestionSG, &QMenu::triggered, this, [this](QAction* item) {
         const Integer value = Integer(item->data().toInt());

@@ -18,10 +18,12 @@
 
 #include "tests/varigram/chartdialogs/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/app/logic/program_services.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
 #include "varigram/undo/undo_step_list.h"
@@ -196,6 +198,46 @@ TEST_F(ChartMouse, TheDotPlotBandSwitchesTheDotPlotAndItsLastSplitOption) {
     EXPECT_EQ(UndoListEntries(kUndoList),
               (std::vector<std::string>{"Dot Plot for Last (from graph)", "Dot Plot (from graph)"}));
     EXPECT_TRUE(c.blnChartChanged);
+}
+
+// The item right of the capability panel was offered but never enabled: its command was not
+// connected.
+TEST_F(ChartMouse, TheCapabilityPanelsDeviationItemSwitchesTheEstimatedDeviation) {
+    std::vector<Single> values;
+    for (int i = 0; i < 20; ++i) values.push_back(Single(10 + i % 4));
+    WorkingChart chart = chartToDraw(chart_type::kSingleMeasurements, values, "Day ", "Fill weight");
+    chart.intNumberTolerancePairs1Based = 1;
+    chart.blnUppTolSet[1] = chart.blnLowTolSet[1] = true;
+    chart.sngUppTol[1] = 15;
+    chart.sngLowTol[1] = 7;
+    chart.intTolUntilHaxL[1] = -1;
+    chart.intShowStats = kShowStatsByHand + kShowStatsUpperAtBottom + kShowStatsCapability;
+    // The statistics panel is drawn as the program draws it.
+    InstallProgramServices();
+    struct Reset {
+        ~Reset() { ResetProgramServices(); }
+    } reset;
+    openChart(chart, "Fill weight");
+    show();
+    ASSERT_TRUE(waitUntil([] { return chartGeometry().blnGeometryReady; }));
+    const ChartGeometry& g = chartGeometry();
+    ASSERT_GT(g.sngStatsPanelLeft, -1) << "the capability panel is drawn";
+    Single x = 0, y = 0;
+    GetPlotLayoutValue(kRegionStatsText, x, y);
+    const QPointF onPanel(g.sngStatsPanelLeft + 20, y);
+    const bool before = workingChart().UseRealSDCapab;
+
+    press(onPanel);
+    ASSERT_TRUE(menu()->isVisible());
+    ASSERT_TRUE(offered("mnuProcessUnstable"));
+    EXPECT_TRUE(item("mnuProcessUnstable")->isEnabled());
+    EXPECT_EQ(item("mnuProcessUnstable")->isChecked(), before);
+    item("mnuProcessUnstable")->trigger();
+    closeMenus();
+    EXPECT_NE(workingChart().UseRealSDCapab, before);
+    EXPECT_EQ(UndoListEntries(kUndoList).front(),
+              before ? "Capability based on estimated SD" : "Capability based on SD");
+    EXPECT_EQ(coreState().BusyState, 1);
 }
 
 TEST_F(ChartMouse, SymbolAndColourCommandsOnAPoint) {
