@@ -27,11 +27,13 @@ void FrmGraph::dograph() {
     if (pictureBusy_ || unloaded_) return;
     ResumeNext steps;
     {
-        // 1: busy, the picture marked, no points placed.
+        // 1: busy, the picture marked, no points placed, and no frame or box left standing over
+        // the picture that is drawn anew.
         SetBusyAll();
         PictureBusy busy(*this);
         picbiggraph_->setCursor(Qt::WaitCursor);
         chartGeometry().blnGeometryReady = false;
+        TurnOffOtherHighlighting(false);
         // 2: the single view on a grid of one cell. The several-charts view, with its grid of
         // open charts, its temporary slot and its common title, comes with the views' part.
         DrawingState& state = drawingState();

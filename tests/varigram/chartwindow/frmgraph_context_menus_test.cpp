@@ -295,6 +295,27 @@ TEST_F(ChartMouse, QuestioningTheOnlyValuesOfASplitIsRefusedWithItsMessage) {
     EXPECT_EQ(main.work, "setup") << "the main window sets itself up when the chart window closes";
 }
 
+// The redraw after "?" or Split left the frame of the symbol under the pointer standing where the
+// symbol had been, until the mouse moved.
+TEST_F(ChartMouse, ARedrawTakesAwayTheFrameOfTheSymbolUnderThePointer) {
+    showChart();
+    QWidget* frame = control<QWidget>("shpHighlight_0");
+    for (const char* command : {"mnuQuestion", "mnuSplitList_0"}) {
+        SCOPED_TRACE(command);
+        const int drawings = window->drawingsMade();
+        press(symbolOf(6));
+        // On a real screen the menu opens with no word to the picture that the pointer left it,
+        // so the frame stays over the symbol while the menu is open.
+        move(symbolOf(6));
+        ASSERT_TRUE(frame->isVisible());
+        item(command)->trigger();
+        EXPECT_GT(window->drawingsMade(), drawings);
+        EXPECT_FALSE(frame->isVisible());
+        EXPECT_FALSE(control<QWidget>("picinfo")->isVisible());
+        closeMenus();
+    }
+}
+
 TEST_F(ChartMouse, ACommentMarkOpensTheCommentBoxWhichClosesOffItsPoint) {
     showChart();
     workingChart().Comments[4] =
