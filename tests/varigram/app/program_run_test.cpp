@@ -255,7 +255,7 @@ TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutI
     EXPECT_EQ(setting("StartUp", "SaveChanges"), "Yes");
     EXPECT_EQ(setting("StartUp", "FilenameExtension"), "Vgc");
     EXPECT_EQ(setting("StartUp", "Measurements"), "cm");
-    EXPECT_EQ(setting("StartUp", "TopMargin").substr(0, 5), " 2.49");  // 1417 twips
+    EXPECT_EQ(setting("StartUp", "TopMargin"), " 2.5");  // 1417 twips, to the hundredth of a centimetre
     EXPECT_EQ(setting("StartUp", "FilenameExtensionAsked" + GetVersionText()), "Yes");
     EXPECT_EQ(setting("Installations", "AppEXEName" + GetVersionText()),
               fs::canonical(vg::test::ProgramPath()).string());

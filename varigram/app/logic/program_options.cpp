@@ -2,6 +2,8 @@
 // next option is read, so a bad value keeps the option's previous value.
 #include "varigram/app/logic/program_options.h"
 
+#include <cmath>
+
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
@@ -157,7 +159,11 @@ std::vector<std::string> SaveOptionsAtExit(const ProgramOptions& o, const ChartF
         write("StartUp", "ViewChartTabs", yesNo(o.ViewChartTabs));
         write("StartUp", "Measurements", units[unit]);
         const char* margins[] = {"TopMargin", "RightMargin", "BottomMargin", "LeftMargin"};
-        for (Integer i = 1; i <= 4; ++i) write("StartUp", margins[i - 1], single(o.Margins[i] / factors[unit]));
+        // To the hundredth of the unit: the built-in margins are whole twips, not whole hundredths.
+        auto margin = [&](Single twips) {
+            return single(Single(std::round(double(twips) / factors[unit] * 100) / 100));
+        };
+        for (Integer i = 1; i <= 4; ++i) write("StartUp", margins[i - 1], margin(o.Margins[i]));
         write("StartUp", "PrintBold", yesNo(o.PrintBold));
         write("StartUp", "PrintGridNew", number(o.PrintGridNew));
         write("StartUp", "PrintSized", yesNo(o.PrintSized));

@@ -138,5 +138,31 @@ TEST_F(AppTest, TheExitWritesItsKeysInOrderAndGoesOnPastOnesThatFail) {
     }
 }
 
+// The built-in margins of the first start are whole twips (1417 is not quite 2.5 cm), and the
+// exit wrote them as " 2.499118". They are written to the hundredth of their unit, which keeps
+// every margin typed to that precision.
+TEST_F(AppTest, TheExitWritesEachMarginInItsUnitToTheHundredth) {
+    struct Case {
+        Integer unit;
+        Single twips;
+        const char* written;
+    } const cases[] = {
+        {0, 1417, " 2.5"}, {0, 850.5f, " 1.5"}, {0, 1275.75f, " 2.25"}, {0, 0, " 0"},      {1, 1417, " .98"},
+        {1, 1440, " 1"},   {1, 1080, " .75"},   {2, 1417, " 70.85"},    {2, 4320, " 216"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + " " + std::to_string(c.twips));
+        installUserSettings(std::make_shared<MemoryUserSettings>());
+        ProgramOptions o;
+        o.SaveChanges = true;
+        o.MarginUnit = c.unit;
+        for (Integer i = 1; i <= 4; ++i) o.Margins[i] = c.twips;
+        ChartFileSettings files;
+        SaveOptionsAtExit(o, files, "/opt/varigram/varigram", "someone");
+        for (const char* key : {"TopMargin", "RightMargin", "BottomMargin", "LeftMargin"})
+            EXPECT_EQ(GetSetting("Varigram", "StartUp", key, "?"), c.written) << key;
+    }
+}
+
 }  // namespace
 }  // namespace vg
