@@ -1,6 +1,7 @@
 // The window's life: its panes, Form_Load around InitialiseProgram, the first activation, the
 // close request that becomes the deferred File > Exit, and the unload that writes the settings
 // and ends the program.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -262,9 +263,12 @@ void FrmInput::FormActivate() {
                 "Welcome to Varigram!\r\n\r\nWe have prepared a 'Getting Started Guide' to help you.\r\n"
                 "Do you want to view it now?\r\n\r\n(If not, then please note that it is available via the Help "
                 "menu. To hide this window please click on the 'Don't Show This Screen Again' box below.)";
-            // The guide itself comes with the help commands.
-            if (greeting.ShowMessageBoxForGeneral() == 1)
+            if (greeting.ShowMessageBoxForGeneral() == 1) {
                 SaveSetting(kMainApplication, "DontShowAgain", "WelcomeStartUpGuide", "2");
+                // A run that nobody watches opens no document for its default answer.
+                auto* guide = findChild<QAction*>(QStringLiteral("mnuHelpGettingStartedGuide"));
+                if (guide != nullptr && !state_.unattended) guide->trigger();
+            }
         });
     }
     if (gridPlace_ != nullptr) gridPlace_->setFocus();

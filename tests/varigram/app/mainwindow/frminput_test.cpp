@@ -9,10 +9,12 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/dataentry/grid_map.h"
@@ -218,6 +220,42 @@ TEST_F(MainWindowTest, TheFirstActivationClosesTheSplashAndTheMenusOpenAboutAndC
     closeWhenOpen("frmcust", &page);
     w.findChild<QAction*>(QStringLiteral("mnuAttachCustomise"))->trigger();
     EXPECT_EQ(page, QStringLiteral("Data Access"));
+}
+
+// The welcome of a first start: "Show &Guide" closed the box and opened nothing.
+TEST_F(MainWindowTest, TheWelcomesShowGuideOpensTheGettingStartedGuideAndTheWelcomeIsNotShownAgain) {
+    appState().ProgramFolder = folder + "/";
+    std::filesystem::create_directories(folder + "/Documents");
+    const std::string guide = file("Documents/Getting Started Guide.pdf", "%PDF");
+    struct Case {
+        int button;
+        bool unattended;  // nobody watches the run: the answer is the box's default
+        std::vector<std::string> opened;
+        std::string remembered;
+    } const cases[] = {{1, false, {guide}, "2"}, {2, false, {}, "<none>"}, {1, true, {}, "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.button) + (c.unattended ? " unattended" : ""));
+        appState().unattended = c.unattended;
+        DeleteSetting("Varigram", "DontShowAgain", "WelcomeStartUpGuide");
+        std::vector<std::string> opened;
+        beforeLoad = [&](FrmInput& w) {
+            w.tools().options.documentOpener = [&](const std::string& path) {
+                opened.push_back(path);
+                return true;
+            };
+        };
+        promptkit::clearShownBoxes();
+        promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(c.button));
+        start();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !promptkit::shownBoxes().empty(); }));
+        QApplication::processEvents();
+        ASSERT_EQ(promptkit::shownBoxes().size(), 1u);
+        EXPECT_EQ(promptkit::shownBoxes()[0].caption, "Welcome");
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(GetSetting("Varigram", "DontShowAgain", "WelcomeStartUpGuide", "<none>"), c.remembered);
+        windowPorts.reset();
+        window.reset();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/settings/user_settings.h"
+#include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "tests/varigram/app/logic/fake_app_host.h"
 #include "varigram/app/mainwindow/frminput.h"
@@ -24,6 +26,10 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         promptkit::setUnattended(true);
+        // The boxes keep their answers under the program's name, as in the program, and the
+        // user has seen the welcome of the first start (the test of the welcome clears it).
+        promptkit::setProgramInternalName("Varigram");
+        SaveSetting("Varigram", "DontShowAgain", "WelcomeStartUpGuide", "2");
         // As the program installs it: the tabs name charts by file name unless told otherwise.
         modelServices().tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
     }
@@ -31,6 +37,7 @@ protected:
         windowPorts.reset();
         window.reset();
         promptkit::setUnattended(false);
+        promptkit::setProgramInternalName({});
         AppTest::TearDown();
     }
     // Loads and shows the window, with the command line given.
