@@ -77,6 +77,36 @@ TEST_F(OpenChartTest, AVersion105FileReadsWithTheOldVersionNoticeAndTheDefaults)
     EXPECT_FALSE(c.blnChartChanged);
 }
 
+// The sample chart that the README's start opens was a 1.05 file, so every start showed the
+// notice of an earlier version. It is the same chart saved by this program.
+TEST_F(OpenChartTest, TheSampleChartOpensWithoutTheOldVersionNoticeAsTheSameChart) {
+    Integer warnings = 99;
+    ReadChartFile(fixture("line4_v105.vgc"), warnings);
+    ASSERT_EQ(error(), 0);
+    const WorkingChart old = workingChart();
+    messages.clear();
+    const std::string sample = vg::test::TestDataDir() + "/../../samples/Line 4.vgc";
+    ReadChartFile(sample, warnings);
+    ASSERT_EQ(error(), 0);
+    EXPECT_EQ(warnings, 0);
+    EXPECT_TRUE(prompts().empty());
+    const WorkingChart& c = workingChart();
+    EXPECT_EQ(c.CType, old.CType);
+    ASSERT_EQ(c.TNVal, old.TNVal);
+    for (Long i = 0; i <= c.TNVal; ++i) {
+        EXPECT_EQ(c.XData[i], old.XData[i]) << i;
+        EXPECT_EQ(c.XDataI[i], old.XDataI[i]) << i;
+        EXPECT_EQ(c.HAxL[i], old.HAxL[i]) << i;
+    }
+    for (int t = 0; t <= 1; ++t) EXPECT_EQ(c.Title[t], old.Title[t]) << t;
+    EXPECT_EQ(c.HAxisTitle, old.HAxisTitle);
+    EXPECT_EQ(c.HAxLT, old.HAxLT);
+    EXPECT_EQ(c.HAxlD[1], old.HAxlD[1]);
+    EXPECT_EQ(c.SplitP, old.SplitP);
+    EXPECT_EQ(c.Split[1], old.Split[1]);
+    EXPECT_EQ(c.DatIn, old.DatIn);
+}
+
 // A 1.05 file has no blocks: each of them gets its values of an absent block.
 TEST_F(OpenChartTest, AVersion105FileGetsTheValuesOfEveryAbsentBlock) {
     SaveSetting("Varigram", "Graphs", "ShowUclLclTestState", "1");
