@@ -215,41 +215,56 @@ void FitThumbnailTitleFont(DrawingTarget& target, const std::string& title) {
     theMeasures.intThumbnailTitleLineHeight = CInt(target.TextHeight("Xg"));
 }
 
-void StartChartPartFonts(DrawingTarget& target) {
+void StartChartPartFonts(DrawingTarget& target, const FontStepRunner& run) {
     const WorkingChart& chart = workingChart();
     const DrawingState& state = drawingState();
     const MultiChartsShowView& view = multiChartsShow();
     ChartTextMeasures& m = theMeasures;
+    const auto each = [&](const char* location, const std::function<void()>& step) {
+        if (run) {
+            run(location, step);
+        } else {
+            step();
+        }
+    };
 
-    ApplyVerticalAxisTitleFont(target);
-    CreateRotatedFont(target);
-    const std::string& vaxis = chart.VAxis.at(chart.GType);
-    m.intVAxisTitleWidth = CInt(target.TextWidth(vaxis));
-    m.intVAxisTitleHeight = CInt(target.TextHeight(vaxis));
-    if (coreState().lngErrorCode == 0) {
-        Long released = 0;
-        SelectDeviceFont(target, released);
-    }
+    each("DGE Start Fonts (vaxis)1", [&] { ApplyVerticalAxisTitleFont(target); });
+    each("DGE Start Fonts (vaxis)s", [&] { CreateRotatedFont(target); });
+    each("DGE Start Fonts (vaxis)2", [&] {
+        const std::string& vaxis = chart.VAxis.at(chart.GType);
+        m.intVAxisTitleWidth = CInt(target.TextWidth(vaxis));
+        m.intVAxisTitleHeight = CInt(target.TextHeight(vaxis));
+    });
+    each("DGE Start Fonts (vaxis)3", [&] {
+        if (coreState().lngErrorCode == 0) {
+            Long released = 0;
+            SelectDeviceFont(target, released);
+        }
+    });
     if (state.blnThumbnail || (view.blnInUse && view.IsChartPositionSelected(1))) {
         m.intVAxisTitleWidth = 0;
         m.intVAxisTitleHeight = 0;
     }
 
-    ApplyHorizontalAxisTitleFont(target);
-    m.intHAxisTitleWidth = CInt(target.TextWidth(chart.HAxisTitle));
-    m.intHAxisTitleHeight = CInt(target.TextHeight(chart.HAxisTitle));
+    each("DGE Start Fonts (haxis)", [&] {
+        ApplyHorizontalAxisTitleFont(target);
+        m.intHAxisTitleWidth = CInt(target.TextWidth(chart.HAxisTitle));
+        m.intHAxisTitleHeight = CInt(target.TextHeight(chart.HAxisTitle));
+    });
     if (state.blnThumbnail || (view.blnInUse && view.IsChartPositionSelected(4))) {
         m.intHAxisTitleWidth = 0;
         m.intHAxisTitleHeight = 0;
     }
-
-    ApplyStatsFont(target);
-    m.intStatsCharWidth = CInt(target.TextWidth("M"));
-    m.intStatsLineHeight = CInt(target.TextHeight("Mg"));
-
-    ApplyGraphTextFont(target);
-    m.intGTextCharWidth = CInt(target.TextWidth("M"));
-    m.intGTextLineHeight = CInt(target.TextHeight("Mg"));
+    each("DGE Start Fonts (stats)", [&] {
+        ApplyStatsFont(target);
+        m.intStatsCharWidth = CInt(target.TextWidth("M"));
+        m.intStatsLineHeight = CInt(target.TextHeight("Mg"));
+    });
+    each("DGE Start Fonts (gtext)", [&] {
+        ApplyGraphTextFont(target);
+        m.intGTextCharWidth = CInt(target.TextWidth("M"));
+        m.intGTextLineHeight = CInt(target.TextHeight("Mg"));
+    });
 }
 
 }  // namespace vg

@@ -4,6 +4,7 @@
 // elements for the layout.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/graphics/logic/drawing_target.h"
@@ -75,8 +76,12 @@ void StartDefaultFont(DrawingTarget& target);
 void StartFileStatsFont(DrawingTarget& printer);
 // The thumbnail's title fitted to the target's width, and its line height.
 void FitThumbnailTitleFont(DrawingTarget& target, const std::string& title);
-// The fonts of one chart part (GType): the vertical axis title (measured in the turned font),
-// the horizontal axis title, the statistics and the graph texts.
-void StartChartPartFonts(DrawingTarget& target);
+// Runs one font step under its location text; a step that fails must not keep the next ones
+// from running.
+using FontStepRunner = std::function<void(const char* location, const std::function<void()>& step)>;
+// The fonts of one chart part (GType), step by step: the vertical axis title (measured in the
+// turned font, which is put back), the horizontal axis title, the statistics and the graph
+// texts. Without a runner the steps run one after the other.
+void StartChartPartFonts(DrawingTarget& target, const FontStepRunner& run = {});
 
 }  // namespace vg

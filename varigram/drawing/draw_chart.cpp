@@ -190,8 +190,10 @@ void defaultStatisticsPlacement(DrawChartCall& call) {
 void drawChartPart(DrawChartCall& call) {
     DrawingTarget& t = call.target();
     call.attempt([&] { defaultStatisticsPlacement(call); });
-    call.at("DGE Start Fonts (vaxis)1");
-    call.attempt([&] { StartChartPartFonts(t); });
+    StartChartPartFonts(t, [&](const char* location, const std::function<void()>& step) {
+        call.at(location);
+        call.attempt(step);
+    });
     using Step = void (*)(DrawChartCall&);
     static const Step kLayout[] = {
         InitialiseMargins,     EvaluateData,           RecalculateForDrawing, CallAddOnSymbols,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,29 @@ TEST_F(DrawChartTest, AFailingStepReportsItsLocationAndOkGoesOn) {
               "(default)\r\n\r\n(After about 1 minute Cancel will be assumed.)");
     // The rest of the chart is drawn: the frame when the title is measured and at the end.
     EXPECT_EQ(linesAt(0, 0).size(), 2u);
+    EXPECT_TRUE(chartGeometry().blnGeometryReady);
+}
+
+// The font steps of a chart part are guarded one by one: a vertical axis title too wide to
+// measure is reported at its own step, the turned font is put back, and the other titles, the
+// statistics and the graph texts are still measured.
+TEST_F(DrawChartTest, AFontStepThatFailsLeavesTheOtherFontStepsToRun) {
+    useChart(chart_type::kRun, kTwentyFive);
+    chart().VAxis[0] = std::string(6000, 'W');
+    chart().HAxisTitle = "Day";
+    windows.answers = std::deque<int>(20, kAnswerOk);
+    chartTextMeasures() = ChartTextMeasures{};
+    draw();
+    ASSERT_FALSE(windows.boxes.empty());
+    EXPECT_NE(windows.boxes[0].prompt.find("Error: 6: Overflow\r\nLocation: DGE Start Fonts (vaxis)2\r\n"),
+              std::string::npos)
+        << windows.boxes[0].prompt;
+    const ChartTextMeasures& m = chartTextMeasures();
+    EXPECT_GT(m.intHAxisTitleWidth, 0);
+    EXPECT_GT(m.intStatsLineHeight, 0);
+    EXPECT_GT(m.intGTextLineHeight, 0);
+    EXPECT_FALSE(picture.RotatedFontSelected());
+    EXPECT_FALSE(state().blnRotatedFontSelected);
     EXPECT_TRUE(chartGeometry().blnGeometryReady);
 }
 
