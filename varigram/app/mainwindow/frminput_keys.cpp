@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "platform/settings/user_settings.h"
 #include "varigram/app/mainwindow/frminput.h"
@@ -52,6 +54,10 @@ void FrmInputKeys::build() {
 
 bool FrmInputKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Hide) {
+        noteWindowHidden(qobject_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &w_) return QObject::eventFilter(watched, event);
@@ -73,6 +79,24 @@ bool FrmInputKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return Form_KeyDown(code, shift);
+}
+
+// The keys of a window work only while it is the active window. When a dialog or the chart
+// window closes and nothing gives the activation back (no window manager does, or none is
+// there), the window it leaves is made active again: the dialog still open, the window it
+// belonged to, or this one.
+void FrmInputKeys::noteWindowHidden(QWidget* hidden) {
+    if (hidden == nullptr || !hidden->isWindow() || hidden == &w_) return;
+    const Qt::WindowType kind = hidden->windowType();
+    if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::SplashScreen) return;
+    QPointer<QWidget> owner = hidden->parentWidget() != nullptr ? hidden->parentWidget()->window() : nullptr;
+    QTimer::singleShot(0, this, [this, owner] {
+        if (QApplication::activeWindow() != nullptr) return;
+        QWidget* back = QApplication::activeModalWidget();
+        if (back == nullptr && owner != nullptr && owner->isVisible()) back = owner;
+        if (back == nullptr && w_.isVisible()) back = &w_;
+        if (back != nullptr) back->activateWindow();
+    });
 }
 
 WindowKeyContext FrmInputKeys::keyContext() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QWidget>
 
 #include "varigram/app/mainwindow/logic/window_keys.h"
 
@@ -25,6 +26,8 @@ private:
     bool Form_KeyDown(int keyCode, int shift);
     WindowKeyContext keyContext() const;
     bool takesKey(int keyCode, int shift) const;
+    // A window of the program that was hidden leaves the activation to the window it returns to.
+    void noteWindowHidden(QWidget* hidden);
 
     FrmInput& w_;
 };

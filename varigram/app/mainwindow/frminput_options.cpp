@@ -20,6 +20,7 @@
 #include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartdialogs/reference_lines_dialog.h"
 #include "varigram/chartdialogs/tolerances_dialog.h"
+#include "varigram/commands/chart_command.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
@@ -272,6 +273,11 @@ void FrmInputOptions::mnucustomise_Click() {
 
 void FrmInputOptions::mnuChartTypeChange_Click() {
     OpenChartTypeDialog(&w_, [this] {
+        // The update is part of the change of chart type: the scale it sets for a chart left
+        // without values is no step of its own above the change, and undoing the change takes
+        // it back too.
+        ChartCommand update(
+            {.description = "Chart Type", .recording = UndoRecording::none, .update = WindowUpdate::redrawOnly});
         w_.SideGraphHold = true;
         w_.cmdupdate_->click();
         w_.SideGraphHold = false;

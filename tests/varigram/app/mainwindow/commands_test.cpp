@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
 #include <map>
@@ -301,6 +302,30 @@ TEST_F(CommandsTest, EachKeyDoesOneThingAndTheUndoKeysTakeBackOneActionAsEditUnd
     choose("mnuEdit", "mnuundo");
     EXPECT_EQ(workingChart().XDataI[0], kTrue);
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// Chart Type > Change to a p chart, then Ctrl+Z once: nothing came back. Once the dialog had
+// closed no window of the program was the active one, so the window's shortcuts went dead while
+// its keys still came in; and the scale that the Update after the change sets for a chart without
+// values was a step of its own above the change.
+TEST_F(CommandsTest, OneCtrlZTakesBackAChartTypeChangeMadeInItsDialog) {
+    open({1, 2, 3});
+    host.answers = {kAnswerYes};  // the values are emptied
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmcharttype") && top->isVisible()) {
+                top->findChild<QRadioButton*>(QStringLiteral("opttype(3)"))->click();
+                top->findChild<QPushButton*>(QStringLiteral("cmdok"))->click();
+            }
+    });
+    item("mnuChartTypeChange")->trigger();
+    ASSERT_EQ(workingChart().CType, chart_type::kP);
+    EXPECT_EQ(steps(), std::vector<std::string>{"Chart Type"});
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workingChart().CType, chart_type::kRun);
+    EXPECT_EQ(workingChart().XData[2], 3);
 }
 
 // Every key that the window's menus, the undo controls and the window's own handler answer to has
