@@ -15,6 +15,7 @@
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
+#include "varigram/app/mainwindow/logic/side_graph.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
@@ -150,9 +151,16 @@ void FrmInputOptions::mnuLabels_Click() { OpenLabelsFromMainWindow(&w_, w_.dataE
 
 void FrmInputOptions::mnusymbols_Click() { OpenSymbolsDialog(&w_, w_.dataEntry()->selection()); }
 
-void FrmInputOptions::mnuScaling_Click() { OpenScalingFromMainWindow(&w_, 0); }
+// The side graph's drawing after the dialog writes the numbers of the scale set in it.
+void FrmInputOptions::mnuScaling_Click() {
+    AskForSideGraphScale(workingChart());
+    OpenScalingFromMainWindow(&w_, 0);
+}
 
-void FrmInputOptions::mnuScalingRange_Click() { OpenScalingFromMainWindow(&w_, 1); }
+void FrmInputOptions::mnuScalingRange_Click() {
+    AskForSideGraphScale(workingChart());
+    OpenScalingFromMainWindow(&w_, 1);
+}
 
 void FrmInputOptions::mnuOptionsReverseScale_Click() {
     ToggleReverseScale();

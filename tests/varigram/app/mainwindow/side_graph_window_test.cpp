@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
@@ -331,6 +332,29 @@ TEST_F(SideGraphWindowTest, ASwitchedSplitIsRecalculatedAndRedrawnAtOnce) {
     EXPECT_EQ(limitPixels(1, 8), firstSegment) << "the first segment keeps its limits";
     EXPECT_EQ(child<SplitGridView>("fgSplit")->model()->index(10, 0).data().toString(), QStringLiteral("RunSp"));
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// Options > Scaling, maximum 30 and minimum 2, OK: the side graph plotted the points on the new
+// scale beside the numbers of the old one.
+TEST_F(SideGraphWindowTest, AScaleSetInTheScalingDialogShowsItsOwnNumbers) {
+    start({measurements("scale.vgc", false)});
+    auto* picture = child<SideGraphPicture>("picGraph");
+    const QImage before = picture->drawing();
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmscaling") && top->isVisible()) {
+                top->findChild<QLineEdit*>(QStringLiteral("txtupper"))->setText(QStringLiteral("30"));
+                top->findChild<QLineEdit*>(QStringLiteral("txtlower"))->setText(QStringLiteral("2"));
+                top->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            }
+    });
+    item("mnuScaling")->trigger();
+    ASSERT_FALSE(workingChart().blnMaxScaleValueAuto[0]);
+    const QImage scaled = picture->drawing();
+    EXPECT_NE(scaled, before);
+    // The whole picture drawn afresh, scale and all, is what the dialog's OK left.
+    Q_EMIT picture->needsDrawing();
+    EXPECT_EQ(picture->drawing(), scaled);
 }
 
 // Under Xvfb: the window of a chart split at point 10 with its limits shown, the start of the
