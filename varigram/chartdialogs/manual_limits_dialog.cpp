@@ -41,8 +41,9 @@ frmmanual::frmmanual(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     cmdOK_ = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
     cmdCan_ = named(new QPushButton(QStringLiteral("Cancel")), "cmdCan");
-    cmdOK_->setAutoDefault(false);
-    cmdCan_->setAutoDefault(false);
+    // Enter presses the button that has the focus: the last box's Enter leads to OK.
+    cmdOK_->setAutoDefault(true);
+    cmdCan_->setAutoDefault(true);
     buttons->addWidget(cmdOK_);
     buttons->addWidget(cmdCan_);
     top->addLayout(buttons);

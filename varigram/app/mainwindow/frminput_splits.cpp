@@ -24,6 +24,7 @@
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
 #include "varigram/undo/undo_payloads.h"
 
 namespace vg {
@@ -192,6 +193,9 @@ void SplitButtonsPanel::manualLimitsDialog() {
         show();
         refreshSplitGrid();
         w_.sideGraph_->draw(-1, false);
+    } else if (CheckSplits(workingChart())) {
+        // The limits typed are shown at once, with those of the other segments worked out anew.
+        w_.sideGraph_->pressUpdate();
     }
     SetNotBusy();
 }

@@ -6,6 +6,7 @@
 #include "varigram/addons/addon_data.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/commands/chart_commands.h"
+#include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/scale.h"
@@ -65,6 +66,9 @@ DialogOk ManualLimitsOk(const std::array<std::string, 6>& boxes) {
         c.ManualLcl[p] = values[3 * part + 2];
     }
     c.ManualLim = kTrue;
+    // The opener learns from this flag that the limits were stored, also when the change is part
+    // of its own command, whose end raises the flags only later.
+    coreState().blnNeedsRedraw = kTrue;
     return DialogOk::confirmed;
 }
 

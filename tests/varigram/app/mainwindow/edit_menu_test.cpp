@@ -63,24 +63,6 @@ protected:
         return path;
     }
 
-    // Runs work on the modal dialog once it is open (the call that opened it returns when it
-    // closes); looks for it every few milliseconds for at most five seconds.
-    void whenOpen(const char* name, std::function<void(QDialog&)> work) {
-        auto* look = new QTimer(window.get());
-        auto started = std::make_shared<QElapsedTimer>();
-        started->start();
-        QObject::connect(look, &QTimer::timeout, look, [=] {
-            QDialog* found = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->objectName() == QLatin1String(name) && top->isVisible()) found = qobject_cast<QDialog*>(top);
-            if (found == nullptr && started->elapsed() < 5000) return;
-            look->stop();
-            look->deleteLater();
-            if (found != nullptr) work(*found);
-        });
-        look->start(10);
-    }
-
     DataEntryPanel& grid() const { return *window->dataEntry(); }
     std::string cell(int row, int col) const {
         return grid().model()->index(row - 1, col - 1).data().toString().toStdString();

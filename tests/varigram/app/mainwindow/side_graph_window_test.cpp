@@ -357,6 +357,37 @@ TEST_F(SideGraphWindowTest, AScaleSetInTheScalingDialogShowsItsOwnNumbers) {
     EXPECT_EQ(picture->drawing(), scaled);
 }
 
+// Manual limits typed with Enter from box to box and Enter on OK: that last Enter did nothing, and
+// once OK was clicked the limits were taken for cancelled (no undo step) and the side graph showed
+// no control lines until Update was pressed.
+TEST_F(SideGraphWindowTest, ManualLimitsTypedWithTheKeysShowOnTheSideGraphAtOnce) {
+    FrmInput& w = start({measurements("manual.vgc", false)});
+    QTest::mouseClick(child<PictureButton>("gp3dsplit_1"), Qt::LeftButton);
+    bool typed = false;
+    whenOpen("frmmanual", [&typed](QDialog& d) {
+        QApplication::setActiveWindow(&d);  // as the window manager does
+        for (const char* value : {"20", "15", "10", "4", "2", "0"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QLatin1String(value));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        typed = QApplication::focusWidget() == d.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (d.isVisible()) d.reject();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return typed && w.deferredCount() == 0 && coreState().BusyState == 0; }));
+    EXPECT_EQ(workingChart().ManualLim, kTrue) << "Enter on OK stores the limits";
+    EXPECT_EQ(workingChart().ManualUcl[0], 20);
+    EXPECT_EQ(steps().size(), 1u) << "the stored limits are one undo step";
+    EXPECT_TRUE(workingChart().blnLimitsUpdated);
+    // The upper limit of 20 across the side graph, in the limits' colour.
+    const QImage image = child<SideGraphPicture>("picGraph")->drawing();
+    const WorkingChart& c = workingChart();
+    int blue = 0;
+    for (int y = c.intSideGraphTop; y < c.intSideGraphBottom; ++y)
+        if (image.pixel(pointX(5), y) == rgb(kBlue)) ++blue;
+    EXPECT_GE(blue, 2) << "both control lines";
+}
+
 // Under Xvfb: the window of a chart split at point 10 with its limits shown, the start of the
 // second segment selected, unlocked and then locked.
 TEST_F(SideGraphWindowTest, Screenshots) {

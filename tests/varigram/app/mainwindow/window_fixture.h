@@ -4,9 +4,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +69,24 @@ protected:
             for (Long i = 0; i < values; ++i) c.XDataI[i] = -1;
         };
         return path;
+    }
+
+    // Runs work on the modal dialog once it is open (the call that opened it returns when it
+    // closes); looks for it every few milliseconds for at most five seconds.
+    void whenOpen(const char* name, std::function<void(QDialog&)> work) {
+        auto* look = new QTimer(window.get());
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(look, &QTimer::timeout, look, [=] {
+            QDialog* found = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(name) && top->isVisible()) found = qobject_cast<QDialog*>(top);
+            if (found == nullptr && started->elapsed() < 5000) return;
+            look->stop();
+            look->deleteLater();
+            if (found != nullptr) work(*found);
+        });
+        look->start(10);
     }
 
     // Runs on the window made by start() before its load.
