@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "varigram/app/mainwindow/logic/side_graph_commands.h"
 #include "varigram/dataentry/service_words.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
@@ -171,6 +172,11 @@ void UndoRedoControls::oneAction(int index) {
         RedoActions(1);
     else
         UndoActions(1);
+    limitsAfterReplay();
+}
+
+void UndoRedoControls::limitsAfterReplay() {
+    if (RefreshShownLimits(workingChart())) windows().view.Redraw();
 }
 
 // ---- Opening and closing the list ----------------------------------------------------
@@ -335,6 +341,7 @@ void UndoRedoControls::runAction() {
         RedoActions(actions);
     else
         UndoActions(actions);
+    limitsAfterReplay();
 }
 
 // The keys move the last selected entry; every entry above it stays selected.

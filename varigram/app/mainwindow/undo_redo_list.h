@@ -63,6 +63,8 @@ private:
     void showCaption(int count);
     void timerTick();
     void runAction();
+    // The limits shown are worked out again for the chart an undo or redo brought back.
+    void limitsAfterReplay();
     bool listKey(int key);
 
     QMainWindow& window_;

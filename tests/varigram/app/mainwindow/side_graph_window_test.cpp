@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/point_values.h"
+#include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg::testing {
@@ -386,6 +388,33 @@ TEST_F(SideGraphWindowTest, ManualLimitsTypedWithTheKeysShowOnTheSideGraphAtOnce
     for (int y = c.intSideGraphTop; y < c.intSideGraphBottom; ++y)
         if (image.pixel(pointX(5), y) == rgb(kBlue)) ++blue;
     EXPECT_GE(blue, 2) << "both control lines";
+}
+
+// Undoing a change of chart type brought back the chart whose limits were shown, but the side
+// graph drew its centre line alone until Update was pressed.
+TEST_F(SideGraphWindowTest, UndoingAChartTypeChangeShowsTheLimitsAgain) {
+    start({measurements("undo.vgc", false)});
+    QTest::mouseClick(child<QPushButton>("cmdupdate"), Qt::LeftButton);
+    const auto limitPixels = [&] {
+        const QImage image = child<SideGraphPicture>("picGraph")->drawing();
+        const WorkingChart& c = workingChart();
+        int count = 0;
+        for (int y = c.intSideGraphTop; y < c.intSideGraphBottom; ++y)
+            if (image.pixel(pointX(5), y) == rgb(kBlue)) ++count;
+        return count;
+    };
+    const int shown = limitPixels();
+    ASSERT_GE(shown, 2) << "both control lines";
+    whenOpen("frmcharttype", [](QDialog& d) {
+        d.findChild<QRadioButton*>(QStringLiteral("opttype(0)"))->click();  // a run chart
+        d.findChild<QPushButton*>(QStringLiteral("cmdok"))->click();
+    });
+    item("mnuChartTypeChange")->trigger();
+    ASSERT_EQ(workingChart().CType, chart_type::kRun);
+    EXPECT_EQ(limitPixels(), 0) << "a run chart has no control limits";
+    item("mnuundo")->trigger();
+    ASSERT_EQ(workingChart().CType, chart_type::kSingleMeasurements);
+    EXPECT_EQ(limitPixels(), shown);
 }
 
 // Under Xvfb: the window of a chart split at point 10 with its limits shown, the start of the

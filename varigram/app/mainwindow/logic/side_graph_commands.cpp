@@ -54,16 +54,11 @@ void AutoScalesCommand() {
     c.GType = shown;
 }
 
-bool UpdateLimitsCommand() {
-    BusyScope busy;
-    WorkingChart& c = workingChart();
-    if (!CheckSplits(c)) {
-        AutoScalesCommand();
-        return false;
-    }
-    c.blnLimitsUpdated = true;
+namespace {
+
+// The limits of every part worked out, each scale kept and only widened.
+void workOutLimits(WorkingChart& c, ResumeNext& steps) {
     const Integer shown = c.GType;
-    ResumeNext steps;
     for (Integer g = 0; g <= lastPartOf(c); ++g) {
         steps.step([&] {
             c.GType = g;
@@ -74,12 +69,35 @@ bool UpdateLimitsCommand() {
         });
     }
     c.GType = shown;
+}
+
+}  // namespace
+
+bool UpdateLimitsCommand() {
+    BusyScope busy;
+    WorkingChart& c = workingChart();
+    if (!CheckSplits(c)) {
+        AutoScalesCommand();
+        return false;
+    }
+    c.blnLimitsUpdated = true;
+    ResumeNext steps;
+    workOutLimits(c, steps);
     steps.step([&] {
         const std::string name = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""));
         if (name.empty() || c.blnDataLocked || !symbolsAddOn()) return;
         symbolsAddOn()(name, true, "symbols" + std::to_string(c.GType));
     });
     AskForSideGraphScale(c);
+    return true;
+}
+
+bool RefreshShownLimits(WorkingChart& chart) {
+    if (!chart.blnLimitsUpdated || !CheckSplits(chart)) return false;
+    BusyScope busy;
+    ResumeNext steps;
+    workOutLimits(chart, steps);
+    AskForSideGraphScale(chart);
     return true;
 }
 

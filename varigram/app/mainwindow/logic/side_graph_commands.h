@@ -22,6 +22,12 @@ void AutoScalesCommand();
 // True when the limits were worked out. The caller redraws the side graph.
 bool UpdateLimitsCommand();
 
+// The limits are worked-out values that an undo or redo does not bring back with the chart: a
+// chart whose limits are shown, and whose segments can all have them, gets them worked out again
+// (as Update does, without the symbols add-on). True when they were; the caller redraws the side
+// graph.
+bool RefreshShownLimits(WorkingChart& chart);
+
 // Runs the named add-on through the add-on contract, recording its undo step when asked, with the
 // special text. Installed by the add-on subsystem; without it no add-on runs.
 using SymbolsAddOnCall = std::function<void(const std::string& name, bool recordUndo, const std::string& special)>;
