@@ -48,6 +48,8 @@ void FrmInput::fitTabsPanel() {
     QWidget* client = centralWidget();
     pictabs_->setGeometry(0, client->height() - height, client->width(), height);
     tabStrip_->setGeometry(0, 0, pictabs_->width(), pictabs_->height());
+    // Without the chart tabs the panels take the strip's room, so the strip is not shown over them.
+    pictabs_->setVisible(state_.options.ViewChartTabs);
 }
 
 void FrmInput::ShowFirstChartTab() {

@@ -114,9 +114,10 @@ void FrmInputToolbar::arrangeRibbon(Single dataRowTop, bool viewToolbar) {
         RibbonPicture* b = imgbutt_[std::size_t(i)];
         b->move(px(placement_.left[std::size_t(i)]), px(placement_.top[std::size_t(i)]));
         const bool hidden = i == info_id::kTrend || i == info_id::kLock || i == info_id::kAcceptData;
-        const bool toolbarRow = i < info_id::kUndo || (i >= info_id::kMaximize && i < info_id::kDataMissing);
+        const bool toolbarRow = i < info_id::kDataMissing;
         if (hidden) continue;
-        // Undo and Redo stay as they are; the other buttons of the toolbar row follow the setting.
+        // The buttons of the toolbar row follow the setting, Undo and Redo with the others: left
+        // shown, they would lie under the split buttons that take the row without the toolbar.
         if (toolbarRow)
             b->setVisible(viewToolbar);
         else

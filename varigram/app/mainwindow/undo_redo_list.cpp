@@ -149,7 +149,7 @@ void UndoRedoControls::placeBeside(const QWidget* undoButton, const QWidget* red
             b->parentWidget()->mapFromGlobal(beside[i]->mapToGlobal(QPoint(beside[i]->width() - 1, 0)));
         b->setFixedHeight(beside[i]->height());
         b->move(right);
-        b->show();
+        b->setVisible(!beside[i]->isHidden());
     }
     placedBeside_ = true;
 }

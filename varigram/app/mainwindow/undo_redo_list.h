@@ -28,7 +28,7 @@ public:
     // imgUndoRedo_0 (undo) and imgUndoRedo_1 (redo).
     QToolButton* dropDownButton(int index) const { return buttons_[index]; }
     // Puts the two drop-down buttons at the right edge of the toolbar's undo and redo buttons,
-    // over their last pixel column.
+    // over their last pixel column, shown while those buttons are.
     void placeBeside(const QWidget* undoButton, const QWidget* redoButton);
 
     // The Edit menu's items and the toolbar's buttons: one action, or the beep.

@@ -222,6 +222,51 @@ TEST_F(MainWindowTest, TheFirstActivationClosesTheSplashAndTheMenusOpenAboutAndC
     EXPECT_EQ(page, QStringLiteral("Data Access"));
 }
 
+// With the chart tabs switched off the tab strip still lay over the foot of the side graph and
+// took the clicks on the lower part of its buttons; with the toolbar switched off Undo and Redo
+// stayed in the toolbar's row, under the split buttons that moved up there.
+TEST_F(MainWindowTest, WithTheToolbarOrTheChartTabsOffNoControlLiesOverAnother) {
+    struct Case {
+        const char* toolbar;
+        const char* tabs;
+    } const cases[] = {{"Yes", "Yes"}, {"Yes", "No"}, {"No", "Yes"}, {"No", "No"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("toolbar ") + c.toolbar + ", tabs " + c.tabs);
+        SaveSetting("Varigram", "StartUp", "ViewToolbar", c.toolbar);
+        SaveSetting("Varigram", "StartUp", "ViewChartTabs", c.tabs);
+        FrmInput& w = start({chart("view.vgc", -1, 20)});
+        auto* tabs = w.findChild<QWidget*>(QStringLiteral("pictabs"));
+        EXPECT_EQ(tabs->isVisible(), std::string(c.tabs) == "Yes");
+        // The lower part of each side-graph button takes its click.
+        for (const char* name : {"cmdupdate", "cmdmax", "cmdautoscales"}) {
+            auto* button = w.findChild<QWidget*>(QLatin1String(name));
+            const QPoint lower = button->mapTo(&w, QPoint(button->width() / 2, button->height() - 3));
+            EXPECT_EQ(w.childAt(lower), button) << name;
+        }
+        // The ribbon's pictures and buttons lie side by side; the drop-down arrows of Undo and Redo
+        // stand on their buttons' right edges.
+        std::vector<QWidget*> shown;
+        for (QWidget* child : w.findChild<QWidget*>(QStringLiteral("panribbon"))->findChildren<QWidget*>()) {
+            const QString name = child->objectName();
+            const bool control = name.startsWith(QLatin1String("imgbutt_")) || name.startsWith(QLatin1String("gp3d")) ||
+                                 name.startsWith(QLatin1String("imgUndoRedo_"));
+            if (control && child->isVisible()) shown.push_back(child);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const QRect a(shown[i]->mapTo(&w, QPoint(0, 0)), shown[i]->size());
+                const QRect b(shown[j]->mapTo(&w, QPoint(0, 0)), shown[j]->size());
+                const QString pair = shown[i]->objectName() + QLatin1Char(' ') + shown[j]->objectName();
+                if (pair == QLatin1String("imgUndoRedo_0 imgbutt_8") ||
+                    pair == QLatin1String("imgUndoRedo_1 imgbutt_9"))
+                    continue;
+                EXPECT_FALSE(a.intersects(b)) << pair.toStdString();
+            }
+        windowPorts.reset();
+        window.reset();
+    }
+}
+
 // The welcome of a first start: "Show &Guide" closed the box and opened nothing.
 TEST_F(MainWindowTest, TheWelcomesShowGuideOpensTheGettingStartedGuideAndTheWelcomeIsNotShownAgain) {
     appState().ProgramFolder = folder + "/";

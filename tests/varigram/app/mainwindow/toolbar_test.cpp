@@ -239,7 +239,8 @@ TEST_F(ToolbarTest, WithoutTheToolbarOnlyTheDataEntryRowShows) {
     window->ArrangePanels();
     EXPECT_FALSE(button(0)->isVisible());
     EXPECT_FALSE(button(20)->isVisible());
-    EXPECT_TRUE(button(8)->isVisible());
+    EXPECT_FALSE(button(8)->isVisible()) << "Undo goes with its row, which the data-entry row takes";
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("imgUndoRedo_0"))->isVisible());
     EXPECT_EQ(button(21)->y(), 5);
     EXPECT_EQ(find<QWidget>(QStringLiteral("panribbon"))->height(), 39);
 }
