@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 
@@ -22,6 +24,7 @@
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/grid_host.h"
 #include "varigram/app/mainwindow/logic/side_graph.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -38,6 +41,14 @@ void FrmInput::measureGrid() {
         split = std::max(split, metrics.horizontalAdvance(QLatin1String(word)));
     metrics_.splitColWidth = NearestWhole(split * kTwipsPerPixel) + metrics_.gapX;
     metrics_.splitRow0Height = metrics_.rowHeight;
+    // The grid's own row and column sizes and its frame as this style draws it, so that a grid
+    // shows whole rows and columns only.
+    if (const QTableView* grid = dataEntry_ != nullptr ? dataEntry_->grid() : nullptr) {
+        metrics_.rowHeight = Single(grid->verticalHeader()->defaultSectionSize()) * kTwipsPerPixel;
+        metrics_.colWidth = Single(grid->horizontalHeader()->defaultSectionSize()) * kTwipsPerPixel;
+        metrics_.borderX = Single(2 * grid->frameWidth()) * kTwipsPerPixel;
+        metrics_.borderY = metrics_.borderX;
+    }
 }
 
 void FrmInput::applyChartItems(const ChartWindowItems& items) {

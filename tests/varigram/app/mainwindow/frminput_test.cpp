@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -262,6 +264,28 @@ TEST_F(MainWindowTest, WithTheToolbarOrTheChartTabsOffNoControlLiesOverAnother) 
                     continue;
                 EXPECT_FALSE(a.intersects(b)) << pair.toStdString();
             }
+        windowPorts.reset();
+        window.reset();
+    }
+}
+
+// Twelve sub-groups of eight values: the grid showed its five rows and half of a sixth. A grid
+// with more points than fit shows whole rows in either arrangement.
+TEST_F(MainWindowTest, AGridWithMoreRowsThanFitShowsWholeRowsOnly) {
+    struct Case {
+        Integer type;
+        Long values;
+        Integer subGroups;
+    } const cases[] = {{-3, 96, 12}, {-3, 12, 2}, {-1, 400, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.values) + " in " + std::to_string(c.subGroups));
+        FrmInput& w = start({chart("rows.vgc", c.type, c.values, c.subGroups)});
+        QTableView* grid = w.dataEntry()->grid();
+        const QHeaderView* rows = grid->verticalHeader();
+        ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+        const int shown = w.gridLayout().visibleRows;
+        EXPECT_EQ(grid->viewport()->height(), shown * rows->sectionSize(0));
+        EXPECT_EQ(rows->logicalIndexAt(grid->viewport()->height() - 1), shown - 1);
         windowPorts.reset();
         window.reset();
     }
