@@ -27,6 +27,20 @@ bool partFlagSet(const WorkingChart& c, Integer part) { return (c.intShowStats &
 
 Single halfRoom(Single width, Single marginUnit) { return width <= 0 ? -1 : width / 2 - 4 * marginUnit; }
 
+// The capability note is one line under the table: with fitting on, a note wider than the room
+// from its start to the width is written in a font made small enough, and the font is then
+// set back for what follows.
+void drawCapabilityNote(DrawingTarget& target, const PlacedText& note, Single width, Integer fitting) {
+    ResumeNext steps;
+    Single size = 0;
+    steps.step([&] { size = target.FontSize(); });
+    const Single room = width - static_cast<Single>(note.x);
+    if (width > 0 && fitting != kFitNone && room > 0 && target.TextWidth(note.text) > room)
+        steps.step([&] { FitFontSizeToWidth(target, note.text, room, -1); });
+    DrawPlacedTexts(target, {note});
+    if (size > 0) steps.step([&] { target.SetFontSize(size); });
+}
+
 TableShape baseShape(const WorkingChart& c, Integer top, const StatsPanelMeasures& m, Integer fitting) {
     TableShape shape;
     shape.top = top;
@@ -83,9 +97,11 @@ void drawCapability(DrawingTarget& target, WorkingChart& c, const PanelContext& 
 
     result.capabilityLayout = LayOutTable(target, table.cells, shape);
     TableLayout& layout = result.capabilityLayout;
-    if (!c.blnTargetWithin)
-        layout.texts.push_back({layout.x[0], layout.nextY, CapabilityNote(c), kCapabilityPurple, shape.italic});
     DrawPlacedTexts(target, layout.texts);
+    if (!c.blnTargetWithin) {
+        layout.texts.push_back({layout.x[0], layout.nextY, CapabilityNote(c), kCapabilityPurple, shape.italic});
+        drawCapabilityNote(target, layout.texts.back(), width, fitting);
+    }
     keep(result, layout);
     result.capabilityDrawn = true;
     result.capabilityPanelLeft = static_cast<Single>(layout.x[0] - 2 * m.marginUnit);

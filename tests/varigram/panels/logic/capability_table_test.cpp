@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/graphics/logic/recording_target.h"
 #include "tests/varigram/panels/logic/panel_fixture.h"
 #include "varigram/panels/logic/normal_cdf.h"
 #include "varigram/panels/logic/panel_context.h"
+#include "varigram/panels/logic/stats_panel.h"
 
 namespace vg::testing {
 namespace {
@@ -176,6 +178,51 @@ TEST_F(CapabilityTest, TargetTablePassesOnTheBandsEdges) {
     t = build();
     EXPECT_EQ(t.cells(2, 1), "=n/a");
     EXPECT_EQ(t.cells(4, 1), "  ");
+}
+
+// The note line under the capability table was never fitted: with larger fonts it ran past the
+// chart's right edge. It shrinks only when it does not fit.
+TEST_F(CapabilityTest, TheCapabilityPanelAndItsNoteStayWithinTheWidth) {
+    struct Case {
+        const char* fontScale;
+        const char* fitting;
+        Single width;
+        bool noteShrunk;
+    };
+    const Case cases[] = {
+        {"100", "1", 8000, true}, {"150", "1", 8000, true},   {"150", "2", 8000, true},
+        {"200", "1", 6000, true}, {"100", "1", 20000, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "scale " << k.fontScale << " fitting " << k.fitting << " width " << k.width);
+        SaveSetting("Varigram", "Graphs", "OverallFontScaleFactorPercentage", k.fontScale);
+        SaveSetting("Varigram", "Graphs", "StatsFitting", k.fitting);
+        WorkingChart c = makeChart(-1, kValues);
+        c.intNumberTolerancePairs1Based = 1;
+        c.blnUppTolSet[1] = c.blnLowTolSet[1] = true;
+        c.sngUppTol[1] = 10.5f;
+        c.sngLowTol[1] = 9.5f;
+        c.intTolUntilHaxL[1] = -1;
+        c.intShowStats = 1 + 16 + 32;
+        c.StatsFName = "arial";
+        c.StatsFSize = 10;
+        useChart(c, {0, 3, 6});
+        RecordingTarget target;
+        const StatsPanelResult r = DrawStatsPanel(target, 1, -1, 0, k.width, {200, 60});
+        ASSERT_TRUE(r.capabilityDrawn);
+        // The recorded texts stand in pixels of 15 twips.
+        const double rightEdge = k.width / 15.0;
+        const std::vector<DrawCall> texts = target.texts();
+        ASSERT_FALSE(texts.empty());
+        for (const DrawCall& t : texts) {
+            target.SetFont(t.font);
+            EXPECT_LE(t.x1 + target.extentOf(t.text).width, rightEdge) << t.text;
+        }
+        const DrawCall& note = texts.back();
+        ASSERT_EQ(note.text, CapabilityNote(workingChart()));
+        EXPECT_EQ(note.font.size < texts.front().font.size, k.noteShrunk);
+    }
 }
 
 }  // namespace
