@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/settings/setting_readers.h"
 #include "runtime/conversions.h"
@@ -341,6 +343,14 @@ void drawScale(HistogramCall& call) {
 
 // ---- Statistics and the end --------------------------------------------------------------
 
+// Lines wider than the room share a font made small enough for the widest of them.
+void fitLinesToWidth(DrawingTarget& t, const std::vector<const std::string*>& lines, Single room) {
+    const std::string* widest = nullptr;
+    for (const std::string* line : lines)
+        if (widest == nullptr || t.TextWidth(*line) > t.TextWidth(*widest)) widest = line;
+    if (widest != nullptr && room > 0 && t.TextWidth(*widest) > room) FitFontSizeToWidth(t, *widest, room, -1);
+}
+
 void printStatistics(HistogramCall& call) {
     DrawingTarget& t = call.target();
     const WorkingChart& c = workingChart();
@@ -348,13 +358,14 @@ void printStatistics(HistogramCall& call) {
         call.result.lines = BuildHistogramStatsLines(c, *call.result.data);
         double y = CInt(call.axisY + call.hh + call.labelHeight + call.hh / 2.0);
         ApplyStatsFont(t);
-        auto print = [&](const std::string& line) {
-            PrintTextAt(t, c.GraphLAxis, ToCoordinate(y), line, c.StatsCol);
+        std::vector<const std::string*> lines = {&call.result.lines.statistics};
+        if (call.result.data->blnCurve) lines.push_back(&call.result.lines.normality);
+        lines.push_back(&call.result.lines.capability);
+        fitLinesToWidth(t, lines, static_cast<Single>(c.GraphWdth - c.GraphLAxis - call.hw));
+        for (const std::string* line : lines) {
+            PrintTextAt(t, c.GraphLAxis, ToCoordinate(y), *line, c.StatsCol);
             y += call.statsLineHeight;
-        };
-        print(call.result.lines.statistics);
-        if (call.result.data->blnCurve) print(call.result.lines.normality);
-        print(call.result.lines.capability);
+        }
     });
 }
 

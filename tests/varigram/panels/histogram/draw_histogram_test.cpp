@@ -307,6 +307,34 @@ TEST_F(DrawHistogramTest, InsufficientDataDrawsNothingFurtherAndTheBoldFlagComes
     EXPECT_EQ(screen.DrawWidth(), 2);  // bold on screen: the pen set so far stays
 }
 
+// The statistics lines under the scale were printed at their font's size however wide they
+// were: with larger fonts or a narrow picture they ran past the frame. They share a font made
+// small enough for the widest, and only when one is too wide.
+TEST_F(DrawHistogramTest, TheStatisticsLinesStayInsideTheFrame) {
+    struct Case {
+        const char* fontScale;
+        Long width;
+        bool shrunk;
+    };
+    const Case cases[] = {{"150", 1024, true}, {"100", 640, true}, {"100", 1600, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "scale " << k.fontScale << " width " << k.width);
+        SaveSetting("Varigram", "Graphs", "OverallFontScaleFactorPercentage", k.fontScale);
+        toleranceChart();
+        RecordingTarget picture(k.width, 600);
+        picture.SetScaleMode(kScalePixels);
+        const HistogramDrawing drawn = DrawHistogram(picture, whole(kHistogramWithCurve));
+        const Single statsSize = 8.25f * std::stof(k.fontScale) / 100;
+        for (const std::string* line : {&drawn.lines.statistics, &drawn.lines.normality, &drawn.lines.capability}) {
+            const std::optional<DrawCall> call = textCall(picture, *line);
+            ASSERT_TRUE(call) << *line;
+            picture.SetFont(call->font);
+            EXPECT_LE(call->x1 + picture.extentOf(*line).width, chartGeometry().sngFrameRight) << *line;
+            EXPECT_EQ(call->font.size < statsSize, k.shrunk) << *line;
+        }
+    }
+}
+
 TEST_F(DrawHistogramTest, DrawingLeavesTheScalesAndTheChangedFlagAsTheyWere) {
     WorkingChart& c = toleranceChart();
     c.blnChartChanged = false;
