@@ -231,9 +231,11 @@ void FrmGraph::FormLoad() {
     steps.step([&] { setWindowIcon(ProgramIcon()); });
 }
 
+// The show event comes before the window is put on the screen: the first activation draws the
+// chart then, so the window comes up with its picture instead of empty for the drawing's time.
 void FrmGraph::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!mblnActivated) QTimer::singleShot(0, this, [this] { FormActivate(); });
+    if (!mblnActivated) FormActivate();
 }
 
 void FrmGraph::FormActivate() {

@@ -199,12 +199,26 @@ TEST_F(ChartWindowTest, ResizingBeforeTheFirstActivationLaysOutButDoesNotDraw) {
     window->FormLoad();
     // Until its first drawing takes the main window's caption, the window reads "Graph".
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Graph"));
-    window->show();
     window->resize(900, 600);
-    EXPECT_EQ(control<QWidget>("picbiggraph")->width(), 900 - 16 - 16);
     EXPECT_EQ(window->drawingsMade(), 0);
-    // The activation draws, and the resize before it adds no drawing of its own.
-    EXPECT_TRUE(waitUntil([&] { return window->drawingsMade() > 0; }));
+    // The activation draws at the size, and the resize before it adds no drawing of its own.
+    window->show();
+    EXPECT_EQ(control<QWidget>("picbiggraph")->width(), 900 - 16 - 16);
+    EXPECT_EQ(window->picture().size(), control<QWidget>("picbiggraph")->size());
+    settle(3 * FrmGraph::kResizeSettleMilliseconds);
+    EXPECT_EQ(window->drawingsMade(), 1);
+}
+
+// The first drawing of a long chart takes a moment: the window was shown empty and drew its
+// chart on the next turn of the event loop. It is drawn before the window comes up.
+TEST_F(ChartWindowTest, TheWindowComesUpWithItsFirstPictureDrawn) {
+    openChart(chart_type::kSingleMeasurements, 32000, "Fill weight");
+    window = std::make_unique<FrmGraph>(main);
+    window->FormLoad();
+    window->show();
+    EXPECT_EQ(window->drawingsMade(), 1);
+    EXPECT_FALSE(window->picture().isNull());
+    EXPECT_EQ(window->picture().size(), control<QWidget>("picbiggraph")->size());
     settle(3 * FrmGraph::kResizeSettleMilliseconds);
     EXPECT_EQ(window->drawingsMade(), 1);
 }
