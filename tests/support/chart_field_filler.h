@@ -13,16 +13,16 @@ namespace vg::testing {
 // the chart, a value that differs from field to field and entry to entry (Booleans aside). A
 // field's values come from its name, the entry's index and the seed alone, so a chart filled
 // once is filled the same however the table is ordered or grown, and byte files written from it
-// stay valid. The fields that decide which entries travel (Rule::shape: the sizes, the counts
-// of graph texts, tolerance pairs and segments) are the test's: set them, and resize the
-// arrays, before filling. seed makes a chart whose every value differs from another seed's.
+// stay valid. The fields that decide which entries travel (Rule::size and Rule::count: the
+// sizes, the last point and the counts of graph texts, tolerance pairs and segments) are the test's: set them, and
+// resize the arrays, before filling. seed makes a chart whose every value differs from another seed's.
 class ChartFieldFiller : public fields::Visitor<ChartFieldFiller> {
 public:
     ChartFieldFiller(WorkingChart& chart, int seed) : c_(chart), seed_(seed) {}
 
     template <class WM, class SM>
     void visitField(const char* name, WM working, SM, fields::Rule rule) {
-        if (rule == fields::Rule::shape) return;
+        if (decidesEntries(rule)) return;
         const std::uint32_t h = numberOf(name);
         auto& v = c_.*working;
         using T = std::decay_t<decltype(v)>;
@@ -42,7 +42,7 @@ public:
 
     template <class WM, class SM>
     void visitArray(const char* name, WM working, SM slot, fields::Span span, fields::Rule rule) {
-        if (rule == fields::Rule::shape) return;
+        if (decidesEntries(rule)) return;
         auto& a = c_.*working;
         const fields::Entries e = fields::EntriesOf(span, c_, a.lower(), a.upper());
         if (!e.travel) return;
@@ -68,6 +68,8 @@ public:
     }
 
 private:
+    static bool decidesEntries(fields::Rule rule) { return rule == fields::Rule::size || rule == fields::Rule::count; }
+
     // The field's own number: FNV-1a of its name.
     static std::uint32_t numberOf(const char* name) {
         std::uint32_t h = 2166136261u;
@@ -122,7 +124,7 @@ private:
 
 inline void FillEveryChartField(WorkingChart& chart, int seed = 0) {
     ChartFieldFiller filler(chart, seed);
-    fields::visitChartContents(filler);
+    fields::visitChartFields(filler);
 }
 
 }  // namespace vg::testing

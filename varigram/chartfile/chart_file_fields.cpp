@@ -111,15 +111,24 @@ std::string DateField(Date value) {
     return "#" + date + " " + time + "#";
 }
 
-void ChartFileOutput::values(std::initializer_list<std::string> fields) {
+namespace {
+
+template <class Fields>
+void appendValues(std::string& bytes, const Fields& fields) {
     bool first = true;
     for (const auto& f : fields) {
-        if (!first) bytes_ += ',';
-        bytes_ += f;
+        if (!first) bytes += ',';
+        bytes += f;
         first = false;
     }
-    bytes_ += "\r\n";
+    bytes += "\r\n";
 }
+
+}  // namespace
+
+void ChartFileOutput::values(std::initializer_list<std::string> fields) { appendValues(bytes_, fields); }
+
+void ChartFileOutput::values(const std::vector<std::string>& fields) { appendValues(bytes_, fields); }
 
 void ChartFileOutput::raw(std::string_view utf8) {
     bytes_ += EncodeFileText(utf8, false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "runtime/basic_types.h"
 
@@ -44,6 +45,7 @@ public:
     void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     // A value line: the fields separated by commas.
     void values(std::initializer_list<std::string> fields);
+    void values(const std::vector<std::string>& fields);
     // A raw line: the text as it stands (escaped), without quotes.
     void raw(std::string_view utf8);
     // A line of the system's own (keyword line, labels), written byte for byte.

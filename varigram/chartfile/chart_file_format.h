@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "varigram/model/chart_file_blocks.h"
+
 namespace vg {
 
 // ---- Save versions ----------------------------------------------------------------
@@ -20,8 +22,8 @@ std::string_view SaveVersionName(SaveVersion version);
 
 // ---- Keyword blocks ---------------------------------------------------------------
 
-// Blocks are numbered 0 to 65; the reader keeps flags 0 to 70.
-inline constexpr int kLastBlock = 65;
+// Blocks are numbered 0 to 65 (chart_file_blocks.h names them); the reader keeps flags 0 to 70.
+inline constexpr int kLastBlock = block::kLast;
 inline constexpr int kMissingBlockFlagUpper = 70;
 
 // The keyword with its framing blanks (" xv "), as the reader looks for it.
@@ -37,7 +39,7 @@ inline constexpr std::string_view kDataPointChangedKeyword = " datapointchangedc
 bool KeywordLineHas(std::string_view keywordLine, std::string_view keyword);
 
 // The keyword line's fragments in the order the writer appends them, each with the block
-// whose condition decides it (-1: never written).
+// whose condition decides it (block::kNone: never written).
 struct KeywordFragment {
     std::string_view text;
     int block;

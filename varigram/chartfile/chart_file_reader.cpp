@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "varigram/chartfile/chart_file_steps.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_arrays.h"
@@ -48,8 +50,13 @@ bool ChartReader::begin(int block) {
         return false;
     }
     // Label lines are not compared; the omissions block looks for its own.
-    if (block != 22 && !BlockLabel(block).empty()) in.skipLine();
+    if (block != block::kOmissions && !BlockLabel(block).empty()) in.skipLine();
     return true;
+}
+
+void ChartReader::digitsLine(Long& v) {
+    const std::string text = in.rawText();
+    v = text.empty() ? 0 : CLng(Val(text));
 }
 
 void ChartReader::notice(ChartFileMessage message) {
@@ -119,11 +126,9 @@ ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileNa
         chart.strVarigramFileName = fileName;
         chart.blnVarigramFileNameSetByUser = true;
 
-        ReadHeader(r);
+        TransferHeader(r);
         if (*version == SaveVersion::v108) {
-            ReadCoreBlocks(r);
-            ReadLabelledBlocks(r);
-            ReadLaterBlocks(r);
+            TransferBlocks(r);
         } else {
             for (int k = 0; k <= kMissingBlockFlagUpper; ++k) result.context.MissingBlockFlags[k] = kTrue;
         }

@@ -1,13 +1,18 @@
-// Inside the reader and the writer: the state one read or one write carries, and the
-// steps of each block group (one file each for reading and for writing).
+// Inside the reader and the writer: the state that one read or one write carries, and the
+// steps that serve both. The header and each block are one routine over either of the two
+// (a template over ChartReader and ChartWriter), so what is written and what is read back
+// cannot drift apart: a routine names each field once, in its line, and the reader stores
+// into the variable that the writer takes its value from.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "varigram/chartfile/chart_file_fields.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/chartfile/legacy_values.h"
+#include "varigram/model/chart_file_blocks.h"
 
 namespace vg::chartfile_detail {
 
@@ -36,7 +41,11 @@ Integer narrow(Long value);
 // The last index of the external-data field lists (EffectiveParetoNumber).
 Integer effectiveParetoNumber(const WorkingChart& c);
 
+// Reading. Each field is read into the variable named; the fields of a line are read one
+// after the other, the last one taking the line's end with it.
 struct ChartReader {
+    static constexpr bool reading = true;
+
     ChartFileInput in;
     WorkingChart& c;
     ChartReadResult& result;
@@ -51,36 +60,87 @@ struct ChartReader {
     // has one, is read and dropped); otherwise its absent flag is raised.
     bool begin(int block);
     void notice(ChartFileMessage message);
+
+    // Fields of a value line, by their form (chart_field_entries.h, Form).
+    void number(Integer& v) { v = in.intField(); }
+    void number(Long& v) { v = in.longField(); }
+    void single(Single& v) { v = in.singleField(); }
+    void flag(bool& v) { v = in.intField() != 0; }
+    void asFlag(Integer& v) { v = in.intField() != 0 ? kTrue : kFalse; }
+    void labelType(Integer& v) { v = knownLabelType(in.intField()); }
+    void hashed(bool& v) { v = in.intField() != 0; }
+    void date(Date& v) { v = in.dateField(); }
+    void quoted(std::string& v) { v = in.textField(); }
+    // A count that bounds what follows: error 9 outside 0 to upper.
+    void count(Integer& v, Integer upper, const char* what) { v = checkedCount(in.intField(), upper, what); }
+    // A field that the writer shows for people and for older readers only.
+    void passOver() { (void)in.textField(); }
+    void endLine() {}
+    // Lines of their own.
+    void rawLine(std::string& v) { v = in.rawText(); }
+    void digitsLine(Long& v);
+    void blankLine() { in.skipLine(); }
 };
 
-void ReadHeader(ChartReader& r);
-void ReadCoreBlocks(ChartReader& r);
-void ReadLabelledBlocks(ChartReader& r);
-void ReadLaterBlocks(ChartReader& r);
-
+// Writing. Each field is written from the variable named; endLine ends a value line.
 struct ChartWriter {
+    static constexpr bool reading = false;
+
     ChartFileOutput out;
     WorkingChart& c;
     const std::string& fname;
     const ChartWriteOptions& options;
     ChartWriteResult& result;
-    LegacyChartValues legacy;
+    LegacyChartValues legacyValues;
     std::string keywordLine;
     std::string step;
+    std::vector<std::string> fields;
 
+    LegacyChartValues& legacy() { return legacyValues; }
+    SaveVersion version() const { return SaveVersion::v108; }
     // Enters block k: true when its keyword went into the keyword line (its label line,
     // if it has one, is written).
     bool begin(int block);
     void notice(ChartFileMessage message);
+
+    void number(Long v) { fields.push_back(IntField(v)); }
+    void single(Single v) { fields.push_back(SingleField(v)); }
+    void flag(bool v) { number(v ? kTrue : kFalse); }
+    void asFlag(Integer v) { number(v); }
+    void labelType(Integer v) { number(v); }
+    void hashed(bool v) { fields.push_back(BoolField(v)); }
+    void date(Date v) { fields.push_back(DateField(v)); }
+    void quoted(const std::string& v) { fields.push_back(TextField(v)); }
+    void count(Integer v, Integer, const char*) { number(v); }
+    void endLine() {
+        out.values(fields);
+        fields.clear();
+    }
+    void rawLine(const std::string& v) { out.raw(v); }
+    void digitsLine(Long v) { out.plain(IntField(v)); }
+    void blankLine() { out.plain(""); }
 };
 
 // Whether block k is written for this chart (and its keyword put in the keyword line).
 bool BlockWritten(int block, const WorkingChart& c, const LegacyChartValues& legacy);
 
-void WriteHeader(ChartWriter& w);
-void WriteCoreBlocks(ChartWriter& w);
-void WriteLabelledBlocks(ChartWriter& w);
-void WriteLaterBlocks(ChartWriter& w);
+// The header that every save version has.
+void TransferHeader(ChartReader& io);
+void TransferHeader(ChartWriter& io);
+
+// The keyword blocks 0 to 65 in number order; a read ends with the keyword that says a later
+// version computed the points differently.
+void TransferBlocks(ChartReader& io);
+void TransferBlocks(ChartWriter& io);
+
+// The blocks from the external-data link on (later_blocks.cpp).
+void TransferLaterBlock(ChartReader& io, int block);
+void TransferLaterBlock(ChartWriter& io, int block);
+
+// The lines of block k that the chart field table describes, field by field in the order of
+// their lines and places: the whole block for most, the common part of the others.
+void TransferDescribedLines(ChartReader& io, int block);
+void TransferDescribedLines(ChartWriter& io, int block);
 
 // A path kept relative to the old file's folder, made relative to the new file's folder.
 std::string rebasePath(const std::string& path, const std::string& oldFile, const std::string& newFile);

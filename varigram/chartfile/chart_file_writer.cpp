@@ -11,29 +11,8 @@
 #include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/chartfile/chart_file_steps.h"
 #include "varigram/model/chart_arrays.h"
-#include "varigram/model/reference_lines.h"
 
 namespace vg {
-
-LegacyChartValues DeriveLegacyValues(const WorkingChart& c) {
-    LegacyChartValues legacy;
-    for (Integer g = 1; g <= 4; ++g) {
-        const Integer k = c.intNumberSegments1Based[g];
-        if (k <= 0 || !c.blnSegmentUsed(g, k)) continue;
-        legacy.blnLegacyRefShown[g] = kTrue;
-        legacy.sngLegacyRefValue[g] = c.sngRefLineValueAtStartOfSegment(g, k);
-        legacy.intLegacyRefGType[g] = c.intRefLineGroupGType[g];
-        legacy.lngLegacyRefColour[g] = c.lngRefLineColour(g, k);
-        legacy.strLegacyRefText[g] = c.strRefLineText[g];
-    }
-    const Integer n = c.intNumberTolerancePairs1Based;
-    if (HasTolerancesOrTarget(c) && !c.blnTargetWithin && n >= 1 && c.blnLowTolSet[n]) {
-        legacy.blnLegacyCapability = kTrue;
-        legacy.sngLegacyCapLower = c.sngLowTol[n];
-        legacy.sngLegacyCapUpper = c.blnUppTolSet[n] ? c.sngUppTol[n] : c.sngLowTol[n];
-    }
-    return legacy;
-}
 
 Date CurrentDateTime() {
     const std::time_t now = std::time(nullptr);
@@ -65,37 +44,38 @@ std::string BuildKeywordLine(const WorkingChart& c, const LegacyChartValues& leg
 bool BlockWritten(int block, const WorkingChart& c, const LegacyChartValues& legacy) {
     const Integer t = c.CType;
     const bool capability = legacy.blnLegacyCapability != 0;
+    const bool measurements = t == kSubgroup || t == kSingleMeasurements;
     switch (block) {
-        case 3: return isPOrU(t);
-        case 4: return t == kSingleMeasurements;
-        case 8: return t == kLinearTrend;
-        case 9: return t == kSubgroup && SubGroupSize(c) > 10;
-        case 12: return t == kCusum;
-        case 15: return t == kSingleMeasurements;
-        case 16: return (t == kSubgroup || t == kSingleMeasurements) && capability;
-        case 17: return t == kSubgroup && c.SubGpSd != 0;
-        case 18: return c.NumPartitions > 1;
-        case 20: return c.blnDataLocked;
-        case 21: return c.ParetoNumber > 0;
-        case 28: return (t == kSubgroup || t == kSingleMeasurements) && capability && c.UseRealSDCapab;
-        case 31: return t == kSubgroup && c.blnSubGpLinearTrend;
-        case 32: return c.NumGraphText > 20;
-        case 39: return c.blnZFactor;
-        case 41: return c.blnTargetWithin;
-        case 45: return c.blnScaleReversed;
-        case 47: return isPOrU(t);
-        case 49: return t == kSingleMeasurements || t == kSubgroup;
-        case 52: return someButNotAllScalesAuto(c);
-        case 53: return isPOrU(t);
-        case 57: return !c.strDefaultPictureFromAddOn.empty();
-        case 58: return c.blnUclMaximumUsed || c.blnLclMinimumUsed;
-        case 60: return c.NumGraphText > 0;
-        case 61: return c.ExDataFileType != 0;
-        case 62: return !c.strUserHyperlink.empty();
-        case 63: return c.ExDataFileType != 0;
-        case 64: return c.lngShiftedAlongTotal != 0 || c.lngExDataShiftedAlongTotal != 0;
-        case 65: return !c.strDrillDownReplacement.empty();
-        default: return block >= 0 && block <= kLastBlock;
+        case block::kSecondColumn: return isPOrU(t);
+        case block::kPercent: return t == kSingleMeasurements;
+        case block::kLinearTrend: return t == kLinearTrend;
+        case block::kValuesBeyondTen: return t == kSubgroup && SubGroupSize(c) > 10;
+        case block::kCusum: return t == kCusum;
+        case block::kMovRange: return t == kSingleMeasurements;
+        case block::kCapability: return measurements && capability;
+        case block::kSgpStanDev: return t == kSubgroup && c.SubGpSd != 0;
+        case block::kPartitions: return c.NumPartitions > 1;
+        case block::kLocked: return c.blnDataLocked;
+        case block::kPareto: return c.ParetoNumber > 0;
+        case block::kRealSdCapab: return measurements && capability && c.UseRealSDCapab;
+        case block::kSubGpLinearTrend: return t == kSubgroup && c.blnSubGpLinearTrend;
+        case block::kGraphText2: return c.NumGraphText > 20;
+        case block::kZFactor: return c.blnZFactor;
+        case block::kTargetWithin: return c.blnTargetWithin;
+        case block::kScaleReversed: return c.blnScaleReversed;
+        case block::kPuColDescription: return isPOrU(t);
+        case block::kTrendForSplits: return measurements;
+        case block::kScalesAuto: return someButNotAllScalesAuto(c);
+        case block::kWavyPuChart: return isPOrU(t);
+        case block::kDefaultPicture: return !c.strDefaultPictureFromAddOn.empty();
+        case block::kUclLclMaxMin: return c.blnUclMaximumUsed || c.blnLclMinimumUsed;
+        case block::kGraphTextFonts: return c.NumGraphText > 0;
+        case block::kExDataStartNext: return c.ExDataFileType != 0;
+        case block::kUserHyperlink: return !c.strUserHyperlink.empty();
+        case block::kExDataLastKnownAbsolute: return c.ExDataFileType != 0;
+        case block::kShiftedAlongTotal: return c.lngShiftedAlongTotal != 0 || c.lngExDataShiftedAlongTotal != 0;
+        case block::kDrillDown: return !c.strDrillDownReplacement.empty();
+        default: return block >= 0 && block <= block::kLast;
     }
 }
 
@@ -126,12 +106,10 @@ std::string FormatChartFile(WorkingChart& chart, const std::string& fname, const
         // A few dozen bytes a point, so that the file is built without being copied as it grows.
         w.out.reserve(std::size_t(std::max<Long>(chart.TNVal, 0) + 1) * 64 + 16384);
         w.out.values({TextField(SignatureText(SaveVersion::v108))});
-        w.keywordLine = BuildKeywordLine(chart, w.legacy);
+        w.keywordLine = BuildKeywordLine(chart, w.legacyValues);
         w.out.plain(w.keywordLine);
-        WriteHeader(w);
-        WriteCoreBlocks(w);
-        WriteLabelledBlocks(w);
-        WriteLaterBlocks(w);
+        TransferHeader(w);
+        TransferBlocks(w);
     } catch (const BasicError& e) {
         // Say where the save stopped.
         raiseError(e.number(), e.description() + " (writing " + w.step + ")");

@@ -1,11 +1,15 @@
 // The reduced old-form values that a chart file carries beside the modern data: four
-// reference lines and one tolerance pair. They live for one read or one write.
+// reference lines and one tolerance pair, and where the file holds them. They live for one
+// read or one write.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "varigram/model/chart_field_entries.h"
+#include "varigram/model/chart_file_blocks.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -24,6 +28,52 @@ struct LegacyChartValues {
 
     bool operator==(const LegacyChartValues&) const = default;
 };
+
+// The old-form values in the chart file, as the chart field table places the chart's own
+// (chart_field_entries.h): their blocks, lines and values when a block is absent.
+namespace fields {
+
+void LegacyColoursOfTheFirstLine(LegacyChartValues& legacy);
+
+template <class V>
+void visitLegacyValues(V& v) {
+    using L = LegacyChartValues;
+    for (const auto& [blockNumber, first] : {std::pair{block::kService, 1}, std::pair{block::kService34, 3}}) {
+        v.array(entry("sngLegacyRefValue", &L::sngLegacyRefValue)
+                    .entries(first, first + 1)
+                    .inFile(blockNumber, 1)
+                    .entriesInOneLine()
+                    .whenAbsent(0));
+        v.array(entry("blnLegacyRefShown", &L::blnLegacyRefShown)
+                    .entries(first, first + 1)
+                    .inFile(blockNumber, 2)
+                    .entriesInOneLine()
+                    .whenAbsent(0));
+        v.array(entry("intLegacyRefGType", &L::intLegacyRefGType)
+                    .entries(first, first + 1)
+                    .inFile(blockNumber, 3)
+                    .entriesInOneLine()
+                    .whenAbsent(0));
+    }
+    v.array(entry("lngLegacyRefColour", &L::lngLegacyRefColour)
+                .entries(1, 1)
+                .inFile(block::kColsFonts, 3, 2)
+                .entriesInOneLine());
+    v.array(entry("lngLegacyRefColour", &L::lngLegacyRefColour)
+                .entries(2, 4)
+                .inFile(block::kRefTolCol, 3, 1)
+                .entriesInOneLine()
+                .whenAbsentFrom(LegacyColoursOfTheFirstLine));
+    v.array(entry("strLegacyRefText", &L::strLegacyRefText).entries(1, 4).inFile(block::kRefTolCol, 5).whenAbsent(""));
+    v.field(entry("blnLegacyCapability", &L::blnLegacyCapability).inFile(block::kCapability, kKeyword).whenAbsent(0));
+    v.field(entry("sngLegacyCapUpper", &L::sngLegacyCapUpper).inFile(block::kCapability, 1, 1));
+    v.field(entry("sngLegacyCapLower", &L::sngLegacyCapLower).inFile(block::kCapability, 1, 2));
+}
+
+// Gives the old-form values that the block holds their values for a file without it.
+void ApplyAbsentLegacyDefaults(LegacyChartValues& legacy, const WorkingChart& chart, int block);
+
+}  // namespace fields
 
 // What the writer derives from the chart: each group's last segment as its old-form
 // reference line, and the last tolerance pair as the old capability pair when the chart has

@@ -1,6 +1,7 @@
 // Completing a chart after reading. Step 1 walks the blocks in number order and gives each
-// absent one its values; the conversions of old tolerances, trends and reference lines hang
-// off the blocks that replaced them. Steps 2 and 3 (labels) are in complete_labels.cpp.
+// absent one the values that the chart field table gives its fields; the conversions of old
+// tolerances, trends and reference lines hang off the blocks that replaced them. Steps 2 and 3 (labels) are in
+// complete_labels.cpp.
 #include "varigram/files/complete_chart.h"
 
 #include <string>
@@ -11,9 +12,10 @@
 #include "runtime/strings.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/chart_field_defaults.h"
+#include "varigram/model/chart_file_blocks.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
-#include "varigram/model/symbols.h"
 #include "varigram/stats/number_of_data.h"
 #include "varigram/stats/recalculate.h"
 
@@ -39,8 +41,8 @@ constexpr const char* kApplication = "Varigram";
 constexpr Integer kSingleMeasurements = -1;
 constexpr Integer kSubgroup = -3;
 constexpr Integer kLinearTrend = -6;
-constexpr Long kPurple = 8388736;      // red 128, green 0, blue 128
-constexpr Long kLightGrey = 12632256;  // red, green and blue 192
+constexpr Long kPurple = RGB(128, 0, 128);
+constexpr Long kLightGrey = RGB(192, 192, 192);
 
 bool isPOrU(Integer t) { return t == -4 || t == -5; }
 
@@ -48,21 +50,6 @@ bool isPOrU(Integer t) { return t == -4 || t == -5; }
 
 std::string setting(const char* section, const char* key, const char* fallback) {
     return GetSetting(kApplication, section, key, fallback);
-}
-
-// A whole number: the text as a number, rounded half to even; error 13 when it is not
-// one, error 6 beyond 16 bits.
-Integer wholeNumberSetting(const char* section, const char* key, const char* fallback) {
-    return CInt(CDbl(setting(section, key, fallback)));
-}
-
-// A Boolean: "True" or "False", or a number that is true when not 0; error 13 otherwise.
-bool booleanSetting(const char* section, const char* key, const char* fallback) {
-    const std::string text = Trim(setting(section, key, fallback));
-    const std::string lower = LCase(text);
-    if (lower == "true") return true;
-    if (lower == "false") return false;
-    return CDbl(text) != 0;
 }
 
 // A "ToldAbout" key: the number at the start of the text, 0 when there is none. Never fails.
@@ -147,194 +134,80 @@ void convertReferenceLines(WorkingChart& c, const LegacyChartValues& legacy) {
 
 // ---- Step 1 -----------------------------------------------------------------------
 
-void defaultsOfAbsentBlocks(WorkingChart& c, const ChartReadContext& ctx, LegacyChartValues& legacy) {
-    Integer realSDCapab = ctx.blnLegacyRealSDCapab;
-    auto absent = [&ctx](int block) { return ctx.blockMissing(block); };
-
-    if (absent(0)) c.XV = 0;
-    if (absent(1)) {
-        for (Long k = 1; k <= 4; ++k) c.DecPl[k] = 1;
-        c.DecPl[2] = -1;
-        if (isPOrU(c.CType)) c.DecPl[1] = 3;
-    }
-    if (absent(2)) c.NegLcl = 0;
-    if (absent(3) && isPOrU(c.CType)) {
-        for (Long i = 0; i <= c.TNVal; ++i) {
-            c.RDataI[i] = c.XDataI[i];
-            c.PGVI[i] = c.XDataI[i];
-        }
-    }
-    if (absent(4)) c.Percent = 0;
-    if (absent(5)) {
-        c.Symb = DefaultSymbolSequence();
-        for (Long i = 0; i <= c.GVMax; ++i) c.Symbol[i] = -1;
-    }
-    if (absent(7)) c.SymbTran = -1;
-    if (absent(8))
-        for (Long i = 1; i <= c.SplitP; ++i) c.LTGrad[i] = 0;
-    if (absent(10)) c.DPFlag = 0;
-    if (absent(11)) SetDefaultColoursAndFonts(c);
-    if (absent(13)) {
-        for (Long k = 1; k <= 2; ++k) {
-            legacy.sngLegacyRefValue[k] = 0;
-            legacy.blnLegacyRefShown[k] = 0;
-            legacy.intLegacyRefGType[k] = 0;
-        }
-        c.ZeroLine = true;
-    }
-    if (absent(14)) {
-        for (Long i = 1; i <= c.SplitP; ++i) c.SplitNone[i - 1] = 0;
-        c.ManualLim = 0;
-    }
-    if (absent(15) && c.CType == kSingleMeasurements) {
-        c.sngMinScaleValue[1] = 0;
-        c.sngMaxScaleValue[1] = 10;
-        c.Title[1].clear();
-        c.VAxis[1].clear();
-    }
-    if (absent(16)) legacy.blnLegacyCapability = 0;
-    if (absent(17)) c.SubGpSd = 0;
-    if (absent(18)) {
-        c.NumPartitions = 1;
-        c.blnAddPartitionNumberToTitle = true;
-        c.intPartitionOption = -1;
-    }
-    if (absent(19)) c.NumGraphText = 0;
-    if (absent(20)) c.blnDataLocked = false;
-    if (absent(21)) {
-        c.ParetoNumber = 0;
-        ResizeChartArrays(c);
-    }
-    if (absent(22)) c.Omissions = std::string(2, '\0') + std::string(98, ' ');
-    if (absent(23)) {
-        c.datChartCreated = 0;
-        c.datChartSaved = 0;
-    }
-    if (absent(24)) {
-        for (Long k = 3; k <= 4; ++k) {
-            legacy.sngLegacyRefValue[k] = 0;
-            legacy.blnLegacyRefShown[k] = 0;
-            legacy.intLegacyRefGType[k] = 0;
-        }
-    }
-    if (absent(25)) c.strImportDescription = c.Title[0];
-    if (absent(26)) {
-        c.LogNosTitle.clear();
-        c.blnLogNosUsed = false;
-    }
-    if (absent(28)) realSDCapab = 0;
-    if (absent(29))
-        for (Long i = 0; i <= c.GVMax; ++i) c.PointColour[i] = -1;
-    if (absent(30)) {
-        c.ReferenceFName = "arial";
-        c.ReferenceFSize = 8.25f;
-        c.ReferenceFBold = 0;
-        c.ReferenceFItalic = 0;
-        c.ReferenceFUnder = 0;
-        c.ReferenceFStrike = 0;
-        for (Long k = 2; k <= 4; ++k) legacy.lngLegacyRefColour[k] = legacy.lngLegacyRefColour[1];
-        c.TolCol = kPurple;
-        c.TolUppTextOnGraph = -1;
-        c.TolLowTextOnGraph = -1;
-        c.TolShowLines = -1;
-        for (Long k = 1; k <= 4; ++k) legacy.strLegacyRefText[k].clear();
-        cleanUpToleranceLines(legacy, c.CType);
-    }
-    if (absent(31)) c.blnSubGpLinearTrend = false;
-    if (absent(33) && c.SplitP >= 1) {
-        // A split table without splits has no last split to take the whole-chart value.
-        for (Long i = 0; i <= c.SplitP; ++i) c.NewXV[i] = 0;
-        c.NewXV[c.SplitP - 1] = c.XV;
-    }
-    if (absent(34)) c.ExDataFileType = 0;
-    if (absent(35)) {
-        c.AddDataToLabels = 0;
-        c.AlignLabels = -1;
-    }
-    if (absent(36)) c.AutoTextDirection = -1;
-    if (absent(37)) c.NextHAxLToDiagnose = 0;
-    if (absent(38)) c.DotPlotLastSplitOptions = 0;
-    if (absent(39)) c.blnZFactor = false;
-    if (absent(40)) c.ExDataFieldNamesIndexInSheet.clear();
-    if (absent(41)) c.blnTargetWithin = false;
-    if (absent(42)) c.intShowUclLclTextState = wholeNumberSetting("Graphs", "ShowUclLclTestState", "2");
-    if (absent(43)) c.ExDataBlnUseAdvancedDLLHandling = false;
-    if (absent(44) && c.GridCol == kLightGrey) c.GridCol = 0;
-    if (absent(45)) c.blnScaleReversed = false;
-    if (absent(46))
-        for (Long i = 1; i <= 30; ++i) c.strDLLInfoString[i].clear();
-    if (absent(47)) {
-        c.strpuColDescription[0].clear();
-        c.strpuColDescription[1].clear();
-    }
-    if (absent(48)) {
-        c.blnIgnoreLCL0 = booleanSetting("StartUp", "DefaultIgnoreLCL0", "-1");
-        c.blnIgnoreUCL100 = booleanSetting("StartUp", "DefaultIgnoreUCL100", "-1");
-    }
-    if (absent(49)) {
-        for (Long j = 1; j <= c.SplitP; ++j) c.blnTrend[j] = false;
-        convertTrend(c);
-    }
-    // The sub-group trend lives on only as trends of the splits.
-    c.blnSubGpLinearTrend = false;
-    if (absent(50)) c.intShowStats = wholeNumberSetting("Graphs", "ShowStats", "0");
-    if (absent(51)) {
-        c.blnAlignUclLclToDP = false;
-        if (c.DecPl[1] == 0) {
+// What a file without the block needs besides the table's values of the block's fields: what
+// derives from other fields, and the old forms that the later blocks replaced.
+void completeAbsentBlock(int k, WorkingChart& c, const ChartReadContext& ctx, LegacyChartValues& legacy,
+                         Integer& realSDCapab) {
+    switch (k) {
+        case block::kSecondColumn:
+            if (!isPOrU(c.CType)) return;
+            for (Long i = 0; i <= c.TNVal; ++i) {
+                c.RDataI[i] = c.XDataI[i];
+                c.PGVI[i] = c.XDataI[i];
+            }
+            return;
+        case block::kColsFonts: SetDefaultColoursAndFonts(c); return;
+        case block::kMovRange:
+            if (c.CType != kSingleMeasurements) return;
+            c.sngMinScaleValue[1] = 0;
+            c.sngMaxScaleValue[1] = 10;
+            c.Title[1].clear();
+            c.VAxis[1].clear();
+            return;
+        case block::kPareto: ResizeChartArrays(c); return;
+        case block::kRealSdCapab: realSDCapab = 0; return;
+        case block::kRefTolCol: cleanUpToleranceLines(legacy, c.CType); return;
+        case block::kNewXv:
+            // A split table without splits has no last split to take the whole-chart value.
+            if (c.SplitP < 1) return;
+            for (Long i = 0; i <= c.SplitP; ++i) c.NewXV[i] = 0;
+            c.NewXV[c.SplitP - 1] = c.XV;
+            return;
+        case block::kNewGridColDefault:
+            if (c.GridCol == kLightGrey) c.GridCol = 0;
+            return;
+        case block::kTrendForSplits: convertTrend(c); return;
+        case block::kAlignUclLclToDp:
+            if (c.DecPl[1] != 0) return;
             c.blnAlignUclLclToDP = true;
             noticeOnce("ToldAboutRoundingWhenDecPl0", kRoundingNotice);
+            return;
+        case block::kScalesAuto:
+            for (Long g = 0; g <= 1; ++g) {
+                c.blnMaxScaleValueAuto[g] = ctx.blnAllScalesAuto != 0;
+                c.blnMinScaleValueAuto[g] = ctx.blnAllScalesAuto != 0;
+            }
+            return;
+        case block::kNewCapability: convertTolerances(c, legacy, realSDCapab); return;
+        case block::kNewRefLines: convertReferenceLines(c, legacy); return;
+        case block::kGraphTextFonts:
+            for (Long i = 1; i <= c.NumGraphText; ++i) {
+                c.GraphTextIndividual_FName[i] = c.GTextFName;
+                c.GraphTextIndividual_FSize[i] = c.GTextFSize;
+                c.GraphTextIndividual_FBold[i] = c.GTextFBold != 0;
+                c.GraphTextIndividual_FItalic[i] = c.GTextFItalic != 0;
+                c.GraphTextIndividual_FUnder[i] = c.GTextFUnder != 0;
+                c.GraphTextIndividual_FStrike[i] = c.GTextFStrike != 0;
+                c.GraphTextIndividual_Col[i] = c.GTextCol;
+            }
+            return;
+        default: return;
+    }
+}
+
+// Each absent block in number order: the table's values of its fields, then what else it needs.
+void defaultsOfAbsentBlocks(WorkingChart& c, const ChartReadContext& ctx, LegacyChartValues& legacy) {
+    Integer realSDCapab = ctx.blnLegacyRealSDCapab;
+    for (int k = 0; k <= block::kLast; ++k) {
+        if (ctx.blockMissing(k)) {
+            // The notice on p and u charts comes before the settings are read.
+            if (k == block::kWavyPuChart && isPOrU(c.CType)) noticeOnce("ToldAboutWavypuChart", kWavyNotice);
+            fields::ApplyAbsentBlockDefaults(c, k);
+            fields::ApplyAbsentLegacyDefaults(legacy, c, k);
+            completeAbsentBlock(k, c, ctx, legacy, realSDCapab);
         }
-    }
-    if (absent(52)) {
-        const bool all = ctx.blnAllScalesAuto != 0;
-        for (Long g = 0; g <= 1; ++g) {
-            c.blnMaxScaleValueAuto[g] = all;
-            c.blnMinScaleValueAuto[g] = all;
-        }
-    }
-    if (absent(53)) {
-        if (isPOrU(c.CType)) noticeOnce("ToldAboutWavypuChart", kWavyNotice);
-        c.blnWavypuChart = booleanSetting("Graphs", "WavypuChart", "-1");
-        c.blnWavyOnlyWhenNeeded = booleanSetting("Graphs", "WavyOnlyWhenNeeded", "0");
-    }
-    if (absent(55)) convertTolerances(c, legacy, realSDCapab);
-    if (absent(56)) convertReferenceLines(c, legacy);
-    if (absent(57)) c.strDefaultPictureFromAddOn.clear();
-    if (absent(58)) {
-        c.blnUclMaximumUsed = false;
-        c.blnLclMinimumUsed = false;
-    }
-    if (absent(60)) {
-        for (Long i = 1; i <= c.NumGraphText; ++i) {
-            c.GraphTextIndividual_FName[i] = c.GTextFName;
-            c.GraphTextIndividual_FSize[i] = c.GTextFSize;
-            c.GraphTextIndividual_FBold[i] = c.GTextFBold != 0;
-            c.GraphTextIndividual_FItalic[i] = c.GTextFItalic != 0;
-            c.GraphTextIndividual_FUnder[i] = c.GTextFUnder != 0;
-            c.GraphTextIndividual_FStrike[i] = c.GTextFStrike != 0;
-            c.GraphTextIndividual_Col[i] = c.GTextCol;
-        }
-    }
-    if (absent(61)) {
-        const bool ranged = !c.ExDataEndIndex.empty();
-        c.ExDatablnUpdateFROM1stInExternalData = ranged;
-        c.ExDatablnUpdateINTO1stInVG = ranged;
-        c.ExDatalngUpdateOptions = 0;
-    }
-    if (absent(62)) {
-        c.strUserHyperlink.clear();
-        c.strUserHyperlinkCaption.clear();
-        c.blnUserHyperlinkRelative = true;  // not absolute: relative to the chart file's folder
-    }
-    if (absent(63)) c.ExDataFileNameLastKnownAbsolute.clear();
-    if (absent(64)) {
-        c.lngShiftedAlongTotal = 0;
-        c.lngExDataShiftedAlongTotal = 0;
-    }
-    if (absent(65)) {
-        c.strDrillDownSQL.clear();
-        c.strDrillDownReplacement.clear();
-        c.lngDrillDownReplaceType = 0;
+        // The sub-group trend lives on only as trends of the splits.
+        if (k == block::kTrendForSplits) c.blnSubGpLinearTrend = false;
     }
 }
 

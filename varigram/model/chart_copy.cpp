@@ -107,8 +107,12 @@ public:
 
     SlotCopy(Working& w, Slot& s, SlotArrays& a) : w_(w), s_(s), a_(a) {}
 
+    // The sizes alone, or every other field.
+    void takeSizes(bool sizes) { sizes_ = sizes; }
+
     template <class WM, class SM>
     void visitField(const char*, WM working, SM slot, Rule rule) {
+        if ((rule == Rule::size) != sizes_) return;
         if (rule == Rule::paretoOnly && w_.ParetoNumber <= 0) return;
         if constexpr (intoSlot) {
             store(s_.*slot, w_.*working, rule);
@@ -119,6 +123,7 @@ public:
 
     template <class WM, class SM>
     void visitArray(const char*, WM working, SM slot, Span span, Rule rule) {
+        if (sizes_) return;
         auto& wa = w_.*working;
         auto& sa = slotSide(slot);
         const fields::Entries e = fields::EntriesOf(span, w_, wa.lower(), wa.upper());
@@ -137,6 +142,7 @@ public:
 
     template <class WM, class SM>
     void visitArray2(const char*, WM working, SM slot, Span span) {
+        if (sizes_) return;
         auto& wa = w_.*working;
         auto& sa = slotSide(slot);
         auto copy = [&](Long first, Long last, Long firstCol, Long lastCol) {
@@ -196,6 +202,7 @@ private:
     Working& w_;
     Slot& s_;
     SlotArrays& a_;
+    bool sizes_ = true;
 };
 
 }  // namespace
@@ -203,16 +210,18 @@ private:
 void CopyChartToSlot(const WorkingChart& w, clsVGFile& s) {
     // The sizes first: they size the slot's arrays and bound the copies below.
     SlotCopy<true> copy(w, s, s.fixedForWrite());
-    fields::visitChartSizes(copy);
+    fields::visitChartFields(copy);
     s.ReDimensionArrays();
-    fields::visitChartContents(copy);
+    copy.takeSizes(false);
+    fields::visitChartFields(copy);
 }
 
 void CopyChartFromSlot(const clsVGFile& s, WorkingChart& w) {
     SlotCopy<false> copy(w, s, s.fixed());
-    fields::visitChartSizes(copy);
+    fields::visitChartFields(copy);
     ResizeChartArrays(w);
-    fields::visitChartContents(copy);
+    copy.takeSizes(false);
+    fields::visitChartFields(copy);
 }
 
 }  // namespace vg

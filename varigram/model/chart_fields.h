@@ -173,9 +173,18 @@ struct ChartScalars {
     // View state kept with the chart: the chart part shown
     Integer GType = 0;
 
-    // Dot plot (the chart drawing keeps its layout values with the working chart and the slot)
+    // Dot plot
     Integer DPFlag = 0;
     Integer DotPlotLastSplitOptions = 0;
+
+    // Drawing layout kept with the chart (written by the chart drawing)
+    Integer AxisE = 0;
+    Integer GraphLAxis = 0;
+    Integer ELen = 0;
+    Integer Gdpl = 0;
+    Integer GraphTop = 0;
+    Integer GraphBot = 0;
+    Integer GraphWdth = 0;
 
     // Only kept and copied
     Integer PlaceF = 0;

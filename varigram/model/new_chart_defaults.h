@@ -5,12 +5,10 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/model/chart_field_defaults.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
-
-// A Windows colour value: red in the low byte, then green, then blue.
-constexpr Long RGB(int red, int green, int blue) { return red + green * 256 + blue * 65536; }
 
 // The built-in scheme: every feature's colour and font ("arial", italic, underline and
 // strikethrough off), the title box on. Of the reference-line colours only the first

@@ -77,13 +77,6 @@ public:
     Integer MLimShow = 0;
     Integer ChangeData = 0;
     Integer ExtraVF = 0;
-    Integer AxisE = 0;
-    Integer GraphLAxis = 0;
-    Integer ELen = 0;
-    Integer Gdpl = 0;
-    Integer GraphTop = 0;
-    Integer GraphBot = 0;
-    Integer GraphWdth = 0;
     Integer SelChanged = 0;
     Integer ScatsWai = 0;
     Integer ScatsGType = 0;

@@ -85,15 +85,6 @@ struct WorkingChart : ChartScalars, ChartFixedArrays {
     Integer intScatterChartSlot = 0;
     Integer intScatterGType = 0;
 
-    // Drawing layout kept with the chart (written by the chart drawing)
-    Integer AxisE = 0;
-    Integer GraphLAxis = 0;
-    Integer ELen = 0;
-    Integer Gdpl = 0;
-    Integer GraphTop = 0;
-    Integer GraphBot = 0;
-    Integer GraphWdth = 0;
-
     // Data per value (0 To TNVal; Pareto charts 0 To 5000, categories from index 500)
     BoundedArray<Single> XData{0, 0};
     BoundedArray<Integer> XDataI{0, 0};

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/settings/user_settings.h"
-#include "tests/support/chart_field_filler.h"
 #include "tests/support/reference_bytes.h"
 #include "tests/varigram/chartfile/chart_fixtures.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -124,24 +123,7 @@ TEST(ChartFileReference, ChartsWithEveryFieldSetAreWrittenAsBefore) {
     };
     for (const auto& s : shapes) {
         SCOPED_TRACE(s.name);
-        WorkingChart c;
-        c.CType = s.type;
-        c.TNVal = s.TNVal;
-        c.NSam = s.NSam;
-        c.ParetoNumber = s.pareto;
-        c.GVMax = s.type == -3 ? s.NSam : s.TNVal;
-        c.blnLogNosUsed = true;
-        c.NumGraphText = 23;
-        c.intNumberTolerancePairs1Based = 2;
-        for (Long g = 1; g <= 4; ++g) c.intNumberSegments1Based[g] = static_cast<Integer>(g - 1);
-        ResizeChartArrays(c);
-        testing::FillEveryChartField(c, 1);
-        // What the file's layout needs to stay readable: splits within their table, scales
-        // whose power of ten is a Single, the link of the shape's kind.
-        c.SplitP = 9;
-        c.pt[0] = 0;
-        c.pt[1] = 0;
-        c.ExDataFileType = s.fileType;
+        WorkingChart c = test::filledChart(s.type, s.TNVal, s.NSam, s.pareto, s.fileType);
         ExpectSameAsReference(std::string("chartfile/filled/") + s.name + ".vgc", write(c));
     }
 }

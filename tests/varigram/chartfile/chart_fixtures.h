@@ -6,6 +6,7 @@
 
 #include "runtime/dates.h"
 #include "runtime/strings.h"
+#include "tests/support/chart_field_filler.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
@@ -253,6 +254,30 @@ inline WorkingChart richChart(Integer type, Integer points = 9, Integer perGroup
     c.strDrillDownSQL = "WHERE Label = 'xx'";
     c.strDrillDownReplacement = "xx";
     c.lngDrillDownReplaceType = 1;
+    return c;
+}
+
+// A chart of the type and sizes whose every field of the field table holds a value of its own
+// (ChartFieldFiller, seed 1), with what the file's layout needs to stay readable: splits
+// within their table, scales whose power of ten is a Single, the link of the file type given.
+inline WorkingChart filledChart(Integer type, Integer TNVal, Integer NSam, Integer pareto, Integer fileType,
+                                Integer splits = 9) {
+    WorkingChart c;
+    c.CType = type;
+    c.TNVal = TNVal;
+    c.NSam = NSam;
+    c.ParetoNumber = pareto;
+    c.GVMax = type == -3 ? NSam : TNVal;
+    c.blnLogNosUsed = true;
+    c.NumGraphText = 23;
+    c.intNumberTolerancePairs1Based = 2;
+    for (Long g = 1; g <= 4; ++g) c.intNumberSegments1Based[g] = static_cast<Integer>(g - 1);
+    ResizeChartArrays(c);
+    testing::FillEveryChartField(c, 1);
+    c.SplitP = splits;
+    c.pt[0] = 0;
+    c.pt[1] = 0;
+    c.ExDataFileType = fileType;
     return c;
 }
 
