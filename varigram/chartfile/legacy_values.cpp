@@ -28,42 +28,13 @@ LegacyChartValues DeriveLegacyValues(const WorkingChart& c) {
 
 namespace fields {
 
-namespace {
-
-class AbsentLegacyWalk : public Visitor<AbsentLegacyWalk> {
-public:
-    AbsentLegacyWalk(LegacyChartValues& legacy, const WorkingChart& chart, int block)
-        : legacy_(legacy), chart_(chart), block_(block) {}
-
-    template <class E>
-    void visitFieldEntry(const E& e) {
-        give(e);
-    }
-    template <class E>
-    void visitArrayEntry(const E& e) {
-        give(e);
-    }
-
-private:
-    template <class E>
-    void give(const E& e) {
-        if (e.file.block == block_) ApplyDefault(e, e.absent, legacy_, chart_, true);
-    }
-
-    LegacyChartValues& legacy_;
-    const WorkingChart& chart_;
-    int block_;
-};
-
-}  // namespace
-
 // Lines 2 to 4 take the colour of line 1, which the colours-and-fonts block holds.
 void LegacyColoursOfTheFirstLine(LegacyChartValues& legacy) {
     for (Long k = 2; k <= 4; ++k) legacy.lngLegacyRefColour[k] = legacy.lngLegacyRefColour[1];
 }
 
 void ApplyAbsentLegacyDefaults(LegacyChartValues& legacy, const WorkingChart& chart, int block) {
-    AbsentLegacyWalk walk(legacy, chart, block);
+    auto walk = GiveDefaults<LegacyChartValues>::absentBlock(legacy, chart, block);
     visitLegacyValues(walk);
 }
 

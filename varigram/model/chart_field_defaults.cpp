@@ -30,71 +30,6 @@ std::string storedText(const SettingKey& setting, const std::string& fallback) {
     return GetSetting(applicationOf(setting), setting.section, setting.key, fallback);
 }
 
-class NewChartWalk : public Visitor<NewChartWalk> {
-public:
-    NewChartWalk(WorkingChart& c, NewChartPart part)
-        : c_(c), part_(part), inPart_(part == NewChartPart::everyOtherField) {}
-
-    template <class E>
-    void visitFieldEntry(const E& e) {
-        give(e);
-    }
-    template <class E>
-    void visitArrayEntry(const E& e) {
-        give(e);
-    }
-    template <class E>
-    void visitArray2Entry(const E& e) {
-        give(e);
-    }
-    template <class Fn>
-    void section(Section s, Fn fn) {
-        const bool wanted = (s == Section::coloursAndFonts && part_ == NewChartPart::coloursAndFonts) ||
-                            (s == Section::externalDataLink && part_ == NewChartPart::externalDataLink);
-        const bool outside = inPart_;
-        inPart_ = wanted;
-        fn(*this);
-        inPart_ = outside;
-    }
-
-private:
-    template <class E>
-    void give(const E& e) {
-        if (inPart_) ApplyDefault(e, e.newChart, c_, c_, false);
-    }
-
-    WorkingChart& c_;
-    NewChartPart part_;
-    bool inPart_;
-};
-
-class AbsentBlockWalk : public Visitor<AbsentBlockWalk> {
-public:
-    AbsentBlockWalk(WorkingChart& c, int block) : c_(c), block_(block) {}
-
-    template <class E>
-    void visitFieldEntry(const E& e) {
-        give(e);
-    }
-    template <class E>
-    void visitArrayEntry(const E& e) {
-        give(e);
-    }
-    template <class E>
-    void visitArray2Entry(const E& e) {
-        give(e);
-    }
-
-private:
-    template <class E>
-    void give(const E& e) {
-        if (e.file.block == block_) ApplyDefault(e, e.absent, c_, c_, true);
-    }
-
-    WorkingChart& c_;
-    int block_;
-};
-
 }  // namespace
 
 Integer SettingValue(const SettingKey& setting, Integer fallback, bool strict) {
@@ -122,12 +57,16 @@ bool SettingValue(const SettingKey& setting, bool fallback, bool strict) {
 }
 
 void ApplyNewChartDefaults(WorkingChart& chart, NewChartPart part) {
-    NewChartWalk walk(chart, part);
+    const Section coloursAndFonts = Section::coloursAndFonts, link = Section::externalDataLink;
+    const Section* section = part == NewChartPart::coloursAndFonts    ? &coloursAndFonts
+                             : part == NewChartPart::externalDataLink ? &link
+                                                                      : nullptr;
+    auto walk = GiveDefaults<WorkingChart>::newChart(chart, chart, section);
     visitChartFields(walk);
 }
 
 void ApplyAbsentBlockDefaults(WorkingChart& chart, int block) {
-    AbsentBlockWalk walk(chart, block);
+    auto walk = GiveDefaults<WorkingChart>::absentBlock(chart, chart, block);
     visitChartFields(walk);
 }
 

@@ -348,7 +348,6 @@ enum class Spare {
 
 template <class V>
 class RowOf;
-
 // What the table calls on a visitor. A visitor derives from Visitor<itself> and provides
 //   visitField(name, workingMember, slotMember, rule)
 //   visitArray(name, workingMember, slotMember, span, rule)     one-index arrays
@@ -438,6 +437,60 @@ public:
 private:
     V& v_;
     Span span_;
+};
+
+// A walk that gives the holder's fields their defaults (ApplyDefault): a new chart's values of
+// the fields in one section, or outside every section; or the values of the fields that the
+// table places in one block of the chart file, for a file without the block.
+template <class Holder>
+class GiveDefaults : public Visitor<GiveDefaults<Holder>> {
+public:
+    static GiveDefaults newChart(Holder& holder, const WorkingChart& chart, const Section* section) {
+        return GiveDefaults(holder, chart, section, block::kNone);
+    }
+    static GiveDefaults absentBlock(Holder& holder, const WorkingChart& chart, int blockNumber) {
+        return GiveDefaults(holder, chart, nullptr, blockNumber);
+    }
+
+    template <class E>
+    void visitFieldEntry(const E& e) {
+        give(e);
+    }
+    template <class E>
+    void visitArrayEntry(const E& e) {
+        give(e);
+    }
+    template <class E>
+    void visitArray2Entry(const E& e) {
+        give(e);
+    }
+    template <class Fn>
+    void section(Section s, Fn fn) {
+        const Section* outside = in_;
+        in_ = &s;
+        fn(*this);
+        in_ = outside;
+    }
+
+private:
+    GiveDefaults(Holder& holder, const WorkingChart& chart, const Section* section, int blockNumber)
+        : holder_(holder), chart_(chart), wanted_(section), block_(blockNumber) {}
+
+    template <class E>
+    void give(const E& e) {
+        if (block_ != block::kNone) {
+            if (e.file.block == block_) ApplyDefault(e, e.absent, holder_, chart_, true);
+            return;
+        }
+        const bool wanted = wanted_ == nullptr ? in_ == nullptr : in_ != nullptr && *in_ == *wanted_;
+        if (wanted) ApplyDefault(e, e.newChart, holder_, chart_, false);
+    }
+
+    Holder& holder_;
+    const WorkingChart& chart_;
+    const Section* wanted_;
+    int block_;
+    const Section* in_ = nullptr;
 };
 
 }  // namespace vg::fields
