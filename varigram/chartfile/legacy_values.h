@@ -38,22 +38,19 @@ void LegacyColoursOfTheFirstLine(LegacyChartValues& legacy);
 template <class V>
 void visitLegacyValues(V& v) {
     using L = LegacyChartValues;
+    // Lines 1 and 2 of the reference lines in one block, 3 and 4 in another: their values,
+    // whether each is shown and their chart parts, a line each.
     for (const auto& [blockNumber, first] : {std::pair{block::kService, 1}, std::pair{block::kService34, 3}}) {
-        v.array(entry("sngLegacyRefValue", &L::sngLegacyRefValue)
-                    .entries(first, first + 1)
-                    .inFile(blockNumber, 1)
-                    .entriesInOneLine()
-                    .whenAbsent(0));
-        v.array(entry("blnLegacyRefShown", &L::blnLegacyRefShown)
-                    .entries(first, first + 1)
-                    .inFile(blockNumber, 2)
-                    .entriesInOneLine()
-                    .whenAbsent(0));
-        v.array(entry("intLegacyRefGType", &L::intLegacyRefGType)
-                    .entries(first, first + 1)
-                    .inFile(blockNumber, 3)
-                    .entriesInOneLine()
-                    .whenAbsent(0));
+        auto pair = [&v, blockNumber, first](const char* name, auto member, int line) {
+            v.array(entry(name, member)
+                        .entries(first, first + 1)
+                        .inFile(blockNumber, line)
+                        .entriesInOneLine()
+                        .whenAbsent(0));
+        };
+        pair("sngLegacyRefValue", &L::sngLegacyRefValue, 1);
+        pair("blnLegacyRefShown", &L::blnLegacyRefShown, 2);
+        pair("intLegacyRefGType", &L::intLegacyRefGType, 3);
     }
     v.array(entry("lngLegacyRefColour", &L::lngLegacyRefColour)
                 .entries(1, 1)

@@ -70,8 +70,9 @@ void noticeOnce(const char* key, const char* text) {
 
 // ---- Conversions ------------------------------------------------------------------
 
-// Block 30 absent: on an old single-measurements chart the capability limits were also
-// drawn as reference lines; those copies go, since the limits become a tolerance pair.
+// Without the reference-and-tolerance block: on an old single-measurements chart the
+// capability limits were also drawn as reference lines; those copies go, since the limits
+// become a tolerance pair.
 void cleanUpToleranceLines(LegacyChartValues& legacy, Integer CType) {
     if (legacy.blnLegacyCapability == 0 || CType != kSingleMeasurements) return;
     for (Long k = 1; k <= 4; ++k) {
@@ -81,8 +82,8 @@ void cleanUpToleranceLines(LegacyChartValues& legacy, Integer CType) {
     }
 }
 
-// Block 49 absent: a linear-trend chart, or a sub-group chart with a sub-group trend,
-// becomes a chart whose every split is a trend.
+// Without the trends of the splits: a linear-trend chart, or a sub-group chart with a
+// sub-group trend, becomes a chart whose every split is a trend.
 void convertTrend(WorkingChart& c) {
     if (!(c.CType == kLinearTrend || (c.CType == kSubgroup && c.blnSubGpLinearTrend))) return;
     for (Long j = 1; j <= c.SplitP; ++j) c.blnTrend[j] = true;
@@ -91,7 +92,7 @@ void convertTrend(WorkingChart& c) {
     if (c.CType == kLinearTrend) c.CType = kSingleMeasurements;
 }
 
-// Block 55 absent: the old capability pair becomes tolerance pair 1, or there is none.
+// Without the tolerance block: the old capability pair becomes tolerance pair 1, or there is none.
 void convertTolerances(WorkingChart& c, const LegacyChartValues& legacy, Integer blnLegacyRealSDCapab) {
     if (legacy.blnLegacyCapability != 0) {
         c.blnTargetWithin = false;
@@ -116,7 +117,8 @@ void convertTolerances(WorkingChart& c, const LegacyChartValues& legacy, Integer
     }
 }
 
-// Block 56 absent: each shown old-form reference line becomes a line of one segment.
+// Without the reference-line block: each shown old-form reference line becomes a line of one
+// segment.
 void convertReferenceLines(WorkingChart& c, const LegacyChartValues& legacy) {
     for (Long k = 1; k <= 4; ++k) {
         if (legacy.blnLegacyRefShown[k] == 0) continue;
@@ -251,7 +253,7 @@ void CompleteChartAfterReading(WorkingChart& chart, const ChartReadContext& cont
     LegacyChartValues legacy = context.legacy;
     defaultsOfAbsentBlocks(chart, context, legacy);
     if (olderThan107(context.version) && chart.HAxLT != 0) chart.HAxLT = LabelTypeOfOldFile(chart);
-    if (context.blockMissing(6)) DeriveLabelDefinition(chart);
+    if (context.blockMissing(block::kHaxl)) DeriveLabelDefinition(chart);
     countDeriveAndRecalculate(chart);
 }
 

@@ -11,6 +11,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/chart_file_blocks.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/point_values.h"
 
@@ -103,7 +104,7 @@ TEST_F(CompleteChartTest, PresentBlocksAreLeftAsRead) {
 
 TEST_F(CompleteChartTest, AnOldCapabilityBlockBecomesAToleranceAndItsLineCopiesGo) {
     chart.CType = -1;
-    ChartReadContext ctx = lacking({30, 55, 56});
+    ChartReadContext ctx = lacking({block::kRefTolCol, block::kNewCapability, block::kNewRefLines});
     ctx.legacy.blnLegacyCapability = -1;
     ctx.legacy.sngLegacyCapUpper = 10;
     ctx.legacy.sngLegacyCapLower = 2;
@@ -168,7 +169,7 @@ TEST_F(CompleteChartTest, AnOldTrendChartBecomesTrendSplitsAndTheNoticeShowsOnce
 
     // A 1.08 sub-group chart with the sub-group trend block but no trend block.
     subgroup.blnSubGpLinearTrend = true;
-    CompleteChartAfterReading(subgroup, lacking({49}));
+    CompleteChartAfterReading(subgroup, lacking({block::kTrendForSplits}));
     EXPECT_TRUE(subgroup.blnTrend[1]);
     EXPECT_FALSE(subgroup.blnSubGpLinearTrend);
 }
@@ -183,7 +184,7 @@ TEST_F(CompleteChartTest, TheRoundingAndWavyNoticesComeOnceAndOnlyWhereTheyApply
     for (int i = 0; i < 2; ++i) {
         WorkingChart c = chart;
         c.DecPl[1] = 0;
-        CompleteChartAfterReading(c, lacking({51}));
+        CompleteChartAfterReading(c, lacking({block::kAlignUclLclToDp}));
         EXPECT_TRUE(c.blnAlignUclLclToDP);
     }
     EXPECT_EQ(count(kRoundingNotice), 1);
@@ -206,7 +207,7 @@ TEST_F(CompleteChartTest, TheRoundingAndWavyNoticesComeOnceAndOnlyWhereTheyApply
 TEST_F(CompleteChartTest, ASettingThatIsNotANumberEndsTheRead) {
     SaveSetting("Varigram", "Graphs", "ShowStats", "many");
     try {
-        CompleteChartAfterReading(chart, lacking({50}));
+        CompleteChartAfterReading(chart, lacking({block::kShowStats}));
         FAIL() << "no error";
     } catch (const BasicError& e) {
         EXPECT_EQ(e.number(), errnum::kTypeMismatch);
@@ -243,7 +244,7 @@ TEST_F(CompleteChartTest, LabelKindsOfOldFilesFollowTheFirstLabels) {
     EXPECT_EQ(chart.HAxLT, 4);
     EXPECT_EQ(chart.HAxlD[1], " 3");
     ChartReadContext withLabels = context(SaveVersion::v107, true);
-    withLabels.MissingBlockFlags[6] = 0;
+    withLabels.MissingBlockFlags[block::kHaxl] = 0;
     CompleteChartAfterReading(newer, withLabels);
     EXPECT_EQ(newer.HAxLT, 3);
 }
@@ -344,7 +345,7 @@ TEST_F(CompleteChartTest, WithoutBlock33TheLastSplitTakesTheExtraValuesSetting) 
         c.Split[2] = 5;
         for (Long i = 0; i <= 2; ++i) c.NewXV[i] = 7;
         c.XV = -1;
-        ASSERT_NO_THROW(CompleteChartAfterReading(c, lacking({33}))) << tc.splits << " splits";
+        ASSERT_NO_THROW(CompleteChartAfterReading(c, lacking({block::kNewXv}))) << tc.splits << " splits";
         EXPECT_EQ((std::vector<Integer>{c.NewXV[0], c.NewXV[1], c.NewXV[2]}), tc.newXV) << tc.splits << " splits";
     }
 }
