@@ -94,7 +94,7 @@ struct ChartWriter {
     LegacyChartValues legacyValues;
     std::string keywordLine;
     std::string step;
-    std::vector<std::string> fields;
+    std::vector<std::string> fields{};
 
     LegacyChartValues& legacy() { return legacyValues; }
     SaveVersion version() const { return SaveVersion::v108; }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
@@ -40,17 +39,21 @@ void visitLegacyValues(V& v) {
     using L = LegacyChartValues;
     // Lines 1 and 2 of the reference lines in one block, 3 and 4 in another: their values,
     // whether each is shown and their chart parts, a line each.
-    for (const auto& [blockNumber, first] : {std::pair{block::kService, 1}, std::pair{block::kService34, 3}}) {
-        auto pair = [&v, blockNumber, first](const char* name, auto member, int line) {
+    struct Pair {
+        int blockNumber;
+        Long first;
+    };
+    for (const Pair pair : {Pair{block::kService, 1}, Pair{block::kService34, 3}}) {
+        auto line = [&v, pair](const char* name, auto member, int number) {
             v.array(entry(name, member)
-                        .entries(first, first + 1)
-                        .inFile(blockNumber, line)
+                        .entries(pair.first, pair.first + 1)
+                        .inFile(pair.blockNumber, number)
                         .entriesInOneLine()
                         .whenAbsent(0));
         };
-        pair("sngLegacyRefValue", &L::sngLegacyRefValue, 1);
-        pair("blnLegacyRefShown", &L::blnLegacyRefShown, 2);
-        pair("intLegacyRefGType", &L::intLegacyRefGType, 3);
+        line("sngLegacyRefValue", &L::sngLegacyRefValue, 1);
+        line("blnLegacyRefShown", &L::blnLegacyRefShown, 2);
+        line("intLegacyRefGType", &L::intLegacyRefGType, 3);
     }
     v.array(entry("lngLegacyRefColour", &L::lngLegacyRefColour)
                 .entries(1, 1)

@@ -103,11 +103,11 @@ public:
     // A row: entry i of each of its fields, for each i of the row's span.
     template <class Fn>
     void row(fields::Span span, Fn fn) {
-        Range range(c_, span);
+        Range range{c_, span};
         fn(range);
         if (!range.found || !range.entries.travel) return;
         for (Long i = range.entries.first; i <= range.entries.last; ++i) {
-            Element element(*this, span, i);
+            Element element{*this, span, i};
             fn(element);
         }
     }
@@ -134,7 +134,11 @@ private:
 
     // The range of a row: its span over the bounds of its first array.
     struct Range {
-        Range(Chart& c, fields::Span span) : c(c), span(span) {}
+        Chart& c;
+        fields::Span span;
+        bool found = false;
+        fields::Entries entries{false, 0, -1};
+
         template <class E>
         void array(const E& e) {
             if (found) return;
@@ -145,11 +149,6 @@ private:
         template <class Fn>
         void columns(Fn) {}
         void spare(fields::Spare) {}
-
-        Chart& c;
-        fields::Span span;
-        bool found = false;
-        fields::Entries entries{false, 0, -1};
     };
 
     // Entry i of each field of a row; its two-index fields column by column.
@@ -158,7 +157,6 @@ private:
         fields::Span span;
         Long i;
 
-        Element(TableFields& t, fields::Span span, Long i) : t(t), span(span), i(i) {}
         template <class E>
         void array(const E& e) {
             if (!t.inRecord(e)) return;

@@ -39,9 +39,9 @@ class ChartCompletionReference : public FilesTest {};
 // line of its outcome, the messages shown and its undo step's digest.
 TEST_F(ChartCompletionReference, EveryFixtureOpensAsBefore) {
     std::string outcomes;
-    for (const char* folder : {"chartfile", "opensave"}) {
+    for (const char* dataFolder : {"chartfile", "opensave"}) {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(TestDataDir() + "/" + folder))
+        for (const auto& entry : std::filesystem::directory_iterator(TestDataDir() + "/" + dataFolder))
             if (entry.path().extension() == ".vgc") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const auto& path : files) {
@@ -52,10 +52,10 @@ TEST_F(ChartCompletionReference, EveryFixtureOpensAsBefore) {
             WorkingChart chart;
             Integer warnings = 0;
             ReadChartFile(chart, path.string(), warnings);
-            outcomes += std::string(folder) + "/" + name + " " + std::to_string(coreState().lngErrorCode) + " " +
+            outcomes += std::string(dataFolder) + "/" + name + " " + std::to_string(coreState().lngErrorCode) + " " +
                         std::to_string(warnings) + " " + std::to_string(messages.size());
             if (coreState().lngErrorCode == 0) {
-                ExpectSameAsReference("files/opened/" + std::string(folder) + "/" + name, write(chart));
+                ExpectSameAsReference("files/opened/" + std::string(dataFolder) + "/" + name, write(chart));
                 outcomes += " " + Digest(wholeChartStep(chart));
             }
             outcomes += "\n";
