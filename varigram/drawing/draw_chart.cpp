@@ -291,6 +291,7 @@ void DrawChartCall::yieldAtPoint(Integer point) {
 void DrawChart(DrawingTarget*& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request) {
     WorkingChart& c = workingChart();
     DrawingState& s = drawingState();
+    const DrawingTargetScope printing(*target);
     const SavedChartFields savedFields(c);
     const SavedScales savedScales(c);
     const Integer savedBold = s.blnBold;

@@ -32,12 +32,13 @@ struct DrawChartRequest {
 };
 
 // Draws points startPoint to endPoint; endPoint -1 draws every point and writes 0 and the last
-// point back. The add-on picture mode may leave another target in target. A failing step shows
-// the "Error in Graph" box with its location text: OK goes on with the next step, Cancel (also
-// the answer of a box that nobody answers) ends the drawing with what has been drawn so far.
-// The number of reports is left in the drawing state's lngDrawingErrorsReported, so that a
-// caller knows that the picture is not whole.
-// What a save of the chart writes, and its changed flag, are the same afterwards.
+// point back. The target decides whether the chart prints (DrawingTargetScope): on a printer it
+// lies inside the print margins and follows the print options. The add-on picture mode may
+// leave another target in target. A failing step shows the "Error in Graph" box with its
+// location text: OK goes on with the next step, Cancel (also the answer of a box that nobody
+// answers) ends the drawing with what has been drawn so far. The number of reports is left in
+// the drawing state's lngDrawingErrorsReported, so that a caller knows that the picture is not
+// whole. What a save of the chart writes, and its changed flag, are the same afterwards.
 void DrawChart(DrawingTarget*& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request);
 void DrawChart(DrawingTarget& target, Integer& startPoint, Integer& endPoint, const DrawChartRequest& request);
 

@@ -17,6 +17,18 @@ DrawingTarget& PrinterFor(DrawingTarget& target) {
     return printer != nullptr ? *printer : target;
 }
 
+DrawingTargetScope::DrawingTargetScope(DrawingTarget& target)
+    : printing_(theState.blnPrinting), printer_(theState.printer) {
+    const bool printer = target.IsPrinter();
+    theState.blnPrinting = printer ? kTrue : 0;
+    theState.printer = printer ? &target : nullptr;
+}
+
+DrawingTargetScope::~DrawingTargetScope() {
+    theState.blnPrinting = printing_;
+    theState.printer = printer_;
+}
+
 void resetDrawingState() {
     theState = DrawingState();
     theStartupValues = DrawingStartupValues();

@@ -82,6 +82,21 @@ bool PrintJobGoesOn();
 // The printer of the print job, or the target itself while printing without one.
 DrawingTarget& PrinterFor(DrawingTarget& target);
 
+// For the length of one drawing the target decides whether it prints: a printer's drawing
+// prints on that printer, any other target's draws for the screen. What was set before comes
+// back at the end, so that a picture drawn on the screen while a page prints is a screen's.
+class DrawingTargetScope {
+public:
+    explicit DrawingTargetScope(DrawingTarget& target);
+    ~DrawingTargetScope();
+    DrawingTargetScope(const DrawingTargetScope&) = delete;
+    DrawingTargetScope& operator=(const DrawingTargetScope&) = delete;
+
+private:
+    Integer printing_;
+    DrawingTarget* printer_;
+};
+
 // Back to the state the program starts with; for tests.
 void resetDrawingState();
 

@@ -401,6 +401,7 @@ Integer HistogramCall::X(double v) const {
 
 HistogramDrawing DrawHistogram(DrawingTarget& target, const HistogramRequest& request) {
     DrawingState& s = drawingState();
+    const DrawingTargetScope printing(target);
     HistogramCall call(target, request);
     call.rememberedBold = s.blnBold;
     chartGeometry().blnGeometryReady = false;

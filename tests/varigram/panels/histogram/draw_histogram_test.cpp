@@ -213,9 +213,8 @@ TEST_F(DrawHistogramTest, BlackAndWhitePrintingDrawsTheTitleBoxAndEveryTextInBla
     c.TitleBox = -1;
     RecordingTarget printer = paper();
     DrawingState& s = drawingState();
-    s.blnPrinting = 1;
+    // Nothing says that this is a print but the target, a printer.
     s.blnBlackAndWhite = true;
-    s.printer = &printer;
     DrawHistogram(printer, whole(kHistogram));
     ASSERT_FALSE(printer.texts().empty());
     for (const DrawCall& text : printer.texts()) EXPECT_EQ(text.colour, kBlack) << text.text;
@@ -226,7 +225,9 @@ TEST_F(DrawHistogramTest, BlackAndWhitePrintingDrawsTheTitleBoxAndEveryTextInBla
         EXPECT_EQ(line.colour, kBlack);
     }
     EXPECT_EQ(boxes, 4);
-    EXPECT_EQ(s.blnPrinting, kTrue);
+    // The screen's drawing state again after it.
+    EXPECT_EQ(s.blnPrinting, 0);
+    EXPECT_EQ(s.printer, nullptr);
     EXPECT_EQ(printer.callsOf(DrawCall::Kind::Clear).size(), 0u);
 }
 
