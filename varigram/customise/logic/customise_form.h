@@ -24,9 +24,9 @@ inline constexpr Integer kPageDataAccess = 3;
 // The extensions that the extension box offers.
 inline constexpr std::array<const char*, 3> kOfferedExtensions = {"Vgc", "Spc", "VSpc"};
 
-// The measurement units of the margins: "cm", "Inches", "Points"; twips per unit.
+// The measurement units of the margins: "cm", "Inches", "Points" (their twips per unit are the
+// printing's kTwipsPerUnit).
 inline constexpr std::array<const char*, 3> kMeasurementNames = {"cm", "Inches", "Points"};
-inline constexpr std::array<Single, 3> kTwipsPerUnit = {567, 1440, 20};
 
 // The choices for vertical printing.
 inline constexpr std::array<const char*, 4> kVerticalPrintingChoices = {

@@ -1,6 +1,4 @@
 // The "Print Options" and "Data Access" pages of the Customise dialog.
-#include <cmath>
-#include <cstdlib>
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
@@ -11,6 +9,7 @@
 #include "shared/settings/registry_routines.h"
 #include "varigram/customise/logic/check_settings.h"
 #include "varigram/customise/logic/customise_form.h"
+#include "varigram/printing/logic/margin_units.h"
 
 namespace vg {
 
@@ -45,13 +44,7 @@ void selectRemembered(AutoLinkList& list) {
 }  // namespace
 
 std::string MarginText(Single twips, Integer unit) {
-    const Integer u = unit >= 0 && unit <= 2 ? unit : Integer{0};
-    const double inUnit = static_cast<double>(twips) / static_cast<double>(kTwipsPerUnit[u]);
-    if (u == 2) return std::to_string(static_cast<long long>(std::floor(inUnit + 0.5)));
-    const long long tenths = static_cast<long long>(std::floor(inUnit * 10 + 0.5));
-    std::string text = std::to_string(std::llabs(tenths) / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(std::llabs(tenths) % 10);
-    return tenths < 0 ? "-" + text : text;
+    return MarginNumberText(twips, unit >= kCentimetres && unit <= kPoints ? unit : kCentimetres);
 }
 
 void ShowMargins(CustomiseForm& f, const ProgramOptions& o) {
