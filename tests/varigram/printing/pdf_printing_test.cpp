@@ -1,0 +1,259 @@
+// Charts printed through the runner's window into PDF files on the program's printer, read back
+// with poppler's pdfinfo, pdftotext and pdftoppm: the pages of a partitioned job with copies and
+// comments, a cancelled job that leaves the old file whole, and no file chosen. The page
+// pictures, and under Xvfb the print windows, are left in $VG_SCREENSHOT_DIR (or
+// $VG_PICTURE_DIR, default the temporary folder) for a look by eye.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
+#include "tests/support/recording_windows.h"
+#include "tests/varigram/printing/logic/print_fixture.h"
+#include "tests/varigram/printing/print_checks.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/drawing/drawing_services.h"
+#include "varigram/drawing/drawing_state.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/printing/frmcanprint.h"
+#include "varigram/printing/frmprintopt.h"
+#include "varigram/printing/logic/chart_printing.h"
+#include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/print_option_controls.h"
+#include "varigram/printing/program_printer.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg::testing {
+namespace {
+
+QString pictures() {
+    for (const char* name : {"VG_SCREENSHOT_DIR", "VG_PICTURE_DIR"})
+        if (const char* folder = std::getenv(name)) {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            return QString::fromLocal8Bit(folder);
+        }
+    return QDir::tempPath();
+}
+
+// The share of a page's pixels that are not white.
+double inkShare(const QImage& page) {
+    long ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if ((page.pixel(x, y) & 0xffffff) != 0xffffff) ++ink;
+    return double(ink) / (double(page.width()) * page.height());
+}
+
+class PdfPrintingTest : public ::testing::Test {
+protected:
+    PdfPrintingTest() : kept_(installUserSettings(std::make_shared<MemoryUserSettings>())) {
+        char pattern[] = "/tmp/vg-print-test-XXXXXX";
+        folder = mkdtemp(pattern);
+        resetDrawingState();
+        resetChartDrawingServices();
+        resetCoreState();
+        resetChartSlots();
+        resetPrintOptionsServices();
+        setPrintingPrinter(nullptr);
+        promptkit::setUnattended(true);
+        useNewUsersPrintSettings();
+        appState().options.OrientCode = kLandscape;
+        appState().options.Collate = false;
+        pdf = folder + "/line3.pdf";
+        programPrinter().PrintToPdf(QString::fromStdString(pdf));
+        programPrinter().SetOrientation(kLandscape);
+        workingChart() = fivePartitionChart();
+        coreState().intCurrentChartSlot = 0;
+        StoreChartInSlot(0);
+    }
+    ~PdfPrintingTest() override {
+        promptkit::setUnattended(false);
+        programPrinter().choosePdfFile = {};
+        resetPrintSettings();
+        resetDrawingState();
+        appState().options = ProgramOptions{};
+        installUserSettings(kept_);
+        std::filesystem::remove_all(folder);
+    }
+    void print(const std::string& selection, Integer copies) {
+        printSettings().PrintJobType = kPrintJobChart;
+        printSettings().strPrintSelection = selection;
+        appState().options.PrintCopies = copies;
+        ShowPrintJobRunner(nullptr);
+    }
+    // The files in the test's folder.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    RecordingWindows ports;
+    std::string folder;
+    std::string pdf;
+
+private:
+    std::shared_ptr<UserSettings> kept_;
+};
+
+TEST_F(PdfPrintingTest, FivePartitionsSelection135InTwoCopiesMakeSixChartPagesAndTwoOfComments) {
+    print("135", 2);
+    EXPECT_TRUE(ports.boxes.empty());
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_EQ(files(), std::vector<std::string>{"line3.pdf"});
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the pages were not looked at";
+    ASSERT_EQ(pdfPageCount(pdf), 8);
+    const char* const titles[] = {"Line 3:1", "Line 3:1", "Line 3:3", "Line 3:3", "Line 3:5", "Line 3:5"};
+    for (int page = 1; page <= 6; ++page) {
+        SCOPED_TRACE(page);
+        const std::string text = pdfPageText(pdf, page);
+        EXPECT_NE(text.find(titles[page - 1]), std::string::npos) << text;
+        EXPECT_EQ(text.find("Filter changed"), std::string::npos);
+    }
+    // Partition 3 runs from Day 21 to Day 30.
+    EXPECT_NE(pdfPageText(pdf, 3).find("Day 22"), std::string::npos);
+    EXPECT_EQ(pdfPageText(pdf, 3).find("Day 12"), std::string::npos);
+    for (int page = 7; page <= 8; ++page) {
+        const std::string text = pdfPageText(pdf, page);
+        for (const char* words : {"Line 3", "Day 3", "Filter changed", "Day 46", "New batch", "of caps"})
+            EXPECT_NE(text.find(words), std::string::npos) << words << " on page " << page << ":\n" << text;
+    }
+    // Two chart pages as pictures: each shows its chart inside the page's margins; and the first
+    // comment page, mostly paper.
+    for (int page : {1, 3, 7}) {
+        const std::string stem = (pictures() + QStringLiteral("/printed-page-%1").arg(page)).toStdString();
+        const QImage picture = renderPdfPage(pdf, page, 75, stem);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GT(picture.width(), picture.height());
+        if (page == 7) {
+            EXPECT_LT(inkShare(picture), 0.05);
+        } else {
+            EXPECT_GT(inkShare(picture), 0.4) << page;
+        }
+        EXPECT_EQ(picture.pixel(3, picture.height() / 2) & 0xffffff, 0xffffffu);
+    }
+}
+
+TEST_F(PdfPrintingTest, CancelLeavesTheFileThatWasThereWholeAndNoHalfPrintedOne) {
+    std::ofstream(pdf) << "the earlier print";
+    // Cancel once the second page is being printed, while the job lets the window's messages run.
+    std::string pageShown;
+    ModalAnswer cancel(QStringLiteral("frmcanprint"), QString(), [&](QWidget& runner) {
+        auto* watch = new QTimer(&runner);
+        QObject::connect(watch, &QTimer::timeout, [&runner, &pageShown, watch] {
+            const QString page = runner.findChild<QLabel*>(QStringLiteral("lblPage"))->text();
+            if (!page.startsWith(QStringLiteral("Page: 2"))) return;
+            pageShown = page.toStdString();
+            runner.findChild<QPushButton*>(QStringLiteral("cmdCan"))->click();
+            watch->stop();
+        });
+        watch->start(0);
+    });
+    print("12345", 2);
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(pageShown, "Page: 2 (Copy: 1)");
+    EXPECT_TRUE(ports.boxes.empty());
+    std::ifstream kept(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the earlier print");
+    EXPECT_EQ(files(), std::vector<std::string>{"line3.pdf"});
+    EXPECT_EQ(drawingState().blnPrinting, 0);
+}
+
+TEST_F(PdfPrintingTest, APdfPrinterWithoutAFileAsksForOneAndNoneChosenPrintsNothing) {
+    programPrinter().PrintToPdf(QString());
+    int asked = 0;
+    programPrinter().choosePdfFile = [&] {
+        ++asked;
+        return QString();
+    };
+    print("1", 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(files().empty());
+    EXPECT_TRUE(ports.boxes.empty());
+    programPrinter().choosePdfFile = [&] {
+        ++asked;
+        return QString::fromStdString(folder + "/chosen.pdf");
+    };
+    print("1", 1);
+    EXPECT_EQ(files(), std::vector<std::string>{"chosen.pdf"});
+    // The next document asks again.
+    EXPECT_TRUE(programPrinter().printer().outputFileName().isEmpty());
+}
+
+TEST_F(PdfPrintingTest, TheRunnersWindowNamesTheChartAndTheJob) {
+    std::string caption, job, chart;
+    ModalAnswer look(QStringLiteral("frmcanprint"), QString(), [&](QWidget& runner) {
+        caption = runner.windowTitle().toStdString();
+        job = runner.findChild<QLabel*>(QStringLiteral("lblprinting"))->text().toStdString();
+        chart = runner.findChild<QLabel*>(QStringLiteral("lblName"))->text().toStdString();
+    });
+    print("1", 1);
+    EXPECT_EQ(caption, "Printing");
+    EXPECT_EQ(job, "Printing Graph:");
+    EXPECT_EQ(chart, "Line 3");
+}
+
+// ---- Pictures of the windows, under Xvfb ----------------------------------------------------
+
+bool onADisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+TEST_F(PdfPrintingTest, ScreenshotsOfThePrintOptionsAndTheRunner) {
+    if (!onADisplay()) GTEST_SKIP() << "needs an X display (the Xvfb run)";
+    printSettings().blnTwoPartitionsPerPage = true;
+    printSettings().blnPrintChartsTogether = true;
+    bool saved = false;
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdok"), [&](QWidget& dialog) {
+        QApplication::processEvents();
+        saved = dialog.grab().save(pictures() + QStringLiteral("/print-options-two-a-page.png"));
+        // The sized, wide page and one partition to a page.
+        dialog.findChild<QCheckBox*>(QStringLiteral("chktwopart"))->click();
+        dialog.findChild<QRadioButton*>(QStringLiteral("optselect"))->click();
+        auto* selection = dialog.findChild<QLineEdit*>(QStringLiteral("txtselect"));
+        selection->setText(QStringLiteral("5312"));
+        QApplication::processEvents();
+        saved = dialog.grab().save(pictures() + QStringLiteral("/print-options-selection.png")) && saved;
+        // A portrait page takes a sized graph again.
+        dialog.findChild<DisplayOrientation*>(QStringLiteral("DisplayOrientation1"))->setOrientation(kPortrait);
+        dialog.findChild<QCheckBox*>(QStringLiteral("chksize"))->click();
+        QApplication::processEvents();
+        saved = dialog.grab().save(pictures() + QStringLiteral("/print-options-portrait-sized.png")) && saved;
+    });
+    // The chart's job, as the runner shows it part-way.
+    SetPrintJob(kPrintJobChart, [&](PrintJobRun& run) {
+        run.window.ShowPage("Page: 2 (Copy: 1)");
+        run.window.ShowDetail("Partition: 3");
+        run.window.Refresh();
+        QApplication::processEvents();
+        saved =
+            QApplication::activeModalWidget()->grab().save(pictures() + QStringLiteral("/print-runner.png")) && saved;
+    });
+    coreState().blnNeedsRedraw = 0;
+    ShowPrintOptions(nullptr);
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+    FrmCanPrint runner(kPrintJobChart, programPrinter());
+    runner.exec();
+    SetPrintJob(kPrintJobChart, PrintChart);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(appState().options.OrientCode, kPortrait);
+    EXPECT_TRUE(appState().options.PrintSized);
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,85 @@
+// What the print tests share: the modal print windows answered from a timer, and printed PDF
+// files read back with poppler's pdfinfo, pdftotext and pdftoppm.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/shell/program_start.h"
+
+namespace vg::testing {
+
+// Answers the window of the name each time it is shown: once the event loop runs after its
+// show, `before` looks at it or works it, then its button of the name is clicked (none: the
+// window is left to `before`). The count says how many times the window came.
+class ModalAnswer : public QObject {
+public:
+    ModalAnswer(QString window, QString button, std::function<void(QWidget&)> before = {})
+        : window_(std::move(window)), button_(std::move(button)), before_(std::move(before)) {
+        qApp->installEventFilter(this);
+    }
+    ~ModalAnswer() override { qApp->removeEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType() || watched->objectName() != window_) return false;
+        auto* shown = static_cast<QWidget*>(watched);
+        if (!shown->isWindow()) return false;
+        ++count_;
+        // Ahead of what the window's own show queues (the runner's job).
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(shown)] {
+            if (window.isNull()) return;
+            if (before_) before_(*window);
+            if (button_.isEmpty() || window.isNull()) return;
+            if (auto* button = window->findChild<QAbstractButton*>(button_)) button->click();
+        });
+        return false;
+    }
+
+private:
+    QString window_;
+    QString button_;
+    std::function<void(QWidget&)> before_;
+    int count_ = 0;
+};
+
+inline bool popplerInstalled() { return FindProgram("pdfinfo") && FindProgram("pdftotext") && FindProgram("pdftoppm"); }
+
+// The page count pdfinfo reads from the file; -1 when it cannot read it.
+inline int pdfPageCount(const std::string& pdf) {
+    const ProgramRun run = RunProgram("pdfinfo", {pdf}, "", 30000, true);
+    if (run.exitCode != 0) return -1;
+    const std::string::size_type at = run.output.find("Pages:");
+    if (at == std::string::npos) return -1;
+    return std::stoi(run.output.substr(at + 6));
+}
+
+// The text of one page (from 1), laid out as printed.
+inline std::string pdfPageText(const std::string& pdf, int page) {
+    const std::string n = std::to_string(page);
+    const ProgramRun run = RunProgram("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"}, "", 30000, true);
+    EXPECT_EQ(run.exitCode, 0);
+    return run.output;
+}
+
+// One page rendered by pdftoppm at the resolution, written as <stem>.png and read back.
+inline QImage renderPdfPage(const std::string& pdf, int page, int dpi, const std::string& stem) {
+    const std::string n = std::to_string(page);
+    const ProgramRun run = RunProgram(
+        "pdftoppm", {"-png", "-r", std::to_string(dpi), "-f", n, "-l", n, "-singlefile", pdf, stem}, "", 30000, false);
+    EXPECT_EQ(run.exitCode, 0);
+    return QImage(QString::fromStdString(stem + ".png"));
+}
+
+}  // namespace vg::testing
