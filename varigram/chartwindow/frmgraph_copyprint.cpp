@@ -1,5 +1,5 @@
 // Copy and print: the picture as shown or drawn again at a chosen size to the clipboard, and
-// the print job for what the window shows.
+// the print job for what the window shows, through the print options and the print-job runner.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +21,8 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/panels/histogram/draw_histogram.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/printing/frmcanprint.h"
+#include "varigram/printing/frmprintopt.h"
 
 namespace vg {
 
@@ -51,12 +53,6 @@ public:
 private:
     bool& flag_;
 };
-
-ChartPrintJob& printJob() {
-    static DesktopChartPrintJob desktop;
-    ChartPrintJob* installed = chartWindowServices().printJob;
-    return installed != nullptr ? *installed : desktop;
-}
 
 }  // namespace
 
@@ -138,11 +134,11 @@ void FrmGraph::mnuPrintClick() {
     SetBusyAll();
     coreState().blnNeedsRedraw = 0;
     WorkingChart& chart = workingChart();
-    PrintJobValues& job = printJobValues();
+    PrintSettings& job = printSettings();
     ChoosePrintJob(job,
                    {multiChartsShow().blnInUse, histogramMode_.blnHistogramShown, chart.GType, mblnShowChartsTogether});
     ResumeNext steps;
-    steps.step([&] { printJob().ShowPrintOptions(this, job); });
+    steps.step([&] { ShowPrintOptions(this); });
     if (coreState().blnNeedsRedraw == 0) {
         endOfCommand();
         coreState().blnNeedsRedraw = kTrue;
@@ -153,19 +149,11 @@ void FrmGraph::mnuPrintClick() {
     {
         PictureBusy busy(*this);
         if (histogramMode_.blnHistogramShown) {
-            job.strHistogramPrintOptions =
+            job.strPrintSelection =
                 HistogramPrintOptionsText(histogramMode_.blnHistogramPlottedValues, histogramMode_.blnHistogramClasses,
                                           histogramMode_.blnHistogramNormalCurve);
         }
-        const Integer partition = PartitionShown(selectedPartition(), chart.NumPartitions);
-        PrintJobContent content;
-        steps.step([&] {
-            const PartitionRange range = GetPartitionStartEnd(partition, -1, -1);
-            content.firstPoint = range.startPoint;
-            content.lastPoint = range.endPoint;
-        });
-        content.partitionNumber = Integer(partition + 1);
-        steps.step([&] { printJob().Run(this, job, content); });
+        steps.step([&] { ShowPrintJobRunner(this); });
         chart.GType = part;
         drawingState().blnPrinting = 0;
         coreState().blnNeedsRedraw = kTrue;

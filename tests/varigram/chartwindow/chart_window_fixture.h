@@ -37,6 +37,9 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/printing/frmprintopt.h"
+#include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/program_printer.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg::testing {
@@ -102,7 +105,9 @@ protected:
         resetChartWindowState();
         resetChartWindowServices();
         resetBackChartLinks();
-        resetPrintJobValues();
+        resetPrintSettings();
+        resetPrintOptionsServices();
+        setPrintingPrinter(nullptr);
         SetPlacementApplication("varigram");
         promptkit::setUnattended(true);
         ProgramOptions& options = appState().options;

@@ -1,13 +1,12 @@
 // Copy and print from the chart window. The clipboard cases run again under Xvfb, where another
-// program (xclip) reads the picture back as image/png; the print case renders its PDF page with
-// pdftoppm when that is installed. The pictures are left in $VG_PICTURE_DIR (default the
+// program (xclip) reads the picture back as image/png; the print case reads its PDF back with
+// poppler's tools when they are installed. The pictures are left in $VG_PICTURE_DIR (default the
 // temporary folder) for a look by eye.
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <cstdlib>
@@ -16,7 +15,10 @@
 #include "platform/shell/program_start.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "tests/varigram/drawing/picture_checks.h"
+#include "tests/varigram/printing/print_checks.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/program_printer.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {
@@ -149,35 +151,30 @@ class PrintToPdf : public CopyAndPrint {
 protected:
     PrintToPdf() {
         pdf = folder + "/chart.pdf";
-        job.choosePrinter = [this](QWidget*, QPrinter& printer) {
-            ++printersChosen;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QString::fromStdString(pdf));
-            printer.setPageOrientation(QPageLayout::Landscape);
-            return true;
-        };
-        chartWindowServices().printJob = &job;
+        programPrinter().PrintToPdf(QString::fromStdString(pdf));
+        programPrinter().SetOrientation(kLandscape);
         // The print margins start-up gives a new user: 2.5 cm top and bottom, 1.5 cm at the sides.
         const Single margins[] = {1417, 850.5f, 1417, 850.5f};
         for (Long i = 0; i <= 3; ++i) drawingState().sngPrintMargins[i] = margins[i];
     }
-    DesktopChartPrintJob job;
     std::string pdf;
-    int printersChosen = 0;
 };
 
-TEST_F(PrintToPdf, PrintWritesAPageThatShowsTheChart) {
+TEST_F(PrintToPdf, PrintShowsThePrintOptionsAndWritesAPageThatShowsTheChart) {
     FrmGraph& w = showChart();
     const int drawings = w.drawingsMade();
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdok"));
+    ModalAnswer runner(QStringLiteral("frmcanprint"), QString());
     control<QAction>("mnuPrint")->trigger();
-    EXPECT_EQ(printersChosen, 1);
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(runner.count(), 1);
     QFile file(QString::fromStdString(pdf));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
     // The job followed the window: the data chart, not both together.
-    EXPECT_EQ(printJobValues().PrintJobType, kPrintJobChart);
-    EXPECT_EQ(printJobValues().intPrintPart, 0);
-    EXPECT_FALSE(printJobValues().blnPrintChartsTogether);
+    EXPECT_EQ(printSettings().PrintJobType, kPrintJobChart);
+    EXPECT_EQ(printSettings().intPrintChartPart, 0);
+    EXPECT_FALSE(printSettings().blnPrintChartsTogether);
     // Redrawn before and after the print; the drawing state is the screen's again.
     EXPECT_EQ(w.drawingsMade(), drawings + 2);
     EXPECT_EQ(drawingState().blnPrinting, 0);
@@ -185,16 +182,15 @@ TEST_F(PrintToPdf, PrintWritesAPageThatShowsTheChart) {
     EXPECT_EQ(coreState().BusyState, 1);
     EXPECT_FALSE(w.pictureBusy());
 
-    if (!FindProgram("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed; the page was not looked at";
-    const std::string page = folder + "/page";
-    const ProgramRun run = RunProgram("pdftoppm", {"-png", "-r", "90", "-singlefile", pdf, page}, "", 30000, false);
-    ASSERT_EQ(run.exitCode, 0);
-    const QImage rendered(QString::fromStdString(page + ".png"));
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the page was not looked at";
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+    const QImage rendered = renderPdfPage(pdf, 1, 90, folder + "/page");
     ASSERT_FALSE(rendered.isNull());
     EXPECT_GT(rendered.width(), rendered.height());
     // The chart's background and its frame, title and axes fill the page inside the margins.
     EXPECT_GT(drawnPixels(rendered, qRgb(255, 255, 255)), rendered.width() * rendered.height() / 2);
     EXPECT_EQ(rendered.pixel(4, rendered.height() / 2) & 0xffffff, 0xffffffu);
+    EXPECT_NE(pdfPageText(pdf, 1).find("Fill weight, line 3"), std::string::npos);
     rendered.save(pictureFolder() + QStringLiteral("/chart-window-print.png"));
 }
 
@@ -203,23 +199,21 @@ TEST_F(PrintToPdf, ChartsShownTogetherPrintTogether) {
     auto* change = control<QPushButton>("cmdchangechart");
     change->click();
     change->click();
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdok"));
     control<QAction>("mnuPrint")->trigger();
-    EXPECT_TRUE(printJobValues().blnPrintChartsTogether);
+    EXPECT_TRUE(printSettings().blnPrintChartsTogether);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(pdf)));
 }
 
 TEST_F(PrintToPdf, CancelledPrintOptionsPrintNothing) {
-    class Cancelling : public ChartPrintJob {
-    public:
-        void ShowPrintOptions(QWidget*, PrintJobValues&) override {}
-        void Run(QWidget*, const PrintJobValues&, const PrintJobContent&) override { ++runs; }
-        int runs = 0;
-    } cancelling;
-    chartWindowServices().printJob = &cancelling;
     FrmGraph& w = showChart();
     const int drawings = w.drawingsMade();
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdcan"));
+    ModalAnswer runner(QStringLiteral("frmcanprint"), QString());
     control<QAction>("mnuPrint")->trigger();
-    EXPECT_EQ(cancelling.runs, 0);
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(runner.count(), 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
     EXPECT_EQ(w.drawingsMade(), drawings);
     EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
     EXPECT_EQ(coreState().BusyState, 1);

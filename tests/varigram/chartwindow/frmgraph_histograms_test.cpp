@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -18,8 +17,10 @@
 #include "platform/graphics/image_target.h"
 #include "platform/shell/program_start.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "tests/varigram/printing/print_checks.h"
 #include "varigram/model/point_values.h"
 #include "varigram/panels/histogram/draw_histogram.h"
+#include "varigram/printing/frmcanprint.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
 
@@ -221,18 +222,10 @@ class HistogramPrint : public HistogramMode {
 protected:
     HistogramPrint() {
         pdf = folder + "/histogram.pdf";
-        job.choosePrinter = [this](QWidget*, QPrinter& printer) {
-            toPdf(printer);
-            return true;
-        };
-        chartWindowServices().printJob = &job;
+        programPrinter().PrintToPdf(QString::fromStdString(pdf));
+        programPrinter().SetOrientation(kLandscape);
         const Single margins[] = {1417, 850.5f, 1417, 850.5f};
         for (Long i = 0; i <= 3; ++i) drawingState().sngPrintMargins[i] = margins[i];
-    }
-    void toPdf(QPrinter& printer) const {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf));
-        printer.setPageOrientation(QPageLayout::Landscape);
     }
     // The words on the printed page; empty when pdftotext is not there.
     std::string printedText() const {
@@ -242,7 +235,6 @@ protected:
         EXPECT_EQ(run.exitCode, 0);
         return run.output;
     }
-    DesktopChartPrintJob job;
     std::string pdf;
 };
 
@@ -251,9 +243,11 @@ TEST_F(HistogramPrint, PrintingWhileTheHistogramIsShownPrintsTheHistogram) {
     FrmGraph& w = show();
     item("mnuBCHistogramNormal")->trigger();
     const QImage histogram = shown();
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdok"));
     item("mnuPrint")->trigger();
-    EXPECT_EQ(printJobValues().PrintJobType, kPrintJobHistogram);
-    EXPECT_EQ(printJobValues().strHistogramPrintOptions, "7");
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(printSettings().PrintJobType, kPrintJobHistogram);
+    EXPECT_EQ(printSettings().strPrintSelection, "7");
     EXPECT_TRUE(ports.boxes.empty());
     // Redrawn after the print as before it, with the screen's drawing state.
     EXPECT_EQ(shown(), histogram);
@@ -281,14 +275,10 @@ TEST_F(HistogramPrint, TheOptionsTextChoosesTheDiagramAndOneBeyondTheRangeDrawsA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         ports.boxes.clear();
-        PrintJobValues values;
-        values.PrintJobType = kPrintJobHistogram;
-        values.strHistogramPrintOptions = c.options;
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            toPdf(printer);
-            ASSERT_TRUE(PrintHistogramJob(printer, values));
-        }
+        printSettings().PrintJobType = kPrintJobHistogram;
+        printSettings().strPrintSelection = c.options;
+        FrmCanPrint runner(kPrintJobHistogram, programPrinter());
+        runner.exec();
         ASSERT_EQ(ports.boxes.size(), c.complaint ? 1u : 0u);
         if (c.complaint) {
             EXPECT_EQ(ports.prompts()[0], "Error evaluating internal parameters, DoPrintBarHistogram");

@@ -146,6 +146,13 @@ public:
     // of File > Open; the hand-over picks its slot and sets the window up itself.
     void ReadHandedChartFile(const std::string& fileName);
 
+    // ---- Printing (frminput_print.cpp) ----
+    // cmdPrint: the current chart through the print options and the print-job runner; File >
+    // Print Graph and the toolbar's print button press it.
+    void cmdPrintClick();
+    // File > Print Setup: the program's printer in the desktop's print dialog.
+    void PrintSetup();
+
     // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }
     ChartTabStrip* tabStrip() const { return tabStrip_; }

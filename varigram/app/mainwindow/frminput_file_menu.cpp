@@ -69,8 +69,8 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     addItem(file_item::kSaveAs, tr("Save &As ..."), true);
     addItem(file_item::kSaveAll, tr("Sa&ve All"), true);
     addItem(9, QString(), false);
-    // Attaching data, making charts from it, printing: their commands come with their own parts
-    // of the program.
+    // Attaching data, making charts from it, printing the data and several charts: their
+    // commands come with their own parts of the program.
     addItem(file_item::kAttach, tr("A&ttach External Data ..."), false);
     QMenu* attach = menu_->addMenu(tr("External Data Attac&hment"));
     attach->setObjectName(QStringLiteral("mnuAttach"));
@@ -95,8 +95,12 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
             [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); });
     addItem(file_item::kMakeMultiple, tr("Ma&ke Multiple Charts from External Data ..."), false);
     addItem(13, QString(), false);
-    addItem(file_item::kPrintSetup, tr("Print Set&up ..."), false);
-    addItem(file_item::kPrintGraph, tr("&Print Graph ..."), false);
+    connect(addItem(file_item::kPrintSetup, tr("Print Set&up ..."), false), &QAction::triggered, &window_,
+            &FrmInput::PrintSetup);
+    connect(addItem(file_item::kPrintGraph, tr("&Print Graph ..."), false), &QAction::triggered, &window_,
+            &FrmInput::cmdPrintClick);
+    items_[file_item::kPrintSetup]->setEnabled(true);
+    items_[file_item::kPrintGraph]->setEnabled(true);
     addItem(file_item::kPrintData, tr("Print &Data ..."), false);
     addItem(file_item::kPrintMultiple, tr("Print &Multiple ..."), false);
     addItem(18, QString(), false);

@@ -168,8 +168,7 @@ void FrmInput::buildPanes() {
     chkDrawDefaultAddOnChart_->setObjectName(QStringLiteral("chkDrawDefaultAddOnChart"));
     hscrlgraph_ = new QScrollBar(Qt::Horizontal, pangraph_);
     hscrlgraph_->setObjectName(QStringLiteral("hscrlgraph"));
-    // Printing comes with its own part.
-    cmdPrint_->setEnabled(false);
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { cmdPrintClick(); });
     connect(cmdmax_, &QPushButton::clicked, this, [this] { cmdmaxClick(); });
 
     pictabs_ = new QWidget(client);

@@ -62,7 +62,7 @@ SideGraphPanel::SideGraphPanel(FrmInput& window) : QObject(&window), w_(window) 
     // A mouse button held on these keeps timed work waiting until it is released.
     for (QWidget* control : {static_cast<QWidget*>(w_.cmdupdate_), static_cast<QWidget*>(w_.cmdautoscales_),
                              static_cast<QWidget*>(w_.cmdchangechart_), static_cast<QWidget*>(w_.cmdpareto_),
-                             static_cast<QWidget*>(w_.lblgraph_)})
+                             static_cast<QWidget*>(w_.cmdPrint_), static_cast<QWidget*>(w_.lblgraph_)})
         control->installEventFilter(this);
 }
 
@@ -71,7 +71,8 @@ bool SideGraphPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         SetNotBusy();
         StampLastActivity();
-        const bool button = watched == w_.cmdupdate_ || watched == w_.cmdautoscales_ || watched == w_.cmdchangechart_;
+        const bool button = watched == w_.cmdupdate_ || watched == w_.cmdautoscales_ || watched == w_.cmdchangechart_ ||
+                            watched == w_.cmdPrint_;
         if (button && w_.gridPlace_ != nullptr) w_.gridPlace_->setFocus();
     }
     return QObject::eventFilter(watched, event);

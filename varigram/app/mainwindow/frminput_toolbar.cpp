@@ -227,9 +227,7 @@ void FrmInputToolbar::runCommand(int id) {
         case C::fileOpen:
         case C::fileSave:
         case C::fileClose: w_.files_->Click(FileMenuCodeFor(command)); break;
-        // File > Print Graph's window comes with printing, a later part of the program; until then
-        // its menu item is disabled and the button says so.
-        case C::filePrint: options.notHereYet("Print Graph"); break;
+        case C::filePrint: w_.cmdPrintClick(); break;
         case C::cut: grid->cut(); break;
         case C::copy: grid->copy(); break;
         case C::paste: grid->paste(); break;

@@ -18,16 +18,9 @@ SizedCopy SizedCopyOf(int width, int height, Integer percentX, Integer percentY,
     return copy;
 }
 
-PrintJobValues& printJobValues() {
-    static PrintJobValues values;
-    return values;
-}
-
-void resetPrintJobValues() { printJobValues() = PrintJobValues{}; }
-
-void ChoosePrintJob(PrintJobValues& job, const ChartWindowShows& shows) {
+void ChoosePrintJob(PrintSettings& job, const ChartWindowShows& shows) {
     if (shows.multipleChartView) {
-        job.PrintJobType = kPrintJobMultipleCharts;
+        job.PrintJobType = kPrintJobSeveralCharts;
         return;
     }
     if (shows.histogram) {
@@ -35,7 +28,7 @@ void ChoosePrintJob(PrintJobValues& job, const ChartWindowShows& shows) {
         return;
     }
     job.PrintJobType = kPrintJobChart;
-    job.intPrintPart = shows.part;
+    job.intPrintChartPart = shows.part;
     if (!job.blnPrintBothCharts && !job.blnPrintChartsTogether) job.blnPrintChartsTogether = shows.chartsTogether;
 }
 

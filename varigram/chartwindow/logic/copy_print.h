@@ -1,10 +1,11 @@
 // Copy and print from the chart window: the sized copy's caption, size and font factor, and the
-// print-job values the Print command sets for the print runner.
+// print job the Print command sets for the print-job runner.
 #pragma once
 
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/printing/logic/print_settings.h"
 
 namespace vg {
 
@@ -25,22 +26,6 @@ SizedCopy SizedCopyOf(int width, int height, Integer percentX, Integer percentY,
 
 // ---- Printing -------------------------------------------------------------------------
 
-// What the print runner prints (PrintJobType).
-inline constexpr Integer kPrintJobChart = 0;
-inline constexpr Integer kPrintJobHistogram = 4;
-inline constexpr Integer kPrintJobMultipleCharts = 5;  // the runner only shows a message
-
-// The program-wide values of a print job, which the print options change and the runner reads.
-struct PrintJobValues {
-    Integer PrintJobType = kPrintJobChart;
-    Integer intPrintPart = 0;  // the chart part: 0 data chart, 1 lower chart
-    bool blnPrintBothCharts = false;
-    bool blnPrintChartsTogether = false;
-    std::string strHistogramPrintOptions;
-};
-PrintJobValues& printJobValues();
-void resetPrintJobValues();
-
 // What the chart window shows, as the Print command reads it.
 struct ChartWindowShows {
     bool multipleChartView = false;
@@ -50,7 +35,7 @@ struct ChartWindowShows {
 };
 // The job for what the window shows. A choice of both charts or of charts together that the
 // user made in the print options stays; otherwise the print follows the window's own display.
-void ChoosePrintJob(PrintJobValues& job, const ChartWindowShows& shows);
+void ChoosePrintJob(PrintSettings& job, const ChartWindowShows& shows);
 
 // The histogram's options as the text of a number: 1 for the plotted values, 2 for classes and
 // 4 for the normal curve ("7" for all three).

@@ -127,14 +127,10 @@ TEST_F(ToolbarTest, TheButtonsRunTheirMenusCommands) {
     release(3);
     EXPECT_EQ(coreState().intCurrentChartSlot, slot);
     EXPECT_EQ(workingChart().strVarigramFileName, file);
-    // A window that comes later says so.
-    press(4);
-    release(4);
-    EXPECT_EQ(prompts(),
-              std::vector<std::string>{"The Print Graph window is not part of this version of Varigram yet."});
-    // Titles, Labels, Colours & Fonts, Symbols and Reference Lines open their dialogs.
-    for (const auto& [id, name] : {std::pair{15, "frmtitles"}, std::pair{16, "frmlabels"}, std::pair{17, "frmcolour"},
-                                   std::pair{18, "frmsymbols"}, std::pair{20, "frmRefLines"}}) {
+    // Print, Titles, Labels, Colours & Fonts, Symbols and Reference Lines open their dialogs.
+    for (const auto& [id, name] :
+         {std::pair{4, "frmprintopt"}, std::pair{15, "frmtitles"}, std::pair{16, "frmlabels"},
+          std::pair{17, "frmcolour"}, std::pair{18, "frmsymbols"}, std::pair{20, "frmRefLines"}}) {
         bool opened = false;
         QTimer::singleShot(0, [&opened, name = name] {
             for (QWidget* top : QApplication::topLevelWidgets())

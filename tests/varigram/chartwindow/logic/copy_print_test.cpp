@@ -26,21 +26,21 @@ TEST(SizedCopyOf, SizeAndFontFactorFromThePercentages) {
 }
 
 TEST(ChoosePrintJob, TheJobFollowsWhatTheWindowShows) {
-    PrintJobValues job;
+    PrintSettings job;
     ChoosePrintJob(job, {true, true, 1, true});
-    EXPECT_EQ(job.PrintJobType, kPrintJobMultipleCharts);
+    EXPECT_EQ(job.PrintJobType, kPrintJobSeveralCharts);
     job = {};
     ChoosePrintJob(job, {false, true, 1, true});
     EXPECT_EQ(job.PrintJobType, kPrintJobHistogram);
     job = {};
     ChoosePrintJob(job, {false, false, 1, true});
     EXPECT_EQ(job.PrintJobType, kPrintJobChart);
-    EXPECT_EQ(job.intPrintPart, 1);
+    EXPECT_EQ(job.intPrintChartPart, 1);
     EXPECT_TRUE(job.blnPrintChartsTogether);
 }
 
 TEST(ChoosePrintJob, AChoiceMadeInThePrintOptionsStays) {
-    PrintJobValues job;
+    PrintSettings job;
     job.blnPrintBothCharts = true;
     ChoosePrintJob(job, {false, false, 0, true});
     EXPECT_TRUE(job.blnPrintBothCharts);
