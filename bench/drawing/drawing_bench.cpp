@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bench/drawing/fill_weight_chart.h"
 #include "platform/graphics/image_target.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/settings/user_settings.h"
@@ -25,42 +26,6 @@ namespace {
 
 using namespace vg;
 
-// Window messages run as on the desktop; boxes are answered at once.
-class DesktopLikeWindows : public HeadlessWindows {
-public:
-    void ProcessEvents() override { QCoreApplication::processEvents(); }
-};
-
-// Measurements about 50 with a slow wave and noise, one missing value, labels 1 to n.
-void makeChart(Integer points) {
-    WorkingChart& c = workingChart();
-    resetWorkingChart();
-    SetDefaultColoursAndFonts(c);
-    c.CType = -1;
-    c.TNVal = static_cast<Integer>(points - 1);
-    c.GVMax = c.TNVal;
-    ResizeChartArrays(c);
-    unsigned state = 12345;
-    for (Long i = 0; i <= c.TNVal; ++i) {
-        state = state * 1103515245u + 12345u;
-        const double noise = static_cast<double>((state >> 8) % 1000) / 1000.0 - 0.5;
-        c.XData[i] = static_cast<Single>(50 + 2 * std::sin(i / 500.0) + 3 * noise);
-        c.XDataI[i] = -1;
-        c.HAxL[i] = std::to_string(i + 1);
-        c.Symbol[i] = -1;
-        c.PointColour[i] = -1;
-    }
-    c.XDataI[points / 2] = 0;
-    c.SplitP = 1;
-    c.Split[0] = 0;
-    c.Split[1] = static_cast<Integer>(c.GVMax + 1);
-    c.Title[0] = "Fill weight";
-    c.VAxis[0] = "Grams";
-    c.VAxis[1] = "Moving range";
-    for (Integer g = 0; g <= 1; ++g) c.blnMaxScaleValueAuto[g] = c.blnMinScaleValueAuto[g] = false;
-    RecalculateWithAutoScales(c, kRecalcFreshScale + kRecalcLimits);
-}
-
 struct World {
     World() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -72,7 +37,7 @@ struct World {
         installWindowPorts(windows.ports());
     }
     std::unique_ptr<QGuiApplication> app;
-    DesktopLikeWindows windows;
+    bench::DesktopLikeWindows windows;
 };
 
 World& world() {
@@ -82,7 +47,7 @@ World& world() {
 
 void drawChart(benchmark::State& state) {
     world();
-    makeChart(static_cast<Integer>(state.range(0)));
+    bench::makeFillWeightChart(static_cast<Integer>(state.range(0)));
     DrawChartRequest request;
     request.bothChartParts = state.range(1) != 0;
     const bool firstDrawing = state.range(2) != 0;
