@@ -16,7 +16,7 @@ Single roundedHalfUp(double value) { return Single(Int(value + 0.5)); }
 
 }  // namespace
 
-GridCell GetMultipleRowCol(Integer chart, const ChartGridPage& page) {
+ChartGridCell GetMultipleRowCol(Integer chart, const ChartGridPage& page) {
     if (page.cols == 1 && page.rows == 1) return {1, 1};
     const Integer k = Integer(chart - page.firstChart);
     return {Integer(Int(double(k) / page.cols) + 1), Integer(k % page.cols + 1)};
@@ -27,7 +27,7 @@ CellRect GetChartCellAtPoint(Integer chart, const ChartGridPage& page, const Gri
     const double width = Int(picture.width + 0.5);
     const double height = Int(picture.height + 0.5);
     const double top = picture.topMargin;
-    const GridCell cell = GetMultipleRowCol(chart, page);
+    const ChartGridCell cell = GetMultipleRowCol(chart, page);
     const double cellWidth = width / page.cols;
     const double cellHeight = (height - top) / page.rows;
     CellRect r;

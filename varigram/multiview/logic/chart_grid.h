@@ -30,12 +30,12 @@ struct GridPicture {
 };
 
 // The row and column (from 1) of a chart of the page.
-struct GridCell {
+struct ChartGridCell {
     Integer row = 1;
     Integer col = 1;
-    bool operator==(const GridCell&) const = default;
+    bool operator==(const ChartGridCell&) const = default;
 };
-GridCell GetMultipleRowCol(Integer chart, const ChartGridPage& page);
+ChartGridCell GetMultipleRowCol(Integer chart, const ChartGridPage& page);
 
 // A chart's cell on the picture, edges included; all 0 for a chart that is not on the page.
 struct CellRect {

@@ -21,12 +21,12 @@ TEST(ChartGrid, TheScrollBarSnapsToAPageStart) {
 
 TEST(ChartGrid, ChartsFillThePageRowByRow) {
     const ChartGridPage page{2, 3, 7};
-    EXPECT_EQ(GetMultipleRowCol(7, page), (GridCell{1, 1}));
-    EXPECT_EQ(GetMultipleRowCol(9, page), (GridCell{1, 3}));
-    EXPECT_EQ(GetMultipleRowCol(10, page), (GridCell{2, 1}));
-    EXPECT_EQ(GetMultipleRowCol(12, page), (GridCell{2, 3}));
+    EXPECT_EQ(GetMultipleRowCol(7, page), (ChartGridCell{1, 1}));
+    EXPECT_EQ(GetMultipleRowCol(9, page), (ChartGridCell{1, 3}));
+    EXPECT_EQ(GetMultipleRowCol(10, page), (ChartGridCell{2, 1}));
+    EXPECT_EQ(GetMultipleRowCol(12, page), (ChartGridCell{2, 3}));
     // A grid of one cell has one place, whatever the chart.
-    EXPECT_EQ(GetMultipleRowCol(5, ChartGridPage{1, 1, 1}), (GridCell{1, 1}));
+    EXPECT_EQ(GetMultipleRowCol(5, ChartGridPage{1, 1, 1}), (ChartGridCell{1, 1}));
 }
 
 TEST(ChartGrid, EachCellTakesItsShareOfThePictureBelowTheHeading) {
