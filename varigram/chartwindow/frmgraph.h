@@ -11,7 +11,9 @@
 // commands), frmgraph_dragging.cpp (a graph text dragged onto the chart), frmgraph_tips.cpp (the
 // mouse over the picture: tips, point information and the comment box),
 // frmgraph_context_menus.cpp (the context menu), frmgraph_appearance.cpp (its commands and the
-// view settings) and frmgraph_histograms.cpp (the histogram display mode and its menu).
+// view settings), frmgraph_histograms.cpp (the histogram display mode and its menu) and
+// frmgraph_multiview.cpp (the several-charts view, its grid and scroll bar, and the views' tool
+// box).
 #pragma once
 
 #include <QImage>
@@ -27,6 +29,8 @@
 #include "varigram/chartwindow/logic/graph_text_drag.h"
 #include "varigram/chartwindow/logic/navigation.h"
 #include "varigram/chartwindow/logic/screen_setup.h"
+#include "varigram/drawing/draw_chart.h"
+#include "varigram/multiview/tool_box_window.h"
 #include "varigram/panels/histogram/histogram_display.h"
 
 class QAction;
@@ -45,6 +49,10 @@ class ChartPicture;
 class ChartTabStrip;
 class ChartWindowDialogs;
 class ChartWindowHost;
+struct ChartGridPage;
+struct GridPicture;
+class ImageTarget;
+class ToolBoxHosting;
 struct ChartOverlays;
 struct ContextMenuPlan;
 class QtChartWindowDialogs;
@@ -53,7 +61,7 @@ struct MenuItemState;
 struct ContextMenuPlace;
 struct PercentageOption;
 
-class FrmGraph : public QMainWindow {
+class FrmGraph : public QMainWindow, public ToolBoxHost {
     Q_OBJECT
 public:
     explicit FrmGraph(ChartWindowHost& host, QWidget* parent = nullptr);
@@ -66,7 +74,7 @@ public:
     std::function<void()> onUnloaded;
 
     // ---- Public members ----
-    void dograph();
+    void dograph() override;
     void SetUpScreenPerChart();
     void CopyTabsTofrmGraph();
     void HyperLinkButton_ShowOrHide();
@@ -85,6 +93,21 @@ public:
     void SetUpSplitListMenu(Integer point);
     // A graph text is being dragged onto the chart.
     bool draggingText() const { return textDrag_.has_value(); }
+    // ---- The views of several charts and their tool box (frmgraph_multiview.cpp) ----
+    // The tool box of the view in use: shown beside the window, hidden, and the hosting itself.
+    static bool IsToolBoxUsedForDisplayType();
+    void ShowToolBox();
+    void HideToolBox(bool fromToolBoxUnload) override;
+    ToolBoxHosting& toolBoxHosting() { return *toolBoxHosting_; }
+    void TurnOffOtherHighlighting(bool keepInfoBox) override;
+    bool SetMultiShowChartPosition(Integer chart) override;
+    Integer SelectedTabPosition() const override;
+    Integer TabCount() const override;
+    // Runs the command word by the window's deferred-command timer: "dograph" redraws the
+    // several-charts view once the mouse buttons are up, "test" keeps the caption telling the
+    // active control and the time.
+    void DoNow(const std::string& word);
+
     // ---- View settings; the View menu connects them ----
     void mnuViewDisplayBoldClick();
     // 0 "?", 1 "*", 2 "Other ...".
@@ -92,7 +115,7 @@ public:
 
     // ---- State, for the owner and for tests ----
     // A drawing, a layout or a modal dialog of a command runs: redraws are refused meanwhile.
-    bool pictureBusy() const { return pictureBusy_; }
+    bool pictureBusy() const override { return pictureBusy_; }
     // The picture shown, and how many drawings were made into it.
     const QImage& picture() const;
     int drawingsMade() const { return drawingsMade_; }
@@ -136,7 +159,11 @@ private:
     void buttonPressed();
     void buttonReleased(bool giveTabsFocus);
     // frmgraph_redraw.cpp
-    void DrawChartCell(bool severalCells, Integer firstPoint, Integer lastPoint, Integer partitionNumber);
+    // The chart (or histogram) of the working chart drawn into the target: over the whole of it,
+    // or into the grid cell that the drawing state names.
+    void DrawChartCell(ImageTarget& target, bool severalCells, const ChartMargins& margins, Integer firstPoint,
+                       Integer lastPoint, Integer partitionNumber);
+    void chooseMeanMedianOption();
     // frmgraph_navigation.cpp
     void connectNavigation();
     void cmdBackClick();
@@ -206,7 +233,6 @@ private:
     void picbiggraphMouseMove(bool buttonOrShift, Single x, Single y);
     void ShowStatusBarText(std::string text, Integer code);
     void ShowPointInfoBox(const std::string& text, Integer point, bool hideBox, Single top, Single left, Single width);
-    void TurnOffOtherHighlighting(bool keepInfoBox);
     void ShowCommentBox(Integer value);
     void SizeCommentBox();
     void HideCommentBox();
@@ -235,7 +261,23 @@ private:
     void mnuBarChartsOpened();
     void histogramMenuItemClick(HistogramMenuItem item);
     // The histogram of the mode over the whole picture or in the current cell of several.
-    void DrawHistogramCell(bool severalCells);
+    void DrawHistogramCell(ImageTarget& target, bool severalCells);
+    // frmgraph_multiview.cpp
+    void buildMultipleChartControls();
+    void chkMultiShowClick(bool ticked);
+    void chkSuperimposeClick(bool ticked);
+    void hsbMultiChartsChange(int value);
+    void setScrollValue(Integer value);
+    void timDoNowTimer();
+    void ScrollMultiChartStrip();
+    void drawSeveralCharts();
+    void SetUpScreenForMultipleCharts();
+    void multiChartMouseMove(Single x, Single y);
+    void picbiggraphDoubleClick();
+    bool multiChartKeyDown(QKeyEvent* event);
+    // The page of the grid as the last drawing laid it out, and the picture it lies on.
+    ChartGridPage shownPage() const;
+    GridPicture gridPicture() const;
 
     // The picture's place in the frame, in pixels (120 and 240 twips in, 240 and 360 twips less).
     static constexpr int kPictureLeft = 8;
@@ -288,7 +330,6 @@ private:
     bool mblnShowChartsTogether = false;
     bool mblnChangeChartEnabled = false;
     bool mblnSlicingUsed = false;
-    bool blnToolBoxCurrentlyVisible = false;
     HistogramDisplayMode histogramMode_;  // blnHistogramShown and the histogram's three options
     Single msngInfoWidthShort = 0;
     Single msngInfoWidthLong = 0;
@@ -311,6 +352,16 @@ private:
         double startSeconds = 0;
     };
     std::optional<TextDrag> textDrag_;
+
+    // The several-charts view: the picture that slides over the chart picture (piccopy), the
+    // tool box hosting, the deferred command (the tag of timDoNow) with its parameter, the first
+    // chart the scroll bar asked for, and the scroll bar's "setting" tag.
+    ChartPicture* piccopy_ = nullptr;
+    ToolBoxHosting* toolBoxHosting_ = nullptr;
+    std::string doNowTag_;
+    std::string strDoNowParameter;
+    Integer intPendingFirstChart = 1;
+    bool hsbSetting_ = false;
 };
 
 }  // namespace vg

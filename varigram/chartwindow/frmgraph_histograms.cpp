@@ -58,14 +58,10 @@ bool FrmGraph::ShowControlChartAgain() {
     return true;
 }
 
-void FrmGraph::DrawHistogramCell(bool severalCells) {
-    const QSize size = picbiggraph_->size();
+void FrmGraph::DrawHistogramCell(ImageTarget& target, bool severalCells) {
     cmdDrillDownInfo_->hide();
-    ImageTarget target(size.width(), size.height());
-    target.SetScaleMode(kScalePixels);
     DrawHistogram(target, HistogramRequestFor(histogramMode_, severalCells));
     ++drawingsMade_;
-    picbiggraph_->setPicture(target.image());
 }
 
 }  // namespace vg

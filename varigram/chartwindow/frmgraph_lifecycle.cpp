@@ -35,6 +35,8 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/multiview/logic/multi_charts_show.h"
+#include "varigram/multiview/tool_box_hosting.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {
@@ -87,6 +89,7 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
     buildControls();
     buildMenus();
     buildOverlays();
+    buildMultipleChartControls();
     buildContextMenus();
     setUpChartTextCommands();
     connectNavigation();
@@ -149,14 +152,13 @@ void FrmGraph::buildBottomRow(QWidget* client) {
     cmdOK_ = button(client, "cmdOK", QStringLiteral("Close"));
     cmdchangechart_ = button(client, "cmdchangechart", QStringLiteral("Moving Range &Chart"));
     cmdchangechart_->setIconSize(QSize(20, 16));
-    // The several-charts and superimposed views and their tool box come with their own part.
+    // The superimposed view comes with its own part; the boxes are connected with the views.
     chkMultiShow_ =
         pictureCheckBox(client, "chkMultiShow", MultipleChartsPicture(), QStringLiteral("Show Multiple Charts (F9)"));
     chkSuperimpose_ = pictureCheckBox(client, "chkSuperimpose", SuperimposedChartsPicture(),
                                       QStringLiteral("Superimpose Charts (CTRL + F9)"));
     chkToolBoxShowing_ =
         pictureCheckBox(client, "chkToolBoxShowing", ToolBoxPicture(), QStringLiteral("Show or Hide Toolbox"));
-    chkMultiShow_->setEnabled(false);
     chkSuperimpose_->setEnabled(false);
     chkToolBoxShowing_->hide();
     cmdpart_ = button(client, "cmdpart", QStringLiteral("Par&titions..."));
@@ -208,7 +210,7 @@ void FrmGraph::FormLoad() {
             pictabs_->setFixedHeight(int(tabStrip_->suggestedHeight() / kScreenTwipsPerPixel + 0.5));
             layOutTabStrip();
         });
-        // 3: the view check boxes stand, disabled until their views come.
+        // 3: the view check boxes; the superimposed view's stays disabled until that view comes.
         chkMultiShow_->show();
         chkSuperimpose_->show();
         // 4: the current chart is in its slot.
@@ -226,7 +228,7 @@ void FrmGraph::FormLoad() {
         });
     }
     // 8 to 13: the context menus' lists come with the context menus; the set-up, the icon.
-    blnToolBoxCurrentlyVisible = false;
+    toolBoxHosting_->blnToolBoxCurrentlyVisible = false;
     steps.step([&] { SetUpScreenPerChart(); });
     steps.step([&] { setWindowIcon(ProgramIcon()); });
 }
@@ -246,9 +248,13 @@ void FrmGraph::FormActivate() {
         tabStrip_->show();
         tabStrip_->update();
     });
-    // The several-charts view brings the chosen tab's chart into view with its own part.
     steps.step([&] { FormResize(false); });
-    steps.step([&] { dograph(); });
+    // The several-charts view brings the chosen tab's chart into view, redrawing when it must.
+    bool redrawn = false;
+    steps.step([&] {
+        if (MultiChartsShow().blnInUse()) redrawn = SetMultiShowChartPosition(SelectedTabPosition());
+    });
+    if (!redrawn) steps.step([&] { dograph(); });
     mblnActivated = true;
     pictabs_->show();
     tabStrip_->setFocus();
@@ -266,7 +272,6 @@ void FrmGraph::FormResize(bool redrawNow) {
     if (client == nullptr) return;
     ResumeNext steps;
     {
-        // 1: a minimised window hides the tool box, which comes with the views' part.
         // 2: the picture is busy while it moves; the placement is saved once the size settles.
         PictureBusy busy(*this);
         const int width = client->width();
@@ -375,7 +380,8 @@ void FrmGraph::settledResize() {
 
 void FrmGraph::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // A minimised window hides the tool box of the views, which comes with their part.
+    // A minimised window hides the tool box of the views.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) HideToolBox(false);
 }
 
 void FrmGraph::closeEvent(QCloseEvent* event) {
@@ -404,8 +410,9 @@ void FrmGraph::FormUnload() {
             SaveFlagSetting(kMainApplication, "Graphs", "ShowChartsTogether", mblnShowChartsTogether);
     });
     chartWindowState().blnGraphWindowOpen = false;
-    steps.step(
-        [&] { SaveFlagSetting(PlacementApplication(), "Defaults", "ToolBoxShown", blnToolBoxCurrentlyVisible); });
+    const bool toolBoxShown = toolBoxHosting_->blnToolBoxCurrentlyVisible;
+    steps.step([&] { SaveFlagSetting(PlacementApplication(), "Defaults", "ToolBoxShown", toolBoxShown); });
+    if (toolBoxShown) HideToolBox(false);
     steps.step([&] { host_.DoNow("OnReShowEventFromfrmgraph"); });
     removeDialogs();
     if (onUnloaded) onUnloaded();
@@ -437,9 +444,12 @@ bool FrmGraph::keyDown(QKeyEvent* event) {
         cmdBack_->click();
         return true;
     }
-    // F7 shows or hides the tool box of the views, which come with their own part.
-    if (event->key() == Qt::Key_F7) return true;
-    return false;
+    // F7 shows or hides the tool box of the view in use.
+    if (event->key() == Qt::Key_F7) {
+        if (IsToolBoxUsedForDisplayType()) chkToolBoxShowing_->setChecked(!chkToolBoxShowing_->isChecked());
+        return true;
+    }
+    return multiChartKeyDown(event);
 }
 
 bool FrmGraph::keyPress(QKeyEvent* event) {
@@ -447,7 +457,7 @@ bool FrmGraph::keyPress(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() != 1 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const std::optional<Integer> partition =
-        PartitionForKey(char(text.at(0).toLatin1()), workingChart().NumPartitions, false);
+        PartitionForKey(char(text.at(0).toLatin1()), workingChart().NumPartitions, MultiChartsShow().blnInUse());
     if (!partition) return false;
     optpartClick(*partition);
     return true;

@@ -24,6 +24,8 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/multiview/logic/multi_charts_show.h"
+#include "varigram/multiview/tool_box_hosting.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
 
@@ -94,7 +96,11 @@ void FrmGraph::tabStripClick() {
     steps.step([&] { host_.ChangeChart(position); });
     tabStrip_->setEnabled(true);
     steps.step([&] { CopyTabsTofrmGraph(); });
-    // The several-charts view scrolls to the chart with its own part.
+    // The several-charts view only scrolls to the chart, redrawing when it does.
+    if (MultiChartsShow().blnInUse()) {
+        steps.step([&] { SetMultiShowChartPosition(Integer(position)); });
+        return;
+    }
     FormResize(true);
 }
 
@@ -123,15 +129,24 @@ void FrmGraph::cmdchangechartClick() {
         return;
     }
     WorkingChart& chart = workingChart();
-    // The several-charts view's cycle comes with the views' part.
-    const std::optional<ChartPartsShown> next =
-        NextChartPartsShown(chart.CType, ChartPartsShown{mblnShowChartsTogether, chart.GType});
-    if (!next) {
-        windows().messages.Beep();
-        return;
+    clsMultiChartsShow& view = MultiChartsShow();
+    if (view.blnInUse()) {
+        // The same cycle for the part every cell shows, whatever the charts' types.
+        const ChartPartsShown next =
+            NextMultipleChartPartsShown({view.blnChartsTogether, view.intThisGtype_MightBeMinus1IfNotSet()});
+        view.blnChartsTogether = next.together;
+        view.setintThisGtype_MightBeMinus1IfNotSet(next.part);
+        mblnShowChartsTogether = view.blnChartsTogether;
+    } else {
+        const std::optional<ChartPartsShown> next =
+            NextChartPartsShown(chart.CType, ChartPartsShown{mblnShowChartsTogether, chart.GType});
+        if (!next) {
+            windows().messages.Beep();
+            return;
+        }
+        mblnShowChartsTogether = next->together;
+        chart.GType = next->part;
     }
-    mblnShowChartsTogether = next->together;
-    chart.GType = next->part;
     ResumeNext steps;
     steps.step([&] { SaveFlagSetting(kMainApplication, "Graphs", "ShowChartsTogether", mblnShowChartsTogether); });
     steps.step([&] { setFrameCaption(GetBackButtonPadding() + GetChangeChartCaption(false).caption); });
@@ -142,8 +157,11 @@ void FrmGraph::cmdchangechartClick() {
 void FrmGraph::cmdOKClick() {
     // Nothing closes the window in the middle of a drawing.
     if (pictureBusy_) return;
-    // The tool box of the views, when shown, is hidden first by the views' part.
-    if (blnToolBoxCurrentlyVisible) return;
+    // The tool box of the views, when shown, is hidden first and the window stays.
+    if (toolBoxHosting_->blnToolBoxCurrentlyVisible) {
+        HideToolBox(false);
+        return;
+    }
     close();
 }
 

@@ -28,6 +28,9 @@ struct ChartOverlays {
     QLabel* lblinfo = nullptr;
     std::array<QFrame*, 2> shpHighlight{};
     QFrame* shpHighlightOther = nullptr;
+    // The location lines of the several-charts view, elements 1 to 10 (element 0 unused).
+    std::array<QFrame*, 11> linVert{};
+    std::array<QFrame*, 11> linHoriz{};
     // The comment box; commentValue is its tag (-1: not shown).
     QFrame* picComment = nullptr;
     QPlainTextEdit* txtComment = nullptr;

@@ -28,6 +28,8 @@
 #include "varigram/files/file_commands.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/multiview/logic/multi_charts_show.h"
+#include "varigram/multiview/tool_box_hosting.h"
 
 namespace vg {
 
@@ -63,13 +65,21 @@ void FrmGraph::SetUpScreenPerChart() {
     input.superimposedView = superimposeCharts().blnInUse;
     steps.step([&] {
         input.toolBoxAsked = ReadNumberSetting(PlacementApplication(), "Defaults", "ToolBoxShown", -1) != 0 ||
-                             blnToolBoxCurrentlyVisible;
+                             toolBoxHosting_->blnToolBoxCurrentlyVisible;
     });
     steps.step([&] { input.back = FindBackChart(); });
     const ChartScreen screen = ScreenForChart(chart, input);
 
-    // 3 and 4: the superimposed view's tool box (shown by the views' part) and its check box.
-    steps.step([&] { chkToolBoxShowing_->setVisible(screen.toolBoxCheckShown); });
+    // 3 and 4: the superimposed view's tool box and its check box.
+    steps.step([&] {
+        if (screen.toolBoxCheckShown) {
+            if (screen.showToolBox) ShowToolBox();
+        } else {
+            if (toolBoxHosting_->blnToolBoxCurrentlyVisible) HideToolBox(false);
+            toolBoxHosting_->ReleaseToolBox();
+        }
+        chkToolBoxShowing_->setVisible(screen.toolBoxCheckShown);
+    });
     steps.step([&] { chkSuperimpose_->setChecked(screen.superimposeChecked); });
     // 5 and 6.
     steps.step([&] { mblnSlicingUsed = slicingUsed(chart); });
@@ -136,7 +146,10 @@ void FrmGraph::SetUpScreenPerChart() {
 
 ChangeChartCaption FrmGraph::GetChangeChartCaption(bool forButton) {
     const WorkingChart& chart = workingChart();
-    // The several-charts view's captions come with the views' part.
+    const clsMultiChartsShow& view = MultiChartsShow();
+    if (view.blnInUse()) {
+        return MultipleChangeChartCaption(forButton, view.blnChartsTogether, view.intThisGtype_MightBeMinus1IfNotSet());
+    }
     bool cyclic = false;
     ResumeNext step;
     step.step([&] { cyclic = ReadCyclicAddOnInfo(chart) != 0; });

@@ -23,6 +23,7 @@
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/multiview/logic/multi_charts_show.h"
 
 namespace vg {
 
@@ -196,6 +197,7 @@ bool FrmGraph::chartPictureEvent(QObject* watched, QEvent* event) {
             picbiggraphMouseDown(button, Single(mouse->position().x()), Single(mouse->position().y()));
             return true;
         }
+        case QEvent::MouseButtonDblClick: picbiggraphDoubleClick(); return true;
         case QEvent::Leave:
             // Off the picture the tip, the point information and the frames go, as another
             // control's mouse move clears them.
@@ -209,7 +211,10 @@ void FrmGraph::picbiggraphMouseMove(bool buttonOrShift, Single x, Single y) {
     if (pictureBusy_) return;
     overlays_->pointer = QPoint(int(x), int(y));
     if (!buttonOrShift) SetBusyPartly();
-    // The several-charts view has its own moves, which come with that view.
+    if (MultiChartsShow().blnInUse()) {
+        multiChartMouseMove(x, y);
+        return;
+    }
     if (!chartGeometry().blnGeometryReady) return;
     ChartOverlays& o = *overlays_;
     const ChartHit hit = HitTestChart(x, y);
@@ -249,6 +254,10 @@ void FrmGraph::picbiggraphMouseMove(bool buttonOrShift, Single x, Single y) {
 void FrmGraph::TurnOffOtherHighlighting(bool keepInfoBox) {
     ChartOverlays& o = *overlays_;
     o.shpHighlightOther->hide();
+    for (std::size_t i = 1; i < o.linVert.size(); ++i) {
+        if (o.linVert[i] != nullptr) o.linVert[i]->hide();
+        if (o.linHoriz[i] != nullptr) o.linHoriz[i]->hide();
+    }
     if (!keepInfoBox) ShowPointInfoBox("", -1, true, -1, -1, -1);
 }
 

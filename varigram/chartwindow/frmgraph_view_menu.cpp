@@ -32,7 +32,7 @@ void separator(QMenu* menu, const char* objectName) { menu->addSeparator()->setO
 
 void FrmGraph::buildViewMenu() {
     QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
-    // Every item but the two views' shows a tick; the views come with their own part.
+    // Every item shows a tick; the superimposed view comes with its own part.
     const auto checkable = [this](QMenu* menu, const char* name, const QString& caption, bool built = true) {
         QAction* action = addItem(menu, name, caption, built);
         action->setCheckable(true);
@@ -110,8 +110,10 @@ void FrmGraph::buildViewMenu() {
     command(hyperlink, [this] { mnuViewShowHyperLinkButtonClick(); });
     separator(view, "mnuViewDash7");
 
-    checkable(view, "mnuViewMultipleCharts", QStringLiteral("Show Multiple &Charts"), false)
-        ->setShortcut(QKeySequence(Qt::Key_F9));
+    QAction* multiple = checkable(view, "mnuViewMultipleCharts", QStringLiteral("Show Multiple &Charts"));
+    multiple->setShortcut(QKeySequence(Qt::Key_F9));
+    // The check box's own handler switches the view and redraws.
+    command(multiple, [this] { chkMultiShow_->setChecked(!chkMultiShow_->isChecked()); });
     checkable(view, "mnuViewSuperimoseCharts", QStringLiteral("S&uperimpose Charts"), false)
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
 

@@ -23,6 +23,7 @@
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -37,6 +38,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/printing/program_printer.h"
@@ -94,7 +96,8 @@ protected:
     ChartWindowTest() : settings_(installUserSettings(std::make_shared<MemoryUserSettings>())) {
         resetDrawingState();
         resetChartGeometry();
-        resetChartViews();
+        resetMultipleChartViews();
+        chartOfTab().clear();
         resetChartDrawingServices();
         resetWorkingChart();
         resetCoreState();
@@ -133,6 +136,8 @@ protected:
         resetChartWindowServices();
         promptkit::setUnattended(false);
         resetDrawingState();
+        resetMultipleChartViews();
+        chartOfTab().clear();
         installUserSettings(settings_);
         std::filesystem::remove_all(folder);
     }
@@ -147,6 +152,7 @@ protected:
         StoreChartInSlot(slot);
         coreState().intCurrentChartSlot = slot;
         main.tabSlots.push_back(slot);
+        chartOfTab().push_back(slot);
         main.strip.addTabs(1);
         const int position = int(main.tabSlots.size());
         main.strip.setTab(position, QString::fromStdString(tabCaption), QString(), QString());
