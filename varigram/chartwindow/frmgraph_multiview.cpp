@@ -107,6 +107,8 @@ void FrmGraph::buildMultipleChartControls() {
     connect(chkSuperimpose_, &QToolButton::toggled, this, [this](bool ticked) { chkSuperimposeClick(ticked); });
     for (QToolButton* box : {chkMultiShow_, chkSuperimpose_})
         connect(box, &QToolButton::released, this, [this] { tabStrip_->setFocus(); });
+    // The thumb pages the grid once it is let go; dragging it changes nothing yet.
+    hsbMultiCharts_->setTracking(false);
     connect(hsbMultiCharts_, &QScrollBar::valueChanged, this, [this](int value) { hsbMultiChartsChange(value); });
     connect(timDoNow_, &QTimer::timeout, this, [this] { timDoNowTimer(); });
     toolBoxHosting_ = new ToolBoxHosting(*this, *this, *chkToolBoxShowing_, *timToolBox_);
@@ -394,7 +396,7 @@ void FrmGraph::picbiggraphDoubleClick() {
 
 bool FrmGraph::SetMultiShowChartPosition(Integer chart) {
     clsMultiChartsShow& view = MultiChartsShow();
-    if (!view.blnInUse()) return false;
+    if (!view.blnInUse() || chart < 1) return false;
     bool redrawn = false;
     const ChartGridSize grid = gridToDraw(TabCount());
     const Integer cells = Integer(grid.rows * grid.cols);
