@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "platform/settings/user_settings.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/chart_type_dialog.h"

@@ -28,7 +28,7 @@
 
 #include "platform/graphics/painter_drawing.h"
 #include "promptkit/preset_answers.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/choosers.h"

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/when_shown.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "varigram/chartdialogs/choosers.h"
 #include "varigram/chartdialogs/reference_lines_dialog.h"
@@ -81,13 +82,8 @@ protected:
         list->setFocus();
         list->setCurrentIndex(position);
     }
-    // Runs the action on the modal window of that name once it shows.
     static void whenShown(const char* name, std::function<void(QWidget*)> action) {
-        QTimer::singleShot(0, [name, action = std::move(action)] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(name) && w->isVisible()) return action(w);
-            ADD_FAILURE() << name << " was not shown";
-        });
+        vg::testing::whenShown(name, std::move(action));
     }
 };
 

@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "platform/settings/user_settings.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "varigram/chartdialogs/labels_dialog.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "tests/varigram/chartdialogs/when_shown.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/app/logic/program_services.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"

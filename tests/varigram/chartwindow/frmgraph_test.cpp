@@ -17,7 +17,7 @@
 
 #include "platform/settings/setting_readers.h"
 #include "promptkit/preset_answers.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/panels/logic/chart_window_dialogs.h"

@@ -33,7 +33,7 @@
 #include "platform/shell/program_start.h"
 #include "shared/settings/window_placement.h"
 #include "tests/support/recording_windows.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/scatter/logic/measurements_chart.h"
 #include "varigram/drawing/draw_chart.h"

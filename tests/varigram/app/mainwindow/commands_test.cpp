@@ -13,8 +13,8 @@
 #include <map>
 
 #include "platform/settings/user_settings.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
 #include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"

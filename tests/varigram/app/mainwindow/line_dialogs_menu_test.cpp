@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/support/when_shown.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
@@ -15,16 +16,8 @@ namespace {
 
 class LineDialogsMenuTest : public ToolsTest {
 protected:
-    // Runs the action on the dialog of that name once it shows, with the focus in its window.
     static void whenShown(const char* name, std::function<void(QWidget*)> action) {
-        QTimer::singleShot(0, [name, action = std::move(action)] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(name) && w->isVisible()) {
-                    QApplication::setActiveWindow(w);
-                    return action(w);
-                }
-            ADD_FAILURE() << name << " was not shown";
-        });
+        vg::testing::whenShown(name, std::move(action));
     }
     static void type(QWidget* dialog, const char* entry, const char* text) {
         auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(entry));
