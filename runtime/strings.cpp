@@ -244,4 +244,24 @@ Integer Asc(std::string_view text) {
     return static_cast<Integer>(code < 0 ? '?' : code);
 }
 
+std::string CutListItem(std::string& list) {
+    const std::size_t tab = list.find('\t');
+    const std::size_t cr = list.find('\r');
+    if (tab == std::string::npos && cr == std::string::npos) {
+        std::string item;
+        item.swap(list);
+        return item;
+    }
+    if (cr == std::string::npos || (tab != std::string::npos && tab < cr)) {
+        std::string item = list.substr(0, tab);
+        list.erase(0, tab + 1);
+        return item;
+    }
+    std::string item = list.substr(0, cr);
+    std::size_t rest = cr + 1;
+    if (rest < list.size() && list[rest] == '\n') ++rest;
+    list.erase(0, rest);
+    return item;
+}
+
 }  // namespace vg

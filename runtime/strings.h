@@ -50,6 +50,12 @@ std::string String(Long count, Long code);                   // a Windows-1252 c
 std::string Chr(Long code);
 Integer Asc(std::string_view text);
 
+// Cuts the first item off a list whose items end at a TAB or a line end: the text up to the
+// first TAB or CR, whichever comes first, taken off with that separator (and with an LF right
+// after the CR); without either, the whole text, which leaves the list empty. An LF elsewhere
+// is part of an item.
+std::string CutListItem(std::string& list);
+
 }  // namespace vg
 
 #pragma GCC visibility pop

@@ -58,25 +58,7 @@ std::string TrimText(double value) { return Trim(CStr(value)); }
 std::string TrimText(Single value) { return Trim(CStr(value)); }
 std::string TrimText(Long value) { return Trim(CStr(value)); }
 
-std::string GetDelimitedField(std::string& text) {
-    const std::size_t tab = text.find('\t');
-    const std::size_t cr = text.find('\r');
-    if (tab == std::string::npos && cr == std::string::npos) {
-        std::string field;
-        field.swap(text);
-        return field;
-    }
-    if (cr == std::string::npos || (tab != std::string::npos && tab < cr)) {
-        std::string field = text.substr(0, tab);
-        text.erase(0, tab + 1);
-        return field;
-    }
-    std::string field = text.substr(0, cr);
-    std::size_t rest = cr + 1;
-    if (rest < text.size() && text[rest] == '\n') ++rest;
-    text.erase(0, rest);
-    return field;
-}
+std::string GetDelimitedField(std::string& text) { return CutListItem(text); }
 
 namespace {
 
