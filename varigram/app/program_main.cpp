@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/lacquer/skin.h"
 #include "lookout/desktop_lookout_windows.h"
 #include "platform/graphics/font_configuration.h"
 #include "platform/registry/registry_user_settings.h"
@@ -199,6 +200,8 @@ int RunVarigram(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     setLocaleFromSystem();
+    // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
+    lacquer::StartSkinning(app);
     const bool display = platformHasDisplay();
     // Passwords typed for connections go to the desktop's secret store where one runs.
     InstallDesktopSecretStore();

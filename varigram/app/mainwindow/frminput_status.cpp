@@ -20,7 +20,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 void FrmInput::buildStatusBar() {
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar"));
-    statusBar_->setSizeGripEnabled(false);
+    statusBar_->setSizeGripEnabled(true);
     setStatusBar(statusBar_);
     for (const char* key : {"charttype", "numdata", "attachment", "UpdateDelay", "lognos"}) {
         auto* panel = new QLabel(statusBar_);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "controls/lacquer/logic/skin_colours.h"
 #include "platform/graphics/logic/twips.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
@@ -11,7 +12,7 @@
 
 namespace vg {
 
-bool WindowsAreSkinned() { return CLng(CDbl(GetSetting("Lacquer", "Defaults", "NeverSkin", "0"))) == 0; }
+bool WindowsAreSkinned() { return !lacquer::NeverSkin(); }
 
 void ReplaceColour(Picture& picture, Long from, Long to) {
     for (Long& pixel : picture.pixels)

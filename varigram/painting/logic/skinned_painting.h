@@ -25,8 +25,7 @@ struct ButtonColours {
     Long shadow = kClassicButtonShadow;
 };
 
-// Whether windows are skinned: the skinning control's "NeverSkin" (application "Lacquer",
-// section "Defaults") is 0. A value that is no number raises error 13.
+// Whether windows are skinned: the skin's "NeverSkin" is off (controls/lacquer's one rule).
 bool WindowsAreSkinned();
 
 // Every pixel of colour from becomes to; the others stay.
