@@ -12,8 +12,8 @@
 
 #include "controls/lacquer/logic/skin_colours.h"
 #include "controls/lacquer/skin.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
-#include "tests/varigram/chartdialogs/when_shown.h"
 #include "varigram/chartwindow/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/model/chart_arrays.h"
