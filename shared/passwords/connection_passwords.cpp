@@ -60,9 +60,9 @@ std::size_t valueEnd(std::string_view s, std::size_t at) {
     return semicolon == std::string_view::npos ? s.size() : semicolon;
 }
 
-// The values of the password arguments, in order.
-std::vector<ValueSpan> passwordValues(std::string_view s) {
-    std::vector<ValueSpan> spans;
+// Calls found(keyword, value span) for each argument "keyword=value", in order.
+template <class Found>
+void forEachArgument(std::string_view s, Found&& found) {
     std::size_t at = 0;
     while (at <= s.size()) {
         const std::size_t semicolon = s.find(';', at);
@@ -73,9 +73,17 @@ std::vector<ValueSpan> passwordValues(std::string_view s) {
             continue;
         }
         const std::size_t end = valueEnd(s, equals + 1);
-        if (isPasswordKeyword(s.substr(at, equals - at))) spans.push_back({equals + 1, end});
+        found(s.substr(at, equals - at), ValueSpan{equals + 1, end});
         at = end + 1;
     }
+}
+
+// The values of the password arguments, in order.
+std::vector<ValueSpan> passwordValues(std::string_view s) {
+    std::vector<ValueSpan> spans;
+    forEachArgument(s, [&](std::string_view keyword, ValueSpan span) {
+        if (isPasswordKeyword(keyword)) spans.push_back(span);
+    });
     return spans;
 }
 
@@ -225,5 +233,16 @@ std::string ResolveConnectionPasswords(std::string_view connection, SecretStore&
     }
     return any ? replaced(connection, spans, values) : std::string(connection);
 }
+
+std::vector<ConnectionArgument> SplitConnectionArguments(std::string_view connection) {
+    std::vector<ConnectionArgument> arguments;
+    forEachArgument(connection, [&](std::string_view keyword, ValueSpan span) {
+        arguments.push_back(
+            {std::string(trimmed(keyword)), unquoted(connection.substr(span.begin, span.end - span.begin))});
+    });
+    return arguments;
+}
+
+std::string ConnectionArgumentValue(const std::string& value) { return quotedForString(value); }
 
 }  // namespace vg

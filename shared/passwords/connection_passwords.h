@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/secrets/logic/secret_store.h"
 
@@ -13,6 +14,18 @@
 #pragma GCC visibility push(default)
 
 namespace vg {
+
+// One argument of a connection string: its keyword, blanks trimmed, and its value without the
+// braces or quotes it stood in.
+struct ConnectionArgument {
+    std::string keyword;
+    std::string value;
+};
+// The arguments "keyword=value" of a connection string, in order; pieces without "=" are left out.
+std::vector<ConnectionArgument> SplitConnectionArguments(std::string_view connection);
+// A value as it can stand in a connection string: in braces (a "}" inside doubled) when it holds
+// ";" or a brace, starts with a quote or has blanks at its ends.
+std::string ConnectionArgumentValue(const std::string& value);
 
 // What a reference to a kept password begins with.
 inline constexpr std::string_view kPasswordReferencePrefix = "@secret:";

@@ -67,6 +67,12 @@ std::string TestServers::MariaDbOdbc(const std::string& pwd) const {
            ";Pwd=" + pwd;
 }
 
+TestServers TestServers::On(const std::string& otherDatabase) const {
+    TestServers other = *this;
+    other.database = otherDatabase;
+    return other;
+}
+
 const TestServers& Servers() {
     static const TestServers servers = Load();
     return servers;

@@ -21,6 +21,8 @@ struct TestServers {
     // The same with another password, for the tests of a refused login.
     std::string PostgresOdbc(const std::string& password) const;
     std::string MariaDbOdbc(const std::string& password) const;
+    // The same servers with another database of theirs.
+    TestServers On(const std::string& otherDatabase) const;
 };
 
 // The servers of this test run; throws std::runtime_error saying what is missing when the test

@@ -1,0 +1,49 @@
+// The database connection with ADO's behaviour as the readers use it. Open translates the
+// connection string (connection_targets.h), opens it through the driver layer installed and
+// makes the session read-only; OpenSchema lists tables and views as ADO does, sorted by type
+// and name whatever order the driver keeps.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shared/database/logic/data_objects.h"
+#include "shared/database/logic/database_backend.h"
+
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
+namespace vg::db {
+
+class Connection : public DataConnection {
+public:
+    Connection();
+    ~Connection() override;
+
+    void Open(const std::string& connectionString) override;
+    void Close() override;
+    bool IsOpen() const { return session_ != nullptr; }
+
+    // adSchemaTables (criteria: catalogue, schema, name, type: "TABLE" or "VIEW", "" for both)
+    // and adSchemaViews give the columns TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME and TABLE_TYPE;
+    // adSchemaProcedures gives PROCEDURE_CATALOG, PROCEDURE_SCHEMA and PROCEDURE_NAME, with no
+    // rows, since the drivers here list no procedures. Another schema raises error 3001.
+    std::unique_ptr<DataRecordset> OpenSchema(Long schema, const std::vector<std::string>& criteria) override;
+
+    // The open session (error 3704 when the connection is closed), its dialect and its source
+    // in words.
+    const std::shared_ptr<Session>& session() const;
+    Dialect dialect() const { return target_.dialect; }
+    const std::string& where() const { return target_.where; }
+
+private:
+    std::vector<std::string> tableNames(TableKind kind);
+
+    DriverTarget target_;
+    std::shared_ptr<Session> session_;
+};
+
+}  // namespace vg::db
+
+#pragma GCC visibility pop

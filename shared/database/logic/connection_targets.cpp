@@ -1,0 +1,214 @@
+// The translation table. A row takes a connection string by its provider or its ODBC driver
+// (names compared in lower case; a name ending in "*" takes every name that starts so) and says
+// how this system reaches that database. The first row that takes a string is used.
+#include "shared/database/logic/connection_targets.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "shared/passwords/connection_passwords.h"
+
+namespace vg::db {
+
+namespace {
+
+using Arguments = std::vector<ConnectionArgument>;
+
+enum class Reach {
+    SqliteFile,       // the file itself, through Qt's own SQLite driver
+    AccessFile,       // the file through mdbtools' ODBC driver
+    PostgresOleDb,    // an OLE DB string for PostgreSQL, rewritten for its ODBC driver
+    MariaDbOleDb,     // an OLE DB string for MySQL, rewritten for the MariaDB ODBC driver
+    OdbcAsGiven,      // an ODBC string, passed on (with the row's driver, when it has one)
+    WorkbookRefused,  // workbooks are read by the data wizard's workbook readers
+};
+
+struct Row {
+    std::vector<const char*> providers;
+    std::vector<const char*> drivers;
+    bool excelProperties;  // taken only when "Extended Properties" names Excel
+    Dialect dialect;
+    Reach reach;
+    const char* driver;  // the ODBC driver of this system ("" keeps the one given)
+};
+
+const std::vector<Row>& table() {
+    static const std::vector<Row> rows = {
+        {{"microsoft.jet.oledb.*", "microsoft.ace.oledb.*"}, {}, true, Dialect::Access, Reach::WorkbookRefused, ""},
+        {{}, {"microsoft excel driver*"}, false, Dialect::Access, Reach::WorkbookRefused, ""},
+        {{"microsoft.jet.oledb.*", "microsoft.ace.oledb.*"}, {}, false, Dialect::Access, Reach::AccessFile, "MDBTools"},
+        {{}, {"microsoft access driver*", "mdbtools"}, false, Dialect::Access, Reach::AccessFile, "MDBTools"},
+        {{},
+         {"sqlite3 odbc driver", "sqlite odbc driver", "sqlite3", "sqlite"},
+         false,
+         Dialect::SQLite,
+         Reach::SqliteFile,
+         ""},
+        {{"postgresql ole db provider", "postgresql*", "pgnp*"},
+         {},
+         false,
+         Dialect::PostgreSQL,
+         Reach::PostgresOleDb,
+         "PostgreSQL Unicode"},
+        {{}, {"postgresql*", "psqlodbc*"}, false, Dialect::PostgreSQL, Reach::OdbcAsGiven, "PostgreSQL Unicode"},
+        {{"mysqlprov*"}, {}, false, Dialect::MariaDB, Reach::MariaDbOleDb, "MariaDB Unicode"},
+        {{}, {"mariadb*", "mysql*"}, false, Dialect::MariaDB, Reach::OdbcAsGiven, "MariaDB Unicode"},
+        {{"", "msdasql*"}, {}, false, Dialect::Odbc, Reach::OdbcAsGiven, ""},
+    };
+    return rows;
+}
+
+bool nameMatches(std::string_view pattern, const std::string& name) {
+    if (!pattern.empty() && pattern.back() == '*') {
+        pattern.remove_suffix(1);
+        return name.compare(0, pattern.size(), pattern) == 0;
+    }
+    return name == pattern;
+}
+
+bool anyMatches(const std::vector<const char*>& patterns, const std::string& name) {
+    for (const char* p : patterns)
+        if (nameMatches(p, name)) return true;
+    return false;
+}
+
+std::optional<std::string> argument(const Arguments& args, std::string_view keyword) {
+    for (const ConnectionArgument& a : args)
+        if (LCase(a.keyword) == LCase(keyword)) return a.value;
+    return std::nullopt;
+}
+
+std::string firstOf(const Arguments& args, std::initializer_list<std::string_view> keywords) {
+    for (std::string_view k : keywords)
+        if (auto v = argument(args, k); v && !v->empty()) return *v;
+    return {};
+}
+
+// The driver's name as an argument holds it, without braces, in lower case.
+std::string driverName(const Arguments& args) { return LCase(Trim(firstOf(args, {"Driver"}))); }
+
+bool takes(const Row& row, const std::string& provider, const std::string& driver, const Arguments& args) {
+    if (row.excelProperties && LCase(firstOf(args, {"Extended Properties"})).find("excel") == std::string::npos)
+        return false;
+    if (!row.providers.empty() && !anyMatches(row.providers, provider)) return false;
+    if (!row.drivers.empty() && !anyMatches(row.drivers, driver)) return false;
+    // The last row takes any other ODBC string: one with a driver or a data source name.
+    if (row.dialect == Dialect::Odbc) return !driver.empty() || !firstOf(args, {"DSN"}).empty();
+    return true;
+}
+
+// Keywords of ADO and OLE DB that mean nothing to an ODBC driver.
+bool adoOnly(const std::string& keyword) {
+    const std::string k = LCase(keyword);
+    return k == "provider" || k == "persist security info" || k == "extended properties" || k == "mode" ||
+           k.rfind("jet oledb:", 0) == 0;
+}
+
+// "k=v;k=v" with no ";" at the end: the MariaDB driver refuses a string that ends in one.
+std::string joined(const Arguments& args) {
+    std::string out;
+    for (const ConnectionArgument& a : args) {
+        if (!out.empty()) out += ';';
+        out += a.keyword + "=" + ConnectionArgumentValue(a.value);
+    }
+    return out;
+}
+
+void add(Arguments& out, const char* keyword, const std::string& value) {
+    if (!value.empty()) out.push_back({keyword, value});
+}
+
+[[noreturn]] void nothingToOpen(const char* what) {
+    raiseError(kConnectionFailed, std::string("The connection string names no ") + what + " to open");
+}
+
+DriverTarget fileTarget(const Row& row, const Arguments& args) {
+    const bool sqlite = row.reach == Reach::SqliteFile;
+    const std::string file = firstOf(args, {"Database", "Data Source", "DBQ"});
+    if (file.empty()) nothingToOpen(sqlite ? "SQLite file" : "Access file");
+    if (sqlite) return {"QSQLITE", file, Dialect::SQLite, "the SQLite file " + file};
+    return {"QODBC", joined({{"Driver", row.driver}, {"DBQ", file}}), Dialect::Access, "the Access file " + file};
+}
+
+std::string serverWords(const char* kind, const std::string& server, const std::string& port,
+                        const std::string& database) {
+    std::string words = std::string("the ") + kind + " server " + (server.empty() ? "on this machine" : server);
+    if (!port.empty()) words += " (port " + port + ")";
+    if (!database.empty()) words += ", database " + database;
+    return words;
+}
+
+DriverTarget oleDbServerTarget(const Row& row, const Arguments& args) {
+    const bool postgres = row.reach == Reach::PostgresOleDb;
+    Arguments out{{"Driver", row.driver}};
+    const std::string server =
+        postgres ? firstOf(args, {"Data Source", "Server", "Host"}) : firstOf(args, {"Server", "Location", "Host"});
+    const std::string database = postgres ? firstOf(args, {"Location", "Initial Catalog", "Database"})
+                                          : firstOf(args, {"Data Source", "Initial Catalog", "Database"});
+    const std::string port = firstOf(args, {"Port"});
+    add(out, postgres ? "Servername" : "Server", server.empty() && !postgres ? "localhost" : server);
+    add(out, "Port", port);
+    add(out, "Database", database);
+    add(out, "Uid", firstOf(args, {"User ID", "User", "Uid"}));
+    add(out, "Pwd", firstOf(args, {"Password", "Pwd"}));
+    return {"QODBC", joined(out), row.dialect,
+            serverWords(postgres ? "PostgreSQL" : "MariaDB", server, port, database)};
+}
+
+DriverTarget odbcTarget(const Row& row, const Arguments& args) {
+    Arguments out;
+    for (const ConnectionArgument& a : args) {
+        if (adoOnly(a.keyword) || a.value.empty()) continue;
+        if (LCase(a.keyword) == "driver" && *row.driver) continue;
+        out.push_back(a);
+    }
+    if (*row.driver) out.insert(out.begin(), {"Driver", row.driver});
+    const std::string database = firstOf(args, {"Database", "DB"});
+    std::string where;
+    switch (row.dialect) {
+        case Dialect::PostgreSQL:
+            where = serverWords("PostgreSQL", firstOf(args, {"Servername", "Server", "Host"}), firstOf(args, {"Port"}),
+                                database);
+            break;
+        case Dialect::MariaDB:
+            where =
+                serverWords("MariaDB", firstOf(args, {"Server", "Socket", "Host"}), firstOf(args, {"Port"}), database);
+            break;
+        default: {
+            const std::string dsn = firstOf(args, {"DSN"});
+            where = dsn.empty() ? "the ODBC driver " + firstOf(args, {"Driver"}) : "the ODBC data source " + dsn;
+        }
+    }
+    return {"QODBC", joined(out), row.dialect, where};
+}
+
+}  // namespace
+
+DriverTarget TranslateConnectionString(std::string_view connection) {
+    const Arguments args = SplitConnectionArguments(connection);
+    const std::string provider = LCase(Trim(firstOf(args, {"Provider"})));
+    const std::string driver = driverName(args);
+    for (const Row& row : table()) {
+        if (!takes(row, provider, driver, args)) continue;
+        switch (row.reach) {
+            case Reach::SqliteFile:
+            case Reach::AccessFile: return fileTarget(row, args);
+            case Reach::PostgresOleDb:
+            case Reach::MariaDbOleDb: return oleDbServerTarget(row, args);
+            case Reach::OdbcAsGiven: return odbcTarget(row, args);
+            case Reach::WorkbookRefused:
+                raiseError(kProviderNotFound,
+                           "Workbooks are not read through a database connection here; attach the workbook "
+                           "itself as an Excel or Calc file");
+        }
+    }
+    const std::string named = !provider.empty() ? "the provider " + firstOf(args, {"Provider"})
+                              : !driver.empty() ? "the driver " + firstOf(args, {"Driver"})
+                                                : "no provider or driver";
+    raiseError(kProviderNotFound, "This system has no database driver for the connection string: it names " + named);
+}
+
+}  // namespace vg::db

@@ -1,0 +1,197 @@
+// The database connection and recordset on SQLite, PostgreSQL and MariaDB alike: ADO's moves,
+// finds and end of data, the schema lists, and the connection opened for reading only.
+#include "shared/database/logic/recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/components/value_array.h"
+#include "runtime/errors.h"
+#include "shared/database/logic/connection.h"
+#include "shared/database/qt_database.h"
+#include "tests/support/scratch_databases.h"
+
+namespace vg::db {
+namespace {
+
+using test::DatabaseKind;
+using test::ScratchDatabase;
+
+// The error number that the call raises; 0 when it raises none.
+template <class Call>
+int errorOf(Call&& call) {
+    try {
+        call();
+    } catch (const BasicError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+template <class Call>
+std::string descriptionOf(Call&& call) {
+    try {
+        call();
+    } catch (const BasicError& e) {
+        return e.description();
+    }
+    return "";
+}
+
+class RecordsetTest : public ::testing::TestWithParam<DatabaseKind> {
+protected:
+    void SetUp() override {
+        InstallQtDatabaseBackend();
+        db_ = std::make_unique<ScratchDatabase>(GetParam());
+        db_->execute({
+            "CREATE TABLE \"Items\" (\"ID\" INTEGER, \"Name\" VARCHAR(40), \"Made\" DATE, \"Amount\" DOUBLE PRECISION)",
+            "INSERT INTO \"Items\" VALUES (1, 'Anvil', '2024-01-05', 2.5)",
+            "INSERT INTO \"Items\" VALUES (2, 'O''Brien', '2024-01-06', NULL)",
+            "INSERT INTO \"Items\" VALUES (3, 'bolt', '2024-01-07', 7)",
+            "INSERT INTO \"Items\" VALUES (4, 'Crate', '2024-01-08', 1.25)",
+        });
+        connection_.Open(db_->connectionString());
+    }
+
+    Recordset open(const std::string& sql) {
+        Recordset rs;
+        rs.Open(sql, connection_, adOpenStatic, adLockReadOnly, adCmdText);
+        return rs;
+    }
+
+    Long countItems() {
+        Recordset rs = open("SELECT COUNT(*) FROM \"Items\"");
+        return rs.FieldValue(Long{0}).toLong();
+    }
+
+    std::unique_ptr<ScratchDatabase> db_;
+    Connection connection_;
+};
+
+TEST_P(RecordsetTest, MovesFindsAndEndsWithErrorNoCurrentRecord) {
+    Recordset rs = open("SELECT \"ID\", \"Name\", \"Amount\" FROM \"Items\" ORDER BY \"ID\"");
+    ASSERT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.FieldName(1), "Name");
+    EXPECT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+    EXPECT_EQ(rs.FieldValue("name").toText(), "Anvil");  // by name, in any letter case
+    EXPECT_DOUBLE_EQ(rs.FieldValue(Long{2}).toDouble(), 2.5);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.FieldValue("Amount").isNull());
+
+    rs.Find("[Name] = 'BOLT'");  // texts compare without regard to letter case
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+    rs.MoveFirst();
+    rs.Find("Name='O''Brien'");  // a quote in the value, doubled in the criterion
+    EXPECT_EQ(rs.FieldValue("ID").toLong(), 2);
+    rs.Find("ID = '4'");  // a number field against a quoted number
+    EXPECT_EQ(rs.AbsolutePosition(), 4);
+    rs.MoveFirst();
+    rs.Find("ID = '4'", 0, adSearchForward);
+    rs.Find("Name = 'Anvil'");  // only from the current record on
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(rs.AbsolutePosition(), adPosEOF);
+    EXPECT_EQ(errorOf([&] { rs.FieldValue("ID"); }), errnum::kNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.MoveNext(); }), errnum::kNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.GetRows(); }), errnum::kNoCurrentRecord);
+    EXPECT_EQ(errorOf([&] { rs.Find("Nope = 1"); }), kItemNotFound);
+
+    rs.MoveFirst();
+    rs.Move(2);
+    EXPECT_EQ(rs.FieldValue("ID").toLong(), 3);
+    rs.Move(5);
+    EXPECT_TRUE(rs.IsEOF());
+    rs.SetAbsolutePosition(2);
+    const Value two = rs.GetRows(2);
+    ASSERT_EQ(two.array().upper(2), 1);
+    EXPECT_EQ(two.array().at(0, 0).toLong(), 2);
+    EXPECT_EQ(two.array().at(1, 1).toText(), "bolt");
+    const Value rest = rs.GetRows();
+    ASSERT_EQ(rest.array().upper(1), 2);
+    ASSERT_EQ(rest.array().upper(2), 0);
+    EXPECT_EQ(rest.array().at(0, 0).toLong(), 4);
+    EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST_P(RecordsetTest, AnEmptyResultIsAtItsStartAndItsEnd) {
+    Recordset rs = open("SELECT \"ID\" FROM \"Items\" WHERE \"ID\" > 99");
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_TRUE(rs.IsBOF());
+    EXPECT_EQ(rs.FieldName(0), "ID");
+    EXPECT_EQ(errorOf([&] { rs.Move(0); }), errnum::kNoCurrentRecord);
+}
+
+TEST_P(RecordsetTest, TablesAndViewsAreListedApartSortedByName) {
+    db_->execute({"CREATE TABLE \"alpha\" (\"a\" INTEGER)", "CREATE VIEW \"Middle\" AS SELECT \"ID\" FROM \"Items\""});
+    auto names = [&](Long schema, const std::string& type) {
+        std::string listed;
+        auto rs = connection_.OpenSchema(schema, {"", "", "", type});
+        for (; !rs->IsEOF(); rs->MoveNext())
+            listed += rs->FieldValue("TABLE_NAME").toText() + ":" + rs->FieldValue("TABLE_TYPE").toText() + " ";
+        return listed;
+    };
+    EXPECT_EQ(names(adSchemaTables, "TABLE"), "alpha:TABLE Items:TABLE ");
+    EXPECT_EQ(names(adSchemaTables, "VIEW"), "Middle:VIEW ");
+    EXPECT_EQ(names(adSchemaTables, ""), "alpha:TABLE Items:TABLE Middle:VIEW ");
+    EXPECT_EQ(names(adSchemaViews, ""), "Middle:VIEW ");
+}
+
+TEST_P(RecordsetTest, ATableOpensByItsNameQuotedForTheDialect) {
+    db_->execute(
+        {"CREATE TABLE \"Net-Sales \"\"Q\"\"\" (\"x\" INTEGER)", "INSERT INTO \"Net-Sales \"\"Q\"\"\" VALUES (7)"});
+    Recordset rs;
+    rs.Open("Net-Sales \"Q\"", connection_, adOpenStatic, adLockReadOnly, adCmdTable);
+    EXPECT_EQ(rs.FieldValue("x").toLong(), 7);
+    rs.Open("[Items]", connection_, adOpenStatic, adLockReadOnly, adCmdTable);
+    EXPECT_EQ(rs.FieldCount(), 4);
+}
+
+TEST_P(RecordsetTest, AReadingConnectionChangesNothing) {
+    EXPECT_NE(errorOf([&] { open("DELETE FROM \"Items\""); }), 0);
+    EXPECT_NE(errorOf([&] { open("UPDATE \"Items\" SET \"Name\" = 'x'"); }), 0);
+    const std::string second = descriptionOf([&] { open("SELECT 1; DELETE FROM \"Items\""); });
+    EXPECT_NE(second.find("more than one statement"), std::string::npos) << second;
+    EXPECT_EQ(errorOf([&] { open("SELECT 'a;b' FROM \"Items\";"); }), 0);  // a ";" in a text, one at the end
+    EXPECT_EQ(countItems(), 4);
+}
+
+TEST_P(RecordsetTest, ValuesAreBoundAsParameters) {
+    Recordset rs;
+    rs.OpenWithParameters("SELECT \"ID\" FROM \"Items\" WHERE \"Name\" = ?", connection_, {Value("O'Brien")});
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.FieldValue(Long{0}).toLong(), 2);
+}
+
+TEST_P(RecordsetTest, AFailedConnectionSaysWhichSourceAndWhy) {
+    Connection other;
+    if (GetParam() == DatabaseKind::SQLite) {
+        const std::string missing = (std::filesystem::temp_directory_path() / "vg-no-such-dir" / "none.db").string();
+        const std::string why = descriptionOf([&] { other.Open("Driver={SQLite3 ODBC Driver};Database=" + missing); });
+        EXPECT_NE(why.find("the SQLite file " + missing), std::string::npos) << why;
+        EXPECT_FALSE(std::filesystem::exists(missing));
+        return;
+    }
+    int number = 0;
+    std::string why;
+    try {
+        other.Open(db_->connectionStringWithPassword("wrong"));
+    } catch (const BasicError& e) {
+        number = e.number();
+        why = e.description();
+    }
+    EXPECT_EQ(number, kConnectionFailed);
+    const bool postgres = GetParam() == DatabaseKind::PostgreSQL;
+    EXPECT_NE(
+        why.find(postgres ? "Cannot connect to the PostgreSQL server /" : "Cannot connect to the MariaDB server /"),
+        std::string::npos)
+        << why;
+    EXPECT_NE(why.find(postgres ? "password authentication failed" : "Access denied"), std::string::npos) << why;
+    EXPECT_EQ(why.find("wrong"), std::string::npos) << "the password shows: " << why;
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, RecordsetTest, ::testing::ValuesIn(test::AllDatabaseKinds()),
+                         [](const auto& c) { return test::KindName(c.param); });
+
+}  // namespace
+}  // namespace vg::db
