@@ -2,8 +2,16 @@
 #include <memory>
 
 #include "platform/components/component_library.h"
+#include "shared/database/qt_database.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/cls_info.h"
+
+namespace {
+
+// The readers reach databases through Qt SQL unless the program has installed a driver layer.
+const bool databaseLayerInstalled = (vg::db::InstallQtDatabaseBackend(), true);
+
+}  // namespace
 
 extern "C" const vg::ComponentClassList& vg_component_class_list() {
     static const vg::ComponentClassList classes = {

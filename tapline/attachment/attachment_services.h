@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/components/value.h"
 #include "platform/components/value_array.h"
@@ -45,6 +46,10 @@ public:
     virtual std::string GetSliceMainTitle(bool abbreviated) = 0;
     virtual std::string GetSliceDataTitle(bool abbreviated) = 0;
     virtual std::string GetSliceLabelsTitle(bool abbreviated, bool second) = 0;
+    // Whether the records read are to be collated into the chart's variables, and the collation,
+    // which may replace the records (fields by records) and their column names.
+    virtual bool IsDataToBeCollated() = 0;
+    virtual void CollateDataIfRequired(Value& records, std::vector<std::string>& columnNames) = 0;
 };
 
 struct AttachmentServices {
@@ -57,6 +62,9 @@ struct AttachmentServices {
     std::function<std::unique_ptr<SliceQueries>(clsData& link)> makeSlice;
     // Lets the window messages that are waiting run (while WaitSeconds waits).
     std::function<void()> processEvents;
+    // Beeps and shows the message window with OK alone, closing itself after the milliseconds
+    // (the readers' failures); when none is installed the message goes to the add-on box.
+    std::function<void(const std::string& message, const std::string& caption, Long milliseconds)> showTimedMessage;
 };
 
 // The services in force; the parts write theirs into it.

@@ -137,6 +137,8 @@ public:
     std::string GetSliceLabelsTitle(bool abbreviated, bool second) override {
         return std::string(abbreviated ? "Lab" : "Labels") + (second ? "2" : "");
     }
+    bool IsDataToBeCollated() override { return false; }
+    void CollateDataIfRequired(Value&, std::vector<std::string>&) override {}
     bool dates = true;
     LabelsFrequencies labels{"W", "MTWTF", "Shipped"};
     DateRangeSettings range{"Ordered", "20200301", "20200331"};
