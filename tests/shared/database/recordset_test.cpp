@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/components/value_array.h"
 #include "runtime/errors.h"
 #include "shared/database/logic/connection.h"
 #include "shared/database/qt_database.h"
+#include "tests/support/basic_error_testing.h"
 #include "tests/support/scratch_databases.h"
 
 namespace vg::db {
@@ -18,26 +20,9 @@ namespace {
 using test::DatabaseKind;
 using test::ScratchDatabase;
 
-// The error number that the call raises; 0 when it raises none.
-template <class Call>
-int errorOf(Call&& call) {
-    try {
-        call();
-    } catch (const BasicError& e) {
-        return e.number();
-    }
-    return 0;
-}
+int errorOf(const std::function<void()>& call) { return testing::errorNumberOf(call); }
 
-template <class Call>
-std::string descriptionOf(Call&& call) {
-    try {
-        call();
-    } catch (const BasicError& e) {
-        return e.description();
-    }
-    return "";
-}
+std::string descriptionOf(const std::function<void()>& call) { return testing::raisedError(call).description(); }
 
 class RecordsetTest : public ::testing::TestWithParam<DatabaseKind> {
 protected:
@@ -172,15 +157,9 @@ TEST_P(RecordsetTest, AFailedConnectionSaysWhichSourceAndWhy) {
         EXPECT_FALSE(std::filesystem::exists(missing));
         return;
     }
-    int number = 0;
-    std::string why;
-    try {
-        other.Open(db_->connectionStringWithPassword("wrong"));
-    } catch (const BasicError& e) {
-        number = e.number();
-        why = e.description();
-    }
-    EXPECT_EQ(number, kConnectionFailed);
+    const BasicError failure = testing::raisedError([&] { other.Open(db_->connectionStringWithPassword("wrong")); });
+    const std::string why = failure.description();
+    EXPECT_EQ(failure.number(), kConnectionFailed);
     const bool postgres = GetParam() == DatabaseKind::PostgreSQL;
     EXPECT_NE(
         why.find(postgres ? "Cannot connect to the PostgreSQL server /" : "Cannot connect to the MariaDB server /"),
