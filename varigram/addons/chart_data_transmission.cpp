@@ -44,25 +44,6 @@ Integer nextBlankLabel(const WorkingChart& c) {
     return 0;
 }
 
-// The whole array member's value into the chart's array, elements first to last.
-template <class T>
-void copyWhole(const std::optional<Value>& whole, BoundedArray<T>& into, Long first, Long last) {
-    if (whole && whole->isArray()) whole->array().copyInto(into, first, last);
-}
-
-// Element mode: the element member i of the object into the chart's array.
-template <class T>
-void takeElement(MemberTransfer& t, std::string_view member, Long i, BoundedArray<T>& into) {
-    t.step([&] {
-        T value = ValueAs<T>(t.object().get(member, Value(static_cast<Integer>(i))));
-        into[i] = value;
-    });
-}
-
-void putElement(MemberTransfer& t, std::string_view member, Long i, Value value) {
-    t.put(member, static_cast<Integer>(i), std::move(value));
-}
-
 // Reading the data group's arrays back, whole or element by element, over the chart's ranges.
 void readDataArrays(WorkingChart& c, MemberTransfer& t, bool whole) {
     const Long lastValue = c.TNVal, lastPoint = LastChartPoint(c), lastSecond = lastSecondSeriesIndex(c);
@@ -76,27 +57,27 @@ void readDataArrays(WorkingChart& c, MemberTransfer& t, bool whole) {
             pgvi = t.read("QuickPGVI");
         }
         if (subGroups) gr = t.read("QuickGR");
-        copyWhole(xData, c.XData, 0, lastValue);
-        copyWhole(xDataI, c.XDataI, 0, lastValue);
-        copyWhole(rData, c.RData, 0, lastSecond);
-        copyWhole(rDataI, c.RDataI, 0, lastPoint);
-        copyWhole(gv, c.GV, 0, lastPoint);
-        copyWhole(pgvi, c.PGVI, 0, lastPoint);
-        copyWhole(gr, c.GR, 0, lastPoint);
+        CopyWholeArray(xData, c.XData, 0, lastValue);
+        CopyWholeArray(xDataI, c.XDataI, 0, lastValue);
+        CopyWholeArray(rData, c.RData, 0, lastSecond);
+        CopyWholeArray(rDataI, c.RDataI, 0, lastPoint);
+        CopyWholeArray(gv, c.GV, 0, lastPoint);
+        CopyWholeArray(pgvi, c.PGVI, 0, lastPoint);
+        CopyWholeArray(gr, c.GR, 0, lastPoint);
         return;
     }
     for (Long i = 0; i <= lastValue; ++i) {
-        takeElement(t, "XData", i, c.XData);
-        takeElement(t, "XDataI", i, c.XDataI);
+        t.takeElement("XData", i, c.XData);
+        t.takeElement("XDataI", i, c.XDataI);
     }
-    for (Long i = 0; i <= lastSecond; ++i) takeElement(t, "RData", i, c.RData);
+    for (Long i = 0; i <= lastSecond; ++i) t.takeElement("RData", i, c.RData);
     for (Long i = 0; i <= lastPoint; ++i) {
-        takeElement(t, "RDataI", i, c.RDataI);
+        t.takeElement("RDataI", i, c.RDataI);
         if (plotted) {
-            takeElement(t, "GV", i, c.GV);
-            takeElement(t, "PGVI", i, c.PGVI);
+            t.takeElement("GV", i, c.GV);
+            t.takeElement("PGVI", i, c.PGVI);
         }
-        if (subGroups) takeElement(t, "GR", i, c.GR);
+        if (subGroups) t.takeElement("GR", i, c.GR);
     }
 }
 
@@ -141,7 +122,7 @@ void SendHAxisLabels(WorkingChart& c, ComponentObject& object, GridSelection sel
     if (whole)
         t.put("QuickHaxL", ValueArray::Of(c.HAxL));
     else
-        for (Long i = 0; i <= c.GVMax; ++i) putElement(t, "HAxL", i, c.HAxL[i]);
+        for (Long i = 0; i <= c.GVMax; ++i) t.putElement("HAxL", i, c.HAxL);
     t.put("HAxLT", c.HAxLT);
     t.put("HAxlV", c.HAxlV);
     for (Integer i = 1; i <= 10; ++i) t.put("HAxlD", i, c.HAxlD[i]);
@@ -160,9 +141,9 @@ void ReadHAxisLabels(WorkingChart& c, ComponentObject& object) {
     MemberTransfer t(object, kGoOn);
     c.GVMax = LastChartPoint(c);
     if (whole)
-        copyWhole(t.read("QuickHaxL"), c.HAxL, 0, c.GVMax);
+        CopyWholeArray(t.read("QuickHaxL"), c.HAxL, 0, c.GVMax);
     else
-        for (Long i = 0; i <= c.GVMax; ++i) takeElement(t, "HAxL", i, c.HAxL);
+        for (Long i = 0; i <= c.GVMax; ++i) t.takeElement("HAxL", i, c.HAxL);
     t.take("HAxLT", c.HAxLT);
     t.take("HAxlV", c.HAxlV);
     for (Integer i = 1; i <= 10; ++i) t.take("HAxlD", i, c.HAxlD[i]);
@@ -202,17 +183,17 @@ void SendChartData(WorkingChart& c, ComponentObject& object) {
         if (subGroups) t.put("QuickGR", ValueArray::Of(c.GR));
     } else {
         for (Long i = 0; i <= c.TNVal; ++i) {
-            putElement(t, "XData", i, c.XData[i]);
-            putElement(t, "XDataI", i, c.XDataI[i]);
+            t.putElement("XData", i, c.XData);
+            t.putElement("XDataI", i, c.XDataI);
         }
-        for (Long i = 0; i <= lastSecond; ++i) putElement(t, "RData", i, c.RData[i]);
+        for (Long i = 0; i <= lastSecond; ++i) t.putElement("RData", i, c.RData);
         for (Long i = 0; i <= lastPoint; ++i) {
-            putElement(t, "RDataI", i, c.RDataI[i]);
+            t.putElement("RDataI", i, c.RDataI);
             if (plotted) {
-                putElement(t, "GV", i, c.GV[i]);
-                putElement(t, "PGVI", i, c.PGVI[i]);
+                t.putElement("GV", i, c.GV);
+                t.putElement("PGVI", i, c.PGVI);
             }
-            if (subGroups) putElement(t, "GR", i, c.GR[i]);
+            if (subGroups) t.putElement("GR", i, c.GR);
         }
     }
     t.put("blnCallValueStatAfterwards", true);
@@ -253,9 +234,9 @@ void SendParetoData(const WorkingChart& c, ComponentObject& object) {
     if (whole)
         t.put("QuickXdata", ValueArray::Of(c.XData));
     else
-        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) putElement(t, "XData", k, c.XData[k]);
+        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) t.putElement("XData", k, c.XData);
     // The value of each point always travels on its own.
-    for (Long p = 0; p <= c.TNVal; ++p) putElement(t, "XDataI", kParetoStart + p, c.XDataI[kParetoStart + p]);
+    for (Long p = 0; p <= c.TNVal; ++p) t.putElement("XDataI", kParetoStart + p, c.XDataI);
 }
 
 void ReadParetoData(WorkingChart& c, ComponentObject& object) {
@@ -276,10 +257,10 @@ void ReadParetoData(WorkingChart& c, ComponentObject& object) {
     }
     t.take("HideX", c.HideX);
     if (whole)
-        copyWhole(t.read("QuickXdata"), c.XData, kParetoStart, lastParetoCount(c));
+        CopyWholeArray(t.read("QuickXdata"), c.XData, kParetoStart, lastParetoCount(c));
     else
-        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) takeElement(t, "XData", k, c.XData);
-    for (Long p = 0; p <= c.TNVal; ++p) takeElement(t, "XDataI", kParetoStart + p, c.XDataI);
+        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) t.takeElement("XData", k, c.XData);
+    for (Long p = 0; p <= c.TNVal; ++p) t.takeElement("XDataI", kParetoStart + p, c.XDataI);
 }
 
 }  // namespace vg

@@ -25,14 +25,18 @@ void ReadBackIntoCopy(WorkingChart& chart, const std::function<void(WorkingChart
     chart = std::move(copy);
 }
 
+void ReadChartGroupsInto(WorkingChart& copy, ComponentObject& object) {
+    ReadChartOptions(copy, object);
+    ReadChartData(copy, object);
+    ReadParetoData(copy, object);
+    ReadHAxisLabels(copy, object);
+    ReadTitleSettings(copy, object);
+}
+
 void ReadChartGroups(WorkingChart& chart, ComponentObject& object,
                      const std::function<void(WorkingChart& copy)>& more) {
     ReadBackIntoCopy(chart, [&](WorkingChart& copy) {
-        ReadChartOptions(copy, object);
-        ReadChartData(copy, object);
-        ReadParetoData(copy, object);
-        ReadHAxisLabels(copy, object);
-        ReadTitleSettings(copy, object);
+        ReadChartGroupsInto(copy, object);
         if (more) more(copy);
     });
 }

@@ -57,6 +57,10 @@ void SendChartGroups(WorkingChart& chart, ComponentObject& object, GridSelection
 void ReadChartGroups(WorkingChart& chart, ComponentObject& object,
                      const std::function<void(WorkingChart& copy)>& more = {});
 
+// The five groups back in the same order, straight into the chart given: a copy that its caller
+// takes only whole, as ReadChartGroups does.
+void ReadChartGroupsInto(WorkingChart& copy, ComponentObject& object);
+
 // Runs reads on a copy of the chart and gives the chart the copy when they end without error.
 void ReadBackIntoCopy(WorkingChart& chart, const std::function<void(WorkingChart& copy)>& reads);
 

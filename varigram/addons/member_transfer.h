@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "platform/components/component_object.h"
+#include "platform/components/value_array.h"
 #include "runtime/basic_types.h"
+#include "runtime/bounded_array.h"
 #include "runtime/errors.h"
 
 namespace vg {
@@ -56,11 +58,47 @@ public:
         return value;
     }
 
+    // Element i of a chart array to member(i), and back. An index beyond the chart's array fails
+    // the step as a failing member does.
+    template <class T>
+    void putElement(std::string_view member, Long i, const BoundedArray<T>& from) {
+        step([&] { object_.set(member, Value(static_cast<Integer>(i)), Value(static_cast<T>(from.at(i)))); });
+    }
+    template <class T>
+    void takeElement(std::string_view member, Long i, BoundedArray<T>& into) {
+        step([&] {
+            T value = ValueAs<T>(object_.get(member, Value(static_cast<Integer>(i))));
+            into.at(i) = value;
+        });
+    }
+    // The same for member(i, j) and a two-dimensional chart array.
+    template <class T>
+    void putElement(std::string_view member, Long i, Long j, const BoundedArray2<T>& from) {
+        step([&] {
+            object_.set(member, Value(static_cast<Integer>(i)), Value(static_cast<Integer>(j)),
+                        Value(static_cast<T>(from(i, j))));
+        });
+    }
+    template <class T>
+    void takeElement(std::string_view member, Long i, Long j, BoundedArray2<T>& into) {
+        step([&] {
+            T value = ValueAs<T>(object_.get(member, Value(static_cast<Integer>(i)), Value(static_cast<Integer>(j))));
+            into(i, j) = value;
+        });
+    }
+
 private:
     ComponentObject& object_;
     OnFailure rule_;
     ResumeNext next_;
 };
+
+// A whole array member's value into the chart's array, elements first to last; nothing when the
+// member failed or gave no array, and the elements it lacks or that do not convert are skipped.
+template <class T>
+void CopyWholeArray(const std::optional<Value>& whole, BoundedArray<T>& into, Long first, Long last) {
+    if (whole && whole->isArray()) whole->array().copyInto(into, first, last);
+}
 
 // Whether the object takes and gives arrays whole: its QuickDataTransmit, false when it has no
 // such member or its value is no Boolean.
