@@ -182,17 +182,7 @@ void completeAbsentBlock(int k, WorkingChart& c, const ChartReadContext& ctx, Le
             return;
         case block::kNewCapability: convertTolerances(c, legacy, realSDCapab); return;
         case block::kNewRefLines: convertReferenceLines(c, legacy); return;
-        case block::kGraphTextFonts:
-            for (Long i = 1; i <= c.NumGraphText; ++i) {
-                c.GraphTextIndividual_FName[i] = c.GTextFName;
-                c.GraphTextIndividual_FSize[i] = c.GTextFSize;
-                c.GraphTextIndividual_FBold[i] = c.GTextFBold != 0;
-                c.GraphTextIndividual_FItalic[i] = c.GTextFItalic != 0;
-                c.GraphTextIndividual_FUnder[i] = c.GTextFUnder != 0;
-                c.GraphTextIndividual_FStrike[i] = c.GTextFStrike != 0;
-                c.GraphTextIndividual_Col[i] = c.GTextCol;
-            }
-            return;
+        case block::kGraphTextFonts: GiveGraphTextsTheGeneralFont(c, 1, c.NumGraphText); return;
         default: return;
     }
 }

@@ -92,4 +92,16 @@ bool CheckSplits(const WorkingChart& chart) {
 
 bool CheckSplits() { return CheckSplits(workingChart()); }
 
+void GiveGraphTextsTheGeneralFont(WorkingChart& c, Long first, Long last) {
+    for (Long i = first; i <= last; ++i) {
+        c.GraphTextIndividual_FName[i] = c.GTextFName;
+        c.GraphTextIndividual_FSize[i] = c.GTextFSize;
+        c.GraphTextIndividual_FBold[i] = c.GTextFBold != 0;
+        c.GraphTextIndividual_FItalic[i] = c.GTextFItalic != 0;
+        c.GraphTextIndividual_FUnder[i] = c.GTextFUnder != 0;
+        c.GraphTextIndividual_FStrike[i] = c.GTextFStrike != 0;
+        c.GraphTextIndividual_Col[i] = c.GTextCol;
+    }
+}
+
 }  // namespace vg

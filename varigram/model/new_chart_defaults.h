@@ -16,6 +16,9 @@ namespace vg {
 void SetDefaultColoursAndFonts(WorkingChart& chart);
 void SetDefaultColoursAndFonts();
 
+// Graph texts first to last take the chart's general graph-text font and colour.
+void GiveGraphTextsTheGeneralFont(WorkingChart& chart, Long first, Long last);
+
 // Makes the chart a new, empty single-measurements chart of 25 point entries without values,
 // one split, no external-data link, free add-on data slots and empty undo and redo histories.
 // Reads the user's defaults (application "Varigram"); a stored value that does not convert
