@@ -7,7 +7,11 @@ namespace vg {
 // Whether the Pareto add-on's information object can be created (it is released at once).
 bool IsParetoAddOnPresent();
 
-// The Pareto add-on's information class.
+// The built-in scatter plot, which stands among the add-ons under this name.
+inline constexpr const char* kScatterAddOnName = "VGScatPl";
+
+// The Pareto add-on, and its information class.
+inline constexpr const char* kParetoAddOn = "ParetoVG";
 inline constexpr const char* kParetoInfoClass = "ParetoVG.clsInfo";
 
 }  // namespace vg

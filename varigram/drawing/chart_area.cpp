@@ -119,7 +119,7 @@ bool SortOutMarginsAndMultiple(DrawChartCall& call) {
         if (!services.drawDefaultPictureFromAddOn) return;
         services.drawDefaultPictureFromAddOn(workingChart().strDefaultPictureFromAddOn, call.targetSlot(),
                                              drawingState().printing(), call.startPoint, call.endPoint, m,
-                                             drawingState().sngMultiFontFactor);
+                                             drawingState().sngMultiFontFactor, false);
     });
     return drawn;
 }

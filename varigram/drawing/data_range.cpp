@@ -186,15 +186,33 @@ void RecalculateForDrawing(DrawChartCall& call) {
     if (drawingState().blnThumbnail) call.attempt([&] { SetThumbnailSignificanceColours(call); });
 }
 
+void RunSymbolsAddOn(DrawChartCall& call) {
+    call.at("DGE Evaluating Data - call addon symbols");
+    WorkingChart& c = workingChart();
+    const ChartDrawingServices& services = chartDrawingServices();
+    std::string name;
+    call.attempt([&] { name = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", "")); });
+    if (name.empty() || c.blnDataLocked || !services.symbolsFromAddOn) return;
+    // The add-on judges the limits that the drawing will show.
+    call.attempt([&] { WithNoticesOncePerChartData([&] { RecalculateWithAutoScales(c, kRecalcLimits); }); });
+    for (Integer part = call.firstPart; part <= call.lastPart; ++part) {
+        c.GType = part;
+        call.attempt(
+            [&] { call.addOnSymbols[part] = services.symbolsFromAddOn(name, "symbols" + std::to_string(part)); });
+    }
+    c.GType = call.partAfterChoice;
+}
+
 void CallAddOnSymbols(DrawChartCall& call) {
     call.at("DGE Evaluating Data - call addon symbols");
-    call.attempt([&] {
-        const std::string name = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""));
-        const WorkingChart& c = workingChart();
-        if (name.empty() || c.blnDataLocked) return;
-        const ChartDrawingServices& services = chartDrawingServices();
-        if (services.callAddOn) services.callAddOn(name, true, "symbols" + std::to_string(c.GType));
-    });
+    WorkingChart& c = workingChart();
+    if (c.GType < 0 || c.GType > 1 || !call.addOnSymbols[c.GType]) return;
+    // The symbols of the points that the chart holds; the drawing's finish puts the chart's own back.
+    const AddOnSymbols& given = *call.addOnSymbols[c.GType];
+    for (Long i = c.Symbol.lower(); i <= c.Symbol.upper(); ++i)
+        if (given.Symbol.contains(i)) c.Symbol[i] = given.Symbol[i];
+    for (Long i = c.PointColour.lower(); i <= c.PointColour.upper(); ++i)
+        if (given.PointColour.contains(i)) c.PointColour[i] = given.PointColour[i];
 }
 
 void EvaluateScaling(DrawChartCall& call) {

@@ -215,6 +215,8 @@ void drawAllParts(DrawChartCall& call) {
     call.attempt([&] { chooseChartParts(call); });
     call.attempt([&] { chooseLabelOptions(call); });
     if (SortOutMarginsAndMultiple(call)) return;
+    // Nothing of an add-on runs once the drawing has begun.
+    RunSymbolsAddOn(call);
 
     call.at("DGE Start Fonts (default)");
     call.attempt([&] { StartDefaultFont(t); });

@@ -13,6 +13,7 @@
 #include "runtime/bounded_array.h"
 #include "runtime/errors.h"
 #include "varigram/drawing/draw_chart.h"
+#include "varigram/drawing/drawing_services.h"
 
 namespace vg {
 
@@ -73,6 +74,8 @@ public:
     DrawChartRequest request;
 
     // ---- Entry state ----
+    // The symbols and colours that the symbols add-on gave each chart part before the drawing.
+    std::optional<AddOnSymbols> addOnSymbols[2];
     Integer partAfterChoice = 0;
     Integer firstPart = 0, lastPart = 0;
     bool firstPass = true;

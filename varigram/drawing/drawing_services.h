@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/graphics/logic/drawing_target.h"
@@ -14,15 +15,23 @@
 
 namespace vg {
 
+// The point symbols and colours that the symbols add-on gives a chart part.
+struct AddOnSymbols {
+    BoundedArray<Integer> Symbol;
+    BoundedArray<Long> PointColour;
+};
+
 struct ChartDrawingServices {
-    // Runs the add-on of that name through the add-on contract on the working chart (locked:
-    // nothing read back but symbols and colours) with the special text.
-    std::function<void(const std::string& name, bool locked, const std::string& special)> callAddOn;
+    // Runs the add-on of that name through the add-on contract on the working chart with the
+    // special text, before anything is drawn, and gives back the symbols and point colours it
+    // set; the chart itself does not change. None: the add-on gave none back.
+    std::function<std::optional<AddOnSymbols>(const std::string& name, const std::string& special)> symbolsFromAddOn;
 
     // Draws the add-on's default picture inside the margins (0 top, 1 right, 2 bottom, 3 left)
-    // of the target; may leave another target in its argument.
+    // of the target, quick for the side graph's small picture; may leave another target in its
+    // argument.
     std::function<void(const std::string& name, DrawingTarget*& target, bool printing, Integer firstPoint,
-                       Integer lastPoint, BoundedArray<Single>& margins, Single fontFactor)>
+                       Integer lastPoint, BoundedArray<Single>& margins, Single fontFactor, bool quick)>
         drawDefaultPictureFromAddOn;
 
     // The management-information text of the chart ("" none), whether its panel applies, and

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/basic_types.h"
@@ -77,6 +78,9 @@ public:
     virtual bool SetMainWindowBusy(bool busy) = 0;
     virtual Long GridRows() const = 0;
     virtual Long GridCols() const = 0;
+    // The first and last row of the grid's selection (columns on a sub-group chart) in the grid's
+    // own numbering, as an add-on is told it; a window without a grid gives 0 and 0.
+    virtual std::pair<Long, Long> SelectedGridLines() const { return {0, 0}; }
     // Moves the grid's selection while its selection-change handling is held off.
     virtual void SelectGridCell(std::optional<Long> row, std::optional<Long> col) = 0;
     // Brings the side graph, split buttons and status bar in line with the grid's selection.

@@ -36,6 +36,7 @@
 #include "tests/support/when_shown.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/scatter/logic/measurements_chart.h"
+#include "varigram/addons/call/addon_drawing.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
@@ -407,6 +408,7 @@ TEST_F(ScatterPrintTest, ScreenshotsOfTheWindowItsPictureAndThePrintedPage) {
     c.strDefaultPictureFromAddOn = "VGScatPl";
     c.strDLLInfoString[1] = "VGScatPl\t1;\t-1\t2\t-1";
     InstallScatterDefaultPicture();
+    InstallAddOnDrawing();
     ImageTarget picture(640, 420, drawingState().lngBackgroundColour);
     picture.SetScaleMode(kScalePixels);
     DrawChartRequest asked;

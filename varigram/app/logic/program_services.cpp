@@ -7,6 +7,8 @@
 #include "platform/shell/leftover_files.h"
 #include "platform/shell/temp_files.h"
 #include "varigram/addons/addon_data.h"
+#include "varigram/addons/call/addon_call.h"
+#include "varigram/addons/call/addon_drawing.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -42,6 +44,17 @@ void InstallProgramServices() {
 
     fileCommandServices().readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
 
+    // The add-ons that the chart drawing runs, and the comment options that add-ons are given.
+    InstallAddOnDrawing();
+    addOnCallServices().commentOptions = [] {
+        const ProgramOptions& o = appState().options;
+        return CommentOptions{o.AddUserName, o.CommentsUserName};
+    };
+    addOnCallServices().setCommentOptions = [](const CommentOptions& comments) {
+        appState().options.AddUserName = comments.AddUserName;
+        appState().options.CommentsUserName = comments.CommentsUserName;
+    };
+
     InstallManagementInfoDrawing();
     // The chart drawing prints the statistics panel under a chart part in the statistics font.
     chartDrawingServices().drawStatsPanel = [](DrawingTarget& target, Integer firstSplit, Integer lastSplit, Single top,
@@ -60,6 +73,7 @@ void ResetProgramServices() {
     RemoveManagementInfoDrawing();
     setMicroChartDrawer(nullptr);
     resetChartDrawingServices();
+    addOnCallServices() = AddOnCallServices();
     resetFileCommandServices();
     resetModelServices();
     setCyclicAddOnReader({});

@@ -89,6 +89,7 @@ public:
     bool SetMainWindowBusy(bool busy) override;
     Long GridRows() const override;
     Long GridCols() const override;
+    std::pair<Long, Long> SelectedGridLines() const override;
     void SelectGridCell(std::optional<Long> row, std::optional<Long> col) override;
     void GridSelectionChanged() override;
 

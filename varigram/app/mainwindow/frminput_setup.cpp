@@ -26,6 +26,7 @@
 #include "varigram/app/mainwindow/logic/side_graph.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/chart_types.h"
 
 namespace vg {
 
@@ -140,6 +141,13 @@ bool FrmInput::SetMainWindowBusy(bool busy) { return std::exchange(SideGraphHold
 
 Long FrmInput::GridRows() const { return DataGridRows(dataEntry_); }
 Long FrmInput::GridCols() const { return DataGridCols(dataEntry_); }
+
+std::pair<Long, Long> FrmInput::SelectedGridLines() const {
+    if (dataEntry_ == nullptr) return {0, 0};
+    const GridSelection s = dataEntry_->selection();
+    if (workingChart().CType == chart_type::kSubgroup) return {s.col, s.colSel};
+    return {s.row, s.rowSel};
+}
 
 void FrmInput::SelectGridCell(std::optional<Long> row, std::optional<Long> col) {
     SelectDataGridCell(dataEntry_, row, col);

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/addons/addon_classes.h"  // kScatterAddOnName
 #include "varigram/model/working_chart.h"
 
 namespace vg {
-
-inline constexpr const char* kScatterAddOnName = "VGScatPl";
 
 // Check box values: 0 clear, 1 ticked, 2 greyed.
 inline constexpr Integer kUnticked = 0;

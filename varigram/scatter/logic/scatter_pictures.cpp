@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "runtime/conversions.h"
-#include "runtime/strings.h"
+#include "varigram/addons/call/default_picture.h"
 #include "varigram/addons/default_picture_request.h"
 #include "varigram/drawing/chart_fonts.h"
-#include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/core_state.h"
@@ -128,18 +127,9 @@ ScatterPlotResult DrawScatterDefaultPicture(DrawingTarget& target, bool printing
 }
 
 void InstallScatterDefaultPicture() {
-    chartDrawingServices().drawDefaultPictureFromAddOn = [](const std::string& name, DrawingTarget*& target,
-                                                            bool printing, Integer firstPoint, Integer lastPoint,
-                                                            BoundedArray<Single>& margins, Single fontFactor) {
-        if (target == nullptr || UCase(Trim(name)) != UCase(kScatterAddOnName)) return;
-        DefaultPictureRequest request;
-        request.part = workingChart().GType;
-        request.firstPoint = firstPoint;
-        request.lastPoint = lastPoint;
-        for (Long k = 0; k <= 3; ++k) request.margins[static_cast<std::size_t>(k)] = margins[k];
-        request.sizeFactor = fontFactor;
-        DrawScatterDefaultPicture(*target, printing, BuildDefaultPictureRequest(request));
-    };
+    setScatterPictureDrawer([](DrawingTarget& target, bool printing, const std::string& request) {
+        DrawScatterDefaultPicture(target, printing, request);
+    });
 }
 
 }  // namespace vg

@@ -50,7 +50,9 @@ ScatterPlotResult DrawScatterView(DrawingTarget& target, bool printing, const Sc
 // the request's points, margins and font size, each held to what the chart and the target allow.
 ScatterPlotResult DrawScatterDefaultPicture(DrawingTarget& target, bool printing, const std::string& request);
 
-// Has the chart drawing hand a chart whose default picture is the scatter plot's to it.
+// Makes DrawScatterDefaultPicture the scatter plot's drawer of default pictures, to which the
+// chart drawing hands a chart whose default picture is the scatter plot's (once the add-on
+// drawing is installed: InstallAddOnDrawing).
 void InstallScatterDefaultPicture();
 
 }  // namespace vg

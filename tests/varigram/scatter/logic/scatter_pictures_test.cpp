@@ -11,6 +11,7 @@
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/scatter/logic/measurements_chart.h"
 #include "tests/varigram/scatter/logic/symbol_squares.h"
+#include "varigram/addons/call/addon_drawing.h"
 #include "varigram/addons/default_picture_request.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_services.h"
@@ -128,6 +129,7 @@ TEST_F(ScatterPicturesTest, TheChartDrawingHandsAChartWhoseDefaultPictureIsTheSc
     c = test::MeasurementsChart({1, 3, 2, 5, 4, 6}, "Weight");
     c.strDefaultPictureFromAddOn = "vgscatpl";
     InstallScatterDefaultPicture();
+    InstallAddOnDrawing();
     DrawChartRequest asked;
     asked.allowAddOnPicture = true;
     Integer first = 0, last = -1;

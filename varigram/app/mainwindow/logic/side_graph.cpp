@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "varigram/addons/call/default_picture.h"
 #include "varigram/app/mainwindow/logic/side_graph_frame.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
@@ -182,13 +183,15 @@ void drawAddOnPicture(DrawingTarget& t, const WorkingChart& c) {
     if (!services.drawDefaultPictureFromAddOn) return;
     DrawingTarget* target = &t;
     BoundedArray<Single> margins(0, 3);
-    services.drawDefaultPictureFromAddOn(c.strDefaultPictureFromAddOn, target, false, 0, c.GVMax, margins, 1.0f);
+    services.drawDefaultPictureFromAddOn(c.strDefaultPictureFromAddOn, target, false, 0, c.GVMax, margins, 1.0f, true);
 }
 
 // Steps 5 to 19, once the drawing holds the picture.
 void drawHeld(Frame& f, SideGraphWindow& w, Integer point, bool& onlyHighlight) {
     WorkingChart& c = f.c;
     DrawingTarget& t = f.t;
+    // An ordinary chart: no point stands where the last add-on picture had it.
+    ClearAddOnPointPositions();
     f.step = "default spacing";
     f.symbolHalfWidth = Nearest(t.TextWidth("?") / 2);
     f.symbolHalfHeight = Nearest(t.TextHeight("?") / 2);

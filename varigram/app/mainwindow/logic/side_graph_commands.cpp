@@ -3,6 +3,7 @@
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "varigram/addons/call/addon_call.h"
 #include "varigram/app/mainwindow/logic/option_commands.h"
 #include "varigram/app/mainwindow/logic/side_graph.h"
 #include "varigram/commands/chart_command.h"
@@ -18,19 +19,12 @@ namespace vg {
 
 namespace {
 
-SymbolsAddOnCall& symbolsAddOn() {
-    static SymbolsAddOnCall call;
-    return call;
-}
-
 // Single measurements and sub-group charts have a range part below the data part.
 Integer lastPartOf(const WorkingChart& c) {
     return c.CType == chart_type::kSubgroup || c.CType == chart_type::kSingleMeasurements ? 1 : 0;
 }
 
 }  // namespace
-
-void setSymbolsAddOnCall(SymbolsAddOnCall call) { symbolsAddOn() = std::move(call); }
 
 void AutoScalesCommand() {
     // Recorded and marked changed whatever the splits hold, so that the new scale can be undone
@@ -85,8 +79,8 @@ bool UpdateLimitsCommand() {
     workOutLimits(c, steps);
     steps.step([&] {
         const std::string name = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""));
-        if (name.empty() || c.blnDataLocked || !symbolsAddOn()) return;
-        symbolsAddOn()(name, true, "symbols" + std::to_string(c.GType));
+        if (name.empty() || c.blnDataLocked) return;
+        CallAddOn(name, true, "symbols" + std::to_string(c.GType));
     });
     AskForSideGraphScale(c);
     return true;

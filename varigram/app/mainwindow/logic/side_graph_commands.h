@@ -3,9 +3,6 @@
 // whose split segments hold too little data.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "runtime/basic_types.h"
 #include "varigram/model/working_chart.h"
 
@@ -27,11 +24,6 @@ bool UpdateLimitsCommand();
 // (as Update does, without the symbols add-on). True when they were; the caller redraws the side
 // graph.
 bool RefreshShownLimits(WorkingChart& chart);
-
-// Runs the named add-on through the add-on contract, recording its undo step when asked, with the
-// special text. Installed by the add-on subsystem; without it no add-on runs.
-using SymbolsAddOnCall = std::function<void(const std::string& name, bool recordUndo, const std::string& special)>;
-void setSymbolsAddOnCall(SymbolsAddOnCall call);
 
 // The other part of a two-part chart is shown; its scale is drawn afresh.
 void ShowOtherChartPart(WorkingChart& chart);
