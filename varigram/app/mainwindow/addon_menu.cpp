@@ -5,7 +5,10 @@
 
 namespace vg {
 
-void RebuildAddOnMenu(QMenu& menu, const std::vector<AddOnMenuItem>& items) {
+void RebuildAddOnMenu(QMenu& menu, const std::vector<AddOnMenuItem>& listed) {
+    // With no add-on installed, the menu says so in its one item, which runs nothing.
+    const bool none = listed.empty();
+    const std::vector<AddOnMenuItem> items = none ? std::vector<AddOnMenuItem>{{"", "(none)"}} : listed;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const QString name = QStringLiteral("mnuAddOnsList_%1").arg(i);
         QAction* item = menu.findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
@@ -15,7 +18,7 @@ void RebuildAddOnMenu(QMenu& menu, const std::vector<AddOnMenuItem>& items) {
         }
         item->setText(QString::fromStdString(items[i].caption));
         item->setData(QString::fromStdString(items[i].name));
-        item->setEnabled(true);
+        item->setEnabled(!none);
         item->setVisible(true);
     }
     // An add-on no longer listed keeps no item in view.
@@ -24,7 +27,7 @@ void RebuildAddOnMenu(QMenu& menu, const std::vector<AddOnMenuItem>& items) {
         if (item->objectName().startsWith(prefix) &&
             item->objectName().mid(prefix.size()).toULongLong() >= items.size())
             item->setVisible(false);
-    menu.menuAction()->setVisible(!items.empty());
+    menu.menuAction()->setVisible(true);
 }
 
 }  // namespace vg

@@ -11,8 +11,9 @@ namespace vg {
 
 // Item i is the action "mnuAddOnsList_i" (made when the menu has no such item yet) with the
 // item's caption; the add-on's name is the action's data, which the command that runs an add-on
-// reads when the menu's triggered(QAction*) signal reaches it. Items beyond the list are hidden,
-// and the whole menu when there is no add-on.
+// reads when the menu's triggered(QAction*) signal reaches it. Items beyond the list are hidden.
+// The menu stands in the menu bar also when no add-on is installed: its one item "(none)" is then
+// disabled.
 void RebuildAddOnMenu(QMenu& menu, const std::vector<AddOnMenuItem>& items);
 
 }  // namespace vg

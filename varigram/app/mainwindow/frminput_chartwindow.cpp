@@ -2,15 +2,18 @@
 // chart and hide the main window; when the chart window unloads, the main window comes back
 // where the chart window was and runs the work the chart window left for it.
 #include <QApplication>
+#include <QCheckBox>
 #include <QWidget>
 
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/mainwindow/chart_window_link.h"
 #include "varigram/app/mainwindow/frminput.h"
+#include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/main_window_placement.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
@@ -18,7 +21,12 @@ namespace vg {
 void FrmInput::setChartWindow(ChartWindowLink* link) { chartWindow_ = link; }
 
 void FrmInput::cmdmaxClick() {
-    // A chart that its add-on draws as its own picture comes with the add-on's part.
+    // A chart that an add-on draws as its own picture opens that add-on, not the chart window.
+    const std::string pictureAddOn = workingChart().strDefaultPictureFromAddOn;
+    if (!pictureAddOn.empty() && chkDrawDefaultAddOnChart_->isChecked()) {
+        tools().options.RunAddOn(pictureAddOn, true);
+        return;
+    }
     SetBusyPartly();
     coreState().datLastActivity = LocalNow();
     coreState().blnNeedsRedraw = -1;

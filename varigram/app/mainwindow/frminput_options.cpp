@@ -7,6 +7,10 @@
 #include <QPushButton>
 
 #include "platform/shell/program_start.h"
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "varigram/addons/addon_classes.h"
+#include "varigram/addons/call/addon_call.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
 #include "varigram/app/mainwindow/chart_tab_strip.h"
@@ -16,6 +20,7 @@
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
 #include "varigram/app/mainwindow/logic/side_graph.h"
+#include "varigram/app/mainwindow/main_window_placement.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
@@ -78,6 +83,7 @@ void FrmInputOptions::build() {
     connectItem("mnucustomise", &FrmInputOptions::mnucustomise_Click);
     connectItem("mnuChartTypeChange", &FrmInputOptions::mnuChartTypeChange_Click);
     connectItem("mnuChartHarmonise", &FrmInputOptions::mnuChartHarmonise_Click);
+    connect(w_.cmdpareto_, &QPushButton::clicked, this, &FrmInputOptions::cmdpareto_Click);
     for (const char* name : {"mnuOptionsReverseScale", "mnuDotPlot", "mnulclneg"}) item(name)->setCheckable(true);
 
     // The decimal places, a sub-menu that the menu keeps hidden.
@@ -237,11 +243,41 @@ void FrmInputOptions::mnuscatterplot_Click() {
     w_.Setup(true);
 }
 
-void FrmInputOptions::CallPareto() { RunAddOn("ParetoVG", false); }
+void FrmInputOptions::CallPareto() { RunAddOn(kParetoAddOn, false); }
 
-void FrmInputOptions::RunAddOn(const std::string& name, bool /*recordUndo*/) {
-    ShowMessageBox("The add-on " + name + " cannot run: add-ons are not part of this version of Varigram yet.",
-                   kBoxInformation);
+void FrmInputOptions::RunAddOn(const std::string& name, bool recordUndo) {
+    if (LCase(name) == LCase(kScatterAddOnName)) {
+        mnuscatterplot_Click();
+        return;
+    }
+    // No side-graph drawing while the add-on's window is open.
+    const bool held = w_.SetMainWindowBusy(true);
+    CallAddOn(name, recordUndo);
+    w_.SetMainWindowBusy(held);
+    if (w_.isMinimized()) {
+        PlacedMainWindow placed(w_, "frminput");
+        ResumeNext().step([&] { RestoreWindowPlacement(placed, kWindowMaximised, ""); });
+    }
+    QCoreApplication::processEvents();
+    w_.Setup(true);
+}
+
+// The Pareto add-on's work is one undo step of the command that runs it, recorded only when the
+// add-on changed the chart; a chart that the add-on made has an undo history of its own.
+void FrmInputOptions::runParetoAsCommand(const char* description) {
+    {
+        ChartCommand command({.description = description});
+        command.NothingChanged();
+        CallPareto();
+    }
+    KeepUndoHistoryWithCurrentChart();
+}
+
+void FrmInputOptions::cmdpareto_Click() {
+    BusyScope busy;
+    runParetoAsCommand("Pareto");
+    w_.Setup(true);
+    StampLastActivity();
 }
 
 void FrmInputOptions::mnuPareto_Click() {
@@ -253,7 +289,7 @@ void FrmInputOptions::mnuPareto_Click() {
             ShowMessageBox(kParetoStartQuestion, kBoxYesNo + kSecondButtonDefault) != kAnswerYes)
             return;
         w_.SideGraphHold = true;
-        CallPareto();
+        runParetoAsCommand("Pareto changes");
         w_.SideGraphHold = false;
         if (w_.isMinimized()) w_.showNormal();
         QCoreApplication::processEvents();

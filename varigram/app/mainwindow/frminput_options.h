@@ -1,6 +1,6 @@
-// The Options, Chart Type, Chart, Add-On and Help menus' commands on the window. Commands whose
-// windows come with later parts of the program (the graph text, scatter-plot and harmonise
-// windows, the add-ons) say so when chosen.
+// The Options, Chart Type, Chart, Add-On and Help menus' commands on the window, and the Pareto
+// button beside the grid. Commands whose windows come with later parts of the program (the graph
+// text, scatter-plot and harmonise windows) say so when chosen.
 #pragma once
 
 #include <QObject>
@@ -49,11 +49,13 @@ public:
     void mnuAddOnsList_Click(const std::string& addOn);
     void openHelpDocument(HelpDocument document);
     void mnuHelpUpdateWeb_Click();
-    // Runs the Pareto add-on, without an undo step.
+    // The Pareto button: the Pareto add-on under the undo step "Pareto".
+    void cmdpareto_Click();
+    // Runs the Pareto add-on, without an undo step of its own.
     void CallPareto();
-    // Runs an add-on, under an undo step when asked. Add-ons come with the add-on contract, a later
-    // part of the program; until then this says plainly that they cannot run yet, and changes
-    // nothing.
+    // Runs an add-on through the add-on contract, under its undo step when asked, while the side
+    // graph is held; then the window is set up for the chart. "VGScatPl" (in any letter case) is
+    // the built-in scatter plot, which Options > Scatter Plot opens.
     void RunAddOn(const std::string& name, bool recordUndo);
     // A window of a later part of the program: says plainly that it is not there yet.
     void notHereYet(const std::string& window);
@@ -66,6 +68,7 @@ private:
     QAction* item(const char* name) const;
     void connectItem(const char* name, void (FrmInputOptions::*command)());
     void refuseForTooLittleData(Integer kind);
+    void runParetoAsCommand(const char* description);
 
     FrmInput& w_;
 };

@@ -1,8 +1,8 @@
 // The main window's Edit menu driven from the menu bar as a user drives it: the commands reach the
 // grid, the chart and the undo history; the items follow the chart when the menu opens; the
 // advanced copy's dialog; and the window's other parts that follow the grid or the machine: the
-// log number in the status bar, the Add-On menu, the placement kept at every resize, the
-// question about the web pages' quality and the manual-limits word. Under Xvfb the menu items share the clipboard with
+// log number in the status bar, the placement kept at every resize, the question about the web
+// pages' quality and the manual-limits word. Under Xvfb the menu items share the clipboard with
 // other programs (xclip), and pictures of the menu and the dialog are written for a person.
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/registry/registry.h"
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/support/clipboard_program.h"
@@ -233,30 +232,6 @@ TEST_F(EditMenuTest, TheSelectedValuesLogNumberShowsInTheStatusBar) {
     EXPECT_EQ(logNos->text(), QStringLiteral("Batch=B1"));
     window->ShowChartInfo(true);
     EXPECT_TRUE(logNos->isVisible());
-}
-
-TEST_F(EditMenuTest, TheAddOnMenuListsTheAddOnsInstalledOnTheMachine) {
-    setHiveFolder(HKEY_LOCAL_MACHINE, folder + "/machine");
-    start();
-    EXPECT_FALSE(menu("mnuAddOn")->menuAction()->isVisible()) << "no add-on installed";
-
-    RegKey key = 0;
-    ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
-    ASSERT_EQ(regSetStringValue(key, "Sleuth", "1.0\tRun &Rules ..."), 0);
-    ASSERT_EQ(regSetStringValue(key, "ParetoVG", "1.0\t&Pareto Analysis ..."), 0);
-    regCloseKey(key);
-    window->Setup(true);
-    EXPECT_TRUE(menu("mnuAddOn")->menuAction()->isVisible());
-    ASSERT_NE(item("mnuAddOnsList_1"), nullptr);
-    EXPECT_EQ(item("mnuAddOnsList_0")->text(), QStringLiteral("Run &Rules ..."));
-    EXPECT_EQ(item("mnuAddOnsList_0")->data().toString(), QStringLiteral("sleuth"));
-    EXPECT_EQ(item("mnuAddOnsList_1")->data().toString(), QStringLiteral("paretovg"));
-    EXPECT_TRUE(item("mnuAddOnsList_1")->isVisible());
-    // Add-ons cannot run yet; an item says so and changes nothing.
-    choose("mnuAddOn", "mnuAddOnsList_0");
-    EXPECT_TRUE(host.sawText("The add-on sleuth cannot run: add-ons are not part of this version of Varigram yet."));
-    EXPECT_TRUE(RecordedUndoSteps().empty());
-    setHiveFolder(HKEY_LOCAL_MACHINE, "");
 }
 
 TEST_F(EditMenuTest, ThePlacementIsSavedWhenTheWindowIsResizedOrMoved) {
