@@ -183,8 +183,6 @@ std::vector<std::string> commentLines(std::string comment) {
     return lines;
 }
 
-std::string firstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
-
 // Writes the comment pages line by line, and goes on on a new page when a line would run past
 // the foot of the printable area.
 class CommentPages {
@@ -228,6 +226,8 @@ private:
 
 void PrintChart(PrintJobRun& run) { ChartPrint(run).print(); }
 
+std::string FirstLineOf(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
 CommentRange FindCommentRange() {
     const WorkingChart& c = workingChart();
     const bool subgroups = c.CType == chart_type::kSubgroup;
@@ -268,7 +268,7 @@ void PrintComments(PrintJobRun& run) {
     CommentPages pages(run, h);
     ApplyTitleFont(t);
     t.SetForeColor(kBlack);
-    const std::string title = firstLine(c.Title[0]);
+    const std::string title = FirstLineOf(c.Title[0]);
     pages.line((t.ScaleWidth() - t.TextWidth(title)) / 2, title);
     ApplyDefaultFont(t);
     t.SetForeColor(kBlack);

@@ -4,6 +4,8 @@
 // printer's page.
 #pragma once
 
+#include <string>
+
 #include "runtime/basic_types.h"
 #include "varigram/printing/logic/print_job_runner.h"
 
@@ -23,5 +25,8 @@ CommentRange FindCommentRange();
 // label (bold, underlined) and its comment wrapped to the page, a blank line after each. A page
 // that is full goes on on the next one.
 void PrintComments(PrintJobRun& run);
+
+// The text up to its first line break: a title's first line.
+std::string FirstLineOf(const std::string& text);
 
 }  // namespace vg

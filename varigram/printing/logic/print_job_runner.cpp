@@ -8,6 +8,7 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/logic/chart_printing.h"
+#include "varigram/printing/logic/data_table_printing.h"
 #include "varigram/printing/logic/histogram_printing.h"
 #include "varigram/printing/logic/print_settings.h"
 
@@ -18,6 +19,7 @@ namespace {
 std::map<Integer, PrintJob>& jobs() {
     static std::map<Integer, PrintJob> table = {
         {kPrintJobChart, PrintChart},
+        {kPrintJobDataTable, PrintDataTable},
         {kPrintJobHistogram, PrintHistogram},
     };
     return table;
