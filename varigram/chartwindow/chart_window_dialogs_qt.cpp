@@ -1,7 +1,7 @@
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 
 #include "promptkit/procs.h"
-#include "varigram/chartwindow/frm_text_report.h"
+#include "varigram/printing/frm_text_report.h"
 
 namespace vg {
 
@@ -12,8 +12,8 @@ std::string QtChartWindowDialogs::ShowInput(const std::string& prompt, const std
 
 void QtChartWindowDialogs::ShowTextReport(const std::string& title, const std::string& text) {
     FrmTextReport report(owner_.data());
-    report.strTitle = title;
-    report.strReport = text;
+    report.strCaption = title;
+    report.strInitialText = text;
     report.ShowReport();
 }
 

@@ -1,9 +1,7 @@
 // The windows of other parts of the program that the chart window opens: the partition dialog,
-// the hyperlink dialog, the copy-size dialog, and the colour picker and font dialog of the
-// context menu's commands.
-// Each part installs its own when it comes; until then the chart window says that the dialog
-// is not there yet. The hyperlink and partition dialogs are there: without one installed the
-// chart window shows frmHyperLink and frmpartition.
+// the hyperlink dialog, and the colour picker and font dialog of the context menu's commands.
+// Tests may install their own; without one the chart window shows frmpartition, frmHyperLink,
+// its quick colour picker and the desktop's font dialog.
 #pragma once
 
 #include <QPoint>
@@ -25,8 +23,6 @@ struct ChartWindowServices {
     // frmHyperLink, shown modally on the hyperlink; edit.cancelled tells how it closed. None:
     // ShowHyperlinkDialog.
     std::function<void(QWidget* parent, HyperlinkEdit& edit)> hyperlinkDialog;
-    // frmgrpsiz, shown modally: OK stores the copy percentages and sets blnNeedsRedraw to -1.
-    std::function<void(QWidget* parent)> copySizeDialog;
     // Where the Help documents and the hyperlink are opened; none: the desktop's opener.
     DocumentOpener openDocument;
     // The seconds of a clock that only goes forward, which a drag on the chart measures its

@@ -9,7 +9,6 @@
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/chartwindow/chart_picture.h"
-#include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/copy_print.h"
 #include "varigram/drawing/chart_views.h"
@@ -22,6 +21,7 @@
 #include "varigram/panels/histogram/draw_histogram.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/frmcanprint.h"
+#include "varigram/printing/frmgrpsiz.h"
 #include "varigram/printing/frmprintopt.h"
 
 namespace vg {
@@ -69,12 +69,7 @@ void FrmGraph::mnucopyClick() {
 
 void FrmGraph::mnucpsizedClick() {
     coreState().blnNeedsRedraw = 0;
-    const auto& dialog = chartWindowServices().copySizeDialog;
-    if (dialog) {
-        dialog(this);
-    } else {
-        ShowMessageBox("The copy size dialog is not part of this version of Varigram yet.", kBoxInformation);
-    }
+    ShowCopySizeDialog(this);
     const Integer confirmed = coreState().blnNeedsRedraw;
     coreState().blnNeedsRedraw = kTrue;
     endOfCommand();

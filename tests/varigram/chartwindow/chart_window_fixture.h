@@ -115,6 +115,8 @@ protected:
         promptkit::setUnattended(true);
         ProgramOptions& options = appState().options;
         options.GraphCopyPercentX = options.GraphCopyPercentY = 80;
+        options.GraphCopyMinPercent = 50;
+        options.GraphCopyMaxPercent = 200;
         options.GraphCopyAdjustFontSize = true;
         appState().ProgramFolder = "/opt/varigram/bin/";
         char pattern[] = "/tmp/vg-chartwindow-test-XXXXXX";

@@ -6,9 +6,10 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <cstdlib>
 
 #include "platform/graphics/painter_drawing.h"
@@ -25,21 +26,6 @@ namespace vg::testing {
 namespace {
 
 bool onARealDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb") && FindProgram("xclip"); }
-
-// What another program reads from the clipboard as the type; the event loop runs meanwhile,
-// since this program serves the clipboard.
-QByteArray readClipboardThroughXclip(const QString& type) {
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                          QStringLiteral("-t"), type, QStringLiteral("-o")});
-    QElapsedTimer clock;
-    clock.start();
-    while (xclip.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        xclip.waitForFinished(10);
-    }
-    return xclip.readAllStandardOutput();
-}
 
 // The pixels of the image that are not the background.
 int drawnPixels(const QImage& image, QRgb background) {
@@ -93,19 +79,38 @@ TEST_F(CopyAndPrint, PercentagesOfHundredByFiftyGiveFontsAtHalfSize) {
 }
 
 TEST_F(CopyAndPrint, TheSizedCopyAsksForTheSizeAndCancelLeavesTheClipboardAsItWas) {
-    FrmGraph& w = showChart();
+    showChart();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    chartWindowServices().copySizeDialog = [](QWidget*) {};
+    // The bars moved, then Cancel: nothing is copied and nothing kept.
+    ModalAnswer cancel(QStringLiteral("frmgrpsiz"), QStringLiteral("cmdcan"), [](QWidget& dialog) {
+        dialog.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(150);
+    });
     control<QAction>("mnucpsized")->trigger();
+    EXPECT_EQ(cancel.count(), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(appState().options.GraphCopyPercentX, 80);
     EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
-    chartWindowServices().copySizeDialog = [](QWidget*) {
-        appState().options.GraphCopyPercentX = 50;
-        appState().options.GraphCopyPercentY = 50;
-        coreState().blnNeedsRedraw = kTrue;
-    };
+}
+
+TEST_F(CopyAndPrint, TheSizeChosenWithTheDimensionsKeptIsTheSizeOfTheCopy) {
+    FrmGraph& w = showChart();
+    appState().options.GraphCopyKeepDimension = true;
+    QString label;
+    ModalAnswer ok(QStringLiteral("frmgrpsiz"), QStringLiteral("cmdok"), [&](QWidget& dialog) {
+        dialog.findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(120);
+        label = dialog.findChild<QLabel*>(QStringLiteral("lblpercent"))->text();
+    });
     control<QAction>("mnucpsized")->trigger();
-    EXPECT_EQ(clipboardImage().size(), QSize(qRound(w.picture().width() * 0.5), qRound(w.picture().height() * 0.5)));
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_EQ(label, QStringLiteral("120x120 %"));
+    EXPECT_EQ(appState().options.GraphCopyPercentX, 120);
+    EXPECT_EQ(appState().options.GraphCopyPercentY, 120);
+    EXPECT_EQ(clipboardImage().size(), QSize(qRound(w.picture().width() * 1.2), qRound(w.picture().height() * 1.2)));
+    EXPECT_FLOAT_EQ(drawingState().sngMultiFontFactor, 1.2f);
+    auto* edit = control<QMenu>("mnutopcopy");
+    Q_EMIT edit->aboutToShow();
+    EXPECT_EQ(control<QAction>("mnuusesized")->text(), QStringLiteral("Copy a&t 120x120 %"));
+    Q_EMIT edit->aboutToHide();
 }
 
 TEST_F(CopyAndPrint, ASizedCopyWhoseDrawingFailsLeavesTheWindowIdleAndTheNextCopyWorks) {

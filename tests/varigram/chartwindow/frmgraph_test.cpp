@@ -523,7 +523,7 @@ TEST_F(ChartWindowTest, TheTrendReportShowsInTheReportWindowWhoseCopyButtonCopie
         report = box->findChild<QPlainTextEdit*>(QStringLiteral("txtReport"))->toPlainText();
         box->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->click();
         copied = QGuiApplication::clipboard()->text();
-        box->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+        box->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
     });
     // The menu opens (the program busy) and closes as its item is chosen.
     auto* menu = control<QMenu>("mnuControlLimits");
@@ -533,7 +533,8 @@ TEST_F(ChartWindowTest, TheTrendReportShowsInTheReportWindowWhoseCopyButtonCopie
     promptkit::setUnattended(true);
     EXPECT_EQ(title, QStringLiteral("Trend Report"));
     EXPECT_TRUE(report.contains(QStringLiteral("Trend Significant if t>=critical value")));
-    EXPECT_EQ(copied, report);
+    // The report as shown, its lines ending with CR LF as the report's do.
+    EXPECT_EQ(copied, QString(report).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     settle(20);
     EXPECT_EQ(coreState().BusyState, 1) << "autosave and a second start would wait";
 }

@@ -41,15 +41,6 @@
 namespace vg::testing {
 namespace {
 
-QString pictures() {
-    for (const char* name : {"VG_SCREENSHOT_DIR", "VG_PICTURE_DIR"})
-        if (const char* folder = std::getenv(name)) {
-            QDir().mkpath(QString::fromLocal8Bit(folder));
-            return QString::fromLocal8Bit(folder);
-        }
-    return QDir::tempPath();
-}
-
 // The share of a page's pixels that are not white.
 double inkShare(const QImage& page) {
     long ink = 0;
@@ -137,7 +128,7 @@ TEST_F(PdfPrintingTest, FivePartitionsSelection135InTwoCopiesMakeSixChartPagesAn
     // Two chart pages as pictures: each shows its chart inside the page's margins; and the first
     // comment page, mostly paper.
     for (int page : {1, 3, 7}) {
-        const std::string stem = (pictures() + QStringLiteral("/printed-page-%1").arg(page)).toStdString();
+        const std::string stem = (screenshotFolder() + QStringLiteral("/printed-page-%1").arg(page)).toStdString();
         const QImage picture = renderPdfPage(pdf, page, 75, stem);
         ASSERT_FALSE(picture.isNull());
         EXPECT_GT(picture.width(), picture.height());
@@ -220,19 +211,19 @@ TEST_F(PdfPrintingTest, ScreenshotsOfThePrintOptionsAndTheRunner) {
     bool saved = false;
     ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdok"), [&](QWidget& dialog) {
         QApplication::processEvents();
-        saved = dialog.grab().save(pictures() + QStringLiteral("/print-options-two-a-page.png"));
+        saved = dialog.grab().save(screenshotFolder() + QStringLiteral("/print-options-two-a-page.png"));
         // The sized, wide page and one partition to a page.
         dialog.findChild<QCheckBox*>(QStringLiteral("chktwopart"))->click();
         dialog.findChild<QRadioButton*>(QStringLiteral("optselect"))->click();
         auto* selection = dialog.findChild<QLineEdit*>(QStringLiteral("txtselect"));
         selection->setText(QStringLiteral("5312"));
         QApplication::processEvents();
-        saved = dialog.grab().save(pictures() + QStringLiteral("/print-options-selection.png")) && saved;
+        saved = dialog.grab().save(screenshotFolder() + QStringLiteral("/print-options-selection.png")) && saved;
         // A portrait page takes a sized graph again.
         dialog.findChild<DisplayOrientation*>(QStringLiteral("DisplayOrientation1"))->setOrientation(kPortrait);
         dialog.findChild<QCheckBox*>(QStringLiteral("chksize"))->click();
         QApplication::processEvents();
-        saved = dialog.grab().save(pictures() + QStringLiteral("/print-options-portrait-sized.png")) && saved;
+        saved = dialog.grab().save(screenshotFolder() + QStringLiteral("/print-options-portrait-sized.png")) && saved;
     });
     // The chart's job, as the runner shows it part-way.
     SetPrintJob(kPrintJobChart, [&](PrintJobRun& run) {
@@ -241,7 +232,8 @@ TEST_F(PdfPrintingTest, ScreenshotsOfThePrintOptionsAndTheRunner) {
         run.window.Refresh();
         QApplication::processEvents();
         saved =
-            QApplication::activeModalWidget()->grab().save(pictures() + QStringLiteral("/print-runner.png")) && saved;
+            QApplication::activeModalWidget()->grab().save(screenshotFolder() + QStringLiteral("/print-runner.png")) &&
+            saved;
     });
     coreState().blnNeedsRedraw = 0;
     ShowPrintOptions(nullptr);

@@ -1,16 +1,21 @@
-// What the print tests share: the modal print windows answered from a timer, and printed PDF
-// files read back with poppler's pdfinfo, pdftotext and pdftoppm.
+// What the print tests share: the modal print windows answered from a timer, printed PDF files
+// read back with poppler's pdfinfo, pdftotext and pdftoppm, the folder the pictures are left in,
+// and the clipboard read by another program.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +85,34 @@ inline QImage renderPdfPage(const std::string& pdf, int page, int dpi, const std
         "pdftoppm", {"-png", "-r", std::to_string(dpi), "-f", n, "-l", n, "-singlefile", pdf, stem}, "", 30000, false);
     EXPECT_EQ(run.exitCode, 0);
     return QImage(QString::fromStdString(stem + ".png"));
+}
+
+// The folder the pictures are left in for a look by eye: $VG_SCREENSHOT_DIR, else
+// $VG_PICTURE_DIR, else the temporary folder.
+inline QString screenshotFolder() {
+    for (const char* name : {"VG_SCREENSHOT_DIR", "VG_PICTURE_DIR"})
+        if (const char* folder = std::getenv(name)) {
+            QDir().mkpath(QString::fromLocal8Bit(folder));
+            return QString::fromLocal8Bit(folder);
+        }
+    return QDir::tempPath();
+}
+
+// What another program (xclip) reads from the clipboard as the type (text when empty); the event
+// loop runs meanwhile, since this program serves the clipboard.
+inline QByteArray readClipboardThroughXclip(const QString& type = QString()) {
+    QStringList arguments{QStringLiteral("-selection"), QStringLiteral("clipboard")};
+    if (!type.isEmpty()) arguments << QStringLiteral("-t") << type;
+    arguments << QStringLiteral("-o");
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (xclip.state() != QProcess::NotRunning && clock.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        xclip.waitForFinished(10);
+    }
+    return xclip.readAllStandardOutput();
 }
 
 }  // namespace vg::testing
