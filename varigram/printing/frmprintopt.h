@@ -40,6 +40,15 @@ private:
     bool kept_;
 };
 
+// The hourglass for the length of a scope.
+class Hourglass {
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
 class DisplayOrientation;
 class PrinterDevice;
 

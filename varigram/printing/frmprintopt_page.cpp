@@ -28,21 +28,15 @@ constexpr Single kScreenTwips = 15;
 
 Integer marginUnit() { return appState().options.MarginUnit; }
 
-// The hourglass for the length of a scope.
-class Hourglass {
-public:
-    Hourglass() { windows().progress.SetHourglass(true); }
-    ~Hourglass() { windows().progress.SetHourglass(false); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 PageMargins printerOffsets() {
     const BoundedArray<Single>& s = drawingState().sngPrinterOffsets;
     return {s[0], s[1], s[2], s[3]};
 }
 
 }  // namespace
+
+Hourglass::Hourglass() { windows().progress.SetHourglass(true); }
+Hourglass::~Hourglass() { windows().progress.SetHourglass(false); }
 
 GraphShape FrmPrintOpt::graphShape() const { return {sized_, optgtype_[2]->isChecked() || chktwopart_->isChecked()}; }
 

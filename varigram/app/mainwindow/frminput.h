@@ -153,6 +153,8 @@ public:
     void cmdPrintClick();
     // File > Print Setup: the program's printer in the desktop's print dialog.
     void PrintSetup();
+    // File > Print Data: the chart's data table through its print options.
+    void PrintData();
 
     // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }

@@ -69,8 +69,8 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     addItem(file_item::kSaveAs, tr("Save &As ..."), true);
     addItem(file_item::kSaveAll, tr("Sa&ve All"), true);
     addItem(9, QString(), false);
-    // Attaching data, making charts from it, printing the data and several charts: their
-    // commands come with their own parts of the program.
+    // Attaching data, making charts from it and printing several charts: their commands come
+    // with their own parts of the program.
     addItem(file_item::kAttach, tr("A&ttach External Data ..."), false);
     QMenu* attach = menu_->addMenu(tr("External Data Attac&hment"));
     attach->setObjectName(QStringLiteral("mnuAttach"));
@@ -101,7 +101,9 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
             &FrmInput::cmdPrintClick);
     items_[file_item::kPrintSetup]->setEnabled(true);
     items_[file_item::kPrintGraph]->setEnabled(true);
-    addItem(file_item::kPrintData, tr("Print &Data ..."), false);
+    connect(addItem(file_item::kPrintData, tr("Print &Data ..."), false), &QAction::triggered, &window_,
+            &FrmInput::PrintData);
+    items_[file_item::kPrintData]->setEnabled(true);
     addItem(file_item::kPrintMultiple, tr("Print &Multiple ..."), false);
     addItem(18, QString(), false);
     for (int i = file_item::kRecentFirst; i <= file_item::kRecentLast; ++i)

@@ -1,4 +1,4 @@
-// The main window's print button and File > Print Setup.
+// The main window's print button, File > Print Setup and File > Print Data.
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "varigram/app/mainwindow/frminput.h"
@@ -10,6 +10,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/printing/frmcanprint.h"
+#include "varigram/printing/frmpdatopt.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/print_settings.h"
 
@@ -52,6 +53,15 @@ void FrmInput::cmdPrintClick() {
 void FrmInput::PrintSetup() {
     StampLastActivity();
     ShowPrinterSetup(this);
+}
+
+void FrmInput::PrintData() {
+    SetBusyAll();
+    StampLastActivity();
+    ResumeNext steps;
+    steps.step([&] { ShowPrintDataOptions(this); });
+    SetNotBusy();
+    StampLastActivity();
 }
 
 }  // namespace vg

@@ -1,6 +1,7 @@
 // The main window's print button, File > Print Graph and the toolbar's print button: the print
 // options open for the chart part shown, Cancel prints nothing and leaves the program idle, OK
-// prints through the runner into the PDF file; too little data is refused first.
+// prints through the runner into the PDF file; too little data is refused first. File > Print
+// Data prints the data table through its own options.
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
@@ -82,6 +83,25 @@ TEST_F(PrintCommandTest, ChartsShownTogetherInTheChartWindowAreOfferedTogether) 
                         [&](QWidget& dialog) { shownPart = selectedPart(dialog); });
     find<QPushButton>(QStringLiteral("cmdPrint"))->click();
     EXPECT_EQ(shownPart, 3);
+}
+
+TEST_F(PrintCommandTest, PrintDataShowsTheDataOptionsAndOkPrintsTheTableOfTheChart) {
+    open({10.5f, 12, 11, 9.5f, 13}, {}, chart_type::kSingleMeasurements);
+    EXPECT_TRUE(item("mnufileitem_16")->isEnabled());
+    int busyMeanwhile = -1;
+    ModalAnswer options(QStringLiteral("frmPDatOpt"), QStringLiteral("cmdOK"),
+                        [&](QWidget&) { busyMeanwhile = coreState().BusyState; });
+    ModalAnswer runner(QStringLiteral("frmcanprint"), QString());
+    item("mnufileitem_16")->trigger();
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(busyMeanwhile, 7);
+    EXPECT_EQ(runner.count(), 1);
+    EXPECT_EQ(coreState().BusyState, 0);
+    ASSERT_TRUE(printed());
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the page was not read";
+    const std::string text = pdfPageText(pdf, 1);
+    for (const char* words : {"Label", "Data", "9.5", "Page 1"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
 }
 
 TEST_F(PrintCommandTest, TooLittleDataIsRefusedBeforeTheOptions) {
