@@ -180,6 +180,8 @@ TEST_F(EditMenuTest, TheAdvancedCopyDialogsChoiceIsCarriedOutAndItsTicksKept) {
     EXPECT_EQ(workingChart().Comments[1], "");
     EXPECT_EQ(cell(2, 1), "X");
     EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "comment"), " 1");
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "plot"), " 0");
+    EXPECT_EQ(GetSetting("Varigram", "AdvancedCopySettings", "log"), "") << "kept for sub-group charts";
 
     // "Select All Data" selects the grid's data area; the close box cancels, keeping the ticks.
     whenOpen("frmAdvancedCopy", [](QDialog& d) {
