@@ -399,8 +399,10 @@ void scales(Exchange& x) {
         x.element("blnMinScaleValueAuto", p, c.blnMinScaleValueAuto);
         const Value part(static_cast<Integer>(p));
         const double power = DecimalPower(static_cast<int>(c.pt[p]));
-        for (auto [member, end] :
+        for (const auto& scaleEnd :
              {std::pair{"sngMaxScaleValue", &c.sngMaxScaleValue}, std::pair{"sngMinScaleValue", &c.sngMinScaleValue}}) {
+            const char* const member = scaleEnd.first;
+            auto* const end = scaleEnd.second;
             x.t.step([&] {
                 if (x.sending)
                     x.object().set(member, part, Value(CSng(FormatScaleNumber((*end)[p], c.pt[p]))));
