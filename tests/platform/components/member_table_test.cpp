@@ -87,7 +87,9 @@ TEST(MemberTableTest, IndexedMembersCheckTheirBounds) {
     EXPECT_EQ(g.get("limit", Value(Integer(4))), Value(9.5f));
     g.set("Cell", Value(Integer(2)), Value(Integer(1)), Value(Integer(-1)));
     EXPECT_EQ(g.cells(2, 1), -1);
-    for (const auto& [row, column] : std::vector<std::pair<Long, Long>>{{-1, 0}, {3, 0}, {1, 2}, {1, -1}}) {
+    for (const auto& cell : std::vector<std::pair<Long, Long>>{{-1, 0}, {3, 0}, {1, 2}, {1, -1}}) {
+        const Long row = cell.first;
+        const Long column = cell.second;
         EXPECT_EQ(testing::errorNumberOf([&] { g.get("Cell", Value(row), Value(column)); }),
                   errnum::kSubscriptOutOfRange);
         EXPECT_EQ(testing::errorNumberOf([&] { g.set("Cell", Value(row), Value(column), Value(Integer(5))); }),

@@ -82,9 +82,11 @@ TEST_F(ChartCompletionReference, EveryAbsentBlockIsCompletedAsBefore) {
             if (block == -1) context.version = SaveVersion::v107;
             messages.clear();
             CompleteChartAfterReading(chart, context);
+            // Writing the file sets the chart's save fields, so the undo step is taken first.
+            const std::string stepDigest = Digest(wholeChartStep(chart));
+            const std::string fileDigest = Digest(write(chart));
             lines += std::to_string(type) + " " + (block == -1 ? std::string("all") : std::to_string(block)) + " " +
-                     Digest(write(chart)) + " " + Digest(wholeChartStep(chart)) + " " +
-                     std::to_string(messages.size()) + "\n";
+                     fileDigest + " " + stepDigest + " " + std::to_string(messages.size()) + "\n";
         }
     }
     ExpectSameAsReference("files/absent_blocks.txt", lines);
