@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
@@ -32,8 +33,15 @@ inline QString RunXclip(const QStringList& arguments, const QByteArray& input = 
 inline QString ClipboardTextByXclip() {
     return RunXclip({QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
 }
+// It returns once this program sees the text: until it has handled the loss of the clipboard, it
+// would still read what it owned before.
 inline void PutOnClipboardByXclip(const QByteArray& text) {
     RunXclip({QStringLiteral("-i"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, text);
+    const QString wanted = QString::fromUtf8(text);
+    QElapsedTimer timer;
+    timer.start();
+    while (QApplication::clipboard()->text() != wanted && timer.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 }  // namespace vg::testing

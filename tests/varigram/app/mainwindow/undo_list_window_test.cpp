@@ -65,7 +65,8 @@ protected:
         QMouseEvent up(QEvent::MouseButtonRelease, viewport->mapFromGlobal(global), global, Qt::LeftButton,
                        Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &up);
-        QTest::qWait(80);  // the list's timer runs the command
+        // The list's timer runs the command and closes the list; a loaded machine may be late.
+        QTRY_VERIFY_WITH_TIMEOUT(!controls->listOpen(), 10000);
     }
     std::vector<Single> values(int n) {
         std::vector<Single> v;
