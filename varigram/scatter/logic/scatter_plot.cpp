@@ -14,6 +14,7 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/scatter/logic/scatter_drawing.h"
 #include "varigram/scatter/logic/scatter_points.h"
 #include "varigram/scatter/logic/scatter_scale.h"
 #include "varigram/stats/recalculate.h"
@@ -56,45 +57,8 @@ private:
     int failures_ = 0;
 };
 
-// The drawing state that a plot changes for itself, put back however it ends.
-class DrawingStateKeeper {
-public:
-    DrawingStateKeeper()
-        : state_(drawingState()),
-          fontFactor_(state_.sngMultiFontFactor),
-          bold_(state_.blnBold),
-          left_(state_.sngGraphLeft) {}
-    ~DrawingStateKeeper() {
-        state_.sngMultiFontFactor = fontFactor_;
-        state_.blnBold = bold_;
-        state_.sngGraphLeft = left_;
-    }
-    DrawingStateKeeper(const DrawingStateKeeper&) = delete;
-    DrawingStateKeeper& operator=(const DrawingStateKeeper&) = delete;
-
-private:
-    DrawingState& state_;
-    Single fontFactor_;
-    Integer bold_;
-    Single left_;
-};
-
-struct TextSize {
-    Single w = 0, h = 0;
-};
-
-TextSize measure(const DrawingTarget& t, const std::string& text) { return {t.TextWidth(text), t.TextHeight(text)}; }
-
-Single widest(const DrawingTarget& t, const std::vector<std::string>& texts) {
-    Single w = 0;
-    for (const std::string& text : texts) w = std::max(w, t.TextWidth(text));
-    return w;
-}
-
-void letMessagesRun() { windows().progress.ProcessEvents(); }
-
 void checkPrintJob() {
-    if (drawingState().printing() && !PrintJobGoesOn()) throw ScatterEnded{};
+    if (PrintJobCancelled()) throw ScatterEnded{};
 }
 
 // One plot: the request, the charts, and what each step leaves for the steps after it.
@@ -157,18 +121,18 @@ void ScatterPlot::measureTexts() {
         ApplyVerticalAxisTitleFont(t(), x_);
         CreateRotatedFont(t());
         const bool turned = coreState().lngErrorCode == 0;
-        units_[1] = measure(t(), r_.titles.axisUnits[1]);
-        title_[1] = measure(t(), r_.titles.axisTitle[1] + lagSuffix_);
+        units_[1] = MeasureText(t(), r_.titles.axisUnits[1]);
+        title_[1] = MeasureText(t(), r_.titles.axisTitle[1] + lagSuffix_);
         if (turned) {
             Long released = 0;
             SelectDeviceFont(t(), released);
         }
-        units_[0] = measure(t(), r_.titles.axisUnits[0]);
-        title_[0] = measure(t(), r_.titles.axisTitle[0]);
+        units_[0] = MeasureText(t(), r_.titles.axisUnits[0]);
+        title_[0] = MeasureText(t(), r_.titles.axisTitle[0]);
     });
     steps_.run([&] {
         ApplyDefaultFont(t());
-        letMessagesRun();
+        LetMessagesRun();
     });
     steps_.run([&] {
         const DrawingState& s = drawingState();
@@ -179,16 +143,7 @@ void ScatterPlot::measureTexts() {
 
 void ScatterPlot::setUpPrinter() {
     steps_.run([&] {
-        if (!drawingState().printing()) return;
-        if (!r_.margins) {
-            QueryDeviceCaps();
-            t().SetScaleMode(kScaleTwips);
-            const DrawingState& s = drawingState();
-            const Single perPixel[4] = {t().TwipsPerPixelY(), t().TwipsPerPixelX(), t().TwipsPerPixelY(),
-                                        t().TwipsPerPixelX()};
-            for (Long i = 0; i <= 3; ++i) m_[i] = (s.sngPrintMargins[i] - s.sngPrinterOffsets[i]) / perPixel[i];
-        }
-        t().SetScaleMode(kScalePixels);
+        if (drawingState().printing()) SetUpPrinterMargins(t(), r_.margins.has_value(), m_);
     });
 }
 
@@ -230,7 +185,7 @@ void ScatterPlot::frameAndTitle() {
         FitFontSizeToWidth(t(), r_.titles.title, static_cast<Single>(areaWidth_ - 15), -1);
         titleWidth = t().TextWidth(r_.titles.title);
         titleHeight = t().TextHeight(r_.titles.title);
-        letMessagesRun();
+        LetMessagesRun();
     });
     checkPrintJob();
     steps_.run([&] {
@@ -262,8 +217,8 @@ void ScatterPlot::measureScales() {
         // Both axes' numbers are in the X chart's scale font.
         ApplyScaleFont(t(), x_);
         labelHeight_ = t().TextHeight("Xg");
-        yWidth = widest(t(), scale_[1].labels);
-        xWidth = widest(t(), scale_[0].labels);
+        yWidth = WidestText(t(), scale_[1].labels);
+        xWidth = WidestText(t(), scale_[0].labels);
     });
     steps_.run([&] {
         plotLeft_ = CInt(yWidth + labelHeight_ + sh_ + title_[1].h + units_[1].h + 2 * sw_ / 3.0);
@@ -271,7 +226,7 @@ void ScatterPlot::measureScales() {
         plotHeight_ = bottom_ - top_;
         right_ = CInt(areaWidth_ - 4 * sw_ - xWidth / 2);
         plotWidth_ = right_ - plotLeft_;
-        letMessagesRun();
+        LetMessagesRun();
     });
 }
 
@@ -292,7 +247,7 @@ void ScatterPlot::axes() {
         ApplyDefaultFont(t());
         DrawLineOrPoint(t(), plotLeft_, top_, plotLeft_, bottom_, x_.AxesCol);
         DrawLineOrPoint(t(), plotLeft_, bottom_, right_, bottom_, x_.AxesCol);
-        letMessagesRun();
+        LetMessagesRun();
     });
 }
 
@@ -396,7 +351,7 @@ void ScatterPlot::statistics() {
         result_.lineDrawn = LeastSquaresLineEnds(frame, c.slope, c.intercept, e);
         if (result_.lineDrawn) DrawLineOrPoint(t(), e[0], e[1], e[2], e[3], x_.AxesCol);
     });
-    letMessagesRun();
+    LetMessagesRun();
 }
 
 ScatterPlotResult ScatterPlot::draw() {
