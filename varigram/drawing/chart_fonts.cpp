@@ -113,14 +113,16 @@ void ApplyVerticalAxisTitleFont(DrawingTarget& target, const WorkingChart& c) {
                                     c.VAxisFStrike, c.VAxisCol));
 }
 
-void ApplyHorizontalAxisTitleFont(DrawingTarget& target) {
-    const WorkingChart& c = workingChart();
+void ApplyHorizontalAxisTitleFont(DrawingTarget& target) { ApplyHorizontalAxisTitleFont(target, workingChart()); }
+
+void ApplyHorizontalAxisTitleFont(DrawingTarget& target, const WorkingChart& c) {
     applyElementFont(target, fontOf(c.HAxisFName, c.HAxisFSize, c.HAxisFBold, c.HAxisFItalic, c.HAxisFUnder,
                                     c.HAxisFStrike, c.HAxisCol));
 }
 
-void ApplyAxisLabelFont(DrawingTarget& target) {
-    const WorkingChart& c = workingChart();
+void ApplyAxisLabelFont(DrawingTarget& target) { ApplyAxisLabelFont(target, workingChart()); }
+
+void ApplyAxisLabelFont(DrawingTarget& target, const WorkingChart& c) {
     applyElementFont(
         target, fontOf(c.HAxLFName, c.HAxlFSize, c.HAxlFBold, c.HAxlFItalic, c.HAxlFUnder, c.HAxlFStrike, c.HAxLCol),
         {true, drawingState().blnThumbnailBold ? 12.0f : 6.5f, false});

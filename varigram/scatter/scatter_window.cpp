@@ -124,6 +124,15 @@ private:
     bool was_;
 };
 
+// The hourglass for the length of a scope.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 bool isSubgroupChart(Integer slot) {
     return ChartSlots().contains(slot) && ChartSlots()(slot).CType == chart_type::kSubgroup;
 }
@@ -418,19 +427,19 @@ void frmscatter::showOptions(const ScatterOptions& o) {
     setCheckValue(chkZeroLine_, o.zeroLine);
 }
 
-std::vector<Integer> frmscatter::tickedItems() const {
-    std::vector<Integer> items;
+std::vector<ComparedEntry> frmscatter::tickedEntries() const {
+    std::vector<ComparedEntry> entries;
     for (int i = 0; i < lstCharts_->count(); ++i)
         if (lstCharts_->item(i)->checkState() == Qt::Checked)
-            items.push_back(static_cast<Integer>(lstCharts_->item(i)->data(Qt::UserRole).toInt()));
-    return items;
+            entries.push_back({static_cast<Integer>(lstCharts_->item(i)->data(Qt::UserRole).toInt()), Integer(i)});
+    return entries;
 }
 
 // Graphs from each row apply to exactly one ticked entry, the first part of a sub-group chart.
 bool frmscatter::graphsFromRowsOffered() const {
-    const std::vector<Integer> ticked = tickedItems();
+    const std::vector<ComparedEntry> ticked = tickedEntries();
     if (ticked.size() != 1) return false;
-    const ChartListItem item = GetChartListItem(ticked.front());
+    const ChartListItem item = GetChartListItem(ticked.front().itemData);
     return item.part == 0 && isSubgroupChart(item.slot);
 }
 
@@ -442,7 +451,7 @@ ScatterView frmscatter::view() const {
     v.compareMode = blnCompareMode_;
     v.options = options();
     v.graphsFromRows = chkGraphsFromRows_->isChecked() && graphsFromRowsOffered();
-    v.tickedItems = tickedItems();
+    v.ticked = tickedEntries();
     return v;
 }
 
@@ -483,10 +492,7 @@ void frmscatter::SetCompareMode() {
 
 void frmscatter::RedrawScatter() {
     if (blnDrawing_) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct CursorBack {
-        ~CursorBack() { QApplication::restoreOverrideCursor(); }
-    } cursorBack;
+    const WaitCursor hourglass;
     SetCompareMode();
     lblwrong_->setVisible(!blnCompareMode_ && axes_.pointCount[0] != axes_.pointCount[1]);
     fraAutoCorrelate_->setVisible(lagMode());
@@ -697,8 +703,8 @@ void frmscatter::done(int result) {
         closing.axes = axes_;
         closing.compareMode = blnCompareMode_;
         closing.graphsFromRows = chkGraphsFromRows_->isChecked() && graphsFromRowsOffered();
-        const std::vector<Integer> ticked = tickedItems();
-        if (!ticked.empty()) closing.firstTickedSlot = GetChartListItem(ticked.front()).slot;
+        const std::vector<ComparedEntry> ticked = tickedEntries();
+        if (!ticked.empty()) closing.firstTickedSlot = GetChartListItem(ticked.front().itemData).slot;
         closing.defaultPicture = checkValue(chkDefaultPicture_);
         closing.options = options();
         guarded([&] { CloseScatterWindow(closing); });

@@ -73,7 +73,7 @@ private:
     ScatterView view() const;
     ScatterOptions options() const;
     void showOptions(const ScatterOptions& options);
-    std::vector<Integer> tickedItems() const;
+    std::vector<ComparedEntry> tickedEntries() const;
     bool graphsFromRowsOffered() const;
 
     void cmbaxesClick(int axis);

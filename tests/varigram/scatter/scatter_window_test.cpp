@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -53,6 +54,13 @@ namespace {
 
 const std::vector<float> kLineA{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 const std::vector<float> kLineB{2, 4, 5, 4, 5, 7, 8, 9, 10, 12};
+
+// A hundred values that rise and fall with some noise.
+std::vector<float> wavy(int n) {
+    std::vector<float> values;
+    for (int i = 0; i < n; ++i) values.push_back(static_cast<float>(10 + 3 * std::sin(i * 0.4) + (i * 7 % 5) * 0.3));
+    return values;
+}
 
 class ScatterWindowTest : public ::testing::Test {
 protected:
@@ -213,6 +221,25 @@ TEST_F(ScatterWindowTest, TheComparisonStartsWithTheAxesChartsAndCouplesItsCentr
     EXPECT_TRUE(windows.boxes.empty()) << windows.boxes[0].prompt;
 }
 
+TEST_F(ScatterWindowTest, RowsOfTheOneTickedSubgroupChartAreComparedWhileTheListWaits) {
+    // A hundred values in twenty sub-groups: five rows.
+    const std::vector<float> hundred = wavy(100);
+    const std::vector<Single> values(hundred.begin(), hundred.end());
+    const WorkingChart bores =
+        testing::readyToDraw(testing::makeChart(chart_type::kSubgroup, values, 19), "S", "Bores");
+    open({bores});
+    show();
+    click("cmdCompare");
+    ASSERT_TRUE(shown("chkGraphsFromRows"));
+    const QImage chart = window->picture();
+    click("chkGraphsFromRows");
+    EXPECT_FALSE(find<QListWidget>("lstCharts")->isEnabled());
+    EXPECT_TRUE(shown("chkDefaultPicture"));
+    EXPECT_NE(window->picture(), chart);
+    EXPECT_GT(darkPixels(window->picture()), 200);
+    EXPECT_TRUE(windows.boxes.empty());
+}
+
 TEST_F(ScatterWindowTest, TheChartsSlotGivesTheOptionsAndIsWrittenOnlyWhenTheyChange) {
     WorkingChart a = test::MeasurementsChart(kLineA, "Line A");
     const std::string slot = "VGScatPl\t1;\t-1\t3\t-1";
@@ -355,6 +382,22 @@ TEST_F(ScatterPrintTest, ThePlotPrintsWithItsTitlesAndCorrelationLine) {
     EXPECT_NE(text.find("Correlation=0.972"), std::string::npos) << text;
     EXPECT_NE(text.find("Probably Significant (1% chance of error)"), std::string::npos) << text;
     EXPECT_NE(text.find("1%Critical=0.765"), std::string::npos) << text;
+}
+
+TEST_F(ScatterPrintTest, TheComparisonPrintsWithItsTitleLabelsAndLegend) {
+    WorkingChart a = test::MeasurementsChart(kLineA, "Line A");
+    WorkingChart b = test::MeasurementsChart(kLineB, "Line B");
+    b.HAxisTitle = a.HAxisTitle = "Sample";
+    open({a, b});
+    show();
+    chooseYAxis(1);
+    click("cmdCompare");
+    click("cmdPrint");
+    EXPECT_TRUE(windows.boxes.empty());
+    const std::string text = printedText();
+    if (text.empty()) GTEST_SKIP() << "pdftotext is not installed; the page was not read";
+    for (const char* words : {"Comparing Charts", "Sample", "Line A", "Line B"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
 }
 
 TEST_F(ScatterPrintTest, NoPrinterChosenPrintsNothing) {

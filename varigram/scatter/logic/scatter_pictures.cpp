@@ -6,9 +6,7 @@
 #include "runtime/conversions.h"
 #include "varigram/addons/call/default_picture.h"
 #include "varigram/addons/default_picture_request.h"
-#include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/drawing_state.h"
-#include "varigram/drawing/primitives.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/scatter/logic/scatter_points.h"
@@ -34,37 +32,21 @@ private:
     Integer saved_;
 };
 
-void drawComparison(DrawingTarget& target, const ScatterComparison& comparison) {
-    const auto& drawer = scatterComparisonDrawer();
-    if (drawer) {
-        drawer(target, comparison);
-        return;
-    }
-    ApplyDefaultFont(target);
-    const Integer margin = CInt(target.TextHeight("Xg"));
-    PrintTextAt(target, margin, margin, "The comparison of charts is not part of this version of Varigram yet.",
-                kBlack);
-}
-
 // A margin from a request: a size on the target, else none.
 Single heldMargin(Single m) { return std::isfinite(m) && m > 0 ? m : 0.0f; }
 
 }  // namespace
-
-std::function<void(DrawingTarget&, const ScatterComparison&)>& scatterComparisonDrawer() {
-    static std::function<void(DrawingTarget&, const ScatterComparison&)> drawer;
-    return drawer;
-}
 
 ScatterPlotResult DrawScatterView(DrawingTarget& target, bool printing, const ScatterView& view,
                                   const ScatterTitles& titles) {
     const PrintingFlag flag(printing);
     if (view.compareMode) {
         ScatterComparison comparison;
-        comparison.tickedItems = view.tickedItems;
+        comparison.ticked = view.ticked;
         comparison.graphsFromRows = view.graphsFromRows;
         comparison.options = view.options;
-        drawComparison(target, comparison);
+        CompareCharts charts;
+        DrawManyGraphs(target, charts, comparison);
         return {};
     }
     ScatterPlotRequest request;
@@ -99,8 +81,10 @@ ScatterPlotResult DrawScatterDefaultPicture(DrawingTarget& target, bool printing
     const Single fontScale = std::isfinite(size) && size > 0 && size <= kLargestFontScale ? size : 1.0f;
 
     if (settings.compareMode) {
+        // The chart's rows: the working chart stands for its slot.
+        const Integer slot = coreState().intCurrentChartSlot;
         ScatterComparison comparison;
-        comparison.tickedItems = {ChartListItemData(coreState().intCurrentChartSlot, false)};
+        comparison.ticked = {{ChartListItemData(slot, false), 0}};
         comparison.graphsFromRows = true;
         comparison.options = settings.options;
         comparison.noTitles = asked.quick;
@@ -108,7 +92,8 @@ ScatterPlotResult DrawScatterDefaultPicture(DrawingTarget& target, bool printing
         comparison.lastPoint = last;
         comparison.margins = margins;
         comparison.fontScale = fontScale;
-        drawComparison(target, comparison);
+        CompareCharts charts(slot, chart);
+        DrawManyGraphs(target, charts, comparison);
         return {};
     }
     ScatterPlotRequest request;

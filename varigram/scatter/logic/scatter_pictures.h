@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/logic/drawing_target.h"
 #include "runtime/basic_types.h"
+#include "varigram/scatter/logic/compare_drawing.h"
 #include "varigram/scatter/logic/scatter_options.h"
 #include "varigram/scatter/logic/scatter_plot.h"
 #include "varigram/scatter/logic/scatter_view.h"
@@ -22,23 +22,8 @@ struct ScatterView {
     bool compareMode = false;
     ScatterOptions options;
     bool graphsFromRows = false;
-    std::vector<Integer> tickedItems;  // the item data of the ticked comparison entries, in list order
+    std::vector<ComparedEntry> ticked;  // the ticked comparison entries, in list order
 };
-
-// What the comparison of charts draws from.
-struct ScatterComparison {
-    std::vector<Integer> tickedItems;
-    bool graphsFromRows = false;
-    ScatterOptions options;
-    bool noTitles = false;
-    Integer firstPoint = 0;
-    Integer lastPoint = -1;  // -1: the largest point count of the charts compared
-    std::optional<std::array<Single, 4>> margins;
-    Single fontScale = 1;
-};
-
-// The comparison drawing. None: the picture says that the comparison is not there yet.
-std::function<void(DrawingTarget&, const ScatterComparison&)>& scatterComparisonDrawer();
 
 // The window's picture on the target (the printer while printing): the scatter plot of its axes
 // up to the shorter chart's last point, at the lag of the lag box in lag mode, or the comparison.

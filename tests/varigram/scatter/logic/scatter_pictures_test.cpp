@@ -11,6 +11,7 @@
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/scatter/logic/measurements_chart.h"
 #include "tests/varigram/scatter/logic/symbol_squares.h"
+#include "tests/varigram/stats/chart_fixture.h"
 #include "varigram/addons/call/addon_drawing.h"
 #include "varigram/addons/default_picture_request.h"
 #include "varigram/drawing/draw_chart.h"
@@ -18,6 +19,7 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/stats/chart_types.h"
 
 namespace vg {
 namespace {
@@ -31,13 +33,9 @@ protected:
         resetCoreState();
         resetDrawingState();
         resetChartDrawingServices();
-        scatterComparisonDrawer() = nullptr;
         target.SetScaleMode(kScalePixels);
     }
-    void TearDown() override {
-        resetChartDrawingServices();
-        scatterComparisonDrawer() = nullptr;
-    }
+    void TearDown() override { resetChartDrawingServices(); }
     bool drew(const std::string& text) const {
         const std::vector<DrawCall> texts = target.texts();
         return std::any_of(texts.begin(), texts.end(), [&](const DrawCall& c) { return c.text == text; });
@@ -110,18 +108,21 @@ TEST_F(ScatterPicturesTest, ADefaultPictureTakesTheLagOfTheChartsSlotAndHoldsThe
     EXPECT_TRUE(few.correlation.computed);
 }
 
-TEST_F(ScatterPicturesTest, AComparisonSaysItIsNotThereYetUntilItsDrawingComes) {
-    workingChart() = test::MeasurementsChart({1, 2, 3});
-    workingChart().strDLLInfoString[4] = "VGScatPl\t1;comp;\t-1\t1\t-1\t-1\t-1\t-1\t-1\t-1";
+TEST_F(ScatterPicturesTest, ASlotSavedInCompareModeDrawsTheWorkingChartsRowsWithinTheRequest) {
+    // Four sub-groups of three, as the working chart has them (its slot holds an older state).
+    WorkingChart& c = workingChart();
+    c = testing::makeChart(chart_type::kSubgroup, {1, 5, 9, 2, 6, 8, 3, 4, 7, 2, 5, 9}, 3);
+    c.Title[0] = "Shifts";
+    StoreChartInSlot(0);
+    c.Title[0] = "Shifts today";
+    c.strDLLInfoString[4] = "VGScatPl\t1;comp;\t-1\t1\t-1\t0\t0\t0\t0\t0";
     DrawScatterDefaultPicture(target, false, request(0, 2));
-    EXPECT_TRUE(drew("The comparison of charts is not part of this version of Varigram yet."));
-
-    ScatterComparison seen;
-    scatterComparisonDrawer() = [&](DrawingTarget&, const ScatterComparison& c) { seen = c; };
-    DrawScatterDefaultPicture(target, false, request(1, 2));
-    EXPECT_TRUE(seen.graphsFromRows);
-    EXPECT_EQ(seen.firstPoint, 1);
-    EXPECT_EQ(seen.tickedItems, std::vector<Integer>{0});
+    EXPECT_TRUE(windows.boxes.empty());
+    EXPECT_TRUE(drew("Shifts today"));
+    for (const char* row : {"Row 1", "Row 2", "Row 3"}) EXPECT_TRUE(drew(row)) << row;
+    EXPECT_FALSE(drew("Comparing Charts"));
+    // Three rows of points 0 to 2, each a solid square.
+    EXPECT_EQ(squares(), 9u + 3u);  // and one in each legend entry
 }
 
 TEST_F(ScatterPicturesTest, TheChartDrawingHandsAChartWhoseDefaultPictureIsTheScatterPlotToIt) {
