@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -34,6 +35,7 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/scatter/logic/lags_chart.h"
 #include "varigram/scatter/scatter_printing.h"
 #include "varigram/scatter/scatter_titles_dialog.h"
 #include "varigram/stats/chart_types.h"
@@ -70,6 +72,7 @@ private:
 namespace {
 
 constexpr int kLagMaximum = 99;
+constexpr int kBoxYesNoCancel = 3;
 constexpr int kPanelWidth = 184;  // the controls' column; the plot starts 16 pixels to its right
 constexpr int kMargin = 16;
 
@@ -174,6 +177,13 @@ void frmscatter::buildControls() {
     column->setSpacing(4);
     top->addWidget(panel);
     picscat_ = named(new ScatterPicture, "picscat");
+    // Over the plot while the chart of lags is worked out.
+    ProgressBar1_ = named(new QProgressBar(this), "ProgressBar1");
+    ProgressBar1_->hide();
+    // The plot keeps its room while the progress bar stands in it, so the controls stay put.
+    QSizePolicy keepsRoom = picscat_->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    picscat_->setSizePolicy(keepsRoom);
     top->addWidget(picscat_, 1);
     picscat_->resized = [this] {
         if (blnActivated_) guarded([&] { RedrawScatter(); });
@@ -316,7 +326,7 @@ void frmscatter::buildControls() {
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { guarded([&] { cmdPrintClick(); }); });
     connect(cmdclose_, &QPushButton::clicked, this, [this] { cmdcloseClick(); });
     connect(cmdplot_, &QPushButton::clicked, this, [this] { guarded([&] { cmdplotClick(); }); });
-    connect(cmdChartLags_, &QPushButton::clicked, this, [this] { cmdChartLagsClick(); });
+    connect(cmdChartLags_, &QPushButton::clicked, this, [this] { guarded([&] { cmdChartLagsClick(); }); });
 
     // The window sees the keys before its controls (the lag keys).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -632,7 +642,51 @@ bool frmscatter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmscatter::cmdChartLagsClick() {
-    ShowMessageBox("The chart of lags is not part of this version of Varigram yet.", kBoxInformation);
+    const Integer part = axes_.part[0];
+    const Integer last = axes_.pointCount[0];
+    LoadChartFromSlot(axes_.slot[0]);
+    const LagLimits limits = LagLimitsFor(CountPlottedPoints(part, last));
+    const int answer = ShowMessageBox(LagsQuestion(limits), kBoxYesNoCancel + kBoxQuestion);
+    if (answer != kAnswerYes && answer != kAnswerNo) return;
+    const Integer maxLag = answer == kAnswerYes ? limits.recommended : limits.possible;
+
+    bool made = false;
+    {
+        FlagScope drawing(blnDrawing_);
+        const WaitCursor hourglass;
+        showLagsProgress(true, maxLag);
+        guarded([&] {
+            const std::vector<Correlation> lags =
+                AutoCorrelationsByLag(workingChart(), part, last, maxLag, [this](Integer lag) {
+                    ProgressBar1_->setValue(lag);
+                    QApplication::processEvents();
+                });
+            made = MakeLagsChart(lags, scatterTitles().axisTitle[0]);
+        });
+    }
+    if (!made) {
+        showLagsProgress(false, 0);
+        return;
+    }
+    // The new chart stays current: closing changes nothing more.
+    blnExternalUse_ = true;
+    done(QDialog::Accepted);
+}
+
+// The progress bar across the middle of the plot while the lags are worked out, in its place.
+void frmscatter::showLagsProgress(bool shown, Integer maxLag) {
+    if (shown) {
+        const QRect plot = picscat_->geometry();
+        ProgressBar1_->setRange(0, std::max<int>(maxLag, 1));
+        ProgressBar1_->setValue(0);
+        ProgressBar1_->setGeometry(plot.left(), plot.top() + plot.height() / 2, plot.width(),
+                                   ProgressBar1_->sizeHint().height());
+        ProgressBar1_->raise();
+    }
+    ProgressBar1_->setVisible(shown);
+    picscat_->setVisible(!shown);
+    cmdChartLags_->setEnabled(!shown);
+    if (shown) repaint();
 }
 
 void frmscatter::cmdtitlesClick() {
@@ -696,7 +750,7 @@ void frmscatter::reject() {
 
 void frmscatter::done(int result) {
     if (blnDrawing_) return;
-    if (!closed_) {
+    if (!closed_ && !blnExternalUse_) {
         closed_ = true;
         savePlacement(*this);
         ScatterClosing closing;

@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -85,6 +86,7 @@ private:
     void udAutoCorrelateChange(int value);
     bool lagKey(int key);
     void cmdChartLagsClick();
+    void showLagsProgress(bool shown, Integer maxLag);
     void cmdtitlesClick();
     void cmdPrintClick();
     void mnucopyClick();
@@ -97,6 +99,8 @@ private:
     bool blnDrawing_ = false;
     bool blnCompareMode_ = false;
     bool blnActivated_ = false;
+    // The window closes itself after making a chart of lags, which stays the current chart.
+    bool blnExternalUse_ = false;
     bool closed_ = false;
 
     std::array<QLabel*, 2> lblaxes_{};
@@ -126,6 +130,7 @@ private:
     QPushButton* cmdclose_ = nullptr;
     QPushButton* cmdplot_ = nullptr;
     ScatterPicture* picscat_ = nullptr;
+    QProgressBar* ProgressBar1_ = nullptr;
 };
 
 }  // namespace vg

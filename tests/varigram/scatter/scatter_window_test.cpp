@@ -19,10 +19,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +45,8 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/model_services.h"
+#include "varigram/scatter/logic/lags_chart.h"
 #include "varigram/scatter/logic/scatter_pictures.h"
 #include "varigram/scatter/logic/scatter_plot.h"
 #include "varigram/scatter/scatter_printing.h"
@@ -71,9 +75,14 @@ protected:
         resetCoreState();
         resetDrawingState();
         resetScatterPrinting();
+        resetModelServices();
+        modelServices().maximumNumberOfPoints = [] { return Integer{32000}; };
         SaveWindowPlacement("frmscatter", true, WindowPlacement{kWindowNormal, 0, 0, 12000, 8400});
     }
-    void TearDown() override { resetScatterPrinting(); }
+    void TearDown() override {
+        resetScatterPrinting();
+        resetModelServices();
+    }
 
     // Opens the charts in slots 0, 1, ... under the captions "A", "B", ...; slot 0 is current.
     void open(const std::vector<WorkingChart>& charts) {
@@ -240,6 +249,57 @@ TEST_F(ScatterWindowTest, RowsOfTheOneTickedSubgroupChartAreComparedWhileTheList
     EXPECT_TRUE(windows.boxes.empty());
 }
 
+TEST_F(ScatterWindowTest, CreateChartOfLagsAsksAndMakesTheNewChartCurrentAndCloses) {
+    open({test::MeasurementsChart(wavy(100), "Line A")});
+    show();
+    struct Case {
+        int answer;
+        Integer points;  // of the new chart; 0: none made
+    };
+    for (const Case& c : {Case{kAnswerCancel, 0}, Case{kAnswerNone, 0}, Case{kAnswerNo, 101}, Case{kAnswerYes, 26}}) {
+        if (!window->isVisible()) show();
+        windows.boxes.clear();
+        windows.answers = {c.answer};
+        const Integer before = CountUsedChartSlots();
+        // While the lags are worked out the progress bar stands in the plot's place and the
+        // controls stay where they were.
+        const QPoint buttonAt = find<QPushButton>("cmdChartLags")->mapTo(window.get(), QPoint());
+        const QRect plot = find<QWidget>("picscat")->geometry();
+        bool progressSeen = false;
+        QTimer during;  // ends with the case: a box answered No or Cancel never lets it run
+        during.setSingleShot(true);
+        QObject::connect(&during, &QTimer::timeout, window.get(), [&] {
+            const auto* bar = find<QProgressBar>("ProgressBar1");
+            progressSeen = bar->isVisible() && !find<QWidget>("picscat")->isVisible();
+            EXPECT_EQ(bar->geometry().left(), plot.left());
+            EXPECT_EQ(bar->geometry().width(), plot.width());
+            EXPECT_EQ(find<QPushButton>("cmdChartLags")->mapTo(window.get(), QPoint()), buttonAt);
+            EXPECT_FALSE(find<QPushButton>("cmdChartLags")->isEnabled());
+        });
+        during.start(0);
+        click("cmdChartLags");
+        EXPECT_EQ(progressSeen, c.points != 0) << c.answer;
+        ASSERT_EQ(windows.boxes.size(), 1u);
+        EXPECT_EQ(windows.boxes[0].prompt, LagsQuestion(LagLimitsFor(100)));
+        EXPECT_EQ(windows.boxes[0].buttons, kBoxQuestion + 3);
+        if (c.points == 0) {
+            EXPECT_TRUE(window->isVisible()) << c.answer;
+            EXPECT_EQ(CountUsedChartSlots(), before);
+            EXPECT_TRUE(find<QPushButton>("cmdChartLags")->isEnabled());
+            continue;
+        }
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(CountUsedChartSlots(), before + 1);
+        EXPECT_EQ(coreState().intCurrentChartSlot, before);
+        EXPECT_EQ(workingChart().TNVal + 1, c.points);
+        EXPECT_EQ(workingChart().Title[0], "Autocorrelation Lags for Line A");
+        EXPECT_EQ(workingChart().Comments[0], "LineType=Lags");
+        // Closing changed nothing of the chart the lags came from.
+        EXPECT_EQ(ChartSlots()(0).Title(0), "Line A");
+        LoadChartFromSlot(0);
+    }
+}
+
 TEST_F(ScatterWindowTest, TheChartsSlotGivesTheOptionsAndIsWrittenOnlyWhenTheyChange) {
     WorkingChart a = test::MeasurementsChart(kLineA, "Line A");
     const std::string slot = "VGScatPl\t1;\t-1\t3\t-1";
@@ -359,6 +419,16 @@ protected:
         EXPECT_EQ(run.exitCode, 0);
         return run.output;
     }
+    // The pictures of the Xvfb runs go into the folder VG_SCREENSHOT_DIR names.
+    static bool screenshotsWanted() {
+        if (!std::getenv("VG_SCREENSHOT_DIR")) return false;
+        QDir().mkpath(QString::fromLocal8Bit(std::getenv("VG_SCREENSHOT_DIR")));
+        return true;
+    }
+    static QString path(const char* file) {
+        return QStringLiteral("%1/%2").arg(QString::fromLocal8Bit(std::getenv("VG_SCREENSHOT_DIR")),
+                                           QString::fromLatin1(file));
+    }
     QTemporaryDir dir;
     QString pdf;
 };
@@ -410,12 +480,7 @@ TEST_F(ScatterPrintTest, NoPrinterChosenPrintsNothing) {
 }
 
 TEST_F(ScatterPrintTest, ScreenshotsOfTheWindowItsPictureAndThePrintedPage) {
-    const char* folder = std::getenv("VG_SCREENSHOT_DIR");
-    if (!folder) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
-    QDir().mkpath(QString::fromLocal8Bit(folder));
-    const auto path = [folder](const char* file) {
-        return QStringLiteral("%1/%2").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file));
-    };
+    if (!screenshotsWanted()) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
     WorkingChart a = test::MeasurementsChart(kLineA, "Line A");
     a.VAxis[0] = "mm";
     WorkingChart b = test::MeasurementsChart(kLineB, "Line B");
@@ -460,6 +525,52 @@ TEST_F(ScatterPrintTest, ScreenshotsOfTheWindowItsPictureAndThePrintedPage) {
     DrawChart(picture, first, last, asked);
     resetChartDrawingServices();
     EXPECT_TRUE(picture.save(path("scatter_default_picture.png")));
+}
+
+TEST_F(ScatterPrintTest, ScreenshotsOfTheComparisonItsPrintedPageAndTheChartOfLags) {
+    if (!screenshotsWanted()) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    WorkingChart a = testing::readyToDraw(test::MeasurementsChart(wavy(40)), "", "Line A");
+    WorkingChart b = testing::readyToDraw(test::MeasurementsChart(kLineB), "", "Line B");
+    const std::vector<float> hundred = wavy(100);
+    const std::vector<Single> values(hundred.begin(), hundred.end());
+    WorkingChart bores = testing::readyToDraw(testing::makeChart(chart_type::kSubgroup, values, 19), "S", "Bores");
+    bores.Comments[0] = "title=Morning shift";
+    open({a, b, bores});
+    show();
+    click("cmdCompare");
+    auto* list = find<QListWidget>("lstCharts");
+    list->item(2)->setCheckState(Qt::Checked);
+    settle();
+    EXPECT_TRUE(window->grab().save(path("compare_two_charts.png")));
+    pdf = path("compare_print.pdf");
+    click("cmdPrint");
+    EXPECT_TRUE(QFile::exists(pdf));
+    click("chkZeroLine");
+    click("chkTogether");
+    settle();
+    EXPECT_TRUE(window->picture().save(path("compare_centred.png")));
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setCheckState(i == 4 ? Qt::Checked : Qt::Unchecked);
+    click("chkGraphsFromRows");
+    settle();
+    EXPECT_TRUE(window->grab().save(path("compare_rows.png")));
+    EXPECT_TRUE(windows.boxes.empty()) << windows.boxes.front().prompt;
+
+    // The chart of lags of the first chart, as the chart drawing shows it.
+    click("chkGraphsFromRows");
+    click("cmdCompare");
+    windows.answers = {kAnswerNo};
+    // The window while the lags are worked out: the progress bar in the plot's place.
+    bool progressSaved = false;
+    QTimer::singleShot(0, window.get(), [&] { progressSaved = window->grab().save(path("lags_progress.png")); });
+    click("cmdChartLags");
+    EXPECT_TRUE(progressSaved);
+    ASSERT_EQ(workingChart().Comments[0], "LineType=Lags");
+    ImageTarget picture(900, 560, drawingState().lngBackgroundColour);
+    picture.SetScaleMode(kScalePixels);
+    DrawChartRequest asked;
+    Integer first = 0, last = -1;
+    DrawChart(picture, first, last, asked);
+    EXPECT_TRUE(picture.save(path("lags_chart.png")));
 }
 
 }  // namespace

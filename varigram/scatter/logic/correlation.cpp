@@ -118,6 +118,8 @@ Correlation Correlate(const std::vector<PointPair>& pairs, Integer first, Intege
         r = d == 0 ? 0.0f : static_cast<Single>(s.sxy / d);
         text = "Correlation=";
     }
+    // Rounding in Single precision can carry a coefficient of a perfect line just past 1.
+    r = std::clamp<Single>(r, -1, 1);
     const CriticalValues critical = GetCorrelationCriticalValues(valuesForCritical);
     result.computed = true;
     result.r = r;

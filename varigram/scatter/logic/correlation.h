@@ -31,7 +31,7 @@ CriticalValues GetCorrelationCriticalValues(Integer n);
 
 // What the correlation step works out of the pairs first to last. Nothing is computed with
 // fewer than two usable pairs (both flags plain): computed stays false and the three values
-// keep 2, which no coefficient can be.
+// keep 2, which no coefficient can be. A coefficient lies within -1 to 1.
 struct Correlation {
     bool computed = false;
     Single r = 2;

@@ -15,6 +15,7 @@
 #include "platform/settings/user_settings.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
+#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
@@ -97,6 +98,22 @@ TEST_F(CommandsTest, ScatterPlotOpensItsWindowOnTheOneOpenChartInLagModeAndKeeps
     // The options went into the chart's own slot, which is no step to undo.
     EXPECT_EQ(workingChart().strDLLInfoString[1].substr(0, 9), "VGScatPl\t");
     EXPECT_EQ(steps().size(), stepsBefore);
+}
+
+TEST_F(CommandsTest, TheChartOfLagsMadeInTheScatterWindowIsTheChartShownAfterIt) {
+    open({1, 3, 2, 5, 4, 6, 5, 8, 7, 9, 8, 10}, [](WorkingChart& c) { c.Title[0] = "Weight"; });
+    host.answers = {kAnswerYes};
+    whenShown("frmscatter",
+              [](QWidget* scatter) { scatter->findChild<QPushButton*>(QStringLiteral("cmdChartLags"))->click(); });
+    item("mnuscatterplot")->trigger();
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_EQ(prompts()[0].substr(0, 45), "The recommended maximum number of lags is 3. ");
+    EXPECT_EQ(window->tabStrip()->count(), 2);
+    EXPECT_EQ(workingChart().Title[0], "Autocorrelation Lags for Weight");
+    EXPECT_EQ(workingChart().TNVal, 3);
+    EXPECT_EQ(coreState().BusyState, 0);
+    // The new chart's undo history is its own and empty.
+    EXPECT_TRUE(steps().empty());
 }
 
 TEST_F(CommandsTest, GraphTextRefusesAChartWithTooLittleData) {
