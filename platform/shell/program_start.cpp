@@ -193,6 +193,19 @@ bool WatchedProgramRunning(const WatchedProgram& program) {
     return done == 0;
 }
 
+bool CheckWatchedProgram(WatchedProgram& program) {
+    if (program.ended || program.processId <= 0) return false;
+    int status = 0;
+    pid_t done;
+    do {
+        done = waitpid(program.processId, &status, WNOHANG);
+    } while (done < 0 && errno == EINTR);
+    if (done == 0) return true;
+    program.ended = true;
+    program.exitCode = done == program.processId && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+}
+
 void StopWatchingProgram(const WatchedProgram& program) {
     if (!WatchedProgramRunning(program)) return;
     const std::lock_guard<std::mutex> hold(unwatchedLock());

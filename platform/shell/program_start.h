@@ -21,8 +21,10 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
 
 // A program started for the caller to watch until it ends.
 struct WatchedProgram {
-    int processId = 0;  // 0: it could not be started
-    int error = 0;      // then the system's reason (errno); ENOENT when it is not found
+    int processId = 0;   // 0: it could not be started
+    int error = 0;       // then the system's reason (errno); ENOENT when it is not found
+    bool ended = false;  // CheckWatchedProgram saw it end
+    int exitCode = -1;   // then its exit code; -1 when a signal ended it
 };
 
 // Starts the program with its standard input and output on /dev/null, in a session of its own.
@@ -31,6 +33,10 @@ WatchedProgram StartWatchedProgram(const std::string& program, const std::vector
 // Whether the program still runs. Once it has ended it is gone for good: the answer stays
 // false.
 bool WatchedProgramRunning(const WatchedProgram& program);
+
+// Whether the program still runs, as WatchedProgramRunning; once it has ended, ended and
+// exitCode say how, and asking again gives the same answer.
+bool CheckWatchedProgram(WatchedProgram& program);
 
 // The caller stops watching a program that still runs: it goes on by itself, and this process
 // clears away what is left of it once it ends.

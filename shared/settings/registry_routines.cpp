@@ -43,9 +43,10 @@ std::string withoutNuls(const std::string& bytes) {
     return text;
 }
 
-// A version name that reads as a number: version names are written with a period,
-// whatever the user's decimal separator.
-bool versionNumber(const std::string& name, double& value) {
+}  // namespace
+
+// Version names are written with a period, whatever the user's decimal separator.
+bool ReadVersionNumber(const std::string& name, double& value) {
     NumberLocale plain;
     plain.decimalSeparator = '.';
     plain.thousandsSeparator = ',';
@@ -58,8 +59,6 @@ bool versionNumber(const std::string& name, double& value) {
     }
     return true;
 }
-
-}  // namespace
 
 // ---- OpenKeyTable ----------------------------------------------------------------
 
@@ -207,7 +206,7 @@ std::string GetInstalledVersion(const std::string& product) {
     std::string bestName;
     for (const std::string& name : *names) {
         double value = 0;
-        if (versionNumber(name, value) && value > best) {
+        if (ReadVersionNumber(name, value) && value > best) {
             best = value;
             bestName = name;
         }

@@ -95,6 +95,8 @@ std::optional<SettingPairs> EnumerateMachineValues(const std::string& applicatio
 // The names of the sub-keys of the product's key, 0 to n - 1; nothing when there are none.
 std::optional<std::vector<std::string>> EnumerateSubKeys(const std::string& product,
                                                          OpenKeyTable& table = openKeyTable());
+// A version name ("4.01") as a number; false when it is none.
+bool ReadVersionNumber(const std::string& name, double& value);
 // The highest numbered version sub-key of the product's key ("" when there is none).
 std::string GetInstalledVersion(const std::string& product);
 

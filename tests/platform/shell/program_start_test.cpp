@@ -54,5 +54,26 @@ TEST(StartDetachedProgram, StartsTheProgramAndReturnsAtOnce) {
     EXPECT_FALSE(StartDetachedProgram("no-such-program-vg", {}));
 }
 
+TEST(CheckWatchedProgram, TellsHowAProgramEndedAndKeepsTheAnswer) {
+    struct Case {
+        const char* script;
+        int exitCode;
+    };
+    for (const Case& c : {Case{"exit 0", 0}, Case{"exit 3", 3}, Case{"kill -9 $$", -1}}) {
+        WatchedProgram run = StartWatchedProgram("sh", {"-c", std::string("sleep 0.2; ") + c.script});
+        ASSERT_NE(run.processId, 0);
+        EXPECT_TRUE(CheckWatchedProgram(run));
+        for (int i = 0; i < 500 && CheckWatchedProgram(run); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(run.ended) << c.script;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.script;
+        EXPECT_FALSE(CheckWatchedProgram(run));
+        EXPECT_EQ(run.exitCode, c.exitCode) << "asked again";
+    }
+    WatchedProgram missing = StartWatchedProgram("no-such-program-vg", {});
+    EXPECT_FALSE(CheckWatchedProgram(missing));
+    EXPECT_FALSE(missing.ended);
+}
+
 }  // namespace
 }  // namespace vg
