@@ -1,0 +1,19 @@
+// A check box whose caption wraps within the box's width, as a long caption on a window laid
+// out by fixed places needs; a click anywhere on it toggles it.
+#pragma once
+
+#include <QCheckBox>
+
+namespace vg {
+
+class WrappedCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit WrappedCheckBox(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& position) const override;
+};
+
+}  // namespace vg
