@@ -1,0 +1,280 @@
+// The multiple web page builder's window with a stand-in main program that logs its arguments:
+// the choices it keeps, the clipboard section, and the runs it starts.
+#include "webloom/frm_interface.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "promptkit/logic/msgbox_flags.h"
+#include "tests/webloom/webloom_window_test.h"
+#include "webloom/logic/chart_file_run.h"
+
+namespace vg::testing {
+namespace {
+
+class FrmInterfaceTest : public WebloomWindowTest {
+protected:
+    void typeClipboardNames(frmInterface& w, const char* start, const char* end, const char* names) {
+        find<QLineEdit>(w, "txtAdd_StartEndFileName(0)")->setText(QString::fromLatin1(start));
+        find<QLineEdit>(w, "txtAdd_StartEndFileName(1)")->setText(QString::fromLatin1(end));
+        find<QPlainTextEdit>(w, "txtAdd_PartFileNames")->setPlainText(QString::fromLatin1(names));
+    }
+    static void click(frmInterface& w, const char* name) { find<QAbstractButton>(w, name)->click(); }
+    static bool ticked(frmInterface& w, const char* name) { return find<QCheckBox>(w, name)->isChecked(); }
+};
+
+TEST_F(FrmInterfaceTest, TheFirstStartShowsItsDefaultsAndTheInformationAndCloseKeepsTheChoices) {
+    auto w = openWindow();
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{asShown(kWebloomLoadMessage)});
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Multiple Web Builder for Varigram"));
+    EXPECT_TRUE(ticked(*w, "chkUpdateAndSave"));
+    EXPECT_FALSE(ticked(*w, "chkAddToClipboard"));
+    EXPECT_FALSE(ticked(*w, "chkOnlyAddToClipbaord"));
+    EXPECT_TRUE(ticked(*w, "chkSearchSubFolders"));
+    EXPECT_TRUE(find<QWidget>(*w, "File1")->isVisible());
+    EXPECT_FALSE(find<QWidget>(*w, "txtAdd_PartFileNames")->isVisible());
+    EXPECT_FALSE(find<QWidget>(*w, "chkOnlyAddToClipbaord")->isVisible());
+
+    w->GoToFolder(folder + "/charts");
+    click(*w, "chkUpdateAndSave");
+    click(*w, "chkAddToClipboard");
+    click(*w, "chkOnlyAddToClipbaord");
+    w->close();
+    EXPECT_EQ(setting("Webloom", "Default", "UpdateAndSaveVarigram"), "0");
+    EXPECT_EQ(setting("Webloom", "Default", "AddToClipboard"), "1");
+    EXPECT_EQ(setting("Webloom", "Default", "OnlyAddToClipbaord"), "1");
+    EXPECT_EQ(setting("Webloom", "Default", "Path"), folder + "/charts");
+    EXPECT_EQ(setting("Webloom", "Default", "ClipboardEnabled"), "(absent)") << "only ever read";
+
+    // The next start comes back to them.
+    boxesShown();
+    auto again = openWindow();
+    EXPECT_EQ(again->Folder(), folder + "/charts");
+    EXPECT_FALSE(ticked(*again, "chkUpdateAndSave"));
+    EXPECT_TRUE(ticked(*again, "chkAddToClipboard"));
+    EXPECT_TRUE(find<QWidget>(*again, "chkOnlyAddToClipbaord")->isVisible());
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{asShown(kWebloomLoadMessage)})
+        << "no message about the subfolders at load";
+}
+
+TEST_F(FrmInterfaceTest, WithTheClipboardDisabledItsOptionNeverShows) {
+    SaveSetting("Webloom", "Default", "ClipboardEnabled", "0");
+    SaveSetting("Webloom", "Default", "AddToClipboard", "1");
+    auto w = openWindow();
+    EXPECT_FALSE(ticked(*w, "chkAddToClipboard"));
+    EXPECT_FALSE(find<QWidget>(*w, "chkAddToClipboard")->isVisible());
+    EXPECT_TRUE(find<QWidget>(*w, "File1")->isVisible());
+}
+
+TEST_F(FrmInterfaceTest, TheClipboardOptionTakesThePlaceOfTheFileListAndClearsTheSubfolderSearch) {
+    auto w = openWindow();
+    boxesShown();
+    click(*w, "chkAddToClipboard");
+    EXPECT_EQ(boxesShown(),
+              std::vector<std::string>{"Only the selected path can be used for adding to the clipboard."});
+    EXPECT_FALSE(ticked(*w, "chkSearchSubFolders"));
+    EXPECT_FALSE(find<QWidget>(*w, "chkSearchSubFolders")->isEnabled());
+    QWidget* names = find<QWidget>(*w, "txtAdd_PartFileNames");
+    QWidget* files = find<QWidget>(*w, "File1");
+    EXPECT_FALSE(files->isVisible());
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_EQ(names->geometry().topLeft(), files->geometry().topLeft());
+    EXPECT_EQ(names->width(), files->width());
+    // The start and end boxes share the file list's foot, the middle between them.
+    QWidget* startBox = find<QWidget>(*w, "txtAdd_StartEndFileName(0)");
+    QWidget* endBox = find<QWidget>(*w, "txtAdd_StartEndFileName(1)");
+    EXPECT_EQ(startBox->geometry().bottom(), files->geometry().bottom());
+    EXPECT_GT(names->geometry().bottom(), files->geometry().top());
+    EXPECT_LT(names->geometry().bottom(), startBox->geometry().top());
+    EXPECT_LT(startBox->geometry().right(), files->geometry().center().x());
+    EXPECT_GT(find<QWidget>(*w, "lblAdd_StartEndFileName(1)")->x(), files->geometry().center().x());
+    EXPECT_EQ(endBox->geometry().right(), files->geometry().right());
+
+    std::ofstream(folder + "/charts/A2.vgc") << "x";
+    w->GoToFolder(folder + "/charts");
+    typeClipboardNames(*w, "A", ".vgc", "1\n2");
+    QLabel* sample = find<QLabel>(*w, "lblAdd_Sample");
+    EXPECT_EQ(sample->text(), QStringLiteral("Sample: \nA1.vgc\n\nFile does not exist"));
+    find<QPlainTextEdit>(*w, "txtAdd_PartFileNames")->setPlainText(QStringLiteral("2\n1"));
+    EXPECT_EQ(sample->text(), QStringLiteral("Sample: \nA2.vgc\n\nFile exists"));
+
+    // Taken off again: the subfolder search can be chosen, but is not chosen again by itself.
+    click(*w, "chkAddToClipboard");
+    EXPECT_TRUE(find<QWidget>(*w, "chkSearchSubFolders")->isEnabled());
+    EXPECT_FALSE(ticked(*w, "chkSearchSubFolders"));
+    EXPECT_TRUE(files->isVisible());
+    EXPECT_FALSE(names->isVisible());
+    EXPECT_TRUE(boxesShown().empty());
+}
+
+TEST_F(FrmInterfaceTest, AClipboardRunStartsTheMainProgramForEachTypedNameInTurn) {
+    associateWith(VG_LOGGING_MAIN_PROGRAM);
+    SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
+    auto w = openWindow();
+    w->GoToFolder(folder + "/charts");
+    click(*w, "chkAddToClipboard");
+    typeClipboardNames(*w, "A", ".vgc", "1\n2");
+    boxesShown();
+    watchProgress();
+    w->cmdMakeJPegs_Click();
+    const std::string charts = folder + "/charts/";
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "/addtoclipboard\t/htm\t/save\t" + charts + "A1.vgc\tMultiInstanceUse=0",
+                              "/addtoclipboard\t/htm\t/save\t" + charts + "A2.vgc\tMultiInstanceUse=0",
+                          }));
+    EXPECT_EQ(progress, (std::vector<std::string>{"File 1 out of 2", "File 2 out of 2"}));
+    EXPECT_EQ(setting("Varigram", "StartUp", "MultiInstanceUse"), "1");
+    EXPECT_EQ(clipboardClears, 1);
+    EXPECT_TRUE(boxesShown().empty());
+    QPushButton* make = find<QPushButton>(*w, "cmdMakeJPegs");
+    EXPECT_EQ(make->text(), QStringLiteral("&Make Web Pages"));
+    EXPECT_TRUE(make->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Only to the clipboard: no web pages, and without the update nothing is saved.
+    fs::remove(log());
+    click(*w, "chkOnlyAddToClipbaord");
+    click(*w, "chkUpdateAndSave");
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"/addtoclipboard\t" + charts + "A1.vgc\tMultiInstanceUse=0",
+                                                    "/addtoclipboard\t" + charts + "A2.vgc\tMultiInstanceUse=0"}));
+}
+
+TEST_F(FrmInterfaceTest, TheSearchFindsTheChartFilesOfTheFolderAndItsSubfoldersOrSaysThereAreNone) {
+    associateWith(VG_LOGGING_MAIN_PROGRAM);
+    auto w = openWindow();
+    w->GoToFolder(folder + "/charts");
+    boxesShown();
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{kNoFilesFoundMessage});
+    EXPECT_FALSE(fs::exists(log()));
+
+    for (const char* name : {"b.vgc", "a.SPC", "notes.txt", "sub/c.vgc"}) {
+        fs::create_directories(fs::path(folder + "/charts/" + name).parent_path());
+        std::ofstream(folder + "/charts/" + name) << "x";
+    }
+    w->GoToFolder(folder + "/charts");
+    EXPECT_EQ(find<QListWidget>(*w, "File1")->count(), 2);
+    watchProgress();
+    w->cmdMakeJPegs_Click();
+    const std::string charts = folder + "/charts/";
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"/htm\t/save\t" + charts + "a.SPC\tMultiInstanceUse=0",
+                                                    "/htm\t/save\t" + charts + "b.vgc\tMultiInstanceUse=0",
+                                                    "/htm\t/save\t" + charts + "sub/c.vgc\tMultiInstanceUse=0"}));
+    EXPECT_EQ(progress, (std::vector<std::string>{"File 1 out of 3", "File 2 out of 3", "File 3 out of 3"}));
+    EXPECT_EQ(clipboardClears, 0);
+}
+
+TEST_F(FrmInterfaceTest, WithoutTheAssociationNothingRuns) {
+    auto w = openWindow();
+    boxesShown();
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{kNotAssociatedMessage});
+    fs::create_directories(folder + "/data/mime/packages/varigram-vgc.xml");  // a type file that cannot be read
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(boxesShown(), (std::vector<std::string>{"Unable to check SPC file association.", kNotAssociatedMessage}));
+    EXPECT_FALSE(fs::exists(log()));
+}
+
+TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) {
+    associateWith(VG_LOGGING_MAIN_PROGRAM);
+    for (const char* name : {"a.vgc", "b.vgc", "c.vgc"}) std::ofstream(folder + "/charts/" + name) << "x";
+    SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
+    auto w = openWindow();
+    w->GoToFolder(folder + "/charts");
+    setenv("VG_STUB_EXIT", "1", 1);
+    boxesShown();
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(logLines().size(), 1u);
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{"Error Making HTML for Varigram Files"});
+    EXPECT_EQ(setting("Varigram", "StartUp", "MultiInstanceUse"), "1");
+
+    fs::remove(log());
+    setenv("VG_STUB_EXIT", "0", 1);
+    setenv("VG_STUB_SECONDS", "0.5", 1);
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmVarigramHTML") && top->isVisible()) {
+                auto* cancel = top->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+                cancel->click();
+                EXPECT_EQ(cancel->text(), QStringLiteral("Cancel Pressed"));
+                press.stop();
+            }
+    });
+    press.start(50);
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(readFile(log()), "/htm\t/save\t" + folder + "/charts/a.vgc\tMultiInstanceUse=0\ndone\n");
+    EXPECT_TRUE(boxesShown().empty());
+}
+
+TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
+    associateWith(VG_LOGGING_MAIN_PROGRAM);
+    std::ofstream(folder + "/charts/a.vgc") << "x";
+    setenv("VG_STUB_SECONDS", "4", 1);  // 40 s on the runs' clock, which runs ten times faster
+    auto w = openWindow();
+    const auto started = std::chrono::steady_clock::now();
+    w->runClock = [started] {
+        return 10 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    w->GoToFolder(folder + "/charts");
+    boxesShown();
+    std::vector<double> askedAt;
+    for (int i = 0; i < 2; ++i) {
+        promptkit::PresetAnswer yes = promptkit::PresetAnswer::pressButton(1);
+        yes.inspect = [&](QWidget&) { askedAt.push_back(w->runClock()); };
+        promptkit::queuePresetAnswer(yes);
+    }
+    w->cmdMakeJPegs_Click();
+    EXPECT_EQ(boxesShown(), (std::vector<std::string>{kStillWaitingQuestion, kStillWaitingQuestion}));
+    ASSERT_EQ(askedAt.size(), 2u);
+    EXPECT_NEAR(askedAt[0], 15, 3);
+    EXPECT_NEAR(askedAt[1], 30, 3);
+    EXPECT_EQ(logLines().size(), 1u);
+}
+
+// Under Xvfb the windows are drawn as a user sees them and saved for a person to look at.
+TEST_F(FrmInterfaceTest, ScreenshotsOfBothWindows) {
+    const char* pictures = std::getenv("VG_SCREENSHOT_DIR");
+    if (pictures == nullptr) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
+    fs::create_directories(pictures);
+    const auto save = [&](QWidget& window, const char* name) {
+        QTest::qWait(300);  // the folder list reads its folders meanwhile
+        EXPECT_TRUE(window.grab().save(
+            QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(pictures), QString::fromLatin1(name))));
+    };
+    associateWith(VG_LOGGING_MAIN_PROGRAM);
+    for (const char* name : {"Line 1.vgc", "Line 2.vgc", "Oven.spc", "sub/Line 3.vgc"}) {
+        fs::create_directories(fs::path(folder + "/charts/" + name).parent_path());
+        std::ofstream(folder + "/charts/" + name) << "x";
+    }
+    auto w = openWindow();
+    w->GoToFolder(folder + "/charts");
+    save(*w, "webloom_window");
+    click(*w, "chkAddToClipboard");
+    typeClipboardNames(*w, "Line ", ".vgc", "1\n2\n4");
+    save(*w, "webloom_window_clipboard");
+    click(*w, "chkAddToClipboard");
+
+    setenv("VG_STUB_SECONDS", "0.6", 1);
+    QTimer grabRun;
+    bool grabbed = false;
+    QObject::connect(&grabRun, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (!grabbed && top->objectName() == QLatin1String("frmVarigramHTML") && top->isVisible() &&
+                !top->findChild<QLabel*>(QStringLiteral("lblProgress"))->text().isEmpty()) {
+                grabbed = true;
+                save(*top, "webloom_run_window");
+            }
+    });
+    grabRun.start(100);
+    w->cmdMakeJPegs_Click();
+    EXPECT_TRUE(grabbed);
+}
+
+}  // namespace
+}  // namespace vg::testing

@@ -1,0 +1,32 @@
+// A stand-in for the main program in the runs of the multiple web page builder: it appends one
+// line to the file $VG_STUB_LOG for each start, its arguments separated by TABs and then the
+// "MultiInstanceUse" it found, works for $VG_STUB_SECONDS seconds, appends "done" and ends
+// with the exit code $VG_STUB_EXIT (0 when unset).
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/registry/registry_user_settings.h"
+
+namespace {
+
+std::string variable(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string log = variable("VG_STUB_LOG", "");
+    if (log.empty()) return 3;
+    std::string line;
+    for (int i = 1; i < argc; ++i) line += std::string(argv[i]) + "\t";
+    line += "MultiInstanceUse=" + vg::RegistryUserSettings().get("Varigram", "StartUp", "MultiInstanceUse", "(absent)");
+    std::ofstream(log, std::ios::app) << line << "\n";
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(variable("VG_STUB_SECONDS", "0").c_str())));
+    std::ofstream(log, std::ios::app) << "done\n";
+    return std::atoi(variable("VG_STUB_EXIT", "0").c_str());
+}

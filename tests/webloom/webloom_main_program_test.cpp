@@ -1,0 +1,72 @@
+// The multiple web page builder end to end: the real main program, found through the desktop's
+// association, makes the web pages of three charts, which then open in headless Chromium. The
+// screenshots are kept in $VG_PICTURE_DIR (default: the temporary folder) as webloom-page-N.png.
+#include <QDir>
+#include <QImage>
+
+#include "tests/support/build_paths.h"
+#include "tests/support/run_chart.h"
+#include "tests/varigram/web/chromium.h"
+#include "tests/webloom/webloom_window_test.h"
+#include "varigram/chartfile/chart_file_writer.h"
+
+namespace vg::testing {
+namespace {
+
+QString pictureFolder() {
+    const char* folder = std::getenv("VG_PICTURE_DIR");
+    return folder != nullptr ? QString::fromLocal8Bit(folder) : QDir::tempPath();
+}
+
+// The share of the screenshot's pixels that are not the page's white.
+double drawnShare(const QImage& shot) {
+    long drawn = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) drawn += shot.pixel(x, y) != qRgb(255, 255, 255);
+    return static_cast<double>(drawn) / (static_cast<double>(shot.width()) * shot.height());
+}
+
+class WebloomMainProgramTest : public WebloomWindowTest {};
+
+TEST_F(WebloomMainProgramTest, TheMainProgramMakesThePagesOfThreeChartsThatOpenInChromium) {
+    const std::vector<std::string> charts = {"charts/Line 1.vgc", "charts/Line 2.vgc", "charts/cells/Cell \"3\".vgc"};
+    const std::vector<std::vector<float>> values = {
+        {5, 7, 4, 8, 6, 5}, {50.2f, 49.8f, 50.5f, 50.1f, 49.6f}, {1, 2, 3, 2, 1, 2, 3}};
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        fs::create_directories(fs::path(folder + "/" + charts[i]).parent_path());
+        WorkingChart chart = test::RunChartOf(values[i], "Chart " + std::to_string(i + 1));
+        ASSERT_EQ(WriteChartFile(folder + "/" + charts[i], chart).errorNumber, 0);
+    }
+    associateWith(fs::canonical(test::ProgramPath()).string());
+    SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
+    auto w = openWindow();
+    w->GoToFolder(folder + "/charts");
+    boxesShown();
+    watchProgress();
+    w->cmdMakeJPegs_Click();
+    EXPECT_TRUE(boxesShown().empty());
+    EXPECT_EQ(progress, (std::vector<std::string>{"File 1 out of 3", "File 2 out of 3", "File 3 out of 3"}));
+    EXPECT_EQ(setting("Varigram", "StartUp", "MultiInstanceUse"), "1");
+
+    const QString browser = chromium();
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        const std::string stem = folder + "/" + charts[i].substr(0, charts[i].size() - 4);
+        ASSERT_TRUE(fs::exists(stem + ".htm")) << stem;
+        ASSERT_TRUE(fs::exists(stem + ".jpg")) << stem;
+        if (browser.isEmpty()) continue;
+        const std::string png = folder + "/shot.png";
+        fs::remove(png);
+        ASSERT_EQ(screenshot(browser, stem + ".htm", png, folder + "/profile" + std::to_string(i)), "");
+        const QImage shot(QString::fromStdString(png));
+        ASSERT_FALSE(shot.isNull());
+        // The chart's picture fills much of the page.
+        EXPECT_GT(drawnShare(shot), 0.2) << stem;
+        const QString kept = pictureFolder() + QStringLiteral("/webloom-page-%1.png").arg(i + 1);
+        QFile::remove(kept);
+        QFile::copy(QString::fromStdString(png), kept);
+    }
+    if (browser.isEmpty()) GTEST_SKIP() << "Chromium is not installed (Debian's chromium package); no page was opened";
+}
+
+}  // namespace
+}  // namespace vg::testing

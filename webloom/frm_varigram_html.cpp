@@ -1,0 +1,166 @@
+#include "webloom/frm_varigram_html.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/shell/desktop_clipboard.h"
+#include "promptkit/logic/msgbox_flags.h"
+#include "promptkit/window_skin.h"
+#include "runtime/errors.h"
+#include "shared/messages/msg_input_boxes.h"
+#include "shared/windows/design_layout.h"
+#include "webloom/logic/chart_file_run.h"
+
+namespace vg {
+
+namespace {
+
+using promptkit::twipsToPixels;
+
+// The run's window side: its pauses let the window's events through, so Cancel is pressed
+// and the window redrawn while the main program works.
+class RunWindowPorts : public ChartRunPorts {
+public:
+    explicit RunWindowPorts(const std::function<double()>& clock) : clock_(clock) {}
+    double Seconds() override { return clock_(); }
+    void Pause(double seconds) override {
+        QEventLoop loop;
+        QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    int32_t ShowMessage(const std::string& prompt, int32_t buttons) override {
+        return MessageRoutines(MessageRuleSet::WebloomUpdater).ShowMessage(prompt, buttons);
+    }
+
+private:
+    const std::function<double()>& clock_;
+};
+
+}  // namespace
+
+double MonotonicSeconds() {
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+void ClearDesktopClipboard() {
+    std::string why;
+    WriteDesktopClipboard("", why);
+}
+
+frmVarigramHTML::frmVarigramHTML(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      clock(MonotonicSeconds),
+      clearClipboard(ClearDesktopClipboard) {
+    setObjectName(QStringLiteral("frmVarigramHTML"));
+    setModal(true);
+    setFont(DesignFont());
+    setFixedSize(twipsToPixels(7950), twipsToPixels(2085));
+    lblCaption_ = new QLabel(this);
+    lblCaption_->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption_->setGeometry(TwipsRect(120, 120, 7665, 315));
+    lblCurrent_ = new QLabel(this);
+    lblCurrent_->setObjectName(QStringLiteral("lblCurrent"));
+    lblCurrent_->setGeometry(TwipsRect(120, 480, 7665, 555));
+    lblCurrent_->setWordWrap(true);
+    lblCurrent_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCurrent_->setTextFormat(Qt::PlainText);
+    lblProgress_ = new QLabel(this);
+    lblProgress_->setObjectName(QStringLiteral("lblProgress"));
+    lblProgress_->setGeometry(TwipsRect(120, 1320, 4000, 315));
+    CancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton_->setGeometry(TwipsRect(6600, 1080, 1215, 375));
+    CancelButton_->setAutoDefault(false);
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1_->setGeometry(TwipsRect(0, 2085 - 255, 7950, 255));
+    ProgressBar1_->setTextVisible(false);
+    connect(CancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+}
+
+void frmVarigramHTML::Load() {
+    if (blnOnlyAddToClipboard) {
+        lblCaption_->setText(QStringLiteral("Copying information for the following Varigram file:"));
+        setWindowTitle(QStringLiteral("Copying information to the Clipboard"));
+    } else {
+        lblCaption_->setText(QStringLiteral("Making HTML files for the following Varigram file:"));
+        setWindowTitle(QStringLiteral("Making HTML Files"));
+    }
+    ProgressBar1_->setRange(0, static_cast<int>(strVarigramFiles.size()));
+    ProgressBar1_->setValue(0);
+    lblProgress_->clear();
+    promptkit::skinWindowOnLoad(*this);
+}
+
+void frmVarigramHTML::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (activated_) return;
+    activated_ = true;
+    QTimer::singleShot(0, this, [this] { runFiles(); });
+}
+
+// Every step goes on after an error of its own; a run that fails stops the list.
+void frmVarigramHTML::runFiles() {
+    running_ = true;
+    ResumeNext steps;
+    if (blnAddToClipboard && clearClipboard) steps.step([&] { clearClipboard(); });
+    const ChartRunSwitches switches{blnUpdateAndSaveVarigramFiles, blnAddToClipboard, blnOnlyAddToClipboard};
+    const int count = static_cast<int>(strVarigramFiles.size());
+    for (int i = 1; i <= count; ++i) {
+        const std::string& file = strVarigramFiles[static_cast<std::size_t>(i - 1)];
+        lblProgress_->setText(QStringLiteral("File %1 out of %2").arg(i).arg(count));
+        ProgressBar1_->setValue(i);
+        lblCurrent_->setText(QString::fromStdString(file));
+        QCoreApplication::processEvents();
+        if (blnCancelled) break;
+        bool made = false;
+        steps.step([&] {
+            RunWindowPorts ports(clock);
+            made = MakeVarigramHTML(strProgram, file, switches, ports);
+        });
+        if (!made) {
+            MessageRoutines(MessageRuleSet::WebloomUpdater)
+                .ShowMessage("Error Making HTML for Varigram Files", promptkit::vbExclamation);
+            break;
+        }
+    }
+    running_ = false;
+    accept();
+}
+
+void frmVarigramHTML::cancelClicked() {
+    blnCancelled = true;
+    CancelButton_->setText(QStringLiteral("Cancel Pressed"));
+}
+
+// The window has no close box; closing it otherwise (or Escape) asks to stop as Cancel does,
+// and the window stays until the file in hand is finished.
+void frmVarigramHTML::closeEvent(QCloseEvent* event) {
+    if (running_) {
+        cancelClicked();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmVarigramHTML::reject() {
+    if (running_) {
+        cancelClicked();
+        return;
+    }
+    QDialog::reject();
+}
+
+}  // namespace vg

@@ -1,0 +1,70 @@
+// The run of the main program for each chart file: its switches, its start with an argument
+// list, the wait for its end with the question that comes back while it takes long, and the
+// main program's "MultiInstanceUse" held at "0" meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vg {
+
+// The extension whose association names the main program.
+inline constexpr const char* kChartExtension = ".Vgc";
+
+struct ChartRunSwitches {
+    bool updateAndSave = false;       // "/save": update from the external data and save
+    bool addToClipboard = false;      // "/addtoclipboard": add the chart's row to the clipboard table
+    bool onlyAddToClipboard = false;  // no "/htm": no web pages
+};
+
+// The main program's arguments for one chart file: "/addtoclipboard", "/htm" and "/save" as
+// the switches ask, then the file's name as one argument.
+std::vector<std::string> MainProgramArguments(const ChartRunSwitches& switches, const std::string& chartFile);
+
+// The program and its arguments as one line for a message, each argument that holds a blank
+// or a double quote between double quotes.
+std::string CommandLineText(const std::string& program, const std::vector<std::string>& arguments);
+
+// What the run asks of its window.
+class ChartRunPorts {
+public:
+    virtual ~ChartRunPorts() = default;
+    // Seconds on a clock that only goes forward.
+    virtual double Seconds() = 0;
+    // Returns after the seconds, letting the window's events through meanwhile.
+    virtual void Pause(double seconds) = 0;
+    // A message box (the standard flag word) -> the answer code.
+    virtual int32_t ShowMessage(const std::string& prompt, int32_t buttons) = 0;
+};
+
+// How long a run may take before the question whether to go on waiting comes (again).
+inline constexpr double kRunQuestionSeconds = 15;
+// The pause between two looks at the run.
+inline constexpr double kRunPollSeconds = 0.1;
+
+inline constexpr const char* kStillWaitingQuestion =
+    "Varigram still has not finished making the HTML and JPEG files. Do you want to continue waiting? "
+    "(It is recommended to wait.)";
+
+// Runs the main program for the chart file and waits for its end. True when it was started
+// and ended well (exit code 0); false when it could not be started (after a message), ended
+// with an error or by a signal, or the user stopped waiting (the program then goes on by
+// itself). "MultiInstanceUse" is "0" while it runs and as it was afterwards, on every way out.
+bool MakeVarigramHTML(const std::string& program, const std::string& chartFile, const ChartRunSwitches& switches,
+                      ChartRunPorts& ports);
+
+// Holds the main program's "MultiInstanceUse" at "0" for its own lifetime and then puts back
+// the text it held, or "0" when it had none.
+class MultiInstanceUseHold {
+public:
+    MultiInstanceUseHold();
+    ~MultiInstanceUseHold();
+    MultiInstanceUseHold(const MultiInstanceUseHold&) = delete;
+    MultiInstanceUseHold& operator=(const MultiInstanceUseHold&) = delete;
+
+private:
+    std::string before_;
+};
+
+}  // namespace vg

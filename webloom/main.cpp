@@ -1,0 +1,20 @@
+// The multiple web page builder: one window, no command-line arguments; closing the window
+// ends the program.
+#include <QApplication>
+
+#include "controls/lacquer/skin.h"
+#include "platform/registry/registry_user_settings.h"
+#include "promptkit/logic/version_info.h"
+#include "webloom/frm_interface.h"
+
+int main(int argc, char** argv) {
+    vg::installRegistryUserSettings();
+    vg::promptkit::setProgramInternalName("Webloom");
+    QApplication app(argc, argv);
+    // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
+    vg::lacquer::StartSkinning(app);
+    vg::frmInterface window;
+    window.FormLoad();
+    window.show();
+    return app.exec();
+}
