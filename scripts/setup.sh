@@ -24,6 +24,8 @@ packages=(
   chromium
   # the printing tests read their PDF files back and render them
   poppler-utils
+  # the update checker reads the links of the download page as browsers parse HTML
+  libgumbo-dev
 )
 
 missing=()

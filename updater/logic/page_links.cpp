@@ -1,0 +1,82 @@
+// HTML5 parsing is the Gumbo parser's: it gives the same tree as a browser for broken markup,
+// undoes character references and keeps each element's place in the text.
+#include "updater/logic/page_links.h"
+
+#include <gumbo.h>
+
+#include <memory>
+
+namespace vg {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// The text below a node, as one reads it: script and style contents left out.
+void appendText(const GumboNode* node, std::string& out) {
+    if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
+        out += node->v.text.text;
+        return;
+    }
+    if (node->type != GUMBO_NODE_ELEMENT) return;
+    const GumboElement& element = node->v.element;
+    if (element.tag == GUMBO_TAG_SCRIPT || element.tag == GUMBO_TAG_STYLE) return;
+    if (element.tag == GUMBO_TAG_BR) out += ' ';
+    for (unsigned int i = 0; i < element.children.length; ++i)
+        appendText(static_cast<const GumboNode*>(element.children.data[i]), out);
+}
+
+std::string runTogether(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (isBlank(c)) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+// The text between the end of the start tag and the start of the end tag.
+std::string markupOf(const GumboElement& element, const std::string& html) {
+    if (element.original_tag.length == 0 || element.original_end_tag.length == 0) return {};
+    const std::size_t from =
+        static_cast<std::size_t>(element.original_tag.data - html.data()) + element.original_tag.length;
+    const std::size_t to = element.end_pos.offset;
+    return to >= from && to <= html.size() ? html.substr(from, to - from) : std::string();
+}
+
+void collect(const GumboNode* node, const std::string& html, PageLinks& found) {
+    if (node->type != GUMBO_NODE_ELEMENT) return;
+    const GumboElement& element = node->v.element;
+    if (element.tag == GUMBO_TAG_A) {
+        PageLink link;
+        if (const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href")) link.href = href->value;
+        std::string text;
+        appendText(node, text);
+        link.text = runTogether(text);
+        link.markup = markupOf(element, html);
+        found.links.push_back(std::move(link));
+    } else if (element.tag == GUMBO_TAG_BASE && found.baseHref.empty()) {
+        if (const GumboAttribute* href = gumbo_get_attribute(&element.attributes, "href")) found.baseHref = href->value;
+    }
+    for (unsigned int i = 0; i < element.children.length; ++i)
+        collect(static_cast<const GumboNode*>(element.children.data[i]), html, found);
+}
+
+}  // namespace
+
+PageLinks ParsePageLinks(const std::string& html) {
+    PageLinks found;
+    std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
+        gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()),
+        [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
+    if (output) collect(output->root, html, found);
+    return found;
+}
+
+}  // namespace vg
