@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -40,14 +40,14 @@ constexpr int kPictureHeight = 1024;
 class BenchMainWindow : public ChartWindowHost {
 public:
     QString Caption() const override { return QStringLiteral("Line 4.vgc - Varigram"); }
-    ChartTabStrip& MainTabStrip() override { return strip; }
+    tabrail::TabStripRenameOpt& MainTabStrip() override { return strip; }
     void ChangeChart(int) override {}
     void Setup(bool) override {}
     void SortCharts() override {}
     void DoNow(const std::string&) override {}
     std::vector<QString> SplitMenuCaptions() const override { return {}; }
     void LeaveWorkForReturn(const std::string&) override {}
-    ChartTabStrip strip;
+    tabrail::TabStripRenameOpt strip;
 };
 
 struct World {
@@ -64,9 +64,9 @@ struct World {
         const Integer slot = *AddChartSlot(false);
         StoreChartInSlot(slot);
         coreState().intCurrentChartSlot = slot;
-        main.strip.addTabs(1);
-        main.strip.setTab(1, QStringLiteral("Line 4 diameters"), QString(), QString());
-        main.strip.selectPosition(1);
+        main.strip.Tabs().Add();
+        main.strip.Tabs().Item(1).setCaption(QStringLiteral("Line 4 diameters"));
+        main.strip.Tabs().Item(1).setSelected(true);
         window = std::make_unique<FrmGraph>(main);
         window->FormLoad();
         window->show();

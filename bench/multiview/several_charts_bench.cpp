@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "varigram/app/logic/program_services.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -38,14 +38,14 @@ constexpr int kPictureHeight = 1024;
 class BenchMainWindow : public ChartWindowHost {
 public:
     QString Caption() const override { return QStringLiteral("Line 4.vgc - Varigram"); }
-    ChartTabStrip& MainTabStrip() override { return strip; }
+    tabrail::TabStripRenameOpt& MainTabStrip() override { return strip; }
     void ChangeChart(int) override {}
     void Setup(bool) override {}
     void SortCharts() override {}
     void DoNow(const std::string&) override {}
     std::vector<QString> SplitMenuCaptions() const override { return {}; }
     void LeaveWorkForReturn(const std::string&) override {}
-    ChartTabStrip strip;
+    tabrail::TabStripRenameOpt strip;
 };
 
 void settle(int milliseconds) {
@@ -75,10 +75,9 @@ struct World {
             StoreChartInSlot(slot);
             coreState().intCurrentChartSlot = slot;
             chartOfTab().push_back(slot);
-            main.strip.addTabs(1);
-            main.strip.setTab(k, QString::fromStdString(title), QString(), QString());
+            main.strip.Tabs().Add().setCaption(QString::fromStdString(title));
         }
-        main.strip.selectPosition(kCharts);
+        main.strip.Tabs().Item(kCharts).setSelected(true);
         MultiChartsShow().setintNumberOfRows(2);
         MultiChartsShow().setintNumberOfCols(3);
         window = std::make_unique<FrmGraph>(main);

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "varigram/app/mainwindow/chart_tab_strip.h"
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -15,7 +15,7 @@ class ChartWindow::MainWindowHost : public ChartWindowHost {
 public:
     explicit MainWindowHost(FrmInput& main) : main_(main) {}
     QString Caption() const override { return main_.windowTitle(); }
-    ChartTabStrip& MainTabStrip() override { return *main_.tabStrip(); }
+    tabrail::TabStripRenameOpt& MainTabStrip() override { return *main_.tabStrip(); }
     void ChangeChart(int tabPosition) override { main_.ChangeChart(tabPosition, true); }
     void Setup(bool keepGridPosition) override { main_.Setup(keepGridPosition); }
     void SortCharts() override { main_.sortcharts(); }

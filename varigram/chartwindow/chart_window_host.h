@@ -10,7 +10,9 @@
 
 namespace vg {
 
-class ChartTabStrip;
+namespace tabrail {
+class TabStripRenameOpt;
+}  // namespace tabrail
 
 class ChartWindowHost {
 public:
@@ -18,7 +20,7 @@ public:
     // The main window's caption, which the chart window takes at every drawing.
     virtual QString Caption() const = 0;
     // The main window's chart tabs, one per open chart, with its naming options.
-    virtual ChartTabStrip& MainTabStrip() = 0;
+    virtual tabrail::TabStripRenameOpt& MainTabStrip() = 0;
     // Makes the chart of the tab (from 1) current; the chart window's tabs are held meanwhile.
     virtual void ChangeChart(int tabPosition) = 0;
     // The main window's set-up for the current chart.

@@ -10,6 +10,7 @@
 // frmgraph_copyprint.cpp, frmgraph_chart_texts.cpp (the context menu's split, text and graph-text
 // commands), frmgraph_dragging.cpp (a graph text dragged onto the chart), frmgraph_tips.cpp (the
 // mouse over the picture: tips, point information and the comment box),
+// frmgraph_tab_strip.cpp (the tab strip's list display and a tab dragged onto the chart),
 // frmgraph_context_menus.cpp (the context menu), frmgraph_appearance.cpp (its commands and the
 // view settings), frmgraph_histograms.cpp (the histogram display mode and its menu) and
 // frmgraph_multiview.cpp (the several-charts view, its grid and scroll bar, and the views' tool
@@ -45,8 +46,12 @@ class QToolButton;
 
 namespace vg {
 
+namespace tabrail {
+class TabStripRenameOpt;
+}  // namespace tabrail
+using tabrail::TabStripRenameOpt;
+
 class ChartPicture;
-class ChartTabStrip;
 class ChartWindowDialogs;
 class ChartWindowHost;
 struct ChartGridPage;
@@ -72,6 +77,9 @@ public:
     void FormLoad();
     // Called at the end of the unload; the owner then lets the window go.
     std::function<void()> onUnloaded;
+    // A chart tab dropped on the chart while the superimposed view is on, with the chart's slot:
+    // the view takes the chart in, and the window then redraws.
+    std::function<void(Integer slot)> onChartTabDropped;
 
     // ---- Public members ----
     void dograph() override;
@@ -170,6 +178,10 @@ private:
     void tabStripClick();
     void tabStripReNameTabs();
     void tabStripNewHeight();
+    // frmgraph_tab_strip.cpp
+    void connectTabStripDrags();
+    void tabStripMouseMove(Integer button, Single x, Single y);
+    void picbiggraphTabDrop(Integer tabPosition);
     void cmdchangechartClick();
     void cmdOKClick();
     void cmdpartClick();
@@ -291,7 +303,9 @@ private:
     ChartPicture* picbiggraph_ = nullptr;
     QGroupBox* fragraph_ = nullptr;
     QWidget* pictabs_ = nullptr;
-    ChartTabStrip* tabStrip_ = nullptr;
+    TabStripRenameOpt* tabStrip_ = nullptr;
+    // The bar that follows a drag of the tab list's line slider.
+    QLabel* lblDragging_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QPushButton* cmdchangechart_ = nullptr;
     QToolButton* chkMultiShow_ = nullptr;

@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/logic/twips.h"
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/main_window_placement.h"
 #include "varigram/chartwindow/chart_picture.h"
@@ -131,7 +131,7 @@ void FrmGraph::buildControls() {
 
     pictabs_ = new QWidget(client);
     pictabs_->setObjectName(QStringLiteral("pictabs"));
-    tabStrip_ = new ChartTabStrip(pictabs_);
+    tabStrip_ = new TabStripRenameOpt(pictabs_);
 
     cmdBack_ = button(client, "cmdBack", QStringLiteral("&Back"));
     cmdBack_->hide();
@@ -207,7 +207,7 @@ void FrmGraph::FormLoad() {
         // 2: the tabs, and their strip as high as it asks to be with them.
         steps.step([&] { CopyTabsTofrmGraph(); });
         steps.step([&] {
-            pictabs_->setFixedHeight(int(tabStrip_->suggestedHeight() / kScreenTwipsPerPixel + 0.5));
+            pictabs_->setFixedHeight(int(tabStrip_->SuggestedHeight() / kScreenTwipsPerPixel + 0.5));
             layOutTabStrip();
         });
         // 3: the view check boxes; the superimposed view's stays disabled until that view comes.

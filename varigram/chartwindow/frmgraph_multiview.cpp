@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/image_target.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/settings/setting_readers.h"
@@ -24,7 +25,6 @@
 #include "runtime/errors.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
@@ -49,6 +49,8 @@
 #include "varigram/ports/wait.h"
 
 namespace vg {
+
+using tabrail::RailTab;
 
 namespace {
 
@@ -147,8 +149,11 @@ void FrmGraph::chkSuperimposeClick(bool ticked) {
 bool FrmGraph::IsToolBoxUsedForDisplayType() { return ToolBoxHosting::IsToolBoxUsedForDisplayType(); }
 void FrmGraph::ShowToolBox() { toolBoxHosting_->ShowToolBox(); }
 void FrmGraph::HideToolBox(bool fromToolBoxUnload) { toolBoxHosting_->HideToolBox(fromToolBoxUnload); }
-Integer FrmGraph::SelectedTabPosition() const { return Integer(tabStrip_->selectedPosition()); }
-Integer FrmGraph::TabCount() const { return Integer(tabStrip_->count()); }
+Integer FrmGraph::SelectedTabPosition() const {
+    const std::optional<RailTab> selected = tabStrip_->SelectedItem();
+    return selected ? selected->Index() : Integer{0};
+}
+Integer FrmGraph::TabCount() const { return tabStrip_->Tabs().Count(); }
 
 // ---- The drawing ----------------------------------------------------------------------------
 
@@ -388,8 +393,12 @@ void FrmGraph::picbiggraphDoubleClick() {
                              shownPage(), gridPicture(), TabCount());
     if (chart < 1) return;
     MultiChartsShow().setblnInUse(false);
-    tabStrip_->selectPosition(chart);
-    tabStripClick();
+    // Selecting another tab is a click on it; the tab shown already is shown again alone.
+    RailTab tab = tabStrip_->Tabs().Item(chart);
+    if (tab.Selected())
+        tabStripClick();
+    else
+        tab.setSelected(true);
 }
 
 // ---- Bringing a chart into view ---------------------------------------------------------------

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/logic/twips.h"
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -31,6 +31,9 @@
 
 namespace vg {
 
+using tabrail::RailTab;
+using tabrail::RailTabs;
+
 namespace {
 
 void endOfCommand() {
@@ -44,9 +47,10 @@ void letMessagesRun() { QApplication::processEvents(QEventLoop::ExcludeUserInput
 
 void FrmGraph::connectNavigation() {
     connect(cmdBack_, &QPushButton::clicked, this, [this] { cmdBackClick(); });
-    connect(tabStrip_, &ChartTabStrip::Click, this, [this] { tabStripClick(); });
-    connect(tabStrip_, &ChartTabStrip::ReNameTabs, this, [this] { tabStripReNameTabs(); });
-    connect(tabStrip_, &ChartTabStrip::NewHeight, this, [this] { tabStripNewHeight(); });
+    connect(tabStrip_, &TabStripRenameOpt::Click, this, [this] { tabStripClick(); });
+    connect(tabStrip_, &TabStripRenameOpt::ReNameTabs, this, [this] { tabStripReNameTabs(); });
+    connect(tabStrip_, &TabStripRenameOpt::NewHeight, this, [this] { tabStripNewHeight(); });
+    connectTabStripDrags();
     connect(cmdchangechart_, &QPushButton::clicked, this, [this] { cmdchangechartClick(); });
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdpart_, &QPushButton::clicked, this, [this] { cmdpartClick(); });
@@ -90,7 +94,9 @@ void FrmGraph::cmdBackClick() {
 
 void FrmGraph::tabStripClick() {
     if (tabStrip_->tag.compare(QLatin1String("setting"), Qt::CaseInsensitive) == 0) return;
-    const int position = tabStrip_->selectedPosition();
+    const std::optional<RailTab> selected = tabStrip_->SelectedItem();
+    if (!selected) return;
+    const int position = selected->Index();
     ResumeNext steps;
     tabStrip_->setEnabled(false);
     steps.step([&] { host_.ChangeChart(position); });
@@ -106,17 +112,17 @@ void FrmGraph::tabStripClick() {
 
 void FrmGraph::tabStripReNameTabs() {
     if (!tabStrip_->tag.isEmpty()) return;
-    ChartTabStrip& main = host_.MainTabStrip();
-    main.AbbreviateNumber = tabStrip_->AbbreviateNumber;
-    main.Abbreviate = tabStrip_->Abbreviate;
-    main.ToTrim = tabStrip_->ToTrim;
-    main.ChartNames = tabStrip_->ChartNames;
+    TabStripRenameOpt& main = host_.MainTabStrip();
+    main.setAbbreviateNumber(tabStrip_->AbbreviateNumber());
+    main.setAbbreviate(tabStrip_->Abbreviate());
+    main.setToTrim(tabStrip_->ToTrim());
+    main.setChartNames(tabStrip_->ChartNames());
     host_.SortCharts();
     CopyTabsTofrmGraph();
 }
 
 void FrmGraph::tabStripNewHeight() {
-    const int height = int(tabStrip_->suggestedHeight() / kScreenTwipsPerPixel + 0.5);
+    const int height = int(tabStrip_->SuggestedHeight() / kScreenTwipsPerPixel + 0.5);
     if (height == pictabs_->height()) return;
     pictabs_->setFixedHeight(height);
     FormResize(true);

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"

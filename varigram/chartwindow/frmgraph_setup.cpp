@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/settings/setting_readers.h"
@@ -18,7 +19,6 @@
 #include "runtime/errors.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/addons/addon_data.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_pictures.h"
@@ -32,6 +32,9 @@
 #include "varigram/multiview/tool_box_hosting.h"
 
 namespace vg {
+
+using tabrail::RailTab;
+using tabrail::RailTabs;
 
 namespace {
 
@@ -185,35 +188,39 @@ void FrmGraph::setLabelEnabledLook(QLabel* label, bool enabled) {
 }
 
 void FrmGraph::CopyTabsTofrmGraph() {
-    ChartTabStrip& main = host_.MainTabStrip();
+    TabStripRenameOpt& main = host_.MainTabStrip();
     tabStrip_->tag = QStringLiteral("setting");
     tabStrip_->hide();
     ResumeNext steps;
+    RailTabs& tabs = tabStrip_->Tabs();
     steps.step([&] {
-        if (tabStrip_->count() != main.count()) {
-            tabStrip_->clearTabs();
-            tabStrip_->addTabs(main.count());
+        if (tabs.Count() != main.Tabs().Count()) {
+            tabs.Clear();
+            for (Integer i = 1; i <= main.Tabs().Count(); ++i) tabs.Add();
         }
-        for (int i = 1; i <= main.count(); ++i) tabStrip_->setTab(i, main.caption(i), main.caption(i), QString());
+        for (Integer i = 1; i <= main.Tabs().Count(); ++i) {
+            const QString caption = main.Tabs().Item(i).Caption();
+            tabs.Item(i).setCaption(caption);
+            tabs.Item(i).setToolTipText(caption);
+        }
     });
     steps.step([&] {
-        const int selected = main.selectedPosition();
-        if (selected > 0 && tabStrip_->selectedPosition() != selected) tabStrip_->selectPosition(selected);
+        if (const std::optional<RailTab> selected = main.SelectedItem()) tabs.Item(selected->Index()).setSelected(true);
     });
     steps.step([&] {
-        tabStrip_->AbbreviateNumber = main.AbbreviateNumber;
-        tabStrip_->Abbreviate = main.Abbreviate;
-        tabStrip_->setLeftText(main.leftText());
-        tabStrip_->setRightText(main.rightText());
-        tabStrip_->setShowTrimInformationAtBottom(main.showTrimInformationAtBottom());
-        tabStrip_->ToTrim = main.ToTrim;
-        tabStrip_->setDisplayType(main.displayType());
-        tabStrip_->NumberOfLinesForList = main.NumberOfLinesForList;
-        tabStrip_->ChartNames = main.ChartNames;
+        tabStrip_->setAbbreviateNumber(main.AbbreviateNumber());
+        tabStrip_->setAbbreviate(main.Abbreviate());
+        tabStrip_->setLeftText(main.LeftText());
+        tabStrip_->setRightText(main.RightText());
+        tabStrip_->setShowTrimInformationAtBottom(main.ShowTrimInformationAtBottom());
+        tabStrip_->setToTrim(main.ToTrim());
+        tabStrip_->setDisplayType(main.DisplayType());
+        tabStrip_->setNumberOfLinesForList(main.NumberOfLinesForList());
+        tabStrip_->setChartNames(main.ChartNames());
     });
-    tabStrip_->updateTabs();
+    tabStrip_->UpdateTabs();
     tabStrip_->show();
-    tabStrip_->update();
+    tabStrip_->Refresh();
     tabStrip_->tag.clear();
 }
 

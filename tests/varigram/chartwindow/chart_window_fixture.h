@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "shared/settings/window_placement.h"
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -50,12 +50,12 @@ namespace vg::testing {
 class StandInMainWindow : public ChartWindowHost {
 public:
     QString Caption() const override { return caption; }
-    ChartTabStrip& MainTabStrip() override { return strip; }
+    tabrail::TabStripRenameOpt& MainTabStrip() override { return strip; }
     void ChangeChart(int tabPosition) override {
         changes.push_back(tabPosition);
         StoreChartInSlot(coreState().intCurrentChartSlot);
         LoadChartFromSlot(tabSlots.at(std::size_t(tabPosition - 1)));
-        strip.selectPosition(tabPosition);
+        strip.Tabs().Item(tabPosition).setSelected(true);
     }
     void Setup(bool) override { ++setups; }
     void SortCharts() override { ++sorts; }
@@ -71,7 +71,7 @@ public:
     void LeaveWorkForReturn(const std::string& word) override { work = word; }
 
     QString caption = QStringLiteral("Line 4.vgc - Varigram");
-    ChartTabStrip strip;
+    tabrail::TabStripRenameOpt strip;
     std::vector<Integer> tabSlots;
     std::vector<int> changes;
     int setups = 0;
@@ -155,10 +155,10 @@ protected:
         coreState().intCurrentChartSlot = slot;
         main.tabSlots.push_back(slot);
         chartOfTab().push_back(slot);
-        main.strip.addTabs(1);
+        main.strip.Tabs().Add();
         const int position = int(main.tabSlots.size());
-        main.strip.setTab(position, QString::fromStdString(tabCaption), QString(), QString());
-        main.strip.selectPosition(position);
+        main.strip.Tabs().Item(position).setCaption(QString::fromStdString(tabCaption));
+        main.strip.Tabs().Item(position).setSelected(true);
         OpenUndoRedoFiles(0);
         return slot;
     }

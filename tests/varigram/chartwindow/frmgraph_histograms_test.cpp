@@ -152,7 +152,7 @@ TEST_F(HistogramMode, EachItemDrawsItsHistogramInPlaceOfTheChartWithoutChangingT
 TEST_F(HistogramMode, ARedrawAndASwitchOfTabsKeepTheHistogramAndTheWayBackShowsTheChart) {
     openChart(chart_type::kSingleMeasurements, 30, "Line 4");
     openChart(chartToDraw(chart_type::kSingleMeasurements, measurements(40, 80), "Day ", "Line 5"), "Line 5");
-    main.strip.selectPosition(1);
+    main.strip.Tabs().Item(1).setSelected(true);
     LoadChartFromSlot(main.tabSlots[0]);
     FrmGraph& w = show();
     const QImage controlChart = shown();
@@ -162,14 +162,15 @@ TEST_F(HistogramMode, ARedrawAndASwitchOfTabsKeepTheHistogramAndTheWayBackShowsT
     w.dograph();
     EXPECT_EQ(shown(), firstHistogram);
 
-    auto* tabs = control<ChartTabStrip>("tabStripRenameOpt1");
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    auto* tabs = control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1");
+    auto* bar = tabs->findChild<QTabBar*>(QStringLiteral("tabStrip"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     ASSERT_EQ(workingChart().Title[0], "Line 5");
     EXPECT_TRUE(w.histogramMode().blnHistogramShown);
     EXPECT_EQ(shown(), histogramAlone(shown().size(), requestFor(true, true, false)));
     EXPECT_NE(shown(), firstHistogram);
 
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
     ASSERT_EQ(workingChart().Title[0], "Line 4");
     EXPECT_EQ(shown(), firstHistogram);
     int drawings = w.drawingsMade();

@@ -60,7 +60,7 @@ protected:
         resetMultipleChartViews();
         chartOfTab().clear();
         main.tabSlots.clear();
-        main.strip.clearTabs();
+        main.strip.Tabs().Clear();
     }
     QScrollBar* scrollBar() const { return control<QScrollBar>("hsbMultiCharts"); }
     QWidget* picture() const { return control<QWidget>("picbiggraph"); }
@@ -240,7 +240,7 @@ TEST_F(SeveralChartsTest, DoubleClickingAHighlightedCellOpensThatChartAlone) {
     doubleClickAt(cellOf(5).center());
     EXPECT_FALSE(MultiChartsShow().blnInUse());
     EXPECT_EQ(main.changes, (std::vector<int>{5}));
-    EXPECT_EQ(control<ChartTabStrip>("tabStripRenameOpt1")->selectedPosition(), 5);
+    EXPECT_EQ(control<TabStripRenameOpt>("tabStripRenameOpt1")->SelectedItem()->Index(), 5);
     EXPECT_EQ(workingChart().Title[0], "Line 5");
     EXPECT_FALSE(scrollBar()->isVisible());
     EXPECT_FALSE(control<QToolButton>("chkMultiShow")->isChecked());
@@ -279,9 +279,9 @@ TEST_F(SeveralChartsTest, WithoutHighlightingADoubleClickDoesNothingAndTheLocati
 TEST_F(SeveralChartsTest, ATabClickScrollsToItsChartAndRedrawsOnlyWhenItMustScroll) {
     openCharts(12, 10);
     FrmGraph& w = showSeveral(2, 3);
-    auto* strip = control<ChartTabStrip>("tabStripRenameOpt1");
+    auto* strip = control<TabStripRenameOpt>("tabStripRenameOpt1");
     const auto clickTab = [&](int position) {
-        QTabBar* bar = strip->tabBar();
+        auto* bar = strip->findChild<QTabBar*>(QStringLiteral("tabStrip"));
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(position - 1).center());
     };
     int drawings = w.drawingsMade();
@@ -440,7 +440,7 @@ TEST_F(SeveralChartsTest, AnotherActiveWindowHidesTheToolBoxUnlessTheWatchIsOff)
 
 TEST_F(SeveralChartsTest, OpeningTheWindowInTheViewShowsThePageOfTheChosenTab) {
     openCharts(9, 10);
-    main.strip.selectPosition(8);
+    main.strip.Tabs().Item(8).setSelected(true);
     MultiChartsShow().setblnInUse(true);
     MultiChartsShow().setintNumberOfRows(2);
     MultiChartsShow().setintNumberOfCols(3);

@@ -48,7 +48,8 @@ TEST_F(ChartWindowTest, LoadingAndTheFirstActivationDrawTheChartOnceAtThePicture
     EXPECT_FALSE(w.pictureBusy());
     EXPECT_TRUE(chartGeometry().blnGeometryReady);
     // The tabs are the main window's.
-    EXPECT_EQ(control<ChartTabStrip>("tabStripRenameOpt1")->caption(1), QStringLiteral("Fill weight"));
+    EXPECT_EQ(control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1")->Tabs().Item(1).Caption(),
+              QStringLiteral("Fill weight"));
 }
 
 TEST_F(ChartWindowTest, ChangeChartOnASingleMeasurementsChartCyclesMeasurementsMovingRangeAndTogether) {
@@ -169,7 +170,7 @@ TEST_F(ChartWindowTest, TheDigitKeysChooseOnlyPartitionsThatExist) {
     openChart(chart_type::kRun, 30, "Weights");
     workingChart().NumPartitions = 3;
     FrmGraph& w = show();
-    auto* tabs = control<ChartTabStrip>("tabStripRenameOpt1");
+    auto* tabs = control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1");
     const int drawings = w.drawingsMade();
     QTest::keyClick(tabs, Qt::Key_4);
     EXPECT_EQ(w.drawingsMade(), drawings);
@@ -184,7 +185,7 @@ TEST_F(ChartWindowTest, OnePartitionLeavesTheDigitKeysAndAllSixButtonsOff) {
     openChart(chart_type::kRun, 20, "Weights");
     FrmGraph& w = show();
     const int drawings = w.drawingsMade();
-    QTest::keyClick(control<ChartTabStrip>("tabStripRenameOpt1"), Qt::Key_1);
+    QTest::keyClick(control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1"), Qt::Key_1);
     EXPECT_EQ(w.drawingsMade(), drawings);
     for (int i = 0; i < 6; ++i) {
         auto* option = w.findChild<QRadioButton*>(QStringLiteral("optpart_%1").arg(i));
@@ -307,7 +308,7 @@ TEST_F(ChartWindowTest, BackReturnsToTheChartTheCurrentOneWasMadeFrom) {
     // The frame's caption starts clear of the button.
     EXPECT_TRUE(control<QGroupBox>("fragraph")->title().startsWith(QLatin1Char(' ')));
     const int drawings = w.drawingsMade();
-    QTest::keyClick(control<ChartTabStrip>("tabStripRenameOpt1"), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1"), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(coreState().intCurrentChartSlot, parent);
     EXPECT_EQ(workingChart().Title[0], "Line 4");
     EXPECT_EQ(undoHistory().intUndoChartSlot, parent);
@@ -334,7 +335,7 @@ TEST_F(ChartWindowTest, AltLeftDoesNothingWhileTheBackButtonIsHidden) {
     openChart(chart_type::kRun, 20, "Line 4");
     FrmGraph& w = show();
     const int drawings = w.drawingsMade();
-    QTest::keyClick(control<ChartTabStrip>("tabStripRenameOpt1"), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1"), Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(w.drawingsMade(), drawings);
     EXPECT_TRUE(ports.boxes.empty());
 }
@@ -342,16 +343,17 @@ TEST_F(ChartWindowTest, AltLeftDoesNothingWhileTheBackButtonIsHidden) {
 TEST_F(ChartWindowTest, ATabClickSwitchesTheChartThroughTheMainWindowAndRedraws) {
     openChart(chart_type::kRun, 20, "Line 4");
     openChart(chart_type::kSingleMeasurements, 30, "Line 5");
-    main.strip.selectPosition(1);
+    main.strip.Tabs().Item(1).setSelected(true);
     LoadChartFromSlot(main.tabSlots[0]);
     FrmGraph& w = show();
-    auto* tabs = control<ChartTabStrip>("tabStripRenameOpt1");
-    ASSERT_EQ(tabs->count(), 2);
+    auto* tabs = control<tabrail::TabStripRenameOpt>("tabStripRenameOpt1");
+    auto* bar = tabs->findChild<QTabBar*>(QStringLiteral("tabStrip"));
+    ASSERT_EQ(tabs->Tabs().Count(), 2);
     const int drawings = w.drawingsMade();
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(main.changes, (std::vector<int>{2}));
     EXPECT_EQ(workingChart().Title[0], "Line 5");
-    EXPECT_EQ(tabs->selectedPosition(), 2);
+    EXPECT_EQ(tabs->SelectedItem()->Index(), 2);
     EXPECT_EQ(w.drawingsMade(), drawings + 1);
     EXPECT_EQ(control<QPushButton>("cmdchangechart")->text(), QStringLiteral("Measurements &Chart"));
 }

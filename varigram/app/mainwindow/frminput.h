@@ -40,9 +40,13 @@ class QTimer;
 
 namespace vg {
 
+namespace tabrail {
+class TabStripRenameOpt;
+}  // namespace tabrail
+using tabrail::TabStripRenameOpt;
+
 class AppHost;
 struct AppState;
-class ChartTabStrip;
 class ChartWindowLink;
 class DataEntryPanel;
 class DataLockPanel;
@@ -158,7 +162,7 @@ public:
 
     // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }
-    ChartTabStrip* tabStrip() const { return tabStrip_; }
+    TabStripRenameOpt* tabStrip() const { return tabStrip_; }
     QTimer* autoSaveTimer() const { return timAutoSave_; }
     bool paretoAddOnPresent() const { return paretoAddOnPresent_; }
     const MainWindowSettings& windowSettings() const { return settings_; }
@@ -265,7 +269,8 @@ private:
     QCheckBox* chkUserLabels_ = nullptr;
     QScrollBar* hscrlgraph_ = nullptr;
     QWidget* pictabs_ = nullptr;
-    ChartTabStrip* tabStrip_ = nullptr;
+    TabStripRenameOpt* tabStrip_ = nullptr;
+    QWidget* pictempnotmask_ = nullptr;
     QLabel* lblwait_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     std::map<QString, QLabel*> panels_;

@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/app/handover/handover_server.h"
 #include "varigram/app/logic/app_host.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 

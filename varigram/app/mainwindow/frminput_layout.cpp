@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/painter_drawing.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_lock.h"
 #include "varigram/app/mainwindow/frminput_sidegraph.h"

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/shell/program_start.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
@@ -13,7 +14,6 @@
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/app/logic/system_services.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_sidegraph.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
@@ -234,10 +234,11 @@ void FrmInputOptions::mnuscatterplot_Click() {
     // The open charts in tab order, under their tab captions.
     std::vector<ScatterChartTab> tabs;
     const std::vector<Integer>& order = chartOfTab();
-    ChartTabStrip* strip = w_.tabStrip();
-    for (int p = 1; p <= strip->count() && p <= static_cast<int>(order.size()); ++p)
-        tabs.push_back({strip->caption(p).toStdString(), order[std::size_t(p - 1)]});
-    OpenScatterWindow(&w_, std::move(tabs), strip->selectedPosition() - 1);
+    TabStripRenameOpt* strip = w_.tabStrip();
+    for (Integer p = 1; p <= strip->Tabs().Count() && p <= static_cast<int>(order.size()); ++p)
+        tabs.push_back({strip->Tabs().Item(p).Caption().toStdString(), order[std::size_t(p - 1)]});
+    const std::optional<tabrail::RailTab> selected = strip->SelectedItem();
+    OpenScatterWindow(&w_, std::move(tabs), selected ? selected->Index() - 1 : -1);
     // The scatter window may make another chart current; the undo history follows the chart shown.
     KeepUndoHistoryWithCurrentChart();
     w_.Setup(true);

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/temp_files.h"
@@ -26,7 +27,6 @@
 #include "varigram/addons/addon_classes.h"
 #include "varigram/app/logic/program_options.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/app/mainwindow/frminput_lock.h"
@@ -336,12 +336,12 @@ void FrmInput::FormUnload() {
         });
         coreState().lngErrorCode = 0;
         settings_.drawDefaultAddOnChart = chkDrawDefaultAddOnChart_->isChecked();
-        settings_.tabs.ToTrim = tabStrip_->ToTrim;
-        settings_.tabs.Abbreviate = tabStrip_->Abbreviate;
-        settings_.tabs.AbbreviateNumber = tabStrip_->AbbreviateNumber;
-        settings_.tabs.ChartNames = tabStrip_->ChartNames;
-        settings_.tabs.DisplayType = tabStrip_->displayType();
-        settings_.tabs.NumberOfLinesForList = tabStrip_->NumberOfLinesForList;
+        settings_.tabs.ToTrim = tabStrip_->ToTrim() != 0;
+        settings_.tabs.Abbreviate = tabStrip_->Abbreviate() != 0;
+        settings_.tabs.AbbreviateNumber = tabStrip_->AbbreviateNumber();
+        settings_.tabs.ChartNames = static_cast<Integer>(tabStrip_->ChartNames());
+        settings_.tabs.DisplayType = static_cast<Integer>(tabStrip_->DisplayType());
+        settings_.tabs.NumberOfLinesForList = tabStrip_->NumberOfLinesForList();
         // A setting that cannot be written is reported; the others are written all the same
         // and the program still ends through its clean-up, which removes the undo files.
         const std::vector<std::string> failed =

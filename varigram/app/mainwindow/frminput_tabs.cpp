@@ -5,10 +5,12 @@
 #include <QFrame>
 #include <QMenu>
 #include <QStatusBar>
+#include <cmath>
+#include <optional>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/shell/temp_files.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/app/mainwindow/logic/open_files.h"
@@ -19,32 +21,51 @@
 
 namespace vg {
 
+using tabrail::RailTab;
+using tabrail::RailTabs;
+
 namespace {
+
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+bool isSetting(const QString& tag) { return tag.compare(QLatin1String("setting"), Qt::CaseInsensitive) == 0; }
+
 }  // namespace
 
 void FrmInput::buildTabs() {
-    tabStrip_ = new ChartTabStrip(pictabs_);
-    connect(tabStrip_, &ChartTabStrip::Click, this, [this] { tabClicked(); });
-    connect(tabStrip_, &ChartTabStrip::ReNameTabs, this, [this] {
-        if (tabStrip_->tag.compare(QLatin1String("setting"), Qt::CaseInsensitive) != 0) sortcharts();
+    tabStrip_ = new TabStripRenameOpt(pictabs_);
+    connect(tabStrip_, &TabStripRenameOpt::Click, this, [this] { tabClicked(); });
+    connect(tabStrip_, &TabStripRenameOpt::ReNameTabs, this, [this] {
+        if (!isSetting(tabStrip_->tag)) sortcharts();
     });
-    connect(tabStrip_, &ChartTabStrip::NewHeight, this, [this] {
+    connect(tabStrip_, &TabStripRenameOpt::NewHeight, this, [this] {
         fitTabsPanel();
         if (WindowReady) {
             ArrangePanels();
             ArrangeSideGraph();
         }
     });
-    connect(tabStrip_, &ChartTabStrip::MouseDown, this, [] { SetBusyAll(); });
-    connect(tabStrip_, &ChartTabStrip::MouseUp, this, [] {
+    // The bar that follows a drag of the list's line slider across the strip.
+    pictempnotmask_ = new QWidget(pictabs_->parentWidget());
+    pictempnotmask_->setObjectName(QStringLiteral("pictempnotmask"));
+    pictempnotmask_->setAutoFillBackground(true);
+    pictempnotmask_->setBackgroundRole(QPalette::Dark);
+    pictempnotmask_->hide();
+    connect(tabStrip_, &TabStripRenameOpt::StartDraggingVerticalSlider, this, [this](Single top, Single height) {
+        const int middle = int(std::floor(double(height) / 2 + 0.5));
+        pictempnotmask_->setGeometry(0, pictabs_->y() + int(NearestWhole((top + Single(middle)) / kTwipsPerPixel)),
+                                     pictabs_->width(), 4);
+        tabStrip_->VerticalSliderDragStarted(pictempnotmask_);
+    });
+    connect(tabStrip_, &TabStripRenameOpt::MouseDown, this, [] { SetBusyAll(); });
+    connect(tabStrip_, &TabStripRenameOpt::MouseUp, this, [] {
         SetNotBusy();
         StampLastActivity();
     });
 }
 
 void FrmInput::fitTabsPanel() {
-    const int height = int(NearestWhole(tabStrip_->suggestedHeight() / kTwipsPerPixel));
+    const int height = int(NearestWhole(tabStrip_->SuggestedHeight() / kTwipsPerPixel));
     QWidget* client = centralWidget();
     pictabs_->setGeometry(0, client->height() - height, client->width(), height);
     tabStrip_->setGeometry(0, 0, pictabs_->width(), pictabs_->height());
@@ -55,19 +76,21 @@ void FrmInput::fitTabsPanel() {
 void FrmInput::ShowFirstChartTab() {
     // The strip's options from the settings, then the tabs of the one chart of start-up.
     tabStrip_->tag = QStringLiteral("setting");
-    tabStrip_->clearTabs();
-    tabStrip_->addTabs(1);
+    RailTabs& tabs = tabStrip_->Tabs();
+    tabs.Clear();
+    RailTab first = tabs.Add();
     const Integer current = coreState().intCurrentChartSlot;
-    tabStrip_->setTab(1, qs(GetChartDisplayName(current, false)), qs(workingChart().strVarigramFileName), QString());
-    tabStrip_->selectPosition(1);
+    first.setCaption(qs(GetChartDisplayName(current, false)));
+    first.setToolTipText(qs(workingChart().strVarigramFileName));
+    first.setSelected(true);
     const TabStripOptions& options = settings_.tabs;
     tabStrip_->setDisplayType(options.DisplayType);
-    tabStrip_->NumberOfLinesForList = options.NumberOfLinesForList;
-    tabStrip_->updateTabs();
-    tabStrip_->AbbreviateNumber = options.AbbreviateNumber;
-    tabStrip_->Abbreviate = options.Abbreviate;
-    tabStrip_->ToTrim = options.ToTrim;
-    tabStrip_->ChartNames = options.ChartNames;
+    tabStrip_->setNumberOfLinesForList(options.NumberOfLinesForList);
+    tabStrip_->UpdateTabs();
+    tabStrip_->setAbbreviateNumber(options.AbbreviateNumber);
+    tabStrip_->setAbbreviate(options.Abbreviate ? 1 : 0);
+    tabStrip_->setToTrim(options.ToTrim ? 1 : 0);
+    tabStrip_->setChartNames(options.ChartNames);
     state_.tabsChartNames = options.ChartNames;
     sortcharts();
     tabStrip_->tag.clear();
@@ -75,27 +98,32 @@ void FrmInput::ShowFirstChartTab() {
 
 void FrmInput::sortcharts() {
     TabStripOptions options;
-    options.ToTrim = tabStrip_->ToTrim;
-    options.Abbreviate = tabStrip_->Abbreviate;
-    options.AbbreviateNumber = tabStrip_->AbbreviateNumber;
-    options.ChartNames = tabStrip_->ChartNames;
+    options.ToTrim = tabStrip_->ToTrim() != 0;
+    options.Abbreviate = tabStrip_->Abbreviate() != 0;
+    options.AbbreviateNumber = tabStrip_->AbbreviateNumber();
+    options.ChartNames = static_cast<Integer>(tabStrip_->ChartNames());
     state_.tabsChartNames = options.ChartNames;
     const ChartTabList list = SortCharts(options, state_.options.ShowOpenOrder, GetMyDocumentsFolder());
-    tabStrip_->ToTrim = options.ToTrim;
-    tabStrip_->Abbreviate = options.Abbreviate;
-    tabStrip_->setShowTrimInformationAtBottom(list.showTrimInformation);
 
     const QString before = tabStrip_->tag;
+    // Under the guard: the options that the sorting cleared raise no renaming of their own.
     tabStrip_->tag = QStringLiteral("setting");
+    if (!options.ToTrim && tabStrip_->ToTrim() != 0) tabStrip_->setToTrim(0);
+    if (!options.Abbreviate && tabStrip_->Abbreviate() != 0) tabStrip_->setAbbreviate(0);
+    tabStrip_->setShowTrimInformationAtBottom(list.showTrimInformation);
+    RailTabs& tabs = tabStrip_->Tabs();
     const int n = int(list.tabs.size());
-    if (tabStrip_->count() != n) {
+    if (tabs.Count() != n) {
         tabStrip_->hide();
-        tabStrip_->clearTabs();
-        tabStrip_->addTabs(n);
+        tabs.Clear();
+        for (int i = 0; i < n; ++i) tabs.Add();
     }
     for (int i = 1; i <= n; ++i) {
         const ChartTab& tab = list.tabs[std::size_t(i - 1)];
-        tabStrip_->setTab(i, qs(tab.caption), qs(tab.toolTip), qs(tab.tag));
+        RailTab shown = tabs.Item(static_cast<Integer>(i));
+        shown.setCaption(qs(tab.caption));
+        shown.setToolTipText(qs(tab.toolTip));
+        shown.setTag(qs(tab.tag));
     }
     if (list.showTrimInformation) {
         tabStrip_->setLeftText(qs(list.leftText));
@@ -109,17 +137,16 @@ void FrmInput::sortcharts() {
         mnuchartitem_[i]->setChecked(i == list.currentPosition);
     }
     mnuchartitem_[10]->setVisible(list.moreShown);
-    if (list.currentPosition > 0 && tabStrip_->selectedPosition() != list.currentPosition)
-        tabStrip_->selectPosition(list.currentPosition);
-    tabStrip_->updateTabs();
+    if (list.currentPosition > 0) tabs.Item(static_cast<Integer>(list.currentPosition)).setSelected(true);
+    tabStrip_->UpdateTabs();
     tabStrip_->show();
-    tabStrip_->update();
-    tabStrip_->tag = before.compare(QLatin1String("setting"), Qt::CaseInsensitive) == 0 ? before : QString();
+    tabStrip_->Refresh();
+    tabStrip_->tag = isSetting(before) ? before : QString();
 }
 
 void FrmInput::tabClicked() {
-    if (tabStrip_->tag.compare(QLatin1String("setting"), Qt::CaseInsensitive) == 0) return;
-    ChangeChart(tabStrip_->selectedPosition(), false);
+    if (isSetting(tabStrip_->tag)) return;
+    if (const std::optional<RailTab> selected = tabStrip_->SelectedItem()) ChangeChart(selected->Index(), false);
 }
 
 void FrmInput::chartMenuItemChosen(int item) {

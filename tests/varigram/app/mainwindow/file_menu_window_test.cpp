@@ -18,10 +18,10 @@
 #include <functional>
 #include <iterator>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/support/run_chart.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput_files.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
@@ -95,7 +95,8 @@ protected:
     }
     QStringList tabs() {
         QStringList names;
-        for (int i = 1; i <= window->tabStrip()->count(); ++i) names << window->tabStrip()->caption(i);
+        for (int i = 1; i <= window->tabStrip()->Tabs().Count(); ++i)
+            names << window->tabStrip()->Tabs().Item(i).Caption();
         return names;
     }
     static QString q(const std::string& s) { return QString::fromStdString(s); }

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/app/handover/handover_server.h"
 #include "varigram/app/handover/topic_socket.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/chartwindow/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -88,7 +88,7 @@ protected:
         while (clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     bool titleIs(const char* title) { return window->windowTitle() == QLatin1String(title); }
-    QString selectedTab() { return window->tabStrip()->caption(window->tabStrip()->selectedPosition()); }
+    QString selectedTab() { return window->tabStrip()->SelectedItem()->Caption(); }
 
     HandOverServer server;
     std::string socketPath;
@@ -100,16 +100,16 @@ TEST_F(MainWindowHandOverTest, AHandedChartOpensInATabOfItsOwnAndAnOpenOneIsSwit
     ASSERT_TRUE(send("Open>" + a));
     ASSERT_TRUE(runUntil([&] { return titleIs("a.vgc - Varigram"); }));
     // The untouched chart of start-up gave its place up.
-    EXPECT_EQ(w.tabStrip()->count(), 1);
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 1);
 
     ASSERT_TRUE(send("Open>" + b));
     ASSERT_TRUE(runUntil([&] { return titleIs("b.vgc - Varigram"); }));
-    EXPECT_EQ(w.tabStrip()->count(), 2);
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 2);
     EXPECT_EQ(w.GridRows(), 6);
 
     ASSERT_TRUE(send("Open>" + a));
     ASSERT_TRUE(runUntil([&] { return titleIs("a.vgc - Varigram"); }));
-    EXPECT_EQ(w.tabStrip()->count(), 2);
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 2);
     EXPECT_EQ(selectedTab(), QStringLiteral("a.vgc"));
     EXPECT_TRUE(w.tabStrip()->isEnabled());
     EXPECT_EQ(w.GridRows(), 4);
@@ -251,7 +251,7 @@ TEST_F(MainWindowHandOverTest, AnOpenHandedOverWhileABoxOrADialogIsUpWaitsUntilI
         EXPECT_EQ(openedWhileUp, std::vector<std::string>{}) << "the open came while the box was up";
         ASSERT_TRUE(runUntil([&] { return titleIs(("chart" + std::to_string(charts) + ".vgc - Varigram").c_str()); }));
         EXPECT_EQ(host.opened, std::vector<std::string>{handed});
-        EXPECT_EQ(w.tabStrip()->count(), charts);
+        EXPECT_EQ(w.tabStrip()->Tabs().Count(), charts);
         EXPECT_FALSE(chartWindow.Loaded());
         EXPECT_EQ(coreState().BusyState, 0);
     }
@@ -280,7 +280,7 @@ TEST_F(MainWindowHandOverTest, AFloodOfOpensOfThreeFilesLeavesThreeChartsOpenAnd
     ASSERT_TRUE(runUntil([&] { return !server.queueTimer()->isActive(); }));
     EXPECT_LT(clock.elapsed() - sent, 5000) << "the flood took " << sent << " ms to send";
     EXPECT_EQ(host.opened, (std::vector<std::string>{files[0], files[1], files[2]}));
-    EXPECT_EQ(w.tabStrip()->count(), 3);
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 3);
     EXPECT_EQ(coreState().BusyState, 0);
     EXPECT_TRUE(server.topic().openQueue().empty());
 }

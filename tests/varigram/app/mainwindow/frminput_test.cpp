@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/frminput_tools.h"
 #include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartdialogs/dialog_support.h"
@@ -68,8 +68,8 @@ TEST_F(MainWindowTest, TheMenuBarHoldsTheMenusByTheirNames) {
                              "mnuChartHarmonise", "mnusplits_5", "mnufileitem_25", "mnuHelpVarigramManual"})
         EXPECT_NE(w.findChild<QAction*>(QLatin1String(item)), nullptr) << item;
     // A new chart of its own is named by the program and shown as the one tab.
-    EXPECT_EQ(w.tabStrip()->count(), 1);
-    EXPECT_EQ(w.tabStrip()->caption(1), QStringLiteral("Chart1"));
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 1);
+    EXPECT_EQ(w.tabStrip()->Tabs().Item(1).Caption(), QStringLiteral("Chart1"));
 }
 
 TEST_F(MainWindowTest, ASubGroupChartHasTheGridAcrossTheTopAndTheSideGraphBelow) {
@@ -102,14 +102,15 @@ TEST_F(MainWindowTest, TabsAreSortedByNameAndClickingOneSwitchesChart) {
         StoreChartInSlot(slot);
     }
     w.Setup(false);
-    ChartTabStrip* tabs = w.tabStrip();
-    ASSERT_EQ(tabs->count(), 3);
-    EXPECT_EQ(tabs->caption(1), QStringLiteral("line 1.vgc"));
-    EXPECT_EQ(tabs->caption(2), QStringLiteral("Line 2.vgc"));
-    EXPECT_EQ(tabs->caption(3), QStringLiteral("Line 3.vgc"));
-    EXPECT_EQ(tabs->selectedPosition(), 3);
+    tabrail::TabStripRenameOpt* tabs = w.tabStrip();
+    auto* bar = tabs->findChild<QTabBar*>(QStringLiteral("tabStrip"));
+    ASSERT_EQ(tabs->Tabs().Count(), 3);
+    EXPECT_EQ(tabs->Tabs().Item(1).Caption(), QStringLiteral("line 1.vgc"));
+    EXPECT_EQ(tabs->Tabs().Item(2).Caption(), QStringLiteral("Line 2.vgc"));
+    EXPECT_EQ(tabs->Tabs().Item(3).Caption(), QStringLiteral("Line 3.vgc"));
+    EXPECT_EQ(tabs->SelectedItem()->Index(), 3);
 
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
     EXPECT_EQ(coreState().intCurrentChartSlot, 0);
     EXPECT_EQ(panel(w, "numdata"), QStringLiteral("Number of Data = 3"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Line 2.vgc - Varigram"));

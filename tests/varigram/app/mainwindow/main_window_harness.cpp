@@ -1,7 +1,9 @@
 // Shows the main window on the chart files named, as the program does, with settings in memory.
 // With "--screenshot file.png" it writes a picture of the window and ends; "--split-demo" shows
 // twenty single measurements split at point 10 with their limits, point 11 selected; "--locked"
-// locks its data.
+// locks its data. "--open file" (again and again) opens more charts after the first;
+// "--tabs-list" shows the chart names as a list, "--tab-options" the tab strip's options panel;
+// "--skin" draws the windows in the skin, as the program does.
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
@@ -10,7 +12,11 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "controls/lacquer/skin.h"
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/app/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
@@ -31,6 +37,10 @@ int main(int argc, char** argv) {
     bool subGroups = false;
     bool splitDemo = false;
     bool locked = false;
+    bool tabsList = false;
+    bool tabOptions = false;
+    bool skin = false;
+    std::vector<std::string> opened;
     vg::AppState& state = vg::appState();
     for (int i = 1; i < argc; ++i) {
         if (QLatin1String(argv[i]) == QLatin1String("--subgroups"))
@@ -39,11 +49,20 @@ int main(int argc, char** argv) {
             splitDemo = true;
         else if (QLatin1String(argv[i]) == QLatin1String("--locked"))
             locked = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--tabs-list"))
+            tabsList = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--tab-options"))
+            tabOptions = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--skin"))
+            skin = true;
+        else if (QLatin1String(argv[i]) == QLatin1String("--open") && i + 1 < argc)
+            opened.emplace_back(argv[++i]);
         else if (QLatin1String(argv[i]) == QLatin1String("--screenshot") && i + 1 < argc)
             screenshot = QString::fromLocal8Bit(argv[++i]);
         else
             state.arguments.emplace_back(argv[i]);
     }
+    if (skin) vg::lacquer::StartSkinning(app);
     vg::InstallProgramServices();
     vg::HeadlessWindows base;
     vg::testing::HarnessHost host;
@@ -51,6 +70,13 @@ int main(int argc, char** argv) {
     vg::ScopedWindowPorts ports(window.ports());
     window.shutDownProgram = [] { QCoreApplication::exit(0); };
     if (window.FormLoad()) return 1;
+    for (const std::string& file : opened) window.OpenChartFileByName(file);
+    vg::tabrail::TabStripRenameOpt& tabs = *window.tabStrip();
+    if (tabOptions) tabs.setLineSliderShowingButtons(1);
+    if (tabsList) {
+        tabs.setDisplayType(vg::tabrail::dt_List);
+        tabs.UpdateTabs();
+    }
     // "--subgroups": the chart becomes one of 8 sub-groups of 5 values.
     if (subGroups) {
         vg::WorkingChart& chart = vg::workingChart();
