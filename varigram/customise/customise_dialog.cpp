@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "controls/pressbox/picture_toggles.h"
 #include "platform/shell/temp_files.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/chartdialogs/dialog_support.h"
@@ -56,6 +57,8 @@ frmcust::frmcust(ProgramOptions& options, ChartFileSettings& files, CustomiseSer
     tabOptions_->addTab(buildViewPage(), QStringLiteral("View && Misc"));
     tabOptions_->addTab(buildGeneralPage(), QStringLiteral("General"));
     tabOptions_->addTab(buildDataPage(), QStringLiteral("Data Access"));
+    // The pages are filled in the window's colour, which the orientation control's picture takes.
+    for (int page = 0; page < tabOptions_->count(); ++page) tabOptions_->widget(page)->setAutoFillBackground(true);
     tabOptions_->setCurrentIndex(kPageGeneral);
 
     auto* chksave = named(new QCheckBox(QStringLiteral("Save Changes")), "chksave");
@@ -132,7 +135,7 @@ void frmcust::showForm(const CustomiseForm& f) {
     setCheck("chkComments", f.chkComments);
     setCheck("chkCollate", f.chkCollate);
     control<QComboBox>("cmbVertical")->setCurrentIndex(f.cmbVertical);
-    control<QRadioButton>(f.orientation == 2 ? "optLandscape" : "optPortrait")->setChecked(true);
+    control<pressbox::DisplayOrientation>("DisplayOrientation1")->setOrientation(f.orientation == 2 ? 2 : 1);
 
     setCheck("chkUpdateAll", f.chkUpdateAll);
     setText("txtUpdateDelay", f.txtUpdateDelay);
@@ -186,7 +189,7 @@ CustomiseForm frmcust::readForm() const {
     f.chkComments = checked("chkComments");
     f.chkCollate = checked("chkCollate");
     f.cmbVertical = static_cast<Integer>(control<QComboBox>("cmbVertical")->currentIndex());
-    f.orientation = control<QRadioButton>("optLandscape")->isChecked() ? 2 : 1;
+    f.orientation = control<pressbox::DisplayOrientation>("DisplayOrientation1")->Orientation();
     f.chkUpdateAll = checked("chkUpdateAll");
     f.chkUpdateDelay = checked("chkUpdateDelay");
     f.txtUpdateDelay = text("txtUpdateDelay");

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/pressbox/picture_toggles.h"
 #include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/widget_names.h"
 #include "varigram/customise/customise_dialog.h"
@@ -147,12 +147,7 @@ QWidget* frmcust::buildPrintPage() {
     auto* cmbVertical = named(new QComboBox, "cmbVertical");
     for (const char* choice : kVerticalPrintingChoices) cmbVertical->addItem(QString::fromLatin1(choice));
     // The orientation control: portrait or landscape.
-    auto* DisplayOrientation1 = named(new QGroupBox(QStringLiteral("Orientation")), "DisplayOrientation1");
-    auto* portrait = named(new QRadioButton(QStringLiteral("Portrait")), "optPortrait");
-    auto* landscape = named(new QRadioButton(QStringLiteral("Landscape")), "optLandscape");
-    auto* orientation = new QHBoxLayout(DisplayOrientation1);
-    orientation->addWidget(portrait);
-    orientation->addWidget(landscape);
+    auto* DisplayOrientation1 = named(new pressbox::DisplayOrientation, "DisplayOrientation1");
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(row({label("lblmeas", "Measurements:"), cmbmeas}));

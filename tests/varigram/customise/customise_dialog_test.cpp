@@ -18,9 +18,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "controls/pressbox/picture_toggles.h"
 #include "lookout/desktop_lookout_windows.h"
 #include "lookout/logic/file_not_found_rules.h"
 #include "platform/registry/registry.h"
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
@@ -102,6 +104,19 @@ TEST_F(CustomiseDialogTest, OkStoresTheClampedGridRowsAndBoldWidth) {
     EXPECT_EQ(options.SubGroupGridRows, 20);
     EXPECT_EQ(options.PrintBoldWidth, 2);
     EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+}
+
+TEST_F(CustomiseDialogTest, TheOrientationControlShowsAndStoresTheOrientation) {
+    options.OrientCode = 2;
+    frmcust dialog(options, files, {});
+    dialog.show();
+    auto* orientation = find<pressbox::DisplayOrientation>(dialog, "DisplayOrientation1");
+    EXPECT_EQ(orientation->Orientation(), 2);
+    auto* picture = find<QWidget>(dialog, "imgorientation");
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    click(dialog, "cmdOK");
+    EXPECT_EQ(options.OrientCode, 1) << "the click picked portrait";
+    EXPECT_EQ(GetSetting(kMainApplication, "StartUp", "OrientCode"), "1");
 }
 
 TEST_F(CustomiseDialogTest, AMarginShowsInEachUnit) {
