@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "controls/pressbox/copies_collate.h"
+#include "controls/pressbox/picture_toggles.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
 #include "varigram/app/logic/drawing_startup.h"
@@ -30,7 +32,6 @@
 #include "varigram/printing/logic/partition_choice.h"
 #include "varigram/printing/logic/print_options.h"
 #include "varigram/printing/logic/print_settings.h"
-#include "varigram/printing/print_option_controls.h"
 #include "varigram/printing/program_printer.h"
 
 namespace vg {

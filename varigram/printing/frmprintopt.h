@@ -25,8 +25,15 @@ class QToolButton;
 
 namespace vg {
 
+namespace pressbox {
 class CopiesCollate;
 class DisplayBW;
+class DisplayOrientation;
+}  // namespace pressbox
+using pressbox::CopiesCollate;
+using pressbox::DisplayBW;
+using pressbox::DisplayOrientation;
+
 // A flag at a value for the length of a scope, put back after it: the window's guards.
 class FlagAt {
 public:
@@ -49,7 +56,6 @@ public:
     Hourglass& operator=(const Hourglass&) = delete;
 };
 
-class DisplayOrientation;
 class PrinterDevice;
 
 // The up-down beside a margin box: two arrow buttons ("up" and "down").

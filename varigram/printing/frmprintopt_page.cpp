@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "controls/pressbox/picture_toggles.h"
 #include "platform/graphics/image_target.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/chartdialogs/dialog_support.h"
@@ -18,7 +19,6 @@
 #include "varigram/printing/logic/page_preview.h"
 #include "varigram/printing/logic/print_job_runner.h"
 #include "varigram/printing/logic/print_settings.h"
-#include "varigram/printing/print_option_controls.h"
 
 namespace vg {
 

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 
+#include "controls/pressbox/picture_toggles.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
@@ -34,7 +35,6 @@
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/chart_printing.h"
 #include "varigram/printing/logic/print_settings.h"
-#include "varigram/printing/print_option_controls.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/stats/chart_types.h"
 

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "controls/pressbox/picture_toggles.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
@@ -27,7 +28,6 @@
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/margin_units.h"
 #include "varigram/printing/logic/print_settings.h"
-#include "varigram/printing/print_option_controls.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/stats/chart_types.h"
 
