@@ -3,13 +3,22 @@
 
 #include "platform/components/component_library.h"
 #include "shared/database/qt_database.h"
+#include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/cls_info.h"
+#include "tapline/readers/block_reader.h"
 
 namespace {
 
-// The readers reach databases through Qt SQL unless the program has installed a driver layer.
-const bool databaseLayerInstalled = (vg::db::InstallQtDatabaseBackend(), true);
+// The readers reach databases through Qt SQL unless the program has installed a driver layer;
+// the attachment object fetches through the block reader.
+bool installReaders() {
+    vg::db::InstallQtDatabaseBackend();
+    vg::tapline::attachmentServices().readBlock = vg::tapline::ReadBlock;
+    return true;
+}
+
+const bool readersInstalled = installReaders();
 
 }  // namespace
 

@@ -37,6 +37,7 @@ public:
     void setColumnNames(std::vector<std::string> names);
     void setRowNumbers(std::vector<std::string> numbers);
     const std::vector<std::string>& columnNames() const { return columnNames_; }
+    const std::vector<std::string>& rowNumbers() const { return rowNumbers_; }
 
     // The highest index of the chart's data fields for the link's chart type.
     Integer DataMaxDataIndex() const;
