@@ -15,6 +15,8 @@ packages=(
   # passwords typed for connections go to the desktop's secret store
   qtkeychain-qt6-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
+  # the workbook readers read the sheets' layout from the workbook's zip package
+  libquazip1-qt6-dev
   # the database tests run on servers of their own (scripts/test_servers.sh)
   postgresql mariadb-server
   libgtest-dev libgmock-dev libbenchmark-dev

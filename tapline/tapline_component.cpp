@@ -7,13 +7,15 @@
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/cls_info.h"
 #include "tapline/readers/block_reader.h"
+#include "tapline/workbooks/libreoffice_workbooks.h"
 
 namespace {
 
-// The readers reach databases through Qt SQL unless the program has installed a driver layer;
-// the attachment object fetches through the block reader.
+// The readers reach databases through Qt SQL unless the program has installed a driver layer,
+// and workbooks through LibreOffice; the attachment object fetches through the block reader.
 bool installReaders() {
     vg::db::InstallQtDatabaseBackend();
+    vg::tapline::InstallLibreOfficeWorkbooks();
     vg::tapline::attachmentServices().readBlock = vg::tapline::ReadBlock;
     return true;
 }
