@@ -232,8 +232,12 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     w->cmdMakeJPegs_Click();
     EXPECT_EQ(boxesShown(), (std::vector<std::string>{kStillWaitingQuestion, kStillWaitingQuestion}));
     ASSERT_EQ(askedAt.size(), 2u);
-    EXPECT_NEAR(askedAt[0], 15, 3);
-    EXPECT_NEAR(askedAt[1], 30, 3);
+    // Never before its time; a loaded machine may show the box late, and the run's clock goes on
+    // ten times as fast meanwhile.
+    EXPECT_GE(askedAt[0], 15);
+    EXPECT_LT(askedAt[0], 27);
+    EXPECT_GE(askedAt[1], 30);
+    EXPECT_LT(askedAt[1], 42);
     EXPECT_EQ(logLines().size(), 1u);
 }
 

@@ -12,10 +12,10 @@
 #include <QTimer>
 #include <map>
 
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/app/mainwindow/tools_fixture.h"
-#include "varigram/app/mainwindow/chart_tab_strip.h"
 #include "varigram/app/mainwindow/undo_redo_list.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
@@ -108,7 +108,7 @@ TEST_F(CommandsTest, TheChartOfLagsMadeInTheScatterWindowIsTheChartShownAfterIt)
     item("mnuscatterplot")->trigger();
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0].substr(0, 45), "The recommended maximum number of lags is 3. ");
-    EXPECT_EQ(window->tabStrip()->count(), 2);
+    EXPECT_EQ(window->tabStrip()->Tabs().Count(), 2);
     EXPECT_EQ(workingChart().Title[0], "Autocorrelation Lags for Weight");
     EXPECT_EQ(workingChart().TNVal, 3);
     EXPECT_EQ(coreState().BusyState, 0);
