@@ -12,8 +12,11 @@ namespace vg {
 
 // Message-box codes (buttons plus icon) and the answer OK.
 inline constexpr int kAddOnBoxOk = 0;
+inline constexpr int kAddOnBoxYesNo = 4;
+inline constexpr int kAddOnBoxExclamation = 48;
 inline constexpr int kAddOnBoxInformation = 64;
 inline constexpr int kAddOnAnswerOk = 1;
+inline constexpr int kAddOnAnswerYes = 6;
 
 using AddOnMessageBox = std::function<int(const std::string& prompt, int buttons, const std::string& title)>;
 

@@ -1,0 +1,32 @@
+// The symbols add-on's component library: the classes the program makes by name.
+#include <memory>
+
+#include "pinpoint/logic/dashboard_colours.h"
+#include "pinpoint/logic/pinpoint_show.h"
+#include "pinpoint/window/frm_show.h"
+#include "platform/components/component_library.h"
+#include "shared/addon_contract/addon_data_object.h"
+#include "shared/addon_contract/addon_info_object.h"
+
+namespace {
+
+using namespace vg;
+
+const bool windowsInstalled = (pinpoint::InstallPinpointWindows(), true);
+
+AddOnContract pinpointContract() {
+    return {pinpoint::kPinpointName, "0003.0003.0780", "You probably need varigram version ", pinpoint::ShowPinpoint};
+}
+
+}  // namespace
+
+extern "C" const vg::ComponentClassList& vg_component_class_list() {
+    static const vg::ComponentClassList classes = {
+        {"Pinpoint.clsData", [] { return std::make_unique<AddOnDataObject>(pinpointContract()); }},
+        {"Pinpoint.clsInfo",
+         [] {
+             return std::make_unique<AddOnInfoObject>(AddOnDescription{pinpoint::kMenuName, pinpoint::kDescription});
+         }},
+    };
+    return classes;
+}
