@@ -5,6 +5,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/strings.h"
+#include "varigram/addons/call/symbols_significance.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/dataentry/point_comments.h"
 #include "varigram/model/busy_state.h"
@@ -145,19 +146,6 @@ bool EditPointLabel(Long point, const AskForText& ask) {
     if (answer.empty() || answer == chart.HAxL[point]) return false;
     ChartCommand command({.description = "Edit Label", .undoKind = kUndoLabels, .update = WindowUpdate::redrawOnly});
     chart.HAxL[point] = answer;
-    return true;
-}
-
-bool CheckSymbolsSetByAddOn(bool warn) {
-    const std::string addOn = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""));
-    if (addOn.empty()) return false;
-    if (warn && GetSetting(kMainApplication, "DontShowAgain", "SymbolsSetAutomaticallyOLD", "0") != "-1") {
-        SaveSetting(kMainApplication, "DontShowAgain", "SymbolsSetAutomaticallyOLD", "-1");
-        ShowMessageBox("Some or all of the symbols may be set automatically by the add-on (" + addOn +
-                           ").\r\n\r\nTo switch this off, open the add-on's own window from the Add-On menu "
-                           "and choose there not to set the symbols.",
-                       kBoxInformation);
-    }
     return true;
 }
 

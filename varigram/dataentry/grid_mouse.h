@@ -111,8 +111,4 @@ std::string EditLabelPrompt();
 inline constexpr const char* kEditLabelTitle = "Edit Label";
 bool EditPointLabel(Long point, const AskForText& ask);
 
-// The notice, once per user, that the symbols add-on named in the settings may set the symbols
-// by itself; true when an add-on is named.
-bool CheckSymbolsSetByAddOn(bool warn);
-
 }  // namespace vg

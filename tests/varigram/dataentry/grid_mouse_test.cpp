@@ -9,6 +9,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
+#include "varigram/addons/call/symbols_significance.h"
 #include "varigram/undo/undo_restore.h"
 
 namespace vg {

@@ -6,6 +6,7 @@
 #include "platform/components/component_object.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/default_picture.h"
+#include "varigram/addons/call/symbols_significance.h"
 #include "varigram/drawing/drawing_services.h"
 
 namespace vg {
@@ -21,6 +22,7 @@ void InstallAddOnDrawing() {
         CallAddOn(name, false, special, data, info, drawing);
         return given;
     };
+    services.significanceFromDiagnostic = GetSignificanceFromDiagnostic;
     services.drawDefaultPictureFromAddOn = [](const std::string& name, DrawingTarget*& target, bool printing,
                                               Integer firstPoint, Integer lastPoint, BoundedArray<Single>& margins,
                                               Single fontFactor, bool quick) {

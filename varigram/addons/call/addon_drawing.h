@@ -1,10 +1,11 @@
 // The chart drawing's hooks into the add-on contract: the symbols add-on's symbols of each chart
-// part, run before anything is drawn, and the default picture from an add-on.
+// part, run before anything is drawn, the default picture from an add-on, and the significance
+// that colours a thumbnail.
 #pragma once
 
 namespace vg {
 
-// Installs both hooks of the chart drawing services (drawing_services.h).
+// Installs the hooks of the chart drawing services (drawing_services.h).
 void InstallAddOnDrawing();
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
+#include "varigram/addons/call/symbols_significance.h"
 #include "varigram/chartdialogs/logic/edited_points_step.h"
 #include "varigram/dataentry/grid_mouse.h"
 #include "varigram/model/core_state.h"

@@ -6,6 +6,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
+#include "varigram/addons/call/symbols_significance.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
@@ -31,18 +32,6 @@ Integer pointAt(const ContextMenuPlace& place) {
 
 // The superimposed chart under the click, -1 for none.
 Integer superimposedAt(const ContextMenuPlace& place) { return FindSuperimposedChartAt(place.x, place.y); }
-
-// An add-on that sets the point symbols itself may overwrite a symbol chosen here: told once.
-void warnWhenAnAddOnSetsSymbols() {
-    const std::string addOn = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""));
-    if (addOn.empty()) return;
-    if (CInt(Val(GetSetting("Varigram", "DontShowAgain", "SymbolsSetAutomaticallyOLD", "0"))) != 0) return;
-    SaveSetting("Varigram", "DontShowAgain", "SymbolsSetAutomaticallyOLD", "-1");
-    ShowMessageBox("Some or all of the symbols may be set automatically by the add-on (" + addOn +
-                       "), so a symbol chosen here may be changed again.\r\n"
-                       "This can be switched off in the add-on's own window, from the Add-On menu.",
-                   kBoxInformation);
-}
 
 // The chart's colour variable of an element; null for an element without one.
 Long* elementColour(WorkingChart& c, Integer region) {
@@ -121,7 +110,7 @@ void SetSymbolAt(const ContextMenuPlace& place, Integer code) {
         redrawAndEnd();
         return;
     }
-    warnWhenAnAddOnSetsSymbols();
+    CheckSymbolsSetByAddOn(true);
     const Integer point = pointAt(place);
     if (point >= 0 && workingChart().Symbol.contains(point)) {
         ChartCommand command({.description = "Symbol", .undoKind = kUndoSymbols, .update = WindowUpdate::redrawOnly});
