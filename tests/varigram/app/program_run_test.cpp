@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QColor>
+#include <QImage>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -558,6 +560,77 @@ TEST_F(ProgramRunTest, WebRunsWithoutADisplayMakeTheirFilesAndReportOk) {
     EXPECT_EQ(setting("ThumbnailCharts", "MakeWithWebPages"), "-1");
     EXPECT_NE(r.errors.find("In order to show the MicroCharts"), std::string::npos) << r.errors;
     EXPECT_EQ(setting("ThumbnailCharts", "ToldForcedMakeWithWebPages"), "(absent)") << "nobody saw the message";
+}
+
+// The mean colour of the picture's top left corner, where its background shows.
+QColor cornerColour(const QImage& image) {
+    int red = 0, green = 0, blue = 0, n = 0;
+    for (int y = 2; y < 10; ++y)
+        for (int x = 2; x < 10; ++x, ++n) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red();
+            green += c.green();
+            blue += c.blue();
+        }
+    return QColor(red / n, green / n, blue / n);
+}
+
+bool near(const QColor& a, const QColor& b, int by = 20) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < by;
+}
+
+// How many pixels of the picture are of about the colour.
+int pixelsOf(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += near(image.pixelColor(x, y), colour, 60) ? 1 : 0;
+    return count;
+}
+
+TEST_F(ProgramRunTest, AListRunOfMicroChartsColoursAChartWhoseLastPointIsASpecialCause) {
+    // The last point lies above the upper control limit; up is good unless the symbols add-on's
+    // slot says otherwise, and the chart's own choice of colour goes before both.
+    const std::vector<float> special = {10, 12, 11, 13, 12, 11, 10, 12, 11, 30};
+    const std::vector<float> usual = {10, 12, 11, 13, 12, 11, 10, 12, 11, 12};
+    const std::string good = chart("good.vgc", special);
+    WorkingChart upBad = chartOf(special, "Line A");
+    upBad.strDLLInfoString[1] = "Pinpoint\t1;targetrefs;\t-1\t\t\t\t";
+    const std::string bad = saved("bad.vgc", upBad);
+    const std::string plain = chart("plain.vgc", usual);
+    WorkingChart chosen = chartOf(usual, "Line A");
+    chosen.strDLLInfoString[1] = "MiscVarsVG\t\t1";  // the micro chart's significance: red
+    const std::string red = saved("red.vgc", chosen);
+    // The symbols add-on sets the symbols of every chart as it is drawn.
+    store("StartUp", "DiagnosisForSymbolsDLL", "Pinpoint");
+
+    const Outcome r = run({"/onlymicrocharts", "/multiopen",
+                           list("micro\r\n" + good + "\r\n" + bad + "\r\n" + plain + "\r\n" + red + "\r\n")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(result("micro"), "ok");
+    // The background: green for a good special cause, red for a bad one or the chart's own red,
+    // light yellow (the chart's own) for none.
+    struct Case {
+        const char* chart;
+        QColor background;
+    };
+    for (const Case& k : {Case{"good", QColor(192, 255, 192)}, Case{"bad", QColor(255, 192, 192)},
+                          Case{"plain", QColor(255, 255, 192)}, Case{"red", QColor(255, 192, 192)}}) {
+        const std::string file = folder + "/" + k.chart + "_Thm_Col_Dbl.jpg";
+        const QImage image(QString::fromStdString(file));
+        ASSERT_FALSE(image.isNull()) << file;
+        if (const char* pictures = std::getenv("VG_SCREENSHOT_DIR"))  // for a look
+            fs::copy_file(file, std::string(pictures) + "/micro-chart-" + k.chart + ".jpg",
+                          fs::copy_options::overwrite_existing);
+        const QColor corner = cornerColour(image);
+        EXPECT_TRUE(near(corner, k.background)) << k.chart << ": " << corner.name().toStdString();
+        // The symbols add-on coloured the points of the special-cause charts: below the centre
+        // line red where up is good (and the last point red where up is bad).
+        const int redPixels = pixelsOf(image, QColor(255, 0, 0));
+        if (k.chart == std::string("good")) EXPECT_GT(redPixels, 500) << k.chart;
+        if (k.chart == std::string("bad")) EXPECT_GT(redPixels, 50) << k.chart;
+        if (k.chart == std::string("plain")) EXPECT_LT(redPixels, 20) << k.chart;
+    }
 }
 
 // A station's response database beside its chart, with one category's row for station 42.
