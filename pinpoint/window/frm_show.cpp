@@ -149,6 +149,7 @@ FrmShow::FrmShow(OptionsWindowFields& fields, const AddOnDataObject& chart, QWid
     layout->addWidget(tabs_);
     layout->addLayout(pages);
     layout->addLayout(buttons);
+    for (std::size_t n = 1; n < cmbReflines_.size(); ++n) setTabOrder(cmbReflines_[n - 1], cmbReflines_[n]);
     load();
     promptkit::skinWindowOnLoad(*this);
 }
@@ -209,7 +210,6 @@ QWidget* FrmShow::targetsFrame() {
         cmbReflines_[std::size_t(n)]->setMinimumWidth(220);
         connect(cmbReflines_[std::size_t(n)], &QComboBox::activated, this, &FrmShow::targetListClicked);
         lists->addWidget(cmbReflines_[std::size_t(n)], n, 1);
-        if (n > 0) setTabOrder(cmbReflines_[std::size_t(n - 1)], cmbReflines_[std::size_t(n)]);
     }
     lists->setColumnStretch(2, 1);
     auto* layout = new QVBoxLayout(frame);

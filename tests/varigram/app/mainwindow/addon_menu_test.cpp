@@ -3,6 +3,8 @@
 // component folder), the Pareto button of a Pareto chart when the Pareto add-on is there, and a
 // chart whose picture an add-on draws, in the side graph and from the maximise button. Under
 // Xvfb pictures of the open menu and of the chart after an add-on ran are written for a person.
+#include <libgen.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <filesystem>
@@ -23,9 +26,11 @@
 #include "platform/registry/registry.h"
 #include "platform/settings/user_settings.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/screenshots.h"
 #include "tests/varigram/addons/call/addon_test_objects.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "tests/varigram/commands/command_test_support.h"
+#include "varigram/addons/addon_data.h"
 #include "varigram/addons/call/addon_drawing.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/mainwindow/side_graph_picture.h"
@@ -146,6 +151,32 @@ TEST_F(AddOnMenuTest, TheMenuListsTheAddOnsInstalledOnTheMachineAndRunsThem) {
     choose("mnuAddOn", "mnuAddOnsList_0");
     EXPECT_TRUE(host.sawText("There was an error calling the add-on/attachment zeta"));
     EXPECT_EQ(workingChart().XData[2], 3.0f);
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(AddOnMenuTest, ThePackagesSymbolsAddOnKeepsTheOptionsChosenInItsWindowInTheChart) {
+    installMachine();
+    std::string program = test::ProgramPath();
+    const fs::path built = ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/");
+    fs::copy_file(built / "pinpoint.so", folder + "/install/lib/varigram/components/pinpoint.so");
+    RegKey key = 0;
+    ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
+    ASSERT_EQ(regSetStringValue(key, "Pinpoint", "1.0\tThe Tallyboard &Symbols ..."), 0);
+    regCloseKey(key);
+    start({valuesChart("line.vgc", {10, 12, 11, 13, 12, 11, 10, 12, 11, 30})});
+    ASSERT_EQ(item("mnuAddOnsList_0")->text(), QStringLiteral("The Tallyboard &Symbols ..."));
+
+    // Up is bad on this chart, and the add-on is to set the symbols of every chart.
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([](QWidget& w) {
+        w.findChild<QRadioButton*>(QStringLiteral("optLeftGoodRightBad"))->click();
+        w.findChild<QRadioButton*>(QStringLiteral("optUseTB"))->click();
+        SaveScreenshot(w, "pinpoint-from-the-addon-menu");
+    }));
+    choose("mnuAddOn", "mnuAddOnsList_0");
+    EXPECT_EQ(promptkit::pendingPresetAnswers(), 0u);
+    EXPECT_EQ(FindAddOnDataSlot(workingChart(), "Pinpoint").data, "1;targetrefs;\t-1\t\t\t\t");
+    EXPECT_EQ(RecordedUndoDescriptions(), std::vector<std::string>{"Calling The Tallyboard Symbols"});
+    EXPECT_EQ(GetSetting("Varigram", "StartUp", "DiagnosisForSymbolsDLL", ""), "Pinpoint");
     EXPECT_EQ(coreState().BusyState, 0);
 }
 
