@@ -195,7 +195,7 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
 
     fs::remove(log());
     setenv("VG_STUB_EXIT", "0", 1);
-    setenv("VG_STUB_SECONDS", "0.5", 1);
+    setenv("VG_STUB_SECONDS", "2", 1);  // long enough for the press to land while the first run works
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
