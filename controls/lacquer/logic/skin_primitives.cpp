@@ -116,6 +116,21 @@ void BuildMaskedImage(SkinPicture& image, const SkinPicture* background, Long c,
         }
 }
 
+void DrawArrowGlyph(SkinPicture& target, const SkinPicture& arrow, Long x, Long y, bool enabled) {
+    SkinPicture background(arrow.width, arrow.height, 0);
+    CopyPixels(target, x, y, arrow.width, arrow.height, background, 0, 0);
+    SkinPicture image = arrow;
+    if (!enabled) {
+        const Long grey = GetSysColor(syscolour::kGreyText);
+        for (Long& pixel : image.pixels) {
+            const bool dark = (pixel & 0xFF) < 192 && (pixel >> 8 & 0xFF) < 192 && (pixel >> 16 & 0xFF) < 192;
+            if (pixel != kSkinKeyColour && dark) pixel = grey;
+        }
+    }
+    BuildMaskedImage(image, &background, kSkinKeyColour, 0);
+    CopyPixels(image, 0, 0, image.width, image.height, target, x, y);
+}
+
 void RoundSkinCorners(SkinPicture& picture, Long colour, Long width, Long height) {
     const Long w = width, h = height;
     const Long corners[12][2] = {{0, 0},         {1, 0},         {0, 1},         {w - 1, 0}, {w - 2, 0}, {w - 1, 1},

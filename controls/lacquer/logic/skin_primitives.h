@@ -1,7 +1,7 @@
 // The drawing primitives that turn the small skin pictures into the pictures of controls of any
 // size: stretching with a border kept at its own thickness, joining a left and a right piece,
-// laying a picture with one transparent colour over a background, rounding corners, and the
-// face colour of the raised button.
+// laying a picture with one transparent colour over a background, arrows laid over a picture,
+// rounding corners, and the face colour of the raised button.
 #pragma once
 
 #include "controls/lacquer/logic/skin_picture.h"
@@ -34,6 +34,11 @@ SkinPicture StretchSkinPiece(const SkinPicture& left, const SkinPicture& right, 
 // the background is smaller, the replacement) or, without a background, the replacement. When
 // c equals the replacement nothing changes.
 void BuildMaskedImage(SkinPicture& image, const SkinPicture* background, Long c, Long replacement);
+
+// Draws the arrow onto the target with its top-left corner at (x, y): the arrow's pure-red pixels
+// let the target show through, and while the control is disabled its dark pixels (red, green and
+// blue all below 192) take the system's grey text colour; what lies outside the target is left out.
+void DrawArrowGlyph(SkinPicture& target, const SkinPicture& arrow, Long x, Long y, bool enabled);
 
 // The three outermost pixels at each corner of the width x height picture take the colour:
 // (0, 0), (1, 0), (0, 1) and their mirror images.

@@ -146,16 +146,86 @@ TEST(GetButtonBackColour, TakesTheRaisedFaceOrTheFourthRowWhenEveryRowMatchesACo
 TEST(SkinPictures, HaveTheSizesThePaintersRelyOn) {
     const SkinPictures& s = TheSkinPictures();
     const std::pair<const SkinPicture*, std::pair<Long, Long>> sizes[] = {
-        {&s.picSkinButtonUpLeft, {42, 49}},       {&s.picSkinButtonUpRight, {50, 49}},
-        {&s.picSkinButtonDownLeft, {50, 49}},     {&s.picSkinButtonDownRight, {42, 49}},
-        {&s.picSkinButtonSelectedLeft, {37, 49}}, {&s.picSkinButtonSelectedRight, {40, 49}},
-        {&s.picSkinCheckTicked, {13, 13}},        {&s.picSkinCheckGreyedPressed, {13, 13}},
-        {&s.picSkinOptionUnsetPressed, {13, 13}}, {&s.picSkinStatuBarResizeLines, {18, 14}}};
+        {&s.picSkinButtonUpLeft, {42, 49}},
+        {&s.picSkinButtonUpRight, {50, 49}},
+        {&s.picSkinButtonDownLeft, {50, 49}},
+        {&s.picSkinButtonDownRight, {42, 49}},
+        {&s.picSkinButtonSelectedLeft, {37, 49}},
+        {&s.picSkinButtonSelectedRight, {40, 49}},
+        {&s.picSkinCheckTicked, {13, 13}},
+        {&s.picSkinCheckGreyedPressed, {13, 13}},
+        {&s.picSkinOptionUnsetPressed, {13, 13}},
+        {&s.picSkinStatuBarResizeLines, {18, 14}},
+        {&s.picSkinTabSelectedLeft, {7, 26}},
+        {&s.picSkinTabSelectedRight, {7, 26}},
+        {&s.picSkinTabUnselectedLeft, {8, 24}},
+        {&s.picSkinTabUnselectedRight, {11, 24}},
+        {&s.picSkinTabUnselectedHighlightedLeft, {6, 24}},
+        {&s.picSkinTabUnselectedHighlightedRight, {7, 24}},
+        {&s.picSkinSmallUpArrow, {11, 8}},
+        {&s.picSkinSmallDownArrow, {11, 8}},
+        {&s.picSkinSmallLeftArrow, {8, 11}},
+        {&s.picSkinSmallRightArrow, {8, 11}},
+        {&s.picSkinTinyUpArrow, {7, 4}},
+        {&s.picSkinTinyDownArow, {7, 4}},
+        {&s.picSkinSmallButtonUp, {17, 17}},
+        {&s.picSkinSmallButtonDown, {17, 17}},
+        {&s.picSkinHScrollUp, {17, 17}},
+        {&s.picSkinHScrollDown, {17, 17}},
+        {&s.picSkinHScrollEmpty, {27, 17}},
+        {&s.picSkinHScrollEmptyCaptured, {17, 17}},
+        {&s.picSkinVScrollUp, {17, 17}},
+        {&s.picSkinVScrollDown, {17, 17}},
+        {&s.picSkinVScrollEmpty, {17, 23}},
+        {&s.picSkinVScrollEmptyCaptured, {17, 17}}};
     for (const auto& [picture, size] : sizes) {
         EXPECT_EQ(picture->width, size.first);
         EXPECT_EQ(picture->height, size.second);
     }
     for (Long x = 0; x < 18; ++x) EXPECT_EQ(s.picSkinStatuBarResizeLines.at(x, 0), kGripBackColour);
+    // The pictures laid over others let them show through their pure-red pixels.
+    for (const SkinPicture* laid : {&s.picSkinTabSelectedLeft, &s.picSkinSmallUpArrow, &s.picSkinTinyDownArow})
+        EXPECT_EQ(laid->at(0, 0), kSkinKeyColour);
+    EXPECT_EQ(s.picSkinTabSelectedRight.at(6, 0), kSkinKeyColour);
+}
+
+class DrawArrowGlyphTest : public ::testing::Test {
+protected:
+    // A 3 x 2 arrow: pure red around a dark pixel and a light one.
+    SkinPicture arrow() const {
+        SkinPicture a(3, 2, kSkinKeyColour);
+        a.set(1, 0, kDark);
+        a.set(1, 1, kLight);
+        return a;
+    }
+    const Long kDark = RGB(40, 60, 191), kLight = RGB(40, 192, 40);
+    SkinPicture target = distinct(6, 5, 30);
+};
+
+TEST_F(DrawArrowGlyphTest, TheRedPixelsShowTheTargetAndTheOthersCoverIt) {
+    const SkinPicture before = target;
+    DrawArrowGlyph(target, arrow(), 2, 1, true);
+    for (Long y = 0; y < 5; ++y)
+        for (Long x = 0; x < 6; ++x) {
+            const Long expected = x == 3 && y == 1 ? kDark : x == 3 && y == 2 ? kLight : before.at(x, y);
+            EXPECT_EQ(target.at(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST_F(DrawArrowGlyphTest, ADisabledArrowGreysOnlyItsDarkPixels) {
+    DrawArrowGlyph(target, arrow(), 0, 0, false);
+    EXPECT_EQ(target.at(1, 0), GetSysColor(syscolour::kGreyText));
+    EXPECT_EQ(target.at(1, 1), kLight) << "a part of 192 or more keeps its colour";
+    EXPECT_EQ(target.at(0, 0), distinct(6, 5, 30).at(0, 0)) << "the red stays transparent";
+}
+
+TEST_F(DrawArrowGlyphTest, AnArrowAtTheEdgeLeavesOutWhatLiesBeyondIt) {
+    const SkinPicture before = target;
+    DrawArrowGlyph(target, arrow(), 4, 4, true);
+    EXPECT_EQ(target.at(5, 4), kDark);
+    EXPECT_EQ(target.at(4, 4), before.at(4, 4));
+    DrawArrowGlyph(target, arrow(), -1, -1, true);
+    EXPECT_EQ(target.at(0, 0), kLight);
 }
 
 }  // namespace
