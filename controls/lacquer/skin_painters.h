@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QSize>
 
+class QEvent;
+class QObject;
 class QPainter;
 class QStyle;
 class QStyleOption;
@@ -32,5 +34,38 @@ bool SkinnedFrameRect(const QStyleOptionComplex& option, int subControl, QRect& 
 // The size grip of a status bar.
 bool DrawSkinnedSizeGrip(QPainter* painter, const QWidget* widget);
 bool SkinnedSizeGripSize(const QWidget* widget, QSize& size);
+
+// Scroll bars, and the buttons of spin boxes, are as thick as the skin's bar pieces.
+inline constexpr int kSkinScrollBarExtent = 17;
+
+// Scroll bars: the picture with its thumb and pressed part, and the rectangles of its parts.
+bool DrawSkinnedScrollBar(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget);
+bool SkinnedScrollBarRect(const QStyleOptionComplex& option, int subControl, QRect& rect, const QWidget* widget);
+// Follows a scroll bar's press for its painter; true when the event is to go no further (a
+// dragged thumb that springs back while the pointer is too far from the bar).
+bool TrackSkinnedScrollBar(QObject* watched, QEvent* event);
+void ForgetSkinnedScrollBar(const QObject* bar);
+
+// Spin boxes: the two buttons as a small scroll bar, and the rectangles of the buttons and the
+// edit field; a date picker with spin buttons keeps the desktop's.
+bool DrawSkinnedSpinButtons(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget);
+bool SkinnedSpinBoxRect(const QStyleOptionComplex& option, int subControl, QRect& rect, const QWidget* widget);
+
+// Combo boxes and date pickers with a drop-down: the border and the button, and the rectangles
+// of the button and the edit field.
+bool DrawSkinnedCombo(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget);
+bool SkinnedComboRect(const QStyleOptionComplex& option, int subControl, QRect& rect, const QWidget* widget);
+
+// Tabs of a tab bar, the line under the row, and the page of a tabbed window.
+bool DrawSkinnedTab(const QStyleOption& option, QPainter* painter, const QWidget* widget);
+bool DrawSkinnedTabBarBase(const QStyleOption& option, QPainter* painter, const QWidget* widget);
+bool DrawSkinnedTabPage(const QStyleOption& option, QPainter* painter);
+// A tabbed window shows its current tab's caption bold; its tabs have room for a bold caption.
+bool DrawSkinnedTabCaption(const QStyle& style, const QStyleOption& option, QPainter* painter, const QWidget* widget);
+bool SkinnedTabSize(const QStyleOption& option, const QWidget* widget, QSize& size);
+// A tabbed window's tab bar, moved in from the page's left edge by the selected tab's lift.
+bool SkinnedTabBarPlace(const QStyleOption& option, QRect& rect);
+// The arrows with which a tab bar scrolls tabs that do not fit, as the halves of an up-down control.
+bool DrawSkinnedTabScrollArrow(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget);
 
 }  // namespace vg::lacquer

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTimer>
@@ -52,6 +53,12 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         case PE_IndicatorRadioButton:
             if (DrawSkinnedCheckGlyph(*option, painter, widget, true)) return;
             break;
+        case PE_FrameTabWidget:
+            if (DrawSkinnedTabPage(*option, painter)) return;
+            break;
+        case PE_FrameTabBarBase:
+            if (DrawSkinnedTabBarBase(*option, painter, widget)) return;
+            break;
         default: break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -67,6 +74,12 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
         case CE_SizeGrip:
             if (DrawSkinnedSizeGrip(painter, widget)) return;
             break;
+        case CE_TabBarTabShape:
+            if (DrawSkinnedTab(*option, painter, widget)) return;
+            break;
+        case CE_TabBarTabLabel:
+            if (DrawSkinnedTabCaption(*baseStyle(), *option, painter, widget)) return;
+            break;
         default: break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -74,7 +87,26 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                    const QWidget* widget) const {
-    if (control == CC_GroupBox && DrawSkinnedFrame(*this, *option, painter)) return;
+    switch (control) {
+        case CC_GroupBox:
+            if (DrawSkinnedFrame(*this, *option, painter)) return;
+            break;
+        case CC_ScrollBar:
+            if (DrawSkinnedScrollBar(*option, painter, widget)) return;
+            break;
+        case CC_ComboBox:
+            if (DrawSkinnedCombo(*option, painter, widget)) return;
+            break;
+        case CC_ToolButton:
+            if (DrawSkinnedTabScrollArrow(*option, painter, widget)) return;
+            break;
+        case CC_SpinBox:
+            // The frame and the edit field are the desktop's; the buttons the skin's.
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            DrawSkinnedSpinButtons(*option, painter, widget);
+            return;
+        default: break;
+    }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
@@ -84,6 +116,10 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight: return kCheckGlyphSize;
+        case PM_ScrollBarExtent: return kSkinScrollBarExtent;
+        case PM_ScrollBarSliderMin: return 8;
+        // A dragged thumb springs back by the skin's own rule (see eventFilter).
+        case PM_MaximumDragDistance: return -1;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
@@ -92,6 +128,11 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option, 
     switch (element) {
         case SE_CheckBoxIndicator:
         case SE_RadioButtonIndicator: return SkinnedCheckGlyphRect(*option);
+        case SE_TabWidgetTabBar: {
+            QRect bar = QProxyStyle::subElementRect(element, option, widget);
+            SkinnedTabBarPlace(*option, bar);
+            return bar;
+        }
         default: return QProxyStyle::subElementRect(element, option, widget);
     }
 }
@@ -99,15 +140,52 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option, 
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                 const QWidget* widget) const {
     QRect rect;
-    if (control == CC_GroupBox && SkinnedFrameRect(*option, subControl, rect)) return rect;
+    switch (control) {
+        case CC_GroupBox:
+            if (SkinnedFrameRect(*option, subControl, rect)) return rect;
+            break;
+        case CC_ScrollBar:
+            if (SkinnedScrollBarRect(*option, subControl, rect, widget)) return rect;
+            break;
+        case CC_SpinBox:
+            if (SkinnedSpinBoxRect(*option, subControl, rect, widget)) return rect;
+            break;
+        case CC_ComboBox:
+            if (SkinnedComboRect(*option, subControl, rect, widget)) return rect;
+            break;
+        default: break;
+    }
     return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
+void SkinStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        bar->installEventFilter(this);
+        connect(bar, &QObject::destroyed, this, [](QObject* gone) { ForgetSkinnedScrollBar(gone); });
+    }
+}
+
+void SkinStyle::unpolish(QWidget* widget) {
+    if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
+        bar->removeEventFilter(this);
+        ForgetSkinnedScrollBar(bar);
+    }
+    QProxyStyle::unpolish(widget);
+}
+
+bool SkinStyle::eventFilter(QObject* watched, QEvent* event) {
+    if (TrackSkinnedScrollBar(watched, event)) return true;
+    return QProxyStyle::eventFilter(watched, event);
 }
 
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
     QSize grip;
     if (type == CT_SizeGrip && SkinnedSizeGripSize(widget, grip)) return grip;
-    return QProxyStyle::sizeFromContents(type, option, size, widget);
+    QSize tab = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_TabBarTab) SkinnedTabSize(*option, widget, tab);
+    return tab;
 }
 
 }  // namespace vg::lacquer

@@ -1,6 +1,6 @@
 // The skin as a style over the desktop's Fusion style: its painters draw command buttons, check
-// boxes, option buttons, frames and the status bar's grip from the skin's pictures; what the skin
-// does not draw is Fusion's.
+// boxes, option buttons, frames, the status bar's grip, scroll bars, spin boxes, tabs and tab pages,
+// combo boxes and date pickers from the skin's pictures; what the skin does not draw is Fusion's.
 #pragma once
 
 #include <QProxyStyle>
@@ -15,6 +15,8 @@ class SkinStyle : public QProxyStyle {
 
 public:
     SkinStyle();
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
@@ -27,6 +29,9 @@ public:
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
 };
