@@ -7,16 +7,19 @@
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/cls_info.h"
 #include "tapline/readers/block_reader.h"
+#include "tapline/slicing/cls_slice.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
 
 namespace {
 
 // The readers reach databases through Qt SQL unless the program has installed a driver layer,
-// and workbooks through LibreOffice; the attachment object fetches through the block reader.
+// and workbooks through LibreOffice; the attachment object fetches through the block reader and
+// makes its slicing queries with the slicing object.
 bool installReaders() {
     vg::db::InstallQtDatabaseBackend();
     vg::tapline::InstallLibreOfficeWorkbooks();
     vg::tapline::attachmentServices().readBlock = vg::tapline::ReadBlock;
+    vg::tapline::InstallSlicing();
     return true;
 }
 
@@ -28,6 +31,7 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
     static const vg::ComponentClassList classes = {
         {vg::tapline::kDataClassName, [] { return std::make_unique<vg::tapline::clsData>(); }},
         {vg::tapline::kInfoClassName, [] { return std::make_unique<vg::tapline::clsInfo>(); }},
+        {vg::tapline::kSliceClassName, [] { return std::make_unique<vg::tapline::clsSlice>(); }},
     };
     return classes;
 }

@@ -1,0 +1,254 @@
+#include "tapline/slicing/cls_slice.h"
+
+#include "runtime/dates.h"
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "tapline/attachment/advanced_info.h"
+#include "tapline/attachment/cls_data.h"
+#include "tapline/attachment/text_routines.h"
+#include "tapline/slicing/drill_down.h"
+#include "tapline/slicing/slicing_services.h"
+#include "tapline/slicing/slicing_sql.h"
+#include "tapline/slicing/slicing_string.h"
+#include "tapline/slicing/slicing_titles.h"
+
+namespace vg::tapline {
+
+namespace {
+
+constexpr Long kOneMinute = 65535;
+constexpr const char* kHidesItself = "(This message box will hide itself after 1 minute.)";
+
+void showTimed(const std::string& message, const std::string& caption) {
+    if (attachmentServices().showTimedMessage) attachmentServices().showTimedMessage(message, caption, kOneMinute);
+}
+
+std::string firstOf(const std::optional<EntryList>& answer, const std::string& otherwise) {
+    return answer && !answer->empty() ? answer->front() : otherwise;
+}
+
+}  // namespace
+
+clsData& clsSlice::clsD() const {
+    if (link_ == nullptr) raiseError(91, "The slicing object has no link (clsD) to work on");
+    return *link_;
+}
+
+void clsSlice::setClsD(std::shared_ptr<ComponentObject> link) {
+    auto* data = dynamic_cast<clsData*>(link.get());
+    if (data == nullptr) raiseError(errnum::kTypeMismatch, "clsD takes the data wizard's link object (clsData)");
+    heldLink_ = std::move(link);
+    link_ = data;
+}
+
+bool clsSlice::LoadSlicingIntoForm() { return tapline::LoadSlicingIntoForm(s_, clsD()); }
+
+void clsSlice::SaveSlicingFromForm() { tapline::SaveSlicingFromForm(s_, clsD()); }
+
+std::string clsSlice::ReplaceFieldNameWithAlias(const std::string& strFieldName, bool blnUseAbbreviations,
+                                                bool blnCheckWithEqualsSignField) {
+    LoadSlicingIntoForm();
+    return tapline::ReplaceFieldNameWithAlias(s_, strFieldName, blnUseAbbreviations, blnCheckWithEqualsSignField);
+}
+
+std::string clsSlice::ReadFieldEntryFromAlias(const std::string& strAlias, const std::string& strFieldName,
+                                              bool blnAliasIsAbbreviation) {
+    LoadSlicingIntoForm();
+    return firstOf(ReadFieldEntriesFromAliases(s_, {strAlias}, strFieldName, blnAliasIsAbbreviation), strAlias);
+}
+
+std::string clsSlice::ReadAliasForFieldEntry(const std::string& strEntry, const std::string& strFieldName,
+                                             bool blnAbbreviationWanted) {
+    LoadSlicingIntoForm();
+    return firstOf(ReadAliasesForFieldEntries(s_, {strEntry}, strFieldName, blnAbbreviationWanted), strEntry);
+}
+
+bool clsSlice::AreLabelsDates() {
+    LoadSlicingIntoForm();
+    return tapline::AreLabelsDates(s_);
+}
+
+void clsSlice::AddWhereForMultiMake(const std::string& strMultiMakeField) {
+    std::string rest = strMultiMakeField;
+    const std::string field = Inp(rest);
+    const std::string frequency = Inp(rest);
+    // A text of a later version is not written over.
+    if (!LoadSlicingIntoForm()) return;
+    if (!AddWhere(s_, field, rest, "=", frequency, -1)) return;
+    SaveSlicingFromForm();
+    ApplySlicingToAttachment();
+}
+
+bool clsSlice::IsDataToBeCollated() {
+    LoadSlicingIntoForm();
+    return s_.strCalcType == "expr2vars";
+}
+
+void clsSlice::CollateDataIfRequired(Value& records, std::vector<std::string>& columnNames) {
+    if (!IsDataToBeCollated()) return;
+    if (!slicingServices().collate)
+        raiseError(429, "The percentage window (expressions to variables) of the data wizard is not loaded");
+    slicingServices().collate(s_, records, columnNames);
+}
+
+LabelsFrequencies clsSlice::GetLabelsFrequencies() {
+    LoadSlicingIntoForm();
+    return {s_.strLabelsFreq, s_.strLabelsDailyFreq, s_.strLabelsField};
+}
+
+DateRangeSettings clsSlice::GetDateRangeSettings() {
+    LoadSlicingIntoForm();
+    return {s_.strDateRangeField, s_.strDateRangeFrom, s_.strDateRangeTo};
+}
+
+std::string clsSlice::GetDateFieldAlias(bool abbreviated) {
+    LoadSlicingIntoForm();
+    return tapline::ReplaceFieldNameWithAlias(s_, s_.strDateRangeField, abbreviated, false);
+}
+
+void clsSlice::GetDateRestrictions(Value& start, Value& end) {
+    start = Value();
+    end = Value();
+    LoadSlicingIntoForm();
+    const auto& conditions = s_.vstrWhereClauses;
+    std::size_t found = conditions.size();
+    for (std::size_t i = 0; i < conditions.size() && found == conditions.size(); ++i) {
+        const DrillDownCondition& c = conditions[i];
+        if (c.field == s_.strLabelsField && c.comparison == "=" && (c.frequency == "m" || c.frequency == "w"))
+            found = i;
+    }
+    if (found == conditions.size()) return;
+    const std::string key = WhereClauseValue(s_, static_cast<Integer>(found), 1);
+    if (conditions[found].frequency == "m") {
+        const Long year = std::stol(key.substr(0, 4)), month = std::stol(key.substr(4, 2));
+        start = Value::FromDate(DateSerial(year, month, 1));
+        end = Value::FromDate(DateAddDays(DateSerial(year, month + 1, 1), -1));  // the month's last day
+    } else {
+        const Date sunday = DateAddDays(DateSerial(2001, 1, 21), 7 * std::stol(key) + 7);
+        end = Value::FromDate(sunday);
+        start = Value::FromDate(DateAddDays(sunday, -6));
+    }
+    for (std::size_t i = 0; i < conditions.size(); ++i)
+        if (i != found && conditions[i].field == s_.strLabelsField) {
+            showTimed(std::string("There is more than one restriction on the date range. ") +
+                          "The date range shown here may not reflect all these restrictions.\r\n\r\n" + kHidesItself,
+                      "Date Restrictions");
+            break;
+        }
+}
+
+std::string clsSlice::GetSliceMainTitle(bool abbreviated) {
+    LoadSlicingIntoForm();
+    return GetMainTitle(s_, abbreviated, false, false);
+}
+
+std::string clsSlice::GetSliceLabelsTitle(bool abbreviated, bool forSubTitle) {
+    LoadSlicingIntoForm();
+    FillFieldsCombo(s_, s_.strTable);
+    return GetLabelsTitle(s_, abbreviated, forSubTitle);
+}
+
+std::string clsSlice::GetSliceDataTitle(bool abbreviated) {
+    LoadSlicingIntoForm();
+    return GetDataTitle(s_, abbreviated);
+}
+
+void clsSlice::ApplySlicingToAttachment() {
+    clsData& d = clsD();
+    d.ExDataTable.clear();
+    d.ExDataIndexField = "IndexField";
+    d.ExDataLabelField = "LabelsField";
+    for (Long i = 0; i <= kFieldsUpper; ++i) {
+        d.ExDataChartFields.at(i).clear();
+        d.ExDataQuestionFields.at(i).clear();
+        d.ExDataCommentsFields.at(i).clear();
+        d.ExDataLogFields.at(i).clear();
+    }
+    d.ExDataChartFields.at(0) = "DataField";
+    d.ExDataSymbolField.clear();
+    d.ExDataLastIndex.clear();
+    d.ExDataLastHAxLPosition = 0;
+    d.ExDataSQL = ReplaceLineBreaksWithSpaces(SliceSql(s_).MakeSQL());
+    d.ExDataUserSQL = 0;
+    d.ExDataUpdateOnStartup = -1;
+    d.ExDataLabelFilter.clear();
+    d.ExDataSortByFieldNumber = 0;
+    d.ExDataZeroIsX = 0;
+    d.ExDataIsPercentage = 0;
+    d.ExDataRowsAreFields = 0;
+    d.ExDataFirstRecordInSheetIsNames = 0;
+    d.ExDataFieldNamesIndexInSheet.clear();
+    d.ExDataEndIndex.clear();
+    d.ExDataStartIndex.clear();
+    if (!d.IsDataIn) d.ExDataStartHaxlPosition = 0;
+    d.ExDataBlnUseAdvancedDLLHandling = true;
+    d.ExDataNEWBlanksAreZero = false;
+    d.ExDatablnTrueUserSQLDoNotChange = true;
+    d.ExDatablnStoredProcInSQLClause = false;
+    d.ExDatastrFilterInformation.clear();
+    d.ExDataDateOfExternalDataFileWhenChecked = Value();
+    d.ExDatablnUpdateFROM1stInExternalData = true;
+    d.ExDatablnUpdateINTO1stInVG = true;
+    d.ExDatalngUpdateOptions = UExDO_IgnoreStartIndex;
+    WriteAdvancedInfoString(d);
+    d.OnlyImport = false;
+
+    d.Title.at(0) = GetMainTitle(s_, false, false, false);
+    d.Title.at(1) = d.Title.at(0) + "( Range)";
+    d.VAxis.at(0) = GetDataTitle(s_, false);
+    d.Percent = d.VAxis.at(0).find('%') != std::string::npos;
+    d.VAxis.at(1) = d.VAxis.at(0);
+    d.HAxis = GetLabelsTitle(s_, false, false);
+    if (d.blnUseForMultipleMake && d.blnMultiGettingInfoAfterInitial) {
+        d.strMultiMakeFixedTitle = GetMainTitle(s_, false, true, true);
+        d.strMultiMakeVariableTitle_PartsTABSeparated = GetMainTitle(s_, false, true, false);
+    }
+}
+
+MemberTable<clsSlice> clsSlice::DeclareMembers() {
+    MemberTable<clsSlice> t;
+    t.property(
+        "clsD",
+        [](clsSlice& o, Indices) {
+            o.clsD();
+            return o.heldLink_ ? Value(o.heldLink_) : Value();
+        },
+        [](clsSlice& o, Indices, Value v) { o.setClsD(v.object()); });
+    t.field("blnOpenInNewChartTRUE_ExistingChartFALSE", &clsSlice::blnOpenInNewChartTRUE_ExistingChartFALSE);
+    const auto flag = [](Arguments a, std::size_t k) { return a.size() > k && a[k].toBoolean(); };
+    t.method("ReplaceFieldNameWithAlias", [flag](clsSlice& o, Arguments a) {
+        return Value(o.ReplaceFieldNameWithAlias(a[0].toText(), flag(a, 1), flag(a, 2)));
+    });
+    t.method("ReadFieldEntryFromAlias", [](clsSlice& o, Arguments a) {
+        return Value(o.ReadFieldEntryFromAlias(a[0].toText(), a[1].toText(), a[2].toBoolean()));
+    });
+    t.method("ReadAliasForFieldEntry", [](clsSlice& o, Arguments a) {
+        return Value(o.ReadAliasForFieldEntry(a[0].toText(), a[1].toText(), a[2].toBoolean()));
+    });
+    t.method("AreLabelsDates", [](clsSlice& o, Arguments) { return Value(o.AreLabelsDates()); });
+    t.method("AddWhereForMultiMake", [](clsSlice& o, Arguments a) {
+        o.AddWhereForMultiMake(a[0].toText());
+        return Value();
+    });
+    t.method("IsDataToBeCollated", [](clsSlice& o, Arguments) { return Value(o.IsDataToBeCollated()); });
+    t.method("GetDateRestrictions", [](clsSlice& o, Arguments a) {
+        if (a.size() < 2) raiseError(450);
+        o.GetDateRestrictions(a[0], a[1]);
+        return Value();
+    });
+    t.method("GetSliceMainTitle",
+             [](clsSlice& o, Arguments a) { return Value(o.GetSliceMainTitle(a[0].toBoolean())); });
+    t.method("GetSliceDataTitle",
+             [](clsSlice& o, Arguments a) { return Value(o.GetSliceDataTitle(a[0].toBoolean())); });
+    t.method("GetSliceLabelsTitle",
+             [](clsSlice& o, Arguments a) { return Value(o.GetSliceLabelsTitle(a[0].toBoolean(), a[1].toBoolean())); });
+    return t;
+}
+
+void InstallSlicing() {
+    attachmentServices().makeSlice = [](clsData& link) -> std::unique_ptr<SliceQueries> {
+        return std::make_unique<clsSlice>(link);
+    };
+}
+
+}  // namespace vg::tapline
