@@ -1,0 +1,255 @@
+// The sliced statement run on SQLite, PostgreSQL and MariaDB: one fixture of orders, grouped by
+// month, week and day, by weekday and by region, with drill-downs and a date range, gives on
+// each database the counts and totals worked out here from the fixture itself.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "runtime/dates.h"
+#include "shared/database/logic/connection.h"
+#include "shared/database/logic/recordset.h"
+#include "shared/database/qt_database.h"
+#include "tapline/attachment/cls_data.h"
+#include "tapline/attachment/date_labels.h"
+#include "tapline/slicing/cls_slice.h"
+#include "tapline/slicing/drill_down.h"
+#include "tapline/slicing/slicing_string.h"
+#include "tests/support/scratch_databases.h"
+#include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/slicing/slicing_test_support.h"
+
+namespace vg::tapline {
+namespace {
+
+using test::DatabaseKind;
+
+struct Order {
+    Date day;
+    std::string region;
+    Long qty;
+};
+
+// Orders from Monday 18 December 2000 to Sunday 11 March 2001: across a year's end, the week
+// base and the weeks on either side of it, one to three orders a day.
+std::vector<Order> fixtureOrders() {
+    static const char* const regions[] = {"North", "South", "O'Brien"};
+    std::vector<Order> orders;
+    const Date first = DateSerial(2000, 12, 18), last = DateSerial(2001, 3, 11);
+    int n = 0;
+    for (Date d = first; d <= last; d = DateAddDays(d, 1))
+        for (int k = 0; k <= n % 3; ++k, ++n) orders.push_back({d, regions[n % 3], n % 7 + 1});
+    return orders;
+}
+
+std::string dayText(Date d) {
+    char text[11];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", Year(d), Month(d), Day(d));
+    return text;
+}
+
+// A number read back as the key text the chart keeps ("200101", "-1").
+std::string keyText(const Value& v) {
+    if (v.isNull()) return "(null)";
+    return std::to_string(static_cast<long long>(v.toDouble()));
+}
+
+class SlicingOnServers : public testing::TaplineTest, public ::testing::WithParamInterface<DatabaseKind> {
+protected:
+    void SetUp() override {
+        TaplineTest::SetUp();
+        db::InstallQtDatabaseBackend();
+        db_ = std::make_unique<test::ScratchDatabase>(GetParam());
+        std::vector<std::string> fixture = {
+            "CREATE TABLE \"Orders\" (\"OrderDate\" DATE, \"Region\" VARCHAR(20), \"Qty\" INTEGER)"};
+        for (const Order& o : orders) {
+            std::string region = o.region;
+            if (region == "O'Brien") region = "O''Brien";
+            fixture.push_back("INSERT INTO \"Orders\" VALUES ('" + dayText(o.day) + "', '" + region + "', " +
+                              std::to_string(o.qty) + ")");
+        }
+        db_->execute(fixture);
+        link.ExDataFileType = kSourceConnectionString;
+        link.ExDataOtherBeforeFileName = db_->connectionString();
+    }
+    void TearDown() override {
+        db_.reset();
+        TaplineTest::TearDown();
+    }
+
+    SlicingSettings settings(const std::string& labels, const std::string& frequency) {
+        link.ExDataStrAdvancedDetails2.clear();
+        SlicingSettings s;
+        EXPECT_TRUE(LoadSlicingIntoForm(s, link));
+        s.strTable = "Orders";
+        s.strLabelsField = labels;
+        s.strLabelsFreq = frequency;
+        s.strCalcType = "count";
+        return s;
+    }
+
+    // The sliced link read as the block reader reads it: index key to data value, in the order
+    // the server gives them.
+    std::vector<std::pair<std::string, std::string>> read(const SlicingSettings& s) {
+        SaveSlicingFromForm(s, link);
+        clsSlice slice(link);
+        EXPECT_TRUE(slice.LoadSlicingIntoForm());
+        // The field kinds are read from the table, not stored: they stay from the dialog.
+        slice.settings().vstrAllFieldsForTable = s.vstrAllFieldsForTable;
+        slice.settings().vstrAllFieldsType = s.vstrAllFieldsType;
+        slice.ApplySlicingToAttachment();
+        db::Connection connection;
+        connection.Open(link.GetADOOpenString());
+        db::Recordset rs;
+        rs.Open(link.ExDataSQL, connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdText);
+        std::vector<std::pair<std::string, std::string>> points;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const Value index = rs.FieldValue(std::string("IndexField"));
+            const std::string key =
+                s.strLabelsFreq.empty() && !index.isNull() && !IsNumericValue(index) ? index.toText() : keyText(index);
+            points.emplace_back(key, keyText(rs.FieldValue(std::string("DataField"))));
+        }
+        return points;
+    }
+
+    static bool IsNumericValue(const Value& v) {
+        try {
+            v.toDouble();
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    // The counts (or totals) per key, in the order of their keys.
+    template <typename Key>
+    std::vector<std::pair<std::string, std::string>> expected(Key keyOf, bool total = false) {
+        std::map<long long, long long> sums;
+        for (const Order& o : orders) sums[keyOf(o)] += total ? o.qty : 1;
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& [key, sum] : sums) out.emplace_back(std::to_string(key), std::to_string(sum));
+        return out;
+    }
+
+    static long long dateKey(const char* frequency, Date d) {
+        return std::stoll(DateLabelKey(frequency, Year(d), Month(d), Day(d)));
+    }
+
+    const std::vector<Order> orders = fixtureOrders();
+    std::unique_ptr<test::ScratchDatabase> db_;
+    clsData link;
+};
+
+TEST_P(SlicingOnServers, TheDialectIsTheDatabasesOwn) {
+    const SliceDialect dialect = settings("OrderDate", "m").dialect;
+    const SliceDialect expected = GetParam() == DatabaseKind::SQLite       ? SliceDialect::SQLite
+                                  : GetParam() == DatabaseKind::PostgreSQL ? SliceDialect::PostgreSQL
+                                                                           : SliceDialect::MariaDB;
+    EXPECT_EQ(dialect, expected);
+}
+
+TEST_P(SlicingOnServers, CountsPerMonthWeekAndDay) {
+    for (const char* frequency : {"m", "w", "d"}) {
+        for (const bool aliases : {false, true}) {
+            SlicingSettings s = settings("OrderDate", frequency);
+            s.blnGroupByAndOrderByMustUseAliases = aliases;
+            EXPECT_EQ(read(s), expected([&](const Order& o) { return dateKey(frequency, o.day); }))
+                << frequency << (aliases ? " by aliases" : " by expressions") << "\n"
+                << link.ExDataSQL;
+        }
+    }
+    // The base Sunday ends week -1; the Monday after starts week 0.
+    SlicingSettings s = settings("OrderDate", "w");
+    const auto weeks = read(s);
+    ASSERT_FALSE(weeks.empty());
+    EXPECT_EQ(weeks.front().first, "-5");
+    EXPECT_EQ(weeks.back().first, "6");
+}
+
+TEST_P(SlicingOnServers, TotalsPerWeekdayAndRegion) {
+    // Categories come largest first; ties in any order.
+    const auto sorted = [](std::vector<std::pair<std::string, std::string>> points) {
+        std::sort(points.begin(), points.end());
+        return points;
+    };
+    SlicingSettings s = settings("_ByDaysOfWeek_OrderDate", "");
+    EXPECT_EQ(sorted(read(s)), expected([](const Order& o) { return static_cast<long long>(Weekday(o.day)); }))
+        << link.ExDataSQL;
+    s = settings("_ByMonthsOfYear_OrderDate", "");
+    s.strCalcType = "Sum";
+    s.strCalcField = "Qty";
+    s.blnGroupByAndOrderByMustUseAliases = true;
+    // Ordered by the totals, largest first.
+    auto byMonth = expected([](const Order& o) { return static_cast<long long>(Month(o.day)); }, true);
+    std::sort(byMonth.begin(), byMonth.end(),
+              [](const auto& a, const auto& b) { return std::stoll(a.second) > std::stoll(b.second); });
+    EXPECT_EQ(read(s), byMonth) << link.ExDataSQL;
+
+    s = settings("Region", "");
+    s.strCalcType = "max";
+    s.strCalcField = "Qty";
+    const auto regions = read(s);
+    ASSERT_EQ(regions.size(), 3u) << link.ExDataSQL;
+    for (const auto& [region, max] : regions) EXPECT_EQ(max, "7") << region;
+}
+
+TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
+    const auto count = [this](const SlicingSettings& s) {
+        long long n = 0;
+        for (const auto& point : read(s)) n += std::stoll(point.second);
+        return n;
+    };
+    const auto ordersWhere = [this](auto keep) {
+        long long n = 0;
+        for (const Order& o : orders) n += keep(o) ? 1 : 0;
+        return n;
+    };
+    const Date jan1 = DateSerial(2001, 1, 1), jan31 = DateSerial(2001, 1, 31);
+
+    SlicingSettings s = settings("OrderDate", "w");
+    ASSERT_TRUE(AddWhere(s, "Region", testing::Values({"O'Brien", "North"}), "=", "", -1));
+    EXPECT_EQ(count(s), ordersWhere([](const Order& o) { return o.region != "South"; })) << link.ExDataSQL;
+
+    s = settings("OrderDate", "d");
+    ASSERT_TRUE(AddWhere(s, "Region", testing::Values({"North"}), "<>", "", -1));
+    ASSERT_TRUE(AddWhere(s, "Qty", testing::Values({"2", "5"}), "er*", "", -1));
+    s.vstrAllFieldsForTable = {"OrderDate", "Region", "Qty"};
+    s.vstrAllFieldsType = {"date", "text", "number"};
+    EXPECT_EQ(count(s), ordersWhere([](const Order& o) { return o.region != "North" && o.qty >= 2 && o.qty < 5; }))
+        << link.ExDataSQL;
+
+    s = settings("Region", "");
+    ASSERT_TRUE(AddWhere(s, "Region", "bri", "contains", "", -1));
+    EXPECT_EQ(count(s), ordersWhere([](const Order& o) { return o.region == "O'Brien"; })) << link.ExDataSQL;
+
+    s = settings("OrderDate", "m");
+    s.strDateRangeField = "OrderDate";
+    s.strDateRangeFrom = "20010101";
+    s.strDateRangeTo = "20010131";
+    EXPECT_EQ(count(s), ordersWhere([&](const Order& o) { return o.day >= jan1 && o.day <= jan31; })) << link.ExDataSQL;
+
+    // A drill-down on a point: its label becomes the period's key.
+    for (const auto& [label, frequency] : std::vector<std::pair<std::string, std::string>>{
+             {"Jan 2001", "m"}, {"28 Jan 2001", "w"}, {"Sun 28 Jan 2001", "d"}}) {
+        s = settings("Region", "");
+        ASSERT_TRUE(AddWhere(s, "OrderDate", label, "=", frequency, -1));
+        const Date d = DateSerial(2001, 1, 28);
+        EXPECT_EQ(count(s), ordersWhere([&](const Order& o) {
+                      return dateKey(frequency.c_str(), o.day) == dateKey(frequency.c_str(), d);
+                  }))
+            << label << "\n"
+            << link.ExDataSQL;
+        // A label stored as it is shown is compared with the period's labels.
+        s.vstrWhereClauses[0].values = label;
+        EXPECT_EQ(count(s), ordersWhere([&](const Order& o) {
+                      return dateKey(frequency.c_str(), o.day) == dateKey(frequency.c_str(), d);
+                  }))
+            << label << " as a label\n"
+            << link.ExDataSQL;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, SlicingOnServers, ::testing::ValuesIn(test::AllDatabaseKinds()),
+                         [](const auto& info) { return test::KindName(info.param); });
+
+}  // namespace
+}  // namespace vg::tapline
