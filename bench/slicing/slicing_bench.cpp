@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "shared/database/qt_database.h"
@@ -19,44 +18,31 @@
 #include "tapline/readers/reader_form.h"
 #include "tapline/slicing/cls_slice.h"
 #include "tapline/slicing/slicing_string.h"
+#include "tests/support/scratch_databases.h"
 #include "tests/support/test_servers.h"
 
 namespace {
 
-const std::string& tableName() {
-    static const std::string name = "vg_bench_orders_" + std::to_string(::getpid());
-    return name;
+// A database of the run's own on PostgreSQL with the table of 1,000,000 orders over ten years,
+// made in the server once (and dropped at the end of the run).
+std::unique_ptr<vg::test::ScratchDatabase> orders;
+
+vg::test::ScratchDatabase& ordersDatabase() {
+    if (orders) return *orders;
+    orders = std::make_unique<vg::test::ScratchDatabase>(vg::test::DatabaseKind::PostgreSQL);
+    orders->execute({
+        "CREATE TABLE orders (\"OrderDate\" date, \"Region\" varchar(20), \"Qty\" integer)",
+        "INSERT INTO orders SELECT DATE '2001-01-01' + (g % 3650), (ARRAY['North','South','East'])[g % 3 + 1], "
+        "g % 7 + 1 FROM generate_series(1, 1000000) g",
+        "ANALYZE orders",
+    });
+    return *orders;
 }
 
-// The table of 1,000,000 orders over ten years, made in the server once for the run (and
-// dropped at its end).
-void makeTable() {
-    static bool made = false;
-    if (made) return;
-    made = true;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("bench-writer"));
-    db.setDatabaseName(QString::fromStdString(vg::test::Servers().PostgresOdbc()));
-    if (!db.open()) std::abort();
-    QSqlQuery q(db);
-    for (const std::string& sql : {
-             "CREATE TABLE " + tableName() + " (\"OrderDate\" date, \"Region\" varchar(20), \"Qty\" integer)",
-             "INSERT INTO " + tableName() +
-                 " SELECT DATE '2001-01-01' + (g % 3650), (ARRAY['North','South','East'])[g % 3 + 1], g % 7 + 1 "
-                 "FROM generate_series(1, 1000000) g",
-             "ANALYZE " + tableName(),
-         })
-        if (!q.exec(QString::fromStdString(sql))) std::abort();
-}
-
-void dropTable() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("bench-writer"), false);
-        if (!db.isOpen()) return;
-        QSqlQuery drop(db);
-        drop.exec(QString::fromStdString("DROP TABLE " + tableName()));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench-writer"));
+// The database's name, as its connection string gives it.
+std::string databaseName(const std::string& connection) {
+    const std::size_t at = connection.find("Database=") + 9;
+    return connection.substr(at, connection.find(';', at) - at);
 }
 
 // The link sliced by week, counting the orders, as the slicing object leaves it.
@@ -66,10 +52,10 @@ vg::tapline::clsData& slicedLink() {
     if (made) return link;
     made = true;
     link.ExDataFileType = vg::tapline::kSourceConnectionString;
-    link.ExDataOtherBeforeFileName = vg::test::Servers().PostgresOdbc();
+    link.ExDataOtherBeforeFileName = ordersDatabase().connectionString();
     vg::tapline::SlicingSettings s;
     vg::tapline::LoadSlicingIntoForm(s, link);
-    s.strTable = tableName();
+    s.strTable = "orders";
     s.strLabelsField = "OrderDate";
     s.strLabelsFreq = "w";
     s.strCalcType = "Count";
@@ -83,7 +69,6 @@ vg::tapline::clsData& slicedLink() {
 constexpr long kWeeks = 522;  // 3650 days from a Monday
 
 void BM_SlicedByWeekThroughTheReader(benchmark::State& state) {
-    makeTable();
     vg::db::InstallQtDatabaseBackend();
     vg::tapline::clsData& link = slicedLink();
     for (auto _ : state) {
@@ -97,13 +82,13 @@ void BM_SlicedByWeekThroughTheReader(benchmark::State& state) {
 BENCHMARK(BM_SlicedByWeekThroughTheReader)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 void BM_SlicedByWeekWithPsql(benchmark::State& state) {
-    makeTable();
     const std::string file = "/tmp/vg_slicing_bench_" + std::to_string(::getpid()) + ".sql";
     std::ofstream(file) << slicedLink().ExDataSQL << ";\n";
     const auto& s = vg::test::Servers();
     ::setenv("PGPASSWORD", s.password.c_str(), 1);
     const std::string command = "psql -X -q -A -t -h " + s.postgresSocketDir + " -p " + s.postgresPort + " -U " +
-                                s.user + " -d " + s.database + " -f " + file + " -o /dev/null";
+                                s.user + " -d " + databaseName(ordersDatabase().connectionString()) + " -f " + file +
+                                " -o /dev/null";
     for (auto _ : state)
         if (std::system(command.c_str()) != 0) state.SkipWithError("psql failed");
     std::remove(file.c_str());
@@ -117,6 +102,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    dropTable();
+    orders.reset();
     return 0;
 }

@@ -91,6 +91,12 @@ void clsSlice::CollateDataIfRequired(Value& records, std::vector<std::string>& c
     slicingServices().collate(s_, records, columnNames);
 }
 
+std::optional<EntryList> clsSlice::ReadSliceAliasesForEntries(const EntryList& entries, const std::string& fieldName,
+                                                              bool abbreviated) {
+    LoadSlicingIntoForm();
+    return ReadAliasesForFieldEntries(s_, entries, fieldName, abbreviated);
+}
+
 LabelsFrequencies clsSlice::GetLabelsFrequencies() {
     LoadSlicingIntoForm();
     return {s_.strLabelsFreq, s_.strLabelsDailyFreq, s_.strLabelsField};

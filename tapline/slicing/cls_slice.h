@@ -10,6 +10,7 @@
 
 #include "platform/components/member_table.h"
 #include "tapline/attachment/attachment_services.h"
+#include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_settings.h"
 
 // The library exports what this header declares.
@@ -46,6 +47,8 @@ public:
     void CollateDataIfRequired(Value& records, std::vector<std::string>& columnNames) override;
 
     // Members for the data wizard's own code.
+    std::optional<EntryList> ReadSliceAliasesForEntries(const EntryList& entries, const std::string& fieldName,
+                                                        bool abbreviated);
     LabelsFrequencies GetLabelsFrequencies() override;
     DateRangeSettings GetDateRangeSettings() override;
     std::string GetDateFieldAlias(bool abbreviated) override;

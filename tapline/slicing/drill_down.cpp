@@ -1,5 +1,6 @@
 #include "tapline/slicing/drill_down.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/components/value_array.h"
@@ -357,6 +358,26 @@ std::string WhereDescription(const SlicingSettings& s, Integer intIndex, bool bl
 }
 
 std::string Inp(std::string& a) { return PopTabField(a); }
+
+void MakeFieldAbbreviations(SlicingSettings& s) {
+    const auto& names = s.vstrAllFieldsForTable;
+    std::size_t longest = 0;
+    for (const std::string& n : names) longest = std::max(longest, n.size());
+    const auto& abbreviate = slicingServices().abbreviateName;
+    for (std::size_t w = 3; abbreviate && w <= longest; ++w) {
+        std::vector<std::string> shortForms, lowered;
+        for (const std::string& n : names) {
+            shortForms.push_back(abbreviate(n, static_cast<Integer>(w)));
+            lowered.push_back(LCase(shortForms.back()));
+        }
+        std::sort(lowered.begin(), lowered.end());
+        if (std::adjacent_find(lowered.begin(), lowered.end()) == lowered.end()) {
+            s.strFieldAbbreviations = shortForms;
+            return;
+        }
+    }
+    s.strFieldAbbreviations = names;
+}
 
 bool IsOnlyDateField(const SlicingSettings& s, const std::string& field) {
     const Integer index = GetFieldIndexFromText(s, field);

@@ -45,6 +45,10 @@ std::string Inp(std::string& a);
 // Whether the field is a date field and the table has no other.
 bool IsOnlyDateField(const SlicingSettings& s, const std::string& field);
 
+// Fills strFieldAbbreviations: the table's field names abbreviated at the shortest word length
+// from 3 up at which no two are alike (ignoring case); the full names when none is.
+void MakeFieldAbbreviations(SlicingSettings& s);
+
 // Error 5 naming what when the text holds a TAB, a carriage return or a line feed, which the
 // slicing string can not keep.
 void RefuseListBreakingText(const std::string& text, const std::string& what);

@@ -42,6 +42,8 @@ struct SlicingServices {
         readFieldEntriesFromAliases;
     std::function<std::string(const SlicingSettings&, const std::string& name, bool abbreviated)>
         getDisplayNameForField;
+    // A field name's short form at the word length (no word separators kept).
+    std::function<std::string(const std::string& name, Integer wordLength)> abbreviateName;
     // Fills vstrAllFieldsForTable and vstrAllFieldsType for the table.
     std::function<void(SlicingSettings&, const std::string& table)> fillFields;
     // The percentage window: its query parts, its description and its collation of the records.

@@ -93,6 +93,17 @@ std::string SliceSql::QuoteName(const std::string& name, bool withForm) const {
     return db::QuoteIdentifier(d, db::UnquoteIdentifier(name));
 }
 
+std::string SliceSql::QuoteTable(const std::string& table) const {
+    // A table named in a chart file is a name: a "(" in it does not make it SQL of its own.
+    if (table.find('(') == std::string::npos) return QuoteName(table);
+    switch (s_.dialect) {
+        case SliceDialect::Jet:
+        case SliceDialect::SqlServer: return db::QuoteIdentifier(db::Dialect::Access, table);
+        case SliceDialect::MariaDB: return db::QuoteIdentifier(db::Dialect::MariaDB, table);
+        default: return db::QuoteIdentifier(db::Dialect::PostgreSQL, table);
+    }
+}
+
 std::string SliceSql::QuoteText(const std::string& value) const {
     std::string inner = Replace(value, "'", "''");
     // MariaDB reads a backslash in a text as an escape.
@@ -255,7 +266,7 @@ std::string SliceSql::MakeSQL() {
     if (percentages) collation = ExpressionsQuery(s_);
 
     const bool grouped = s_.strLabelsFreq != "a";
-    const std::string table = QuoteName(s_.strTable);
+    const std::string table = QuoteTable(s_.strTable);
     const std::string index = AggregateFunctionForIndex(s_.strLabelsField, s_.strLabelsFreq);
     std::string labels;
     if (s_.strLabelsFreq == "a" || !AreLabelsDates(s_))

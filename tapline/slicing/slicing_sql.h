@@ -31,6 +31,8 @@ public:
     // A field or table name as the dialect writes it; withForm turns a pseudo date field
     // ("_ByDaysOfWeek_..." or "_ByMonthsOfYear_...") into its index expression.
     std::string QuoteName(const std::string& name, bool withForm = false) const;
+    // A table's name, always as one name of the dialect (never as an expression).
+    std::string QuoteTable(const std::string& table) const;
     // A text as an SQL literal of the dialect (between single quotes, the quote doubled inside).
     std::string QuoteText(const std::string& value) const;
     // A day key "yyyymmdd" as a date literal: #yyyy-mm-dd# on Jet, 'yyyy-mm-dd' elsewhere.

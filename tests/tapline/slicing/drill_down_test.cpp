@@ -9,6 +9,7 @@
 #include "runtime/errors.h"
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_sql.h"
+#include "tests/support/basic_error_testing.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/slicing/slicing_test_support.h"
 
@@ -99,13 +100,11 @@ TEST_F(DrillDown, ValuesEnterTheSqlOnlyAsLiterals) {
     // A period that is no key is compared, quoted, with the labels.
     const std::string period = sqlOf(SliceDialect::SqlServer, {"OrderDate", "=", "0' OR '1'='1", "w"});
     EXPECT_EQ(period.substr(period.size() - 19), "='0'' OR ''1''=''1'") << period;
-    try {
+    const BasicError e = vg::testing::raisedError([] {
         sqlOf(SliceDialect::SqlServer, {"Qty", "=0 OR Qty", "5", ""});
-        ADD_FAILURE();
-    } catch (const BasicError& e) {
-        EXPECT_EQ(e.number(), 5);
-        EXPECT_NE(e.description().find("=0 OR Qty"), std::string::npos);
-    }
+    });
+    EXPECT_EQ(e.number(), 5);
+    EXPECT_NE(e.description().find("=0 OR Qty"), std::string::npos);
 }
 
 TEST_F(DrillDown, TheDateRangeEndsBeforeTheDayAfterItsLastDay) {
@@ -255,6 +254,33 @@ TEST_F(DrillDown, ConditionsInWords) {
         SlicingSettings s = OrdersSettings(SliceDialect::Jet);
         s.vstrWhereClauses = {c.condition};
         EXPECT_EQ(WhereDescription(s, 0, c.abbreviated), c.words);
+    }
+}
+
+}  // namespace
+}  // namespace vg::tapline
+
+namespace vg::tapline {
+namespace {
+
+TEST_F(DrillDown, FieldsAreAbbreviatedAtTheShortestLengthThatTellsThemApart) {
+    slicingServices().abbreviateName = [](const std::string& name, Integer length) {
+        return name.substr(0, static_cast<std::size_t>(length));
+    };
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<std::string> abbreviations;
+    };
+    for (const Case& c : {
+             Case{{"OrderDate", "OrderNo", "Region"}, {"OrderD", "OrderN", "Region"}},
+             Case{{"Qty", "Region"}, {"Qty", "Reg"}},
+             Case{{"Abc", "ABC"}, {"Abc", "ABC"}},  // alike at every length: the full names
+             Case{{"ab", "cd"}, {"ab", "cd"}},
+         }) {
+        SlicingSettings s;
+        s.vstrAllFieldsForTable = c.names;
+        MakeFieldAbbreviations(s);
+        EXPECT_EQ(s.strFieldAbbreviations, c.abbreviations) << c.names[0];
     }
 }
 

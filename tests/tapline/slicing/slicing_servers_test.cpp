@@ -42,7 +42,7 @@ std::vector<Order> fixtureOrders() {
 }
 
 std::string dayText(Date d) {
-    char text[11];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", Year(d), Month(d), Day(d));
     return text;
 }
@@ -228,8 +228,10 @@ TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
     EXPECT_EQ(count(s), ordersWhere([&](const Order& o) { return o.day >= jan1 && o.day <= jan31; })) << link.ExDataSQL;
 
     // A drill-down on a point: its label becomes the period's key.
-    for (const auto& [label, frequency] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& point : std::vector<std::pair<std::string, std::string>>{
              {"Jan 2001", "m"}, {"28 Jan 2001", "w"}, {"Sun 28 Jan 2001", "d"}}) {
+        const std::string& label = point.first;
+        const std::string& frequency = point.second;
         s = settings("Region", "");
         ASSERT_TRUE(AddWhere(s, "OrderDate", label, "=", frequency, -1));
         const Date d = DateSerial(2001, 1, 28);
@@ -249,7 +251,7 @@ TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, SlicingOnServers, ::testing::ValuesIn(test::AllDatabaseKinds()),
-                         [](const auto& info) { return test::KindName(info.param); });
+                         [](const auto& c) { return test::KindName(c.param); });
 
 }  // namespace
 }  // namespace vg::tapline

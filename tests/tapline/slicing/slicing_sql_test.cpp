@@ -8,6 +8,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "tapline/slicing/slicing_services.h"
+#include "tests/support/basic_error_testing.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/slicing/slicing_test_support.h"
 
@@ -184,13 +185,9 @@ TEST_F(SliceStatement, OnlyKnownAggregatesReachTheStatement) {
         SlicingSettings s = OrdersSettings(SliceDialect::PostgreSQL);
         s.strCalcType = refused;
         s.strCalcField = "Qty";
-        try {
-            SliceSql(s).MakeSQL();
-            ADD_FAILURE() << "took " << refused;
-        } catch (const BasicError& e) {
-            EXPECT_EQ(e.number(), 5);
-            EXPECT_NE(e.description().find(std::string("\"") + refused + "\""), std::string::npos) << e.description();
-        }
+        const BasicError e = vg::testing::raisedError([&] { SliceSql(s).MakeSQL(); });
+        EXPECT_EQ(e.number(), 5) << refused;
+        EXPECT_NE(e.description().find(std::string("\"") + refused + "\""), std::string::npos) << e.description();
     }
 }
 
@@ -203,8 +200,11 @@ TEST_F(SliceStatement, NamesAreQuotedSoThatNoneCanEndItsQuotesEarly) {
     for (const Case& c :
          {Case{SliceDialect::PostgreSQL, "Or\"ders", "\"Or\"\"ders\""},
           Case{SliceDialect::MariaDB, "Or`ders", "`Or``ders`"}, Case{SliceDialect::SQLite, "orders", "\"orders\""},
-          Case{SliceDialect::SqlServer, "Net-Sales]x", "[Net-Sales]]x]"},
-          Case{SliceDialect::Jet, "Orders", "[Orders]"}}) {
+          Case{SliceDialect::SqlServer, "Net-Sales]x", "[Net-Sales]]x]"}, Case{SliceDialect::Jet, "Orders", "[Orders]"},
+          // A "(" makes no table name an expression.
+          Case{SliceDialect::SqlServer, "Orders (old)", "[Orders (old)]"},
+          Case{SliceDialect::PostgreSQL, "x(1)); DROP", "\"x(1)); DROP\""},
+          Case{SliceDialect::MariaDB, "t(1)", "`t(1)`"}}) {
         SlicingSettings s = OrdersSettings(c.dialect);
         s.strTable = c.table;
         EXPECT_NE(SliceSql(s).MakeSQL().find(std::string("\r\nFrom ") + c.quoted + "\r\n"), std::string::npos)
@@ -240,12 +240,7 @@ TEST_F(SliceStatement, PercentagesTakeTheirColumnsFromThePercentageWindow) {
               "From Orders\r\n\r\nGroup By IndexField, ForAggregate\r\nOrder by 1 ");
 
     slicingServices().expressionsQuery = {};
-    try {
-        SliceSql(s).MakeSQL();
-        ADD_FAILURE();
-    } catch (const BasicError& e) {
-        EXPECT_EQ(e.number(), 429);
-    }
+    EXPECT_EQ(vg::testing::errorNumberOf([&] { SliceSql(s).MakeSQL(); }), 429);
 }
 
 TEST_F(SliceStatement, AnUnknownFrequencyAsksForTheAttributeType) {

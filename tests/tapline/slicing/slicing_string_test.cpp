@@ -6,6 +6,7 @@
 
 #include "runtime/errors.h"
 #include "tapline/attachment/cls_data.h"
+#include "tests/support/basic_error_testing.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/slicing/slicing_test_support.h"
 
@@ -191,13 +192,9 @@ TEST_F(SlicingString, ATextWithATabOrALineBreakIsRefusedAndTheLinkKeepsItsText) 
     for (const char* table : {"Orders\tOld", "Orders\r\n", "Or\nders"}) {
         SlicingSettings s = testing::OrdersSettings(SliceDialect::Jet);
         s.strTable = table;
-        try {
-            SaveSlicingFromForm(s, access);
-            ADD_FAILURE() << "saved " << table;
-        } catch (const BasicError& e) {
-            EXPECT_EQ(e.number(), 5);
-            EXPECT_NE(e.description().find("The table name"), std::string::npos) << e.description();
-        }
+        const BasicError e = vg::testing::raisedError([&] { SaveSlicingFromForm(s, access); });
+        EXPECT_EQ(e.number(), 5) << table;
+        EXPECT_NE(e.description().find("The table name"), std::string::npos) << e.description();
         EXPECT_EQ(access.ExDataStrAdvancedDetails2, kOrdersByMonth);
     }
 }
