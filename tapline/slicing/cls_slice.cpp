@@ -23,6 +23,15 @@ void showTimed(const std::string& message, const std::string& caption) {
     if (attachmentServices().showTimedMessage) attachmentServices().showTimedMessage(message, caption, kOneMinute);
 }
 
+// A month key yyyymm of a real month, or a week number.
+bool isPeriodKey(const std::string& key, const std::string& frequency) {
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (frequency == "m") return key.size() == 6 && digits(key) && key.substr(4) >= "01" && key.substr(4) <= "12";
+    return digits(key.substr(!key.empty() && key.front() == '-' ? 1 : 0)) && key.size() <= 7;
+}
+
 std::string firstOf(const std::optional<EntryList>& answer, const std::string& otherwise) {
     return answer && !answer->empty() ? answer->front() : otherwise;
 }
@@ -125,6 +134,8 @@ void clsSlice::GetDateRestrictions(Value& start, Value& end) {
     }
     if (found == conditions.size()) return;
     const std::string key = WhereClauseValue(s_, static_cast<Integer>(found), 1);
+    // A value that is no key of its period (a label kept as shown) restricts no days.
+    if (!isPeriodKey(key, conditions[found].frequency)) return;
     if (conditions[found].frequency == "m") {
         const Long year = std::stol(key.substr(0, 4)), month = std::stol(key.substr(4, 2));
         start = Value::FromDate(DateSerial(year, month, 1));

@@ -53,6 +53,10 @@ TEST_F(SliceObject, DrillDownsOnTheLabelsGiveTheirDays) {
                   DateSerial(2009, 12, 1),
                   DateSerial(2009, 12, 31)},
              Case{{{"OrderDate", "=", "20090301", "d"}}, none, none},
+             Case{{{"OrderDate", "=", "Mar 2009", "m"}}, none, none},
+             Case{{{"OrderDate", "=", "200913", "m"}}, none, none},
+             Case{{{"OrderDate", "=", "2009", "m"}}, none, none},
+             Case{{{"OrderDate", "=", "28 Jan 2001", "w"}}, none, none},
              Case{{{"ShipDate", "=", "200903", "m"}}, none, none},
              Case{{}, none, none},
          }) {
