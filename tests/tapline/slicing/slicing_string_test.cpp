@@ -44,6 +44,27 @@ TEST_F(SlicingString, AnAccessTableCountedByMonthIsWrittenAsTwentyItems) {
 
     s.strDateRangeField = "OrderDate";
     EXPECT_EQ(WriteSlicingString(s).substr(0, 7), "slice2\t");
+
+    const SlicingSettings back = loaded(kOrdersByMonth);
+    EXPECT_EQ(back.strTable, "Orders");
+    EXPECT_EQ(back.strLabelsField, "OrderDate");
+    EXPECT_EQ(back.strLabelsFreq, "m");
+    EXPECT_EQ(back.strCalcType, "count");
+    EXPECT_EQ(back.strCalcField, "");
+    EXPECT_TRUE(back.vstrWhereClauses.empty());
+    EXPECT_EQ(back.strLabelsDailyFreq, "mf");
+    EXPECT_FALSE(back.blnGroupByAndOrderByMustUseAliases);
+    EXPECT_EQ(back.strMonthNamesWhenCreated, kDefaultMonthNames);
+    EXPECT_EQ(back.strDateRangeField, "");
+    EXPECT_EQ(back.strDateRangeFrom, "");
+    EXPECT_EQ(back.strDateRangeTo, "(current)");
+    EXPECT_FALSE(back.blnDateRangeTo_IncludeCurrentPeriod);
+    EXPECT_TRUE(back.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE);
+    EXPECT_EQ(back.intDateRangeTo_DaysNeededForCompleteData, 1);
+    EXPECT_FALSE(back.blnUseAliasesForFields);
+    EXPECT_TRUE(back.blnReadFieldTypeFromDB);
+    EXPECT_TRUE(back.blnSelectDisctinctTRUE_GroupByFALSE);
+    EXPECT_EQ(WriteSlicingString(back), kOrdersByMonth);
 }
 
 TEST_F(SlicingString, EveryItemIsReadBackIntoItsField) {
