@@ -74,7 +74,15 @@ protected:
                 waitpid(pid, nullptr, 0);
             }
         setHiveFolder(HKEY_CURRENT_USER, "");
-        std::filesystem::remove_all(folder);
+        // A helper that a copy started for the desktop (the MIME database's refresh) may still be
+        // writing into the folder for a moment after the copy ended.
+        std::error_code failed;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::filesystem::remove_all(folder, failed);
+            if (!failed) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ADD_FAILURE() << "the test's folder " << folder << " could not be removed: " << failed.message();
     }
 
     // Starts program with the test's environment in the folder work, its output and errors
