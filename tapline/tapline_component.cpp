@@ -8,18 +8,20 @@
 #include "tapline/attachment/cls_info.h"
 #include "tapline/readers/block_reader.h"
 #include "tapline/slicing/cls_slice.h"
+#include "tapline/wizard/frm_tapline.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
 
 namespace {
 
 // The readers reach databases through Qt SQL unless the program has installed a driver layer,
 // and workbooks through LibreOffice; the attachment object fetches through the block reader and
-// makes its slicing queries with the slicing object.
+// makes its slicing queries with the slicing object; its Show opens the wizard's window.
 bool installReaders() {
     vg::db::InstallQtDatabaseBackend();
     vg::tapline::InstallLibreOfficeWorkbooks();
     vg::tapline::attachmentServices().readBlock = vg::tapline::ReadBlock;
     vg::tapline::InstallSlicing();
+    vg::tapline::InstallDataWizardWindow();
     return true;
 }
 

@@ -1,0 +1,398 @@
+// The window's life: loading from the link and the settings, the first activation, resizing,
+// keys, unloading, the Next, Back and Cancel buttons, and the handlers of the option steps.
+// Lengths are twips unless a name says pixels.
+#include "tapline/wizard/frm_tapline.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTableView>
+#include <QTimer>
+
+#include "controls/lacquer/logic/skin_colours.h"
+#include "platform/settings/user_settings.h"
+#include "promptkit/procs.h"
+#include "promptkit/window_skin.h"
+#include "runtime/errors.h"
+#include "shared/windows/design_layout.h"
+#include "tapline/attachment/attachment_services.h"
+#include "tapline/attachment/cls_info.h"
+#include "tapline/attachment/desktop_routines.h"
+#include "tapline/attachment/text_routines.h"
+#include "tapline/wizard/logic/connection_step.h"
+
+namespace vg::tapline {
+
+namespace {
+
+constexpr const char* kWindowName = "frmTapline";
+constexpr int kSmallestWidth = 9615;
+constexpr Integer kInformation = 64;
+
+int px(int twips) { return promptkit::twipsToPixels(twips); }
+
+void paintSwatch(QLabel* swatch, const QColor& colour) {
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, colour);
+    swatch->setPalette(palette);
+}
+
+QColor fromBasicColour(Long colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+// The legend's colours, numbers of the classic 16-colour palette.
+QColor legendColour(Integer number) {
+    switch (number) {
+        case kColourLabels: return {0, 255, 0};
+        case kColourOther: return {0, 255, 255};
+        case kColourStartEnd: return {255, 0, 0};
+        case kColourIndex: return {255, 0, 255};
+        case kColourData: return {255, 255, 0};
+        default: return {255, 255, 255};
+    }
+}
+
+// The window as the placement routines see it (twips).
+class WizardPlace : public PlacedWindow {
+public:
+    explicit WizardPlace(QWidget& window) : window_(window) {}
+    std::string windowName() const override { return kWindowName; }
+    bool isVisible() const override { return window_.isVisible(); }
+    WindowPlacement placement() const override {
+        WindowPlacement p;
+        p.state = window_.isMinimized() ? kWindowMinimised : window_.isMaximized() ? kWindowMaximised : kWindowNormal;
+        const QRect normal = window_.normalGeometry().isValid() ? window_.normalGeometry() : window_.geometry();
+        p.left = PixelsToTwips(normal.x());
+        p.top = PixelsToTwips(normal.y());
+        p.width = PixelsToTwips(normal.width());
+        p.height = PixelsToTwips(normal.height());
+        return p;
+    }
+    void setWindowState(Integer state) override {
+        window_.setWindowState(state == kWindowMaximised ? Qt::WindowMaximized : Qt::WindowNoState);
+    }
+    void moveTo(Single left, Single top) override {
+        window_.move(px(static_cast<int>(left)), px(static_cast<int>(top)));
+    }
+    void moveTo(Single left, Single top, Single width, Single height) override {
+        window_.setGeometry(px(static_cast<int>(left)), px(static_cast<int>(top)), px(static_cast<int>(width)),
+                            px(static_cast<int>(height)));
+    }
+
+private:
+    QWidget& window_;
+};
+
+ScreenTwips screenTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize size = screen->availableGeometry().size();
+    return {PixelsToTwips(size.width()), PixelsToTwips(size.height())};
+}
+
+}  // namespace
+
+frmTapline::frmTapline(QWidget* parent) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(kWindowName));
+    build();
+    // The window sees every key before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+frmTapline::~frmTapline() = default;
+
+void frmTapline::connectHandlers() {
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdBack_, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    for (int i = 0; i < 4; ++i)
+        connect(optChartType_[i], &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
+    connect(chkPareto_, &QCheckBox::clicked, this, [this] { chkPareto_Click(); });
+    connect(chkRowsAreFields_, &QCheckBox::clicked, this, [this] { chkRowsAreFields_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(optUpdating_[i], &QRadioButton::clicked, this, [this, i] { optUpdating_Click(i); });
+    connect(cmdUpdatingIgnoreStart_Info_, &QPushButton::clicked, this, [this] { cmdUpdatingIgnoreStart_Info_Click(); });
+}
+
+void frmTapline::FormLoad() {
+    if (!clsD) raiseError(91);  // the window is loaded on a link, never without
+    reader.clsD = clsD;
+    mblnShowOOErrors = false;
+    ResumeNext steps;
+    WizardPlace placed(*this);
+    steps.step([&] { RestoreWindowPosition(placed, kWindowNormal, screenTwips()); });
+    if (width() < px(kSmallestWidth)) resize(px(kSmallestWidth), height());
+
+    // The hierarchical grid leaves unmarked cells white; its fixed cells take the skin's button face.
+    mlngNeutralColour = 0xFFFFFF;
+    steps.step([&] {
+        QPalette header = fgrdData_->horizontalHeader()->palette();
+        header.setColor(QPalette::Button, fromBasicColour(lacquer::ButtonBackColor()));
+        fgrdData_->horizontalHeader()->setPalette(header);
+        fgrdData_->verticalHeader()->setPalette(header);
+    });
+    mblnActivated = false;
+    mblnSettingControls = true;
+    lblDescription_->clear();
+    lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
+    setWindowTitle(QString::fromLatin1(kDescription));
+
+    steps.step([&] {
+        for (const std::string& entry : StartPositionEntries(*clsD)) cmbPlace_->addItem(QString::fromStdString(entry));
+    });
+    cmbPlace_->setCurrentIndex(clsD->NextBlankHaxl);
+
+    mstrSampleSizeField.clear();
+    const PreparedFields prepared = PrepareLinkForSteps(*clsD, reader.DataMaxDataIndex());
+    mintDataFieldCount = prepared.dataFieldCount;
+    mstrSampleSizeField = prepared.sampleSizeField;
+
+    if (clsD->blnUseForMultipleMake) {
+        chkPreserveTitles_->setChecked(false);
+        chkPreserveTitles_->hide();
+    } else {
+        chkPreserveTitles_->show();
+        chkPreserveTitles_->setChecked(clsD->IsDataIn);
+    }
+
+    // The desktop gives the whole blink cycle; the caret's blink time is the half it stays on.
+    timFlashGrid_->setInterval(
+        static_cast<int>(FlashIntervalFromCaretBlink(QGuiApplication::styleHints()->cursorFlashTime() / 2)));
+    timFlashGrid_->stop();
+
+    paintSwatch(lblCols_[0], legendColour(kColourIndex));
+    lblColType_[0]->setText(QStringLiteral("Index"));
+    const std::pair<Integer, const char*> legend[5] = {{kColourIndex, "Index"},
+                                                       {kColourLabels, "Labels"},
+                                                       {kColourData, "Data"},
+                                                       {kColourStartEnd, "Start/End"},
+                                                       {kColourOther, "Other"}};
+    for (int i = 1; i <= 4; ++i) {
+        lblCols_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblCols(%1)").arg(i).toLatin1().constData());
+        lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, px(255 * i)));
+        lblCols_[i]->setAutoFillBackground(true);
+        lblCols_[i]->setFrameShape(QFrame::Box);
+        paintSwatch(lblCols_[i], legendColour(legend[i].first));
+        lblColType_[i] = Named(new QLabel(QString::fromLatin1(legend[i].second), fraCols_),
+                               QStringLiteral("lblColType(%1)").arg(i).toLatin1().constData());
+        lblColType_[i]->setGeometry(lblColType_[0]->x(), lblCols_[i]->y(), lblColType_[0]->width(),
+                                    lblColType_[0]->height());
+        lblCols_[i]->show();
+        lblColType_[i]->show();
+    }
+    fraCols_->resize(fraCols_->width(), lblColType_[4]->y() + lblCols_[4]->height() + px(60) + px(60));
+
+    chkHideColours_->setChecked(false);
+    chkHideColours_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "HideColours", "No"), false));
+    chkStopFlashing_->setChecked(false);
+    chkStopFlashing_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "StopFlashing", "No"), false));
+
+    mstrNameOrderKeys = {"cmbName_FileName", "cmbName_Table",  "cmbName_FieldName",
+                         "cmbName_Heading",  "cmbName_Filter", "cmbName_CustomText"};
+    mblnSettingControls = false;
+    positions_ = ProvisionalPositions();
+    ShowStepTexts(kStepNone);
+    promptkit::skinWindowOnLoad(*this);
+    loaded_ = true;
+}
+
+void frmTapline::FormActivate() {
+    if (mblnActivated || unloaded_) return;
+    mblnActivated = true;
+    timRecolour_->start();
+    GoToStep(0);
+}
+
+void frmTapline::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The wizard starts once the window stands on the screen.
+    if (!mblnActivated) QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void frmTapline::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (loaded_) FormResize();
+}
+
+void frmTapline::FormResize() {
+    ResumeNext steps;
+    WizardPlace placed(*this);
+    steps.step([&] { SaveWindowPosition(placed); });
+    cmdFinish_->move(width() - px(240) - cmdFinish_->width(), height() - cmdFinish_->height() - px(120));
+    cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - px(120), cmdFinish_->y());
+    cmdBack_->move(cmdNext_->x() - cmdBack_->width() - px(120), cmdFinish_->y());
+    cmdCancel_->move(cmdBack_->x() - cmdCancel_->width() - px(120), cmdFinish_->y());
+    cmdPattern_->move(lblDescription_->x(), cmdFinish_->y());
+    lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
+    if (positions_.mintPosition > 0) ShowStepTexts(static_cast<Integer>(positions_.currentStep()));
+    SizePreviewGrid();
+}
+
+bool frmTapline::eventFilter(QObject* watched, QEvent* event) {
+    // A key goes first to the control that has the focus (to the window when none has it),
+    // and is seen there, once, before that control handles it.
+    QWidget* focus = QApplication::focusWidget();
+    const bool firstDelivery = watched == focus || (watched == this && (!focus || !isAncestorOf(focus)));
+    if (event->type() == QEvent::KeyPress && firstDelivery) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F5 &&
+            (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier &&
+            positions_.currentStep() == kStepTable)
+            cmdView_->click();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmTapline::done(int result) {
+    if (!unloaded_) FormUnload();
+    QDialog::done(result);
+}
+
+void frmTapline::FormUnload() {
+    unloaded_ = true;
+    ResumeNext steps;
+    WizardPlace placed(*this);
+    steps.step([&] { SaveWindowPosition(placed); });
+    timRecolour_->stop();
+    timFlashGrid_->stop();
+    SaveSetting("Varigram", "Database", "HideColours", chkHideColours_->isChecked() ? "Yes" : "No");
+    SaveSetting("Varigram", "Database", "StopFlashing", chkStopFlashing_->isChecked() ? "Yes" : "No");
+}
+
+void frmTapline::unloadWindow() { done(QDialog::Rejected); }
+
+void frmTapline::cmdNext_Click() {
+    if (positions_.mintPosition >= positions_.mintLastPosition) return;
+    if (!ValidateStep()) return;
+    const Integer from = positions_.mintPosition;
+    positions_.mintPosition = static_cast<Integer>(from + 1);
+    if (positions_.mintPosition > positions_.mintFurthestPosition)
+        positions_.mintFurthestPosition = positions_.mintPosition;
+    GoToStep(from);
+}
+
+void frmTapline::cmdBack_Click() {
+    if (positions_.mintPosition <= 1) return;
+    if (positions_.mintPosition >= positions_.mintReadyPosition && !ValidateStep()) return;
+    positions_.mintPosition = static_cast<Integer>(positions_.mintPosition - 1);
+    GoToStep(static_cast<Integer>(positions_.mintPosition + 1));
+}
+
+void frmTapline::cmdCancel_Click() { unloadWindow(); }
+
+// ---- Checks before a step is left --------------------------------------------------------
+
+bool frmTapline::ValidateStep() {
+    const Long step = positions_.currentStep();
+    if (step < 1 || step > kLastStepCode) return false;
+    if (step == kStepConnection) return validateConnectionStep();
+    return true;
+}
+
+bool frmTapline::validateConnectionStep() {
+    mblnSpreadsheetSource = IsSpreadsheetSource(*clsD);
+    LayDownSequence(positions_, mblnSpreadsheetSource, clsD->blnUseForMultipleMake, mblnHadAttachment);
+    lblWait_->show();
+    cmdNext_->setEnabled(false);
+    cmdBack_->setEnabled(false);
+    lblWait_->hide();
+    cmdNext_->setEnabled(true);
+    cmdBack_->setEnabled(true);
+    return reader.Bug == kReadOk;
+}
+
+// ---- Option steps ------------------------------------------------------------------------
+
+void frmTapline::setOption(QRadioButton* option, bool value) {
+    if (value || !option->isChecked()) {
+        option->setChecked(value);
+        return;
+    }
+    // An option of a group is cleared only with its group's exclusion lifted meanwhile.
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(true);
+}
+
+ChartTypeChoice frmTapline::chartTypeChoice() const {
+    ChartTypeChoice choice;
+    for (int i = 0; i < 4; ++i) choice.option[static_cast<std::size_t>(i)] = optChartType_[i]->isChecked();
+    choice.pareto = chkPareto_->isChecked();
+    return choice;
+}
+
+void frmTapline::applyChartTypeChoice(const ChartTypeChoice& choice) {
+    for (int i = 0; i < 4; ++i)
+        if (!choice.option[static_cast<std::size_t>(i)]) setOption(optChartType_[i], false);
+    for (int i = 0; i < 4; ++i)
+        if (choice.option[static_cast<std::size_t>(i)]) setOption(optChartType_[i], true);
+    chkPareto_->setChecked(choice.pareto);
+}
+
+bool frmTapline::thirdFieldChosen() const { return !clsD->ExDataChartFields[2].empty(); }
+
+void frmTapline::optChartType_Click(int index) {
+    if (mblnSettingControls) return;
+    mblnSettingControls = true;
+    ChartTypeChoice choice = chartTypeChoice();
+    ChartTypeClicked(choice, index, thirdFieldChosen());
+    applyChartTypeChoice(choice);
+    mblnSettingControls = false;
+}
+
+void frmTapline::chkPareto_Click() {
+    if (mblnSettingControls) return;
+    mblnSettingControls = true;
+    ChartTypeChoice choice = chartTypeChoice();
+    ParetoClicked(choice, thirdFieldChosen());
+    applyChartTypeChoice(choice);
+    mblnSettingControls = false;
+}
+
+void frmTapline::chkRowsAreFields_Click() {
+    if (mblnSettingControls) return;
+    // The preview is drawn again for the direction by the grid once it has records to show.
+    const std::string fileName = clsD->ExDataFileName, table = clsD->ExDataTable,
+                      before = clsD->ExDataOtherBeforeFileName, after = clsD->ExDataOtherAfterFileName;
+    const Integer fileType = clsD->ExDataFileType;
+    clsD->Init_External_References();
+    clsD->ExDataFileName = fileName;
+    clsD->ExDataFileType = fileType;
+    clsD->ExDataOtherBeforeFileName = before;
+    clsD->ExDataOtherAfterFileName = after;
+    clsD->ExDataTable = table;
+}
+
+void frmTapline::optUpdating_Click(int index) { imgUpdating_[static_cast<std::size_t>(index)]->raise(); }
+
+void frmTapline::cmdUpdatingIgnoreStart_Info_Click() {
+    promptkit::Procs().ShowMsgBox(IgnoreStartIndexInformation(), kInformation);
+}
+
+// ---- The dialog of the link object -------------------------------------------------------
+
+bool RunDataWizard(clsData& link, bool finishOnly) {
+    frmTapline window;
+    window.clsD = &link;
+    window.blnFinished = false;
+    window.FormLoad();
+    if (finishOnly) {
+        window.findChild<QPushButton*>(QStringLiteral("cmdFinish"))->click();
+    } else if (!window.unloaded()) {
+        window.exec();
+    }
+    return window.blnFinished;
+}
+
+void InstallDataWizardWindow() { attachmentServices().runDialog = RunDataWizard; }
+
+}  // namespace vg::tapline

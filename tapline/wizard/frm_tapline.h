@@ -1,0 +1,211 @@
+// The data wizard's window frmTapline: the steps that lead from the choice of a source to a
+// finished external-data link, written into the link object (clsD) as the user goes.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "runtime/basic_types.h"
+#include "tapline/attachment/cls_data.h"
+#include "tapline/readers/reader_form.h"
+#include "tapline/wizard/logic/wizard_options.h"
+#include "tapline/wizard/logic/wizard_steps.h"
+
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTextEdit;
+class QTimer;
+
+namespace vg::tapline {
+
+class frmTapline : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmTapline(QWidget* parent = nullptr);
+    ~frmTapline() override;
+
+    // ---- Public variables ----------------------------------------------------------------
+    clsData* clsD = nullptr;
+    bool blnFinished = false;
+    // The reader state of the window: lngReadError, strColumnNames, strRowNumbers.
+    ReaderForm reader;
+
+    // ---- Life cycle ------------------------------------------------------------------------
+    // Prepares the window from clsD and the settings (clsD is set before).
+    void FormLoad();
+    // The first activation starts the wizard at the connection step; later ones do nothing.
+    void FormActivate();
+    bool unloaded() const { return unloaded_; }
+
+    // ---- Buttons ---------------------------------------------------------------------------
+    void cmdNext_Click();
+    void cmdBack_Click();
+    void cmdCancel_Click();
+
+    // ---- Steps -----------------------------------------------------------------------------
+    // Enters the step at the current position, told the position it came from.
+    void GoToStep(Integer intFromPosition);
+    // Checks the step on screen; true when the wizard may leave it.
+    bool ValidateStep();
+    // Shows the controls and the instructions of the step (0 hides every step's controls).
+    void ShowStepTexts(Integer intStep);
+    // The instruction text into the description label; gives the top (twips) for the controls.
+    Single ShowStepDescription(const std::string& strText);
+    void SizePreviewGrid();
+    // The preview's line (from 1) that shows the record; -1 when it shows none.
+    Integer PreviewRowOfRecord(const std::string& record) const;
+
+    // ---- Option handlers -------------------------------------------------------------------
+    void optChartType_Click(int index);
+    void chkPareto_Click();
+    void chkRowsAreFields_Click();
+    void optUpdating_Click(int index);
+    void cmdUpdatingIgnoreStart_Info_Click();
+
+    // ---- State seen by tests and the other parts -------------------------------------------
+    const WizardPositions& positions() const { return positions_; }
+    bool spreadsheetSource() const { return mblnSpreadsheetSource; }
+    bool hadAttachment() const { return mblnHadAttachment; }
+    Integer markColour() const { return mintMarkColour; }
+    Integer maxMarks() const { return mintMaxMarks; }
+    Integer dataFieldCount() const { return mintDataFieldCount; }
+    const std::string& sampleSizeField() const { return mstrSampleSizeField; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void build();
+    void buildSideBar();
+    void buildStepControls();
+    void buildFinalFrame();
+    void buildOptionFrames();
+    void buildSqlAndFilterFrames();
+    void buildNamesFrame();
+    void connectHandlers();
+    void FormResize();
+    void FormUnload();
+    void unloadWindow();
+
+    // Entering the steps (frm_tapline_steps.cpp).
+    void enterConnectionStep(Integer intFromPosition);
+    void enterMarkingStep(Long step);
+    void enterTableStep(bool forwards);
+    void enterReadyStep();
+    void enterChartTypeStep();
+    void enterParetoSampleSizeStep();
+    void enterTitlesStep();
+    void enterFilterStep();
+    void enterUpdatingStep();
+    void enterSqlStep();
+    void skipStep(Integer intFromPosition);
+    void resetLegendBold();
+    bool validateConnectionStep();
+
+    // Placing the step's controls (frm_tapline_texts.cpp).
+    void hideAllStepControls();
+    void placeUpdatingRows();
+    void placeFilterChoice();
+    void placeTitleParts();
+    void showColourKey(bool show);
+
+    // Option buttons that may stand with none of them selected.
+    static void setOption(QRadioButton* option, bool value);
+    ChartTypeChoice chartTypeChoice() const;
+    void applyChartTypeChoice(const ChartTypeChoice& choice);
+    bool thirdFieldChosen() const;
+
+    // ---- Window state --------------------------------------------------------------------
+    WizardPositions positions_;
+    bool mblnActivated = false;
+    bool mblnSpreadsheetSource = false;
+    bool mblnSettingControls = false;
+    bool mblnHadAttachment = false;
+    bool mblnShowOOErrors = false;
+    Integer mintMarkColour = 0;
+    Integer mintMaxMarks = 0;
+    Integer mintDataFieldCount = 0;
+    std::string mstrSampleSizeField;
+    std::string mstrSQLAfterPart;
+    std::array<std::string, 6> mstrNameOrderKeys;
+    Long mlngNeutralColour = 0xFFFFFF;
+    bool unloaded_ = false;
+    bool loaded_ = false;
+
+    // ---- Controls ------------------------------------------------------------------------
+    QTableView* fgrdData_ = nullptr;
+    QPushButton *cmdView_ = nullptr, *cmdFinish_ = nullptr, *cmdNext_ = nullptr, *cmdBack_ = nullptr,
+                *cmdCancel_ = nullptr, *cmdPattern_ = nullptr;
+    QCheckBox *chkStopFlashing_ = nullptr, *chkHideColours_ = nullptr;
+    QTimer *timFlashGrid_ = nullptr, *timRecolour_ = nullptr;
+    QGroupBox* fraNumLinesToRead_ = nullptr;
+    QComboBox* cmbNumLinesToRead_ = nullptr;
+    QComboBox* cmbTable_ = nullptr;
+    QCheckBox *chkRowsAreFields_ = nullptr, *chkLabelsOrder_ = nullptr;
+    QGroupBox* fraCols_ = nullptr;
+    std::array<QLabel*, 5> lblCols_{}, lblColType_{};
+    QGroupBox* fraChartType_ = nullptr;
+    std::array<QRadioButton*, 4> optChartType_{};
+    QCheckBox* chkPareto_ = nullptr;
+    QGroupBox* fraParetoSamSize_ = nullptr;
+    std::array<QRadioButton*, 2> optParetoSamSize_{};
+    QGroupBox* fraSQL_ = nullptr;
+    QPushButton *cmdSQLView_ = nullptr, *cmdSQLRestore_ = nullptr;
+    QCheckBox* chkUserSQL_ = nullptr;
+    QTextEdit *txtSQLSelect_ = nullptr, *txtSQLAfter_ = nullptr;
+    QLabel* lblSQL_ = nullptr;
+    QGroupBox* fraFinal_ = nullptr;
+    QCheckBox *chkBlankIsZero_ = nullptr, *chkUpdate_ = nullptr, *chkImport_ = nullptr, *chkPercentage_ = nullptr,
+              *chkZeroIsX_ = nullptr;
+    QComboBox* cmbPlace_ = nullptr;
+    QGroupBox* fraFilter_ = nullptr;
+    QListWidget* lstFilter_Multi_ = nullptr;
+    QPushButton* cmdFilterPreview_ = nullptr;
+    QComboBox* cmbFilter_ = nullptr;
+    QCheckBox *chkFilter_IgnoreCase_ = nullptr, *chkFiler_ExactMatch_ = nullptr;
+    QGroupBox* fraUpdateFrom_ = nullptr;
+    QCheckBox* chkUpdate_IgnoreStartIndex_ = nullptr;
+    QPushButton* cmdUpdatingIgnoreStart_Info_ = nullptr;
+    std::array<QRadioButton*, 2> optUpdating_{};
+    QFrame* linUpdating_ = nullptr;
+    std::array<QLabel*, 2> imgUpdating_{};
+    QGroupBox* fraNamesForAll_ = nullptr;
+    QPushButton* cmdNames_DefaultOrder_ = nullptr;
+    QCheckBox *chkName_FileName_ = nullptr, *chkName_Table_ = nullptr, *chkName_FieldName_ = nullptr,
+              *chkName_Heading_ = nullptr, *chkName_Filter_ = nullptr, *chkName_CustomText_ = nullptr,
+              *chkPreserveTitles_ = nullptr, *chkNameHorizAuto_ = nullptr, *chkNameVertAuto_ = nullptr;
+    QLineEdit *txtName_CustomText_ = nullptr, *txtName_SeparatorText_ = nullptr, *txtNameHoriz_ = nullptr,
+              *txtNameVert_ = nullptr;
+    std::array<QComboBox*, 6> cmbNameOrder_{};
+    QLabel *lblName_FileName_ = nullptr, *lblName_Table_ = nullptr, *lblName_FieldName_ = nullptr,
+           *lblName_Heading_ = nullptr, *lblName_Filter_ = nullptr, *lblName_CustomText_ = nullptr,
+           *lblNameSampleTitle_ = nullptr;
+    QLabel* imgHelpPic_ = nullptr;
+    QLabel* lblWait_ = nullptr;
+    QLabel* lblDescription_ = nullptr;
+};
+
+// Shows the wizard modally on the link (finishOnly: loads it unseen and presses Finish); true
+// when it ended with a link.
+bool RunDataWizard(clsData& link, bool finishOnly);
+// Makes RunDataWizard the dialog of every clsData's Show.
+void InstallDataWizardWindow();
+
+}  // namespace vg::tapline
+
+#pragma GCC visibility pop
