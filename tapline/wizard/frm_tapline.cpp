@@ -121,6 +121,9 @@ void frmTapline::connectHandlers() {
     for (int i = 0; i < 2; ++i)
         connect(optUpdating_[i], &QRadioButton::clicked, this, [this, i] { optUpdating_Click(i); });
     connect(cmdUpdatingIgnoreStart_Info_, &QPushButton::clicked, this, [this] { cmdUpdatingIgnoreStart_Info_Click(); });
+    // A choice on a step reached for the first time lets the user go on.
+    for (QRadioButton* option : optParetoSamSize_)
+        connect(option, &QRadioButton::clicked, this, [this] { cmdNext_->setEnabled(true); });
 }
 
 void frmTapline::FormLoad() {
@@ -347,6 +350,7 @@ void frmTapline::optChartType_Click(int index) {
     ChartTypeClicked(choice, index, thirdFieldChosen());
     applyChartTypeChoice(choice);
     mblnSettingControls = false;
+    cmdNext_->setEnabled(true);
 }
 
 void frmTapline::chkPareto_Click() {
@@ -356,6 +360,7 @@ void frmTapline::chkPareto_Click() {
     ParetoClicked(choice, thirdFieldChosen());
     applyChartTypeChoice(choice);
     mblnSettingControls = false;
+    cmdNext_->setEnabled(true);
 }
 
 void frmTapline::chkRowsAreFields_Click() {
@@ -372,7 +377,10 @@ void frmTapline::chkRowsAreFields_Click() {
     clsD->ExDataTable = table;
 }
 
-void frmTapline::optUpdating_Click(int index) { imgUpdating_[static_cast<std::size_t>(index)]->raise(); }
+void frmTapline::optUpdating_Click(int index) {
+    imgUpdating_[static_cast<std::size_t>(index)]->raise();
+    cmdNext_->setEnabled(true);
+}
 
 void frmTapline::cmdUpdatingIgnoreStart_Info_Click() {
     promptkit::Procs().ShowMsgBox(IgnoreStartIndexInformation(), kInformation);

@@ -94,14 +94,14 @@ QPixmap updatingPicture(bool fromStart) {
 void frmTapline::build() {
     setFont(WizardFont());
     resize(twipsRect(0, 0, 9615, 5895).size());
-    lblDescription_ = label(this, "lblDescription", "", 1740, 120, 7635);
+    lblDescription_ = label(this, "lblDescription", "", 1980, 120, 7395);
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription_->setTextFormat(Qt::PlainText);
     lblWait_ = label(this, "lblWait", "Please wait while I read initial information from the file ...", 0, 0, 4575);
     lblWait_->setAlignment(Qt::AlignCenter);
     lblWait_->hide();
-    fgrdData_ = placed(new QTableView(this), "fgrdData", 1740, 960, 7635, 3615);
+    fgrdData_ = placed(new QTableView(this), "fgrdData", 1980, 960, 7395, 3615);
     fgrdData_->hide();
     buildSideBar();
     buildStepControls();
@@ -110,7 +110,7 @@ void frmTapline::build() {
     cmdNext_ = placed(new QPushButton(text("&Next>"), this), "cmdNext", 0, 0, 1215, 375);
     cmdBack_ = placed(new QPushButton(text("<&Back"), this), "cmdBack", 0, 0, 1215, 375);
     cmdCancel_ = placed(new QPushButton(text("Cancel"), this), "cmdCancel", 0, 0, 1215, 375);
-    cmdPattern_ = placed(new QPushButton(text("&Pattern ..."), this), "cmdPattern", 1740, 0, 1215, 375);
+    cmdPattern_ = placed(new QPushButton(text("&Pattern ..."), this), "cmdPattern", 1980, 0, 1215, 375);
     cmdPattern_->hide();
     timFlashGrid_ = Named(new QTimer(this), "timFlashGrid");
     timRecolour_ = Named(new QTimer(this), "timRecolour");
@@ -118,14 +118,14 @@ void frmTapline::build() {
 }
 
 void frmTapline::buildSideBar() {
-    imgHelpPic_ = placed(new QLabel(this), "imgHelpPic", 120, 120, 1455, 1455);
-    fraCols_ = placed(new QGroupBox(this), "fraCols", 120, 1680, 1455, 600);
+    imgHelpPic_ = placed(new QLabel(this), "imgHelpPic", 120, 120, 1695, 1455);
+    fraCols_ = placed(new QGroupBox(this), "fraCols", 120, 1680, 1695, 600);
     lblCols_[0] = placed(new QLabel(fraCols_), "lblCols(0)", 120, 240, 255, 195);
     lblCols_[0]->setAutoFillBackground(true);
     lblCols_[0]->setFrameShape(QFrame::Box);
-    lblColType_[0] = label(fraCols_, "lblColType(0)", "Index", 480, 225, 915, 225);
-    chkHideColours_ = checkBox(this, "chkHideColours", "Hide Colours", 120, 3360, 1455);
-    chkStopFlashing_ = checkBox(this, "chkStopFlashing", "Stop the Flashing!", 120, 3660, 1575);
+    lblColType_[0] = label(fraCols_, "lblColType(0)", "Index", 480, 225, 1095, 225);
+    chkHideColours_ = checkBox(this, "chkHideColours", "Hide Colours", 120, 3360, 1695);
+    chkStopFlashing_ = checkBox(this, "chkStopFlashing", "Stop the Flashing!", 120, 3660, 1815);
 }
 
 void frmTapline::buildStepControls() {
@@ -137,12 +137,12 @@ void frmTapline::buildStepControls() {
     fraNumLinesToRead_->setFlat(true);
     fraNumLinesToRead_->setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
     QLabel* lines =
-        label(fraNumLinesToRead_, "lblNumLinesToRead", "Number of lines to &read for viewing:", 0, 60, 3015);
-    cmbNumLinesToRead_ = placed(new QComboBox(fraNumLinesToRead_), "cmbNumLinesToRead", 3135, 30, 975, 315);
+        label(fraNumLinesToRead_, "lblNumLinesToRead", "Number of lines to &read for viewing:", 0, 60, 3375);
+    cmbNumLinesToRead_ = placed(new QComboBox(fraNumLinesToRead_), "cmbNumLinesToRead", 3495, 30, 975, 315);
     lines->setBuddy(cmbNumLinesToRead_);
     cmbNumLinesToRead_->setEditable(true);
     for (const char* item : {"5", "10", "15", "20", "All"}) cmbNumLinesToRead_->addItem(text(item));
-    label(fraNumLinesToRead_, "Label8", "", 4215, 60, 615);
+    label(fraNumLinesToRead_, "Label8", "", 4575, 60, 255);
     chkRowsAreFields_ = checkBox(this, "chkRowsAreFields", "Sheet is read horizontally in rows", 0, 0, 3975);
     chkRowsAreFields_->hide();
     chkLabelsOrder_ = checkBox(this, "chkLabelsOrder",
@@ -187,26 +187,26 @@ void frmTapline::buildOptionFrames() {
     optParetoSamSize_[1] = placed(new QRadioButton(text("Has Sample Size"), fraParetoSamSize_), "optParetoSamSize(1)",
                                   240, 840, 3495, 255);
 
-    fraUpdateFrom_ = frame(this, "fraUpdateFrom", 7455, 2535);
+    fraUpdateFrom_ = frame(this, "fraUpdateFrom", 7395, 2535);
     QLabel* everyTime =
-        label(fraUpdateFrom_, "Label13", "Every time the external data source is &read:", 120, 240, 7095);
+        label(fraUpdateFrom_, "Label13", "Every time the external data source is &read:", 120, 240, 7035);
     label(fraUpdateFrom_, "Label12", "", 120, 240, 15, 15)->hide();
     optUpdating_[0] = placed(
         new QRadioButton(text("Read from the &START of the data into the START position in the chart"), fraUpdateFrom_),
-        "optUpdating(0)", 240, 540, 7095, 255);
+        "optUpdating(0)", 240, 540, 7035, 255);
     everyTime->setBuddy(optUpdating_[0]);
     chkUpdate_IgnoreStartIndex_ =
         checkBox(fraUpdateFrom_, "chkUpdate_IgnoreStartIndex", "&Always read from the FIRST Record", 600, 870, 3375);
     chkUpdate_IgnoreStartIndex_->setToolTip(text("If data is to be read in from the start"));
     cmdUpdatingIgnoreStart_Info_ = placed(new QPushButton(text("&Information ..."), fraUpdateFrom_),
                                           "cmdUpdatingIgnoreStart_Info", 4095, 810, 1455, 375);
-    linUpdating_ = placed(new QFrame(fraUpdateFrom_), "linUpdating", 240, 1305, 7095, 15);
+    linUpdating_ = placed(new QFrame(fraUpdateFrom_), "linUpdating", 240, 1305, 7035, 15);
     linUpdating_->setFrameShape(QFrame::HLine);
     linUpdating_->setFrameShadow(QFrame::Sunken);
     optUpdating_[1] =
         placed(new QRadioButton(text("Read from the N&EXT position of the data into the NEXT position in the chart"),
                                 fraUpdateFrom_),
-               "optUpdating(1)", 240, 1380, 7095, 255);
+               "optUpdating(1)", 240, 1380, 7035, 255);
     for (int i = 0; i < 2; ++i) {
         imgUpdating_[i] =
             placed(new QLabel(fraUpdateFrom_), i == 0 ? "imgUpdating(0)" : "imgUpdating(1)", 240, 1740, 2415, 735);
@@ -219,20 +219,20 @@ void frmTapline::buildOptionFrames() {
 }
 
 void frmTapline::buildSqlAndFilterFrames() {
-    fraSQL_ = frame(this, "fraSQL", 7455, 1935);
+    fraSQL_ = frame(this, "fraSQL", 7395, 1935);
     label(fraSQL_, "Label3", "SQL clause:", 120, 240, 1215);
     chkUserSQL_ = checkBox(fraSQL_, "chkUserSQL", "&SQL Clause can be changed by user", 1440, 240, 3255);
     lblSQL_ = label(fraSQL_, "lblSQL", "(SQL is set by user)", 4815, 240, 1935);
     lblSQL_->hide();
-    txtSQLSelect_ = placed(new QTextEdit(fraSQL_), "txtSQLSelect", 120, 570, 7215, 495);
+    txtSQLSelect_ = placed(new QTextEdit(fraSQL_), "txtSQLSelect", 120, 570, 7155, 495);
     txtSQLSelect_->setReadOnly(true);
-    txtSQLAfter_ = placed(new QTextEdit(fraSQL_), "txtSQLAfter", 120, 1110, 7215, 375);
+    txtSQLAfter_ = placed(new QTextEdit(fraSQL_), "txtSQLAfter", 120, 1110, 7155, 375);
     txtSQLAfter_->setEnabled(false);
     cmdSQLView_ = placed(new QPushButton(text("&View"), fraSQL_), "cmdSQLView", 120, 1530, 1215, 330);
     cmdSQLRestore_ = placed(new QPushButton(text("&Undo Changes"), fraSQL_), "cmdSQLRestore", 1440, 1530, 1455, 330);
 
-    fraFilter_ = frame(this, "fraFilter", 7455, 1500);
-    label(fraFilter_, "lblFilterCaption", "Please select the column containing the filter references.", 120, 240, 7095);
+    fraFilter_ = frame(this, "fraFilter", 7395, 1500);
+    label(fraFilter_, "lblFilterCaption", "Please select the column containing the filter references.", 120, 240, 7035);
     label(fraFilter_, "Label11", "Criteria:", 120, 630, 975);
     cmbFilter_ = placed(new QComboBox(fraFilter_), "cmbFilter", 1200, 585, 3015, 315);
     cmbFilter_->setEditable(true);
@@ -249,7 +249,7 @@ void frmTapline::buildSqlAndFilterFrames() {
 }
 
 void frmTapline::buildNamesFrame() {
-    fraNamesForAll_ = frame(this, "fraNamesForAll", 7455, 3330);
+    fraNamesForAll_ = frame(this, "fraNamesForAll", 7395, 3330);
     QLabel* title = label(fraNamesForAll_, "lblName_Title", "&Title", 120, 525, 915);
     label(fraNamesForAll_, "Label14", "Order", 120, 855, 915);
     struct Part {

@@ -43,12 +43,18 @@ bool tickSetting(const std::string& key, const char* defaultValue) {
     return IsNumeric(text) && Val(text) != 0;
 }
 
-// Focus to the option selected (the first when none is), leaving every option as it was.
-void focusSelectedOption(QRadioButton* const* options, int count) {
+// Focus to the option selected (the first when none is), leaving every option as it was; true
+// when one is selected, which is a choice the user may go on with.
+bool focusSelectedOption(QRadioButton* const* options, int count) {
     QRadioButton* target = options[0];
+    bool selected = false;
     for (int i = 0; i < count; ++i)
-        if (options[i]->isChecked()) target = options[i];
+        if (options[i]->isChecked()) {
+            target = options[i];
+            selected = true;
+        }
     target->setFocus();
+    return selected;
 }
 
 }  // namespace
@@ -217,7 +223,7 @@ void frmTapline::enterSqlStep() {
 void frmTapline::enterChartTypeStep() {
     ShowStepTexts(kStepChartType);
     mblnSettingControls = true;
-    focusSelectedOption(optChartType_.data(), 4);
+    if (focusSelectedOption(optChartType_.data(), 4)) cmdNext_->setEnabled(true);
     mblnSettingControls = false;
 }
 
@@ -226,7 +232,7 @@ void frmTapline::enterParetoSampleSizeStep() {
     mblnSettingControls = true;
     setOption(optParetoSamSize_[1], !mstrSampleSizeField.empty());
     setOption(optParetoSamSize_[0], mstrSampleSizeField.empty());
-    focusSelectedOption(optParetoSamSize_.data(), 2);
+    if (focusSelectedOption(optParetoSamSize_.data(), 2)) cmdNext_->setEnabled(true);
     mblnSettingControls = false;
 }
 
@@ -280,12 +286,11 @@ void frmTapline::enterUpdatingStep() {
     setOption(optUpdating_[0], false);
     setOption(optUpdating_[1], false);
     const bool fromStart = clsD->ExDatablnUpdateFROM1stInExternalData, intoStart = clsD->ExDatablnUpdateINTO1stInVG;
-    if (fromStart && intoStart) {
-        setOption(optUpdating_[0], true);
-        optUpdating_[0]->setFocus();
-    } else if (!fromStart && !intoStart) {
-        setOption(optUpdating_[1], true);
-        optUpdating_[1]->setFocus();
+    if (fromStart == intoStart) {
+        QRadioButton* chosen = optUpdating_[fromStart ? 0 : 1];
+        setOption(chosen, true);
+        chosen->setFocus();
+        cmdNext_->setEnabled(true);
     }
     chkUpdate_IgnoreStartIndex_->setChecked((clsD->ExDatalngUpdateOptions & UExDO_IgnoreStartIndex) != 0);
 }
