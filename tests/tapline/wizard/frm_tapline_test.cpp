@@ -18,6 +18,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "tapline/attachment/attachment_services.h"
 #include "tests/support/screenshots.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
@@ -152,6 +153,19 @@ TEST_F(FrmTaplineTest, WithoutAConnectionWizardTheWizardSaysSoAndCloses) {
     EXPECT_TRUE(w->unloaded());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->blnFinished);
+}
+
+TEST_F(FrmTaplineTest, TheLinkObjectsShowOpensTheWindowAndACancelLeavesTheLinkCancelled) {
+    InstallDataWizardWindow();
+    int shows = 0;
+    RegisteredConn<> hookup("Hookup.clsConn", [&](Conn& conn) {
+        ++shows;
+        cancels(conn);
+    });
+    link.call("Show");
+    EXPECT_EQ(shows, 1) << "the window opened and started at the connection step";
+    EXPECT_TRUE(link.get("Cancel").toBoolean());
+    attachmentServices().runDialog = {};
 }
 
 TEST_F(FrmTaplineTest, EachSourceLaysDownItsStepsAndEntersTheTableStep) {
