@@ -168,6 +168,17 @@ TEST_F(FrmTaplineTest, TheLinkObjectsShowOpensTheWindowAndACancelLeavesTheLinkCa
     attachmentServices().runDialog = {};
 }
 
+TEST_F(FrmTaplineTest, LaterChartsOfAMultipleChartRunNeverShowTheWindowNorEnterAStep) {
+    InstallDataWizardWindow();
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel));
+    link.blnUseForMultipleMake = true;
+    link.blnMultiGettingInfoAfterInitial = true;
+    link.call("Show");
+    EXPECT_EQ(hookup.made, 0) << "no connection step";
+    EXPECT_TRUE(promptkit::shownBoxes().empty());
+    attachmentServices().runDialog = {};
+}
+
 TEST_F(FrmTaplineTest, EachSourceLaysDownItsStepsAndEntersTheTableStep) {
     struct Case {
         Integer fileType;
@@ -234,8 +245,15 @@ TEST_F(FrmTaplineTest, ALinkWithItsOwnSqlPassesOverTheTableStepBothWays) {
 TEST_F(FrmTaplineTest, NextStaysOnTheLastPositionAndBackFromTheReadyStepChecksFirst) {
     RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel, "/data/Line 3.xlsx"));
     link.CType = -3;  // reset to single measurements on loading
+    link.GVMax = 1;
+    link.ExDataStartHaxlPosition = 9;
+    link.ExDataUpdateOnStartup = -1;
     auto w = open();
     nextUntil(*w, kStepReady);
+    EXPECT_EQ(link.ExDataStartHaxlPosition, 2) << "lowered to the last entry, \"(add to end)\"";
+    EXPECT_EQ(find<QComboBox>(*w, "cmbPlace")->currentIndex(), 2);
+    EXPECT_TRUE(find<QCheckBox>(*w, "chkUpdate")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(*w, "chkZeroIsX")->isChecked());
     EXPECT_TRUE(find<QPushButton>(*w, "cmdFinish")->isEnabled());
     EXPECT_TRUE(find<QPushButton>(*w, "cmdFinish")->isDefault());
     EXPECT_TRUE(find<QWidget>(*w, "fraFinal")->isVisible());
