@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "varigram/panels/histogram/draw_histogram.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/printing/logic/multiple_printing.h"
 #include "varigram/printing/logic/print_settings.h"
 
 namespace vg {
@@ -25,19 +26,11 @@ Integer histogramOptionsOf(const std::string& text) {
 
 void PrintHistogram(PrintJobRun& run) {
     const Integer options = histogramOptionsOf(printSettings().strPrintSelection);
-    ResetPageGrid();
-    run.window.ShowPage(PageProgressText(1, 1, 1));
-    run.window.ShowDetail({});
-    run.window.Refresh();
-    DrawingTarget& page = run.Document().Page();
-    page.SetScaleMode(kScalePixels);
-    page.SetFontName("arial");
     HistogramRequest request;
     request.mode.plottedValues = (options & 1) != 0;
     request.mode.histogram = (options & 2) != 0;
     request.mode.normalCurve = (options & 4) != 0;
-    DrawHistogram(page, request);
-    run.LetMessagesRunAndCheck();
+    PrintPlotCopies(run, [&](DrawingTarget& page) { DrawHistogram(page, request); });
 }
 
 }  // namespace vg

@@ -1,5 +1,6 @@
-// Print job 4, the histogram or frequency diagram that the chart window shows: one page, drawn
-// by DrawHistogram over the printed page with the options of the job's selection text.
+// Print job 4, the histogram or frequency diagram that the chart window shows: one page for each
+// copy, drawn by DrawHistogram over the printed page with the options of the job's selection
+// text.
 #pragma once
 
 #include "varigram/printing/logic/print_job_runner.h"

@@ -10,6 +10,7 @@
 #include "varigram/printing/logic/chart_printing.h"
 #include "varigram/printing/logic/data_table_printing.h"
 #include "varigram/printing/logic/histogram_printing.h"
+#include "varigram/printing/logic/multiple_printing.h"
 #include "varigram/printing/logic/print_settings.h"
 
 namespace vg {
@@ -20,6 +21,7 @@ std::map<Integer, PrintJob>& jobs() {
     static std::map<Integer, PrintJob> table = {
         {kPrintJobChart, PrintChart},
         {kPrintJobDataTable, PrintDataTable},
+        {kPrintJobMultiplePages, PrintMultipleCharts},
         {kPrintJobHistogram, PrintHistogram},
     };
     return table;

@@ -93,8 +93,8 @@ private:
 
 using PrintJob = std::function<void(PrintJobRun&)>;
 
-// The jobs by number (kPrintJobChart, ...). The runner knows the chart's, the data table's and
-// the histogram's; the other parts of the program set theirs. An empty job takes one away.
+// The jobs by number (kPrintJobChart, ...). The runner knows the chart's, the data table's, the
+// multiple pages' and the histogram's; the other parts of the program set theirs. An empty job takes one away.
 void SetPrintJob(Integer code, PrintJob job);
 PrintJob PrintJobFor(Integer code);
 
