@@ -35,6 +35,7 @@ public:
     PageSize Page() const override;
     PageMargins UnprintableStrips() const override;
     std::unique_ptr<PrintDocument> StartDocument(const std::string& name) override;
+    bool WritesFile() const override { return PrintsToPdf(); }
 
 private:
     QPrinter printer_;

@@ -35,8 +35,11 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/printing/frmcanprint.h"
+#include "varigram/printing/frmprintopt.h"
+#include "varigram/printing/logic/multiple_printing.h"
+#include "varigram/printing/logic/print_settings.h"
 #include "varigram/scatter/logic/lags_chart.h"
-#include "varigram/scatter/scatter_printing.h"
 #include "varigram/scatter/scatter_titles_dialog.h"
 #include "varigram/stats/chart_types.h"
 
@@ -152,7 +155,7 @@ frmscatter::frmscatter(std::vector<ScatterChartTab> tabs, int selectedTab, QWidg
     load(selectedTab);
 }
 
-frmscatter::~frmscatter() = default;
+frmscatter::~frmscatter() { SetPrintJob(kPrintJobScatterPlot, {}); }
 
 void frmscatter::buildControls() {
     auto* top = new QHBoxLayout(this);
@@ -513,6 +516,11 @@ void frmscatter::RedrawScatter() {
 
 void frmscatter::cmdplotClick() {
     FlagScope drawing(blnDrawing_);
+    // While the scatter job prints, the plot goes onto the printer's page.
+    if (drawingState().printing() && drawingState().printer) {
+        DrawScatterView(*drawingState().printer, true, view(), scatterTitles());
+        return;
+    }
     const QSize size = picscat_->size();
     ImageTarget target(std::max(size.width(), 1), std::max(size.height(), 1), drawingState().lngBackgroundColour);
     target.SetScaleMode(kScalePixels);
@@ -698,19 +706,19 @@ void frmscatter::cmdtitlesClick() {
 }
 
 void frmscatter::cmdPrintClick() {
-    // No print options window yet: the job goes on as if confirmed.
-    coreState().blnNeedsRedraw = kTrue;
-    const ScatterView shown = view();
-    const ScatterTitles titles = scatterTitles();
-    ScatterPrintOutcome outcome = ScatterPrintOutcome::notChosen;
-    {
-        FlagScope drawing(blnDrawing_);
-        outcome =
-            PrintScatterPage(this, [&](DrawingTarget& printer) { DrawScatterView(printer, true, shown, titles); });
-    }
-    if (outcome == ScatterPrintOutcome::notChosen) return;
-    if (outcome == ScatterPrintOutcome::printerFailed)
-        ShowMessageBox("The printer could not be started, so the scatter plot was not printed.", kBoxExclamation);
+    CoreState& core = coreState();
+    core.blnNeedsRedraw = 0;
+    printSettings().PrintJobType = kPrintJobScatterPlot;
+    ResumeNext steps;
+    steps.step([&] { ShowPrintOptions(this); });
+    if (core.blnNeedsRedraw == 0) return;
+    core.lngErrorCode = 0;
+    // Each copy presses the plot button with the printer as the drawing's.
+    SetPrintJob(kPrintJobScatterPlot,
+                [this](PrintJobRun& run) { PrintPlotCopies(run, [this](DrawingTarget&) { cmdplot_->click(); }); });
+    steps.step([&] { ShowPrintJobRunner(this); });
+    drawingState().blnPrinting = 0;
+    drawingState().printer = nullptr;
     RedrawScatter();
 }
 

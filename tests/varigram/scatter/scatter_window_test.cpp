@@ -38,18 +38,21 @@
 #include "tests/support/recording_windows.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
+#include "tests/varigram/printing/print_checks.h"
 #include "tests/varigram/scatter/logic/measurements_chart.h"
 #include "varigram/addons/call/addon_drawing.h"
+#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
+#include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/program_printer.h"
 #include "varigram/scatter/logic/lags_chart.h"
 #include "varigram/scatter/logic/scatter_pictures.h"
 #include "varigram/scatter/logic/scatter_plot.h"
-#include "varigram/scatter/scatter_printing.h"
 #include "varigram/scatter/scatter_titles_dialog.h"
 #include "varigram/stats/chart_types.h"
 
@@ -74,15 +77,11 @@ protected:
         resetChartSlots();
         resetCoreState();
         resetDrawingState();
-        resetScatterPrinting();
         resetModelServices();
         modelServices().maximumNumberOfPoints = [] { return Integer{32000}; };
         SaveWindowPlacement("frmscatter", true, WindowPlacement{kWindowNormal, 0, 0, 12000, 8400});
     }
-    void TearDown() override {
-        resetScatterPrinting();
-        resetModelServices();
-    }
+    void TearDown() override { resetModelServices(); }
 
     // Opens the charts in slots 0, 1, ... under the captions "A", "B", ...; slot 0 is current.
     void open(const std::vector<WorkingChart>& charts) {
@@ -403,14 +402,24 @@ protected:
     void SetUp() override {
         ScatterWindowTest::SetUp();
         pdf = dir.filePath(QStringLiteral("scatter.pdf"));
-        scatterPrinting().choosePrinter = [this](QWidget*, QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            printer.setPageOrientation(QPageLayout::Landscape);
-            return true;
-        };
+        setPrintingPrinter(nullptr);
+        appState().options = ProgramOptions{};
+        appState().options.OrientCode = kLandscape;
         const Single margins[] = {1417, 850.5f, 1417, 850.5f};
-        for (Long i = 0; i <= 3; ++i) drawingState().sngPrintMargins[i] = margins[i];
+        for (Long i = 0; i <= 3; ++i)
+            appState().options.Margins[i + 1] = drawingState().sngPrintMargins[i] = margins[i];
+    }
+    void TearDown() override {
+        appState().options = ProgramOptions{};
+        ScatterWindowTest::TearDown();
+    }
+    // Prints through the print options (OK, or Cancel) and the runner into the PDF file.
+    void print(const char* button = "cmdok") {
+        programPrinter().PrintToPdf(pdf);
+        programPrinter().SetOrientation(kLandscape);
+        vg::testing::ModalAnswer options(QStringLiteral("frmprintopt"), QString::fromLatin1(button));
+        click("cmdPrint");
+        EXPECT_EQ(options.count(), 1);
     }
     std::string printedText() const {
         EXPECT_TRUE(QFile::exists(pdf));
@@ -438,7 +447,7 @@ TEST_F(ScatterPrintTest, ThePlotPrintsWithItsTitlesAndCorrelationLine) {
     show();
     chooseYAxis(1);
     const QImage before = window->picture();
-    click("cmdPrint");
+    print();
     EXPECT_TRUE(windows.boxes.empty());
     EXPECT_EQ(drawingState().blnPrinting, 0);
     EXPECT_EQ(drawingState().printer, nullptr);
@@ -462,7 +471,7 @@ TEST_F(ScatterPrintTest, TheComparisonPrintsWithItsTitleLabelsAndLegend) {
     show();
     chooseYAxis(1);
     click("cmdCompare");
-    click("cmdPrint");
+    print();
     EXPECT_TRUE(windows.boxes.empty());
     const std::string text = printedText();
     if (text.empty()) GTEST_SKIP() << "pdftotext is not installed; the page was not read";
@@ -470,11 +479,10 @@ TEST_F(ScatterPrintTest, TheComparisonPrintsWithItsTitleLabelsAndLegend) {
         EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
 }
 
-TEST_F(ScatterPrintTest, NoPrinterChosenPrintsNothing) {
-    scatterPrinting().choosePrinter = [](QWidget*, QPrinter&) { return false; };
+TEST_F(ScatterPrintTest, CancelledPrintOptionsPrintNothing) {
     open({test::MeasurementsChart(kLineA, "Line A")});
     show();
-    click("cmdPrint");
+    print("cmdcan");
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(windows.boxes.empty());
 }
@@ -506,7 +514,7 @@ TEST_F(ScatterPrintTest, ScreenshotsOfTheWindowItsPictureAndThePrintedPage) {
         EXPECT_TRUE(titles.grab().save(path("scatter_titles.png")));
     }
     pdf = path("scatter_print.pdf");
-    click("cmdPrint");
+    print();
     EXPECT_TRUE(QFile::exists(pdf));
 
     // A chart whose default picture is the scatter plot, as the chart drawing shows it: the chart
@@ -543,7 +551,7 @@ TEST_F(ScatterPrintTest, ScreenshotsOfTheComparisonItsPrintedPageAndTheChartOfLa
     settle();
     EXPECT_TRUE(window->grab().save(path("compare_two_charts.png")));
     pdf = path("compare_print.pdf");
-    click("cmdPrint");
+    print();
     EXPECT_TRUE(QFile::exists(pdf));
     click("chkZeroLine");
     click("chkTogether");

@@ -159,6 +159,7 @@ public:
     void PrintSetup();
     // File > Print Data: the chart's data table through its print options.
     void PrintData();
+    void PrintMultiple();
 
     // The data-entry grid with its edit box.
     DataEntryPanel* dataEntry() const { return dataEntry_; }

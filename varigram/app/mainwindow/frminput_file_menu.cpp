@@ -104,7 +104,9 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     connect(addItem(file_item::kPrintData, tr("Print &Data ..."), false), &QAction::triggered, &window_,
             &FrmInput::PrintData);
     items_[file_item::kPrintData]->setEnabled(true);
-    addItem(file_item::kPrintMultiple, tr("Print &Multiple ..."), false);
+    connect(addItem(file_item::kPrintMultiple, tr("Print &Multiple ..."), false), &QAction::triggered, &window_,
+            &FrmInput::PrintMultiple);
+    items_[file_item::kPrintMultiple]->setEnabled(true);
     addItem(18, QString(), false);
     for (int i = file_item::kRecentFirst; i <= file_item::kRecentLast; ++i)
         addItem(i, QStringLiteral("&%1").arg(i - file_item::kRecentFirst + 1), true)->setVisible(false);

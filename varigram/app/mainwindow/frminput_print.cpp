@@ -1,14 +1,17 @@
 // The main window's print button, File > Print Setup and File > Print Data.
+#include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_sidegraph.h"
+#include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/app/mainwindow/logic/side_graph_commands.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/printing/frm_multi_print.h"
 #include "varigram/printing/frmcanprint.h"
 #include "varigram/printing/frmpdatopt.h"
 #include "varigram/printing/frmprintopt.h"
@@ -61,6 +64,18 @@ void FrmInput::PrintData() {
     ResumeNext steps;
     steps.step([&] { ShowPrintDataOptions(this); });
     SetNotBusy();
+    StampLastActivity();
+}
+
+void FrmInput::PrintMultiple() {
+    StampLastActivity();
+    std::vector<OpenChartTab> tabs;
+    const std::vector<Integer>& slots = chartOfTab();
+    tabrail::RailTabs& shown = tabStrip_->Tabs();
+    for (Integer i = 1; i <= shown.Count() && std::size_t(i) <= slots.size(); ++i)
+        tabs.push_back({slots[std::size_t(i - 1)], shown.Item(i).Caption().toStdString()});
+    ResumeNext steps;
+    steps.step([&] { ShowMultiplePages(this, std::move(tabs)); });
     StampLastActivity();
 }
 

@@ -162,8 +162,13 @@ void PrintPlotCopies(PrintJobRun& run, const std::function<void(DrawingTarget& p
     for (Integer copy = 1; copy <= copies; ++copy) {
         run.window.ShowPage(PageProgressText(1, copy, copies));
         run.window.Refresh();
-        // The copy before goes out as a document of its own.
-        run.EndDocument();
+        // The copy before goes out as a document of its own; into a file, where the next
+        // document would replace it, each copy is a page of the one document.
+        if (run.printer.WritesFile() && run.DocumentStarted()) {
+            run.Document().NewPage();
+        } else {
+            run.EndDocument();
+        }
         setOrientation(run);
         DrawingTarget& page = run.Document().Page();
         page.SetScaleMode(kScalePixels);

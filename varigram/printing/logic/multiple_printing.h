@@ -25,7 +25,8 @@ void DrawPagePreview(DrawingTarget& target, Integer page, bool sameScales);
 // the default right margin, ...), each at least the printer's strip of the side it came from.
 void SetPageMargins(Integer orientation);
 
-// Jobs 1 and 4: each copy a document of its own, one page drawn by draw on the printer with
+// Jobs 1 and 4: each copy a document of its own (a page of one document for a printer that
+// writes a file), one page drawn by draw on the printer with
 // the printer's scale in pixels and the font "arial"; Cancel is heeded after each copy.
 void PrintPlotCopies(PrintJobRun& run, const std::function<void(DrawingTarget& page)>& draw);
 

@@ -5,6 +5,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
@@ -341,6 +342,29 @@ CommonScale GatherCommonScale() {
         }
     }
     return scale;
+}
+
+ChartFileFacts ReadChartFileFacts(const std::string& file) {
+    CoreState& core = coreState();
+    const Integer current = core.intCurrentChartSlot;
+    StoreChartInSlot(current);
+    ChartFileFacts facts;
+    try {
+        readForOtherPurpose(file);
+        const WorkingChart& chart = workingChart();
+        facts.read = core.lngErrorCode == 0;
+        facts.type = chart.CType;
+        facts.partitions = chart.NumPartitions;
+        if (facts.read && hasLowerChart(chart.CType)) {
+            const bool cyclic = ReadCyclicAddOnInfo(chart) != 0;
+            facts.partNames = GetChartPartNameForCurrent(chart, 0, 0, cyclic) + "\t" +
+                              GetChartPartNameForCurrent(chart, 0, 1, cyclic);
+        }
+    } catch (const BasicError&) {
+        facts.read = false;
+    }
+    LoadChartFromSlot(current);
+    return facts;
 }
 
 }  // namespace vg

@@ -112,3 +112,18 @@ struct CommonScale {
 CommonScale GatherCommonScale();
 
 }  // namespace vg
+
+namespace vg {
+
+// What a chart file dropped on a page holds: whether it was read, its type, its partitions and,
+// for charts with a lower part, the two parts' names joined by a TAB. The working chart is the
+// current slot's afterwards.
+struct ChartFileFacts {
+    bool read = false;
+    Integer type = 0;
+    Integer partitions = 0;
+    std::string partNames;
+};
+ChartFileFacts ReadChartFileFacts(const std::string& file);
+
+}  // namespace vg

@@ -48,6 +48,8 @@ public:
     // 2 bottom, 3 left.
     virtual PageMargins UnprintableStrips() const = 0;
     virtual std::unique_ptr<PrintDocument> StartDocument(const std::string& name) = 0;
+    // The documents go into one file (a PDF), which each new document would replace.
+    virtual bool WritesFile() const { return false; }
 };
 
 // The runner's window as a job sees it.

@@ -66,6 +66,7 @@ public:
         return page;
     }
     PageMargins UnprintableStrips() const override { return strips; }
+    bool WritesFile() const override { return writesFile; }
     std::unique_ptr<PrintDocument> StartDocument(const std::string& documentName) override {
         documents.push_back(std::make_unique<PrintedDocument>());
         documents.back()->name = documentName;
@@ -84,6 +85,8 @@ public:
     bool unavailable = false;
     PageSize page{15840, 12240};
     PageMargins strips{240, 240, 240, 240};
+    // A printer that writes its documents into one file.
+    bool writesFile = false;
     // The page break that fails (1: the first), none when 0.
     int failingBreak = 0;
     std::vector<std::unique_ptr<PrintedDocument>> documents;
