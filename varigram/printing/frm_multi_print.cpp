@@ -359,8 +359,7 @@ void FrmMultiPrint::ShowPage() {
 std::string FrmMultiPrint::fileListTag() const {
     const QModelIndex at = File1_->currentIndex();
     if (!at.isValid()) return {};
-    const QString file = QDir(files_->rootPath()).filePath(files_->fileName(at));
-    return MakePrintItem(-1, -1, ss(file));
+    return MakePrintItem(-1, -1, ss(files_->filePath(at)));
 }
 
 std::string FrmMultiPrint::chartListTag(int row) const {

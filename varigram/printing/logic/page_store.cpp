@@ -275,8 +275,8 @@ Long GetCellChartScale(Integer row, Integer col, Integer page, Single& max, Sing
         steps.step([&] { chart.GType = orNone(GetPrintItemPart(item)); });
         steps.step([&] { RecalculateWithAutoScales(chart, 2); });
         const Long part = std::min<Long>(chart.GType, 1);
-        max = chart.sngMaxScaleValue[part];
-        min = chart.sngMinScaleValue[part];
+        max = chart.AMaxx[part];
+        min = chart.AMinx[part];
         result = steps.lastError();
     }
     LoadChartFromSlot(remembered);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -364,6 +365,27 @@ TEST_F(MultiplePrintTest, CopiesComeCollatedOrPageByPageWithTheCellsInRowOrder) 
     EXPECT_EQ(coreState().intCurrentChartSlot, 0);
     EXPECT_EQ(workingChart().Title[0], "Chart 1");
     EXPECT_EQ(CountUsedChartSlots(), 4);
+}
+
+TEST_F(MultiplePrintTest, TheCommonScaleSpansEveryLoadableCellOfEveryPage) {
+    // Chart 3 holds larger values; a cell on page 2 names a slot that is not there.
+    openChart(2, "Chart 3");
+    WorkingChart& big = workingChart();
+    for (Long i = 0; i <= big.TNVal; ++i) big.XData[i] = big.XData[i] * 10;
+    StoreChartInSlot(2);
+    LoadChartFromSlot(0);
+    pageStore().cell(1, 1, 2) = MakeSlotPrintItem(9, 0, 0, path("Chart 9.vgc"));
+    Single max[4] = {}, min[4] = {};
+    for (Integer i = 0; i < 4; ++i) EXPECT_EQ(GetCellChartScale(i / 2 + 1, i % 2 + 1, 1, max[i], min[i]), 0);
+    Single untouched = 123;
+    EXPECT_EQ(GetCellChartScale(1, 1, 2, untouched, untouched), -1);
+    EXPECT_EQ(untouched, 123);
+    EXPECT_GT(max[2], 60);
+    EXPECT_LT(max[0], 20);
+    const CommonScale scale = GatherCommonScale();
+    EXPECT_EQ(scale.max, *std::max_element(max, max + 4));
+    EXPECT_EQ(scale.min, *std::min_element(min, min + 4));
+    EXPECT_EQ(workingChart().Title[0], "Chart 1");
 }
 
 TEST_F(MultiplePrintTest, CancelAbandonsTheDocumentAndBringsTheChartBack) {
