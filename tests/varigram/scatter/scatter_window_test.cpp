@@ -479,6 +479,19 @@ TEST_F(ScatterPrintTest, TheComparisonPrintsWithItsTitleLabelsAndLegend) {
         EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
 }
 
+TEST_F(ScatterPrintTest, ThreeCopiesPrintThreePagesIntoTheFile) {
+    open({test::MeasurementsChart(kLineA, "Line A"), test::MeasurementsChart(kLineB, "Line B")});
+    show();
+    chooseYAxis(1);
+    appState().options.PrintCopies = 3;
+    print();
+    EXPECT_TRUE(windows.boxes.empty());
+    if (!FindProgram("pdfinfo")) GTEST_SKIP() << "poppler-utils are not installed; the pages were not counted";
+    ASSERT_EQ(vg::testing::pdfPageCount(pdf.toStdString()), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_NE(vg::testing::pdfPageText(pdf.toStdString(), page).find("Line A"), std::string::npos) << page;
+}
+
 TEST_F(ScatterPrintTest, CancelledPrintOptionsPrintNothing) {
     open({test::MeasurementsChart(kLineA, "Line A")});
     show();

@@ -1,9 +1,11 @@
 // The main window's print button, File > Print Graph and the toolbar's print button: the print
 // options open for the chart part shown, Cancel prints nothing and leaves the program idle, OK
 // prints through the runner into the PDF file; too little data is refused first. File > Print
-// Data prints the data table through its own options.
+// Data prints the data table through its own options; File > Print Multiple opens the pages of
+// several charts with the open chart in its list.
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -117,6 +119,25 @@ TEST_F(PrintCommandTest, TooLittleDataIsRefusedBeforeTheOptions) {
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_EQ(prompts()[0].rfind("You have attempted to print the graph.", 0), 0u) << prompts()[0];
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+TEST_F(PrintCommandTest, PrintMultipleOpensThePagesWithTheOpenChartListed) {
+    open({10.5f, 12, 11, 9.5f, 13}, {}, chart_type::kSingleMeasurements);
+    QAction* multiple = item("mnufileitem_17");
+    EXPECT_EQ(multiple->text(), QStringLiteral("Print &Multiple ..."));
+    EXPECT_TRUE(multiple->isEnabled());
+    QStringList listed;
+    ModalAnswer window(QStringLiteral("frmMultiPrint"), QStringLiteral("cmdCan"), [&](QWidget& shown) {
+        auto* list = shown.findChild<QListWidget*>(QStringLiteral("lstCharts"));
+        for (int i = 0; list && i < list->count(); ++i) listed << list->item(i)->text();
+    });
+    multiple->trigger();
+    EXPECT_EQ(window.count(), 1);
+    // The chart and its ranges, under the tab's caption.
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed[1].endsWith(QStringLiteral(" (Ranges)"))) << listed[1].toStdString();
+    EXPECT_TRUE(listed[1].startsWith(listed[0])) << listed[0].toStdString();
+    EXPECT_FALSE(printed());
 }
 
 }  // namespace
