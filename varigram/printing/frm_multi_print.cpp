@@ -85,6 +85,16 @@ QPixmap cellPicture(QSize size) {
 
 Integer rounded(double value) { return CInt(value); }
 
+// The multiple-pages file chosen in the save or open dialog (the hook's when one is set); empty
+// when none was chosen.
+QString pagesFile(QWidget* parent, const std::function<QString()>& hook, bool save) {
+    if (hook) return hook();
+    if (promptkit::unattended()) return {};
+    const QString filter = QStringLiteral("Varigram Multiple Pages (*.VMP *.vmp);;All Files (*)");
+    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save Pages"), QDir::currentPath(), filter)
+                : QFileDialog::getOpenFileName(parent, QStringLiteral("Open Pages"), QDir::currentPath(), filter);
+}
+
 }  // namespace
 
 std::vector<ChartListEntry> ChartListEntries(const std::vector<OpenChartTab>& tabs) {
@@ -526,6 +536,12 @@ void FrmMultiPrint::showName(Integer row, Integer col) {
     name += item[0] == 'C' ? PrintItemFileTitle(item) : ss(qs(GetPrintItemFileName(item)).toLower());
     if (GetPrintItemPart(item) == 1) name += " (Range(s) or SD)";
     lblName_->setText(qs(name));
+    // A name that would run past the window's edge is set smaller.
+    QFont font = lblName_->font();
+    font.setPointSize(8);
+    const int right = lblName_->mapTo(this, QPoint(0, 0)).x() + QFontMetrics(font).horizontalAdvance(lblName_->text());
+    font.setPointSize(right > width() ? 7 : 8);
+    lblName_->setFont(font);
     fgPage_->viewport()->setCursor(Qt::PointingHandCursor);
 }
 
@@ -597,12 +613,7 @@ void FrmMultiPrint::mnuDeleteAllPagesClick() {
 }
 
 void FrmMultiPrint::mnuSavePageClick() {
-    const QString file =
-        chooseSaveFile ? chooseSaveFile()
-        : promptkit::unattended()
-            ? QString()
-            : QFileDialog::getSaveFileName(this, QStringLiteral("Save Pages"), QDir::currentPath(),
-                                           QStringLiteral("Varigram Multiple Pages (*.VMP *.vmp);;All Files (*)"));
+    const QString file = pagesFile(this, chooseSaveFile, true);
     if (file.isEmpty()) return;
     QString chosen = file;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".VMP");
@@ -616,12 +627,7 @@ void FrmMultiPrint::mnuSavePageClick() {
 }
 
 void FrmMultiPrint::mnuOpenPagesClick() {
-    const QString file =
-        chooseOpenFile ? chooseOpenFile()
-        : promptkit::unattended()
-            ? QString()
-            : QFileDialog::getOpenFileName(this, QStringLiteral("Open Pages"), QDir::currentPath(),
-                                           QStringLiteral("Varigram Multiple Pages (*.VMP *.vmp);;All Files (*)"));
+    const QString file = pagesFile(this, chooseOpenFile, false);
     if (file.isEmpty()) return;
     QDir::setCurrent(QFileInfo(file).absolutePath());
     try {

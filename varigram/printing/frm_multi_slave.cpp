@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "platform/graphics/image_target.h"
+#include "runtime/errors.h"
+#include "shared/windows/placed_widget.h"
 #include "varigram/chartdialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/printing/logic/multiple_printing.h"
@@ -98,6 +100,10 @@ FrmMultiSlave::FrmMultiSlave(Integer request, const std::string& partNames, bool
         cmdRange->hide();
         cmdCan->setText(QStringLiteral("Close"));
         resize(800, 600);
+        // Where the preview was; maximised the first time.
+        PlacedWidget placed(*this, "frmMultiSlave");
+        ResumeNext().step([&] { RestoreWindowPlacement(placed, kWindowMaximised); });
+        placementKept_ = true;
     } else {
         menus->hide();
     }
@@ -121,6 +127,13 @@ void FrmMultiSlave::mnuEditCopyClick() {
 void FrmMultiSlave::answerWith(Integer value) {
     answer_ = value;
     accept();
+}
+
+void FrmMultiSlave::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!placementKept_ || !isVisible()) return;
+    ResumeNext steps;  // a placement that cannot be written now is written at the next change
+    steps.step([&] { SaveWindowPlacement(PlacedWidget(*this, "frmMultiSlave")); });
 }
 
 void FrmMultiSlave::closeEvent(QCloseEvent* event) {

@@ -38,12 +38,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void answerWith(Integer value);
 
     Integer answer_ = -1;
     PreviewPicture* picGraph_ = nullptr;
+    bool placementKept_ = false;
 };
 
 // Shows the choice modally; the answer as answer() gives it.

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include <sstream>
 
 #include "controls/pressbox/copies_collate.h"
+#include "controls/pressbox/picture_toggles.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
@@ -300,6 +302,13 @@ TEST_F(MultiPrintWindowTest, AChartFileFromTheFolderAsksForItsPartAndPartition) 
     EXPECT_EQ(choice.count(), 1);
     EXPECT_EQ(question, "Do you want the Mean Chart, or the Range Chart?");
     EXPECT_EQ(cell(1, 2, 1), MakePrintItem(1, 1, file));
+    // The mouse over the cell names its chart.
+    auto* grid = find<QTableWidget>("fgPage");
+    QMouseEvent move(QEvent::MouseMove, QPointF(grid->visualItemRect(grid->item(0, 1)).center()), Qt::NoButton,
+                     Qt::NoButton, {});
+    QApplication::sendEvent(grid->viewport(), &move);
+    EXPECT_EQ(find<QLabel>("lblName")->text().toStdString(),
+              "Part 2 " + QString::fromStdString(file).toLower().toStdString() + " (Range(s) or SD)");
     // An answer beyond the partitions drops nothing.
     promptkit::queuePresetAnswer(promptkit::PresetAnswer::enterText("3"));
     QTest::mousePress(files->viewport(), Qt::LeftButton, {}, files->visualRect(first).center());
@@ -328,6 +337,52 @@ TEST_F(MultiPrintWindowTest, RowsAndColumnsBoxesTakeOneToTenAndEmptyTheCellsBeyo
     EXPECT_EQ(cell(4, 1, 1), "");
     EXPECT_EQ(cell(2, 1, 1), slotItem(1));
     EXPECT_EQ(find<QTableWidget>("fgPage")->rowCount(), 3);
+}
+
+TEST_F(MultiPrintWindowTest, PagesAreAddedDeletedAndKeepTheirOwnOrientation) {
+    FrmMultiPrint& w = open();
+    auto trigger = [&](const char* name) { w.findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    pageStore().cell(1, 1, 1) = slotItem(0);
+    pageStore().page(1).layout = "1,3,p";
+    w.ShowPage();
+    // Deleting the only page clears it and keeps its layout.
+    trigger("mnuDeletePage");
+    EXPECT_EQ(pageStore().PageCount(), 1);
+    EXPECT_EQ(cell(1, 1, 1), "");
+    EXPECT_EQ(pageStore().page(1).layout, "1,3,p");
+    // A new page takes the layout of the page before it; its orientation is its own.
+    click("cmdNext");
+    EXPECT_EQ(pageStore().page(2).layout, "1,3,p");
+    find<pressbox::DisplayOrientation>("DisplayOrientation1")->setOrientation(kLandscape);
+    EXPECT_EQ(pageStore().page(2).layout, "1,3,l");
+    EXPECT_EQ(pageStore().page(1).layout, "1,3,p");
+    click("cmdNext");
+    pageStore().cell(1, 2, 3) = slotItem(2);
+    click("cmdPrevious");
+    EXPECT_EQ(w.currentPage(), 2);
+    EXPECT_EQ(find<QPushButton>("cmdNext")->text(), QStringLiteral("&Next Page"));
+    // Deleting page 2 moves page 3 down.
+    trigger("mnuDeletePage");
+    ASSERT_EQ(pageStore().PageCount(), 2);
+    EXPECT_EQ(cell(1, 2, 2), slotItem(2));
+    // Deleting all pages asks first; No keeps them, Yes leaves one "2,2,p" page.
+    ports.answers.push_back(7);
+    trigger("mnuDeleteAllPages");
+    EXPECT_EQ(ports.prompts().back(), "Do you really want to delete all the pages?");
+    EXPECT_EQ(pageStore().PageCount(), 2);
+    ports.answers.push_back(6);
+    trigger("mnuDeleteAllPages");
+    EXPECT_EQ(pageStore().PageCount(), 1);
+    EXPECT_EQ(pageStore().page(1).layout, "2,2,p");
+    EXPECT_EQ(w.currentPage(), 1);
+    // A file that is no multiple-pages file says why and leaves one empty page.
+    const std::string bad = folder + "/bad.VMP";
+    std::ofstream(bad, std::ios::binary) << " 0 \r\n";
+    w.chooseOpenFile = [&] { return QString::fromStdString(bad); };
+    pageStore().cell(1, 1, 1) = slotItem(1);
+    trigger("mnuOpenPages");
+    EXPECT_EQ(ports.boxes.back().buttons, kBoxExclamation);
+    EXPECT_EQ(cell(1, 1, 1), "");
 }
 
 TEST_F(MultiPrintWindowTest, ThePreviewCopiesExactlyItsPicture) {
