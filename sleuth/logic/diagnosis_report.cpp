@@ -23,7 +23,7 @@ DiagnosisClock& clock() {
 }
 
 std::string twoDigits(int n) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d", n);
     return text;
 }

@@ -1,0 +1,19 @@
+// The diagnosis add-on's component library: the classes the program makes by name.
+#include <memory>
+
+#include "platform/components/component_library.h"
+#include "shared/addon_contract/addon_data_object.h"
+#include "shared/addon_contract/addon_info_object.h"
+#include "sleuth/logic/sleuth_show.h"
+#include "sleuth/windows/frm_display.h"
+
+extern "C" const vg::ComponentClassList& vg_component_class_list() {
+    static const vg::ComponentClassList classes = {
+        {"Sleuth.clsData",
+         [] {
+             return std::make_unique<vg::AddOnDataObject>(vg::sleuth::SleuthContract(vg::sleuth::ShowReportWindow));
+         }},
+        {"Sleuth.clsInfo", [] { return std::make_unique<vg::AddOnInfoObject>(vg::sleuth::SleuthDescription()); }},
+    };
+    return classes;
+}
