@@ -102,6 +102,15 @@ ComponentObjectPtr CreateObject(std::string_view className) {
     }
 }
 
+bool IsClassRegistered(std::string_view className) {
+    const Registry& r = registry();
+    if (r.builtIn.find(className) != r.builtIn.end()) return true;
+    const std::string_view stem = className.substr(0, className.find('.'));
+    if (!isComponentName(stem) || stem.size() + 1 >= className.size() || !isInstalled(stem)) return false;
+    const std::string file = ComponentLibraryFile(stem);
+    return !file.empty() && isRegularFile(file);
+}
+
 void RegisterComponentClass(const std::string& className, ComponentMaker maker) {
     Registry& r = registry();
     if (maker)

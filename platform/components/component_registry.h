@@ -24,6 +24,10 @@ namespace vg {
 // failed. A refused library is not loaded again; nothing of a library's failure goes further.
 ComponentObjectPtr CreateObject(std::string_view className);
 
+// Whether the class is registered, without making an object: the program makes it itself, or
+// it names an installed component whose library file is in the component folder.
+bool IsClassRegistered(std::string_view className);
+
 // A class that the program makes itself, found before any installed one; an empty maker
 // removes it. Names match without regard to letter case.
 void RegisterComponentClass(const std::string& className, ComponentMaker maker);

@@ -17,8 +17,10 @@
 #include "varigram/app/mainwindow/logic/option_commands.h"
 #include "varigram/app/mainwindow/named_menus.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
+#include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/logic/diagnose.h"
 #include "varigram/chartwindow/logic/hyperlink.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/busy_state.h"
@@ -143,10 +145,18 @@ void FrmGraph::buildMenus() {
     print->setObjectName(QStringLiteral("mnuPrint"));
     connect(print, &QAction::triggered, this, [this] { runMenuCommand([this] { mnuPrintClick(); }); });
 
-    // Diagnose comes with its part.
     QMenu* diagnose = addMenu("mnuDiagnose", QStringLiteral("&Diagnose"));
-    addItem(diagnose, "mnuDiagAll", QStringLiteral("&All"));
-    addItem(diagnose, "mnuDiagFrom", QStringLiteral("&From "));
+    QAction* diagnoseAll = addItem(diagnose, "mnuDiagAll", QStringLiteral("&All"), true);
+    QAction* diagnoseFrom = addItem(diagnose, "mnuDiagFrom", QStringLiteral("&From "), true);
+    holdBusyWhileMenuOpen(diagnose);
+    connect(diagnose, &QMenu::aboutToShow, this, [this] { applyItemState("mnuDiagFrom", DiagnoseFromItem()); });
+    const auto diagnoseChart = [this](bool fromStart) {
+        runMenuCommand([this, fromStart] {
+            if (RunDiagnosis(fromStart)) host_.LeaveWorkForReturn("setup");
+        });
+    };
+    connect(diagnoseAll, &QAction::triggered, this, [diagnoseChart] { diagnoseChart(true); });
+    connect(diagnoseFrom, &QAction::triggered, this, [diagnoseChart] { diagnoseChart(false); });
 
     buildHistogramsMenu();
     buildControlLimitsMenu();

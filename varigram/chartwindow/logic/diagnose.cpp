@@ -1,0 +1,45 @@
+#include "varigram/chartwindow/logic/diagnose.h"
+
+#include <algorithm>
+
+#include "platform/components/component_registry.h"
+#include "varigram/addons/call/addon_call.h"
+#include "varigram/commands/chart_command.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+MenuItemState DiagnoseFromItem() {
+    const WorkingChart& c = workingChart();
+    const Long start = std::max<Long>(c.NextHAxLToDiagnose, 0);
+    MenuItemState item;
+    if (start <= c.GVMax && c.HAxL.contains(start)) {
+        item.caption = "&From " + c.HAxL[start] + " (Place " + std::to_string(start + 1) + ")";
+    } else {
+        item.caption = "Finished Diagnosis";
+        item.enabled = false;
+    }
+    return item;
+}
+
+std::string GetDiagnosticPluginName() {
+    if (IsClassRegistered(std::string(kDiagnosisAddOn) + ".clsData")) return kDiagnosisAddOn;
+    ShowMessageBox(kDiagnosisNotInstalled, kBoxExclamation);
+    return "";
+}
+
+bool RunDiagnosis(bool fromStart) {
+    const std::string name = GetDiagnosticPluginName();
+    if (name.empty()) return false;
+    {
+        ChartCommand command({.description = "Diagnosis Start Point", .undoKind = kUndoWholeChart});
+        WorkingChart& c = workingChart();
+        if (fromStart) c.NextHAxLToDiagnose = 0;
+        c.blnChartChanged = true;
+    }
+    CallAddOn(name, false, "");
+    return true;
+}
+
+}  // namespace vg
