@@ -283,6 +283,11 @@ private:
     void timDoNowTimer();
     void ScrollMultiChartStrip();
     void drawSeveralCharts();
+    // frmgraph_superimpose.cpp
+    void buildSuperimposedView();
+    void mnuRemoveLegendEntry(Integer entry);
+    void mnuViewChartOfLegendEntry(Integer entry);
+    void prepareSuperimposedCharts(Integer firstPoint, Integer lastPoint);
     void SetUpScreenForMultipleCharts();
     void multiChartMouseMove(Single x, Single y);
     void picbiggraphDoubleClick();

@@ -91,6 +91,7 @@ FrmGraph::FrmGraph(ChartWindowHost& host, QWidget* parent) : QMainWindow(parent)
     buildOverlays();
     buildMultipleChartControls();
     buildContextMenus();
+    buildSuperimposedView();
     setUpChartTextCommands();
     connectNavigation();
     // The window sees the keys before its controls do.
@@ -152,14 +153,13 @@ void FrmGraph::buildBottomRow(QWidget* client) {
     cmdOK_ = button(client, "cmdOK", QStringLiteral("Close"));
     cmdchangechart_ = button(client, "cmdchangechart", QStringLiteral("Moving Range &Chart"));
     cmdchangechart_->setIconSize(QSize(20, 16));
-    // The superimposed view comes with its own part; the boxes are connected with the views.
+    // The boxes are connected with the views.
     chkMultiShow_ =
         pictureCheckBox(client, "chkMultiShow", MultipleChartsPicture(), QStringLiteral("Show Multiple Charts (F9)"));
     chkSuperimpose_ = pictureCheckBox(client, "chkSuperimpose", SuperimposedChartsPicture(),
                                       QStringLiteral("Superimpose Charts (CTRL + F9)"));
     chkToolBoxShowing_ =
         pictureCheckBox(client, "chkToolBoxShowing", ToolBoxPicture(), QStringLiteral("Show or Hide Toolbox"));
-    chkSuperimpose_->setEnabled(false);
     chkToolBoxShowing_->hide();
     cmdpart_ = button(client, "cmdpart", QStringLiteral("Par&titions..."));
 
@@ -210,7 +210,7 @@ void FrmGraph::FormLoad() {
             pictabs_->setFixedHeight(int(tabStrip_->SuggestedHeight() / kScreenTwipsPerPixel + 0.5));
             layOutTabStrip();
         });
-        // 3: the view check boxes; the superimposed view's stays disabled until that view comes.
+        // 3: the view check boxes.
         chkMultiShow_->show();
         chkSuperimpose_->show();
         // 4: the current chart is in its slot.

@@ -21,6 +21,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
+#include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {
@@ -48,13 +49,14 @@ void FrmGraph::dograph() {
             chooseMeanMedianOption();
             // 5: the partition shown.
             const Integer partition = PartitionShown(selectedPartition(), workingChart().NumPartitions);
-            PartitionRange range;
+            PartitionRange range{};
             steps.step([&] { range = GetPartitionStartEnd(partition, -1, -1); });
             // 7: the window takes the main window's caption; the picture starts on the background.
             steps.step([&] { setWindowTitle(host_.Caption()); });
             state.intMultiRow = 1;
             state.intMultiCol = 0;
-            // 8 and 9: one chart. The superimposed charts are prepared by the views' part.
+            // 8 and 9: one chart, with the superimposed charts prepared for the points shown.
+            if (SuperimposeCharts().blnInUse()) prepareSuperimposedCharts(range.startPoint, range.endPoint);
             steps.step([&] {
                 const QSize size = picbiggraph_->size();
                 if (size.width() < 2 || size.height() < 2) return;

@@ -32,7 +32,7 @@ void separator(QMenu* menu, const char* objectName) { menu->addSeparator()->setO
 
 void FrmGraph::buildViewMenu() {
     QMenu* view = addMenu("mnuView", QStringLiteral("&View"));
-    // Every item shows a tick; the superimposed view comes with its own part.
+    // Every item shows a tick.
     const auto checkable = [this](QMenu* menu, const char* name, const QString& caption, bool built = true) {
         QAction* action = addItem(menu, name, caption, built);
         action->setCheckable(true);

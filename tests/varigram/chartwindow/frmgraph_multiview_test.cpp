@@ -343,8 +343,8 @@ TEST_F(SeveralChartsTest, EachViewSwitchesTheOtherOffWithOneRedraw) {
     FrmGraph& w = show();
     auto* several = control<QToolButton>("chkMultiShow");
     auto* superimposed = control<QToolButton>("chkSuperimpose");
-    // The superimposed view's box stays off until that view is built; its switch already works.
-    EXPECT_FALSE(superimposed->isEnabled());
+    // The superimposed view switches the several-charts view off, and back.
+    EXPECT_TRUE(superimposed->isEnabled());
     superimposed->setChecked(true);
     ASSERT_TRUE(SuperimposeCharts().blnInUse());
     int drawings = w.drawingsMade();

@@ -1,0 +1,169 @@
+// The superimposed view of the chart window: its switch and View menu item, its tool box adding
+// and taking away every open chart, the legend with one entry per chart, the legend's commands,
+// and a tab dropped on the chart. Under Xvfb three charts laid over each other are pictured.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "tests/support/screenshots.h"
+#include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/multiview/frm_tool_box_superimpose.h"
+#include "varigram/multiview/logic/superimpose_charts.h"
+#include "varigram/stats/chart_types.h"
+
+namespace vg::testing {
+namespace {
+
+class SuperimposedViewTest : public ChartWindowTest {
+protected:
+    SuperimposedViewTest() { SaveSetting("varigram", "Defaults", "ToolBoxTimerIgnored", "1"); }
+
+    // Charts "Line 1" ... "Line n" on levels of their own, the last one current.
+    void openCharts(int n, Long points = 25) {
+        for (int k = 1; k <= n; ++k) {
+            std::vector<Single> values;
+            for (Long i = 0; i < points; ++i) values.push_back(Single(10 + 4 * k + (i * (3 + k)) % 7));
+            openChart(chartToDraw(chart_type::kSingleMeasurements, values, "Day ", "Line " + std::to_string(k)),
+                      "Line " + std::to_string(k));
+        }
+    }
+    FrmGraph& showSuperimposed() {
+        FrmGraph& w = show();
+        control<QToolButton>("chkSuperimpose")->click();
+        return w;
+    }
+    frmToolBoxSuperimpose* toolBox() const {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<frmToolBoxSuperimpose*>(top); box != nullptr && box->isVisible()) return box;
+        return nullptr;
+    }
+    // The slots of the legend's entries, in order.
+    static std::vector<Integer> shownSlots() {
+        std::vector<Integer> slots;
+        const clsSuperimposeCharts& view = SuperimposeCharts();
+        for (Integer i = 1; i <= view.intNumCharts(); ++i)
+            if (view.intWaiChartsToCompare(i) >= 0) slots.push_back(view.intWaiChartsToCompare(i));
+        return slots;
+    }
+    QWidget* picture() const { return control<QWidget>("picbiggraph"); }
+    // A right click on entry i of the legend, then the context menu's item.
+    void legendCommand(const char* item, Integer entry) {
+        const BoundedArray2<Single>& boxes = SuperimposeCharts().vLegendCoordsArray();
+        const QPointF at((boxes(entry, 1) + boxes(entry, 3)) / 2, (boxes(entry, 0) + boxes(entry, 2)) / 2);
+        QMouseEvent event(QEvent::MouseButtonPress, at, picture()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture(), &event);
+        settle(10);
+        for (QMenu* m : window->findChildren<QMenu*>())
+            if (m->isVisible()) m->close();
+        control<QAction>(item)->trigger();
+        settle(10);
+    }
+};
+
+TEST_F(SuperimposedViewTest, TheToolBoxLaysEveryOpenChartOverTheCurrentOneOnceAndTakesThemAwayAgain) {
+    openCharts(3);
+    FrmGraph& w = showSuperimposed();
+    EXPECT_TRUE(control<QToolButton>("chkSuperimpose")->isEnabled());
+    ASSERT_TRUE(SuperimposeCharts().blnInUse());
+    frmToolBoxSuperimpose* box = toolBox();
+    ASSERT_NE(box, nullptr) << "the view shows its tool box";
+    auto* addAll = box->findChild<QPushButton*>(QStringLiteral("cmdAddAll"));
+    const int before = w.drawingsMade();
+    addAll->click();
+    EXPECT_EQ(w.drawingsMade() - before, 1);
+    addAll->click();
+    // Each tab's chart is taken once, the current chart's own too (the drawing passes it over).
+    EXPECT_EQ(shownSlots(), main.tabSlots);
+    EXPECT_EQ(SuperimposeCharts().intNumCharts(), 3);
+    // The legend has an entry for the current chart and each shown chart, on the picture.
+    const BoundedArray2<Single>& boxes = SuperimposeCharts().vLegendCoordsArray();
+    ASSERT_TRUE(boxes.contains(2, 3));
+    EXPECT_GT(SuperimposeCharts().sngTopOfLegendOnGraph(), 0);
+    EXPECT_LT(boxes(2, 2), picture()->height() + 1);
+    const Long colour = SuperimposeCharts().lngLineColours(1);
+    box->findChild<QPushButton*>(QStringLiteral("cmdRemoveAll"))->click();
+    EXPECT_TRUE(shownSlots().empty());
+    addAll->click();
+    EXPECT_EQ(shownSlots().size(), 3u);
+    EXPECT_EQ(SuperimposeCharts().lngLineColours(1), colour);
+    // The working chart is the current chart after every redraw.
+    EXPECT_EQ(coreState().intCurrentChartSlot, main.tabSlots[2]);
+}
+
+TEST_F(SuperimposedViewTest, TheToolBoxOpensOnTheViewsOptionsAndItsButtonsSetThem) {
+    openCharts(2);
+    SuperimposeCharts().setblnSymbolsHide(true);
+    SuperimposeCharts().setblnShowRefLines(false);
+    FrmGraph& w = showSuperimposed();
+    frmToolBoxSuperimpose* box = toolBox();
+    ASSERT_NE(box, nullptr);
+    const auto button = [box](const char* name) { return box->findChild<QToolButton*>(QLatin1String(name)); };
+    EXPECT_TRUE(button("optSymbolOptions_1")->isChecked());
+    EXPECT_TRUE(button("optRefLines_0")->isChecked());
+    EXPECT_TRUE(button("optControlLimits_1")->isChecked());
+    EXPECT_TRUE(button("chkScaling")->isChecked());
+    const int before = w.drawingsMade();
+    button("optSymbolOptions_2")->click();
+    EXPECT_FALSE(SuperimposeCharts().blnSymbolsHide());
+    EXPECT_TRUE(SuperimposeCharts().blnSymbolsUseExisting());
+    button("optControlLimits_0")->click();
+    EXPECT_FALSE(SuperimposeCharts().blnShowControlLimits());
+    button("chkScaling")->click();
+    EXPECT_FALSE(SuperimposeCharts().blnScalesFit());
+    EXPECT_EQ(w.drawingsMade() - before, 3);
+    // Escape closes it and unticks the tool box's check box.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(button("chkScaling"), &escape);
+    settle(10);
+    EXPECT_EQ(toolBox(), nullptr);
+    EXPECT_FALSE(control<QToolButton>("chkToolBoxShowing")->isChecked());
+}
+
+TEST_F(SuperimposedViewTest, TheLegendHidesAChartOrOpensItAloneAndTheViewMenuSwitchesTheView) {
+    openCharts(3);
+    FrmGraph& w = showSuperimposed();
+    toolBox()->findChild<QPushButton*>(QStringLiteral("cmdAddAll"))->click();
+    legendCommand("mnuRemove", 1);
+    EXPECT_EQ(shownSlots(), (std::vector<Integer>{main.tabSlots[1], main.tabSlots[2]}));
+    legendCommand("mnuViewChart", 2);
+    EXPECT_FALSE(SuperimposeCharts().blnInUse());
+    EXPECT_FALSE(control<QToolButton>("chkSuperimpose")->isChecked());
+    EXPECT_EQ(coreState().intCurrentChartSlot, main.tabSlots[1]);
+    EXPECT_EQ(toolBox(), nullptr);
+    const int before = w.drawingsMade();
+    w.findChild<QAction*>(QStringLiteral("mnuViewSuperimoseCharts"))->trigger();
+    EXPECT_TRUE(SuperimposeCharts().blnInUse());
+    EXPECT_EQ(w.drawingsMade() - before, 1);
+}
+
+TEST_F(SuperimposedViewTest, ThreeChartsLaidOverEachOtherShowTheirLegendAndSymbols) {
+    openCharts(3);
+    FrmGraph& w = showSuperimposed();
+    const QImage alone = w.picture();
+    toolBox()->findChild<QPushButton*>(QStringLiteral("cmdAddAll"))->click();
+    EXPECT_NE(w.picture(), alone);
+    // Distinct colours and symbols for the two charts laid over the current one.
+    const clsSuperimposeCharts& view = SuperimposeCharts();
+    EXPECT_NE(view.lngLineColours(1), view.lngLineColours(2));
+    EXPECT_NE(view.intSymbolForAll(1), view.intSymbolForAll(2));
+    // Some pixel of each chart's line colour is on the chart above the legend.
+    for (Integer i = 1; i <= 2; ++i) {
+        const QRgb wanted = qRgb(int(view.lngLineColours(i) & 0xff), int((view.lngLineColours(i) >> 8) & 0xff),
+                                 int((view.lngLineColours(i) >> 16) & 0xff));
+        bool found = false;
+        const QImage& shown = w.picture();
+        for (int y = 0; y < int(view.sngTopOfLegendOnGraph()) && !found; ++y)
+            for (int x = 0; x < shown.width() && !found; ++x)
+                found = (shown.pixel(x, y) & 0xffffff) == (wanted & 0xffffff);
+        EXPECT_TRUE(found) << i;
+    }
+    SaveScreenshot(w, "three_charts_superimposed");
+    if (frmToolBoxSuperimpose* box = toolBox()) SaveScreenshot(*box, "superimpose_tool_box");
+}
+
+}  // namespace
+}  // namespace vg::testing
