@@ -47,6 +47,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
+#include "varigram/multiview/frm_harmonise_charts.h"
 #include "varigram/panels/logic/station_table.h"
 #include "varigram/panels/station_database.h"
 #include "varigram/splash/splash_window.h"
@@ -259,6 +260,7 @@ int RunVarigram(int argc, char** argv) {
     if (!state.unattended) {
         window = std::make_unique<FrmInput>(host, state, desktop.ports());
         chartWindow = std::make_unique<ChartWindow>(*window);
+        window->openHarmoniseWindow = [](QWidget* parent) { OpenHarmoniseWindow(parent); };
         windowPorts.emplace(window->ports());
         window->SetHandOverServer(handOver.server.get());
         window->shutDownProgram = [&] {

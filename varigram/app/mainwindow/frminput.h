@@ -85,6 +85,8 @@ public:
     std::function<void()> shutDownProgram;
     // Closes every open chart with its save question; false when the user cancelled.
     std::function<bool()> closeAllCharts;
+    // Opens the harmonise window modally over this one.
+    std::function<void(QWidget* parent)> openHarmoniseWindow;
 
     // ---- Per-chart set-up (ChartViewPort) ----
     void Setup(bool keepGridPosition) override;

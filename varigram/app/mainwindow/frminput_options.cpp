@@ -331,7 +331,11 @@ void FrmInputOptions::mnuChartTypeChange_Click() {
 
 void FrmInputOptions::mnuChartHarmonise_Click() {
     BusyScope busy;
-    notHereYet("Harmonise Charts");
+    if (!w_.openHarmoniseWindow) {
+        notHereYet("Harmonise Charts");
+        return;
+    }
+    w_.openHarmoniseWindow(&w_);
 }
 
 void FrmInputOptions::mnuAddOnsList_Click(const std::string& addOn) { RunAddOn(addOn, true); }
