@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 
 #include "tests/support/screenshots.h"
@@ -163,6 +164,38 @@ TEST_F(SuperimposedViewTest, ThreeChartsLaidOverEachOtherShowTheirLegendAndSymbo
     }
     SaveScreenshot(w, "three_charts_superimposed");
     if (frmToolBoxSuperimpose* box = toolBox()) SaveScreenshot(*box, "superimpose_tool_box");
+}
+
+TEST_F(SuperimposedViewTest, ATabDraggedUpOntoTheChartLaysItsChartOverTheCurrentOneOnce) {
+    openCharts(3);
+    showSuperimposed();
+    auto* strip = control<QWidget>("tabStripRenameOpt1");
+    QTabBar* tabs = strip->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    // Pressed on a tab and carried up out of the strip.
+    const auto drag = [&](int tab) {
+        const QPoint at = tabs->tabRect(tab).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, tabs->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(tabs, &press);
+        const QPoint above(at.x(), -4);
+        QMouseEvent move(QEvent::MouseMove, above, tabs->mapToGlobal(above), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(tabs, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, above, tabs->mapToGlobal(above), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(tabs, &release);
+        settle(20);
+    };
+    drag(0);
+    EXPECT_EQ(shownSlots(), (std::vector<Integer>{main.tabSlots[0]}));
+    // The chart window keeps its chart.
+    EXPECT_EQ(coreState().intCurrentChartSlot, main.tabSlots[2]);
+    drag(0);
+    EXPECT_EQ(SuperimposeCharts().intNumCharts(), 1);
+    // The current chart's own tab adds nothing.
+    drag(2);
+    EXPECT_EQ(SuperimposeCharts().intNumCharts(), 1);
 }
 
 }  // namespace
