@@ -285,14 +285,24 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
         return cleanUp();
 
     if (sliced && attachmentServices().makeSlice) {
+        std::unique_ptr<SliceQueries> slice;
+        bool collated = false;
         if (!step([&] {
-                const std::unique_ptr<SliceQueries> slice = attachmentServices().makeSlice(d);
-                if (slice->IsDataToBeCollated()) {
-                    slice->CollateDataIfRequired(records, names);
-                    form.setColumnNames(names);
-                }
+                slice = attachmentServices().makeSlice(d);
+                collated = slice->IsDataToBeCollated();
             }))
             return cleanUp();
+        // A collation that fails has told why: the read delivers nothing rather than the raw
+        // records.
+        if (collated) {
+            try {
+                slice->CollateDataIfRequired(records, names);
+                form.setColumnNames(names);
+            } catch (const BasicError& e) {
+                form.Bug = e.number();
+                return cleanUp();
+            }
+        }
     }
 
     if (!strFindEnd.empty()) {

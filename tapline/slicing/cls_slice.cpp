@@ -6,11 +6,15 @@
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/text_routines.h"
+#include "tapline/slicing/alias_tables.h"
+#include "tapline/slicing/collation.h"
 #include "tapline/slicing/drill_down.h"
+#include "tapline/slicing/sliced_blocks.h"
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_sql.h"
 #include "tapline/slicing/slicing_string.h"
 #include "tapline/slicing/slicing_titles.h"
+#include "tapline/slicing/source_schema.h"
 
 namespace vg::tapline {
 
@@ -104,6 +108,11 @@ std::optional<EntryList> clsSlice::ReadSliceAliasesForEntries(const EntryList& e
                                                               bool abbreviated) {
     LoadSlicingIntoForm();
     return ReadAliasesForFieldEntries(s_, entries, fieldName, abbreviated);
+}
+
+std::optional<EntryList> clsSlice::ReadSliceFieldAliases(const std::string& fieldName, bool abbreviated) {
+    LoadSlicingIntoForm();
+    return ReadAllEntryAliases(s_, fieldName, abbreviated);
 }
 
 LabelsFrequencies clsSlice::GetLabelsFrequencies() {
@@ -266,6 +275,10 @@ void InstallSlicing() {
     attachmentServices().makeSlice = [](clsData& link) -> std::unique_ptr<SliceQueries> {
         return std::make_unique<clsSlice>(link);
     };
+    InstallAliasTables();
+    InstallSlicedBlocks();
+    InstallCollation();
+    InstallSourceSchema();
 }
 
 }  // namespace vg::tapline

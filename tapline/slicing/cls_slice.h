@@ -49,6 +49,8 @@ public:
     // Members for the data wizard's own code.
     std::optional<EntryList> ReadSliceAliasesForEntries(const EntryList& entries, const std::string& fieldName,
                                                         bool abbreviated);
+    // The display names of all entries of the field, from its lookup table; none without one.
+    std::optional<EntryList> ReadSliceFieldAliases(const std::string& fieldName, bool abbreviated);
     LabelsFrequencies GetLabelsFrequencies() override;
     DateRangeSettings GetDateRangeSettings() override;
     std::string GetDateFieldAlias(bool abbreviated) override;

@@ -1,0 +1,59 @@
+// The slicing's view of its source: the tables (with views and stored procedures, and the
+// worksheets of a workbook), the fields of a table with a rough kind of each, and the distinct
+// entries of one field.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/components/value.h"
+#include "runtime/basic_types.h"
+#include "shared/database/logic/data_objects.h"
+#include "tapline/slicing/slicing_settings.h"
+
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
+namespace vg::tapline {
+
+// The kind of a column by the type its table declares: "number", "currency", "date" or
+// "other" (texts, Booleans, times of day and the rest).
+std::string FieldKindOfDeclaredType(const std::string& declaredType);
+
+// One name per line (CR LF): the worksheets of a workbook source (each followed by "$"), the base
+// tables, then, when asked, the stored procedures and views. Bug: 0, an error's number, or -1
+// when nothing was found (after "No valid table or field names to read.").
+std::string ReadTablesAndViews(SlicingSettings& s, bool blnIncludeStoredProcsViews);
+
+// The procedures, then the views, of an open connection: names cut before a ";", "dt_" names
+// left out, a view named like a procedure (in any case) listed once; one empty name for none.
+std::vector<std::string> GetStoredProcs(const SlicingSettings& s, db::DataConnection& connection);
+
+// One line per field in column order: name, TAB, kind, CR LF; after a date field its two
+// pseudo fields "_ByDaysOfWeek_" + name and "_ByMonthsOfYear_" + name, of kind "number".
+std::string ReadFieldsAndType(SlicingSettings& s, const std::string& strTableName);
+
+// The distinct entries of a field or expression (fields by rows, one column), at most
+// lngMaxNumberToRead of them (below 0: all, silently); Bug 3021 and no entries for none.
+Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntries,
+                          const std::string& strFieldOrExpressionForEntries, Long lngMaxNumberToRead,
+                          const std::string& strWhereClause, bool blnForceSelectDistinct);
+
+// The field names and kinds of the table into the settings, with their short forms; a table
+// without fields says "No fields found" and changes nothing.
+void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName);
+
+// Whether every lookup table the alias table names keeps the entries of its field apart (the
+// first that does not is named in a message, and Bug is -1).
+bool CheckAliasesTablesProduceUniqueResults(SlicingSettings& s);
+
+// The check of the Options menu: the field aliases, then the entry aliases; the aliases are
+// switched off when they would make two names alike.
+void CheckAliasesForDuplicates(SlicingSettings& s);
+
+// Installs the field list reading into the slicing services.
+void InstallSourceSchema();
+
+}  // namespace vg::tapline
+
+#pragma GCC visibility pop
