@@ -14,6 +14,7 @@
 #include "tapline/slicing/source_schema.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/readers/fake_workbooks.h"
 
 namespace vg::tapline {
 namespace {
@@ -248,6 +249,23 @@ TEST_P(AliasesOnServers, TheSourceListsItsTablesFieldsAndEntries) {
         EXPECT_NE(tables.find(table), std::string::npos) << table << " in " << tables;
     EXPECT_EQ(tables.find("NorthOrders"), std::string::npos);
     EXPECT_NE(ReadTablesAndViews(s, true).find("NorthOrders\r\n"), std::string::npos);
+
+    // A workbook's worksheets come first, each followed by "$"; when they cannot be read, the
+    // tables are still listed.
+    auto workbooks = std::make_shared<testing::FakeWorkbooks>();
+    InstallWorkbookSource(workbooks);
+    SlicingSettings book = s;
+    book.blnDBisExcel = true;
+    book.strExDataFileName = "/data/book.xlsx";
+    const std::string withSheets = ReadTablesAndViews(book, false);
+    EXPECT_EQ(withSheets, "Data$\r\nSheet2$\r\n" + tables);
+    workbooks->failure = "no office";
+    EXPECT_EQ(ReadTablesAndViews(book, false), tables);
+    InstallWorkbookSource(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].prompt.rfind("I am unable to read the worksheets in the Excel file.", 0), 0u);
+    EXPECT_NE(boxes[0].prompt.find("File: /data/book.xlsx"), std::string::npos);
+    boxes.clear();
 
     EXPECT_EQ(ReadFieldsAndType(s, "Orders"),
               "OrderDate\tdate\r\n_ByDaysOfWeek_OrderDate\tnumber\r\n_ByMonthsOfYear_OrderDate\tnumber\r\n"
