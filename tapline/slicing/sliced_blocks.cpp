@@ -53,14 +53,31 @@ struct Ymd {
 
 Ymd ymdOf(Date d) { return {Year(d), Month(d), Day(d)}; }
 
-// The year, month and day a key names: a month's 1st, a week's Sunday, the day.
+// The digits of the key from a place as a number; 0 where there are none.
+long keyNumber(const std::string& key, std::size_t at, std::size_t n) {
+    long value = 0;
+    bool any = false;
+    const bool negative = at < key.size() && key[at] == '-';
+    for (std::size_t i = at + (negative ? 1 : 0); i < key.size() && i < at + n; ++i) {
+        if (key[i] < '0' || key[i] > '9') return 0;
+        value = value * 10 + (key[i] - '0');
+        any = true;
+    }
+    return any ? (negative ? -value : value) : 0;
+}
+
+// The year, month and day a key names: a month's 1st, a week's Sunday, the day. A key that is
+// no key of the frequency names no day (year 0), so that no period matches it.
 Ymd ymdOfKey(const std::string& key, const std::string& frequency) {
-    const auto number = [&key](std::size_t at, std::size_t n) {
-        return static_cast<Integer>(key.size() >= at + n ? std::stoi(key.substr(at, n)) : 0);
-    };
-    if (frequency == "w") return ymdOf(static_cast<Date>(36912 + 7 * std::stol(key) + 7));
-    if (frequency == "m") return {number(0, 4), number(4, 2), 1};
-    return {number(0, 4), number(4, 2), number(6, 2)};
+    const auto part = [&key](std::size_t at, std::size_t n) { return static_cast<Integer>(keyNumber(key, at, n)); };
+    if (frequency == "w") {
+        if (key.empty() || key.size() > 8) return {};
+        const long week = keyNumber(key, 0, key.size());
+        if (week == 0 && key != "0") return {};
+        return ymdOf(static_cast<Date>(36912 + 7 * week + 7));
+    }
+    if (frequency == "m") return {part(0, 4), part(4, 2), 1};
+    return {part(0, 4), part(4, 2), part(6, 2)};
 }
 
 std::string keyOf(const std::string& frequency, Date d) { return DateLabelKey(frequency, Year(d), Month(d), Day(d)); }

@@ -83,6 +83,8 @@ TEST_F(SlicedBlockShaping, MissingMonthsWeeksAndDaysAreFilledWithZero) {
               (Records{{"200811", "1"}, {"200812", "0"}, {"200901", "0"}, {"200902", "2"}}));
     s.strLabelsFreq = "w";
     EXPECT_EQ(shape({{"9", "1"}, {"12", "2"}}), (Records{{"9", "1"}, {"10", "0"}, {"11", "0"}, {"12", "2"}}));
+    // Week numbers are numbers: across week 0, and week 10 after week 9.
+    EXPECT_EQ(shape({{"-1", "1"}, {"1", "2"}}), (Records{{"-1", "1"}, {"0", "0"}, {"1", "2"}}));
     // Daily on weekdays: Friday 27 February 2004 to Tuesday 2 March; the weekend's record goes.
     s.strLabelsFreq = "d";
     s.strLabelsDailyFreq = "mf";
