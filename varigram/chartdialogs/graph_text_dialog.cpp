@@ -191,10 +191,19 @@ void frmtext::layOutPartitionOptions(bool numberChanged, bool atLoad) {
     }
 }
 
+// The first picture is drawn once the dialog's own event loop runs: drawing lets other events
+// run, and a Cancel pressed among them while exec() was still showing the dialog would close it
+// before its loop began, so that exec() never returned. The controls stay off until then.
 void frmtext::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (blnFormActivated_) return;
-    guarded([&] { activate(); });
+    if (blnFormActivated_ || activationQueued_) return;
+    activationQueued_ = true;
+    const bool wasEnabled = frame_->isEnabled();
+    frame_->setEnabled(false);
+    QTimer::singleShot(0, this, [this, wasEnabled] {
+        frame_->setEnabled(wasEnabled);
+        guarded([&] { activate(); });
+    });
 }
 
 void frmtext::activate() {

@@ -83,6 +83,7 @@ private:
 
     GraphTextSet saved_;
     bool blnFormActivated_ = false;
+    bool activationQueued_ = false;
     bool committed_ = false;
     bool partitionsOpen_ = false;
     bool repaintScheduled_ = false;
