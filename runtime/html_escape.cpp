@@ -2,8 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 
 #include "runtime/cp1252.h"
 #include "runtime/utf8.h"
@@ -21,24 +19,8 @@ constexpr std::array<bool, 256> kBytesToEscape = [] {
     return escape;
 }();
 
-// Whether any of the eight bytes of the word is one to escape, tested on all eight at once: a
-// byte of 0x80 or more has its high bit set, and the markup characters come in three tests, as
-// & (0x26) and ' (0x27) differ only in the lowest bit and < (0x3C) and > (0x3E) in the next.
-bool anyToEscape(std::uint64_t word) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighBits = kOnes * 0x80;
-    // Whether a byte of x is zero: only a zero byte borrows into its own high bit.
-    const auto anyZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighBits; };
-    return ((word & kHighBits) | anyZero((word | kOnes) ^ (kOnes * 0x27)) |
-            anyZero((word | (kOnes * 0x02)) ^ (kOnes * 0x3E)) | anyZero(word ^ (kOnes * 0x22))) != 0;
-}
-
-// Where the run of bytes that stand as they are ends, from at on: eight bytes at a time, then
-// byte by byte within the word that holds the end.
+// Where the run of bytes that stand as they are ends, from at on.
 std::size_t endOfPlainRun(std::string_view text, std::size_t at) {
-    for (std::uint64_t word; at + sizeof word <= text.size(); at += sizeof word) {
-        std::memcpy(&word, text.data() + at, sizeof word);
-        if (anyToEscape(word)) break;
-    }
     while (at < text.size() && !kBytesToEscape[static_cast<unsigned char>(text[at])]) ++at;
     return at;
 }

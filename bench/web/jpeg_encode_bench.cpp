@@ -1,7 +1,8 @@
 // How long a web picture takes to encode as JPEG: a chart drawn as a batch run draws it, 755 x 613
 // pixels (the picture of a page for an 800 x 600 screen), at quality 100 (the web builder's
-// default), through Qt's JPEG writer into memory (the program's encoder before) and through
-// EncodeJpeg. Both make the same bytes, which the benchmark checks before it times them.
+// default), through Qt's JPEG writer into a buffer of its own and through EncodeJpeg (the same
+// writer, straight into the file's bytes). Both make the same bytes, which the benchmark checks
+// before it times them.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>

@@ -9,13 +9,14 @@
 #include "platform/graphics/logic/drawing_target.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/graphics/pixel_spans.h"
+#include "platform/graphics/stroke_runs.h"
 
 namespace vg {
 
 class ImageTarget : public PainterHooks<WorkPicture> {
 public:
     // An image of the size in pixels, cleared to the back colour, white unless given; it gathers
-    // strokes (see DrawingTarget).
+    // strokes and sets them in its pixels itself while it takes fast paths (see DrawingTarget).
     ImageTarget(int widthPixels, int heightPixels, Long backColour = kWhite);
     ~ImageTarget() override;
 
@@ -55,6 +56,7 @@ private:
     QImage image_;
     QPainter painter_;
     PixelSpans pixels_;
+    StrokeRunWriter runs_;
 };
 
 // A new image of screen pixels at 96 dots per inch, whatever the desktop's scaling, filled with

@@ -379,8 +379,10 @@ void PainterDrawing::text(double x, double y, const std::string& line, bool turn
     painter_.setPen(ToQColor(state_.ForeColor()));
     const double baseline = face.metrics.ascent();
     QPointF shift;
-    // A printer's texts keep their characters (a PDF file's text can be searched and copied).
-    if (const QGlyphRun* glyphs = raster_ ? face.shaped.glyphs(line, painter_, baseline, shift) : nullptr) {
+    // A printer's texts keep their characters (a PDF file's text can be searched and copied); a
+    // target on the plain paths has each text laid out by drawText.
+    if (const QGlyphRun* glyphs =
+            raster_ && state_.FastPaths() ? face.shaped.glyphs(line, painter_, baseline, shift) : nullptr) {
         painter_.drawGlyphRun(shift, *glyphs);
     } else {
         painter_.drawText(QPointF(0, baseline), QString::fromStdString(line));

@@ -13,16 +13,6 @@ namespace {
 // Boxes up to this many pixels wide have their rows copied from one row worked out once.
 constexpr int kPatternWidth = 64;
 
-// Device positions well inside what an int holds, where the spans take them; a position beyond
-// (or not a number) goes to the engine.
-constexpr double kFarthest = 1e6;
-inline bool near(double v) { return v >= -kFarthest && v <= kFarthest; }
-// The whole number at or below a near position, without the library's call.
-inline int floorOf(double v) {
-    const int i = static_cast<int>(v);
-    return static_cast<double>(i) > v ? i - 1 : i;
-}
-
 // The pixels from to to - 1 of a row, four at a time (the last four may overlap the ones before).
 inline void fillRow(QRgb* line, int from, int to, QRgb pixel) {
     if (to - from < 4) {
@@ -83,13 +73,6 @@ LineSteps lineSteps(int major1, int minor1, int major2, int minor2) {
     return steps;
 }
 
-// The whole number a near position is, when it is one.
-inline bool wholeNumber(double v, int& out) {
-    if (!near(v)) return false;
-    out = static_cast<int>(v);
-    return static_cast<double>(out) == v;
-}
-
 }  // namespace
 
 void PixelSpans::fill(int x, int y, int w, int h, QRgb pixel) {
@@ -109,29 +92,19 @@ void PixelSpans::fill(int x, int y, int w, int h, QRgb pixel) {
 // including, the larger one, and a line of no length its one pixel; a box's outline covers both
 // corners' rows and columns; a filled box covers the pixels whose centres its rounded corners
 // hold. Strokes that the image's edges cut (but filled boxes and points) are the engine's.
-bool PixelSpans::outlineCorners(const DeviceStroke& s, int corners[4]) const {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!wholeNumber(s.x1, x1) || !wholeNumber(s.y1, y1) || !wholeNumber(s.x2, x2) || !wholeNumber(s.y2, y2)) {
-        return false;
-    }
-    corners[0] = std::min(x1, x2);
-    corners[1] = std::min(y1, y2);
-    corners[2] = std::max(x1, x2);
-    corners[3] = std::max(y1, y2);
-    return corners[0] >= 0 && corners[1] >= 0 && corners[2] < width_ && corners[3] < height_;
-}
-
 bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
     if (s.point) {
-        if (!pen.thinPoints || !near(s.x1) || !near(s.y1)) return false;
-        setPixel(floorOf(s.x1 + 0.5), floorOf(s.y1 + 0.5), pixelOf(s.colour));
+        if (!pen.thinPoints || !PixelSpans::near(s.x1) || !PixelSpans::near(s.y1)) return false;
+        setPixel(PixelSpans::floorOf(s.x1 + 0.5), PixelSpans::floorOf(s.y1 + 0.5), pixelOf(s.colour));
         return true;
     }
     if (s.shape == LineShape::FilledBox) {
-        if (!near(s.x1) || !near(s.y1) || !near(s.x2) || !near(s.y2)) return false;
+        if (!PixelSpans::near(s.x1) || !PixelSpans::near(s.y1) || !PixelSpans::near(s.x2) || !PixelSpans::near(s.y2))
+            return false;
         const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
         const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
-        fill(floorOf(left + 0.5), floorOf(top + 0.5), floorOf(right - left + 0.5) + 1, floorOf(bottom - top + 0.5) + 1,
+        fill(PixelSpans::floorOf(left + 0.5), PixelSpans::floorOf(top + 0.5),
+             PixelSpans::floorOf(right - left + 0.5) + 1, PixelSpans::floorOf(bottom - top + 0.5) + 1,
              pixelOf(s.colour));
         return true;
     }
@@ -147,6 +120,14 @@ bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
     fill(l, t + 1, 1, b - t - 1, pixel);
     fill(r, t + 1, 1, b - t - 1, pixel);
     return true;
+}
+
+bool PixelSpans::mayReach(const DeviceStroke& s, int penWidth, int x, int top, int bottom) {
+    const double margin = penWidth + 1;
+    const double left = std::min(s.x1, s.x2) - margin, right = std::max(s.x1, s.x2) + margin;
+    const double upper = std::min(s.y1, s.y2) - margin, lower = std::max(s.y1, s.y2) + margin;
+    // A position that is not a number fails every comparison: it may reach anything.
+    return !(right < x || left > x || lower < top || upper > bottom);
 }
 
 // Lines along a row or column between whole pixels are runs of pixels; any other line inside
@@ -174,7 +155,7 @@ bool PixelSpans::line(const DeviceStroke& s, QRgb pixel) {
 // rows when it is steeper than 45 degrees, along columns otherwise.
 void PixelSpans::steppedLine(double x1, double y1, double x2, double y2, QRgb pixel) {
     if (x1 == x2 && y1 == y2) {
-        setPixel(floorOf(x1 + 0.5), floorOf(y1 + 0.5), pixel);
+        setPixel(PixelSpans::floorOf(x1 + 0.5), PixelSpans::floorOf(y1 + 0.5), pixel);
         return;
     }
     const int ax = sixtyFourths(x1), ay = sixtyFourths(y1), bx = sixtyFourths(x2), by = sixtyFourths(y2);

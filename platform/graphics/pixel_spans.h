@@ -5,6 +5,7 @@
 
 #include <QRgb>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "platform/graphics/logic/drawing_target.h"
 
@@ -40,10 +41,52 @@ public:
     // the outline can be set here; false, with nothing set, otherwise.
     bool framedBox(const DeviceStroke& inside, const DeviceStroke& outline, Pen pen);
 
+    // The pixels a stroke sets, where they are known exactly as a box of whole pixels (left, top,
+    // right, bottom, all included; it may reach beyond the image, whose pixels are then not
+    // set): a filled box, a box's outline or a line down a column or along a row that stroke
+    // sets here, a point with a thin pen. False for any other stroke.
+    bool pixelBox(const DeviceStroke& s, Pen pen, int box[4]) const;
+    // The same for a filled box.
+    bool filledBox(const DeviceStroke& s, int box[4]) const {
+        if (!near(s.x1) || !near(s.y1) || !near(s.x2) || !near(s.y2)) return false;
+        const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
+        const double top = std::min(s.y1, s.y2), bottom = std::max(s.y1, s.y2);
+        box[0] = floorOf(left + 0.5);
+        box[1] = floorOf(top + 0.5);
+        box[2] = box[0] + floorOf(right - left + 0.5);
+        box[3] = box[1] + floorOf(bottom - top + 0.5);
+        return true;
+    }
+    // The same for a point or a line down one column: the column's pixels that it sets; false
+    // for any other stroke.
+    bool columnBox(const DeviceStroke& s, Pen pen, int box[4]) const {
+        if (s.point || (s.shape == LineShape::Line && s.x1 == s.x2)) return pixelBox(s, pen, box);
+        return false;
+    }
+    // Whether the pixels of the stroke, drawn with a pen the given pixels wide, may reach the
+    // rows top to bottom of column x: true unless they surely lie elsewhere.
+    static bool mayReach(const DeviceStroke& s, int penWidth, int x, int top, int bottom);
+
     // The pixels x to x + w - 1 of rows y to y + h - 1, cut to the image.
     void fill(int x, int y, int w, int h, QRgb pixel);
 
+    // Device positions well inside what an int holds, where the spans take them; a position
+    // beyond (or not a number) goes to the engine.
+    static bool near(double v) { return v >= -kFarthest && v <= kFarthest; }
+    // The whole number at or below a near position, without the library's call.
+    static int floorOf(double v) {
+        const int i = static_cast<int>(v);
+        return static_cast<double>(i) > v ? i - 1 : i;
+    }
+
 private:
+    static constexpr double kFarthest = 1e6;
+    // The whole number a near position is, when it is one.
+    static bool wholeNumber(double v, int& out) {
+        if (!near(v)) return false;
+        out = static_cast<int>(v);
+        return static_cast<double>(out) == v;
+    }
     QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<qptrdiff>(y) * stride_); }
     // The whole-pixel corners of an outline inside the image, left, top, right, bottom.
     bool outlineCorners(const DeviceStroke& s, int corners[4]) const;
@@ -63,5 +106,41 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
+
+inline bool PixelSpans::outlineCorners(const DeviceStroke& s, int corners[4]) const {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!wholeNumber(s.x1, x1) || !wholeNumber(s.y1, y1) || !wholeNumber(s.x2, x2) || !wholeNumber(s.y2, y2)) {
+        return false;
+    }
+    corners[0] = std::min(x1, x2);
+    corners[1] = std::min(y1, y2);
+    corners[2] = std::max(x1, x2);
+    corners[3] = std::max(y1, y2);
+    return corners[0] >= 0 && corners[1] >= 0 && corners[2] < width_ && corners[3] < height_;
+}
+
+inline bool PixelSpans::pixelBox(const DeviceStroke& s, Pen pen, int box[4]) const {
+    if (s.point) {
+        if (!pen.thinPoints || !near(s.x1) || !near(s.y1)) return false;
+        box[0] = box[2] = floorOf(s.x1 + 0.5);
+        box[1] = box[3] = floorOf(s.y1 + 0.5);
+        return true;
+    }
+    if (s.shape == LineShape::FilledBox) return filledBox(s, box);
+    if (!pen.thinSolid || !outlineCorners(s, box)) return false;
+    const int l = box[0], t = box[1], r = box[2], b = box[3];
+    if (s.shape == LineShape::Box) return r > l && b > t;
+    // A line down a column or along a row leaves out its larger end (a line of no length is
+    // its one pixel); any other is walked as the painter walks it.
+    if (l == r) {
+        box[3] = t + std::max(b - t, 1) - 1;
+        return true;
+    }
+    if (t == b) {
+        box[2] = r - 1;
+        return true;
+    }
+    return false;
+}
 
 }  // namespace vg

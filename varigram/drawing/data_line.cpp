@@ -2,11 +2,6 @@
 // label with its tick (in the first chart part drawn only), and the piece of the data line that
 // ends at the point; or, in the two special line types, the point's bar. A missing value breaks
 // the line: neither the piece into it nor the piece out of it is drawn.
-//
-// A long chart puts dozens of points on each pixel column. With a thin solid copy pen on the
-// screen every piece of the data line sets its pixels in the line's one colour, so the pieces
-// that stay in one column are drawn together as the one span their pixels make up, and a tick
-// that repeats the one before it in its column is left out: the picture is the same.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -54,54 +49,6 @@ Integer gridFrequency(double spacing, Integer labelEvery, double minimum) {
     return static_cast<Integer>(std::clamp<double>(l * multiple, 1, kMostPointsApart));
 }
 
-// The rows that a piece of the data line down one column sets on the screen with a thin pen,
-// clipped as DrawLineOrPoint clips it to the band between bandA and bandB (unequal): the line
-// from the upper end leaves out its last pixel, and the end pixel set after it puts it back.
-// False when the piece sets none.
-bool columnPieceRows(Integer y1, Integer y2, Single bandA, Single bandB, Integer& top, Integer& bottom) {
-    if (y1 == y2) return false;
-    const double bandTop = std::min(bandA, bandB), bandBottom = std::max(bandA, bandB);
-    top = std::min(y1, y2);
-    bottom = std::max(y1, y2);
-    if (bottom < bandTop || top > bandBottom) return false;
-    if (top < bandTop) top = ToCoordinate(bandTop);
-    if (bottom > bandBottom) bottom = ToCoordinate(bandBottom);
-    return true;
-}
-
-// The pixels of a column from top to bottom that pieces of the data line set, gathered until
-// something else is drawn there.
-struct ColumnSpan {
-    bool open = false;
-    Integer x = 0, top = 0, bottom = 0;
-
-    // Takes the rows in when they touch the span (or open one); false when they do not.
-    bool take(Integer column, Integer from, Integer to) {
-        if (!open) {
-            *this = ColumnSpan{true, column, from, to};
-            return true;
-        }
-        if (column != x || to + 1 < top || from > bottom + 1) return false;
-        top = std::min(top, from);
-        bottom = std::max(bottom, to);
-        return true;
-    }
-    bool overlaps(Integer column, Integer from, Integer to) const {
-        return open && column == x && from <= bottom && to >= top;
-    }
-};
-
-// The last tick drawn, while nothing drawn after it can have touched its pixels.
-struct StandingTick {
-    bool valid = false;
-    Integer x = 0, top = 0, bottom = 0;
-    Long colour = 0;
-
-    bool covers(Integer column, Integer from, Integer to, Long c) const {
-        return valid && column == x && colour == c && from >= top && to <= bottom;
-    }
-};
-
 class MainLoop {
 public:
     explicit MainLoop(DrawChartCall& call)
@@ -117,8 +64,6 @@ public:
 
     void setUp();
     void drawPoint(Integer i);
-    // Draws the pieces gathered into a span.
-    void finish() { drawColumnSpan(); }
 
 private:
     bool labelDue(Integer i) const;
@@ -130,14 +75,6 @@ private:
     void drawData(Integer i, Integer x, double value);
     void drawPiece(Integer i, Integer x, Integer y);
     Integer splitOf(Integer i);
-    bool spansPossible() const;
-    bool thinCopyPen() const;
-    bool takeIntoSpan(Integer x, Integer y);
-    void drawColumnSpan();
-    // Something other than the data line is drawn over the column's rows from top to bottom
-    // (the whole column when they are not known).
-    void otherDrawingAt(Integer x, Integer top, Integer bottom);
-    void otherDrawing();
     double labelTop() const { return g_.sngChartBottom + Int(4.0 * v_ / 3); }
 
     DrawChartCall& call_;
@@ -154,12 +91,6 @@ private:
     Integer previousX_ = 0, previousY_ = 0;
     bool previousHasValue_ = false;
     Integer split_ = 1;
-    // Whether pieces down one column may be gathered into spans, and whether the ticks lie
-    // clear of every row the data line can set.
-    bool spans_ = false;
-    bool ticksClearOfLine_ = false;
-    ColumnSpan span_;
-    StandingTick tick_;
     const GridMarker lineMarks_{GridWeight::DataLine};
 };
 
@@ -179,60 +110,6 @@ void MainLoop::setUp() {
     bars_ = part_ == kUpperChart && call_.bars;
     dotForExtraValues_ = CInt(CDbl(ReadSetting("Graphs", "DataLineDotForExtraValues", "0"))) != 0;
     split_ = std::max<Integer>(call_.firstSplit, 1);
-    spans_ = spansPossible();
-    // The data line keeps within the rows of its band (a row more either way for the rounding of
-    // its clipped ends); the longest tick reaches Int(2v/3) either side of the chart's bottom.
-    const double bandTop = std::min(c_.GraphBot, c_.GraphTop), bandBottom = std::max(c_.GraphBot, c_.GraphTop);
-    const double tickHalf = Int(2.0 * v_ / 3);
-    ticksClearOfLine_ = spans_ && (CInt(g_.sngChartBottom - tickHalf) > std::ceil(bandBottom) + 1 ||
-                                   CInt(g_.sngChartBottom + tickHalf) < std::floor(bandTop) - 1);
-}
-
-// Spans give the pieces' pixels only for a plain line on the screen in whole pixels, inside the
-// picture: not while printing, in a thumbnail's wide line, or in the lags and bars line types.
-bool MainLoop::spansPossible() const {
-    if (lags_ || bars_ || s_.printing() || s_.blnThumbnail || t_.ScaleMode() != kScalePixels) return false;
-    const double left = s_.sngGraphLeft;
-    if (left != std::floor(left)) return false;
-    const double bandTop = std::min(c_.GraphBot, c_.GraphTop), bandBottom = std::max(c_.GraphBot, c_.GraphTop);
-    const double firstX = left + std::min(c_.GraphLAxis, c_.AxisE) - 1;
-    const double lastX = left + std::max(c_.GraphLAxis, c_.AxisE) + 1;
-    return firstX >= 0 && lastX < t_.ScaleWidth() && ToCoordinate(bandTop) >= 0 &&
-           ToCoordinate(bandBottom) < t_.ScaleHeight();
-}
-
-bool MainLoop::thinCopyPen() const {
-    return t_.DrawWidth() == 1 && t_.DrawStyle() == kDrawSolid && t_.DrawMode() == kDrawModeCopyPen;
-}
-
-// Takes the piece from the point before to (x, y) into the span when it runs down the span's
-// column (or opens one); a piece that sets no pixel is taken as it is.
-bool MainLoop::takeIntoSpan(Integer x, Integer y) {
-    if (!spans_ || x != previousX_ || !thinCopyPen()) return false;
-    Integer top = 0, bottom = 0;
-    if (!columnPieceRows(previousY_, y, c_.GraphBot, c_.GraphTop, top, bottom)) return true;
-    if (span_.take(x, top, bottom)) return true;
-    drawColumnSpan();
-    return span_.take(x, top, bottom);
-}
-
-void MainLoop::drawColumnSpan() {
-    if (!span_.open) return;
-    span_.open = false;
-    const Long colour = s_.blackAndWhiteRule() ? kBlack : c_.LineCol;
-    const Single x = static_cast<Single>(span_.x + s_.sngGraphLeft);
-    if (span_.top < span_.bottom) t_.Line(x, span_.top, x, span_.bottom, colour);
-    t_.PSet(x, span_.bottom, colour);
-}
-
-void MainLoop::otherDrawingAt(Integer x, Integer top, Integer bottom) {
-    if (span_.overlaps(x, top, bottom)) drawColumnSpan();
-    if (!ticksClearOfLine_) tick_.valid = false;
-}
-
-void MainLoop::otherDrawing() {
-    drawColumnSpan();
-    tick_.valid = false;
 }
 
 bool MainLoop::labelDue(Integer i) const {
@@ -243,13 +120,7 @@ bool MainLoop::labelDue(Integer i) const {
 
 void MainLoop::drawTick(Integer x, double halfLength) {
     const Integer top = CInt(g_.sngChartBottom - halfLength), bottom = CInt(g_.sngChartBottom + halfLength);
-    if (spans_) {
-        // A tick whose pixels the one before it set, with nothing drawn over them since.
-        if (top < bottom && tick_.covers(x, top, bottom, c_.AxesCol)) return;
-        otherDrawingAt(x, std::min(top, bottom), std::max(top, bottom));
-    }
     DrawLineOrPoint(t_, x, top, x, bottom, c_.AxesCol);
-    if (spans_ && top < bottom) tick_ = StandingTick{ticksClearOfLine_, x, top, bottom, c_.AxesCol};
 }
 
 void MainLoop::drawVerticalLabel(Integer i, Integer x, const std::string& text) {
@@ -296,7 +167,6 @@ void MainLoop::drawLabel(Integer i, Integer x) {
         return;
     }
     const std::string& text = c_.HAxL[i];
-    if (spans_) otherDrawing();
     if (call_.labelsVertical) {
         drawVerticalLabel(i, x, text);
     } else if (s_.blnThumbnail) {
@@ -345,7 +215,6 @@ void MainLoop::drawData(Integer i, Integer x, double value) {
 void MainLoop::drawPiece(Integer i, Integer x, Integer y) {
     const Integer k = splitOf(i);
     const bool dotted = c_.NewXV[k - 1] != 0 && dotForExtraValues_;
-    if (!dotted && takeIntoSpan(x, y)) return;
     const Integer width = t_.DrawWidth();
     if (s_.blnThumbnail) t_.SetDrawWidth(kThumbnailLineWidth);
     if (dotted) {
@@ -365,7 +234,6 @@ void MainLoop::drawPoint(Integer i) {
     if (i == call_.startPoint) previousX_ = x;
     if ((i + 1) % gridEvery_ == gridPhase_ && (drawingStartupValues().intGridLineFlags & kVerticalGridLines) != 0) {
         call_.atPoint("DGE main drawing loop, printgrid, ", i, true);
-        if (spans_) otherDrawing();
         call_.attempt([&] { DrawDashedSegment(t_, x, c_.GraphTop, x, c_.GraphBot, c_.GridCol, gridGap_, gridPiece_); });
     }
     if (call_.firstPass) {
@@ -384,17 +252,10 @@ void MainLoop::drawPoint(Integer i) {
 }  // namespace
 
 void DrawMainLoop(DrawChartCall& call) {
-    const GatherGridMarks gather;
+    const GatherGridMarks gather(call.fastPaths);
     MainLoop loop(call);
     loop.setUp();
-    try {
-        for (Integer i = call.startPoint; i <= call.endPoint; ++i) loop.drawPoint(i);
-    } catch (...) {
-        // What was drawn up to an ended drawing stays drawn.
-        loop.finish();
-        throw;
-    }
-    loop.finish();
+    for (Integer i = call.startPoint; i <= call.endPoint; ++i) loop.drawPoint(i);
 }
 
 }  // namespace vg

@@ -24,7 +24,7 @@ struct DrawingEnded {};
 class DrawChartCall {
 public:
     DrawChartCall(DrawingTarget*& target, Integer& first, Integer& last, const DrawChartRequest& asked)
-        : target_(target), startPoint(first), endPoint(last), request(asked) {}
+        : target_(target), startPoint(first), endPoint(last), request(asked), fastPaths(target->FastPaths()) {}
 
     DrawingTarget& target() { return *target_; }
     DrawingTarget*& targetSlot() { return target_; }
@@ -72,6 +72,9 @@ public:
     Integer& startPoint;
     Integer& endPoint;
     DrawChartRequest request;
+    // Whether the target takes fast paths, asked once: the steps then gather their marks on the
+    // text placement grid.
+    const bool fastPaths;
 
     // ---- Entry state ----
     // The symbols and colours that the symbols add-on gave each chart part before the drawing.

@@ -153,11 +153,6 @@ Long symbolColour(Long colour) {
 
 }  // namespace
 
-bool SymbolFillsItsBox(Integer code, bool transparent) {
-    const Integer s = drawnCode(code);
-    return s == 2 || (s == 1 && workingChart().SymbTran == 0 && !transparent);
-}
-
 SymbolSettings ReadSymbolSettings() { return {readSizeFactor(), readQuestionMark()}; }
 
 void DrawSymbol(DrawingTarget& target, Integer code, Integer x, Integer y, Long colour, Integer halfSize,

@@ -34,10 +34,6 @@ SymbolSettings ReadSymbolSettings();
 void DrawSymbol(DrawingTarget& target, Integer code, Integer x, Integer y, Long colour, Integer halfSize,
                 Integer halfHeight, bool transparent, bool scaleBySetting, const SymbolSettings* settings = nullptr);
 
-// Whether DrawSymbol, drawing the code with a thin copy pen in whole pixels, sets every pixel of
-// the shape's box and none outside it: a filled square, or an open one with its white fill.
-bool SymbolFillsItsBox(Integer code, bool transparent);
-
 // Sets the point (x relative to the chart's area); colour -1 is light grey. Nothing while
 // printing; black under the black-and-white rule.
 void PlotPixel(DrawingTarget& target, Single x, Integer y, Long colour);

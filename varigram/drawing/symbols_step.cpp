@@ -2,16 +2,8 @@
 // values, then each shown point's symbol (a questioned point's question mark, a questioned
 // sub-group's advanced symbols), its box in the text placement grid and in the symbol positions;
 // thumbnails show point colours as dots instead.
-//
-// A long chart puts dozens of points on each pixel column, and their symbols on top of each
-// other. A square that fills its box and that the boxes of later squares in its column cover
-// whole would leave no pixel of its own: on the screen it is left out, and the picture is the
-// same.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 #include "platform/settings/setting_readers.h"
 #include "runtime/conversions.h"
@@ -50,46 +42,6 @@ Integer subgroupContents(const WorkingChart& c, Integer group) {
     return code;
 }
 
-// Rows covered by boxes, as runs that neither overlap nor touch, in order.
-class CoveredRows {
-public:
-    void clear() { runs_.clear(); }
-    bool covers(Integer top, Integer bottom) const {
-        for (const auto& [from, to] : runs_) {
-            if (from <= top && bottom <= to) return true;
-        }
-        return false;
-    }
-    void add(Integer top, Integer bottom) {
-        // Mostly the boxes down a column make one run: a box that touches the only run widens it.
-        if (runs_.size() == 1 && top <= runs_[0].second + 1 && runs_[0].first <= bottom + 1) {
-            runs_[0].first = std::min(runs_[0].first, top);
-            runs_[0].second = std::max(runs_[0].second, bottom);
-            return;
-        }
-        std::vector<std::pair<Integer, Integer>>& merged = scratch_;
-        merged.clear();
-        bool placed = false;
-        for (const auto& run : runs_) {
-            if (run.second + 1 < top) {
-                merged.push_back(run);
-            } else if (bottom + 1 < run.first) {
-                if (!placed) merged.emplace_back(top, bottom);
-                placed = true;
-                merged.push_back(run);
-            } else {
-                top = std::min(top, run.first);
-                bottom = std::max(bottom, run.second);
-            }
-        }
-        if (!placed) merged.emplace_back(top, bottom);
-        runs_.swap(merged);
-    }
-
-private:
-    std::vector<std::pair<Integer, Integer>> runs_, scratch_;
-};
-
 class SymbolsStep {
 public:
     explicit SymbolsStep(DrawChartCall& call)
@@ -106,14 +58,8 @@ public:
     void drawRuleUnderLabels();
     void prepare();
     void drawPoint(Integer i);
-    // Draws the squares held back.
-    void drawHeldSquares();
 
 private:
-    // A square held back until the column's later squares are known.
-    struct HeldSquare {
-        Integer point, x, y, code;
-    };
     // A side of a symbol's box at the set size; the step's boxes have one of two sides, so the
     // last two asked for are kept.
     Integer scaledBoxSide(Integer side) {
@@ -124,16 +70,6 @@ private:
         scaledSides_[1] = scaledSides_[0];
         scaledSides_[0] = ScaledSide{true, side, scaled};
         return scaled;
-    }
-    bool mayHold(Integer code) {
-        if (!holding_) return false;
-        // Points mostly share one code: the answer for the last one asked is kept.
-        if (!holdAnswerKnown_ || code != holdAnswerCode_) {
-            holdAnswer_ = SymbolFillsItsBox(code, false);
-            holdAnswerCode_ = code;
-            holdAnswerKnown_ = true;
-        }
-        return holdAnswer_;
     }
     // Draws the symbol in the point's colour; returns whether it was drawn to the set size.
     bool symbol(Integer code, Integer x, Integer y, Integer i, bool scaled) {
@@ -154,19 +90,11 @@ private:
     bool showPointColours_ = false;
     // The bounds within which a point's symbol is drawn: the part's drawn scale.
     Single scaleBound1_ = kDrawnScaleBounds, scaleBound2_ = kDrawnScaleBounds;
-    // Whether squares may be held back: on the screen, in whole pixels, with a thin copy pen.
-    bool holding_ = false;
-    Integer heldHalfSize_ = 0;
     struct ScaledSide {
         bool known = false;
         Integer side = 0, scaled = 0;
     };
     ScaledSide scaledSides_[2];
-    bool holdAnswerKnown_ = false, holdAnswer_ = false;
-    Integer holdAnswerCode_ = 0;
-    std::vector<HeldSquare> held_;
-    std::vector<char> hidden_;
-    CoveredRows covered_;
     const GridMarker boxMarks_{GridWeight::Symbol};
 };
 
@@ -188,35 +116,6 @@ void SymbolsStep::prepare() {
     if (s_.blnThumbnail) {
         showPointColours_ = CInt(CDbl(ReadSetting("ThumbnailCharts", "ShowPointColours", "-1"))) != 0;
     }
-    const double left = s_.sngGraphLeft;
-    holding_ = !s_.printing() && !s_.blnThumbnail && !(part_ == kUpperChart && call_.bars) &&
-               t_.ScaleMode() == kScalePixels && left == std::floor(left) && t_.DrawWidth() == 1 &&
-               t_.DrawStyle() == kDrawSolid && t_.DrawMode() == kDrawModeCopyPen;
-    heldHalfSize_ = CInt(hw_ * settings_.sizeFactor);
-}
-
-// Every pixel of a held square's box is set again by the later held squares whose boxes cover
-// its rows (their columns are its own): only the others are drawn, in their order.
-void SymbolsStep::drawHeldSquares() {
-    if (held_.empty()) return;
-    const Integer r = heldHalfSize_;
-    hidden_.assign(held_.size(), 0);
-    // The last square is always drawn: a column's only square needs no rows worked out.
-    if (held_.size() > 1) {
-        covered_.clear();
-        for (std::size_t k = held_.size(); k-- > 0;) {
-            const Integer top = static_cast<Integer>(held_[k].y - r), bottom = static_cast<Integer>(held_[k].y + r);
-            hidden_[k] = covered_.covers(top, bottom) ? 1 : 0;
-            covered_.add(top, bottom);
-        }
-    }
-    for (std::size_t k = 0; k < held_.size(); ++k) {
-        if (hidden_[k] != 0) continue;
-        const HeldSquare& q = held_[k];
-        call_.atPoint("DGE drawing symbols, ", q.point, false);
-        call_.attempt([&] { symbol(q.code, q.x, q.y, q.point, true); });
-    }
-    held_.clear();
 }
 
 // A questioned sub-group shows what its values are: a question mark beside an open square
@@ -252,15 +151,8 @@ void SymbolsStep::drawPoint(Integer i) {
     const bool symbolsShown = !s_.blnThumbnail && !(part_ == kUpperChart && call_.bars);
     if (symbolsShown) {
         bool scaled = false;
-        const bool hold = flag == kPresent && mayHold(code);
-        if (!held_.empty() && (!hold || held_.back().x != x)) drawHeldSquares();
         if (flag == kPresent) {
-            if (hold) {
-                held_.push_back(HeldSquare{i, x, y, code});
-                scaled = true;
-            } else {
-                scaled = symbol(code, x, y, i, true);
-            }
+            scaled = symbol(code, x, y, i, true);
             const double half = g_.sngHalfCharWidth;
             boxMarks_.rectangle(x - half, y - half, x + half, y + half);
         } else if (flag == kQuestioned) {
@@ -290,7 +182,7 @@ void SymbolsStep::drawPoint(Integer i) {
 }  // namespace
 
 void DrawSymbolsStep(DrawChartCall& call) {
-    const GatherGridMarks gather;
+    const GatherGridMarks gather(call.fastPaths);
     DrawingTarget& t = call.target();
     SymbolsStep step(call);
     call.attempt([&] { step.drawRuleUnderLabels(); });
@@ -300,17 +192,10 @@ void DrawSymbolsStep(DrawChartCall& call) {
     const Integer width = t.DrawWidth();
     if (drawingState().blnThumbnail)
         t.SetDrawWidth(std::max<Integer>(static_cast<Integer>(Int(g.sngPointSpacing * 0.8)), 1));
-    try {
-        for (Integer i = call.startPoint; i <= call.endPoint; ++i) {
-            call.atPoint("DGE drawing symbols, ", i, false);
-            call.attempt([&] { step.drawPoint(i); });
-        }
-    } catch (...) {
-        // What was drawn up to an ended drawing stays drawn.
-        step.drawHeldSquares();
-        throw;
+    for (Integer i = call.startPoint; i <= call.endPoint; ++i) {
+        call.atPoint("DGE drawing symbols, ", i, false);
+        call.attempt([&] { step.drawPoint(i); });
     }
-    step.drawHeldSquares();
     t.SetDrawWidth(width);
 }
 

@@ -66,10 +66,14 @@ private:
 // reads before it is set up again lays none of them.
 class GatherGridMarks {
 public:
-    GatherGridMarks();
+    // Off, the marks go onto the grid one by one as before.
+    explicit GatherGridMarks(bool on = true);
     ~GatherGridMarks();
     GatherGridMarks(const GatherGridMarks&) = delete;
     GatherGridMarks& operator=(const GatherGridMarks&) = delete;
+
+private:
+    bool on_;
 };
 // Lays what is gathered now.
 void LayGatheredGridMarks();

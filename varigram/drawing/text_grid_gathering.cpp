@@ -432,13 +432,16 @@ void LayGathered() {
 
 }  // namespace grid_marks
 
-GatherGridMarks::GatherGridMarks() {
+GatherGridMarks::GatherGridMarks(bool on) : on_(on) {
+    if (!on_) return;
     Gathered& s = gathered();
     if (s.depth++ == 0) s.start(chartGeometry().intTextGrid);
 }
 
 // What was gathered stays so until the grid is read or marked one by one.
-GatherGridMarks::~GatherGridMarks() { --gathered().depth; }
+GatherGridMarks::~GatherGridMarks() {
+    if (on_) --gathered().depth;
+}
 
 void LayGatheredGridMarks() { grid_marks::LayGathered(); }
 

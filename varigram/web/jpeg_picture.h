@@ -1,5 +1,5 @@
 // The web picture of the program: drawn through the image target (screen pixels, 15 twips a
-// pixel) and written as JPEG through libjpeg.
+// pixel) and written through Qt's JPEG writer.
 #pragma once
 
 #include <QImage>

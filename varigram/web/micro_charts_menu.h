@@ -11,7 +11,7 @@ namespace vg {
 // over which the options dialog opens.
 void FillMicroChartsMenu(QMenu* menu, QWidget* parent);
 
-// Makes the micro charts of the working chart through the image target and libjpeg.
+// Makes the micro charts of the working chart through the image target and Qt's JPEG writer.
 bool MakeMicroChartImages(bool showMessages, bool& blnError);
 
 }  // namespace vg

@@ -1,4 +1,4 @@
-// The web output on the desktop: pictures through the image target and libjpeg, the
+// The web output on the desktop: pictures through the image target and Qt's JPEG writer, the
 // screen Qt reports, and pages shown by the desktop's opener. The three callers of the web
 // output: the Web Builder menu's Make Now, a chart's close, and the batch run.
 #pragma once

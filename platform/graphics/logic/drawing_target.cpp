@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/graphics/logic/twips.h"
 #include "runtime/errors.h"
@@ -57,9 +59,25 @@ Single DrawingTarget::ScaleHeight() const { return static_cast<Single>(FromPixel
 
 // ---- Gathering strokes ----------------------------------------------------------------------------
 
+bool PlainPathsChosen() {
+    static const bool plain = [] {
+        const char* value = std::getenv("VARIGRAM_PLAIN_PATHS");
+        return value != nullptr && std::string_view(value) == "1";
+    }();
+    return plain;
+}
+
 void DrawingTarget::SetGatherStrokes(bool on) {
-    if (!on) FlushStrokes();
-    gather_ = on;
+    gatherAsked_ = on;
+    const bool gather = on && fastPaths_;
+    if (!gather) FlushStrokes();
+    gather_ = gather;
+}
+
+void DrawingTarget::SetFastPaths(bool on) {
+    FlushStrokes();
+    fastPaths_ = on;
+    SetGatherStrokes(gatherAsked_);
 }
 
 void DrawingTarget::handOverStrokes() {

@@ -84,6 +84,11 @@ struct DeviceStroke {
 
 class WorkPicture;
 
+// Whether the process takes the plain paths everywhere, set by the environment variable
+// VARIGRAM_PLAIN_PATHS=1 (read once): no target takes fast paths, and web files are written
+// one after the other on the thread that makes them. For tests and benchmarks of both ways.
+bool PlainPathsChosen();
+
 class DrawingTarget {
 public:
     virtual ~DrawingTarget() = default;
@@ -185,13 +190,24 @@ public:
     // they were drawn: before anything else is drawn, before any of the state that a drawing
     // call records changes (pen, colours, fill, font), before the pixels are read, and whenever
     // many wait. So the device sees each stroke with the state it was drawn with, and the picture
-    // is the one drawing them one by one gives. Off unless the device switches it on.
+    // is the one drawing them one by one gives. Off unless the device switches it on, and while the
+    // target takes no fast paths.
     void SetGatherStrokes(bool on);
     bool GatherStrokes() const { return gather_; }
     // Hands the gathered strokes to the device now.
     void FlushStrokes() {
         if (!strokes_.empty()) handOverStrokes();
     }
+
+    // ---- Fast paths -----------------------------------------------------------------------------
+    // Whether the target may draw by ways that are faster than handing each call to the device
+    // as it comes and that give the same picture: gathering strokes, setting pixels itself,
+    // drawing the pieces of a column as one, leaving out what later strokes cover, keeping the
+    // glyphs of texts written again. What the drawing asks of the target (a step gathers its
+    // marks on the text placement grid only while this holds). On unless the process runs with
+    // the plain paths (PlainPathsChosen); a test or benchmark switches a target either way.
+    bool FastPaths() const { return fastPaths_; }
+    void SetFastPaths(bool on);
 
     // ---- Facts of the device ------------------------------------------------------------------
     // Whether this target is the printer (a real printer or a PDF file).
@@ -253,7 +269,9 @@ private:
     // enough that they stay in the processor's cache.
     static constexpr std::size_t kStrokesPerRun = 2048;
 
+    bool gatherAsked_ = false;
     bool gather_ = false;
+    bool fastPaths_ = !PlainPathsChosen();
     std::vector<DeviceStroke> strokes_;
 
     Single currentX_ = 0;

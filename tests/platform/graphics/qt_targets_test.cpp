@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/graphics/image_target.h"
@@ -336,9 +338,184 @@ TEST(QtTargets, StrokesGatheredIntoRunsGiveThePictureOfStrokesDrawnOneByOne) {
     EXPECT_EQ(gathered.Point(2, 4), 0x123456);
 }
 
+// The fast paths (strokes gathered, set in the image's own pixels, pieces down a column set as
+// one span, glyphs kept) must give the picture of the plain paths, where every call goes to Qt's
+// painter as it comes. The cases are what a long chart draws and what could break a span: dense
+// pieces down columns in one colour with ticks of another between them, a tick over the line, a
+// stroke that crosses an open span, pieces that meet end to end or leave a gap, points, open and
+// filled symbols, pieces past the image's edges, a pen change, texts written again; then a
+// random mixture of all of them in few colours, so that strokes meet in every order.
+namespace fastpaths {
+
+using Drawing = std::function<void(ImageTarget&)>;
+
+void piece(ImageTarget& t, double x, double y1, double y2, Long colour) {
+    t.Line(Single(x), Single(y1), Single(x), Single(y2), colour);
+    t.PSet(Single(x), Single(y2), colour);
+}
+
+void denseColumns(ImageTarget& t) {
+    unsigned state = 7;
+    double y = 20;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double next = 5 + double((state >> 8) % 30);
+        const double x = 2 + i / 40;
+        piece(t, x, y, next, kRed);
+        t.Line(Single(x), 36, Single(x), 39, kGrey);  // the tick, below the line
+        if (i % 40 == 39) t.Line(Single(x), Single(next), Single(x + 1), Single(next + 3), kRed);
+        y = next;
+    }
+}
+
+void tickOverTheLine(ImageTarget& t) {
+    piece(t, 10, 5, 30, kRed);
+    t.Line(10, 12, 10, 16, kGrey);  // within the span's rows
+    piece(t, 10, 30, 8, kRed);      // the line comes back over the tick
+    piece(t, 11, 3, 6, kGrey);
+    t.Line(11, 4, 11, 5, kRed);
+    piece(t, 11, 6, 20, kGrey);
+}
+
+// A tick repeated beside an open span, with something drawn over it in between (across it, a
+// point on it), the same rows in another colour, a longer tick.
+void ticksDrawnOver(ImageTarget& t) {
+    piece(t, 25, 5, 20, kRed);
+    t.Line(25, 30, 25, 34, kGrey);
+    t.Line(24, 32, 27, 32, kWhite);
+    t.Line(25, 30, 25, 34, kGrey);
+    piece(t, 28, 5, 20, kRed);
+    t.Line(28, 30, 28, 34, kGrey);
+    t.PSet(28, 31, 0x00AA00);
+    t.Line(28, 30, 28, 34, kGrey);
+    piece(t, 31, 5, 20, kRed);
+    t.Line(31, 30, 31, 34, kGrey);
+    t.Line(31, 30, 31, 34, kWhite);
+    piece(t, 34, 5, 20, kRed);
+    t.Line(34, 30, 34, 34, kGrey);
+    t.Line(34, 30, 34, 37, kGrey);  // longer
+}
+
+void crossingAnOpenSpan(ImageTarget& t) {
+    piece(t, 20, 5, 25, kRed);
+    t.Line(5, 15, 40, 15, kGrey);  // across the span
+    piece(t, 20, 25, 10, kRed);
+    t.Line(5, 34, 40, 36, kGrey);  // below it, slanted
+    piece(t, 20, 10, 30, kRed);
+    t.Line(18, 2, 23, 38, kGrey, LineShape::Box);
+    piece(t, 20, 30, 12, kRed);
+    t.Line(19.5F, 11.5F, 21.5F, 13.5F, kWhite, LineShape::FilledBox);
+}
+
+void meetingAndGaps(ImageTarget& t) {
+    t.Line(30, 5, 30, 10, kRed);   // rows 5 to 9
+    t.Line(30, 10, 30, 15, kRed);  // touches: 10 to 14
+    t.Line(30, 20, 30, 25, kRed);  // a gap
+    t.Line(30, 18, 30, 18, kRed);  // no length: its one pixel
+    t.Line(30, 17, 30, 19, kGrey);
+    t.PSet(30, 16, kRed);
+    t.PSet(30.4F, 26.6F, kRed);
+    t.Line(31, 5, 32, 5, kRed);  // one pixel along a row
+    t.Line(31, 7, 31, 7.5F, kRed);
+}
+
+void symbolsOnTheLine(ImageTarget& t) {
+    for (int i = 0; i < 300; ++i) {
+        const double x = 3 + i / 10, y = 8 + (i * 7) % 23;
+        piece(t, x, y, 8 + ((i + 1) * 7) % 23, kRed);
+        t.Line(Single(x - 2), Single(y - 2), Single(x + 2), Single(y + 2), kWhite, LineShape::FilledBox);
+        t.Line(Single(x - 2), Single(y - 2), Single(x + 2), Single(y + 2), 0x00AA00, LineShape::Box);
+        if (i % 3 == 0) t.Line(Single(x - 1), Single(y - 1), Single(x + 1), Single(y + 1), kGrey, LineShape::FilledBox);
+    }
+}
+
+void pastTheEdges(ImageTarget& t) {
+    piece(t, 0, -10, 10, kRed);
+    piece(t, 0, 10, 50, kRed);
+    piece(t, 49, 35, 45, kRed);
+    piece(t, -1, 5, 20, kRed);
+    piece(t, 50, 5, 20, kRed);
+    t.PSet(-1, -1, kGrey);
+    t.PSet(49, 39, kGrey);
+}
+
+void penChangesAndTexts(ImageTarget& t) {
+    for (int round = 0; round < 3; ++round) {
+        piece(t, 15 + round, 5, 30, kRed);
+        t.SetDrawWidth(2);
+        piece(t, 15 + round, 8, 12, kGrey);
+        t.SetDrawWidth(1);
+        t.SetDrawStyle(kDrawDot);
+        piece(t, 16 + round, 5, 30, kRed);
+        t.SetDrawStyle(kDrawSolid);
+        t.SetForeColor(kGrey);
+        t.SetCurrentX(5);
+        t.SetCurrentY(20);
+        t.Print("Day 12");  // written again each round: its glyphs are kept
+        piece(t, 15 + round, 18, 26, kRed);
+    }
+}
+
+void randomMixture(ImageTarget& t) {
+    std::mt19937 random(45);
+    std::uniform_int_distribution<int> kind(0, 9), coordinate(-3, 52), colour(0, 2);
+    const Long colours[] = {kRed, kGrey, kWhite};
+    for (int i = 0; i < 6000; ++i) {
+        const double x = coordinate(random) * 0.8, y1 = coordinate(random) * 0.8, y2 = coordinate(random) * 0.8;
+        const Long c = colours[colour(random)];
+        switch (kind(random)) {
+            case 0: t.Line(Single(x), Single(y1), Single(y2), Single(y1), c); break;
+            case 1: t.PSet(Single(x), Single(y1), c); break;
+            case 2: t.Line(Single(x), Single(y1), Single(x + 3), Single(y1 + 3), c, LineShape::FilledBox); break;
+            case 3: t.Line(Single(x), Single(y1), Single(x + 3), Single(y1 + 3), c, LineShape::Box); break;
+            case 4: t.Line(Single(x), Single(y1), Single(y2), Single(x), c); break;
+            default: piece(t, std::round(x), std::round(y1), std::round(y2), c); break;
+        }
+    }
+}
+
+}  // namespace fastpaths
+
+TEST(QtTargets, FastPathsGiveThePictureOfThePlainPaths) {
+    const struct {
+        const char* what;
+        fastpaths::Drawing draw;
+    } cases[] = {
+        {"dense columns", fastpaths::denseColumns},
+        {"a tick over the line", fastpaths::tickOverTheLine},
+        {"a stroke across an open span", fastpaths::crossingAnOpenSpan},
+        {"ticks drawn over between repeats", fastpaths::ticksDrawnOver},
+        {"pieces that meet and gaps", fastpaths::meetingAndGaps},
+        {"symbols on the line", fastpaths::symbolsOnTheLine},
+        {"pieces past the edges", fastpaths::pastTheEdges},
+        {"pen changes and texts", fastpaths::penChangesAndTexts},
+        {"a random mixture", fastpaths::randomMixture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImageTarget fast(50, 40), plain(50, 40);
+        fast.SetFastPaths(true);
+        plain.SetFastPaths(false);
+        EXPECT_FALSE(plain.GatherStrokes());
+        for (ImageTarget* t : {&fast, &plain}) {
+            t->SetScaleMode(kScalePixels);
+            c.draw(*t);
+        }
+        const QImage& a = fast.image();
+        const QImage& b = plain.image();
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.pixel(x, y) == b.pixel(x, y)) continue;
+                if (differing++ == 0) firstX = x, firstY = y;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+    }
+}
+
 // A web image is made in its background colour at once rather than made white and cleared:
-// the two must be the same picture, at a screen image's size too (whose pixels come from the
-// kept blocks).
+// the two must be the same picture, at a screen image's size too.
 TEST(QtTargets, AnImageMadeInItsBackColourIsAWhiteOneClearedToIt) {
     for (const Long colour : {Long{0xC0FFFF}, Long{0x123456}, kWhite, Long{0}}) {
         for (const QSize size : {QSize(40, 30), QSize(755, 613)}) {
@@ -354,10 +531,10 @@ TEST(QtTargets, AnImageMadeInItsBackColourIsAWhiteOneClearedToIt) {
     }
 }
 
-// Images of a screen's size take their pixels from blocks kept for the next images: however many
-// are alive at once, each has pixels of its own, and a new one is blank whatever the last held.
+// Images of a screen's size: however many are alive at once, each has pixels of its own, and a
+// new one is blank whatever the last held.
 TEST(QtTargets, ScreenImagesAliveTogetherHaveTheirOwnPixelsAndNewOnesAreBlank) {
-    constexpr int kImages = 12;  // more than are kept for later
+    constexpr int kImages = 12;  // more than a web run has alive at once
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         std::vector<QImage> images;

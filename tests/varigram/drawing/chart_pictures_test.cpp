@@ -248,10 +248,8 @@ TEST_F(ChartPictures, ThirtyTwoThousandPoints) {
     EXPECT_GT(share(picture, yOf(w.Ucl(1, 0)), xOf(0), xOf(31999), w.UclCol), 0.2);
 }
 
-// A pen mode that the screen's pictures draw as the copy pen, but that the drawing does not take
-// for it: with it every piece of the data line and every tick is drawn one by one.
-constexpr Integer kPenDrawnAsCopy = 9;
-
+// The picture of a dense chart, whose pieces the image target sets column by column as spans,
+// must be the one the plain paths give, where each piece and tick goes to Qt's painter alone.
 TEST_F(ChartPictures, DenseChartsArePicturesOfTheirPiecesDrawnOneByOne) {
     constexpr Integer kOpenSquare = 1, kDiagonalCross = 5, kUprightCross = 6;
     struct Case {
@@ -297,7 +295,7 @@ TEST_F(ChartPictures, DenseChartsArePicturesOfTheirPiecesDrawnOneByOne) {
 
         ImageTarget oneByOne{800, 600};
         oneByOne.SetScaleMode(kScalePixels);
-        oneByOne.SetDrawMode(kPenDrawnAsCopy);
+        oneByOne.SetFastPaths(false);
         DrawChartRequest request;
         request.bothChartParts = k.bothParts;
         Integer first = 0, last = -1;

@@ -1,4 +1,4 @@
-// Micro charts written as JPEG files through the image target and libjpeg: the files,
+// Micro charts written as JPEG files through the image target and Qt's JPEG writer: the files,
 // their sizes and colours, the quality, and an old image kept when a new one cannot be written.
 // Decoded copies go to $VG_PICTURE_DIR (default: the temporary folder) as PNGs for a
 // look by eye.

@@ -1,5 +1,5 @@
-// The web output written as real files: JPEG images through the image target and libjpeg,
-// pages beside them, opened in headless Chromium. The pages' links must lead to files
+// The web output written as real files: JPEG images through the image target and Qt's JPEG
+// writer, pages beside them, opened in headless Chromium. The pages' links must lead to files
 // that are there, the script page must send a reader to the page of their screen, and the
 // screenshots (kept in $VG_PICTURE_DIR, default the temporary folder) show the chart with its
 // resizing button. Browser cases are skipped when Chromium is not installed.

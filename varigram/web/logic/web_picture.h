@@ -1,5 +1,5 @@
 // The picture that the web images and micro charts are drawn on and written from as JPEG files.
-// The program's picture draws through the image target and writes JPEG through libjpeg;
+// The program's picture draws through the image target and writes through Qt's JPEG writer;
 // tests give a recording one.
 #pragma once
 

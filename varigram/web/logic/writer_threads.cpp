@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/logic/drawing_target.h"
 #include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/web/logic/web_file_writes.h"
 
@@ -75,6 +76,10 @@ private:
 }  // namespace
 
 WebPicture::ExportWait StartWriting(std::function<void()> job) {
+    if (PlainPathsChosen()) {
+        job();
+        return [] {};
+    }
     std::shared_ptr<std::future<void>> written;
     try {
         written = std::make_shared<std::future<void>>(WriterThreads::shared().start(job));

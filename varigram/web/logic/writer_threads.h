@@ -13,7 +13,8 @@ namespace vg {
 // Runs the job on one of the writer threads, of which there are at most
 // DefaultPendingFileWrites(); the wait returned waits for the job and raises what it raised.
 // A job is let go (with what it holds, such as a picture's pixels) as soon as it has run. Where
-// no thread can be had the job runs at once, raising its failure here, and the wait is empty.
+// no thread can be had, or the process takes the plain paths (PlainPathsChosen), the job runs at
+// once, raising its failure here, and the wait is empty.
 WebPicture::ExportWait StartWriting(std::function<void()> job);
 
 // Puts the bytes that makeBytes gives in place of the output file, as ReplaceOutputFile does,
