@@ -1,11 +1,13 @@
 // A run of gathered strokes set in an image's own pixels with one copy pen, drawn faster than
 // stroke by stroke where the picture stays the same. A long chart puts dozens of points on each
 // pixel column: the pieces of its data line down one column are set as the one span their pixels
-// make up. (Leaving out the symbols that later ones cover whole costs more here than it saves.)
+// make up, and a filled box (a symbol) that the filled boxes after it over the same columns
+// cover whole is left out, with its outline.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "platform/graphics/logic/drawing_target.h"
 #include "platform/graphics/pixel_spans.h"
@@ -31,7 +33,11 @@ private:
     // or draws it at once.
     void takeColumnPiece(PixelSpans& pixels, const DeviceStroke& s, const int box[4], PixelSpans::Pen pen);
     void drawSpan(PixelSpans& pixels);
+    // Marks the filled boxes that the filled boxes after them in the run cover, with the outline
+    // of the same box that follows one.
+    void markCovered(const PixelSpans& pixels, const DeviceStroke* strokes, std::size_t count);
 
+    std::vector<char> hidden_;
     ColumnSpan span_;
     // The last piece of another colour set beside the open span, while nothing drawn since can
     // have touched its pixels: the same piece again (a chart's tick at every point of a column)

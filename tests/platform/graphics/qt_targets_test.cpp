@@ -343,8 +343,9 @@ TEST(QtTargets, StrokesGatheredIntoRunsGiveThePictureOfStrokesDrawnOneByOne) {
 // painter as it comes. The cases are what a long chart draws and what could break a span: dense
 // pieces down columns in one colour with ticks of another between them, a tick over the line, a
 // stroke that crosses an open span, pieces that meet end to end or leave a gap, points, open and
-// filled symbols, pieces past the image's edges, a pen change, texts written again; then a
-// random mixture of all of them in few colours, so that strokes meet in every order.
+// filled symbols, squares stacked on each other, pieces past the image's edges, a pen change,
+// texts written again; then a random mixture of all of them in few colours, so that strokes
+// meet in every order.
 namespace fastpaths {
 
 using Drawing = std::function<void(ImageTarget&)>;
@@ -429,6 +430,24 @@ void symbolsOnTheLine(ImageTarget& t) {
     }
 }
 
+// Filled and open squares stacked down columns in two colours, each a few rows off the one
+// before, so that some lie wholly under those after them, some reach a row beyond, and some
+// leave a row between them.
+void stackedSquares(ImageTarget& t) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> step(-6, 6);
+    for (int column = 0; column < 8; ++column) {
+        const Single x = Single(3 + column * 6);
+        int y = 15;
+        for (int k = 0; k < 40; ++k) {
+            y = std::clamp(y + step(random), 4, 30);
+            const Long colour = k % 2 == 0 ? kRed : kGrey;
+            t.Line(x, Single(y), x + 4, Single(y + 4), column % 2 == 0 ? colour : kWhite, LineShape::FilledBox);
+            if (column % 2 == 1) t.Line(x, Single(y), x + 4, Single(y + 4), colour, LineShape::Box);
+        }
+    }
+}
+
 void pastTheEdges(ImageTarget& t) {
     piece(t, 0, -10, 10, kRed);
     piece(t, 0, 10, 50, kRed);
@@ -487,6 +506,7 @@ TEST(QtTargets, FastPathsGiveThePictureOfThePlainPaths) {
         {"ticks drawn over between repeats", fastpaths::ticksDrawnOver},
         {"pieces that meet and gaps", fastpaths::meetingAndGaps},
         {"symbols on the line", fastpaths::symbolsOnTheLine},
+        {"squares stacked down columns", fastpaths::stackedSquares},
         {"pieces past the edges", fastpaths::pastTheEdges},
         {"pen changes and texts", fastpaths::penChangesAndTexts},
         {"a random mixture", fastpaths::randomMixture},
