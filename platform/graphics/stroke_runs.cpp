@@ -87,12 +87,16 @@ void StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, const DeviceStroke& s,
     }
     const bool apart = !sameColumn || bottom < span_.top || top > span_.bottom;
     if (apart && s.colour != span_.colour) {
-        if (beside_.open && beside_.x == x && beside_.top == top && beside_.bottom == bottom &&
-            beside_.colour == s.colour)
-            return;
+        const bool besideHere = beside_.open && beside_.x == x && beside_.colour == s.colour;
+        if (besideHere && top >= beside_.top && bottom <= beside_.bottom) return;
         // Pixels of their own, which the span's later pieces would set again anyway.
         pixels.stroke(s, pen);
-        beside_ = ColumnSpan{true, x, top, bottom, s.colour};
+        if (besideHere && top <= beside_.bottom + 1 && bottom + 1 >= beside_.top) {
+            beside_.top = std::min(beside_.top, top);
+            beside_.bottom = std::max(beside_.bottom, bottom);
+        } else {
+            beside_ = ColumnSpan{true, x, top, bottom, s.colour};
+        }
         return;
     }
     drawSpan(pixels);

@@ -39,9 +39,9 @@ private:
 
     std::vector<char> hidden_;
     ColumnSpan span_;
-    // The last piece of another colour set beside the open span, while nothing drawn since can
-    // have touched its pixels: the same piece again (a chart's tick at every point of a column)
-    // sets nothing new.
+    // The rows of a column that the last pieces of another colour set beside the open span, while
+    // nothing drawn since can have touched them: a piece within them again (a chart's tick at
+    // every point of a column) sets nothing new.
     ColumnSpan beside_;
 };
 
