@@ -23,7 +23,15 @@ fi
 step "set-up and build" "$here/scripts/setup.sh"
 step "format check" "$here/scripts/check_format.sh"
 step "tests" ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
+# The tests of pictures, printed pages and web output once more on the plain paths, where no
+# drawing target or web run takes a fast path: both ways must give what the tests expect.
+plain_path_folders='^(platform/graphics|varigram/drawing|varigram/web(/logic)?|varigram/chartwindow|varigram/scatter(/logic)?'
+plain_path_folders+='|varigram/printing(/logic)?|varigram/panels/histogram|varigram/multiview(/logic)?|varigram/painting(/logic)?'
+plain_path_folders+='|varigram/app|webloom(/logic)?)$'
+step "picture and web tests on the plain paths" env VARIGRAM_PLAIN_PATHS=1 \
+  ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 -L "$plain_path_folders"
 step "fuzz build and run" "$here/scripts/fuzz.sh"
 # The logic tests under the sanitizers: the whole suite there (scripts/sanitize.sh) would double
 # a cold run's time for the windows' code, which the normal pass tests.
 step "sanitizer build and logic tests" "$here/scripts/sanitize.sh" --logic
+step "thread sanitizer build and web and batch tests" "$here/scripts/tsan.sh"
