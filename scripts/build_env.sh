@@ -43,3 +43,20 @@ vg_configure() {
     cmake -S "$checkout" -B "$build_dir" "${vg_launcher[@]}"
   fi
 }
+
+# vg_sanitizer_reports <folder> <name>
+# Prints the sanitizer reports left in the folder under the name and fails when there are any.
+vg_sanitizer_reports() {
+  local folder="$1" name="$2"
+  shopt -s nullglob
+  local found=("$folder"/*)
+  shopt -u nullglob
+  [ "${#found[@]}" -eq 0 ] && return 0
+  echo "$name: ${#found[@]} sanitizer report(s):" >&2
+  local f
+  for f in "${found[@]}"; do
+    echo "---- $(basename "$f")" >&2
+    cat "$f" >&2
+  done
+  return 1
+}

@@ -37,14 +37,5 @@ status=0
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 "${selection[@]}" "$@" ||
   status=$?
 
-shopt -s nullglob
-found=("$reports"/*)
-if [ "${#found[@]}" -gt 0 ]; then
-  echo "sanitize: ${#found[@]} sanitizer report(s):" >&2
-  for f in "${found[@]}"; do
-    echo "---- $(basename "$f")" >&2
-    cat "$f" >&2
-  done
-  exit 1
-fi
+vg_sanitizer_reports "$reports" sanitize || exit 1
 exit "$status"

@@ -43,14 +43,5 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 3
 VARIGRAM_PLAIN_PATHS=1 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 \
   --no-tests=error "${selection[@]}" "$@" || status=$?
 
-shopt -s nullglob
-found=("$reports"/*)
-if [ "${#found[@]}" -gt 0 ]; then
-  echo "tsan: ${#found[@]} ThreadSanitizer report(s):" >&2
-  for f in "${found[@]}"; do
-    echo "---- $(basename "$f")" >&2
-    cat "$f" >&2
-  done
-  exit 1
-fi
+vg_sanitizer_reports "$reports" tsan || exit 1
 exit "$status"
