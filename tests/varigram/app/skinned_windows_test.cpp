@@ -72,13 +72,14 @@ protected:
         // The window opens maximised, where the status bar has no grip; restored, it has one.
         QSizeGrip* grip = window->statusBar()->findChild<QSizeGrip*>();
         ASSERT_TRUE(grip);
-        EXPECT_FALSE(grip->isVisible());
+        // An X server tells the window of its new state a moment later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !grip->isVisible(); }, 5000));
         save(*window, QStringLiteral("main_window_maximised_") + suffix);
         window->showNormal();
         window->resize(1000, 700);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isMaximized(); }));
         QApplication::processEvents();
-        EXPECT_TRUE(grip->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return grip->isVisible(); }, 5000));
         save(*window, QStringLiteral("main_window_") + suffix);
         {
             ChartWindow chart(*window);
