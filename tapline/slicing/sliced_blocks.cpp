@@ -390,13 +390,16 @@ void SlicedBlocks::fillPeriods(SlicedFetch& fetch, const BlockColumns& columns, 
         } else {
             at.day += frequency == "w" ? 7 : 1;
         }
+        const auto intoNextYear = [&at] {
+            if (at.month <= 12) return;
+            at.month = 1;
+            at.year += 1;
+        };
+        intoNextYear();
         if (at.day > daysInMonth(at.year, at.month)) {
             at.day -= daysInMonth(at.year, at.month);
             at.month += 1;
-        }
-        if (at.month > 12) {
-            at.month = 1;
-            at.year += 1;
+            intoNextYear();
         }
     }
     if (written.empty()) {

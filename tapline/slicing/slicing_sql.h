@@ -27,6 +27,8 @@ bool IsKnownCalculation(const std::string& calcType);
 class SliceSql : public SlicingExpressions {
 public:
     explicit SliceSql(const SlicingSettings& settings) : s_(settings) {}
+    // The settings are read where they stand, so they must outlive the statement builder.
+    explicit SliceSql(const SlicingSettings&& settings) = delete;
 
     // A field or table name as the dialect writes it; withForm turns a pseudo date field
     // ("_ByDaysOfWeek_..." or "_ByMonthsOfYear_...") into its index expression.

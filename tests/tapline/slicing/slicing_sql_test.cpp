@@ -121,7 +121,8 @@ TEST_F(SliceStatement, DateGroupingsInEachDialect) {
 }
 
 TEST_F(SliceStatement, PeriodLabelsAsTheServerDialectWritesThem) {
-    SliceSql sql(OrdersSettings(SliceDialect::SqlServer));
+    const SlicingSettings sqlSettings = OrdersSettings(SliceDialect::SqlServer);
+    SliceSql sql(sqlSettings);
     EXPECT_EQ(sql.AggregateFunctionForLabels("OrderDate", "m", false),
               "left(datename(month,OrderDate),3)+' '+ cast(datepart(year,OrderDate) AS varchar(12)) ");
     const std::string sunday =
@@ -130,13 +131,15 @@ TEST_F(SliceStatement, PeriodLabelsAsTheServerDialectWritesThem) {
     EXPECT_EQ(sql.AggregateFunctionForLabels("OrderDate", "w", false),
               "right('0'+cast(datepart(day," + sunday + ") AS varchar(12)),2)+' '+ left(datename(month," + sunday +
                   "),3)+' '+ cast(datepart(year," + sunday + ") AS varchar(12)) ");
-    SliceSql jet(OrdersSettings(SliceDialect::Jet));
+    const SlicingSettings jetSettings = OrdersSettings(SliceDialect::Jet);
+    SliceSql jet(jetSettings);
     EXPECT_EQ(jet.AggregateFunctionForLabels("OrderDate", "d", false), "Format([OrderDate], 'ddd dd mmm yyyy')");
     EXPECT_EQ(
         jet.AggregateFunctionForLabels("OrderDate", "w", false),
         "Format(CDate(Int((Int([OrderDate])-Int(CDate(#2001-01-21#))-1)/7)*7+7+CDate(#2001-01-21#)),'dd mmm yyyy')");
 
-    SliceSql base(OrdersSettings(SliceDialect::Hsql));
+    const SlicingSettings baseSettings = OrdersSettings(SliceDialect::Hsql);
+    SliceSql base(baseSettings);
     base.AggregateFunctionForLabels("OrderDate", "m", false);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, "cannot make aggregated date labels for OpenOffice");
@@ -244,7 +247,8 @@ TEST_F(SliceStatement, PercentagesTakeTheirColumnsFromThePercentageWindow) {
 }
 
 TEST_F(SliceStatement, AnUnknownFrequencyAsksForTheAttributeType) {
-    SliceSql sql(OrdersSettings(SliceDialect::Jet));
+    const SlicingSettings sqlSettings = OrdersSettings(SliceDialect::Jet);
+    SliceSql sql(sqlSettings);
     EXPECT_EQ(sql.AggregateFunctionForIndex("OrderDate", "q"), "");
     EXPECT_EQ(sql.AggregateFunctionForLabels("OrderDate", "q", false), "");
     ASSERT_EQ(boxes.size(), 2u);
