@@ -245,4 +245,16 @@ std::vector<ConnectionArgument> SplitConnectionArguments(std::string_view connec
 
 std::string ConnectionArgumentValue(const std::string& value) { return quotedForString(value); }
 
+std::vector<ConnectionArgumentPlace> ConnectionArgumentPlaces(std::string_view connection) {
+    std::vector<ConnectionArgumentPlace> places;
+    forEachArgument(connection, [&](std::string_view keyword, ValueSpan span) {
+        const std::string_view name = trimmed(keyword);
+        const auto begin = static_cast<std::size_t>(name.data() - connection.data());
+        places.push_back({std::string(name), begin, span.begin, span.end});
+    });
+    return places;
+}
+
+std::string UnquotedConnectionValue(std::string_view written) { return unquoted(written); }
+
 }  // namespace vg

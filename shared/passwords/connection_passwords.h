@@ -4,6 +4,7 @@
 // settings carry. Only the string handed to a database driver holds the password itself.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,20 @@ std::vector<ConnectionArgument> SplitConnectionArguments(std::string_view connec
 // A value as it can stand in a connection string: in braces (a "}" inside doubled) when it holds
 // ";" or a brace, starts with a quote or has blanks at its ends.
 std::string ConnectionArgumentValue(const std::string& value);
+
+// Where an argument stands in a connection string: its keyword (blanks trimmed), where the
+// keyword begins, and its value as written, [valueBegin, valueEnd), braces or quotes included;
+// the ";" that ends it, if any, stands at valueEnd.
+struct ConnectionArgumentPlace {
+    std::string keyword;
+    std::size_t keywordBegin = 0;
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
+};
+std::vector<ConnectionArgumentPlace> ConnectionArgumentPlaces(std::string_view connection);
+// A value as written, without the braces or quotes it stands in (doubled closing characters
+// single again) and without blanks at its ends.
+std::string UnquotedConnectionValue(std::string_view written);
 
 // What a reference to a kept password begins with.
 inline constexpr std::string_view kPasswordReferencePrefix = "@secret:";

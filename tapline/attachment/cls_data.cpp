@@ -60,15 +60,24 @@ std::unique_ptr<SliceQueries> sliceOn(clsData& link) {
 
 clsData::clsData() : QuickHaxL(Value(ValueArray(ValueType::vbString, 0, 500))) {}
 
-std::string clsData::GetADOOpenString(const std::string& strFileName) {
-    const std::string file = strFileName.empty() ? ExDataFileName : strFileName;
-    if (ExDataFileType == kSourceAccess && ExDataOtherBeforeFileName.empty() && ExDataOtherAfterFileName.empty()) {
-        const bool mdb = endsWith(LCase(file), ".mdb");
-        ExDataOtherBeforeFileName = mdb ? kMdbBefore : kAccessBefore;
-        ExDataOtherAfterFileName = mdb ? kMdbAfter : kAccessAfter;
+std::string LinkConnectionString(Integer fileType, const std::string& fileName, std::string& before,
+                                 std::string& after) {
+    if (fileType == kSourceAccess && before.empty() && after.empty()) {
+        const bool mdb = endsWith(LCase(fileName), ".mdb");
+        before = mdb ? kMdbBefore : kAccessBefore;
+        after = mdb ? kMdbAfter : kAccessAfter;
     }
-    const std::string connection = ExDataOtherBeforeFileName + file + ExDataOtherAfterFileName;
-    return ResolveConnectionPasswords(UnscrambleMarkedPassword(connection));
+    return before + fileName + after;
+}
+
+std::string LinkOpenString(Integer fileType, const std::string& fileName, std::string& before, std::string& after) {
+    return ResolveConnectionPasswords(
+        UnscrambleMarkedPassword(LinkConnectionString(fileType, fileName, before, after)));
+}
+
+std::string clsData::GetADOOpenString(const std::string& strFileName) {
+    return LinkOpenString(ExDataFileType, strFileName.empty() ? ExDataFileName : strFileName, ExDataOtherBeforeFileName,
+                          ExDataOtherAfterFileName);
 }
 
 std::string clsData::GetADOOpenStringOld(const std::string& strFileName) {

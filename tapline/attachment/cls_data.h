@@ -128,6 +128,15 @@ private:
     bool noMoreData_ = false;
 };
 
+// The connection string of a link's source as it is kept: the text before the file name, the
+// file name and the text after it joined. An Access file whose two texts are both empty gets the
+// texts of its kind (".mdb" or the newer kind) first.
+std::string LinkConnectionString(Integer fileType, const std::string& fileName, std::string& before,
+                                 std::string& after);
+// The same ready for the database: a scrambled password unscrambled and a kept one filled in
+// (error 70 when it is not kept).
+std::string LinkOpenString(Integer fileType, const std::string& fileName, std::string& before, std::string& after);
+
 // The class names by which the program makes the component's objects.
 inline constexpr const char* kDataClassName = "Tapline.clsData";
 inline constexpr const char* kInfoClassName = "Tapline.clsInfo";

@@ -71,17 +71,19 @@ void RestoreWindowPosition(PlacedWindow& window, Integer defaultState, ScreenTwi
     window.moveTo(left, top, width, height);
 }
 
-void SaveWindowPosition(const PlacedWindow& window) {
+void SaveWindowPosition(const PlacedWindow& window) { SaveWindowPosition(window, kTaplineName); }
+
+void SaveWindowPosition(const PlacedWindow& window, const std::string& application) {
     const WindowPlacement p = window.placement();
     if (p.state == kWindowMinimised) return;
     const std::string section = windowSection(window);
-    SaveSetting(kTaplineName, section, "WindowState", CStr(Long{p.state}));
+    SaveSetting(application, section, "WindowState", CStr(Long{p.state}));
     if (p.state == kWindowMaximised) return;
     const auto whole = [](Single twips) { return CStr(static_cast<Long>(std::lround(twips))); };
-    SaveSetting(kTaplineName, section, "Left", whole(p.left));
-    SaveSetting(kTaplineName, section, "Top", whole(p.top));
-    SaveSetting(kTaplineName, section, "Width", whole(p.width));
-    SaveSetting(kTaplineName, section, "Height", whole(p.height));
+    SaveSetting(application, section, "Left", whole(p.left));
+    SaveSetting(application, section, "Top", whole(p.top));
+    SaveSetting(application, section, "Width", whole(p.width));
+    SaveSetting(application, section, "Height", whole(p.height));
 }
 
 }  // namespace vg::tapline

@@ -38,6 +38,8 @@ struct ScreenTwips {
 void RestoreWindowPosition(PlacedWindow& window, Integer defaultState, ScreenTwips screen);
 // Stores the state unless minimised, and the place and size when neither minimised nor maximised.
 void SaveWindowPosition(const PlacedWindow& window);
+// The same under another component's application (the connection wizard's "Hookup").
+void SaveWindowPosition(const PlacedWindow& window, const std::string& application);
 
 }  // namespace vg::tapline
 

@@ -15,7 +15,7 @@
 #include <exception>
 
 #include "platform/graphics/painter_drawing.h"
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 #include "varigram/chartdialogs/choosers.h"
 #include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/graph_text_openers.h"

@@ -10,7 +10,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 #include "varigram/multiview/frm_tool_box_multiple_show.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/multiview/logic/superimpose_charts.h"

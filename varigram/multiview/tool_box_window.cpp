@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "runtime/errors.h"
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 #include "varigram/chartdialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/printing/logic/multiple_printing.h"

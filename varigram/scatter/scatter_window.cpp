@@ -28,7 +28,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 #include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"

@@ -151,6 +151,8 @@ DriverTarget oleDbServerTarget(const Row& row, const Arguments& args) {
     const std::string port = firstOf(args, {"Port"});
     add(out, postgres ? "Servername" : "Server", server.empty() && !postgres ? "localhost" : server);
     add(out, "Port", port);
+    // A MariaDB server on a socket other than its default one.
+    if (!postgres) add(out, "Socket", firstOf(args, {"Socket"}));
     add(out, "Database", database);
     add(out, "Uid", firstOf(args, {"User ID", "User", "Uid"}));
     add(out, "Pwd", firstOf(args, {"Password", "Pwd"}));

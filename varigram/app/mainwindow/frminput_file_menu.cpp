@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "platform/shell/temp_files.h"
+#include "shared/widgets/file_dialog_filters.h"
 #include "varigram/app/logic/program_options.h"
 #include "varigram/app/mainwindow/frminput.h"
 #include "varigram/app/mainwindow/frminput_files.h"
@@ -23,19 +24,6 @@ namespace vg {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// A pattern that finds its extension in any letter case: "*.Vgc" becomes "*.[vV][gG][cC]".
-QString anyCase(const QString& pattern) {
-    if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
-    QString out;
-    for (const QChar c : pattern) {
-        if (c.isLetter())
-            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-        else
-            out += c;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -146,17 +134,6 @@ bool FrmInputFiles::closeAllCharts() { return commands_.ApplyToAllCharts(true); 
 
 // ---- The commands' requests ------------------------------------------------------------
 
-QStringList FrmInputFiles::DialogFilters(const std::string& filter) {
-    const QStringList parts = qs(filter).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns;
-        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) patterns << anyCase(p);
-        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    }
-    return filters;
-}
-
 namespace {
 
 // CMDialog1 as the command asks for it.
@@ -164,7 +141,7 @@ void setUp(QFileDialog& dialog, const FileDialogRequest& r) {
     dialog.setObjectName(QStringLiteral("CMDialog1"));
     dialog.setWindowTitle(qs(r.title));
     dialog.setDirectory(qs(r.folder));
-    dialog.setNameFilters(FrmInputFiles::DialogFilters(r.filter));
+    dialog.setNameFilters(DialogNameFilters(r.filter));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(qs(r.defaultExtension));
     if (!r.fileName.empty()) dialog.selectFile(qs(r.fileName));

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +43,6 @@ public:
     void UpdateRecentFilesMenu();
     // One tick of timAutoSave: a pass when one is due.
     void autosaveTick();
-
-    // The dialogs' filter for the desktop: "Name (patterns)" per entry, each pattern matching
-    // its extension in any letter case.
-    static QStringList DialogFilters(const std::string& filter);
 
     // ---- FileMenuWindow ----
     std::optional<std::string> ChooseChartToOpen(const FileDialogRequest& request) override;

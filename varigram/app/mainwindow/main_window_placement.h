@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <string>
 
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 
 class QMainWindow;
 

@@ -1,4 +1,4 @@
-#include "shared/windows/placed_widget.h"
+#include "shared/widgets/placed_widget.h"
 
 #include <QWidget>
 

@@ -8,6 +8,9 @@
 
 class QWidget;
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 class PlacedWidget : public PlacedWindow {
@@ -26,3 +29,5 @@ private:
 };
 
 }  // namespace vg
+
+#pragma GCC visibility pop
