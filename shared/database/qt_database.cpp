@@ -14,6 +14,8 @@
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "shared/passwords/connection_passwords.h"
 
 namespace vg::db {
 
@@ -158,6 +160,24 @@ QString nextConnectionName() {
     return QStringLiteral("vg-db-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// What Qt's ODBC driver is to open. It writes "DSN=" before a string that names no driver, no
+// server and no data-source file, so such a string goes to it as the data source's name
+// followed by its other arguments.
+QString odbcDatabaseName(const std::string& connection) {
+    const std::string lower = LCase(connection);
+    for (const char* named : {"driver=", "server=", ".dsn"})
+        if (lower.find(named) != std::string::npos) return fromUtf8(connection);
+    std::string name;
+    std::string rest;
+    for (const ConnectionArgument& a : SplitConnectionArguments(connection)) {
+        if (name.empty() && LCase(a.keyword) == "dsn")
+            name = ConnectionArgumentValue(a.value);
+        else
+            rest += ";" + a.keyword + "=" + ConnectionArgumentValue(a.value);
+    }
+    return name.empty() ? fromUtf8(connection) : fromUtf8(name + rest);
+}
+
 }  // namespace
 
 std::unique_ptr<Session> QtSqlBackend::open(const DriverTarget& target) {
@@ -169,7 +189,7 @@ std::unique_ptr<Session> QtSqlBackend::open(const DriverTarget& target) {
     std::string failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
-        db.setDatabaseName(fromUtf8(target.database));
+        db.setDatabaseName(target.driver == "QODBC" ? odbcDatabaseName(target.database) : fromUtf8(target.database));
         // Numbers of every kind come as numbers, not as texts of their digits.
         db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         db.setConnectOptions(target.driver == "QSQLITE" ? QStringLiteral("QSQLITE_OPEN_READONLY")
