@@ -1,0 +1,60 @@
+// The connection wizard as the data wizard meets it: the component library of the program's
+// component folder, whose object is made by class name, set and read by name, and shown.
+#include <gtest/gtest.h>
+#include <libgen.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <string>
+
+#include "platform/components/component_registry.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/value_printing.h"
+#include "tests/support/when_shown.h"
+
+namespace vg {
+namespace {
+
+class HookupComponent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string program = test::ProgramPath();
+        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
+        SetComponentListing([] { return std::vector<std::string>{"Hookup"}; });
+    }
+    void TearDown() override {
+        SetComponentListing({});
+        SetComponentFolder("");
+    }
+};
+
+TEST_F(HookupComponent, TheObjectMadeByNameShowsTheWizardOnWhatItWasGiven) {
+    const ComponentObjectPtr conn = CreateObject("Hookup.clsConn");
+    ASSERT_TRUE(conn);
+    EXPECT_EQ(conn->get("Cancel"), Value(false));
+    EXPECT_EQ(conn->get("blnUseSlicingForDB"), Value(false));
+    conn->set("blnEnterAtEnd", Value(true));
+    conn->set("ExDataFileType", Value(Integer(2)));
+    conn->set("ExDataFileName", Value("/d/Lines.xlsx"));
+    conn->set("strCaption", Value("Attach External Data"));
+
+    // A spreadsheet opens at its source panel, its kind chosen; Cancel leaves it cancelled.
+    bool seen = false;
+    testing::whenShown("frmConnWizard", [&seen](QWidget* window) {
+        QApplication::processEvents();
+        seen = true;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Attach External Data"));
+        auto* excel = window->findChild<QAbstractButton*>(QStringLiteral("optLinkToExcelFile"));
+        EXPECT_TRUE(excel != nullptr && excel->isChecked());
+        QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    conn->call("Show");
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(conn->get("Cancel"), Value(true));
+    EXPECT_EQ(conn->get("exdatafilename"), Value("/d/Lines.xlsx"));
+    EXPECT_EQ(conn->get("blnDataWasInBefore"), Value(true));
+}
+
+}  // namespace
+}  // namespace vg
