@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTableView>
 #include <QTimer>
@@ -121,6 +122,14 @@ void frmTapline::connectHandlers() {
     for (int i = 0; i < 2; ++i)
         connect(optUpdating_[i], &QRadioButton::clicked, this, [this, i] { optUpdating_Click(i); });
     connect(cmdUpdatingIgnoreStart_Info_, &QPushButton::clicked, this, [this] { cmdUpdatingIgnoreStart_Info_Click(); });
+    connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmbTable_, qOverload<int>(&QComboBox::activated), this, [this] { cmbTable_Click(); });
+    connect(cmbNumLinesToRead_, qOverload<int>(&QComboBox::activated), this, [this] { cmbNumLinesToRead_Click(); });
+    connect(chkHideColours_, &QCheckBox::clicked, this, [this] { chkHideColours_Click(); });
+    connect(timFlashGrid_, &QTimer::timeout, this, [this] { timFlashGrid_Timer(); });
+    connect(fgrdData_, &QTableView::clicked, this, [this] { ToggleMarksOfSelection(); });
+    connect(fgrdData_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { RepositionMarks(); });
+    connect(fgrdData_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RepositionMarks(); });
     // A choice on a step reached for the first time lets the user go on.
     for (QRadioButton* option : optParetoSamSize_)
         connect(option, &QRadioButton::clicked, this, [this] { cmdNext_->setEnabled(true); });
@@ -251,6 +260,15 @@ bool frmTapline::eventFilter(QObject* watched, QEvent* event) {
             (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier &&
             positions_.currentStep() == kStepTable)
             cmdView_->click();
+        if (key->key() == Qt::Key_Space && watched == fgrdData_) {
+            ToggleMarksOfSelection();
+            return true;
+        }
+        // A hidden switch of the View button shows the workbook reader's own errors.
+        if (key->key() == Qt::Key_E && key->text() == QStringLiteral("E") && watched == cmdView_) {
+            mblnShowOOErrors = true;
+            promptkit::Procs().ShowMsgBox("oo error filetemp show", 0);
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -293,25 +311,6 @@ void frmTapline::cmdBack_Click() {
 void frmTapline::cmdCancel_Click() { unloadWindow(); }
 
 // ---- Checks before a step is left --------------------------------------------------------
-
-bool frmTapline::ValidateStep() {
-    const Long step = positions_.currentStep();
-    if (step < 1 || step > kLastStepCode) return false;
-    if (step == kStepConnection) return validateConnectionStep();
-    return true;
-}
-
-bool frmTapline::validateConnectionStep() {
-    mblnSpreadsheetSource = IsSpreadsheetSource(*clsD);
-    LayDownSequence(positions_, mblnSpreadsheetSource, clsD->blnUseForMultipleMake, mblnHadAttachment);
-    lblWait_->show();
-    cmdNext_->setEnabled(false);
-    cmdBack_->setEnabled(false);
-    lblWait_->hide();
-    cmdNext_->setEnabled(true);
-    cmdBack_->setEnabled(true);
-    return reader.Bug == kReadOk;
-}
 
 // ---- Option steps ------------------------------------------------------------------------
 
@@ -375,6 +374,7 @@ void frmTapline::chkRowsAreFields_Click() {
     clsD->ExDataOtherBeforeFileName = before;
     clsD->ExDataOtherAfterFileName = after;
     clsD->ExDataTable = table;
+    StripePreviewGrid(chkRowsAreFields_->isChecked());
 }
 
 void frmTapline::optUpdating_Click(int index) {

@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "runtime/basic_types.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/readers/reader_form.h"
+#include "tapline/wizard/logic/preview_marks.h"
 #include "tapline/wizard/logic/wizard_options.h"
 #include "tapline/wizard/logic/wizard_steps.h"
 
@@ -29,6 +31,8 @@ class QTextEdit;
 class QTimer;
 
 namespace vg::tapline {
+
+class PreviewModel;
 
 class frmTapline : public QDialog {
     Q_OBJECT
@@ -67,6 +71,45 @@ public:
     // The preview's line (from 1) that shows the record; -1 when it shows none.
     Integer PreviewRowOfRecord(const std::string& record) const;
 
+    // ---- Table list and source structure (frm_tapline_checks.cpp) --------------------------
+    void FillTableList();
+    void cmbTable_Click();
+    void ReadSourceStructure();
+    std::string GetLabelsHeadingText(bool blnFirstLineIsHeading);
+    std::string GetDataHeadingText(bool blnFirstLineIsHeading);
+
+    // ---- Preview grid (frm_tapline_preview.cpp); grid rows and columns count the headers ----
+    void LoadPreviewGrid(const std::string& strSQLAfterPart);
+    void StripePreviewGrid(bool blnRowsAreFields);
+    void ColourPreviewRoles();
+    void ClearPreviewColours();
+    void ColourGridColumn(Integer intCol, Integer intColour, bool blnHeaderToo);
+    void ColourGridRow(Integer intRow, Integer intColour, bool blnHeaderToo);
+    Integer FindColumnByHeading(const std::string& strName) const;
+    Integer FindRowByRowLabel(const std::string& strName) const;
+    Integer FindRowByIndexValue(const std::string& strValue) const;
+    void cmdView_Click();
+    void cmbNumLinesToRead_Click();
+    void chkHideColours_Click();
+    void timFlashGrid_Timer();
+
+    // ---- Marks (frm_tapline_marks.cpp) -------------------------------------------------------
+    bool MarkColumn(Integer intCol);
+    bool MarkRow(Long lngRow);
+    void ToggleMarksOfSelection();
+    Long FindMarkedField(bool blnRemove);
+    Integer CountMarks() const;
+    void ClearAllMarks();
+    void RepositionMarks();
+    void MarkFieldByName(const std::string& strName);
+    void SelectFieldInGrid(const std::string& strName, bool blnMark);
+    void SetSelectionByFields(bool blnFields);
+    std::string FieldNameAt(Long lngIndex) const;
+    Long GridIndexOfField(const std::string& strName) const;
+    // 0 free, 1 whole rows, 2 whole columns.
+    Integer gridSelectionMode() const { return mintGridSelectionMode; }
+    void setGridSelectionMode(Integer mode);
+
     // ---- Option handlers -------------------------------------------------------------------
     void optChartType_Click(int index);
     void chkPareto_Click();
@@ -82,6 +125,12 @@ public:
     Integer maxMarks() const { return mintMaxMarks; }
     Integer dataFieldCount() const { return mintDataFieldCount; }
     const std::string& sampleSizeField() const { return mstrSampleSizeField; }
+    const std::string& sqlAfterPart() const { return mstrSQLAfterPart; }
+    const std::vector<std::string>& tableNames() const { return mstrTableNames; }
+    const std::vector<std::vector<std::string>>& fieldNames() const { return mstrFieldNames; }
+    Integer tableCount() const { return mintTableCount; }
+    Integer fieldCount() const { return mintFieldCount; }
+    const PreviewModel& preview() const { return *previewModel_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -116,6 +165,15 @@ private:
     void skipStep(Integer intFromPosition);
     void resetLegendBold();
     bool validateConnectionStep();
+    bool validateMarkingStep(Long step);
+    bool validateDataFieldsStep();
+    bool validateChartTypeStep();
+    bool validateOptionSteps(Long step);
+    void updateSqlAfterPartForSort();
+    std::string previewSelectClause() const;
+    std::vector<std::string> takeMarkedNames();
+    void placeStar(int star, Long line, bool columns);
+    void markSavedChoices(Long step);
 
     // Placing the step's controls (frm_tapline_texts.cpp).
     void hideAllStepControls();
@@ -142,6 +200,16 @@ private:
     Integer mintDataFieldCount = 0;
     std::string mstrSampleSizeField;
     std::string mstrSQLAfterPart;
+    std::vector<std::string> mstrTableNames;
+    std::vector<std::vector<std::string>> mstrFieldNames;
+    Integer mintTableCount = 0;
+    Integer mintFieldCount = 0;
+    Integer mintGridSelectionMode = 0;
+    PreviewMarks marks_{kStarCount};
+    bool mblnFlashOn = false;
+    PreviewModel* previewModel_ = nullptr;
+    static constexpr int kStarCount = 20;
+    std::array<QLabel*, kStarCount> lblStar_{};
     std::array<std::string, 6> mstrNameOrderKeys;
     Long mlngNeutralColour = 0xFFFFFF;
     bool unloaded_ = false;

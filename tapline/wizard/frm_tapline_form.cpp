@@ -19,6 +19,7 @@
 #include "promptkit/window_skin.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/wizard/frm_tapline.h"
+#include "tapline/wizard/preview_model.h"
 
 namespace vg::tapline {
 
@@ -102,7 +103,24 @@ void frmTapline::build() {
     lblWait_->setAlignment(Qt::AlignCenter);
     lblWait_->hide();
     fgrdData_ = placed(new QTableView(this), "fgrdData", 1980, 960, 7395, 3615);
+    previewModel_ = new PreviewModel(fgrdData_);
+    fgrdData_->setModel(previewModel_);
+    fgrdData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fgrdData_->verticalHeader()->setDefaultSectionSize(fgrdData_->fontMetrics().height() + 4);
+    fgrdData_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     fgrdData_->hide();
+    for (int i = 0; i < kStarCount; ++i) {
+        lblStar_[static_cast<std::size_t>(i)] =
+            Named(new QLabel(QStringLiteral("*"), this), QStringLiteral("lblStar(%1)").arg(i).toLatin1().constData());
+        QLabel* star = lblStar_[static_cast<std::size_t>(i)];
+        QFont font = star->font();
+        font.setBold(true);
+        font.setPointSize(font.pointSize() + 6);
+        star->setFont(font);
+        star->setStyleSheet(QStringLiteral("color: red;"));
+        star->adjustSize();
+        star->hide();
+    }
     buildSideBar();
     buildStepControls();
 

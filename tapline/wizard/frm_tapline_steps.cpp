@@ -101,6 +101,7 @@ void frmTapline::GoToStep(Integer intFromPosition) {
             mblnSettingControls = true;
             chkRowsAreFields_->setChecked(clsD->ExDataRowsAreFields != 0);
             mblnSettingControls = false;
+            StripePreviewGrid(chkRowsAreFields_->isChecked());
             cmdNext_->setEnabled(true);
             ShowStepTexts(kStepReadingDirection);
             chkRowsAreFields_->setFocus();
@@ -159,8 +160,9 @@ void frmTapline::enterTableStep(bool forwards) {
         fgrdData_->show();
         cmdNext_->setEnabled(true);
     }
+    ClearPreviewColours();
     ShowStepTexts(kStepTable);
-    fgrdData_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setGridSelectionMode(0);
     cmbTable_->setFocus();
 }
 
@@ -175,11 +177,11 @@ void frmTapline::enterMarkingStep(Long step) {
         font.setBold(true);
         entry->setFont(font);
     }
-    fgrdData_->setSelectionBehavior(marking.byFields != (clsD->ExDataRowsAreFields != 0)
-                                        ? QAbstractItemView::SelectColumns
-                                        : QAbstractItemView::SelectRows);
+    SetSelectionByFields(marking.byFields);
     if (step == kStepIndex) cmdNext_->setEnabled(true);  // the index is optional
+    ColourPreviewRoles();
     ShowStepTexts(static_cast<Integer>(step));
+    markSavedChoices(step);
     if (SequenceEndsAt(step, *clsD, mblnSpreadsheetSource)) {
         cmdNext_->setEnabled(false);
         cmdNext_->setDefault(false);
@@ -212,7 +214,7 @@ void frmTapline::enterSqlStep() {
     }
     txtSQLAfter_->setPlainText(QString::fromStdString(mstrSQLAfterPart));
     txtSQLAfter_->moveCursor(QTextCursor::End);
-    fgrdData_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setGridSelectionMode(0);
     ShowStepTexts(kStepSql);
     if (clsD->ExDataUserSQL != 0)
         txtSQLAfter_->setFocus();

@@ -77,6 +77,7 @@ void frmTapline::ShowStepTexts(Integer intStep) {
     if (intStep == kStepNone) {
         hideAllStepControls();
         showColourKey(false);
+        ClearAllMarks();
         return;
     }
     if (intStep < kStepNone || intStep > kLastStepCode) {

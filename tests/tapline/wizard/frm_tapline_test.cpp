@@ -18,9 +18,13 @@
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "shared/database/qt_database.h"
 #include "tapline/attachment/attachment_services.h"
+#include "tapline/readers/workbook_source.h"
+#include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/readers/fake_workbooks.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
 
 namespace vg::tapline {
@@ -32,12 +36,20 @@ using Conn = testing::FakeConn<true>;
 const std::vector<Long> kDatabaseSteps = {18, 1, 3, 7, 5, 15, 16, 6, 8, 9, 21, 19, 10, 11, 12, 13, 17, 14};
 const std::vector<Long> kWorkbookSteps = {18, 1, 2, 4, 7, 5, 15, 16, 6, 8, 9, 21, 20, 19, 10, 11, 12, 13, 17};
 
-// The connection wizard's answer: a source of the kind, or Cancel.
+// The connection string of the test's database (a SQLite file with the tables T and Plant).
+std::string& testDatabase() {
+    static std::string connection;
+    return connection;
+}
+
+// The connection wizard's answer: a source of the kind, or Cancel. A database is the test's
+// own; a workbook is read through the test's workbook source.
 std::function<void(Conn&)> chooses(Integer fileType, std::string fileName = "plant.db") {
     return [fileType, fileName](Conn& conn) {
+        const bool database = fileType == kSourceConnectionString || fileType == kSourceAccess;
         conn.ExDataFileType = fileType;
-        conn.ExDataFileName = fileName;
-        conn.ExDataOtherBeforeFileName = fileType == kSourceConnectionString ? "Driver=SQLite3;Database=" : "";
+        conn.ExDataFileName = database ? std::string() : fileName;
+        conn.ExDataOtherBeforeFileName = database ? testDatabase() : "";
     };
 }
 void cancels(Conn& conn) { conn.cancel = true; }
@@ -49,8 +61,23 @@ protected:
         promptkit::resetPresetAnswers();
         promptkit::setUnattended(true);
         flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        db::InstallQtDatabaseBackend();
+        db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
+        std::vector<std::string> fixture = {
+            "CREATE TABLE \"Plant\" (\"Day\" INTEGER, \"X1\" DOUBLE PRECISION, \"X2\" DOUBLE PRECISION, "
+            "\"X3\" DOUBLE PRECISION)",
+            "CREATE TABLE \"T\" (\"A\" INTEGER)", "INSERT INTO \"T\" VALUES (1)"};
+        for (int day = 1; day <= 12; ++day)
+            fixture.push_back("INSERT INTO \"Plant\" VALUES (" + std::to_string(day) + ", " + std::to_string(day) +
+                              ".5, " + std::to_string(day * 2) + ", NULL)");
+        db_->execute(fixture);
+        testDatabase() = db_->connectionString();
+        workbooks->read = {"Day\tX1\tX2\tX3\n1\t1.5\t2\t3\n2\t2.5\t4\t6\n3\t3.5\t6\t9\n", "A1:D4", {}, {}};
+        InstallWorkbookSource(workbooks);
     }
     void TearDown() override {
+        InstallWorkbookSource(nullptr);
+        db_.reset();
         QGuiApplication::styleHints()->setCursorFlashTime(flashTime);
         promptkit::resetPresetAnswers();
         TaplineTest::TearDown();
@@ -70,9 +97,48 @@ protected:
         for (Integer i = 1; i <= w.positions().mintLastPosition; ++i) codes.push_back(w.positions().stepAt(i));
         return codes;
     }
-    // Next until the step is on screen (the step checks of the window pass every step here).
-    static void nextUntil(frmTapline& w, Long step) {
-        for (int guard = 0; guard < 30 && w.positions().currentStep() != step; ++guard) w.cmdNext_Click();
+    // What a user does on the step so that its check passes, where the test has not done it.
+    void passStep(frmTapline& w) {
+        switch (w.positions().currentStep()) {
+            case kStepTable:
+                // The first table, the link's other settings kept (as Yes to keeping them does).
+                if (find<QComboBox>(w, "cmbTable")->currentIndex() < 0)
+                    find<QComboBox>(w, "cmbTable")->setCurrentIndex(0);
+                break;
+            case kStepDataFields:
+                if (w.CountMarks() == 0)
+                    for (Integer c = 2; c < 2 + dataFields; ++c) w.MarkColumn(c);
+                break;
+            case kStepChartType:
+                if (!find<QGroupBox>(w, "fraChartType")->findChildren<QRadioButton*>().isEmpty()) {
+                    bool chosen = false;
+                    for (QRadioButton* o : find<QGroupBox>(w, "fraChartType")->findChildren<QRadioButton*>())
+                        chosen = chosen || o->isChecked();
+                    if (!chosen) find<QRadioButton>(w, "optChartType(3)")->click();
+                }
+                break;
+            case kStepParetoSampleSize:
+                if (!find<QRadioButton>(w, "optParetoSamSize(0)")->isChecked() &&
+                    !find<QRadioButton>(w, "optParetoSamSize(1)")->isChecked())
+                    find<QRadioButton>(w, "optParetoSamSize(0)")->click();
+                break;
+            case kStepSampleSize:
+                if (w.CountMarks() == 0) w.MarkColumn(w.FindColumnByHeading(link.ExDataChartFields[0]));
+                break;
+            case kStepUpdating:
+                if (!find<QRadioButton>(w, "optUpdating(0)")->isChecked() &&
+                    !find<QRadioButton>(w, "optUpdating(1)")->isChecked())
+                    find<QRadioButton>(w, "optUpdating(0)")->click();
+                break;
+            default: break;
+        }
+    }
+    // Next until the step is on screen, each step passed as a user would.
+    void nextUntil(frmTapline& w, Long step) {
+        for (int guard = 0; guard < 30 && w.positions().currentStep() != step; ++guard) {
+            passStep(w);
+            w.cmdNext_Click();
+        }
         ASSERT_EQ(w.positions().currentStep(), step);
     }
     template <class W>
@@ -112,6 +178,9 @@ protected:
 
     clsData link;
     int flashTime = 0;
+    Integer dataFields = 2;  // marked from the second column on when the test marks none
+    std::unique_ptr<test::ScratchDatabase> db_;
+    std::shared_ptr<testing::FakeWorkbooks> workbooks = std::make_shared<testing::FakeWorkbooks>();
 };
 
 TEST_F(FrmTaplineTest, TheWizardOpensAtTheConnectionStepGoingForwards) {
@@ -316,8 +385,8 @@ TEST_F(FrmTaplineTest, TheChartTypeAndParetoStayConsistent) {
 TEST_F(FrmTaplineTest, TheReadingDirectionThrowsAwayTheFieldChoicesButKeepsTheSource) {
     RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel, "/data/Line 3.xlsx"));
     auto w = open();
-    link.ExDataTable = "Week";
     nextUntil(*w, kStepReadingDirection);
+    link.ExDataTable = "Week";
     link.ExDataIndexField = "A";
     link.ExDataChartFields[0] = "B";
     link.ExDataStartIndex = "2";
@@ -379,7 +448,7 @@ TEST_F(FrmTaplineTest, TheUpdatingStepShowsTheLinksChoiceAndItsInformation) {
 TEST_F(FrmTaplineTest, TheUpdatingStepIsPassedOverWithALastRecord) {
     RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
     auto w = open();
-    link.ExDataEndIndex = "40";
+    link.ExDataEndIndex = "12";  // the preview's last record, marked again on its step
     nextUntil(*w, kStepTitles);
     EXPECT_EQ(w->positions().stepAt(w->positions().mintPosition - 1), kStepUpdating);
     w->cmdBack_Click();
@@ -463,6 +532,7 @@ TEST_F(FrmTaplineTest, EveryStepShowsItsControlsWholeAndScreenshotsOfEach) {
         link.ExDataChartFields[1] = "X2";
         link.ExDataChartFields[2] = "X3";
         link.ExDataIndexField = "";
+        dataFields = 3;
         auto w = open();
         std::vector<Long> seen = {kStepConnection};
         for (int guard = 0; guard < 30; ++guard) {
@@ -474,13 +544,14 @@ TEST_F(FrmTaplineTest, EveryStepShowsItsControlsWholeAndScreenshotsOfEach) {
             EXPECT_TRUE(find<QLabel>(*w, "lblDescription")->isVisible()) << name;
             vg::testing::SaveScreenshot(*w, name.c_str());
             // What the step checks would have written for the steps that follow.
-            if (step == kStepChartType) {
+            if (step == kStepParetoSampleSize) find<QRadioButton>(*w, "optParetoSamSize(1)")->click();
+            // A sub-group chart from here on, so that the log numbers apply as well.
+            if (step == kStepSampleSize) {
                 link.CType = -3;
                 link.SubGroupSampeSize = 3;
-                link.ParetoNumber = 3;
             }
-            if (step == kStepParetoSampleSize) find<QRadioButton>(*w, "optParetoSamSize(1)")->click();
             if (w->positions().mintPosition >= w->positions().mintLastPosition) break;
+            passStep(*w);
             w->cmdNext_Click();
         }
         EXPECT_EQ(seen, fileType == kSourceExcel ? kWorkbookSteps : kDatabaseSteps) << "every step was shown";
