@@ -78,12 +78,13 @@ void frmTapline::LoadPreviewGrid(const std::string& strSQLAfterPart) {
         });
         if (grid.isArray() && grid.array().dimensions() == 2) {
             const ValueArray& a = grid.array();
-            const Long rows = a.upper(1) - a.lower(1) + 1, cols = a.upper(2) - a.lower(2) + 1;
+            // The sheet's cells stand from row 1 and column 1 of the array.
+            const Long rows = a.upper(1), cols = a.upper(2);
             for (Long c = 0; c < cols; ++c) {
                 const std::size_t k = static_cast<std::size_t>(c);
                 columnHeaders << (k < reader.columnNames().size() ? QString::fromStdString(reader.columnNames()[k])
                                                                   : QString());
-                for (Long r = 0; r < rows; ++r) cells.push_back(cellText(a.at(a.lower(1) + r, a.lower(2) + c)));
+                for (Long r = 0; r < rows; ++r) cells.push_back(cellText(a.at(r + 1, c + 1)));
             }
             for (Long r = 0; r < rows; ++r) {
                 const std::size_t k = static_cast<std::size_t>(r);

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg::tapline {
 
 // Colours 0 to 15 of the classic 16-colour palette.
@@ -58,3 +61,5 @@ private:
 };
 
 }  // namespace vg::tapline
+
+#pragma GCC visibility pop

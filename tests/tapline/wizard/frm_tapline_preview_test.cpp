@@ -1,0 +1,267 @@
+// The data wizard's table step and preview on real sources: a SQLite and a PostgreSQL table,
+// and a workbook LibreOffice made; the lines read, the marks a step allows, the checks that keep
+// the user on a step, and the after-part taken from a stored clause. Under Xvfb, pictures of the
+// previews with their marks.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <chrono>
+#include <memory>
+
+#include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
+#include "shared/database/qt_database.h"
+#include "tapline/readers/workbook_source.h"
+#include "tapline/wizard/frm_tapline.h"
+#include "tapline/wizard/preview_model.h"
+#include "tapline/workbooks/libreoffice_workbooks.h"
+#include "tests/support/scratch_databases.h"
+#include "tests/support/screenshots.h"
+#include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/workbooks/fixture_workbooks.h"
+
+namespace vg::tapline {
+namespace {
+
+using testing::RegisteredConn;
+using Conn = testing::FakeConn<true>;
+
+// A sheet "Data": a headings row, then days with two measurements each.
+QByteArray weekText() {
+    QString rows = QStringLiteral("<table:table table:name=\"Data\"><table:table-row>") +
+                   testing::FlatCell(QStringLiteral("Day")) + testing::FlatCell(QStringLiteral("Width")) +
+                   testing::FlatCell(QStringLiteral("Height")) + QStringLiteral("</table:table-row>");
+    for (int day = 1; day <= 6; ++day)
+        rows += QStringLiteral("<table:table-row>") + testing::FlatCell(QString::number(day)) +
+                testing::FlatCell(QString::number(day * 1.5)) + testing::FlatCell(QString::number(10 - day)) +
+                QStringLiteral("</table:table-row>");
+    return testing::FlatSpreadsheet(rows + QStringLiteral("</table:table><table:table table:name=\"Sheet2\"/>"));
+}
+
+class FrmTaplinePreviewTest : public testing::TaplineTest {
+protected:
+    void SetUp() override {
+        TaplineTest::SetUp();
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
+        db::InstallQtDatabaseBackend();
+    }
+    void TearDown() override {
+        InstallWorkbookSource(nullptr);
+        promptkit::resetPresetAnswers();
+        TaplineTest::TearDown();
+    }
+
+    // A database of the kind with the table Plant of `records` records (Day, X1, X2, Note).
+    std::unique_ptr<test::ScratchDatabase> plant(test::DatabaseKind kind, int records) {
+        auto db = std::make_unique<test::ScratchDatabase>(kind);
+        std::vector<std::string> fixture = {
+            "CREATE TABLE \"Plant\" (\"Day\" INTEGER, \"X1\" DOUBLE PRECISION, \"X2\" DOUBLE PRECISION, \"Note\" "
+            "VARCHAR(20))"};
+        std::string insert;
+        for (int day = 1; day <= records; ++day) {
+            insert += (insert.empty() ? "INSERT INTO \"Plant\" VALUES " : ", ") + std::string("(") +
+                      std::to_string(day) + ", " + std::to_string(day) + ".5, " + std::to_string(day % 7) + ", " +
+                      (day == 2 ? std::string("NULL") : "'n" + std::to_string(day) + "'") + ")";
+            if (day % 500 == 0 || day == records) {
+                fixture.push_back(insert);
+                insert.clear();
+            }
+        }
+        db->execute(fixture);
+        return db;
+    }
+
+    // The window opened on a source the connection wizard chose, at the table step.
+    std::unique_ptr<frmTapline> openOn(Integer fileType, const std::string& before, const std::string& file,
+                                       const std::string& sql = "") {
+        hookup.reset();  // the old registration goes before the new one is made
+        hookup = std::make_unique<RegisteredConn<>>("Hookup.clsConn", [=](Conn& conn) {
+            conn.ExDataFileType = fileType;
+            conn.ExDataOtherBeforeFileName = before;
+            conn.ExDataFileName = file;
+            conn.ExDataSQL = sql;
+        });
+        auto w = std::make_unique<frmTapline>();
+        w->clsD = &link;
+        w->FormLoad();
+        w->resize(900, 560);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    static void chooseTable(frmTapline& w, const char* table) {
+        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbTable"));
+        list->setCurrentIndex(list->findText(QString::fromLatin1(table)));
+        w.cmbTable_Click();
+    }
+    static std::vector<std::string> boxTexts() {
+        std::vector<std::string> texts;
+        for (const promptkit::ShownBox& box : promptkit::shownBoxes()) texts.push_back(box.text);
+        promptkit::clearShownBoxes();
+        return texts;
+    }
+    static QLabel* star(frmTapline& w, int i) { return w.findChild<QLabel*>(QStringLiteral("lblStar(%1)").arg(i)); }
+
+    clsData link;
+    std::unique_ptr<RegisteredConn<>> hookup;
+};
+
+TEST_F(FrmTaplinePreviewTest, ASqliteTablePreviewsTheLinesSetWithNullsAsEmptyCells) {
+    const auto db = plant(test::DatabaseKind::SQLite, 12);
+    for (const auto& [setting, rows] : {std::pair<const char*, int>{"10", 11}, {"All", 13}}) {
+        SaveSetting(kTaplineName, "Defaults", "NumLinesDB", setting);
+        link = clsData();
+        auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+        ASSERT_EQ(w->positions().currentStep(), kStepTable);
+        EXPECT_EQ(w->tableNames(), (std::vector<std::string>{"Plant"}));
+        EXPECT_EQ(w->fieldNames()[0], (std::vector<std::string>{"Day", "X1", "X2", "Note"}));
+        chooseTable(*w, "Plant");
+        w->cmdNext_Click();
+        ASSERT_EQ(w->positions().currentStep(), kStepIndex);
+        const PreviewModel& grid = w->preview();
+        EXPECT_EQ(grid.gridRows(), rows) << setting;
+        EXPECT_EQ(grid.gridCols(), 5);
+        EXPECT_EQ(grid.text(0, 2).toStdString(), "X1");
+        EXPECT_EQ(grid.text(3, 0).toStdString(), "3");
+        EXPECT_EQ(grid.text(3, 2).toStdString(), "3.5");
+        EXPECT_EQ(grid.text(2, 4).toStdString(), "") << "a Null is an empty cell";
+        EXPECT_EQ(link.ExDataTable, "Plant");
+    }
+}
+
+TEST_F(FrmTaplinePreviewTest, AOneMarkStepRefusesASecondColumnAndTheCheckTakesTheMark) {
+    const auto db = plant(test::DatabaseKind::SQLite, 5);
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    chooseTable(*w, "Plant");
+    w->cmdNext_Click();
+    ASSERT_EQ(w->positions().currentStep(), kStepIndex);
+    EXPECT_EQ(w->maxMarks(), 1);
+    EXPECT_TRUE(w->MarkColumn(1));
+    EXPECT_FALSE(w->MarkColumn(2)) << "a second mark on a one-mark step";
+    EXPECT_EQ(w->CountMarks(), 1);
+    EXPECT_TRUE(star(*w, 0)->isVisible());
+    EXPECT_FALSE(star(*w, 1)->isVisible());
+    // The star stands over its column's middle.
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("fgrdData"));
+    const int middle = grid->x() + grid->frameWidth() + grid->verticalHeader()->width() + grid->columnWidth(0) / 2;
+    EXPECT_NEAR(star(*w, 0)->geometry().center().x(), middle, 2);
+    w->cmdNext_Click();
+    EXPECT_EQ(link.ExDataIndexField, "Day");
+    EXPECT_EQ(link.ExDataSortByFieldNumber, 0);
+    EXPECT_EQ(w->sqlAfterPart(), "ORDER BY \"Day\"");
+    EXPECT_FALSE(star(*w, 0)->isVisible()) << "the check took the mark";
+}
+
+TEST_F(FrmTaplinePreviewTest, TheDataFieldsStepKeepsTheUserUntilTheFieldsMatchTheChart) {
+    const auto db = plant(test::DatabaseKind::SQLite, 5);
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    chooseTable(*w, "Plant");
+    for (int guard = 0; guard < 5 && w->positions().currentStep() != kStepDataFields; ++guard) w->cmdNext_Click();
+    ASSERT_EQ(w->positions().currentStep(), kStepDataFields);
+    boxTexts();
+    w->cmdNext_Click();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select some data"}));
+    link.IsDataIn = true;
+    link.CType = -4;
+    link.ParetoNumber = 4;
+    for (Integer c = 2; c <= 4; ++c) ASSERT_TRUE(w->MarkColumn(c));
+    w->cmdNext_Click();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select 5 fields to match the data in the current chart."}));
+    EXPECT_EQ(w->positions().currentStep(), kStepDataFields);
+    link.ParetoNumber = 0;
+    link.CType = -1;
+    link.IsDataIn = false;
+    w->cmdNext_Click();
+    EXPECT_EQ(link.ExDataChartFields[0], "X1") << "taken in column order";
+    EXPECT_EQ(link.ExDataChartFields[1], "X2");
+    EXPECT_EQ(link.ExDataChartFields[2], "Note");
+    EXPECT_EQ(link.ExDataChartFields[3], "");
+}
+
+TEST_F(FrmTaplinePreviewTest, TheConnectionStepTakesTheAfterPartAtTheClausesFrom) {
+    const auto db = plant(test::DatabaseKind::SQLite, 3);
+    const std::pair<const char*, const char*> cases[] = {
+        {"select [T].[A] from [T] where [B]>1 order by [A];", "where [B]>1 order by [A]"},
+        {"select [T].[DateFrom] from [T] where [DateFrom] > 2;", "where [DateFrom] > 2"},
+    };
+    for (const auto& [sql, after] : cases) {
+        link = clsData();
+        auto w = openOn(kSourceConnectionString, db->connectionString(), "", sql);
+        EXPECT_EQ(w->sqlAfterPart(), after) << sql;
+    }
+}
+
+TEST_F(FrmTaplinePreviewTest, AWorkbookWithoutTheLinksSheetSaysSoAndSelectsNothing) {
+    static const testing::FixtureWorkbooks book(QStringLiteral("week"), weekText());
+    InstallWorkbookSource(std::make_shared<LibreOfficeWorkbooks>());
+    link.ExDataFileType = kSourceExcel;
+    link.ExDataTable = "DATA";
+    auto w = openOn(kSourceExcel, "", book.path("xlsx"));
+    auto* list = w->findChild<QComboBox*>(QStringLiteral("cmbTable"));
+    EXPECT_EQ(list->currentText().toStdString(), "Data") << "the link's table, case ignored";
+    EXPECT_EQ(list->count(), 2);
+    link = clsData();
+    link.ExDataTable = "Week 9";
+    boxTexts();
+    auto again = openOn(kSourceExcel, "", book.path("xlsx"));
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{"I am unable to find the previous table/worksheet Week 9 in the file."}));
+    EXPECT_EQ(again->findChild<QComboBox*>(QStringLiteral("cmbTable"))->currentIndex(), -1);
+}
+
+TEST_F(FrmTaplinePreviewTest, ThePreviewOf32000RecordsAppearsWithinASecond) {
+    const auto db = plant(test::DatabaseKind::SQLite, 32000);
+    SaveSetting(kTaplineName, "Defaults", "NumLinesDB", "All");
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    chooseTable(*w, "Plant");
+    const auto started = std::chrono::steady_clock::now();
+    w->cmdNext_Click();
+    QApplication::processEvents();
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(w->preview().gridRows(), 32001);
+    // About 0.45 s on its own; the bound leaves room for a loaded machine, while a grid of one
+    // item per cell would take many seconds.
+    EXPECT_LT(took, 2500) << took << " ms";
+    std::printf("32000-record preview: %lld ms\n", static_cast<long long>(took));
+}
+
+// The previews as a user sees them, with the data fields marked.
+TEST_F(FrmTaplinePreviewTest, ScreenshotOfAPostgresTableAndAWorkbookSheetWithMarks) {
+    const auto db = plant(test::DatabaseKind::PostgreSQL, 40);
+    SaveSetting(kTaplineName, "Defaults", "NumLinesDB", "20");
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    chooseTable(*w, "Plant");
+    for (int guard = 0; guard < 5 && w->positions().currentStep() != kStepDataFields; ++guard) w->cmdNext_Click();
+    ASSERT_EQ(w->positions().currentStep(), kStepDataFields);
+    for (Integer c = 2; c <= 3; ++c) {
+        ASSERT_TRUE(w->MarkColumn(c));
+        w->ColourGridColumn(c, 14, true);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(w->preview().gridRows(), 21);
+    EXPECT_EQ(w->preview().colourAt(5, 2), 14);
+    vg::testing::SaveScreenshot(*w, "preview_postgres_data_fields");
+
+    static const testing::FixtureWorkbooks book(QStringLiteral("week"), weekText());
+    InstallWorkbookSource(std::make_shared<LibreOfficeWorkbooks>());
+    link = clsData();
+    auto sheet = openOn(kSourceExcel, "", book.path("xlsx"));
+    chooseTable(*sheet, "Data");
+    for (int guard = 0; guard < 6 && sheet->positions().currentStep() != kStepHeadings; ++guard) sheet->cmdNext_Click();
+    ASSERT_EQ(sheet->positions().currentStep(), kStepHeadings);
+    EXPECT_TRUE(sheet->MarkRow(1));
+    sheet->ColourGridRow(1, 13, true);
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->preview().text(0, 1).toStdString(), "A");
+    EXPECT_EQ(sheet->preview().text(1, 2).toStdString(), "Width");
+    EXPECT_TRUE(star(*sheet, 0)->isVisible());
+    vg::testing::SaveScreenshot(*sheet, "preview_workbook_headings");
+}
+
+}  // namespace
+}  // namespace vg::tapline
