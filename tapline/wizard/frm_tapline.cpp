@@ -362,17 +362,22 @@ void frmTapline::chkPareto_Click() {
     cmdNext_->setEnabled(true);
 }
 
-void frmTapline::chkRowsAreFields_Click() {
-    if (mblnSettingControls) return;
-    // The preview is drawn again for the direction by the grid once it has records to show.
-    const std::string fileName = clsD->ExDataFileName, table = clsD->ExDataTable,
-                      before = clsD->ExDataOtherBeforeFileName, after = clsD->ExDataOtherAfterFileName;
+void frmTapline::resetLinkKeepingSource() {
+    const std::string fileName = clsD->ExDataFileName, before = clsD->ExDataOtherBeforeFileName,
+                      after = clsD->ExDataOtherAfterFileName;
     const Integer fileType = clsD->ExDataFileType;
     clsD->Init_External_References();
     clsD->ExDataFileName = fileName;
     clsD->ExDataFileType = fileType;
     clsD->ExDataOtherBeforeFileName = before;
     clsD->ExDataOtherAfterFileName = after;
+}
+
+void frmTapline::chkRowsAreFields_Click() {
+    if (mblnSettingControls) return;
+    // The preview is drawn again for the direction by the grid once it has records to show.
+    const std::string table = clsD->ExDataTable;
+    resetLinkKeepingSource();
     clsD->ExDataTable = table;
     StripePreviewGrid(chkRowsAreFields_->isChecked());
 }

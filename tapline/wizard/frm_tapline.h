@@ -165,6 +165,8 @@ private:
     void skipStep(Integer intFromPosition);
     void resetLegendBold();
     bool validateConnectionStep();
+    // The link's settings back to their defaults, its source (file, type, texts around it) kept.
+    void resetLinkKeepingSource();
     bool validateMarkingStep(Long step);
     bool validateDataFieldsStep();
     bool validateChartTypeStep();

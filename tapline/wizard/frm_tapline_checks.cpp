@@ -154,14 +154,7 @@ void frmTapline::cmbTable_Click() {
         }
     }
     if (clearSettings) {
-        const std::string fileName = clsD->ExDataFileName, before = clsD->ExDataOtherBeforeFileName,
-                          after = clsD->ExDataOtherAfterFileName;
-        const Integer fileType = clsD->ExDataFileType;
-        clsD->Init_External_References();
-        clsD->ExDataFileName = fileName;
-        clsD->ExDataFileType = fileType;
-        clsD->ExDataOtherBeforeFileName = before;
-        clsD->ExDataOtherAfterFileName = after;
+        resetLinkKeepingSource();
         mstrSQLAfterPart.clear();
     }
     clsD->ExDataTable = chosen;

@@ -3,10 +3,12 @@
 // the user on a step, and the after-part taken from a stored clause. Under Xvfb, pictures of the
 // previews with their marks.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
+#include <QTest>
 #include <chrono>
 #include <memory>
 
@@ -228,6 +230,62 @@ TEST_F(FrmTaplinePreviewTest, ThePreviewOf32000RecordsAppearsWithinASecond) {
     // item per cell would take many seconds.
     EXPECT_LT(took, 2500) << took << " ms";
     std::printf("32000-record preview: %lld ms\n", static_cast<long long>(took));
+}
+
+TEST_F(FrmTaplinePreviewTest, ADifferentTableOfAnExistingLinkAsksWhetherItsSettingsStay) {
+    auto db = plant(test::DatabaseKind::SQLite, 3);
+    db->execute({"CREATE TABLE \"Other\" (\"Z\" INTEGER)"});
+    struct Case {
+        int button;  // the box's buttons from 1: Yes, No, Cancel
+        const char* table;
+        const char* labels;
+    };
+    for (const Case& c : {Case{1, "Other", "Day"}, Case{2, "Other", ""}, Case{3, "Plant", "Day"}}) {
+        link = clsData();
+        link.ExDataFileType = kSourceConnectionString;  // an existing link
+        link.ExDataTable = "plant";
+        link.ExDataLabelField = "Day";
+        auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+        auto* list = w->findChild<QComboBox*>(QStringLiteral("cmbTable"));
+        ASSERT_EQ(list->currentText().toStdString(), "Plant");
+        promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(c.button));
+        boxTexts();
+        chooseTable(*w, "Other");
+        const std::vector<std::string> asked = boxTexts();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].rfind("This is a different table/worksheet to that previously selected.", 0), 0u);
+        EXPECT_EQ(list->currentText().toStdString(), c.table) << c.button;
+        EXPECT_EQ(link.ExDataLabelField, c.labels) << c.button;
+        EXPECT_EQ(link.ExDataOtherBeforeFileName, db->connectionString()) << "the source stays";
+        EXPECT_EQ(w->positions().mintFurthestPosition, w->positions().mintPosition);
+    }
+}
+
+TEST_F(FrmTaplinePreviewTest, ClicksMarkAndUnmarkColumnsAndHideColoursKeepsOnlyTheNeutralColour) {
+    const auto db = plant(test::DatabaseKind::SQLite, 4);
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    chooseTable(*w, "Plant");
+    for (int guard = 0; guard < 5 && w->positions().currentStep() != kStepDataFields; ++guard) w->cmdNext_Click();
+    ASSERT_EQ(w->positions().currentStep(), kStepDataFields);
+    auto* grid = w->findChild<QTableView*>(QStringLiteral("fgrdData"));
+    const auto click = [&](int column, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualRect(w->preview().index(0, column)).center());
+    };
+    click(1);
+    click(3, Qt::ShiftModifier);  // columns X1 to Note
+    EXPECT_EQ(w->CountMarks(), 3);
+    EXPECT_EQ(w->preview().colourAt(2, 3), 14);
+    EXPECT_EQ(w->preview().colourAt(0, 3), 14) << "the header cell too";
+    click(1);  // the first of the selection is marked: unmark
+    EXPECT_EQ(w->CountMarks(), 2);
+    EXPECT_EQ(w->preview().colourAt(2, 2), 0);
+    auto* hide = w->findChild<QCheckBox*>(QStringLiteral("chkHideColours"));
+    hide->click();
+    EXPECT_EQ(w->preview().colourAt(2, 3), 0);
+    EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("fraCols"))->isVisible());
+    hide->click();
+    EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("fraCols"))->isVisible());
 }
 
 // The previews as a user sees them, with the data fields marked.
