@@ -247,6 +247,7 @@ void frmTapline::FormResize() {
     lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
     if (positions_.mintPosition > 0) ShowStepTexts(static_cast<Integer>(positions_.currentStep()));
     SizePreviewGrid();
+    RepositionMarks();
 }
 
 bool frmTapline::eventFilter(QObject* watched, QEvent* event) {
