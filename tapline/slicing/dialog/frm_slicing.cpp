@@ -1,0 +1,549 @@
+#include "tapline/slicing/dialog/frm_slicing.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "promptkit/procs.h"
+#include "promptkit/window_skin.h"
+#include "tapline/attachment/date_labels.h"
+#include "tapline/slicing/dialog/slicing_layout.h"
+#include "tapline/slicing/drill_down.h"
+#include "tapline/slicing/slicing_services.h"
+#include "tapline/slicing/slicing_sql.h"
+
+namespace vg::tapline {
+
+namespace {
+
+const QDate kNoDate(1752, 9, 14);
+
+int ShowMessage(const std::string& prompt, int buttons = 0) { return promptkit::Procs().ShowMsgBox(prompt, buttons); }
+
+std::string english(const QDate& d, const char* pattern) {
+    return QLocale::c().toString(d, QString::fromLatin1(pattern)).toStdString();
+}
+
+QDate weekEndingSunday(const QDate& d) { return d.addDays(7 - d.dayOfWeek()); }
+
+std::string dayKey(const QDate& d) { return DateLabelKey("d", d.year(), d.month(), d.day()); }
+
+QDate dateOfKey(const std::string& key) {
+    return QDate::fromString(QString::fromStdString(FormatDateLabel(key, "d", false)), QStringLiteral("yyyy-MM-dd"));
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int width, int height) {
+    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    QFont bold = SlicingFont();
+    bold.setBold(true);
+    box->setFont(bold);
+    box->resize(TwipsRect(0, 0, width, height).size());
+    box->setProperty("designHeight", height);
+    box->setProperty("designWidth", width);
+    return box;
+}
+
+}  // namespace
+
+NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent) {
+    setMinimumDate(kNoDate);
+    setSpecialValueText(QStringLiteral(" "));
+    setDisplayFormat(QStringLiteral("dd MMM yyyy"));
+    setCalendarPopup(true);
+    setNull();
+}
+
+std::string StartPeriodsText(const QDate& day) {
+    const QDate month = day.day() == 1 ? day : day.addMonths(1);
+    const QDate week = day.dayOfWeek() == 1 ? day : day.addDays(7);
+    return "Start month: " + english(month, "MMM yyyy") + "\r\nStart Week: w/e " +
+           english(weekEndingSunday(week), "dd MMM yyyy");
+}
+
+std::string EndPeriodsText(const QDate& day) {
+    const QDate month = day.addDays(1).day() == 1 ? day : day.addMonths(-1);
+    const QDate week = day.dayOfWeek() == 7 ? day : day.addDays(-7);
+    return "End month: " + english(month, "MMM yyyy") + "\r\nEnd Week: w/e " +
+           english(weekEndingSunday(week), "dd MMM yyyy");
+}
+
+frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget* parent)
+    : QDialog(parent), s_(settings), displayScreen_(displayScreen) {
+    setObjectName(QStringLiteral("frmSlicing"));
+    setWindowTitle(QStringLiteral("Select Drill Down"));
+    setFont(SlicingFont());
+    // The labels bring the date range with them, except on a point whose date range was removed.
+    if ((displayScreen_ & kSectionLabels) && !(s_.blnHideDateRange && displayScreen_ == kSectionLabels))
+        displayScreen_ |= kSectionDateRange;
+    buildTable();
+    buildLabels();
+    buildDateRange();
+    buildData();
+    buildWheres();
+    buildDrillDown();
+    buildButtons();
+    applyModeCaptions();
+    ArrangeSections();
+}
+
+void frmSlicing::buildTable() {
+    fraTable_ = frame(this, "fraTable", "Table/View/etc selected", 5895, 675);
+    auto* lblTable = PlaceControl(new QLabel(QStringLiteral("&Table/View:")), fraTable_, "lblTable", 120, 240);
+    cmbTable_ = PlaceControl(new QComboBox, fraTable_, "cmbTable", 1320, 240, 2775);
+    lblTable->setBuddy(cmbTable_);
+    cmbTable_->setEditable(true);
+    connect(cmbTable_, &QComboBox::textActivated, this,
+            [this](const QString& table) { FillFieldsCombo(s_, table.toStdString()); });
+}
+
+void frmSlicing::buildLabels() {
+    fraLabels_ = frame(this, "fraLabels", "Labels on the Horizontal X-Axis", 5895, 1575);
+    auto* lblField = PlaceControl(new QLabel(QStringLiteral("&Attribute/Field:")), fraLabels_, "lblField", 120, 240);
+    cmbLabelsField_ = PlaceControl(new QComboBox, fraLabels_, "cmbLabelsField", 1320, 240, 2775);
+    lblField->setBuddy(cmbLabelsField_);
+    cmbLabelsField_->setEditable(true);
+    auto* freq = PlaceControl(new QWidget, fraLabels_, "fraDateFreq", 360, 600, 5415, 855);
+    optNotDate_ = PlaceControl(new QRadioButton(QStringLiteral("For &Pareto")), freq, "optNotDate", 0, 0);
+    optMonthly_ = PlaceControl(new QRadioButton(QStringLiteral("&Monthly")), freq, "optMonthly", 0, 240);
+    optWeekly_ = PlaceControl(new QRadioButton(QStringLiteral("&Weekly")), freq, "optWeekly", 1440, 240);
+    optDaily_ = PlaceControl(new QRadioButton(QStringLiteral("&Daily")), freq, "optDaily", 2880, 240);
+    optDates_All_ = PlaceControl(new QRadioButton(QStringLiteral("A&ll")), freq, "optDates_All", 4320, 240);
+    auto* lblDailyFreq =
+        PlaceControl(new QLabel(QStringLiteral("Daily &Frequency:")), freq, "lblDailyFreq", 1290, 600, 1515, 240);
+    lblDailyFreq->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    cmbDailyFreq_ = PlaceControl(new QComboBox, freq, "cmbDailyFreq", 2880, 540, 1335);
+    lblDailyFreq->setBuddy(cmbDailyFreq_);
+    cmbDailyFreq_->addItems(Texts({"Mon - Fri", "Mon - Sat", "Mon - Sun", "Weekends only", "Sundays only"}));
+    cmbDailyFreq_->setCurrentIndex(-1);
+    connect(cmbLabelsField_, &QComboBox::activated, this, [this](int index) {
+        const int k = cmbLabelsField_->itemData(index).toInt();
+        const bool date = k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[k] == "date";
+        (date ? optMonthly_ : optNotDate_)->setChecked(true);
+    });
+}
+
+void frmSlicing::buildDateRange() {
+    fraDateRange_ = frame(this, "fraDateRange", "Date Range", 5895, 1875);
+    PlaceControl(new QLabel(QStringLiteral("Date Field:")), fraDateRange_, "Label1", 120, 240);
+    cmbDateRangeDateField_ = PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeDateField", 1320, 180, 2535, 315);
+    cmbDateRangeDateField_->setEditable(true);
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(6.75);
+    lblDateRangeFirstDate_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeFirstDate", 3960, 180, 1800, 180);
+    lblDateRangeLastDate_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeLastDate", 3960, 360, 1800, 180);
+    PlaceControl(new QLabel(QStringLiteral("From:")), fraDateRange_, "Label2", 480, 600);
+    dtpDateRangeFrom_ = PlaceControl(new NullableDateEdit, fraDateRange_, "dtpDateRangeFrom", 1320, 600, 2055, 315);
+    PlaceControl(new QLabel(QStringLiteral("To:")), fraDateRange_, "Label3", 600, 1080);
+    dtpDateRangeTo_ = PlaceControl(new NullableDateEdit, fraDateRange_, "dtpDateRangeTo", 1320, 1080, 2055, 315);
+    lblDateRangeStartPeriods_ =
+        PlaceControl(new QLabel, fraDateRange_, "lblDateRangeStartPeriods", 3480, 600, 2295, 375);
+    lblDateRangeEndPeriods_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeEndPeriods", 3480, 1080, 2295, 375);
+    for (QLabel* l :
+         {lblDateRangeFirstDate_, lblDateRangeLastDate_, lblDateRangeStartPeriods_, lblDateRangeEndPeriods_}) {
+        l->setFont(small);
+        l->setStyleSheet(l == lblDateRangeFirstDate_ || l == lblDateRangeLastDate_
+                             ? QStringLiteral("color: navy")
+                             : QStringLiteral("color: darkgreen"));
+    }
+    fraDateRangeToCurrent_ = PlaceControl(new QLabel(QStringLiteral("(Current date)")), fraDateRange_,
+                                          "fraDateRangeToCurrent", 1575, 1125, 1515, 220);
+    static_cast<QLabel*>(fraDateRangeToCurrent_)->setAlignment(Qt::AlignCenter);
+    fraDateRangeToCurrent_->setStyleSheet(QStringLiteral("background: #c0ffc0"));
+    cmbDateRangeIgnoreOrIncomplete_ =
+        PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeIgnoreOrIncomplete", 1320, 1440, 2055);
+    cmbDateRangeIgnoreOrIncomplete_->addItems(Texts({"Ignore data for", "Incomplete data for"}));
+    cmbDateRangeEndClipInterval_ =
+        PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeEndClipInterval", 3480, 1440, 2370);
+    chkDateRangeIncludeCurrent_ = PlaceControl(new QCheckBox(QStringLiteral("Include Current Date")), fraDateRange_,
+                                               "chkDateRangeIncludeCurrent", 3480, 1080);
+    lblDateRangeToFixed_ =
+        PlaceControl(new QLabel(QStringLiteral("(Fixed End Date)")), fraDateRange_, "lblDateRangeToFixed", 1320, 1440);
+    QFont bold = SlicingFont();
+    bold.setBold(true);
+    lblDateRangeToFixed_->setFont(bold);
+    lblDateRangeToFixed_->setStyleSheet(QStringLiteral("color: red"));
+    connect(dtpDateRangeFrom_, &QDateEdit::dateChanged, this, &frmSlicing::FromChanged);
+    connect(dtpDateRangeTo_, &QDateEdit::dateChanged, this, &frmSlicing::ToChanged);
+    connect(chkDateRangeIncludeCurrent_, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (ticked) cmbDateRangeIgnoreOrIncomplete_->setCurrentIndex(1);
+        cmbDateRangeIgnoreOrIncomplete_->setEnabled(!ticked);
+    });
+}
+
+void frmSlicing::buildData() {
+    fraData_ = frame(this, "fraData", "Please select what data values to show (for the Vertical Axis)", 5895, 1575);
+    optCount_ = PlaceControl(new QRadioButton(QStringLiteral("&Count the number of instances of the attribute")),
+                             fraData_, "optCount", 120, 240);
+    optCalculate_ = PlaceControl(new QRadioButton(QStringLiteral("Perform the following c&alculation:")), fraData_,
+                                 "optCalculate", 120, 480);
+    cmbCalcType_ = PlaceControl(new QComboBox, fraData_, "cmbCalcType", 480, 780, 1575);
+    cmbCalcType_->setEditable(true);
+    cmbCalcType_->addItems(Texts({"Average", "Sum"}));
+    cmbCalcType_->setCurrentIndex(-1);
+    cmbCalcField_ = PlaceControl(new QComboBox, fraData_, "cmbCalcField", 2160, 780, 3375);
+    cmbCalcField_->setEditable(true);
+    optExpr2Vars_ = PlaceControl(new QRadioButton(QStringLiteral("Percentages")), fraData_, "optExpr2Vars", 120, 1200);
+    PlaceControl(new QPushButton(QStringLiteral("&Percentage Details ...")), fraData_, "cmdExprDetails", 2160, 1200,
+                 2175, 255);
+}
+
+void frmSlicing::buildWheres() {
+    fraWheres_ = frame(this, "fraWheres", "Selected Drill Downs", 5895, 1455);
+    lstWhereDetails_ = PlaceControl(new QListWidget, fraWheres_, "lstWhereDetails", 120, 240, 5655, 840);
+    lstWhereDetails_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    PlaceControl(new QPushButton(QStringLiteral("Add ...")), fraWheres_, "cmdAddDrillDown", 120, 1125, 1215, 255);
+    PlaceControl(new QPushButton(QStringLiteral("Edit ...")), fraWheres_, "cmdEditDrillDown", 1440, 1125, 1215, 255);
+    PlaceControl(new QPushButton(QStringLiteral("Delete Selected ...")), fraWheres_, "cmdDeleteDrillDowns", 4080, 1125,
+                 1695, 255);
+}
+
+void frmSlicing::buildButtons() {
+    cmdViewSQL_ = PlaceControl(new QPushButton(QStringLiteral("View S&QL ...")), this, "cmdViewSQL", 120, 0, 1335, 375);
+    cmdCancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel")), this, "cmdCancel", 1920, 0, 1215, 375);
+    cmdOK_ = PlaceControl(new QPushButton(QStringLiteral("Create &New Chart")), this, "cmdOK", 3240, 0, 2535, 375);
+    cmdOK_->setAutoDefault(false);
+    cmdCancel_->setAutoDefault(false);
+    cmdViewSQL_->setAutoDefault(false);
+    cmbCreateOptions_ = PlaceControl(new QComboBox, this, "cmbCreateOptions", 3240, 0, 2805);
+    cmbCreateOptions_->addItems(Texts({"Create New Chart", "Modify Existing Chart"}));
+    cmbCreateOptions_->setCurrentIndex(-1);
+    cmbCreateOptions_->lower();
+    connect(cmdOK_, &QPushButton::clicked, this, &frmSlicing::OkClick);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmSlicing::CancelClick);
+    connect(cmdViewSQL_, &QPushButton::clicked, this, &frmSlicing::ViewSqlClick);
+    connect(cmbCreateOptions_, &QComboBox::activated, this, [this](int position) {
+        if (position == 0) return OkClick();
+        if (position == 1 && ValidateAndStoreSettings()) {
+            s_.Bug = 0;
+            s_.blnOpenInNewChartTRUE_ExistingChartFALSE = false;
+            closeByCode();
+        }
+    });
+}
+
+void frmSlicing::applyModeCaptions() {
+    if (s_.intWhereIndexToEdit == -2) {
+        cmdDrillDown_->setText(QStringLiteral("Add &Drill Down"));
+        s_.intWhereIndexToEdit = -1;
+    } else if (s_.intWhereIndexToEdit >= 0) {
+        cmdDrillDown_->setText(QStringLiteral("Modify &Drill Down"));
+    }
+    if (s_.blnMultimake) {
+        cmdOK_->setText(QStringLiteral("Select Multimake Categories"));
+        if (s_.blnMultiMake_SelectingCategories) {
+            cmdDrillDown_->setText(QStringLiteral("Make &Charts from categories"));
+            s_.intWhereIndexToEdit = -1;
+            lblDrillDownDescription_->setText(QStringLiteral(
+                "Please select the field which contains the categories for the different charts to make:"));
+            lblDrillDownValueInfo_->setText(QStringLiteral("The categories for the charts are listed below:"));
+            lblDrillDownInfo2_->setText(QStringLiteral("Other categories can be entered below."));
+        } else {
+            cmdDrillDown_->setText(QStringLiteral("Add &Drill Down"));
+        }
+    }
+}
+
+void frmSlicing::placeFrame(QGroupBox* frame) {
+    frame->move(TwipsRect(120, topTwips_, 0, 0).topLeft());
+    frame->setVisible(true);
+    frameTops_[frame->objectName()] = topTwips_;
+    topTwips_ += frame->property("designHeight").toInt();
+    widthTwips_ = std::max(widthTwips_, frame->property("designWidth").toInt());
+}
+
+int frmSlicing::sectionTopTwips(const QString& frameName) const {
+    const auto found = frameTops_.find(frameName);
+    return found == frameTops_.end() ? -1 : found->second;
+}
+
+void frmSlicing::ArrangeSections() {
+    for (QGroupBox* f : {fraTable_, fraLabels_, fraDateRange_, fraData_, fraWheres_, fraDrillDown_}) {
+        f->setVisible(false);
+        f->move(0, 0);
+    }
+    if (displayScreen_ & kSectionTable) {
+        cmbTable_->setEditText(QString::fromStdString(s_.strTable));
+        placeFrame(fraTable_);
+    }
+    if (!s_.strTable.empty()) FillFieldsCombo(s_, s_.strTable);
+    for (QComboBox* c : {cmbLabelsField_, cmbDateRangeDateField_, cmbCalcField_}) {
+        c->clear();
+        for (size_t i = 0; i < s_.vstrAllFieldsForTable.size(); ++i) {
+            const bool date = i < s_.vstrAllFieldsType.size() && s_.vstrAllFieldsType[i] == "date";
+            if (c != cmbDateRangeDateField_ || date)
+                c->addItem(QString::fromStdString(s_.vstrAllFieldsForTable[i]), int(i));
+        }
+        c->setCurrentIndex(-1);
+    }
+    if (displayScreen_ & kSectionLabels) {
+        cmbLabelsField_->setEditText(QString::fromStdString(s_.strLabelsField));
+        if (displayScreen_ != kSectionLabels) {
+            const std::map<std::string, QRadioButton*> options = {
+                {"", optNotDate_}, {"m", optMonthly_}, {"w", optWeekly_}, {"a", optDates_All_}, {"d", optDaily_}};
+            const auto found = options.find(s_.strLabelsFreq);
+            if (found != options.end()) found->second->setChecked(true);
+            static const std::map<std::string, int> daily = {{"mf", 0}, {"ms", 1}, {"7d", 2}, {"we", 3}, {"su", 4}};
+            const auto day = daily.find(s_.strLabelsDailyFreq);
+            if (s_.strLabelsFreq == "d" && day != daily.end()) cmbDailyFreq_->setCurrentIndex(day->second);
+        } else {
+            cmbLabelsField_->setEditText(QString());
+            optNotDate_->setChecked(true);
+        }
+        placeFrame(fraLabels_);
+    }
+    if (displayScreen_ & kSectionDateRange) {
+        LoadDateRangeControls();
+        placeFrame(fraDateRange_);
+    }
+    if (displayScreen_ & kSectionData) {
+        std::string lower = s_.strCalcType;
+        for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == "count") {
+            optCount_->setChecked(true);
+        } else if (s_.strCalcType == "expr2vars") {
+            optExpr2Vars_->setChecked(true);
+        } else {
+            optCalculate_->setChecked(true);
+            cmbCalcType_->setEditText(QString::fromStdString(s_.strCalcType));
+            cmbCalcField_->setEditText(QString::fromStdString(s_.strCalcField));
+        }
+        placeFrame(fraData_);
+    }
+    if (displayScreen_ & kSectionWheres) {
+        FillWhereDetailsList();
+        placeFrame(fraWheres_);
+    }
+    const bool panelAlone = displayScreen_ == kDrillDownPanelAlone;
+    for (QWidget* w : {static_cast<QWidget*>(cmdViewSQL_), static_cast<QWidget*>(cmdOK_),
+                       static_cast<QWidget*>(cmdCancel_), static_cast<QWidget*>(cmbCreateOptions_)})
+        w->setVisible(!panelAlone);
+    if (panelAlone) {
+        for (size_t i = 0; i < s_.vstrAllFieldsForTable.size(); ++i) {
+            auto* item = new QListWidgetItem(QString::fromStdString(s_.vstrAllFieldsForTable[i]), lstDrillDown_);
+            item->setData(Qt::UserRole, int(i));
+        }
+        if (s_.blnMultimake && s_.blnMultiMake_SelectingCategories) {
+            cmbDrillDownComparison_->setCurrentIndex(0);
+            cmbDrillDownComparison_->setEnabled(false);
+        }
+        PrepareDrillDownPanel(s_.intWhereIndexToEdit);
+        placeFrame(fraDrillDown_);
+    } else {
+        const int pixel = promptkit::twipsToPixels(15);
+        const int y = TwipsRect(0, topTwips_, 0, 0).top() + pixel * 2;
+        for (QWidget* b :
+             {static_cast<QWidget*>(cmdViewSQL_), static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_)})
+            b->move(b->x(), y);
+        cmbCreateOptions_->move(cmdOK_->x(), y + cmdOK_->height() - cmbCreateOptions_->height());
+        cmbCreateOptions_->setVisible(!s_.blnMultimake);
+        topTwips_ += 30 + 375;
+    }
+    setFixedSize(TwipsRect(0, 0, widthTwips_ + 240, topTwips_ + 120).size());
+}
+
+void frmSlicing::FillWhereDetailsList() {
+    lstWhereDetails_->clear();
+    for (size_t c = 0; c < s_.vstrWhereClauses.size(); ++c) {
+        const DrillDownCondition& w = s_.vstrWhereClauses[c];
+        std::string line = w.field;
+        if (!w.frequency.empty()) line += " (" + w.frequency + ")";
+        line += " " + w.comparison + " " + FormatDateLabel(w.values, w.frequency, true);
+        auto* item = new QListWidgetItem(QString::fromStdString(line), lstWhereDetails_);
+        item->setData(Qt::UserRole, int(c));
+    }
+}
+
+bool frmSlicing::ValidateAndStoreSettings() {
+    if (displayScreen_ & kSectionTable) {
+        if (cmbTable_->currentText().isEmpty()) return ShowMessage("Please select a table"), false;
+        s_.strTable = cmbTable_->currentText().toStdString();
+    }
+    if (displayScreen_ & kSectionLabels) {
+        if (cmbLabelsField_->currentText().isEmpty()) return ShowMessage("Please select a field"), false;
+        s_.strLabelsField = cmbLabelsField_->currentText().toStdString();
+        if (optNotDate_->isChecked()) {
+            s_.strLabelsFreq = "";
+        } else if (optMonthly_->isChecked()) {
+            s_.strLabelsFreq = "m";
+        } else if (optWeekly_->isChecked()) {
+            s_.strLabelsFreq = "w";
+        } else if (optDates_All_->isChecked()) {
+            s_.strLabelsFreq = "a";
+        } else if (optDaily_->isChecked()) {
+            s_.strLabelsFreq = "d";
+            static const char* codes[] = {"mf", "ms", "7d", "we", "su"};
+            const int position = cmbDailyFreq_->currentIndex();
+            if (position < 0) return ShowMessage("Please select the frequency of the daily data.", 48), false;
+            s_.strLabelsDailyFreq = codes[position];
+        } else {
+            return ShowMessage("Please select the attribute type."), false;
+        }
+    }
+    if ((displayScreen_ & kSectionDateRange) && !checkDateRange()) return false;
+    if (displayScreen_ & kSectionData) {
+        if (optCount_->isChecked()) {
+            s_.strCalcType = "Count";
+        } else if (optCalculate_->isChecked()) {
+            if (cmbCalcType_->currentText().isEmpty() || cmbCalcField_->currentText().isEmpty())
+                return ShowMessage("Please select calculation type and field"), false;
+            s_.strCalcField = cmbCalcField_->currentText().toStdString();
+            s_.strCalcType = cmbCalcType_->currentText().toStdString();
+            if (s_.strCalcType == "Average") s_.strCalcType = "Avg";
+        } else if (optExpr2Vars_->isChecked()) {
+            s_.strCalcType = "expr2vars";
+        } else {
+            return ShowMessage("Please select how the data is to be aggregated"), false;
+        }
+    }
+    return true;
+}
+
+bool frmSlicing::checkDateRange() {
+    s_.strDateRangeField = cmbDateRangeDateField_->currentText().trimmed().toStdString();
+    s_.strDateRangeFrom = dtpDateRangeFrom_->isNull() ? "" : dayKey(dtpDateRangeFrom_->date());
+    if (endIsCurrent_) {
+        s_.strDateRangeTo = "(current)";
+        s_.blnDateRangeTo_IncludeCurrentPeriod = chkDateRangeIncludeCurrent_->isChecked();
+        s_.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE =
+            cmbDateRangeIgnoreOrIncomplete_->currentIndex() == 0;
+        s_.intDateRangeTo_DaysNeededForCompleteData = cmbDateRangeEndClipInterval_->currentIndex() + 1;
+    } else {
+        s_.strDateRangeTo = dtpDateRangeTo_->isNull() ? "" : dayKey(dtpDateRangeTo_->date());
+        s_.blnDateRangeTo_IncludeCurrentPeriod = false;
+    }
+    return true;
+}
+
+void frmSlicing::LoadDateRangeControls() {
+    cmbDateRangeDateField_->setEditText(QString::fromStdString(s_.strDateRangeField));
+    lblDateRangeFirstDate_->setText(QStringLiteral("(Click to show first"));
+    lblDateRangeLastDate_->setText(QStringLiteral("  and last dates)"));
+    lblDateRangeStartPeriods_->clear();
+    if (s_.strDateRangeFrom.empty()) {
+        dtpDateRangeFrom_->setNull();
+    } else {
+        dtpDateRangeFrom_->setDate(dateOfKey(s_.strDateRangeFrom));
+    }
+    FromChanged();
+    lblDateRangeEndPeriods_->clear();
+    endIsCurrent_ = true;
+    if (s_.strDateRangeTo.empty()) {
+        ToggleEndMode();
+        dtpDateRangeTo_->setNull();
+        ToChanged();
+    } else if (s_.strDateRangeTo == "(current)") {
+        endIsCurrent_ = false;
+        ToggleEndMode();
+    } else {
+        ToggleEndMode();
+        dtpDateRangeTo_->setDate(dateOfKey(s_.strDateRangeTo));
+        ToChanged();
+    }
+    chkDateRangeIncludeCurrent_->setChecked(s_.blnDateRangeTo_IncludeCurrentPeriod);
+    if (s_.blnDateRangeTo_IncludeCurrentPeriod)
+        s_.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE = false;
+    cmbDateRangeIgnoreOrIncomplete_->setCurrentIndex(
+        s_.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE ? 0 : 1);
+    cmbDateRangeEndClipInterval_->clear();
+    for (int i = 1; i <= 99; ++i) {
+        if (i == 1) {
+            cmbDateRangeEndClipInterval_->addItem(QStringLiteral("current date"));
+        } else {
+            const QString days = QString::number(i - 1);
+            cmbDateRangeEndClipInterval_->addItem(
+                (i - 1 < 10 ? QStringLiteral("  ") : QString()) + days +
+                (i == 2 ? QStringLiteral(" day before current date") : QStringLiteral(" days before current date")));
+        }
+    }
+    s_.intDateRangeTo_DaysNeededForCompleteData = std::max<Integer>(s_.intDateRangeTo_DaysNeededForCompleteData, 1);
+    cmbDateRangeEndClipInterval_->setCurrentIndex(std::min<int>(s_.intDateRangeTo_DaysNeededForCompleteData, 99) - 1);
+    cmbDateRangeIgnoreOrIncomplete_->setEnabled(!chkDateRangeIncludeCurrent_->isChecked());
+}
+
+void frmSlicing::ToggleEndMode() {
+    if (endIsCurrent_) {
+        endIsCurrent_ = false;
+        chkDateRangeIncludeCurrent_->hide();
+        fraDateRangeToCurrent_->hide();
+        dtpDateRangeTo_->setDate(QDate::currentDate());
+        ToChanged();
+        cmbDateRangeIgnoreOrIncomplete_->hide();
+        cmbDateRangeEndClipInterval_->hide();
+        lblDateRangeToFixed_->setVisible(!dtpDateRangeTo_->isNull());
+    } else {
+        endIsCurrent_ = true;
+        chkDateRangeIncludeCurrent_->show();
+        fraDateRangeToCurrent_->show();
+        const QSignalBlocker quiet(dtpDateRangeTo_);
+        dtpDateRangeTo_->setDate(QDate::currentDate());
+        cmbDateRangeIgnoreOrIncomplete_->show();
+        cmbDateRangeEndClipInterval_->show();
+        lblDateRangeToFixed_->hide();
+        lblDateRangeEndPeriods_->hide();
+    }
+}
+
+void frmSlicing::FromChanged() {
+    if (dtpDateRangeFrom_->isNull()) return lblDateRangeStartPeriods_->hide();
+    lblDateRangeStartPeriods_->setText(QString::fromStdString(StartPeriodsText(dtpDateRangeFrom_->date())));
+    lblDateRangeStartPeriods_->show();
+}
+
+void frmSlicing::ToChanged() {
+    const bool none = dtpDateRangeTo_->isNull();
+    if (none && endIsCurrent_) ToggleEndMode();
+    if (!none) lblDateRangeEndPeriods_->setText(QString::fromStdString(EndPeriodsText(dtpDateRangeTo_->date())));
+    lblDateRangeEndPeriods_->setVisible(!endIsCurrent_ && !none);
+    lblDateRangeToFixed_->setVisible(!endIsCurrent_ && !none);
+}
+
+void frmSlicing::OkClick() {
+    if (!ValidateAndStoreSettings()) return;
+    s_.Bug = 0;
+    s_.blnOpenInNewChartTRUE_ExistingChartFALSE = true;
+    closeByCode();
+}
+
+void frmSlicing::CancelClick() {
+    s_.Bug = -1;
+    closeByCode();
+}
+
+void frmSlicing::ViewSqlClick() {
+    if (!ValidateAndStoreSettings()) return;
+    const std::string sql = SliceSql(s_).MakeSQL();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(QString::fromStdString(sql));
+    ShowMessage(sql + "\r\n\r\n(The SQL has already been copied to the clipboard.)", 64);
+}
+
+void frmSlicing::closeByCode() {
+    closingByCode_ = true;
+    if (s_.Bug == 0)
+        accept();
+    else
+        reject();
+    closingByCode_ = false;
+}
+
+void frmSlicing::reject() {
+    if (!closingByCode_) s_.Bug = -1;
+    QDialog::reject();
+}
+
+void frmSlicing::closeEvent(QCloseEvent* event) {
+    if (!closingByCode_) s_.Bug = -1;
+    QDialog::closeEvent(event);
+}
+
+}  // namespace vg::tapline

@@ -1,0 +1,131 @@
+// The slicing dialog "Select Drill Down": the table, the labels field and its date grouping, the
+// date range, the data calculation, the chosen drill-downs, or the drill-down panel alone, as the
+// sections bit mask asks. It works on the slicing settings it is given and writes them back when
+// the user confirms; Bug tells the caller how it ended (0 confirmed, -1 cancelled).
+#pragma once
+
+#include <QDate>
+#include <QDateEdit>
+#include <QDialog>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/basic_types.h"
+#include "tapline/slicing/slicing_settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
+namespace vg::tapline {
+
+// Section bits of the dialog.
+inline constexpr Integer kSectionTable = 1;
+inline constexpr Integer kSectionLabels = 2;
+inline constexpr Integer kSectionData = 4;
+inline constexpr Integer kSectionWheres = 8;
+inline constexpr Integer kSectionDateRange = 16;
+inline constexpr Integer kDrillDownPanelAlone = 128;
+
+// A date picker that may hold no date: it then shows an empty box.
+class NullableDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit NullableDateEdit(QWidget* parent = nullptr);
+    bool isNull() const { return date() == minimumDate(); }
+    void setNull() { setDate(minimumDate()); }
+};
+
+// The hints of the date pickers: the first whole month and week of a range starting on the day,
+// and the last whole month and week of one ending on it; the two lines are joined by CR LF.
+std::string StartPeriodsText(const QDate& day);
+std::string EndPeriodsText(const QDate& day);
+
+class frmSlicing : public QDialog {
+    Q_OBJECT
+public:
+    frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget* parent = nullptr);
+
+    // The category mode's result: the field, TAB, its frequency code; the ticked categories.
+    std::string strMultiMakeField;
+    std::vector<std::string> vstrMultiMakeEntries;
+
+    Integer DisplayScreen() const { return displayScreen_; }
+    // The top of a section frame in twips, as the layout placed it; -1 for a hidden one.
+    int sectionTopTwips(const QString& frameName) const;
+
+    bool ValidateAndStoreSettings();
+    void OkClick();
+    void CancelClick();
+    void ViewSqlClick();
+    void DrillDownClick();
+    void PrepareDrillDownPanel(Integer index);
+    void ShowComparisonControls(int position);
+    void FromChanged();
+    void ToChanged();
+    void ToggleEndMode();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void buildTable();
+    void buildLabels();
+    void buildDateRange();
+    void buildData();
+    void buildWheres();
+    void buildDrillDown();
+    void buildButtons();
+    void applyModeCaptions();
+    void ArrangeSections();
+    void placeFrame(QGroupBox* frame);
+    void LoadDateRangeControls();
+    void FillWhereDetailsList();
+    void closeByCode();
+    bool checkDateRange();
+    bool rangeConfirm(int position);
+
+    SlicingSettings& s_;
+    Integer displayScreen_;
+    bool closingByCode_ = false;
+    int topTwips_ = 0;
+    int widthTwips_ = 0;
+    std::map<QString, int> frameTops_;
+
+    QGroupBox *fraTable_, *fraLabels_, *fraDateRange_, *fraData_, *fraWheres_, *fraDrillDown_;
+    QComboBox *cmbTable_, *cmbLabelsField_, *cmbDailyFreq_;
+    QRadioButton *optNotDate_, *optMonthly_, *optWeekly_, *optDaily_, *optDates_All_;
+    QComboBox *cmbDateRangeDateField_, *cmbDateRangeIgnoreOrIncomplete_, *cmbDateRangeEndClipInterval_;
+    NullableDateEdit *dtpDateRangeFrom_, *dtpDateRangeTo_;
+    QLabel *lblDateRangeStartPeriods_, *lblDateRangeEndPeriods_, *lblDateRangeToFixed_;
+    QLabel *lblDateRangeFirstDate_, *lblDateRangeLastDate_;
+    QWidget* fraDateRangeToCurrent_;
+    bool endIsCurrent_ = false;
+    QCheckBox* chkDateRangeIncludeCurrent_;
+    QRadioButton *optCount_, *optCalculate_, *optExpr2Vars_;
+    QComboBox *cmbCalcType_, *cmbCalcField_;
+    QListWidget* lstWhereDetails_;
+    QListWidget *lstDrillDown_, *lstValues_;
+    QComboBox* cmbDrillDownComparison_;
+    QLineEdit *txtFromTo_[2], *txtDrillDownCustom_;
+    QRadioButton* optFromToEquals_[4];
+    QWidget* fraFromTo_[2];
+    QLabel *lblFromToAnd_, *lblFreq_, *lblDrillDownValueInfo_, *lblDrillDownInfo2_, *lblDrillDownDescription_;
+    QPushButton *cmdDrillDownAddToList_, *cmdFillList_, *cmdDrillDown_;
+    QPushButton *cmdViewSQL_, *cmdCancel_, *cmdOK_;
+    QComboBox* cmbCreateOptions_;
+};
+
+}  // namespace vg::tapline
+
+#pragma GCC visibility pop

@@ -1,0 +1,270 @@
+#include "tapline/slicing/dialog/frm_slicing.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "promptkit/preset_answers.h"
+#include "promptkit/window_skin.h"
+#include "tapline/slicing/slicing_sql.h"
+
+namespace vg::tapline {
+namespace {
+
+class FrmSlicingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
+        promptkit::clearShownBoxes();
+        s.vstrAllFieldsForTable = {"Region", "Qty", "OrderDate"};
+        s.vstrAllFieldsType = {"text", "number", "date"};
+    }
+    void TearDown() override { promptkit::resetPresetAnswers(); }
+
+    template <class W>
+    static W* child(QWidget& w, const char* name) {
+        W* found = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static std::vector<std::string> messages() {
+        std::vector<std::string> texts;
+        for (const auto& box : promptkit::shownBoxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    SlicingSettings s;
+};
+
+TEST_F(FrmSlicingTest, AllSettingsStackTheFiveFramesAndTheButtonsBelowThem) {
+    frmSlicing dialog(s, 31);
+    const std::pair<const char*, int> tops[] = {
+        {"fraTable", 0}, {"fraLabels", 675}, {"fraDateRange", 2250}, {"fraData", 4125}, {"fraWheres", 5700}};
+    for (const auto& [name, top] : tops) {
+        EXPECT_EQ(dialog.sectionTopTwips(QString::fromLatin1(name)), top) << name;
+        EXPECT_EQ(child<QGroupBox>(dialog, name)->y(), promptkit::twipsToPixels(top)) << name;
+        EXPECT_EQ(child<QGroupBox>(dialog, name)->x(), promptkit::twipsToPixels(120)) << name;
+    }
+    EXPECT_EQ(dialog.sectionTopTwips(QStringLiteral("fraDrillDown")), -1);
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdOK")->y(), promptkit::twipsToPixels(7155) + 2);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Drill Down"));
+}
+
+TEST_F(FrmSlicingTest, EachRequestShowsItsSections) {
+    struct Case {
+        Integer request;
+        bool hideDateRange;
+        Integer after;
+        std::vector<const char*> shown;
+    };
+    const Case cases[] = {
+        {2, false, 18, {"fraLabels", "fraDateRange"}},
+        {2, true, 2, {"fraLabels"}},
+        {4, false, 4, {"fraData"}},
+        {128, false, 128, {"fraDrillDown"}},
+    };
+    for (const Case& c : cases) {
+        s.blnHideDateRange = c.hideDateRange;
+        frmSlicing dialog(s, c.request);
+        EXPECT_EQ(dialog.DisplayScreen(), c.after);
+        int top = 0;
+        for (const char* name : c.shown) {
+            EXPECT_EQ(dialog.sectionTopTwips(QString::fromLatin1(name)), top) << c.request << name;
+            top += child<QGroupBox>(dialog, name)->property("designHeight").toInt();
+        }
+        EXPECT_EQ(child<QPushButton>(dialog, "cmdOK")->isHidden(), c.request == 128);
+    }
+}
+
+TEST_F(FrmSlicingTest, OkReportsTheFirstMissingChoiceAndStoresTheRest) {
+    frmSlicing dialog(s, 31);
+    dialog.OkClick();
+    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("Orders"));
+    dialog.OkClick();
+    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("OrderDate"));
+    child<QRadioButton>(dialog, "optMonthly")->setChecked(true);
+    child<QRadioButton>(dialog, "optCalculate")->setChecked(true);
+    dialog.OkClick();
+    child<QComboBox>(dialog, "cmbCalcType")->setEditText(QStringLiteral("Average"));
+    child<QComboBox>(dialog, "cmbCalcField")->setEditText(QStringLiteral("Qty"));
+    s.Bug = 5;
+    dialog.OkClick();
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Please select a table", "Please select a field",
+                                                    "Please select calculation type and field"}));
+    EXPECT_EQ(s.Bug, 0);
+    EXPECT_EQ(s.strTable, "Orders");
+    EXPECT_EQ(s.strLabelsField, "OrderDate");
+    EXPECT_EQ(s.strLabelsFreq, "m");
+    EXPECT_EQ(s.strCalcType, "Avg");
+    EXPECT_EQ(s.strCalcField, "Qty");
+    EXPECT_EQ(s.strDateRangeFrom, "");
+    EXPECT_EQ(s.strDateRangeTo, "");
+}
+
+TEST_F(FrmSlicingTest, BetweenWithBothBoundsIncludedStoresItsRangeCode) {
+    frmSlicing dialog(s, 128);
+    child<QListWidget>(dialog, "lstDrillDown")->setCurrentRow(1);
+    auto* comparison = child<QComboBox>(dialog, "cmbDrillDownComparison");
+    comparison->setCurrentIndex(2);
+    dialog.PrepareDrillDownPanel(-1);
+    EXPECT_FALSE(child<QLineEdit>(dialog, "txtFromTo_1")->isHidden());
+    child<QLineEdit>(dialog, "txtFromTo_0")->setText(QStringLiteral("3"));
+    child<QLineEdit>(dialog, "txtFromTo_1")->setText(QStringLiteral("9"));
+    dialog.DrillDownClick();
+    ASSERT_EQ(s.vstrWhereClauses.size(), 1u);
+    EXPECT_EQ(s.vstrWhereClauses[0].field, "Qty");
+    EXPECT_EQ(s.vstrWhereClauses[0].comparison, "er*e");
+    EXPECT_EQ(s.vstrWhereClauses[0].values,
+              "3\x7f"
+              "9");
+    EXPECT_EQ(s.Bug, 0);
+
+    frmSlicing all(s, 31);
+    auto* list = child<QListWidget>(all, "lstWhereDetails");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(),
+              "Qty er*e 3\x7f"
+              "9");
+}
+
+TEST_F(FrmSlicingTest, RangeComparisonsNeedTheirBounds) {
+    struct Case {
+        int position;
+        const char* lower;
+        const char* upper;
+        const char* message;
+        const char* code;
+        const char* values;
+    };
+    const Case cases[] = {
+        {4, "", "7", "Please enter the lower range value.", "", ""},
+        {3, "5", "", "Please enter the upper range value.", "", ""},
+        {5, "5", "7", "", "er*", "5\x7f"},
+        {6, "5", "7", "", "r*",
+         "\x7f"
+         "7"},
+    };
+    for (const Case& c : cases) {
+        s.vstrWhereClauses.clear();
+        promptkit::clearShownBoxes();
+        frmSlicing dialog(s, 128);
+        child<QListWidget>(dialog, "lstDrillDown")->setCurrentRow(0);
+        child<QComboBox>(dialog, "cmbDrillDownComparison")->setCurrentIndex(c.position);
+        dialog.PrepareDrillDownPanel(-1);
+        child<QLineEdit>(dialog, "txtFromTo_0")->setText(QString::fromLatin1(c.lower));
+        child<QLineEdit>(dialog, "txtFromTo_1")->setText(QString::fromLatin1(c.upper));
+        dialog.DrillDownClick();
+        if (*c.message) {
+            EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.position;
+            EXPECT_TRUE(s.vstrWhereClauses.empty());
+        } else {
+            ASSERT_EQ(s.vstrWhereClauses.size(), 1u) << c.position;
+            EXPECT_EQ(s.vstrWhereClauses[0].comparison, c.code);
+            EXPECT_EQ(s.vstrWhereClauses[0].values, c.values);
+        }
+    }
+}
+
+TEST_F(FrmSlicingTest, ViewSqlPutsTheStatementOnTheClipboard) {
+    s.strTable = "Orders";
+    s.strLabelsField = "Region";
+    s.strCalcType = "Count";
+    s.dialect = SliceDialect::PostgreSQL;
+    frmSlicing dialog(s, 31);
+    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
+    dialog.ViewSqlClick();
+    const std::string sql = SliceSql(s).MakeSQL();
+    EXPECT_FALSE(sql.empty());
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), sql);
+    // The box shows line breaks as line feeds.
+    std::string shown = sql + "\n\n(The SQL has already been copied to the clipboard.)";
+    for (size_t at = shown.find("\r\n"); at != std::string::npos; at = shown.find("\r\n", at)) shown.erase(at, 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{shown});
+    EXPECT_TRUE(dialog.isHidden() || dialog.result() == 0);
+}
+
+TEST_F(FrmSlicingTest, DatePickersNameTheWholeMonthsAndWeeksOfTheRange) {
+    struct Case {
+        QDate day;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {QDate(2009, 2, 14), nullptr, "End month: Jan 2009\r\nEnd Week: w/e 08 Feb 2009"},
+        {QDate(2009, 2, 28), nullptr, "End month: Feb 2009\r\nEnd Week: w/e 22 Feb 2009"},
+        {QDate(2009, 2, 1), "Start month: Feb 2009\r\nStart Week: w/e 08 Feb 2009", nullptr},
+        {QDate(2009, 2, 2), "Start month: Mar 2009\r\nStart Week: w/e 08 Feb 2009", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (c.end) EXPECT_EQ(EndPeriodsText(c.day), c.end);
+        if (c.start) EXPECT_EQ(StartPeriodsText(c.day), c.start);
+    }
+    frmSlicing dialog(s, 31);
+    auto* to = child<NullableDateEdit>(dialog, "dtpDateRangeTo");
+    EXPECT_TRUE(to->isNull());
+    to->setDate(QDate(2009, 2, 14));
+    auto* label = child<QLabel>(dialog, "lblDateRangeEndPeriods");
+    EXPECT_EQ(label->text(), QStringLiteral("End month: Jan 2009\r\nEnd Week: w/e 08 Feb 2009"));
+    EXPECT_FALSE(label->isHidden());
+    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("Orders"));
+    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("Region"));
+    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
+    child<QRadioButton>(dialog, "optCount")->setChecked(true);
+    dialog.OkClick();
+    EXPECT_EQ(s.strDateRangeTo, "20090214");
+    EXPECT_EQ(s.strDateRangeFrom, "");
+}
+
+TEST_F(FrmSlicingTest, AStoredRelativeEndLoadsAsTheCurrentDate) {
+    s.strDateRangeTo = "(current)";
+    s.intDateRangeTo_DaysNeededForCompleteData = 3;
+    s.blnDateRangeTo_IncludeCurrentPeriod = true;
+    frmSlicing dialog(s, 18);
+    EXPECT_EQ(child<QComboBox>(dialog, "cmbDateRangeEndClipInterval")->currentText(),
+              QStringLiteral("  2 days before current date"));
+    EXPECT_EQ(child<QComboBox>(dialog, "cmbDateRangeIgnoreOrIncomplete")->currentIndex(), 1);
+    EXPECT_EQ(child<NullableDateEdit>(dialog, "dtpDateRangeTo")->date(), QDate::currentDate());
+    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("Region"));
+    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
+    dialog.OkClick();
+    EXPECT_EQ(s.strDateRangeTo, "(current)");
+    EXPECT_EQ(s.intDateRangeTo_DaysNeededForCompleteData, 3);
+    EXPECT_TRUE(s.blnDateRangeTo_IncludeCurrentPeriod);
+}
+
+// Under Xvfb each layout is saved as a picture to look at.
+TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
+    const QString folder = qEnvironmentVariable("VG_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "VG_SCREENSHOT_DIR is not set";
+    s.strTable = "Orders";
+    s.strLabelsField = "OrderDate";
+    s.strLabelsFreq = "m";
+    s.strCalcType = "Count";
+    s.strDateRangeField = "OrderDate";
+    s.strDateRangeFrom = "20090201";
+    s.strDateRangeTo = "20090214";
+    s.vstrWhereClauses = {{"Qty", "er*e",
+                           "3\x7f"
+                           "9",
+                           ""}};
+    const std::pair<Integer, const char*> layouts[] = {{31, "all"}, {4, "data"}, {128, "drilldown"}};
+    for (const auto& [request, name] : layouts) {
+        s.intWhereIndexToEdit = request == 128 ? 0 : -1;
+        frmSlicing dialog(s, request);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/slicing_%1.png").arg(QString::fromLatin1(name))));
+    }
+}
+
+}  // namespace
+}  // namespace vg::tapline
