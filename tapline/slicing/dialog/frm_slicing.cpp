@@ -193,8 +193,9 @@ void frmSlicing::buildData() {
     cmbCalcField_ = PlaceControl(new QComboBox, fraData_, "cmbCalcField", 2160, 780, 3375);
     cmbCalcField_->setEditable(true);
     optExpr2Vars_ = PlaceControl(new QRadioButton(QStringLiteral("Percentages")), fraData_, "optExpr2Vars", 120, 1200);
-    PlaceControl(new QPushButton(QStringLiteral("&Percentage Details ...")), fraData_, "cmdExprDetails", 2160, 1200,
-                 2175, 255);
+    auto* details = PlaceControl(new QPushButton(QStringLiteral("&Percentage Details ...")), fraData_, "cmdExprDetails",
+                                 2160, 1200, 2175, 255);
+    connect(details, &QPushButton::clicked, this, &frmSlicing::PercentageDetailsClick);
 }
 
 void frmSlicing::buildWheres() {
@@ -505,6 +506,23 @@ void frmSlicing::ToChanged() {
     if (!none) lblDateRangeEndPeriods_->setText(QString::fromStdString(EndPeriodsText(dtpDateRangeTo_->date())));
     lblDateRangeEndPeriods_->setVisible(!endIsCurrent_ && !none);
     lblDateRangeToFixed_->setVisible(!endIsCurrent_ && !none);
+}
+
+void frmSlicing::PercentageDetailsClick() {
+    optExpr2Vars_->setChecked(true);
+    frmExpr2Vars window(s_, expressions, this);
+    if (window.loaded()) window.exec();
+    if (window.blnCancelled) {
+        if (s_.strCalcType != "expr2vars") {
+            // No data option stays selected.
+            optExpr2Vars_->setAutoExclusive(false);
+            optExpr2Vars_->setChecked(false);
+            optExpr2Vars_->setAutoExclusive(true);
+        }
+        return;
+    }
+    expressions = window.vars;
+    s_.strCalcType = "expr2vars";
 }
 
 void frmSlicing::OkClick() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
+#include "tapline/slicing/dialog/frm_expr2vars.h"
 #include "tapline/slicing/slicing_settings.h"
 
 class QCheckBox;
@@ -59,6 +60,9 @@ public:
     std::string strMultiMakeField;
     std::vector<std::string> vstrMultiMakeEntries;
 
+    // The percentage choices that "&Percentage Details ..." edits.
+    Expr2VarsChoices expressions;
+
     Integer DisplayScreen() const { return displayScreen_; }
     // The top of a section frame in twips, as the layout placed it; -1 for a hidden one.
     int sectionTopTwips(const QString& frameName) const;
@@ -73,6 +77,7 @@ public:
     void FromChanged();
     void ToChanged();
     void ToggleEndMode();
+    void PercentageDetailsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

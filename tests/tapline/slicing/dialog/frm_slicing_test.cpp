@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "promptkit/preset_answers.h"
 #include "promptkit/window_skin.h"
@@ -241,6 +242,20 @@ TEST_F(FrmSlicingTest, AStoredRelativeEndLoadsAsTheCurrentDate) {
     EXPECT_TRUE(s.blnDateRangeTo_IncludeCurrentPeriod);
 }
 
+TEST_F(FrmSlicingTest, PercentageDetailsCancelledLeavesNoDataOptionSelected) {
+    s.strCalcType = "Count";
+    frmSlicing dialog(s, 4);
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("frmExpr2Vars") && w->isVisible()) static_cast<QDialog*>(w)->reject();
+    });
+    dialog.PercentageDetailsClick();
+    EXPECT_FALSE(child<QRadioButton>(dialog, "optExpr2Vars")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(dialog, "optCount")->isChecked());
+    dialog.OkClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Please select how the data is to be aggregated"});
+}
+
 // Under Xvfb each layout is saved as a picture to look at.
 TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
     const QString folder = qEnvironmentVariable("VG_SCREENSHOT_DIR");
@@ -264,6 +279,14 @@ TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
         QApplication::processEvents();
         EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/slicing_%1.png").arg(QString::fromLatin1(name))));
     }
+    Expr2VarsChoices choices;
+    choices.varFields[0] = "Region";
+    choices.varEntries[0] = choices.varEntries[1] = "North";
+    choices.varFunctions[0] = choices.varFunctions[1] = "count";
+    frmExpr2Vars percentages(s, choices);
+    percentages.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(percentages.grab().save(folder + QStringLiteral("/expr2vars.png")));
 }
 
 }  // namespace

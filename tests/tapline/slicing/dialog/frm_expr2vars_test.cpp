@@ -1,0 +1,137 @@
+#include "tapline/slicing/dialog/frm_expr2vars.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "promptkit/preset_answers.h"
+
+namespace vg::tapline {
+namespace {
+
+class FrmExpr2VarsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
+        promptkit::clearShownBoxes();
+        s.vstrAllFieldsForTable = {"Line", "Defects", "Made", "Day"};
+        s.vstrAllFieldsType = {"text", "number", "currency", "date"};
+    }
+    template <class W>
+    static W* child(QWidget& w, const char* name) {
+        W* found = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static std::vector<std::string> messages() {
+        std::vector<std::string> texts;
+        for (const auto& box : promptkit::shownBoxes()) texts.push_back(box.text);
+        return texts;
+    }
+    SlicingSettings s;
+};
+
+TEST_F(FrmExpr2VarsTest, CountingOnOneColumnStoresCountAndNoDataField) {
+    frmExpr2Vars window(s, {});
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(window.vars.varFunctions[0], "sum");
+    EXPECT_EQ(window.vars.varCriteria[0], "=");
+    EXPECT_EQ(window.vars.varCriteria[1], "<>");
+    auto* data = child<QComboBox>(window, "cmb1ColDataField");
+    // The data list offers counting and the numeric fields only.
+    QStringList items;
+    for (int i = 0; i < data->count(); ++i) items << data->itemText(i);
+    EXPECT_EQ(items,
+              (QStringList{QString::fromLatin1(kCountRecordsItem), QStringLiteral("Defects"), QStringLiteral("Made")}));
+    window.OkClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Please fill in all the required boxes"});
+    EXPECT_TRUE(window.blnCancelled);
+    child<QComboBox>(window, "cmb1ColEntryField")->setEditText(QStringLiteral("Line"));
+    child<QComboBox>(window, "cmb1ColEntryText")->setEditText(QStringLiteral("North"));
+    child<QComboBox>(window, "cmb1ColCriteria")->setCurrentIndex(1);
+    data->setCurrentIndex(0);
+    window.OkClick();
+    EXPECT_FALSE(window.blnCancelled);
+    const Expr2VarsChoices& v = window.vars;
+    EXPECT_TRUE(v.blnOneColumn);
+    EXPECT_EQ(v.varFields[0], "Line");
+    EXPECT_EQ(v.varFields[1], "");
+    EXPECT_EQ(v.varFunctions[0], "count");
+    EXPECT_EQ(v.varFunctions[1], "count");
+    EXPECT_EQ(v.varEntries[0], "North");
+    EXPECT_EQ(v.varEntries[1], "North");
+    EXPECT_EQ(v.varCriteria[0], "<>");
+    EXPECT_EQ(v.varCriteria[1], "=");
+    EXPECT_EQ(v.lngFormula, 1);
+}
+
+TEST_F(FrmExpr2VarsTest, TwoColumnsCountOnlyTheVariableThatCounts) {
+    Expr2VarsChoices start;
+    start.blnOneColumn = false;
+    start.varFunctions[0] = "SUM";
+    start.varFields[0] = "Defects";
+    start.varFunctions[1] = "count";
+    start.lngFormula = 0;
+    frmExpr2Vars window(s, start);
+    ASSERT_TRUE(window.loaded());
+    EXPECT_EQ(child<QTabWidget>(window, "ssTabVariables")->currentIndex(), 1);
+    EXPECT_TRUE(child<QRadioButton>(window, "opt2ColsTotal")->isChecked());
+    EXPECT_EQ(child<QComboBox>(window, "cmb1ColCriteria")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(window, "cmb2ColsYData")->currentText(), QString::fromLatin1(kCountRecordsItem));
+    child<QRadioButton>(window, "opt2ColsRemainder")->setChecked(true);
+    window.OkClick();
+    EXPECT_FALSE(window.blnCancelled);
+    EXPECT_EQ(window.vars.varFields[0], "Defects");
+    EXPECT_EQ(window.vars.varFunctions[0], "sum");
+    EXPECT_EQ(window.vars.varFields[1], "");
+    EXPECT_EQ(window.vars.varFunctions[1], "count");
+    EXPECT_EQ(window.vars.lngFormula, 1);
+}
+
+TEST_F(FrmExpr2VarsTest, ChoicesOfALaterVersionAreRefused) {
+    auto oneColumn = [] {
+        Expr2VarsChoices c;
+        c.varFields[0] = "Line";
+        c.varEntries[0] = c.varEntries[1] = "North";
+        c.varCriteria[0] = "=";
+        c.varCriteria[1] = "<>";
+        c.varFunctions[0] = c.varFunctions[1] = "Count";
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Expr2VarsChoices&)> change;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"as made", [](Expr2VarsChoices&) {}, false},
+        {"formula 0 on one column", [](Expr2VarsChoices& c) { c.lngFormula = 0; }, true},
+        {"entries differ", [](Expr2VarsChoices& c) { c.varEntries[1] = "South"; }, true},
+        {"criteria equal", [](Expr2VarsChoices& c) { c.varCriteria[1] = "="; }, true},
+        {"unknown function", [](Expr2VarsChoices& c) { c.varFunctions[0] = c.varFunctions[1] = "avg"; }, true},
+        {"two columns, formula 2",
+         [](Expr2VarsChoices& c) {
+             c.blnOneColumn = false;
+             c.lngFormula = 2;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        promptkit::clearShownBoxes();
+        Expr2VarsChoices choices = oneColumn();
+        c.change(choices);
+        frmExpr2Vars window(s, choices);
+        EXPECT_EQ(window.loaded(), !c.refused) << c.what;
+        EXPECT_EQ(messages().size(), c.refused ? 1u : 0u) << c.what;
+        EXPECT_TRUE(window.blnCancelled);
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{"The slicing information was made by a later version of the "
+                                                   "software, and will be corrupted if opened."});
+}
+
+}  // namespace
+}  // namespace vg::tapline
