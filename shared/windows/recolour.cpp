@@ -1,5 +1,8 @@
 #include "shared/windows/recolour.h"
 
+#include "platform/graphics/logic/system_colours.h"
+#include "platform/graphics/screen_colours.h"
+
 namespace vg {
 
 void Recolour(const QImage& source, QImage& target, QColor colourToReplace, QColor replacement) {
@@ -13,6 +16,36 @@ void Recolour(const QImage& source, QImage& target, QColor colourToReplace, QCol
             if (row[x] == from) row[x] = to;
     }
     target = picture;
+}
+
+void Recolour(const QImage& source, QImage& target, int recolourCode, QColor fromColour, QColor toColour,
+              std::optional<QColor> skinBackColour) {
+    const QColor face = ScreenColour(kSystemColourButtonFace);
+    switch (recolourCode) {
+        case 1:
+            fromColour = QColor(0xC0, 0xC0, 0xC0);
+            toColour = skinBackColour.value_or(face);
+            break;
+        case 2:
+            fromColour = QColor(0xFF, 0xFF, 0xFF);
+            toColour = ScreenColour(kSystemColourButtonHighlight);
+            break;
+        case 3:
+            fromColour = QColor(0x80, 0x80, 0x80);
+            toColour = ScreenColour(kSystemColourButtonShadow);
+            break;
+        case 4:
+            if (source.isNull()) break;
+            fromColour = source.pixelColor(0, 0);
+            toColour = face;
+            break;
+        default: break;
+    }
+    if (fromColour.rgb() == toColour.rgb()) {
+        target = source;
+        return;
+    }
+    Recolour(source, target, fromColour, toColour);
 }
 
 }  // namespace vg
