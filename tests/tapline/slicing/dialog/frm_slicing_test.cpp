@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -260,6 +261,7 @@ TEST_F(FrmSlicingTest, PercentageDetailsCancelledLeavesNoDataOptionSelected) {
 TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
     const QString folder = qEnvironmentVariable("VG_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "VG_SCREENSHOT_DIR is not set";
+    QDir().mkpath(folder);
     s.strTable = "Orders";
     s.strLabelsField = "OrderDate";
     s.strLabelsFreq = "m";
