@@ -202,10 +202,15 @@ void frmSlicing::buildWheres() {
     fraWheres_ = frame(this, "fraWheres", "Selected Drill Downs", 5895, 1455);
     lstWhereDetails_ = PlaceControl(new QListWidget, fraWheres_, "lstWhereDetails", 120, 240, 5655, 840);
     lstWhereDetails_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    PlaceControl(new QPushButton(QStringLiteral("Add ...")), fraWheres_, "cmdAddDrillDown", 120, 1125, 1215, 255);
-    PlaceControl(new QPushButton(QStringLiteral("Edit ...")), fraWheres_, "cmdEditDrillDown", 1440, 1125, 1215, 255);
-    PlaceControl(new QPushButton(QStringLiteral("Delete Selected ...")), fraWheres_, "cmdDeleteDrillDowns", 4080, 1125,
-                 1695, 255);
+    auto* add =
+        PlaceControl(new QPushButton(QStringLiteral("Add ...")), fraWheres_, "cmdAddDrillDown", 120, 1125, 1215, 255);
+    auto* edit = PlaceControl(new QPushButton(QStringLiteral("Edit ...")), fraWheres_, "cmdEditDrillDown", 1440, 1125,
+                              1215, 255);
+    auto* remove = PlaceControl(new QPushButton(QStringLiteral("Delete Selected ...")), fraWheres_,
+                                "cmdDeleteDrillDowns", 4080, 1125, 1695, 255);
+    connect(add, &QPushButton::clicked, this, &frmSlicing::AddDrillDownClick);
+    connect(edit, &QPushButton::clicked, this, &frmSlicing::EditDrillDownClick);
+    connect(remove, &QPushButton::clicked, this, &frmSlicing::DeleteDrillDownsClick);
 }
 
 void frmSlicing::buildButtons() {
@@ -506,6 +511,51 @@ void frmSlicing::ToChanged() {
     if (!none) lblDateRangeEndPeriods_->setText(QString::fromStdString(EndPeriodsText(dtpDateRangeTo_->date())));
     lblDateRangeEndPeriods_->setVisible(!endIsCurrent_ && !none);
     lblDateRangeToFixed_->setVisible(!endIsCurrent_ && !none);
+}
+
+void frmSlicing::AddDrillDownClick() {
+    if (!ValidateAndStoreSettings()) return;
+    s_.blnAddOrEditDrillDown_SeeWhereIndex = true;
+    s_.intWhereIndexToEdit = -2;
+    s_.Bug = 0;
+    closeByCode();
+}
+
+void frmSlicing::EditDrillDownClick() {
+    if (!ValidateAndStoreSettings()) return;
+    QListWidgetItem* current = lstWhereDetails_->currentItem();
+    if (!current) return;
+    const auto selected = lstWhereDetails_->selectedItems();
+    if (selected.isEmpty()) return void(ShowMessage("Please select a drill down to modify.", 48));
+    if (selected.size() > 1) return void(ShowMessage("Only one drill down can be modified at a time.", 48));
+    if (!current->isSelected())
+        return void(ShowMessage(
+            "The selection is ambiguous. Please have the current item (with the dotted box) highlighted.", 48));
+    s_.intWhereIndexToEdit = current->data(Qt::UserRole).toInt();
+    s_.blnAddOrEditDrillDown_SeeWhereIndex = true;
+    s_.Bug = 0;
+    closeByCode();
+}
+
+void frmSlicing::DeleteDrillDownsClick() {
+    const auto selected = lstWhereDetails_->selectedItems();
+    if (selected.isEmpty()) return void(ShowMessage("No drill downs are selected.", 48));
+    const bool all = selected.size() == lstWhereDetails_->count();
+    const bool oneOfSeveral = selected.size() == 1 && lstWhereDetails_->count() > 1;
+    if (ShowMessage(std::string("Do you wish to delete ") + (all ? "all the" : "the") + " drill down" +
+                        (oneOfSeveral ? "" : "s") + "?",
+                    292) != 6)
+        return;
+    std::vector<bool> doomed(s_.vstrWhereClauses.size(), false);
+    for (QListWidgetItem* item : selected) {
+        const int c = item->data(Qt::UserRole).toInt();
+        if (c >= 0 && c < int(doomed.size())) doomed[c] = true;
+    }
+    std::vector<DrillDownCondition> kept;
+    for (size_t c = 0; c < doomed.size(); ++c)
+        if (!doomed[c]) kept.push_back(s_.vstrWhereClauses[c]);
+    s_.vstrWhereClauses = std::move(kept);
+    FillWhereDetailsList();
 }
 
 void frmSlicing::PercentageDetailsClick() {

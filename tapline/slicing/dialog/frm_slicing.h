@@ -78,6 +78,9 @@ public:
     void ToChanged();
     void ToggleEndMode();
     void PercentageDetailsClick();
+    void AddDrillDownClick();
+    void EditDrillDownClick();
+    void DeleteDrillDownsClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

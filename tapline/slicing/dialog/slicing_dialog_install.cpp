@@ -8,10 +8,20 @@ namespace vg::tapline {
 bool ShowDetails(clsSlice& slice) {
     if (!slice.LoadSlicingIntoForm()) return false;
     SlicingSettings& s = slice.settings();
-    s.Bug = 0;
-    frmSlicing dialog(s, kSectionTable | kSectionLabels | kSectionData | kSectionWheres | kSectionDateRange);
-    dialog.exec();
-    if (s.Bug != 0) return false;
+    constexpr Integer all = kSectionTable | kSectionLabels | kSectionData | kSectionWheres | kSectionDateRange;
+    for (;;) {
+        s.Bug = 0;
+        s.blnAddOrEditDrillDown_SeeWhereIndex = false;
+        frmSlicing dialog(s, all);
+        dialog.exec();
+        if (s.Bug != 0) return false;
+        if (!s.blnAddOrEditDrillDown_SeeWhereIndex) break;
+        // The chosen drill-down is added or changed on the panel alone, then all settings again.
+        s.blnAddOrEditDrillDown_SeeWhereIndex = false;
+        frmSlicing panel(s, kDrillDownPanelAlone);
+        panel.exec();
+        s.intWhereIndexToEdit = -1;
+    }
     slice.blnOpenInNewChartTRUE_ExistingChartFALSE = s.blnOpenInNewChartTRUE_ExistingChartFALSE;
     slice.SaveSlicingFromForm();
     slice.ApplySlicingToAttachment();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +255,36 @@ TEST_F(FrmSlicingTest, PercentageDetailsCancelledLeavesNoDataOptionSelected) {
     EXPECT_FALSE(child<QRadioButton>(dialog, "optCount")->isChecked());
     dialog.OkClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"Please select how the data is to be aggregated"});
+}
+
+TEST_F(FrmSlicingTest, DeletingChosenDrillDownsAsksAndKeepsTheOthers) {
+    struct Case {
+        std::vector<int> selected;
+        int button;  // 1 Yes, 2 No
+        const char* question;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {{}, 0, "No drill downs are selected.", {"A", "B", "C"}},
+        {{1}, 1, "Do you wish to delete the drill down?", {"A", "C"}},
+        {{0, 2}, 1, "Do you wish to delete the drill downs?", {"B"}},
+        {{0, 1, 2}, 1, "Do you wish to delete all the drill downs?", {}},
+        {{0}, 2, "Do you wish to delete the drill down?", {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        promptkit::clearShownBoxes();
+        s.vstrWhereClauses = {{"A", "=", "1", ""}, {"B", "=", "2", ""}, {"C", "=", "3", ""}};
+        frmSlicing dialog(s, 31);
+        auto* list = child<QListWidget>(dialog, "lstWhereDetails");
+        for (int row : c.selected) list->item(row)->setSelected(true);
+        if (!c.selected.empty()) promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(c.button));
+        dialog.DeleteDrillDownsClick();
+        EXPECT_EQ(messages(), std::vector<std::string>{c.question});
+        std::vector<std::string> kept;
+        for (const auto& w : s.vstrWhereClauses) kept.push_back(w.field);
+        EXPECT_EQ(kept, c.kept) << c.question;
+        EXPECT_EQ(list->count(), int(c.kept.size()));
+    }
 }
 
 // Under Xvfb each layout is saved as a picture to look at.

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -87,7 +87,8 @@ void answerDialog() {
         dialog->findChild<QRadioButton*>(QStringLiteral("optCount"))->setChecked(true);
         QApplication::processEvents();
         const QString folder = qEnvironmentVariable("VG_SCREENSHOT_DIR");
-        if (!folder.isEmpty() && QDir().mkpath(folder)) dialog->grab().save(folder + QStringLiteral("/slicing_by_month.png"));
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            dialog->grab().save(folder + QStringLiteral("/slicing_by_month.png"));
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
 }
