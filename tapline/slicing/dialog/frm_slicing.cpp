@@ -1,10 +1,12 @@
 #include "tapline/slicing/dialog/frm_slicing.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,11 @@ NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd MMM yyyy"));
     setCalendarPopup(true);
     setNull();
+}
+
+void NullableDateEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    Q_EMIT doubleClicked();
+    QDateEdit::mouseDoubleClickEvent(event);
 }
 
 std::string StartPeriodsText(const QDate& day) {
@@ -174,6 +181,11 @@ void frmSlicing::buildDateRange() {
     lblDateRangeToFixed_->setStyleSheet(QStringLiteral("color: red"));
     connect(dtpDateRangeFrom_, &QDateEdit::dateChanged, this, &frmSlicing::FromChanged);
     connect(dtpDateRangeTo_, &QDateEdit::dateChanged, this, &frmSlicing::ToChanged);
+    connect(dtpDateRangeTo_, &NullableDateEdit::doubleClicked, this, &frmSlicing::ToggleEndMode);
+    toCalendar_ = dtpDateRangeTo_->calendarWidget();
+    toCalendar_->installEventFilter(this);
+    dtpDateRangeTo_->installEventFilter(this);
+    cmbDateRangeDateField_->installEventFilter(this);
     connect(chkDateRangeIncludeCurrent_, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) cmbDateRangeIgnoreOrIncomplete_->setCurrentIndex(1);
         cmbDateRangeIgnoreOrIncomplete_->setEnabled(!ticked);
@@ -607,6 +619,22 @@ void frmSlicing::closeByCode() {
 void frmSlicing::reject() {
     if (!closingByCode_) s_.Bug = -1;
     QDialog::reject();
+}
+
+bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dtpDateRangeTo_ && event->type() == QEvent::Enter) {
+        const QString tip = endIsCurrent_ ? QStringLiteral("Double click to clear the current date setting")
+                                          : QStringLiteral("Double click to set the end date to be the current date");
+        if (dtpDateRangeTo_->toolTip() != tip) dtpDateRangeTo_->setToolTip(tip);
+    } else if (watched == toCalendar_ && event->type() == QEvent::Show && endIsCurrent_) {
+        // Opening the calendar always gives a fixed end.
+        ToggleEndMode();
+    } else if (watched == cmbDateRangeDateField_ && event->type() == QEvent::FocusIn &&
+               cmbDateRangeDateField_->currentText().isEmpty() && !optNotDate_->isChecked()) {
+        // Dated labels propose their field for the date range.
+        cmbDateRangeDateField_->setEditText(cmbLabelsField_->currentText());
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmSlicing::closeEvent(QCloseEvent* event) {

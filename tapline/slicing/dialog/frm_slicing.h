@@ -44,6 +44,12 @@ public:
     explicit NullableDateEdit(QWidget* parent = nullptr);
     bool isNull() const { return date() == minimumDate(); }
     void setNull() { setDate(minimumDate()); }
+
+Q_SIGNALS:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // The hints of the date pickers: the first whole month and week of a range starting on the day,
@@ -67,6 +73,8 @@ public:
     // The top of a section frame in twips, as the layout placed it; -1 for a hidden one.
     int sectionTopTwips(const QString& frameName) const;
 
+    bool endsAtCurrentDate() const { return endIsCurrent_; }
+
     bool ValidateAndStoreSettings();
     void OkClick();
     void CancelClick();
@@ -85,6 +93,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildTable();
@@ -115,10 +124,11 @@ private:
     QRadioButton *optNotDate_, *optMonthly_, *optWeekly_, *optDaily_, *optDates_All_;
     QComboBox *cmbDateRangeDateField_, *cmbDateRangeIgnoreOrIncomplete_, *cmbDateRangeEndClipInterval_;
     NullableDateEdit *dtpDateRangeFrom_, *dtpDateRangeTo_;
+    QObject* toCalendar_ = nullptr;
     QLabel *lblDateRangeStartPeriods_, *lblDateRangeEndPeriods_, *lblDateRangeToFixed_;
     QLabel *lblDateRangeFirstDate_, *lblDateRangeLastDate_;
     QWidget* fraDateRangeToCurrent_;
-    bool endIsCurrent_ = false;
+    bool endIsCurrent_ = false;  // the range ends at the current date
     QCheckBox* chkDateRangeIncludeCurrent_;
     QRadioButton *optCount_, *optCalculate_, *optExpr2Vars_;
     QComboBox *cmbCalcType_, *cmbCalcField_;

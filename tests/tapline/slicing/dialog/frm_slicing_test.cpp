@@ -243,6 +243,23 @@ TEST_F(FrmSlicingTest, AStoredRelativeEndLoadsAsTheCurrentDate) {
     EXPECT_TRUE(s.blnDateRangeTo_IncludeCurrentPeriod);
 }
 
+TEST_F(FrmSlicingTest, DoubleClickingTheToPickerSwitchesItsEnd) {
+    s.strDateRangeTo = "20090214";
+    frmSlicing dialog(s, 18);
+    auto* to = child<NullableDateEdit>(dialog, "dtpDateRangeTo");
+    EXPECT_FALSE(dialog.endsAtCurrentDate());
+    EXPECT_FALSE(child<QLabel>(dialog, "lblDateRangeToFixed")->isHidden());
+    Q_EMIT to->doubleClicked();
+    EXPECT_TRUE(dialog.endsAtCurrentDate());
+    EXPECT_EQ(to->date(), QDate::currentDate());
+    EXPECT_TRUE(child<QLabel>(dialog, "lblDateRangeToFixed")->isHidden());
+    EXPECT_TRUE(child<QLabel>(dialog, "lblDateRangeEndPeriods")->isHidden());
+    Q_EMIT to->doubleClicked();
+    EXPECT_FALSE(dialog.endsAtCurrentDate());
+    EXPECT_EQ(to->date(), QDate::currentDate());
+    EXPECT_FALSE(child<QLabel>(dialog, "lblDateRangeEndPeriods")->isHidden());
+}
+
 TEST_F(FrmSlicingTest, PercentageDetailsCancelledLeavesNoDataOptionSelected) {
     s.strCalcType = "Count";
     frmSlicing dialog(s, 4);
