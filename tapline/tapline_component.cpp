@@ -8,7 +8,7 @@
 #include "tapline/attachment/cls_info.h"
 #include "tapline/readers/block_reader.h"
 #include "tapline/slicing/cls_slice.h"
-#include "tapline/slicing/dialog/slicing_dialog_install.h"
+#include "tapline/slicing_dialog/slicing_dialog_install.h"
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
 

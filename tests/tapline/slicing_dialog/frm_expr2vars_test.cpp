@@ -1,4 +1,4 @@
-#include "tapline/slicing/dialog/frm_expr2vars.h"
+#include "tapline/slicing_dialog/frm_expr2vars.h"
 
 #include <gtest/gtest.h>
 

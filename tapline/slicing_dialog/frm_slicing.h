@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
-#include "tapline/slicing/dialog/frm_expr2vars.h"
 #include "tapline/slicing/slicing_settings.h"
+#include "tapline/slicing_dialog/frm_expr2vars.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
-#include "tapline/slicing/dialog/slicing_dialog_install.h"
+#include "tapline/slicing_dialog/slicing_dialog_install.h"
 
-#include "tapline/slicing/dialog/frm_slicing.h"
+#include "tapline/slicing_dialog/frm_slicing.h"
 #include "tapline/wizard/logic/connection_step.h"
 
 namespace vg::tapline {

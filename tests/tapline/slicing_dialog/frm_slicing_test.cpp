@@ -1,4 +1,4 @@
-#include "tapline/slicing/dialog/frm_slicing.h"
+#include "tapline/slicing_dialog/frm_slicing.h"
 
 #include <gtest/gtest.h>
 

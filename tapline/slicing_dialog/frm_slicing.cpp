@@ -1,4 +1,4 @@
-#include "tapline/slicing/dialog/frm_slicing.h"
+#include "tapline/slicing_dialog/frm_slicing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -18,10 +18,10 @@
 #include "promptkit/procs.h"
 #include "promptkit/window_skin.h"
 #include "tapline/attachment/date_labels.h"
-#include "tapline/slicing/dialog/slicing_layout.h"
 #include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_sql.h"
+#include "tapline/slicing_dialog/slicing_layout.h"
 
 namespace vg::tapline {
 

@@ -11,9 +11,9 @@
 #include "promptkit/procs.h"
 #include "runtime/conversions.h"
 #include "tapline/attachment/date_labels.h"
-#include "tapline/slicing/dialog/frm_slicing.h"
-#include "tapline/slicing/dialog/slicing_layout.h"
 #include "tapline/slicing/drill_down.h"
+#include "tapline/slicing_dialog/frm_slicing.h"
+#include "tapline/slicing_dialog/slicing_layout.h"
 
 namespace vg::tapline {
 

@@ -1,4 +1,4 @@
-#include "tapline/slicing/dialog/frm_expr2vars.h"
+#include "tapline/slicing_dialog/frm_expr2vars.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "promptkit/procs.h"
-#include "tapline/slicing/dialog/slicing_layout.h"
 #include "tapline/slicing/slicing_services.h"
+#include "tapline/slicing_dialog/slicing_layout.h"
 
 namespace vg::tapline {
 
