@@ -8,31 +8,18 @@
 #include <QTabWidget>
 
 #include "promptkit/preset_answers.h"
+#include "tests/tapline/slicing_dialog/dialog_test_support.h"
 
 namespace vg::tapline {
 namespace {
 
-class FrmExpr2VarsTest : public ::testing::Test {
+class FrmExpr2VarsTest : public testing::DialogTest {
 protected:
     void SetUp() override {
-        promptkit::resetPresetAnswers();
-        promptkit::setUnattended(true);
-        promptkit::clearShownBoxes();
+        DialogTest::SetUp();
         s.vstrAllFieldsForTable = {"Line", "Defects", "Made", "Day"};
         s.vstrAllFieldsType = {"text", "number", "currency", "date"};
     }
-    template <class W>
-    static W* child(QWidget& w, const char* name) {
-        W* found = w.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    static std::vector<std::string> messages() {
-        std::vector<std::string> texts;
-        for (const auto& box : promptkit::shownBoxes()) texts.push_back(box.text);
-        return texts;
-    }
-    SlicingSettings s;
 };
 
 TEST_F(FrmExpr2VarsTest, CountingOnOneColumnStoresCountAndNoDataField) {

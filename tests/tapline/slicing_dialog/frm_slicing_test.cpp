@@ -17,34 +17,18 @@
 #include "promptkit/preset_answers.h"
 #include "promptkit/window_skin.h"
 #include "tapline/slicing/slicing_sql.h"
+#include "tests/tapline/slicing_dialog/dialog_test_support.h"
 
 namespace vg::tapline {
 namespace {
 
-class FrmSlicingTest : public ::testing::Test {
+class FrmSlicingTest : public testing::DialogTest {
 protected:
     void SetUp() override {
-        promptkit::resetPresetAnswers();
-        promptkit::setUnattended(true);
-        promptkit::clearShownBoxes();
+        DialogTest::SetUp();
         s.vstrAllFieldsForTable = {"Region", "Qty", "OrderDate"};
         s.vstrAllFieldsType = {"text", "number", "date"};
     }
-    void TearDown() override { promptkit::resetPresetAnswers(); }
-
-    template <class W>
-    static W* child(QWidget& w, const char* name) {
-        W* found = w.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    static std::vector<std::string> messages() {
-        std::vector<std::string> texts;
-        for (const auto& box : promptkit::shownBoxes()) texts.push_back(box.text);
-        return texts;
-    }
-
-    SlicingSettings s;
 };
 
 TEST_F(FrmSlicingTest, AllSettingsStackTheFiveFramesAndTheButtonsBelowThem) {
