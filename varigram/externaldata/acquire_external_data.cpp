@@ -1,0 +1,130 @@
+// The fetch: the data wizard object made and fed, one block asked for, the link read back.
+#include "varigram/externaldata/acquire_external_data.h"
+
+#include "platform/components/component_registry.h"
+#include "platform/settings/setting_readers.h"
+#include "platform/settings/user_settings.h"
+#include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "varigram/addons/addon_data.h"
+#include "varigram/addons/chart_transmission.h"
+#include "varigram/addons/member_transfer.h"
+#include "varigram/externaldata/link_record.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/undo/undo_steps.h"
+
+namespace vg {
+
+Long ExternalDataErrorCode(ExternalDataOutcome outcome) {
+    switch (outcome) {
+        case ExternalDataOutcome::fitted:
+        case ExternalDataOutcome::endAlreadyReached: return 0;
+        case ExternalDataOutcome::noDataWizard: return errnum::kCannotCreateObject;
+        case ExternalDataOutcome::fetchAbandoned: return errnum::kAutomationError;
+        case ExternalDataOutcome::noMoreData: return errnum::kNoCurrentRecord;
+        case ExternalDataOutcome::largeDataSetCancelled: return -1;
+        case ExternalDataOutcome::notResized: return errnum::kInvalidPropertyValue;
+    }
+    return 0;
+}
+
+std::string ExternalDataOutcomeText(ExternalDataOutcome outcome) {
+    switch (outcome) {
+        case ExternalDataOutcome::noDataWizard:
+            return "External data update failed: the data wizard could not be started.";
+        case ExternalDataOutcome::fetchAbandoned:
+            return "External data update failed: the external data could not be read.";
+        case ExternalDataOutcome::largeDataSetCancelled: return "External data update cancelled.";
+        case ExternalDataOutcome::notResized:
+            return "External data update failed: the chart could not take the new data.";
+        default: return {};
+    }
+}
+
+std::string DataWizardStem() {
+    const WorkingChart& c = workingChart();
+    if (c.ExDataBlnUseAdvancedDLLHandling) return c.ExDataStrCreateObjectName;
+    return GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline");
+}
+
+namespace {
+
+ExternalDataOutcome finish(ExternalDataOutcome outcome) {
+    coreState().lngErrorCode = ExternalDataErrorCode(outcome);
+    return outcome;
+}
+
+bool readFlag(ComponentObject& object, const char* member) {
+    bool flag = false;
+    MemberTransfer(object, MemberTransfer::OnFailure::goOn).take(member, flag);
+    return flag;
+}
+
+}  // namespace
+
+ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
+    WorkingChart& c = workingChart();
+    coreState().lngErrorCode = 0;
+    const bool hadData = CheckSplits(c);
+    if (!c.ExDataEndIndex.empty() && LCase(Trim(c.ExDataEndIndex)) == LCase(Trim(c.ExDataLastIndex)))
+        return finish(ExternalDataOutcome::endAlreadyReached);
+
+    if (!c.ExDataBlnUseAdvancedDLLHandling) {
+        c.ExDataStrCreateObjectName.clear();
+        c.ExDataStrAdvancedDetails1.clear();
+        c.ExDataStrAdvancedDetails2.clear();
+    }
+    const std::string stem = DataWizardStem();
+    ComponentObjectPtr made;
+    ComponentObject* object = request.objData;
+    if (object == nullptr) {
+        try {
+            made = CreateObject(stem + ".clsData");
+        } catch (const BasicError& e) {
+            ShowMessageBox("There was an error accessing \r\n" + stem + "\r\n\r\n" + e.description(), kBoxExclamation);
+            return finish(ExternalDataOutcome::noDataWizard);
+        }
+        object = made.get();
+    }
+
+    ResumeNext steps;
+    steps.step([&] { SendExternalDataSettings(c, *object); });
+    steps.step([&] { SendChartOptions(c, *object); });
+    steps.step([&] {
+        const auto lines = windows().view.SelectedGridLines();
+        SendHAxisLabels(c, *object, GridSelection{lines.first, lines.second});
+    });
+    steps.step([&] { SendTitleSettings(c, *object); });
+    steps.step([&] { object->set("IsDataIn", Value(Integer{CheckSplits(c) ? Integer{-1} : Integer{0}})); });
+
+    Value block;
+    const bool fetched =
+        steps.step([&] { block = object->get("GetArray", Value(request.strBaseIndex), Value(request.intOffset)); });
+    if (!fetched || readFlag(*object, "Cancel")) return finish(ExternalDataOutcome::fetchAbandoned);
+
+    const std::string advanced1 = c.ExDataStrAdvancedDetails1, advanced2 = c.ExDataStrAdvancedDetails2;
+    AddUndoStep("Retrieving External Data Information (internal)", 0);
+    steps.step([&] { ReadExternalDataSettings(c, *object); });
+    if (c.ExDataBlnUseAdvancedDLLHandling &&
+        (advanced1 != c.ExDataStrAdvancedDetails1 || advanced2 != c.ExDataStrAdvancedDetails2))
+        c.blnChartChanged = true;
+    if (readFlag(*object, "NoMoreDataToGet") || !block.isArray() || block.array().dimensions() != 2)
+        return finish(ExternalDataOutcome::noMoreData);
+
+    Integer incomplete = 0;
+    std::string subTitle;
+    MemberTransfer optional(*object, MemberTransfer::OnFailure::goOn);
+    optional.take("intNumberOfIncompletePointsFromEnd", incomplete);
+    optional.take("strSubTitle", subTitle);
+    SetExDataSubTitle(subTitle);
+    made.reset();
+
+    return finish(FitExternalDataBlock(block.array(), request.intStartPosition, request.intOffset,
+                                       request.blnAskBeforeMovingAlong, incomplete, hadData));
+}
+
+}  // namespace vg

@@ -1,0 +1,49 @@
+// Bringing the new rows of the working chart's external-data link into it: the data wizard
+// object fed with the link and the chart, one block of rows fetched, and the rows fitted into the
+// chart as points, labels, comments, log numbers and symbols.
+#pragma once
+
+#include <string>
+
+#include "platform/components/component_object.h"
+#include "platform/components/value_array.h"
+#include "runtime/basic_types.h"
+
+namespace vg {
+
+// How a fetch ended; each has its own lngErrorCode (ExternalDataErrorCode).
+enum class ExternalDataOutcome {
+    fitted,                 // 0: the rows are in the chart
+    endAlreadyReached,      // 0: the link's end index had been read before; nothing was done
+    noDataWizard,           // 429: the data wizard object could not be made (a message said why)
+    fetchAbandoned,         // 440: the data wizard gave up the fetch (declined, or the source failed)
+    noMoreData,             // 3021: nothing new in the source
+    largeDataSetCancelled,  // -1: the user cancelled at the "Large Data Set" question
+    notResized,             // 380: the chart could not take the rows; it was rolled back
+};
+
+Long ExternalDataErrorCode(ExternalDataOutcome outcome);
+// A short account of a failure for the status bar and the logs; empty for the two good ends.
+std::string ExternalDataOutcomeText(ExternalDataOutcome outcome);
+
+struct AcquireRequest {
+    Integer intStartPosition = 0;  // position (sub-group on a sub-group chart) of the first row
+    std::string strBaseIndex;      // where the data wizard starts reading
+    Integer intOffset = 0;         // the record number before the first row, for a link without index
+    bool blnAskBeforeMovingAlong = false;
+    ComponentObject* objData = nullptr;  // a data wizard object the caller set up; none: one is made
+};
+
+// Fetches and fits; sets lngErrorCode to the outcome's code. The caller redraws and sets up.
+ExternalDataOutcome AcquireExternalData(const AcquireRequest& request);
+
+// The fitting alone (the rows of a block GetArray gave, columns first, records second), for the
+// fetch above and for callers that hold a block already. hadData: the chart held usable data
+// before the fetch.
+ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startPosition, Integer offset,
+                                         bool askBeforeMovingAlong, Integer incomplete, bool hadData);
+
+// The class-name stem of the data wizard that serves the working chart's link.
+std::string DataWizardStem();
+
+}  // namespace vg

@@ -1,0 +1,189 @@
+// The link record's hand-over to a data wizard object and back, and the data file's name.
+#include "varigram/externaldata/link_record.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "platform/settings/setting_readers.h"
+#include "platform/settings/user_settings.h"
+#include "runtime/conversions.h"
+#include "runtime/dates.h"
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "runtime/strings.h"
+#include "shared/paths/relative_paths.h"
+#include "varigram/addons/member_transfer.h"
+#include "varigram/model/chart_services.h"
+#include "varigram/ports/window_ports.h"
+
+namespace vg {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The four field lists, element by element in the order the members are sent and read.
+template <class Each>
+void forEachFieldListElement(WorkingChart& c, Each&& each) {
+    for (Integer i = 0; i <= 19; ++i) {
+        each("ExDataChartFields", i, c.ExDataChartFields.at(i));
+        each("ExDataQuestionFields", i, c.ExDataQuestionFields.at(i));
+        each("ExDataCommentsFields", i, c.ExDataCommentsFields.at(i));
+        each("ExDataLogFields", i, c.ExDataLogFields.at(i));
+    }
+}
+
+Date localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+std::string chartFolder(const WorkingChart& c) { return GetFolderPart(c.strVarigramFileName); }
+
+}  // namespace
+
+void SendExternalDataSettings(WorkingChart& c, ComponentObject& object) {
+    MemberTransfer t(object, MemberTransfer::OnFailure::goOn);
+    t.put("ExDataFileType", c.ExDataFileType);
+    t.put("ExDataFileName", ResolveExternalDataPath(c));
+    t.put("ExDataTable", c.ExDataTable);
+    t.put("ExDataIndexField", c.ExDataIndexField);
+    t.put("ExDataLabelField", c.ExDataLabelField);
+    forEachFieldListElement(c, [&](const char* member, Integer i, std::string& field) { t.put(member, i, field); });
+    t.put("ExDataSymbolField", c.ExDataSymbolField);
+    t.put("ExDataLastIndex", c.ExDataLastIndex);
+    t.put("ExDataLastHAxLPosition", c.ExDataLastHAxLPosition);
+    t.put("ExDataSQL", c.ExDataSQL);
+    t.put("ExDataUserSQL", c.ExDataUserSQL);
+    t.put("ExDataUpdateOnStartup", c.ExDataUpdateOnStartup);
+    t.put("ExDataLabelFilter", c.ExDataLabelFilter);
+    t.put("ExDataSortByFieldNumber", c.ExDataSortByFieldNumber);
+    t.put("ExDataZeroIsX", c.ExDataZeroIsX);
+    t.put("ExDataIsPercentage", c.ExDataIsPercentage);
+    t.put("ExDataRowsAreFields", c.ExDataRowsAreFields);
+    t.put("ExDataOtherBeforeFileName", c.ExDataOtherBeforeFileName);
+    t.put("ExDataOtherAfterFileName", c.ExDataOtherAfterFileName);
+    t.put("ExDataFirstRecordInSheetIsNames", c.ExDataFirstRecordInSheetIsNames);
+    t.put("ExDataFieldNamesIndexInSheet", c.ExDataFieldNamesIndexInSheet);
+    t.put("ExDataEndIndex", c.ExDataEndIndex);
+    t.put("ExDataStartIndex", c.ExDataStartIndex);
+    t.put("ExDataStartHaxlPosition", c.ExDataStartHaxlPosition);
+    t.put("ExDataBlnUseAdvancedDLLHandling", c.ExDataBlnUseAdvancedDLLHandling);
+    t.put("ExDataStrCreateObjectName", c.ExDataStrCreateObjectName);
+    t.put("ExDataStrAdvancedDetails1", c.ExDataStrAdvancedDetails1);
+    t.put("ExDataStrAdvancedDetails2", c.ExDataStrAdvancedDetails2);
+    t.put("ExDatablnUpdateFROM1stInExternalData", c.ExDatablnUpdateFROM1stInExternalData);
+    t.put("ExDatablnUpdateINTO1stInVG", c.ExDatablnUpdateINTO1stInVG);
+    t.put("ExDatalngUpdateOptions", c.ExDatalngUpdateOptions);
+}
+
+void ReadExternalDataSettings(WorkingChart& c, ComponentObject& object) {
+    const Integer typeBefore = c.ExDataFileType;
+    const std::string startIndexBefore = c.ExDataStartIndex;
+    const Integer startPositionBefore = c.ExDataStartHaxlPosition;
+
+    // Fields 1 to 31: the first failure passes to the caller.
+    MemberTransfer t(object, MemberTransfer::OnFailure::stop);
+    t.take("ExDataFileType", c.ExDataFileType);
+    std::string fileName;
+    t.take("ExDataFileName", fileName);
+    c.ExDataFileName = MakeRelativePath(chartFolder(c), fileName);
+    t.take("ExDataTable", c.ExDataTable);
+    t.take("ExDataIndexField", c.ExDataIndexField);
+    t.take("ExDataLabelField", c.ExDataLabelField);
+    forEachFieldListElement(c, [&](const char* member, Integer i, std::string& field) { t.take(member, i, field); });
+    t.take("ExDataSymbolField", c.ExDataSymbolField);
+    t.take("ExDataLastIndex", c.ExDataLastIndex);
+    t.take("ExDataLastHAxLPosition", c.ExDataLastHAxLPosition);
+    t.take("ExDataSQL", c.ExDataSQL);
+    t.take("ExDataUserSQL", c.ExDataUserSQL);
+    t.take("ExDataUpdateOnStartup", c.ExDataUpdateOnStartup);
+    t.take("ExDataLabelFilter", c.ExDataLabelFilter);
+    t.take("ExDataSortByFieldNumber", c.ExDataSortByFieldNumber);
+    t.take("ExDataZeroIsX", c.ExDataZeroIsX);
+    t.take("ExDataIsPercentage", c.ExDataIsPercentage);
+    t.take("ExDataRowsAreFields", c.ExDataRowsAreFields);
+    t.take("ExDataOtherBeforeFileName", c.ExDataOtherBeforeFileName);
+    t.take("ExDataOtherAfterFileName", c.ExDataOtherAfterFileName);
+    t.take("ExDataFirstRecordInSheetIsNames", c.ExDataFirstRecordInSheetIsNames);
+    t.take("ExDataFieldNamesIndexInSheet", c.ExDataFieldNamesIndexInSheet);
+    t.take("ExDataEndIndex", c.ExDataEndIndex);
+    t.take("ExDataStartIndex", c.ExDataStartIndex);
+    t.take("ExDataStartHaxlPosition", c.ExDataStartHaxlPosition);
+
+    const bool sameStart = typeBefore != 0 && c.ExDataFileType != 0 && startIndexBefore == c.ExDataStartIndex &&
+                           startPositionBefore == c.ExDataStartHaxlPosition;
+    if (!sameStart) c.lngExDataShiftedAlongTotal = 0;
+
+    t.take("ExDataBlnUseAdvancedDLLHandling", c.ExDataBlnUseAdvancedDLLHandling);
+    t.take("ExDataStrCreateObjectName", c.ExDataStrCreateObjectName);
+    t.take("ExDataStrAdvancedDetails1", c.ExDataStrAdvancedDetails1);
+    t.take("ExDataStrAdvancedDetails2", c.ExDataStrAdvancedDetails2);
+
+    // Fields 32 to 34: an older data wizard lacks them.
+    bool fromFirst = false, intoFirst = false;
+    Long options = 0;
+    MemberTransfer optional(object, MemberTransfer::OnFailure::goOn);
+    const bool complete = optional.take("ExDatablnUpdateFROM1stInExternalData", fromFirst) &
+                          optional.take("ExDatablnUpdateINTO1stInVG", intoFirst) &
+                          optional.take("ExDatalngUpdateOptions", options);
+    if (complete) {
+        c.ExDatablnUpdateFROM1stInExternalData = fromFirst;
+        c.ExDatablnUpdateINTO1stInVG = intoFirst;
+        c.ExDatalngUpdateOptions = options;
+    } else if (!(typeBefore == c.ExDataFileType && typeBefore != 0)) {
+        const bool toEnd = !c.ExDataEndIndex.empty();
+        c.ExDatablnUpdateFROM1stInExternalData = toEnd;
+        c.ExDatablnUpdateINTO1stInVG = toEnd;
+        c.ExDatalngUpdateOptions = 0;
+    }
+}
+
+std::string ResolveExternalDataPath(WorkingChart& c, const std::string& fileName) {
+    std::string name = fileName.empty() ? c.ExDataFileName : fileName;
+    if (name.empty()) return {};
+    if (c.blnVarigramFileNameSetByUser) name = MakeAbsolutePath(chartFolder(c), name);
+    if (!fileName.empty()) return name;
+    if (FileExists(name)) {
+        c.ExDataFileNameLastKnownAbsolute = name;
+        return name;
+    }
+    if (ReadNumberSetting(kMainApplication, "Database", "UseLastKnownAbsolutePathforExData", 0) != 0)
+        return c.ExDataFileNameLastKnownAbsolute.empty() ? name : c.ExDataFileNameLastKnownAbsolute;
+    OfferLastKnownFileNotice(c, name);
+    return name;
+}
+
+bool OfferLastKnownFileNotice(const WorkingChart& c, const std::string& resolved) {
+    const std::string asked = GetSetting(kMainApplication, "DontShowAgain", "LastKnownFileAskedDate", "");
+    const Date now = localNow();
+    if (IsNumeric(asked) && std::floor(Val(asked)) == std::floor(now)) return false;
+    if (c.ExDataFileNameLastKnownAbsolute.empty() || !FileExists(c.ExDataFileNameLastKnownAbsolute)) return false;
+
+    MessageWindowBox box;
+    box.prompt = std::string("The file deduced from the relative path ") + kCrLf + kCrLf + c.ExDataFileName + kCrLf +
+                 "as" + kCrLf + resolved + kCrLf + kCrLf +
+                 "does not exist. However, the last known (absolute) location for the file" + kCrLf + kCrLf +
+                 c.ExDataFileNameLastKnownAbsolute + kCrLf + kCrLf + "does exist." + kCrLf +
+                 "If desired, Varigram can use this last known location; please see the "
+                 "'Use Last Known Absolute Path for Not Found files' check box and information under the 'Data "
+                 "Access' tab in the Customise screen." +
+                 kCrLf + kCrLf +
+                 "(The Customise screen is available from the main data entry window, via the Options menu and "
+                 "Customise entry, or via the File menu, 'External Data Attachment' entry, and then the Customise "
+                 "entry again. This screen will be shown at most once a day until the 'Don't Show Again' check box "
+                 "below is ticked.)";
+    box.title = "Last Known File";
+    box.image = 2;
+    box.defaultButton = 1;
+    box.closeAnswer = 1;
+    box.dontShowAgainKey = "LastKnownFileAsked";
+    windows().messages.ShowMessageWindow(box);
+    SaveSetting(kMainApplication, "DontShowAgain", "LastKnownFileAskedDate", CStr(now));
+    return true;
+}
+
+}  // namespace vg
