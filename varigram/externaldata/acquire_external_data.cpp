@@ -4,6 +4,7 @@
 #include "platform/components/component_registry.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
+#include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/addons/addon_data.h"
@@ -66,6 +67,14 @@ bool readFlag(ComponentObject& object, const char* member) {
 
 }  // namespace
 
+Long RecordsBefore(const AcquireRequest& request) {
+    const WorkingChart& c = workingChart();
+    Long before = request.intOffset;
+    if (c.ExDataIndexField.empty() && IsNumeric(request.strBaseIndex))
+        before += static_cast<Long>(CDbl(request.strBaseIndex)) - 1;
+    return before;
+}
+
 ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
     WorkingChart& c = workingChart();
     coreState().lngErrorCode = 0;
@@ -123,7 +132,7 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
     SetExDataSubTitle(subTitle);
     made.reset();
 
-    return finish(FitExternalDataBlock(block.array(), request.intStartPosition, request.intOffset,
+    return finish(FitExternalDataBlock(block.array(), request.intStartPosition, RecordsBefore(request),
                                        request.blnAskBeforeMovingAlong, incomplete, hadData));
 }
 

@@ -34,13 +34,19 @@ struct AcquireRequest {
     ComponentObject* objData = nullptr;  // a data wizard object the caller set up; none: one is made
 };
 
+// The records of the source before the first row fetched, when the link names no index field:
+// the offset, and a numeric base index counted in (the data wizard reads after both), so that
+// the last index stays a record number across updates.
+Long RecordsBefore(const AcquireRequest& request);
+
 // Fetches and fits; sets lngErrorCode to the outcome's code. The caller redraws and sets up.
 ExternalDataOutcome AcquireExternalData(const AcquireRequest& request);
 
 // The fitting alone (the rows of a block GetArray gave, columns first, records second), for the
-// fetch above and for callers that hold a block already. hadData: the chart held usable data
+// fetch above and for callers that hold a block already. recordsBefore gives the last index of a
+// link without index field (see RecordsBefore). hadData: the chart held usable data
 // before the fetch.
-ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startPosition, Integer offset,
+ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startPosition, Long recordsBefore,
                                          bool askBeforeMovingAlong, Integer incomplete, bool hadData);
 
 // The class-name stem of the data wizard that serves the working chart's link.

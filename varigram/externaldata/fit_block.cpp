@@ -127,7 +127,6 @@ struct RowFitter {
     const BlockLayout& l;
     Integer n;
     Long size;
-    Integer offset;
 
     Value cell(Long column, Long record) const { return column < 0 ? Value::Null() : block.at(column, record); }
     std::string number(Long column, Long record) const {
@@ -268,7 +267,7 @@ void recalculate(WorkingChart& c) {
 
 }  // namespace
 
-ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startPosition, Integer offset,
+ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startPosition, Long recordsBefore,
                                          bool askBeforeMovingAlong, Integer incomplete, bool hadData) {
     WorkingChart& c = workingChart();
     const Integer n = EffectiveParetoNumber(c);
@@ -335,7 +334,7 @@ ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startP
         }
     }
 
-    RowFitter fit{c, block, l, n, size, offset};
+    RowFitter fit{c, block, l, n, size};
     ResumeNext steps;
     for (Long r = 0; r <= ub - lb; ++r) {
         const Long R = lb + r, p = start + r;
@@ -364,7 +363,7 @@ ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startP
         if (l.label >= 0) steps.step([&] { fit.label(p, R); });
         steps.step([&] {
             c.ExDataLastIndex =
-                c.ExDataIndexField.empty() ? TrimText(Long{offset} + r + lb + 1) : CellText(block.at(l.index, R));
+                c.ExDataIndexField.empty() ? TrimText(recordsBefore + r + lb + 1) : CellText(block.at(l.index, R));
         });
         c.ExDataLastHAxLPosition = static_cast<Integer>(p);
         if (!c.ExDataEndIndex.empty() && LCase(Trim(c.ExDataEndIndex)) == LCase(Trim(c.ExDataLastIndex))) {

@@ -2,7 +2,6 @@
 #include "varigram/externaldata/link_record.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
@@ -13,6 +12,7 @@
 #include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/addons/member_transfer.h"
+#include "varigram/externaldata/update_external_data.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/ports/window_ports.h"
 
@@ -31,14 +31,6 @@ void forEachFieldListElement(WorkingChart& c, Each&& each) {
         each("ExDataCommentsFields", i, c.ExDataCommentsFields.at(i));
         each("ExDataLogFields", i, c.ExDataLogFields.at(i));
     }
-}
-
-Date localNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::string chartFolder(const WorkingChart& c) { return GetFolderPart(c.strVarigramFileName); }
@@ -159,7 +151,7 @@ std::string ResolveExternalDataPath(WorkingChart& c, const std::string& fileName
 
 bool OfferLastKnownFileNotice(const WorkingChart& c, const std::string& resolved) {
     const std::string asked = GetSetting(kMainApplication, "DontShowAgain", "LastKnownFileAskedDate", "");
-    const Date now = localNow();
+    const Date now = CurrentLocalDateTime();
     if (IsNumeric(asked) && std::floor(Val(asked)) == std::floor(now)) return false;
     if (c.ExDataFileNameLastKnownAbsolute.empty() || !FileExists(c.ExDataFileNameLastKnownAbsolute)) return false;
 

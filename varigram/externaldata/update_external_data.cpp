@@ -28,14 +28,6 @@ namespace {
 constexpr const char* kDatabase = "Database";
 constexpr Integer kNoMinimumInterval = 12345;
 
-Date localNow() {
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
-}
-
 // Minute boundaries crossed from a to b.
 Long minutesBetween(Date a, Date b) {
     const auto minuteOf = [](Date d) { return static_cast<Long>(std::floor(d * 1440.0 + 1e-7)); };
@@ -117,6 +109,14 @@ void cutDownToPointsRead(WorkingChart& c) {
 }
 
 }  // namespace
+
+Date CurrentLocalDateTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+}
 
 std::string UpdateResult::failureText() const {
     switch (outcome) {
@@ -230,7 +230,7 @@ bool IsUpdateDelayOver(const WorkingChart& c, Date now) {
         return false;
     return true;
 }
-bool IsUpdateDelayOver(const WorkingChart& c) { return IsUpdateDelayOver(c, localNow()); }
+bool IsUpdateDelayOver(const WorkingChart& c) { return IsUpdateDelayOver(c, CurrentLocalDateTime()); }
 
 UpdateDelayPanel UpdateDelayPanelFor(bool updatingOn, Integer delay) {
     if (!updatingOn)

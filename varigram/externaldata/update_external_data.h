@@ -10,6 +10,9 @@
 
 namespace vg {
 
+// The local date and time now (the program's clock for the logic below the start-up).
+Date CurrentLocalDateTime();
+
 // How an update ended: the fetch's outcome, or why no fetch was made.
 enum class UpdateOutcome {
     notAttached,

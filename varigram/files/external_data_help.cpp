@@ -27,9 +27,8 @@ void ShowExternalDataPathHelp() {
     ShowMessageBox(text, kBoxInformation);
 }
 
-void ShowUpdateDelayInfo() {
-    const std::string text =
-        std::string("Constantly checking or updating from the external data sources can take up much time. ") +
+std::string UpdateDelayInfoText() {
+    return std::string("Constantly checking or updating from the external data sources can take up much time. ") +
         "However, if you do not need the external data sources to be updated so frequently " +
         "then an 'Update Delay' can be used." + kTwoLines +
         "The Update Delay specifies the time delay in minutes between successive updates " +
@@ -37,8 +36,9 @@ void ShowUpdateDelayInfo() {
         "other work to be carried out without needless interruptions due to the external data " +
         "sources being checked. The time delay is calculated from the current time and the " +
         "date the Varigram file was modified.";
-    ShowMessageBox(text, kBoxInformation);
 }
+
+void ShowUpdateDelayInfo() { ShowMessageBox(UpdateDelayInfoText(), kBoxInformation); }
 
 void PrepareDataFileCheck(lookout::Check& check) {
     check.strAppEXENameForRegistry = kMainApplication;

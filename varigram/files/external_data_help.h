@@ -3,14 +3,18 @@
 // user changes the rules.
 #pragma once
 
+#include <string>
+
 #include "lookout/logic/check.h"
 
 namespace vg {
 
 // How data file names are kept relative to the chart, with the last known full name beside.
 void ShowExternalDataPathHelp();
-// What the update delay is for, as an information message.
+// What the update delay is for, as an information message (the status bar's panel offers to
+// change the delay as well, from the main window).
 void ShowUpdateDelayInfo();
+std::string UpdateDelayInfoText();
 
 // Gives the check the program's texts.
 void PrepareDataFileCheck(lookout::Check& check);

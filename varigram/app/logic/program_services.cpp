@@ -14,6 +14,7 @@
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/thumbnail_chart.h"
+#include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/model_services.h"
 #include "varigram/panels/logic/management_info.h"
@@ -42,6 +43,8 @@ void InstallProgramServices() {
         return made;
     });
 
+    fileCommandServices().isUpdateDelayOver = [](const WorkingChart& chart) { return IsUpdateDelayOver(chart); };
+    fileCommandServices().updateExternalData = [](WorkingChart&) { UpdateExternalData(true, true); };
     fileCommandServices().readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
 
     // The add-ons that the chart drawing runs, and the comment options that add-ons are given.

@@ -109,6 +109,13 @@ public:
     void SetDataUpdatingStatusBar();
     QLabel* statusPanel(const QString& key) const;
 
+    // ---- External-data updates (frminput_external_data.cpp) ----
+    void UpdateNow();
+    void UpdateAllFromFirst();
+    void UpdateDelayPanelDoubleClicked();
+    void ShowUpdateDelayInfoToModify();
+    void timAddTimer();
+
     // ---- Add-On menu: one item per add-on installed (Setup's last but one step) ----
     void BuildAddOnMenu();
 
@@ -286,6 +293,7 @@ private:
     QTimer* timDoNow_ = nullptr;
     QTimer* timAutoSave_ = nullptr;
     QTimer* timAdd_ = nullptr;
+    void connectExternalDataUpdates();
 
     // Menus.
     QMenu* mnuFile_ = nullptr;

@@ -79,6 +79,8 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
         attachItems_[i]->setEnabled(false);
     }
     attachItems_[5]->setEnabled(true);
+    connect(attachItems_[0], &QAction::triggered, &window_, &FrmInput::UpdateNow);
+    connect(attachItems_[2], &QAction::triggered, &window_, &FrmInput::UpdateAllFromFirst);
     connect(attachItems_[5], &QAction::triggered, this,
             [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); });
     addItem(file_item::kMakeMultiple, tr("Ma&ke Multiple Charts from External Data ..."), false);
@@ -110,6 +112,9 @@ void FrmInputFiles::mnuFileClick() {
     StampLastActivity();
     const FileMenuItems state = FileMenuItemsFor(workingChart());
     if (state.updateCaption) attachItems_[0]->setText(qs(*state.updateCaption));
+    const bool attached = workingChart().ExDataFileType != 0;
+    attachItems_[0]->setEnabled(attached);
+    attachItems_[2]->setEnabled(attached);
     items_[file_item::kAttach]->setText(qs(state.attachCaption));
 }
 

@@ -122,7 +122,7 @@ void FrmInput::runTimers() {
         timAutoSave_->stop();
     }
     if (state_.options.UpdateOften && workingChart().ExDataFileType != 0) {
-        if (!timAdd_->isActive()) timAdd_->start(60000);
+        if (!timAdd_->isActive()) timAdd_->start(30000);
     } else {
         timAdd_->stop();
     }

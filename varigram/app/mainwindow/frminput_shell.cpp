@@ -102,6 +102,7 @@ FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWid
     timAutoSave_->setObjectName(QStringLiteral("timAutoSave"));
     timAdd_ = new QTimer(this);
     timAdd_->setObjectName(QStringLiteral("timAdd"));
+    connectExternalDataUpdates();
     files_->connectWindow();
     undoRedo_ = new UndoRedoControls(*this, panribbon_);
     tools_ = std::make_unique<FrmInputTools>(*this);

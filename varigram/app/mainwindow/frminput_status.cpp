@@ -83,16 +83,4 @@ void FrmInput::SetStatusPanelText(const std::string& text) {
     statusTag_ = QStringLiteral("info");
 }
 
-// The timed external-data update: on with its delay, or off.
-void FrmInput::SetDataUpdatingStatusBar() {
-    QLabel* panel = panels_[QStringLiteral("UpdateDelay")];
-    if (state_.options.UpdateOften) {
-        panel->setText(tr("Updating every %1 min").arg(state_.options.UpdateMinutes));
-        panel->setToolTip(tr("Timed updating of the external data is on"));
-    } else {
-        panel->setText(tr("Updating Off"));
-        panel->setToolTip(tr("Double click to switch the timed updating of the external data on"));
-    }
-}
-
 }  // namespace vg
