@@ -192,7 +192,9 @@ void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarn
                 "There was an error trying to import external data, "
                 "but there will be previous data still in the Varigram file. "
                 "Do you wish to continue opening this file?",
-                kBoxExclamationYesNo);
+                // No is the default, so that a run nobody answers never saves the chart as if
+                // its data had been read.
+                kBoxExclamationYesNo + kBoxDefaultButton2);
             if (answer == kAnswerYes) core.lngErrorCode = 0;
         }
     }

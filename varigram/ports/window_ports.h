@@ -22,6 +22,7 @@ inline constexpr int kBoxQuestion = 32;
 inline constexpr int kBoxExclamation = 48;
 inline constexpr int kBoxInformation = 64;
 inline constexpr int kBoxExclamationYesNo = kBoxExclamation + kBoxYesNo;
+inline constexpr int kBoxDefaultButton2 = 256;
 inline constexpr int kBoxQuestionYesNo = kBoxQuestion + kBoxYesNo;
 inline constexpr int kAnswerNone = 0;  // no box could be shown
 inline constexpr int kAnswerOk = 1;

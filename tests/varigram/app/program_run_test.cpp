@@ -985,5 +985,49 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     ::close(watch);
 }
 
+// A chart linked to a table of a database file, updated as its file opens: the batch run
+// fetches the rows and saves them; with the database gone it reports the failure and leaves the
+// chart file as it was.
+TEST_F(ProgramRunTest, ABatchRunUpdatesALinkedChartOrReportsThatItsDataCouldNotBeRead) {
+    const std::string database = folder + "/readings.db";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("readings"));
+        db.setDatabaseName(QString::fromStdString(database));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("create table readings (width real)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into readings values (11), (12), (13)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("readings"));
+
+    WorkingChart c;
+    SetNewChartDefaults(c);
+    c.CType = -1;
+    c.ExDataFileType = 4;
+    c.ExDataOtherBeforeFileName = "Driver={SQLite3 ODBC Driver};Database=" + database + ";";
+    c.ExDataTable = "readings";
+    c.ExDataSQL = "SELECT width FROM readings";
+    c.ExDataChartFields.at(0) = "width";
+    c.ExDataUpdateOnStartup = -1;
+    const std::string linked = folder + "/linked.vgc";
+    ASSERT_EQ(WriteChartFile(linked, c).errorNumber, 0);
+
+    Outcome r = run({"/save", "/multiopen", list("fetch\r\n" + linked + "\r\n")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(result("fetch"), "ok") << r.errors;
+    WorkingChart read;
+    ASSERT_EQ(LoadChartFile(linked, read).status, ChartReadStatus::read);
+    EXPECT_EQ(read.ExDataLastIndex, "3");
+    EXPECT_FLOAT_EQ(read.XData[2], 13);
+
+    fs::remove(database);
+    const std::string before = readFile(linked);
+    r = run({"/save", "/multiopen", list("gone\r\n" + linked + "\r\n")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(result("gone"), "error") << r.errors;
+    EXPECT_EQ(readFile(linked), before);
+}
+
 }  // namespace
 }  // namespace vg

@@ -468,7 +468,7 @@ TEST_F(OpenChartTest, TheExternalDataUpdateOnOpeningAndItsOutcomes) {
         EXPECT_EQ(error(), k.expected) << k.outcome;
         EXPECT_EQ(messages.size(), k.asked ? 1u : 0u) << k.outcome;
         if (k.asked) {
-            EXPECT_EQ(messages[0].buttons, 52);
+            EXPECT_EQ(messages[0].buttons, 52 + 256) << "Yes and No with No the default";
         }
     }
 
