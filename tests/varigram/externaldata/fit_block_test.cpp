@@ -133,6 +133,20 @@ TEST_F(FitBlockTest, PointsAndProportionsTakeTwoFieldsAndBlankOnlyWhenBothAreZer
     EXPECT_EQ(c.RDataI.at(3), 0);
 }
 
+TEST_F(FitBlockTest, AChartThatCannotTakeTheRowsIsRolledBackAndSaysSo) {
+    WorkingChart& c = workingChart();
+    c.blnDataLocked = true;  // the chart cannot grow
+    c.ExDataLastIndex = "4";
+    const ExternalDataOutcome outcome = fit(BlockOf({NumbersFrom(50, 6)}), 2);
+    EXPECT_EQ(outcome, ExternalDataOutcome::notResized);
+    EXPECT_EQ(c.TNVal, 3);
+    EXPECT_FLOAT_EQ(c.XData.at(2), 3) << "nothing of the rows is kept";
+    EXPECT_EQ(c.ExDataLastIndex, "4");
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{"error in GetExternalData, changenumdata"});
+    EXPECT_NE(ExternalDataErrorCode(outcome), 0);
+    EXPECT_NE(ExternalDataErrorCode(outcome), 3021) << "not taken for the end of the data";
+}
+
 // A Pareto chart of 10 categories holds 450 points; 100 rows from position 400 do not fit.
 class ParetoCapacityTest : public FitBlockTest {
 protected:

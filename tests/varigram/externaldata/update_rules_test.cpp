@@ -1,7 +1,10 @@
 // The rules around updates: the status bar panel, the timed update's waits, the update delay on
 // opening, the delay typed in, and the link record's round trip through a data wizard object.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -157,6 +160,37 @@ TEST_F(UpdateRulesTest, AnOlderDataWizardWithoutTheUpdateOptionsGetsThemFromTheE
         EXPECT_EQ(c.ExDatablnUpdateINTO1stInVG, toEnd) << endIndex;
         EXPECT_EQ(c.ExDatalngUpdateOptions, 0) << endIndex;
     }
+}
+
+TEST_F(UpdateRulesTest, AMissingDataFileFallsBackToItsLastKnownNameOrIsNoticedOnceADay) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("vg-exdata-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "old");
+    const std::string lastKnown = (folder / "old" / "x.db").string();
+    std::ofstream(lastKnown) << "x";
+    WorkingChart& c = workingChart();
+    c.strVarigramFileName = (folder / "a.vgc").string();
+    c.blnVarigramFileNameSetByUser = true;
+    c.ExDataFileName = "x.db";
+    c.ExDataFileNameLastKnownAbsolute = lastKnown;
+    const std::string besideChart = (folder / "x.db").string();
+
+    SaveSetting("Varigram", "Database", "UseLastKnownAbsolutePathforExData", "-1");
+    EXPECT_EQ(ResolveExternalDataPath(c), lastKnown);
+    EXPECT_TRUE(windows.boxes.empty());
+
+    SaveSetting("Varigram", "Database", "UseLastKnownAbsolutePathforExData", "0");
+    EXPECT_EQ(ResolveExternalDataPath(c), besideChart);
+    ASSERT_EQ(windows.boxes.size(), 1u) << "the last known file exists: the notice";
+    EXPECT_NE(windows.boxes[0].prompt.find(lastKnown), std::string::npos);
+    EXPECT_EQ(ResolveExternalDataPath(c), besideChart);
+    EXPECT_EQ(windows.boxes.size(), 1u) << "once a day";
+
+    // Found beside the chart: that becomes the last known name.
+    std::ofstream(besideChart) << "x";
+    EXPECT_EQ(ResolveExternalDataPath(c), besideChart);
+    EXPECT_EQ(c.ExDataFileNameLastKnownAbsolute, besideChart);
+    fs::remove_all(folder);
 }
 
 }  // namespace
