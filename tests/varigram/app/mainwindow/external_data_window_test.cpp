@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
 #include "tests/support/screenshots.h"
 #include "tests/varigram/app/mainwindow/window_fixture.h"
 #include "varigram/files/file_commands.h"
@@ -62,6 +64,31 @@ TEST_F(ExternalDataWindowTest, TheTimerTicksEveryThirtySecondsAndWaitsWhileTheUs
     appState().options.UpdateOften = false;
     window->timAddTimer();
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(ExternalDataWindowTest, TheDelayIsChangedFromThePanelsInformation) {
+    SaveSetting("Varigram", "Database", "UpdateDelayMinutes", "3");
+    chartFileSettings().blnUpdateAllChartsOnStartup = true;
+    start();
+    window->ShowChartInfo(false);
+    struct Case {
+        int button;  // 1 "&Modify ...", 2 "OK"
+        std::optional<std::string> typed;
+        const char* panel;
+    };
+    for (const Case& k : {Case{2, std::nullopt, "External Data Update is ON; Update Delay = 3 minutes"},
+                          Case{1, "ten", "External Data Update is ON; Update Delay = 3 minutes"},
+                          Case{1, "1", "External Data Update is ON; Update Delay = 1 minute"},
+                          Case{1, "0", "External Data Update is ON, with no delay"}}) {
+        host.boxes.clear();
+        host.answers = {k.button};
+        if (k.typed) promptkit::queuePresetAnswer(promptkit::PresetAnswer::enterText(*k.typed));
+        QTest::mouseDClick(panel(), Qt::LeftButton);
+        ASSERT_FALSE(host.boxes.empty());
+        EXPECT_NE(host.boxes[0].text.find("To modify or to turn-off the Update Delay"), std::string::npos);
+        EXPECT_EQ(promptkit::pendingPresetAnswers(), 0u);
+        EXPECT_EQ(panel()->text(), QString::fromLatin1(k.panel)) << k.button;
+    }
 }
 
 }  // namespace
