@@ -29,13 +29,13 @@ void ShowExternalDataPathHelp() {
 
 std::string UpdateDelayInfoText() {
     return std::string("Constantly checking or updating from the external data sources can take up much time. ") +
-        "However, if you do not need the external data sources to be updated so frequently " +
-        "then an 'Update Delay' can be used." + kTwoLines +
-        "The Update Delay specifies the time delay in minutes between successive updates " +
-        "from the external data sources. Setting this to a value greater than zero enables " +
-        "other work to be carried out without needless interruptions due to the external data " +
-        "sources being checked. The time delay is calculated from the current time and the " +
-        "date the Varigram file was modified.";
+           "However, if you do not need the external data sources to be updated so frequently " +
+           "then an 'Update Delay' can be used." + kTwoLines +
+           "The Update Delay specifies the time delay in minutes between successive updates " +
+           "from the external data sources. Setting this to a value greater than zero enables " +
+           "other work to be carried out without needless interruptions due to the external data " +
+           "sources being checked. The time delay is calculated from the current time and the " +
+           "date the Varigram file was modified.";
 }
 
 void ShowUpdateDelayInfo() { ShowMessageBox(UpdateDelayInfoText(), kBoxInformation); }
