@@ -22,16 +22,65 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-// The four field lists, element by element in the order the members are sent and read.
+// Fields 3 to 27 of the link in their order, the four field lists element by element (each
+// index in turn through the four lists); each(member, field) or each(member, index, field).
 template <class Each>
-void forEachFieldListElement(WorkingChart& c, Each&& each) {
+void forEachMiddleField(WorkingChart& c, Each&& each) {
+    each("ExDataTable", c.ExDataTable);
+    each("ExDataIndexField", c.ExDataIndexField);
+    each("ExDataLabelField", c.ExDataLabelField);
     for (Integer i = 0; i <= 19; ++i) {
         each("ExDataChartFields", i, c.ExDataChartFields.at(i));
         each("ExDataQuestionFields", i, c.ExDataQuestionFields.at(i));
         each("ExDataCommentsFields", i, c.ExDataCommentsFields.at(i));
         each("ExDataLogFields", i, c.ExDataLogFields.at(i));
     }
+    each("ExDataSymbolField", c.ExDataSymbolField);
+    each("ExDataLastIndex", c.ExDataLastIndex);
+    each("ExDataLastHAxLPosition", c.ExDataLastHAxLPosition);
+    each("ExDataSQL", c.ExDataSQL);
+    each("ExDataUserSQL", c.ExDataUserSQL);
+    each("ExDataUpdateOnStartup", c.ExDataUpdateOnStartup);
+    each("ExDataLabelFilter", c.ExDataLabelFilter);
+    each("ExDataSortByFieldNumber", c.ExDataSortByFieldNumber);
+    each("ExDataZeroIsX", c.ExDataZeroIsX);
+    each("ExDataIsPercentage", c.ExDataIsPercentage);
+    each("ExDataRowsAreFields", c.ExDataRowsAreFields);
+    each("ExDataOtherBeforeFileName", c.ExDataOtherBeforeFileName);
+    each("ExDataOtherAfterFileName", c.ExDataOtherAfterFileName);
+    each("ExDataFirstRecordInSheetIsNames", c.ExDataFirstRecordInSheetIsNames);
+    each("ExDataFieldNamesIndexInSheet", c.ExDataFieldNamesIndexInSheet);
+    each("ExDataEndIndex", c.ExDataEndIndex);
+    each("ExDataStartIndex", c.ExDataStartIndex);
+    each("ExDataStartHaxlPosition", c.ExDataStartHaxlPosition);
 }
+
+// Fields 28 to 31: the advanced handling.
+template <class Each>
+void forEachAdvancedField(WorkingChart& c, Each&& each) {
+    each("ExDataBlnUseAdvancedDLLHandling", c.ExDataBlnUseAdvancedDLLHandling);
+    each("ExDataStrCreateObjectName", c.ExDataStrCreateObjectName);
+    each("ExDataStrAdvancedDetails1", c.ExDataStrAdvancedDetails1);
+    each("ExDataStrAdvancedDetails2", c.ExDataStrAdvancedDetails2);
+}
+
+// Each field handed to a transfer step: put sends it, take reads it back.
+struct Sender {
+    MemberTransfer& t;
+    template <class T>
+    void operator()(const char* member, T& field) {
+        t.put(member, Value(field));
+    }
+    void operator()(const char* member, Integer i, std::string& field) { t.put(member, i, Value(field)); }
+};
+struct Taker {
+    MemberTransfer& t;
+    template <class T>
+    void operator()(const char* member, T& field) {
+        t.take(member, field);
+    }
+    void operator()(const char* member, Integer i, std::string& field) { t.take(member, i, field); }
+};
 
 std::string chartFolder(const WorkingChart& c) { return GetFolderPart(c.strVarigramFileName); }
 
@@ -41,32 +90,8 @@ void SendExternalDataSettings(WorkingChart& c, ComponentObject& object) {
     MemberTransfer t(object, MemberTransfer::OnFailure::goOn);
     t.put("ExDataFileType", c.ExDataFileType);
     t.put("ExDataFileName", ResolveExternalDataPath(c));
-    t.put("ExDataTable", c.ExDataTable);
-    t.put("ExDataIndexField", c.ExDataIndexField);
-    t.put("ExDataLabelField", c.ExDataLabelField);
-    forEachFieldListElement(c, [&](const char* member, Integer i, std::string& field) { t.put(member, i, field); });
-    t.put("ExDataSymbolField", c.ExDataSymbolField);
-    t.put("ExDataLastIndex", c.ExDataLastIndex);
-    t.put("ExDataLastHAxLPosition", c.ExDataLastHAxLPosition);
-    t.put("ExDataSQL", c.ExDataSQL);
-    t.put("ExDataUserSQL", c.ExDataUserSQL);
-    t.put("ExDataUpdateOnStartup", c.ExDataUpdateOnStartup);
-    t.put("ExDataLabelFilter", c.ExDataLabelFilter);
-    t.put("ExDataSortByFieldNumber", c.ExDataSortByFieldNumber);
-    t.put("ExDataZeroIsX", c.ExDataZeroIsX);
-    t.put("ExDataIsPercentage", c.ExDataIsPercentage);
-    t.put("ExDataRowsAreFields", c.ExDataRowsAreFields);
-    t.put("ExDataOtherBeforeFileName", c.ExDataOtherBeforeFileName);
-    t.put("ExDataOtherAfterFileName", c.ExDataOtherAfterFileName);
-    t.put("ExDataFirstRecordInSheetIsNames", c.ExDataFirstRecordInSheetIsNames);
-    t.put("ExDataFieldNamesIndexInSheet", c.ExDataFieldNamesIndexInSheet);
-    t.put("ExDataEndIndex", c.ExDataEndIndex);
-    t.put("ExDataStartIndex", c.ExDataStartIndex);
-    t.put("ExDataStartHaxlPosition", c.ExDataStartHaxlPosition);
-    t.put("ExDataBlnUseAdvancedDLLHandling", c.ExDataBlnUseAdvancedDLLHandling);
-    t.put("ExDataStrCreateObjectName", c.ExDataStrCreateObjectName);
-    t.put("ExDataStrAdvancedDetails1", c.ExDataStrAdvancedDetails1);
-    t.put("ExDataStrAdvancedDetails2", c.ExDataStrAdvancedDetails2);
+    forEachMiddleField(c, Sender{t});
+    forEachAdvancedField(c, Sender{t});
     t.put("ExDatablnUpdateFROM1stInExternalData", c.ExDatablnUpdateFROM1stInExternalData);
     t.put("ExDatablnUpdateINTO1stInVG", c.ExDatablnUpdateINTO1stInVG);
     t.put("ExDatalngUpdateOptions", c.ExDatalngUpdateOptions);
@@ -83,37 +108,13 @@ void ReadExternalDataSettings(WorkingChart& c, ComponentObject& object) {
     std::string fileName;
     t.take("ExDataFileName", fileName);
     c.ExDataFileName = MakeRelativePath(chartFolder(c), fileName);
-    t.take("ExDataTable", c.ExDataTable);
-    t.take("ExDataIndexField", c.ExDataIndexField);
-    t.take("ExDataLabelField", c.ExDataLabelField);
-    forEachFieldListElement(c, [&](const char* member, Integer i, std::string& field) { t.take(member, i, field); });
-    t.take("ExDataSymbolField", c.ExDataSymbolField);
-    t.take("ExDataLastIndex", c.ExDataLastIndex);
-    t.take("ExDataLastHAxLPosition", c.ExDataLastHAxLPosition);
-    t.take("ExDataSQL", c.ExDataSQL);
-    t.take("ExDataUserSQL", c.ExDataUserSQL);
-    t.take("ExDataUpdateOnStartup", c.ExDataUpdateOnStartup);
-    t.take("ExDataLabelFilter", c.ExDataLabelFilter);
-    t.take("ExDataSortByFieldNumber", c.ExDataSortByFieldNumber);
-    t.take("ExDataZeroIsX", c.ExDataZeroIsX);
-    t.take("ExDataIsPercentage", c.ExDataIsPercentage);
-    t.take("ExDataRowsAreFields", c.ExDataRowsAreFields);
-    t.take("ExDataOtherBeforeFileName", c.ExDataOtherBeforeFileName);
-    t.take("ExDataOtherAfterFileName", c.ExDataOtherAfterFileName);
-    t.take("ExDataFirstRecordInSheetIsNames", c.ExDataFirstRecordInSheetIsNames);
-    t.take("ExDataFieldNamesIndexInSheet", c.ExDataFieldNamesIndexInSheet);
-    t.take("ExDataEndIndex", c.ExDataEndIndex);
-    t.take("ExDataStartIndex", c.ExDataStartIndex);
-    t.take("ExDataStartHaxlPosition", c.ExDataStartHaxlPosition);
+    forEachMiddleField(c, Taker{t});
 
     const bool sameStart = typeBefore != 0 && c.ExDataFileType != 0 && startIndexBefore == c.ExDataStartIndex &&
                            startPositionBefore == c.ExDataStartHaxlPosition;
     if (!sameStart) c.lngExDataShiftedAlongTotal = 0;
 
-    t.take("ExDataBlnUseAdvancedDLLHandling", c.ExDataBlnUseAdvancedDLLHandling);
-    t.take("ExDataStrCreateObjectName", c.ExDataStrCreateObjectName);
-    t.take("ExDataStrAdvancedDetails1", c.ExDataStrAdvancedDetails1);
-    t.take("ExDataStrAdvancedDetails2", c.ExDataStrAdvancedDetails2);
+    forEachAdvancedField(c, Taker{t});
 
     // Fields 32 to 34: an older data wizard lacks them.
     bool fromFirst = false, intoFirst = false;
