@@ -41,6 +41,8 @@ int DesktopWindows::ShowErrorBox(const std::string& text, bool okAndCancel, int 
     return box.ShowMessageBoxUsingDefaults(text, 1, okAndCancel ? 1 : 0, "Error opening chart", "", defaultButton);
 }
 
+constexpr int kYesNoCancelButtons = 3;  // the message-box code of Yes, No and Cancel
+
 // The message window with its clock: OK and Cancel (or OK alone), the icon of the buttons code,
 // and the answer it gives when nobody answers in time. No tick for not showing it again.
 int DesktopWindows::ShowTimedMessage(const std::string& prompt, int buttons, const std::string& title,
@@ -49,7 +51,15 @@ int DesktopWindows::ShowTimedMessage(const std::string& prompt, int buttons, con
     promptkit::FrmDontShowAgain box;
     box.lngTimerInMilliseconds_Max65535 = std::clamp(milliseconds, 0, 65535);
     box.blnTimerUsesDefaultTRUE_CancelFALSE = timeoutAnswer == defaultButton;
-    const int image = (buttons & kBoxExclamation) == kBoxExclamation ? 1 : ((buttons & kBoxInformation) != 0 ? 2 : 0);
+    const int image = (buttons & kBoxExclamation) == kBoxExclamation ? 1
+                      : (buttons & kBoxInformation) != 0             ? 2
+                      : (buttons & kBoxQuestion) != 0                ? 3
+                                                                     : 0;
+    // Yes, No and Cancel answer as the message box does; OK and Cancel are buttons 1 and 2.
+    if ((buttons & 7) == kYesNoCancelButtons) {
+        const int pressed = box.ShowMessageBoxUsingDefaults(prompt, image, 3, title, "", defaultButton);
+        return pressed == 1 ? kAnswerYes : pressed == 2 ? kAnswerNo : kAnswerCancel;
+    }
     const int buttonSet = (buttons & 7) == kBoxOkCancel ? 1 : 0;
     return box.ShowMessageBoxUsingDefaults(prompt, image, buttonSet, title, "", defaultButton);
 }

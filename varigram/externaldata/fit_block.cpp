@@ -28,6 +28,7 @@ namespace vg {
 
 namespace {
 
+constexpr int kYesNoCancelButtons = 3;  // the message-box code of Yes, No and Cancel
 constexpr const char* kUpdatingStep = "Updating External Data";
 constexpr int kLargeDataSetMilliseconds = 65535;
 
@@ -88,8 +89,8 @@ TooMany askAboutTooManyRows(Long room) {
                                "Do you want the chart moving along to fit all the data in? If no then only " +
                                "enough data will be imported to fill the chart. " + cancelText + "\r\n" +
                                "(After about 1 minute 'Cancel' will be assumed.)";
-    const int answer = windows().messages.ShowTimedMessage(prompt, kBoxQuestion + 3, "Large Data Set", kAnswerYes,
-                                                           kLargeDataSetMilliseconds, kAnswerCancel);
+    const int answer = windows().messages.ShowTimedMessage(prompt, kBoxQuestion + kYesNoCancelButtons, "Large Data Set",
+                                                           1, kLargeDataSetMilliseconds, kAnswerCancel);
     if (answer == kAnswerYes) return TooMany::moveAlong;
     if (answer == kAnswerNo) return TooMany::fillOnly;
     return TooMany::cancel;

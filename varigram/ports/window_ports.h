@@ -51,7 +51,8 @@ public:
     // answers gives defaultButton (1 OK, 2 Cancel).
     virtual int ShowErrorBox(const std::string& text, bool okAndCancel, int defaultButton) = 0;
     // A box that answers by itself after the time (milliseconds) with timeoutAnswer. Windows
-    // without a clock of their own show it as ShowMessage does.
+    // without a clock of their own show it as ShowMessage does. With Yes, No and Cancel the
+    // default button is counted from 1 and the answer is the message box's.
     virtual int ShowTimedMessage(const std::string& prompt, int buttons, const std::string& title, int defaultButton,
                                  int milliseconds, int timeoutAnswer) {
         (void)defaultButton;
