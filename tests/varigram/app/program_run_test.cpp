@@ -657,6 +657,7 @@ TEST_F(ProgramRunTest, AStationChartsPictureShowsWhatItsDatabaseHolds) {
     WorkingChart c = chartOf({8, 9, 10, 8, 9, 10}, "Week 12 *FenmoorAutoChart*042");
     c.ExDataFileName = database;
     c.ExDataFileType = 1;
+    c.ExDataUpdateOnStartup = 0;  // the picture reads the station table, not the link's records
     const std::string station = saved("station.vgc", c);
 
     const auto picture = [&] {
