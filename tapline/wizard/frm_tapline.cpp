@@ -24,6 +24,7 @@
 #include "promptkit/procs.h"
 #include "promptkit/window_skin.h"
 #include "runtime/errors.h"
+#include "shared/widgets/placed_widget.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_info.h"
@@ -60,37 +61,6 @@ QColor legendColour(Integer number) {
         default: return {255, 255, 255};
     }
 }
-
-// The window as the placement routines see it (twips).
-class WizardPlace : public PlacedWindow {
-public:
-    explicit WizardPlace(QWidget& window) : window_(window) {}
-    std::string windowName() const override { return kWindowName; }
-    bool isVisible() const override { return window_.isVisible(); }
-    WindowPlacement placement() const override {
-        WindowPlacement p;
-        p.state = window_.isMinimized() ? kWindowMinimised : window_.isMaximized() ? kWindowMaximised : kWindowNormal;
-        const QRect normal = window_.normalGeometry().isValid() ? window_.normalGeometry() : window_.geometry();
-        p.left = PixelsToTwips(normal.x());
-        p.top = PixelsToTwips(normal.y());
-        p.width = PixelsToTwips(normal.width());
-        p.height = PixelsToTwips(normal.height());
-        return p;
-    }
-    void setWindowState(Integer state) override {
-        window_.setWindowState(state == kWindowMaximised ? Qt::WindowMaximized : Qt::WindowNoState);
-    }
-    void moveTo(Single left, Single top) override {
-        window_.move(px(static_cast<int>(left)), px(static_cast<int>(top)));
-    }
-    void moveTo(Single left, Single top, Single width, Single height) override {
-        window_.setGeometry(px(static_cast<int>(left)), px(static_cast<int>(top)), px(static_cast<int>(width)),
-                            px(static_cast<int>(height)));
-    }
-
-private:
-    QWidget& window_;
-};
 
 ScreenTwips screenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -140,7 +110,7 @@ void frmTapline::FormLoad() {
     reader.clsD = clsD;
     mblnShowOOErrors = false;
     ResumeNext steps;
-    WizardPlace placed(*this);
+    PlacedWidget placed(*this, kWindowName);
     steps.step([&] { RestoreWindowPosition(placed, kWindowNormal, screenTwips()); });
     if (width() < px(kSmallestWidth)) resize(px(kSmallestWidth), height());
 
@@ -237,7 +207,7 @@ void frmTapline::resizeEvent(QResizeEvent* event) {
 
 void frmTapline::FormResize() {
     ResumeNext steps;
-    WizardPlace placed(*this);
+    PlacedWidget placed(*this, kWindowName);
     steps.step([&] { SaveWindowPosition(placed); });
     cmdFinish_->move(width() - px(240) - cmdFinish_->width(), height() - cmdFinish_->height() - px(120));
     cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - px(120), cmdFinish_->y());
@@ -282,7 +252,7 @@ void frmTapline::done(int result) {
 void frmTapline::FormUnload() {
     unloaded_ = true;
     ResumeNext steps;
-    WizardPlace placed(*this);
+    PlacedWidget placed(*this, kWindowName);
     steps.step([&] { SaveWindowPosition(placed); });
     timRecolour_->stop();
     timFlashGrid_->stop();
