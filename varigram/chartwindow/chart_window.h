@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "varigram/app/mainwindow/chart_window_link.h"
+#include "varigram/mainwindow/chart_window_link.h"
 
 namespace vg {
 

@@ -7,11 +7,11 @@
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "runtime/errors.h"
-#include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/frmgraph_overlays.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/frm_tool_box_superimpose.h"

@@ -9,11 +9,11 @@
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/logic/twips.h"
-#include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_views.h"
+#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/ports/wait.h"
 

@@ -9,7 +9,7 @@
 
 #include "runtime/errors.h"
 #include "shared/windows/recolour.h"
-#include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 
 namespace vg {

@@ -7,7 +7,7 @@
 
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
-#include "varigram/app/mainwindow/frminput.h"
+#include "varigram/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 
 namespace vg {

@@ -13,7 +13,7 @@
 #include "controls/lacquer/logic/skin_colours.h"
 #include "controls/lacquer/skin.h"
 #include "tests/support/when_shown.h"
-#include "tests/varigram/app/mainwindow/window_fixture.h"
+#include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartwindow/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/model/chart_arrays.h"

@@ -11,12 +11,12 @@
 #include <functional>
 
 #include "platform/graphics/painter_drawing.h"
-#include "tests/varigram/app/mainwindow/window_fixture.h"
-#include "varigram/app/mainwindow/side_graph_picture.h"
+#include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartdialogs/colours_dialog.h"
 #include "varigram/chartwindow/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"
+#include "varigram/mainwindow/side_graph_picture.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/undo/step_descriptions.h"
 

@@ -13,7 +13,7 @@
 
 #include "promptkit/preset_answers.h"
 #include "shared/settings/window_placement.h"
-#include "tests/varigram/app/mainwindow/window_fixture.h"
+#include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"

@@ -14,11 +14,11 @@
 
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
-#include "tests/varigram/app/mainwindow/harness_host.h"
+#include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/app/mainwindow/frminput.h"
 #include "varigram/chartwindow/chart_window.h"
+#include "varigram/mainwindow/frminput.h"
 
 namespace vg::testing {
 

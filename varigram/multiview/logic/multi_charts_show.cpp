@@ -4,8 +4,8 @@
 
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/app/mainwindow/logic/chart_tabs.h"
 #include "varigram/drawing/chart_views.h"
+#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/title_trimming.h"
 #include "varigram/multiview/logic/superimpose_charts.h"

@@ -1,7 +1,7 @@
 #include "varigram/multiview/logic/view_scale.h"
 
 #include "runtime/errors.h"
-#include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"

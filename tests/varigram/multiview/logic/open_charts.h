@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/varigram/drawing/chart_to_draw.h"
-#include "varigram/app/mainwindow/logic/chart_tabs.h"
+#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"

@@ -1,0 +1,124 @@
+// The main window over the fake host of the start-up tests: charts the host knows open from the
+// command line, boxes are recorded, and the window's own boxes answer themselves.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/settings/user_settings.h"
+#include "promptkit/logic/version_info.h"
+#include "promptkit/preset_answers.h"
+#include "tests/varigram/app/logic/fake_app_host.h"
+#include "varigram/mainwindow/frminput.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg::testing {
+
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        promptkit::setUnattended(true);
+        // The boxes keep their answers under the program's name, as in the program, and the
+        // user has seen the welcome of the first start (the test of the welcome clears it).
+        promptkit::setProgramInternalName("Varigram");
+        SaveSetting("Varigram", "DontShowAgain", "WelcomeStartUpGuide", "2");
+        // As the program installs it: the tabs name charts by file name unless told otherwise.
+        modelServices().tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
+    }
+    void TearDown() override {
+        windowPorts.reset();
+        window.reset();
+        promptkit::setUnattended(false);
+        promptkit::setProgramInternalName({});
+        AppTest::TearDown();
+    }
+    // Loads and shows the window, with the command line given.
+    FrmInput& start(std::vector<std::string> arguments = {}) {
+        appState().arguments = std::move(arguments);
+        window = std::make_unique<FrmInput>(host, appState(), host.ports());
+        windowPorts.emplace(window->ports());
+        window->shutDownProgram = [this] { ++shutDowns; };
+        if (beforeLoad) beforeLoad(*window);
+        loadEnded = window->FormLoad();
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+        return *window;
+    }
+    // A chart the command line can open: a run chart of the values, or sub-groups of them.
+    std::string chart(const std::string& name, Integer type, Long values, Integer subGroups = 1,
+                      const std::string& title = "") {
+        const std::string path = file(name, "chart");
+        host.charts[path] = [=](WorkingChart& c) {
+            c.CType = type;
+            c.TNVal = Integer(values - 1);
+            c.NSam = Integer(subGroups - 1);
+            c.Title[0] = title;
+            ResizeChartArrays(c);
+            for (Long i = 0; i < values; ++i) c.XDataI[i] = -1;
+        };
+        return path;
+    }
+
+    // Runs work on the modal dialog once it is open (the call that opened it returns when it
+    // closes); looks for it every few milliseconds for at most five seconds.
+    void whenOpen(const char* name, std::function<void(QDialog&)> work) {
+        auto* look = new QTimer(window.get());
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(look, &QTimer::timeout, look, [=] {
+            QDialog* found = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(name) && top->isVisible()) found = qobject_cast<QDialog*>(top);
+            if (found == nullptr && started->elapsed() < 5000) return;
+            look->stop();
+            look->deleteLater();
+            if (found != nullptr) work(*found);
+        });
+        look->start(10);
+    }
+
+    // Runs on the window made by start() before its load.
+    std::function<void(FrmInput&)> beforeLoad;
+
+    QAction* item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    QMenu* menu(const char* name) const { return window->findChild<QMenu*>(QLatin1String(name)); }
+
+    // Opens the menu from the menu bar with the mouse and clicks the item, as a user does.
+    void choose(const char* menuName, const char* itemName) {
+        QMenu* m = openMenu(menuName);
+        QAction* a = item(itemName);
+        ASSERT_TRUE(a->isVisible() && a->isEnabled()) << itemName;
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }));
+    }
+    QMenu* openMenu(const char* menuName) {
+        QMenuBar* bar = window->menuBar();
+        QMenu* m = menu(menuName);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(m->menuAction()).center());
+        EXPECT_TRUE(QTest::qWaitFor([m] { return m->isVisible(); })) << menuName;
+        return m;
+    }
+    void closeMenu(QMenu* m) {
+        m->close();
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->isVisible(); }));
+    }
+
+    std::unique_ptr<FrmInput> window;
+    std::optional<ScopedWindowPorts> windowPorts;
+    int shutDowns = 0;
+    bool loadEnded = false;
+};
+
+}  // namespace vg::testing

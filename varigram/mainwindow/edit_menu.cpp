@@ -1,0 +1,88 @@
+#include "varigram/mainwindow/edit_menu.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "varigram/mainwindow/frm_advanced_copy.h"
+#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+namespace {
+
+struct GridItem {
+    const char* name;
+    void (DataEntryPanel::*run)();
+    const char* keys;  // nullptr: the item has no key of its own
+};
+
+// The items that run a command of the grid, in menu order.
+constexpr GridItem kGridItems[] = {
+    {"mnucut", &DataEntryPanel::cut, "Ctrl+X"},
+    {"mnucopy", &DataEntryPanel::copy, "Ctrl+C"},
+    {"mnupaste", &DataEntryPanel::paste, "Ctrl+V"},
+    {"mnuclear", &DataEntryPanel::clear, nullptr},
+    {"mnuEditSelectAll", &DataEntryPanel::selectAll, "Ctrl+A"},
+    {"mnuEditSelectAllCopy", &DataEntryPanel::selectAllAndCopy, nullptr},
+    {"mnuShiftDataAlong", &DataEntryPanel::shiftData, nullptr},
+    {"mnunumdata", &DataEntryPanel::numberOfData, nullptr},
+};
+
+void setEnabled(QAction* item, bool enabled) {
+    if (item != nullptr) item->setEnabled(enabled);
+}
+
+}  // namespace
+
+EditMenu::EditMenu(QMainWindow& window, DataEntryPanel& panel) : QObject(&window), window_(window), panel_(panel) {
+    panel.leaveShortcutsToMenus();
+    for (const GridItem& g : kGridItems) {
+        QAction* a = item(g.name);
+        if (a == nullptr) continue;
+        a->setEnabled(true);
+        if (g.keys != nullptr) a->setShortcut(QKeySequence(QLatin1String(g.keys)));
+        connect(a, &QAction::triggered, &panel, g.run);
+    }
+    if (QAction* advanced = item("mnuEditAdvanced")) {
+        advanced->setEnabled(true);
+        connect(advanced, &QAction::triggered, this, &EditMenu::advancedCopyCutDelete);
+    }
+    if (auto* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit")))
+        connect(edit, &QMenu::aboutToShow, this, &EditMenu::refresh);
+    refresh();
+}
+
+QAction* EditMenu::item(const char* name) const { return window_.findChild<QAction*>(QLatin1String(name)); }
+
+void EditMenu::refresh() {
+    StampLastActivity();
+    const EditMenuState state = panel_.editMenuState();
+    setEnabled(item("mnupaste"), state.pasteEnabled);
+    setEnabled(item("mnucut"), state.cutEnabled);
+    setEnabled(item("mnuclear"), state.clearEnabled);
+    setEnabled(item("mnuundo"), state.undoEnabled);
+    setEnabled(item("mnuredo"), state.redoEnabled);
+    setEnabled(item("mnuComment"), state.commentEnabled);
+    setEnabled(item("mnuDelComment"), state.deleteCommentEnabled);
+    if (QAction* locked = item("mnulocked")) {
+        locked->setCheckable(true);
+        locked->setChecked(state.lockedChecked);
+    }
+    if (QAction* shift = item("mnuShiftDataAlong")) shift->setText(QString::fromStdString(state.shiftCaption));
+}
+
+void EditMenu::advancedCopyCutDelete() {
+    const WorkingChart& chart = workingChart();
+    frmAdvancedCopy dialog(
+        chart.CType == kSubGroupChartType, chart.blnDataLocked, [this] { panel_.selectAll(); }, &window_);
+    dialog.exec();
+    const QString tag = dialog.tag().trimmed().toLower();
+    if (tag.isEmpty() || tag == QLatin1String("cancel")) return;
+    panel_.advancedCopyCutDelete(tag.toStdString(), dialog.ticks());
+}
+
+}  // namespace vg

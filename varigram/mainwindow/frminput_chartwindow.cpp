@@ -1,0 +1,75 @@
+// The chart window's opener: the Maximize button and F9 show the chart window on the current
+// chart and hide the main window; when the chart window unloads, the main window comes back
+// where the chart window was and runs the work the chart window left for it.
+#include <QApplication>
+#include <QCheckBox>
+#include <QWidget>
+
+#include "runtime/errors.h"
+#include "varigram/app/logic/startup.h"
+#include "varigram/mainwindow/chart_window_link.h"
+#include "varigram/mainwindow/frminput.h"
+#include "varigram/mainwindow/frminput_tools.h"
+#include "varigram/mainwindow/main_window_placement.h"
+#include "varigram/model/busy_state.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/working_chart.h"
+
+namespace vg {
+
+// F9 reaches the Maximize button through the window's keys.
+void FrmInput::setChartWindow(ChartWindowLink* link) { chartWindow_ = link; }
+
+void FrmInput::cmdmaxClick() {
+    // A chart that an add-on draws as its own picture opens that add-on, not the chart window.
+    const std::string pictureAddOn = workingChart().strDefaultPictureFromAddOn;
+    if (!pictureAddOn.empty() && chkDrawDefaultAddOnChart_->isChecked()) {
+        tools().options.RunAddOn(pictureAddOn, true);
+        return;
+    }
+    SetBusyPartly();
+    coreState().datLastActivity = LocalNow();
+    coreState().blnNeedsRedraw = -1;
+    cmdmaxTag_.clear();
+    if (chartWindow_ == nullptr) {
+        SetNotBusy();
+        return;
+    }
+    if (chartWindow_->Loaded()) return;
+    SideGraphHold = true;
+    ResumeNext steps;
+    steps.step([&] {
+        PlacedMainWindow placed(*this, "frminput");
+        SaveWindowPlacement(placed);
+    });
+    steps.step([&] { chartWindow_->Show(); });
+    hide();
+}
+
+void FrmInput::OnReShowEventFromfrmgraph() {
+    QApplication::processEvents();
+    show();
+    ResumeNext steps;
+    // The main window comes back where the chart window was.
+    steps.step([&] {
+        PlacedMainWindow placed(*this, "frminput");
+        RestoreWindowPlacement(placed, kWindowMaximised, "frmgraph");
+    });
+    if (cmdmaxTag_.compare(QLatin1String("ddeopen"), Qt::CaseInsensitive) == 0) return;
+    SideGraphHold = false;
+    SetBusyAll();
+    if (cmdmaxTag_.compare(QLatin1String("setup"), Qt::CaseInsensitive) == 0) {
+        steps.step([&] { Setup(true); });
+        QApplication::processEvents();
+    } else {
+        SideGraphHold = true;
+        repaint();
+        if (gridPlace_ != nullptr) gridPlace_->setFocus();
+        SideGraphHold = false;
+    }
+    // The point handed back (highlight, drill-down) and the Update button come with their parts.
+    SetNotBusy();
+    coreState().datLastActivity = LocalNow();
+}
+
+}  // namespace vg

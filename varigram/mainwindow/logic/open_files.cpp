@@ -1,0 +1,73 @@
+// Each open reads into the working chart after the chart shown is stored in its slot, and puts
+// that chart back when the read fails.
+#include "varigram/mainwindow/logic/open_files.h"
+
+#include <optional>
+
+#include "runtime/strings.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/files/open_chart.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart.h"
+#include "varigram/ports/window_ports.h"
+#include "varigram/undo/undo_history.h"
+
+namespace vg {
+
+const char* const kDroppedFilesNotOpened = "I was unable to open the following files:";
+
+void KeepUndoHistoryWithCurrentChart() {
+    if (undoHistory().intUndoChartSlot != coreState().intCurrentChartSlot) OpenUndoRedoFiles(0);
+}
+
+void OpenChartFileByName(const std::string& fileName, bool callSetup) {
+    CoreState& core = coreState();
+    core.lngErrorCode = 0;
+    if (!FindFreeChartSlot(true)) return;  // the limit's message has been shown
+
+    StoreChartInSlot(core.intCurrentChartSlot);
+    SetNewChartDefaults();
+    workingChart().blnLimitsUpdated = false;
+    Integer warnings = 0;
+    OpenChartFile(fileName, warnings, true, false, false);
+    if (core.lngErrorCode == 0) {
+        const std::optional<Integer> slot = AddChartSlot(true);
+        if (!slot) {
+            LoadChartFromSlot(core.intCurrentChartSlot);
+            return;
+        }
+        core.intCurrentChartSlot = *slot;
+        // The history made for the chart just read is that chart's, not the one shown before.
+        undoHistory().intUndoChartSlot = *slot;
+    } else {
+        LoadChartFromSlot(core.intCurrentChartSlot);
+    }
+    const Long outcome = core.lngErrorCode;
+    StoreChartInSlot(core.intCurrentChartSlot);
+    if (callSetup) windows().view.Setup(false);
+    core.lngErrorCode = outcome;
+}
+
+bool IsDroppedChartFile(const std::string& fileName) {
+    const std::string end = LCase(Right(fileName, 4));
+    return end == ".spc" || end == ".vgc";
+}
+
+void OpenDroppedFiles(const std::vector<std::string>& fileNames) {
+    CoreState& core = coreState();
+    std::string failed;
+    for (const std::string& name : fileNames) {
+        core.lngErrorCode = 0;
+        if (IsDroppedChartFile(name))
+            OpenChartFileByName(name, false);
+        else
+            core.lngErrorCode = -1;
+        if (core.lngErrorCode != 0) failed += name + "\r\n";
+    }
+    windows().view.Setup(false);
+    if (!failed.empty()) ShowFileMessage(std::string(kDroppedFilesNotOpened) + "\r\n\r\n" + failed, kBoxExclamation);
+}
+
+}  // namespace vg
