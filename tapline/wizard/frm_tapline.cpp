@@ -11,12 +11,14 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "controls/lacquer/logic/skin_colours.h"
@@ -85,6 +87,26 @@ void frmTapline::connectHandlers() {
     connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdFinish_, &QPushButton::clicked, this, [this] { cmdFinish_Click(); });
+    connect(chkUserSQL_, &QCheckBox::clicked, this, [this] { chkUserSQL_Click(); });
+    connect(cmdSQLRestore_, &QPushButton::clicked, this, [this] { cmdSQLRestore_Click(); });
+    connect(cmdSQLView_, &QPushButton::clicked, this, [this] { cmdSQLView_Click(); });
+    connect(txtSQLSelect_, &QTextEdit::textChanged, this, [this] { txtSQLSelect_Change(); });
+    const std::array<QCheckBox*, kNamePartCount> nameParts = {chkName_FileName_, chkName_Table_,  chkName_FieldName_,
+                                                              chkName_Heading_,  chkName_Filter_, chkName_CustomText_};
+    for (int part = 0; part < kNamePartCount; ++part)
+        connect(nameParts[static_cast<std::size_t>(part)], &QCheckBox::clicked, this,
+                [this, part] { chkName_Click(part); });
+    connect(txtName_CustomText_, &QLineEdit::textChanged, this, [this] { txtName_CustomText_Change(); });
+    connect(txtName_SeparatorText_, &QLineEdit::textChanged, this, [this] { txtName_SeparatorText_Change(); });
+    for (int i = 0; i < kNamePartCount; ++i)
+        connect(cmbNameOrder_[static_cast<std::size_t>(i)], qOverload<int>(&QComboBox::currentIndexChanged), this,
+                [this, i] { cmbNameOrder_Click(i); });
+    connect(cmdNames_DefaultOrder_, &QPushButton::clicked, this, [this] { cmdNames_DefaultOrder_Click(); });
+    connect(chkNameHorizAuto_, &QCheckBox::clicked, this, [this] { chkNameHorizAuto_Click(); });
+    connect(chkNameVertAuto_, &QCheckBox::clicked, this, [this] { chkNameVertAuto_Click(); });
+    connect(txtNameHoriz_, &QLineEdit::textChanged, this, [this] { txtNameHoriz_Change(); });
+    connect(txtNameVert_, &QLineEdit::textChanged, this, [this] { txtNameVert_Change(); });
     for (int i = 0; i < 4; ++i)
         connect(optChartType_[i], &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
     connect(chkPareto_, &QCheckBox::clicked, this, [this] { chkPareto_Click(); });
@@ -217,6 +239,7 @@ void frmTapline::FormResize() {
     lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
     if (positions_.mintPosition > 0) ShowStepTexts(static_cast<Integer>(positions_.currentStep()));
     SizePreviewGrid();
+    LayOutSQLFrame();
     RepositionMarks();
 }
 

@@ -11,6 +11,8 @@
 #include "tapline/attachment/cls_data.h"
 #include "tapline/readers/reader_form.h"
 #include "tapline/wizard/logic/preview_marks.h"
+#include "tapline/wizard/logic/sql_clause.h"
+#include "tapline/wizard/logic/title_parts.h"
 #include "tapline/wizard/logic/wizard_options.h"
 #include "tapline/wizard/logic/wizard_steps.h"
 
@@ -57,6 +59,9 @@ public:
     void cmdNext_Click();
     void cmdBack_Click();
     void cmdCancel_Click();
+    // Ends the wizard with the link: the step on screen checked, the fields put in place, the
+    // titles and the SQL clause written (frm_tapline_finish.cpp).
+    void cmdFinish_Click();
 
     // ---- Steps -----------------------------------------------------------------------------
     // Enters the step at the current position, told the position it came from.
@@ -92,6 +97,36 @@ public:
     void cmbNumLinesToRead_Click();
     void chkHideColours_Click();
     void timFlashGrid_Timer();
+
+    // ---- SQL clause (frm_tapline_sql.cpp) ------------------------------------------------------
+    // The select part: the chosen fields of the link's table, or (false) every field of the
+    // table chosen in the table list.
+    std::string BuildSelectClause(bool blnChosenFields);
+    // The after-part for the link's sort.
+    std::string DefaultSQLAfterPart();
+    // Replaces the kept after-part, asking first when the user edited it; true when replaced.
+    bool ConfirmSQLAfterPart(const std::string& strNewAfterPart, bool blnSilent);
+    void LayOutSQLFrame();
+    void chkUserSQL_Click();
+    void cmdSQLRestore_Click();
+    void cmdSQLView_Click();
+    void txtSQLSelect_Change();
+
+    // ---- Titles (frm_tapline_titles.cpp) -------------------------------------------------------
+    std::string ComposeTitle(bool blnMultiMake, bool blnFixedParts);
+    std::string FileTitlePart();
+    std::string HorizontalAxisTitle();
+    std::string VerticalAxisTitle();
+    void ReorderNameParts(Integer intIndex, Integer intOldPosition);
+    void chkName_Click(int part);
+    void txtName_CustomText_Change();
+    void txtName_SeparatorText_Change();
+    void cmbNameOrder_Click(int index);
+    void cmdNames_DefaultOrder_Click();
+    void chkNameHorizAuto_Click();
+    void chkNameVertAuto_Click();
+    void txtNameHoriz_Change();
+    void txtNameVert_Change();
 
     // ---- Marks (frm_tapline_marks.cpp) -------------------------------------------------------
     bool MarkColumn(Integer intCol);
@@ -171,8 +206,23 @@ private:
     bool validateDataFieldsStep();
     bool validateChartTypeStep();
     bool validateOptionSteps(Long step);
+    // The after-part of the link's new sort, confirmed and read into the preview.
     void updateSqlAfterPartForSort();
-    std::string previewSelectClause() const;
+    // How the clause encloses names for the link's source.
+    SqlNameQuoting sqlQuoting();
+    // The heading of a field in the preview: the cell where the field crosses headings line h.
+    std::string headingOfField(const std::string& field, Long h);
+    // Finish's parts (frm_tapline_finish.cpp).
+    bool finishLaterChartOfRun(bool filtered, const std::string& filterColumn);
+    void rebuildPreviewFromRun();
+    bool collectRunOfFirstChart(bool filtered);
+    void takeHeadingsAtFinish();
+    void writeTitlesAtFinish();
+    std::string gridLineText(Long line, bool row) const;
+    TitleNameParts titleNameParts();
+    bool horizontalAutoCanApply() const;
+    bool verticalAutoCanApply() const;
+    void refreshTitleSample();
     std::vector<std::string> takeMarkedNames();
     void placeStar(int star, Long line, bool columns);
     void markSavedChoices(Long step);

@@ -248,15 +248,8 @@ std::vector<std::string> frmTapline::takeMarkedNames() {
 }
 
 void frmTapline::updateSqlAfterPartForSort() {
-    if (mblnSpreadsheetSource || clsD->ExDataUserSQL != 0) return;
-    std::string sortField;
-    if (clsD->ExDataSortByFieldNumber == 0) sortField = clsD->ExDataIndexField;
-    if (clsD->ExDataSortByFieldNumber == 1) sortField = clsD->ExDataLabelField;
-    const std::string after =
-        sortField.empty() ? std::string() : "ORDER BY " + QuoteFieldNameForSQL(sortField, true, nullptr, true);
-    if (after == mstrSQLAfterPart) return;
-    mstrSQLAfterPart = after;
-    LoadPreviewGrid(mstrSQLAfterPart);
+    if (mblnSpreadsheetSource) return;
+    if (ConfirmSQLAfterPart(DefaultSQLAfterPart(), false)) LoadPreviewGrid(mstrSQLAfterPart);
 }
 
 bool frmTapline::validateMarkingStep(Long step) {
@@ -421,6 +414,7 @@ bool frmTapline::validateOptionSteps(Long step) {
                         "charts because the filename is made from the title, which therefore must be unique.");
                     if (!headings) {
                         chkName_FieldName_->setChecked(true);
+                        chkName_Click(kNamePartFieldName);
                         say("The field name option has been set for you.", kInformation);
                     }
                     return false;
@@ -432,6 +426,7 @@ bool frmTapline::validateOptionSteps(Long step) {
                 say("The filter criteria must be included in the title when making multiple charts because the "
                     "filename is made from the title, which therefore must be unique.");
                 chkName_Filter_->setChecked(true);
+                chkName_Click(kNamePartFilter);
                 say("The filter name option has been set for you.", kInformation);
                 return false;
             }
@@ -454,7 +449,7 @@ bool frmTapline::validateOptionSteps(Long step) {
                 mstrSQLAfterPart = txtSQLAfter_->toPlainText().toStdString();
             } else {
                 clsD->ExDataUserSQL = 0;
-                updateSqlAfterPartForSort();
+                mstrSQLAfterPart = DefaultSQLAfterPart();
             }
             return true;
         default: return false;

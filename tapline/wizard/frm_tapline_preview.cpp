@@ -44,18 +44,6 @@ bool flagSet(const std::string& text) { return IsNumeric(text) && Val(text) > 0;
 
 }  // namespace
 
-std::string frmTapline::previewSelectClause() const {
-    const int entry = cmbTable_->currentIndex();
-    const std::size_t table = static_cast<std::size_t>(cmbTable_->itemData(entry).toInt() - 1);
-    std::string fields;
-    if (table < mstrFieldNames.size())
-        for (const std::string& field : mstrFieldNames[table])
-            fields += (fields.empty() ? "" : ", ") + QuoteFieldNameForSQL(field, true, nullptr, true);
-    if (fields.empty()) fields = "*";
-    return "SELECT " + fields + " FROM " +
-           QuoteFieldNameForSQL(cmbTable_->currentText().toStdString(), true, nullptr, true);
-}
-
 void frmTapline::LoadPreviewGrid(const std::string& strSQLAfterPart) {
     BusyPointer busy;
     ResumeNext steps;
@@ -94,8 +82,8 @@ void frmTapline::LoadPreviewGrid(const std::string& strSQLAfterPart) {
         }
     } else {
         const bool ownSql = clsD->ExDatablnTrueUserSQLDoNotChange || clsD->ExDatablnStoredProcInSQLClause;
-        const std::string sql =
-            ownSql ? clsD->ExDataSQL : previewSelectClause() + " " + strSQLAfterPart + " " + SQLTerminator();
+        // The preview shows every field of the table, so that any of them can be chosen.
+        const std::string sql = ownSql ? clsD->ExDataSQL : LinkSqlClause(BuildSelectClause(false), strSQLAfterPart);
         std::string end;
         Value records;
         steps.step([&] {

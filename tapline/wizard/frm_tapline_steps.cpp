@@ -210,11 +210,16 @@ void frmTapline::enterSqlStep() {
     txtSQLAfter_->setEnabled(false);
     if (clsD->ExDataUserSQL != 0) {
         chkUserSQL_->setChecked(true);
-        txtSQLAfter_->setEnabled(true);
+        chkUserSQL_Click();
     }
+    const QString select = QString::fromStdString(BuildSelectClause(!clsD->blnUseForMultipleMake));
+    txtSQLSelect_->setProperty("tag", select);
+    txtSQLSelect_->setPlainText(select);
+    txtSQLSelect_->moveCursor(QTextCursor::Start);
     txtSQLAfter_->setPlainText(QString::fromStdString(mstrSQLAfterPart));
     txtSQLAfter_->moveCursor(QTextCursor::End);
     setGridSelectionMode(0);
+    ColourPreviewRoles();
     ShowStepTexts(kStepSql);
     if (clsD->ExDataUserSQL != 0)
         txtSQLAfter_->setFocus();
@@ -257,7 +262,12 @@ void frmTapline::enterTitlesStep() {
     chkNameVertAuto_->setChecked(tickSetting("chkNameVertAuto", "-1"));
     cmbNameOrder_[0]->setProperty("tag", QString());
     fraNamesForAll_->setProperty("tag", QString());
+    chkNameHorizAuto_Click();
+    chkNameVertAuto_Click();
+    txtName_SeparatorText_Change();
+    txtName_CustomText_Change();
     ShowStepTexts(kStepTitles);
+    refreshTitleSample();
     chkName_FileName_->setFocus();
 }
 

@@ -166,6 +166,7 @@ void frmTapline::ShowStepTexts(Integer intStep) {
         case kStepSql:
             cmdNext_->setEnabled(false);
             fraSQL_->move(left, top);
+            LayOutSQLFrame();
             gridAt(top + fraSQL_->height() + px(120), true);
             fraSQL_->show();
             colourKey = false;

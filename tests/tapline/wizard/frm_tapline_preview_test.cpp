@@ -154,7 +154,7 @@ TEST_F(FrmTaplinePreviewTest, AOneMarkStepRefusesASecondColumnAndTheCheckTakesTh
     w->cmdNext_Click();
     EXPECT_EQ(link.ExDataIndexField, "Day");
     EXPECT_EQ(link.ExDataSortByFieldNumber, 0);
-    EXPECT_EQ(w->sqlAfterPart(), "ORDER BY \"Day\"");
+    EXPECT_EQ(w->sqlAfterPart(), "ORDER BY [Plant].[Day]");
     EXPECT_FALSE(star(*w, 0)->isVisible()) << "the check took the mark";
 }
 

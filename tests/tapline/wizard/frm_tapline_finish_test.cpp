@@ -1,0 +1,189 @@
+// The data wizard run end to end on a database of each kind: the user's marks on the real
+// window, Finish writing the link's SQL clause in the database's own quoting, and the block
+// reader fetching that block with it. Under Xvfb, pictures of the ready step and the SQL step.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <memory>
+
+#include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
+#include "shared/database/qt_database.h"
+#include "tapline/attachment/attachment_services.h"
+#include "tapline/readers/block_reader.h"
+#include "tapline/wizard/frm_tapline.h"
+#include "tapline/wizard/preview_model.h"
+#include "tests/support/scratch_databases.h"
+#include "tests/support/screenshots.h"
+#include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/readers/block_text.h"
+#include "tests/tapline/wizard/fake_connection_wizard.h"
+
+namespace vg::tapline {
+namespace {
+
+using testing::RegisteredConn;
+using Conn = testing::FakeConn<true>;
+
+// The table T with its names in their letter case, its records stored out of index order so
+// that the sort shows.
+std::vector<std::string> tableT(test::DatabaseKind kind) {
+    const std::string q = kind == test::DatabaseKind::MariaDB ? "`" : "\"";
+    const auto name = [&q](const char* n) { return q + n + q; };
+    return {"CREATE TABLE " + name("T") + " (" + name("ID") + " INTEGER, " + name("Date") + " VARCHAR(12), " +
+                name("X1") + " DOUBLE PRECISION, " + name("X2") + " DOUBLE PRECISION, " + name("Note") + " VARCHAR(8))",
+            "INSERT INTO " + name("T") +
+                " VALUES (3, '25 Jan 2000', 3.5, 30, 'c'), (1, '23 Jan 2000', 1.5, 10, 'a'), "
+                "(2, '24 Jan 2000', 2.5, 20, 'b')"};
+}
+const char* const kBlockOfT = "1,2,3 | 23 Jan 2000,24 Jan 2000,25 Jan 2000 | 1.5,2.5,3.5 | 10,20,30";
+
+class WizardRunTest : public testing::TaplineTest, public ::testing::WithParamInterface<test::DatabaseKind> {
+protected:
+    void SetUp() override {
+        TaplineTest::SetUp();
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
+        db::InstallQtDatabaseBackend();
+        previousReader_ = attachmentServices().readBlock;
+        attachmentServices().readBlock = ReadBlock;
+        db_ = std::make_unique<test::ScratchDatabase>(GetParam());
+        db_->execute(tableT(GetParam()));
+        hookup_ = std::make_unique<RegisteredConn<>>("Hookup.clsConn", [this](Conn& conn) {
+            conn.ExDataFileType = kSourceConnectionString;
+            conn.ExDataOtherBeforeFileName = db_->connectionString();
+        });
+    }
+    void TearDown() override {
+        hookup_.reset();
+        db_.reset();
+        attachmentServices().readBlock = previousReader_;
+        promptkit::resetPresetAnswers();
+        TaplineTest::TearDown();
+    }
+
+    std::unique_ptr<frmTapline> open() {
+        auto w = std::make_unique<frmTapline>();
+        w->clsD = &link;
+        w->FormLoad();
+        w->resize(900, 600);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    template <class W>
+    static W* find(QWidget& w, const char* name) {
+        W* found = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void mark(frmTapline& w, const char* field) {
+        const Integer column = w.FindColumnByHeading(field);
+        ASSERT_GE(column, 1) << field;
+        ASSERT_TRUE(w.MarkColumn(column)) << field;
+    }
+    // The user's run: table T, index ID, labels Date, data X1 and X2 as a sub-group chart,
+    // every other step as it comes, up to the ready step.
+    void runToReadyStep(frmTapline& w) {
+        auto* tables = find<QComboBox>(w, "cmbTable");
+        tables->setCurrentIndex(tables->findText(QStringLiteral("T"), Qt::MatchFixedString));
+        w.cmbTable_Click();
+        for (int guard = 0; guard < 20 && w.positions().currentStep() != kStepReady; ++guard) {
+            switch (w.positions().currentStep()) {
+                case kStepIndex: mark(w, "ID"); break;
+                case kStepLabels: mark(w, "Date"); break;
+                case kStepDataFields:
+                    mark(w, "X1");
+                    mark(w, "X2");
+                    break;
+                case kStepChartType: find<QRadioButton>(w, "optChartType(0)")->click(); break;
+                case kStepUpdating: find<QRadioButton>(w, "optUpdating(0)")->click(); break;
+                default: break;
+            }
+            w.cmdNext_Click();
+        }
+        ASSERT_EQ(w.positions().currentStep(), kStepReady);
+    }
+    // The clause as the database's quoting writes it.
+    static std::string expectedClause(test::DatabaseKind kind) {
+        const char* open = kind == test::DatabaseKind::SQLite ? "[" : kind == test::DatabaseKind::MariaDB ? "`" : "\"";
+        const char* close = kind == test::DatabaseKind::SQLite ? "]" : open;
+        const auto q = [&](const char* name) { return std::string(open) + name + close; };
+        const std::string t = q("T");
+        return "Select  " + t + "." + q("ID") + ", " + t + "." + q("Date") + ", " + t + "." + q("X1") + ", " + t + "." +
+               q("X2") + " from " + t + " ORDER BY " + t + "." + q("ID") + " ";
+    }
+
+    clsData link;
+    std::unique_ptr<test::ScratchDatabase> db_;
+    std::unique_ptr<RegisteredConn<>> hookup_;
+
+private:
+    std::function<Value(clsData&, const std::string&, Integer)> previousReader_;
+};
+
+TEST_P(WizardRunTest, FinishWritesTheClauseInTheDatabasesQuotingAndTheBlockReaderFetchesIt) {
+    auto w = open();
+    runToReadyStep(*w);
+    EXPECT_TRUE(link.ExDataSQL.empty()) << "the clause is written by Finish only";
+    find<QPushButton>(*w, "cmdFinish")->click();
+    EXPECT_TRUE(w->blnFinished);
+    EXPECT_TRUE(w->unloaded());
+    EXPECT_EQ(link.ExDataSQL, expectedClause(GetParam()));
+    EXPECT_EQ(link.CType, -3);
+    EXPECT_EQ(link.SubGroupSampeSize, 2);
+    EXPECT_EQ(link.Title[0], "T (Means)") << "no file name for a server; the table";
+    EXPECT_EQ(link.Title[1], "T (Ranges)");
+    EXPECT_EQ(link.HAxis, "Date") << "a database's heading is the field's name";
+    EXPECT_EQ(link.VAxis[0], "X1");
+    EXPECT_FALSE(link.OnlyImport);
+    EXPECT_EQ(GetSetting(kTaplineName, "AdvancedDLL", "BlanksAreZero", "?"), "0");
+
+    const Value block = link.GetArray("", 0);
+    EXPECT_FALSE(link.cancelled());
+    EXPECT_EQ(testing::blockText(block), kBlockOfT);
+}
+
+TEST_P(WizardRunTest, ScreenshotOfTheReadyAndSqlStepsWithAUserAfterPartKeptAtFinish) {
+    auto w = open();
+    runToReadyStep(*w);
+    vg::testing::SaveScreenshot(*w, ("wizard_ready_step_" + test::KindName(GetParam())).c_str());
+    for (int guard = 0; guard < 10 && w->positions().currentStep() != kStepSql; ++guard) w->cmdNext_Click();
+    ASSERT_EQ(w->positions().currentStep(), kStepSql);
+    const std::string clause = expectedClause(GetParam());
+    const std::string select = clause.substr(0, clause.find(" ORDER BY"));
+    auto* selectBox = find<QTextEdit>(*w, "txtSQLSelect");
+    auto* after = find<QTextEdit>(*w, "txtSQLAfter");
+    EXPECT_EQ(selectBox->toPlainText().toStdString(), select);
+    selectBox->setPlainText(QStringLiteral("Select * from T"));
+    EXPECT_EQ(selectBox->toPlainText().toStdString(), select) << "the select part cannot be edited";
+    EXPECT_FALSE(after->isEnabled());
+    find<QCheckBox>(*w, "chkUserSQL")->click();
+    ASSERT_TRUE(after->isEnabled());
+    const std::string sortByX2 = "ORDER BY " + clause.substr(clause.find(" from ") + 6, 3) + "." +
+                                 (GetParam() == test::DatabaseKind::SQLite    ? "[X2]"
+                                  : GetParam() == test::DatabaseKind::MariaDB ? "`X2`"
+                                                                              : "\"X2\"") +
+                                 " DESC";
+    after->setPlainText(QString::fromStdString(sortByX2));
+    find<QPushButton>(*w, "cmdSQLView")->click();
+    EXPECT_EQ(w->preview().text(1, 1).toStdString(), "3") << "the view reads with the typed after-part";
+    EXPECT_EQ(w->sqlAfterPart(), clause.substr(clause.find("ORDER BY"), clause.size() - clause.find("ORDER BY") - 1))
+        << "the kept after-part stays until the step is left";
+    vg::testing::SaveScreenshot(*w, ("wizard_sql_step_" + test::KindName(GetParam())).c_str());
+    find<QPushButton>(*w, "cmdFinish")->click();
+    ASSERT_TRUE(w->blnFinished);
+    EXPECT_EQ(link.ExDataUserSQL, -1);
+    EXPECT_EQ(link.ExDataSQL, select + " " + sortByX2 + " ");
+    EXPECT_EQ(testing::blockText(link.GetArray("", 0)),
+              "3,2,1 | 25 Jan 2000,24 Jan 2000,23 Jan 2000 | 3.5,2.5,1.5 | 30,20,10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, WizardRunTest, ::testing::ValuesIn(test::AllDatabaseKinds()),
+                         [](const auto& c) { return test::KindName(c.param); });
+
+}  // namespace
+}  // namespace vg::tapline
