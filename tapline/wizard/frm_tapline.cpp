@@ -88,6 +88,7 @@ void frmTapline::connectHandlers() {
     connect(cmdBack_, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdFinish_, &QPushButton::clicked, this, [this] { cmdFinish_Click(); });
+    connect(cmdPattern_, &QPushButton::clicked, this, [this] { cmdPattern_Click(); });
     connect(chkUserSQL_, &QCheckBox::clicked, this, [this] { chkUserSQL_Click(); });
     connect(cmdSQLRestore_, &QPushButton::clicked, this, [this] { cmdSQLRestore_Click(); });
     connect(cmdSQLView_, &QPushButton::clicked, this, [this] { cmdSQLView_Click(); });
@@ -107,6 +108,8 @@ void frmTapline::connectHandlers() {
     connect(chkNameVertAuto_, &QCheckBox::clicked, this, [this] { chkNameVertAuto_Click(); });
     connect(txtNameHoriz_, &QLineEdit::textChanged, this, [this] { txtNameHoriz_Change(); });
     connect(txtNameVert_, &QLineEdit::textChanged, this, [this] { txtNameVert_Change(); });
+    connect(chkFilter_IgnoreCase_, &QCheckBox::clicked, this, [this] { chkFilter_IgnoreCase_Click(); });
+    connect(cmdFilterPreview_, &QPushButton::clicked, this, [this] { cmdFilterPreview_Click(); });
     for (int i = 0; i < 4; ++i)
         connect(optChartType_[i], &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
     connect(chkPareto_, &QCheckBox::clicked, this, [this] { chkPareto_Click(); });

@@ -62,6 +62,8 @@ public:
     // Ends the wizard with the link: the step on screen checked, the fields put in place, the
     // titles and the SQL clause written (frm_tapline_finish.cpp).
     void cmdFinish_Click();
+    // Shows the labels pattern dialog on an example label of the marked labels field.
+    void cmdPattern_Click();
 
     // ---- Steps -----------------------------------------------------------------------------
     // Enters the step at the current position, told the position it came from.
@@ -127,6 +129,12 @@ public:
     void chkNameVertAuto_Click();
     void txtNameHoriz_Change();
     void txtNameVert_Change();
+
+    // ---- Label filter (frm_tapline_filter.cpp) ---------------------------------------------
+    // Refills the criteria list from the marked column (blnRestore: the stored criterion chosen).
+    void FillFilterCriteria(bool blnRestore);
+    void chkFilter_IgnoreCase_Click();
+    void cmdFilterPreview_Click();
 
     // ---- Marks (frm_tapline_marks.cpp) -------------------------------------------------------
     bool MarkColumn(Integer intCol);

@@ -250,9 +250,12 @@ void frmTapline::buildSqlAndFilterFrames() {
     cmdSQLRestore_ = placed(new QPushButton(text("&Undo Changes"), fraSQL_), "cmdSQLRestore", 1440, 1530, 1455, 330);
 
     fraFilter_ = frame(this, "fraFilter", 7395, 1500);
-    label(fraFilter_, "lblFilterCaption", "Please select the column containing the filter references.", 120, 240, 7035);
+    QLabel* caption = label(fraFilter_, "lblFilterCaption",
+                            "Please select the column containing the filter references.", 120, 240, 7035);
     label(fraFilter_, "Label11", "Criteria:", 120, 630, 975);
     cmbFilter_ = placed(new QComboBox(fraFilter_), "cmbFilter", 1200, 585, 3015, 315);
+    // "&criteria" takes the user to the list.
+    caption->setBuddy(cmbFilter_);
     cmbFilter_->setEditable(true);
     lstFilter_Multi_ = placed(new QListWidget(fraFilter_), "lstFilter_Multi", 1200, 585, 3015, 315);
     lstFilter_Multi_->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -117,6 +117,7 @@ void frmTapline::ToggleMarksOfSelection() {
                 ColourGridRow(static_cast<Integer>(i), 0, true);
         }
     }
+    if (positions_.currentStep() == kStepFilter) FillFilterCriteria(false);
 }
 
 Long frmTapline::FindMarkedField(bool blnRemove) {

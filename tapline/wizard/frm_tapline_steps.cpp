@@ -286,6 +286,15 @@ void frmTapline::enterFilterStep() {
     chkFilter_IgnoreCase_->setChecked(IsNumeric(ignoreCase) && Val(ignoreCase) != 0);
     mblnSettingControls = false;
     enterMarkingStep(kStepFilter);
+    information = clsD->ExDatastrFilterInformation;
+    const std::string column = PopTabField(information);
+    if (!column.empty()) {
+        mblnSettingControls = true;
+        SelectFieldInGrid(column, true);
+        mblnSettingControls = false;
+    }
+    FillFilterCriteria(true);
+    fgrdData_->setFocus();
 }
 
 void frmTapline::enterUpdatingStep() {

@@ -9,10 +9,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <memory>
 
@@ -556,6 +558,136 @@ TEST_F(FrmTaplineTest, EveryStepShowsItsControlsWholeAndScreenshotsOfEach) {
         }
         EXPECT_EQ(seen, fileType == kSourceExcel ? kWorkbookSteps : kDatabaseSteps) << "every step was shown";
     }
+}
+
+TEST_F(FrmTaplineTest, APChartEndsWithItsSampleSizeFirstAndTitlesKeptWhenAsked) {
+    for (const bool preserve : {true, false}) {
+        RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+        link = clsData();
+        link.IsDataIn = true;  // a p chart with its data: the chart type stays
+        link.CType = -4;
+        link.Title[0] = "Kept";
+        link.Title[1] = "Kept too";
+        auto w = open();
+        nextUntil(*w, kStepDataFields);
+        w->MarkColumn(w->FindColumnByHeading("X1"));
+        w->MarkColumn(w->FindColumnByHeading("X2"));
+        nextUntil(*w, kStepSampleSize);
+        w->MarkColumn(w->FindColumnByHeading("X2"));
+        nextUntil(*w, kStepTitles);
+        auto* keep = find<QCheckBox>(*w, "chkPreserveTitles");
+        EXPECT_TRUE(keep->isChecked()) << "a chart with data keeps its titles unless told";
+        if (!preserve) keep->click();
+        nextUntil(*w, kStepReady);
+        find<QPushButton>(*w, "cmdFinish")->click();
+        ASSERT_TRUE(w->blnFinished);
+        EXPECT_EQ(link.ExDataChartFields[0], "X2") << "marked data first and sample size second";
+        EXPECT_EQ(link.ExDataChartFields[1], "X1");
+        EXPECT_EQ(link.ExDataSQL, "Select  [Plant].[X2], [Plant].[X1] from [Plant]  ")
+            << "the block's columns follow the fields' places";
+        EXPECT_EQ(link.Title[0], preserve ? "Kept" : "Plant");
+        EXPECT_EQ(link.Title[1], preserve ? "Kept too" : "Plant");
+        EXPECT_EQ(link.VAxis[0], preserve ? "" : "X2");
+    }
+}
+
+TEST_F(FrmTaplineTest, ASortChangeAsksBeforeTheUsersOwnAfterPartIsReplaced) {
+    struct Case {
+        int button;  // Yes, No, Cancel
+        const char* after;
+        const char* start;
+        bool open;
+    };
+    const std::string typed = "where [Plant].[X1] > 2 ORDER BY [Plant].[X2]";
+    for (const Case& c : {Case{1, "ORDER BY [Plant].[Day]", "", true}, Case{2, typed.c_str(), "1", true},
+                          Case{3, typed.c_str(), "1", false}}) {
+        RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+        link = clsData();
+        auto w = open();
+        nextUntil(*w, kStepSql);
+        auto* own = find<QCheckBox>(*w, "chkUserSQL");
+        auto* after = find<QTextEdit>(*w, "txtSQLAfter");
+        own->click();
+        after->setPlainText(QString::fromStdString(typed));
+        own->click();
+        EXPECT_EQ(after->toPlainText().toStdString(), "") << "unticked: the default for no sort, at once";
+        own->click();
+        after->setPlainText(QString::fromStdString(typed));
+        while (w->positions().currentStep() != kStepIndex) w->cmdBack_Click();
+        EXPECT_EQ(link.ExDataUserSQL, -1);
+        EXPECT_EQ(w->sqlAfterPart(), typed);
+        link.ExDataStartIndex = "1";
+        w->MarkColumn(w->FindColumnByHeading("Day"));
+        boxTexts();
+        promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(c.button));
+        w->cmdNext_Click();
+        const std::vector<std::string> asked = boxTexts();
+        ASSERT_EQ(asked.size(), 1u);
+        // The box shows each line break as one.
+        EXPECT_EQ(asked[0], "Do you want the old part of the SQL clause:\n\n" + typed +
+                                "\n\nreplacing by the new one:\n\nORDER BY [Plant].[Day]");
+        EXPECT_EQ(w->sqlAfterPart(), c.after) << c.button;
+        EXPECT_EQ(link.ExDataStartIndex, c.start) << "another order makes the start meaningless";
+        EXPECT_EQ(!w->unloaded(), c.open) << "Cancel ends the whole wizard";
+        EXPECT_FALSE(w->blnFinished);
+    }
+}
+
+TEST_F(FrmTaplineTest, FinishOnAStepThatDoesNotPassKeepsTheWindowAndTheLink) {
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+    auto w = open();
+    nextUntil(*w, kStepDataFields);
+    boxTexts();
+    w->cmdFinish_Click();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select some data"}));
+    EXPECT_FALSE(w->unloaded());
+    EXPECT_FALSE(w->blnFinished);
+    EXPECT_EQ(link.ExDataSQL, "");
+    EXPECT_EQ(w->positions().currentStep(), kStepDataFields);
+}
+
+TEST_F(FrmTaplineTest, AWorkbooksTitleIsFileSheetAndHeadingWithTheSubGroupSuffixes) {
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel, "/data/Line 3.xls"));
+    workbooks->sheets = {{"Week"}, "Week"};
+    workbooks->read = {"Day\tDiameter\tWidth\n1\t10.5\t3\n2\t10.7\t4\n", "A1:C3", {}, {}};
+    link.ExDataIndexField = "Day";  // a spreadsheet's index is always "Index" after Finish
+    auto w = open();
+    nextUntil(*w, kStepHeadings);
+    w->MarkRow(1);
+    nextUntil(*w, kStepLabels);
+    w->MarkColumn(w->FindColumnByHeading("A"));
+    nextUntil(*w, kStepDataFields);
+    w->MarkColumn(w->FindColumnByHeading("B"));
+    w->MarkColumn(w->FindColumnByHeading("C"));
+    nextUntil(*w, kStepChartType);
+    find<QRadioButton>(*w, "optChartType(0)")->click();
+    nextUntil(*w, kStepTitles);
+    auto* sample = find<QLabel>(*w, "lblNameSampleTitle");
+    EXPECT_EQ(sample->text().toStdString(), "Line 3 - Week - Diameter");
+    // The custom text moved to the second place: the parts between shift one on.
+    find<QCheckBox>(*w, "chkName_CustomText")->click();
+    find<QLineEdit>(*w, "txtName_CustomText")->setText(QStringLiteral("Plant 9"));
+    find<QComboBox>(*w, "cmbNameOrder(5)")->setCurrentIndex(1);
+    EXPECT_EQ(sample->text().toStdString(), "Line 3 - Plant 9 - Week - Diameter");
+    EXPECT_EQ(find<QComboBox>(*w, "cmbNameOrder(1)")->currentIndex(), 2);
+    EXPECT_EQ(GetSetting(kTaplineName, "Defaults", "cmbName_Heading", ""), "4");
+    find<QPushButton>(*w, "cmdNames_DefaultOrder")->click();
+    EXPECT_EQ(sample->text().toStdString(), "Line 3 - Week - Diameter - Plant 9");
+    find<QCheckBox>(*w, "chkName_CustomText")->click();
+    EXPECT_FALSE(find<QLineEdit>(*w, "txtNameHoriz")->isEnabled()) << "taken from the labels' heading";
+    EXPECT_EQ(find<QLineEdit>(*w, "txtNameHoriz")->text().toStdString(), "Day");
+    find<QCheckBox>(*w, "chkNameVertAuto")->click();
+    find<QLineEdit>(*w, "txtNameVert")->setText(QStringLiteral("mm"));
+    nextUntil(*w, kStepReady);
+    find<QPushButton>(*w, "cmdFinish")->click();
+    ASSERT_TRUE(w->blnFinished);
+    EXPECT_EQ(link.Title[0], "Line 3 - Week - Diameter (Means)");
+    EXPECT_EQ(link.Title[1], "Line 3 - Week - Diameter (Ranges)");
+    EXPECT_EQ(link.HAxis, "Day");
+    EXPECT_EQ(link.VAxis[0], "mm");
+    EXPECT_EQ(link.VAxis[1], "mm");
+    EXPECT_EQ(link.ExDataIndexField, "Index");
+    EXPECT_EQ(link.ExDataSQL, "") << "a workbook has no clause";
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+// The labels of a workbook LibreOffice made: the label filter's criteria from the marked
+// column and the records it lets through to the block reader, and the pattern that shortens
+// the labels, chosen in its dialog on the first label. Under Xvfb, pictures of the filter and
+// titles steps and of the pattern dialog.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
+#include "tapline/attachment/attachment_services.h"
+#include "tapline/readers/block_reader.h"
+#include "tapline/readers/workbook_source.h"
+#include "tapline/wizard/frm_labels_too_long.h"
+#include "tapline/wizard/frm_tapline.h"
+#include "tapline/wizard/preview_model.h"
+#include "tapline/workbooks/libreoffice_workbooks.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
+#include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/readers/block_text.h"
+#include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/workbooks/fixture_workbooks.h"
+
+namespace vg::tapline {
+namespace {
+
+using testing::RegisteredConn;
+using Conn = testing::FakeConn<true>;
+
+// The sheet "Week" of the workbook "Line 3": headings, then a line per day; the first column
+// holds A, a and B and one empty cell.
+QByteArray weekText() {
+    const char* const rows[][4] = {{"Line", "Date", "Diameter", "Width"},
+                                   {"A", "23 Jan 2000", "10.1", "5"},
+                                   {"a", "24 Jan 2000", "10.2", "6"},
+                                   {"B", "25 Jan 2000", "10.3", "7"},
+                                   {"", "26 Jan 2000", "10.4", "8"}};
+    QString table = QStringLiteral("<table:table table:name=\"Week\">");
+    for (const auto& row : rows) {
+        table += QStringLiteral("<table:table-row>");
+        for (const char* cell : row) table += testing::FlatCell(QString::fromUtf8(cell));
+        table += QStringLiteral("</table:table-row>");
+    }
+    return testing::FlatSpreadsheet(table + QStringLiteral("</table:table>"));
+}
+
+const testing::FixtureWorkbooks& lineThree() {
+    static const testing::FixtureWorkbooks book(QStringLiteral("Line 3"), weekText());
+    return book;
+}
+
+class FrmTaplineLabelsTest : public testing::TaplineTest {
+protected:
+    void SetUp() override {
+        TaplineTest::SetUp();
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
+        InstallWorkbookSource(std::make_shared<LibreOfficeWorkbooks>());
+        previousReader_ = attachmentServices().readBlock;
+        attachmentServices().readBlock = ReadBlock;
+        const std::string file = lineThree().path("xls");
+        hookup_ = std::make_unique<RegisteredConn<>>("Hookup.clsConn", [file](Conn& conn) {
+            conn.ExDataFileType = kSourceExcel;
+            conn.ExDataFileName = file;
+        });
+    }
+    void TearDown() override {
+        hookup_.reset();
+        attachmentServices().readBlock = previousReader_;
+        InstallWorkbookSource(nullptr);
+        promptkit::resetPresetAnswers();
+        TaplineTest::TearDown();
+    }
+
+    std::unique_ptr<frmTapline> open() {
+        auto w = std::make_unique<frmTapline>();
+        w->clsD = &link;
+        w->FormLoad();
+        w->resize(900, 600);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    template <class W>
+    static W* find(QWidget& w, const char* name) {
+        W* found = w.findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static std::vector<std::string> boxTexts() {
+        std::vector<std::string> texts;
+        for (const promptkit::ShownBox& box : promptkit::shownBoxes()) texts.push_back(box.text);
+        promptkit::clearShownBoxes();
+        return texts;
+    }
+    static std::vector<std::string> criteria(frmTapline& w) {
+        std::vector<std::string> items;
+        auto* list = find<QComboBox>(w, "cmbFilter");
+        for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+        return items;
+    }
+    // A click on a column of the preview, as the user marks a field.
+    static void clickColumn(frmTapline& w, const char* heading) {
+        auto* grid = find<QTableView>(w, "fgrdData");
+        const int column = w.FindColumnByHeading(heading) - 1;
+        ASSERT_GE(column, 0) << heading;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(w.preview().index(0, column)).center());
+    }
+    // Table Week, headings in row 1, labels in column B, the step after shown.
+    void runToStep(frmTapline& w, Long step) {
+        auto* tables = find<QComboBox>(w, "cmbTable");
+        tables->setCurrentIndex(tables->findText(QStringLiteral("Week")));
+        w.cmbTable_Click();
+        for (int guard = 0; guard < 25 && w.positions().currentStep() != step; ++guard) {
+            switch (w.positions().currentStep()) {
+                case kStepHeadings: w.MarkRow(1); break;
+                case kStepLabels: w.MarkColumn(w.FindColumnByHeading("B")); break;
+                case kStepDataFields:
+                    w.MarkColumn(w.FindColumnByHeading("C"));
+                    w.MarkColumn(w.FindColumnByHeading("D"));
+                    break;
+                case kStepChartType: find<QRadioButton>(w, "optChartType(0)")->click(); break;
+                case kStepUpdating: find<QRadioButton>(w, "optUpdating(0)")->click(); break;
+                default: break;
+            }
+            w.cmdNext_Click();
+        }
+        ASSERT_EQ(w.positions().currentStep(), step);
+    }
+
+    clsData link;
+
+private:
+    std::unique_ptr<RegisteredConn<>> hookup_;
+    std::function<Value(clsData&, const std::string&, Integer)> previousReader_;
+};
+
+TEST_F(FrmTaplineLabelsTest, ScreenshotOfTheFilterAndTitlesStepsAndTheFilteredBlock) {
+    auto w = open();
+    runToStep(*w, kStepFilter);
+    auto* preview = find<QPushButton>(*w, "cmdFilterPreview");
+    auto* caption = find<QLabel>(*w, "lblFilterCaption");
+    EXPECT_TRUE(criteria(*w).empty());
+    EXPECT_FALSE(preview->isEnabled()) << "no column marked";
+    EXPECT_EQ(caption->text().toStdString(), "Please select the column containing the filter references.");
+    clickColumn(*w, "A");
+    EXPECT_EQ(criteria(*w), (std::vector<std::string>{"A", "B"})) << "ignore case: the value met first stays";
+    EXPECT_TRUE(preview->isEnabled());
+    EXPECT_EQ(caption->text().toStdString(), "Please select the &criteria for the filter.");
+    find<QCheckBox>(*w, "chkFilter_IgnoreCase")->click();
+    EXPECT_EQ(criteria(*w), (std::vector<std::string>{"A", "B", "a"})) << "character codes: capitals first";
+    auto* list = find<QComboBox>(*w, "cmbFilter");
+    list->setCurrentIndex(2);
+    preview->click();
+    EXPECT_EQ(w->preview().colourAt(3, 2), 7) << "the record of a is shown passing";
+    EXPECT_NE(w->preview().colourAt(4, 2), 7) << "nor the record of B";
+    EXPECT_EQ(w->CountMarks(), 1) << "the preview keeps the mark";
+    vg::testing::SaveScreenshot(*w, "wizard_filter_step");
+    w->cmdNext_Click();
+    EXPECT_EQ(link.ExDatastrFilterInformation, "A\ta\t1\t0");
+    ASSERT_EQ(w->positions().currentStep(), kStepTitles);
+    find<QCheckBox>(*w, "chkName_Filter")->click();
+    EXPECT_EQ(find<QLabel>(*w, "lblNameSampleTitle")->text().toStdString(), "Line 3 - Week - Diameter - a");
+    vg::testing::SaveScreenshot(*w, "wizard_titles_step");
+    find<QCheckBox>(*w, "chkName_Filter")->click();
+    for (int guard = 0; guard < 3 && w->positions().currentStep() != kStepReady; ++guard) w->cmdNext_Click();
+    find<QPushButton>(*w, "cmdFinish")->click();
+    ASSERT_TRUE(w->blnFinished);
+    EXPECT_EQ(link.Title[0], "Line 3 - Week - Diameter (Means)");
+    EXPECT_EQ(link.Title[1], "Line 3 - Week - Diameter (Ranges)");
+    EXPECT_EQ(link.HAxis, "Date");
+    const Value block = link.GetArray("", 0);
+    ASSERT_FALSE(link.cancelled());
+    // Only the record of a passes the exact, case-minding filter.
+    EXPECT_EQ(testing::blockText(block), "3 | 24 Jan 2000 | 10.2 | 6 | a");
+}
+
+TEST_F(FrmTaplineLabelsTest, ScreenshotOfThePatternDialogThatShortensTheLabels) {
+    auto w = open();
+    runToStep(*w, kStepLabels);
+    auto* pattern = find<QPushButton>(*w, "cmdPattern");
+    EXPECT_TRUE(pattern->isVisible());
+    boxTexts();
+    pattern->click();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select the label field first."}));
+    clickColumn(*w, "B");
+    std::string preview;
+    vg::testing::whenShown("frmLabelsTooLong", [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Filter for Labels");
+        for (int i = 0; i < 11; ++i)
+            EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("optChars(%1)").arg(i))->isChecked()) << i;
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lblChars(7)"))->text().toStdString(), "2");
+        for (int i : {7, 8}) dialog->findChild<QCheckBox*>(QStringLiteral("optChars(%1)").arg(i))->click();
+        preview = dialog->findChild<QLabel*>(QStringLiteral("lblPreview"))->text().toStdString();
+        vg::testing::SaveScreenshot(*dialog, "labels_pattern_dialog");
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    pattern->click();
+    EXPECT_EQ(preview, "Preview: 23 Jan 00");
+    EXPECT_EQ(link.ExDataLabelFilter, "XXXXXXX  XX");
+    EXPECT_EQ(w->CountMarks(), 1) << "the marks stay";
+    // Opened again it shows the pattern; Cancel leaves it.
+    vg::testing::whenShown("frmLabelsTooLong", [&](QWidget* dialog) {
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("optChars(8)"))->isChecked());
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("optChars(9)"))->isChecked());
+        dialog->findChild<QCheckBox*>(QStringLiteral("optChars(0)"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdDefault"))->click();
+    });
+    pattern->click();
+    EXPECT_EQ(link.ExDataLabelFilter, "XXXXXXX  XX");
+}
+
+TEST(FrmLabelsTooLong, ALongLabelTakesFifteenCharactersAndRefusesASixteenth) {
+    clsData link;
+    frmLabelsTooLong dialog;
+    dialog.clsD = &link;
+    dialog.setProperty("tag", QStringLiteral("Batch 0042 of line 7"));  // twenty characters
+    dialog.show();
+    const auto box = [&](int i) { return dialog.findChild<QCheckBox*>(QStringLiteral("optChars(%1)").arg(i)); };
+    int ticked = 0;
+    for (int i = 0; i < 20; ++i) ticked += box(i)->isChecked() ? 1 : 0;
+    EXPECT_EQ(ticked, 15);
+    EXPECT_FALSE(box(15)->isChecked());
+    box(17)->click();
+    EXPECT_FALSE(box(17)->isChecked()) << "a sixteenth is refused";
+    box(0)->click();
+    box(17)->click();
+    EXPECT_TRUE(box(17)->isChecked()) << "after one is given up";
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblPreview"))->text().toStdString(),
+              "Preview: atch 0042 of le");
+    const QCheckBox* last = box(19);
+    EXPECT_LE(last->geometry().right(), dialog.width()) << "the dialog widens to hold every box";
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    EXPECT_EQ(link.ExDataLabelFilter, " XXXXXXXXXXXXXX  X  ");
+}
+
+}  // namespace
+}  // namespace vg::tapline
