@@ -11,8 +11,8 @@
 
 #include "shared/settings/registry_routines.h"
 #include "varigram/about/logic/about_texts.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/splash/splash_window.h"
 
 namespace vg {

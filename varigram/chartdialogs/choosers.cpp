@@ -15,8 +15,8 @@
 
 #include "platform/graphics/painter_drawing.h"
 #include "promptkit/preset_answers.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 

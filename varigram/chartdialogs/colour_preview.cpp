@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "platform/graphics/painter_drawing.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 

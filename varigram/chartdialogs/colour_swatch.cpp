@@ -7,7 +7,7 @@
 
 #include "platform/graphics/painter_drawing.h"
 #include "varigram/chartdialogs/choosers.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 

@@ -2,8 +2,8 @@
 
 #include "promptkit/preset_answers.h"
 #include "varigram/chartdialogs/graph_text_dialog.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/chartdialogs/partitions_dialog.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 namespace vg {
 

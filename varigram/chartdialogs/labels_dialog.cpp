@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "runtime/dates.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"

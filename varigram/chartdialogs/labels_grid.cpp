@@ -19,12 +19,12 @@
 #include <QTableView>
 #include <vector>
 
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/labels_dialog.h"
 #include "varigram/chartdialogs/logic/label_grid_edits.h"
 #include "varigram/chartdialogs/logic/label_omissions.h"
 #include "varigram/chartdialogs/point_grid_view.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"

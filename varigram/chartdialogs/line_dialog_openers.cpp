@@ -1,7 +1,7 @@
 // The main window's openers of the tolerance and reference line dialogs.
-#include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/chartdialogs/reference_lines_dialog.h"
 #include "varigram/chartdialogs/tolerances_dialog.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 namespace vg {
 

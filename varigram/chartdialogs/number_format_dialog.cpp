@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/logic/number_format_form.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/number_formats.h"
 #include "varigram/ports/window_ports.h"
 

@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/logic/partition_form.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

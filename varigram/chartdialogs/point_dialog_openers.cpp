@@ -1,8 +1,8 @@
 #include "varigram/chartdialogs/point_dialog_openers.h"
 
 #include "varigram/chartdialogs/labels_dialog.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/chartdialogs/symbols_dialog.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/model/core_state.h"
 
 namespace vg {

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/logic/limits_and_scale_forms.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "runtime/cp1252.h"
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/point_grid_view.h"
 #include "varigram/chartdialogs/symbols_dialog.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/symbols.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/logic/titles_and_pareto_forms.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

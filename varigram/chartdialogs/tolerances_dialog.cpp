@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "varigram/chartdialogs/colour_swatch.h"
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/focus_leave_checks.h"
 #include "varigram/chartdialogs/segment_tabs_panel.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "controls/pressbox/picture_toggles.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
 #include "varigram/customise/customise_dialog.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 

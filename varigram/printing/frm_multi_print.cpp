@@ -36,7 +36,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "varigram/app/logic/startup.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"

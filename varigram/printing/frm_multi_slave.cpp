@@ -13,7 +13,7 @@
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/printing/logic/multiple_printing.h"
 

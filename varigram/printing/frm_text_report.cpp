@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "promptkit/preset_answers.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 

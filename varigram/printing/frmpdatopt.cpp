@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "varigram/app/logic/startup.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/printing/frmcanprint.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/data_table_printing.h"

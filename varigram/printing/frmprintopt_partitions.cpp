@@ -7,8 +7,8 @@
 #include <QRadioButton>
 
 #include "varigram/app/logic/startup.h"
-#include "varigram/chartdialogs/dialog_support.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"

@@ -9,7 +9,7 @@
 
 #include "promptkit/frm_multi_line.h"
 #include "shared/messages/msg_input_boxes.h"
-#include "varigram/chartdialogs/dialog_support.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/web/choose_folder.h"
 #include "varigram/web/logic/web_builder_menu.h"
 #include "varigram/web/web_output.h"

@@ -22,8 +22,8 @@
 #include <QVBoxLayout>
 
 #include "platform/shell/open_document.h"
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/web/web_output.h"
 

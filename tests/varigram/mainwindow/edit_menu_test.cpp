@@ -27,7 +27,7 @@
 #include "tests/support/clipboard_program.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/mainwindow/frm_advanced_copy.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 namespace vg {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/model/working_chart.h"
 

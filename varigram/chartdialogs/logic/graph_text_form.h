@@ -9,7 +9,7 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/model/working_chart.h"
 

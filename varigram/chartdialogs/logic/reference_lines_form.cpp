@@ -1,8 +1,8 @@
 #include "varigram/chartdialogs/logic/reference_lines_form.h"
 
 #include "runtime/number_text.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/chartdialogs/logic/limits_and_scale_forms.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {

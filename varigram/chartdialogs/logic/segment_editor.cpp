@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/commands/chart_command.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/reference_lines.h"
 #include "varigram/ports/window_ports.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
-#include "varigram/chartdialogs/logic/dialog_frame.h"
 #include "varigram/chartdialogs/logic/point_rows.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

@@ -1,6 +1,6 @@
 #include "varigram/chartdialogs/logic/tolerance_form.h"
 
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
 

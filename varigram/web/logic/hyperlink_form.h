@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 namespace vg {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/web/logic/web_sizes.h"
 
 namespace vg {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 class QBoxLayout;
 class QDialog;

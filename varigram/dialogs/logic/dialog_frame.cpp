@@ -1,4 +1,4 @@
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 #include <cmath>
 

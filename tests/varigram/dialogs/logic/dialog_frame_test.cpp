@@ -1,6 +1,6 @@
 // The frame the chart property dialogs share: number entries in the user's locale with halves
 // to even, and the busy state that an opener puts back on every way out.
-#include "varigram/chartdialogs/logic/dialog_frame.h"
+#include "varigram/dialogs/logic/dialog_frame.h"
 
 #include <gtest/gtest.h>
 

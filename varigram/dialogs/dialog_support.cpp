@@ -1,4 +1,4 @@
-#include "varigram/chartdialogs/dialog_support.h"
+#include "varigram/dialogs/dialog_support.h"
 
 #include <QApplication>
 #include <QBoxLayout>
