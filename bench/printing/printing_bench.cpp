@@ -12,8 +12,8 @@
 
 #include "bench/drawing/fill_weight_chart.h"
 #include "platform/settings/user_settings.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/logic/print_job_runner.h"
 #include "varigram/printing/logic/print_settings.h"

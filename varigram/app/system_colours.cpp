@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <optional>
 
-#include "varigram/app/logic/system_services.h"
+#include "varigram/options/system_services.h"
 
 namespace vg {
 

@@ -7,7 +7,6 @@
 
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/copy_print.h"
@@ -18,6 +17,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 #include "varigram/panels/histogram/draw_histogram.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/frmcanprint.h"

@@ -18,7 +18,6 @@
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "shared/settings/window_placement.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_host.h"
@@ -37,6 +36,7 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/multiview/tool_box_hosting.h"
+#include "varigram/options/program_state.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -12,8 +12,6 @@
 
 #include "promptkit/frm_dont_show_again.h"
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
-#include "varigram/app/logic/system_services.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -26,6 +24,8 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
+#include "varigram/options/system_services.h"
 #include "varigram/panels/logic/control_limits_menu.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/ports/window_ports.h"

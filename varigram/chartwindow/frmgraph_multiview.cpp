@@ -24,7 +24,6 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "shared/settings/window_placement.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -46,6 +45,7 @@
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/multiview/tool_box_hosting.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/wait.h"
 
 namespace vg {

@@ -11,7 +11,6 @@
 #include "platform/graphics/logic/twips.h"
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -26,6 +25,7 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/multiview/tool_box_hosting.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
 

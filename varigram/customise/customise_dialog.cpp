@@ -15,12 +15,13 @@
 
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/shell/temp_files.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/files/external_data_help.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/file_association_offer.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {

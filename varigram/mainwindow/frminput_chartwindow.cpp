@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/mainwindow/chart_window_link.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
@@ -14,6 +13,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 

@@ -14,7 +14,6 @@
 #include "platform/graphics/image_target.h"
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/dataentry/point_comments.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
@@ -22,6 +21,7 @@
 #include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -9,7 +9,6 @@
 
 #include "runtime/errors.h"
 #include "shared/messages/msg_input_boxes.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/external_data_help.h"
 #include "varigram/files/file_commands.h"
@@ -17,6 +16,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "varigram/app/logic/program_options.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/files/autosave.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
 #include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/options/program_options.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 

@@ -7,7 +7,6 @@
 
 #include "platform/shell/temp_files.h"
 #include "shared/widgets/file_dialog_filters.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/mainwindow/frminput.h"
@@ -17,6 +16,7 @@
 #include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
 #include "varigram/web/web_output.h"
 
 namespace vg {

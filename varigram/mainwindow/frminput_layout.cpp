@@ -11,7 +11,6 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/painter_drawing.h"
 #include "shared/settings/window_placement.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_lock.h"
 #include "varigram/mainwindow/frminput_sidegraph.h"
@@ -22,6 +21,7 @@
 #include "varigram/mainwindow/split_grid.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_splits.h"
 #include "varigram/mainwindow/frminput_tools.h"
@@ -17,6 +16,7 @@
 #include "varigram/mainwindow/picture_strip.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 

@@ -25,7 +25,6 @@
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/addons/addon_classes.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/files/autosave.h"
@@ -44,6 +43,7 @@
 #include "varigram/mainwindow/undo_redo_list.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/program_options.h"
 #include "varigram/splash/splash_window.h"
 #include "varigram/updates/update_schedule.h"
 

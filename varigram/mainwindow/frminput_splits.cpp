@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/dataentry/grid_map.h"
@@ -25,6 +24,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/options/program_state.h"
 #include "varigram/undo/undo_payloads.h"
 
 namespace vg {

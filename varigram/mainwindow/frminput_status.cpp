@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/logic/chart_info.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/copy_size.h"
 

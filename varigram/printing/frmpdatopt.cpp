@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/frmcanprint.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/data_table_printing.h"

@@ -10,9 +10,9 @@
 
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/graphics/image_target.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/margin_units.h"

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/partition_choice.h"

@@ -9,8 +9,8 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
-#include "varigram/app/logic/drawing_startup.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/options/drawing_startup.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_step_list.h"
 

@@ -16,9 +16,9 @@
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/chartwindow/chart_window.h"
 #include "varigram/mainwindow/frminput.h"
+#include "varigram/options/program_state.h"
 
 namespace vg::testing {
 

@@ -26,8 +26,8 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 namespace {

@@ -20,13 +20,13 @@
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/point_values.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

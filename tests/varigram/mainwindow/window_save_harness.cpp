@@ -11,9 +11,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/harness_host.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/app/logic/program_services.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/files/autosave.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
@@ -21,6 +19,8 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
+#include "varigram/options/program_state.h"
 #include "varigram/undo/undo_history.h"
 
 int main(int argc, char** argv) {

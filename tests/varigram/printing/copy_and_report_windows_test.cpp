@@ -18,8 +18,8 @@
 #include "platform/shell/program_start.h"
 #include "promptkit/preset_answers.h"
 #include "tests/varigram/printing/print_checks.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/frm_text_report.h"
 #include "varigram/printing/frmgrpsiz.h"
 

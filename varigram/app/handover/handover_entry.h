@@ -7,7 +7,7 @@
 #include <string>
 
 #include "varigram/app/handover/handover_server.h"
-#include "varigram/app/logic/command_line.h"
+#include "varigram/options/command_line.h"
 
 namespace vg {
 

@@ -15,7 +15,6 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/app/logic/batch_run.h"
-#include "varigram/app/logic/drawing_startup.h"
 #include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
@@ -23,6 +22,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/drawing_startup.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/spc_constants.h"
 #include "varigram/undo/undo_history.h"
@@ -47,25 +47,12 @@ bool readable(const std::string& path) {
 
 }  // namespace
 
-AppState& appState() {
-    static AppState state;
-    return state;
-}
-
 // ---- The entry's decisions ---------------------------------------------------------
 
 std::string InstallationKey() { return "AppEXEName" + GetVersionText(); }
 
 void RecordInstallation(const std::string& programPath) {
     SaveSetting(kMainApplication, "Installations", InstallationKey(), programPath);
-}
-
-Date LocalNow() {
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-           TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::string SplashTimeText(Date now) {
@@ -95,19 +82,6 @@ bool TakeSplashTurn(const std::string& appExeName, Date now) {
     if (!SplashDue(GetSetting(appExeName, "StartUp", "SplashLastShown", ""), now)) return false;
     SaveSetting(appExeName, "StartUp", "SplashLastShown", SplashTimeText(now));
     return true;
-}
-
-// ---- The file association ----------------------------------------------------------
-
-int IsFileAssociationSet(const std::string& extension) {
-    AssociationCheck check = CheckFileAssociation(extension, appState().associationPlaces);
-    if (check.unreadable) ShowMessageBox("Unable to check SPC file association.", 0, "");
-    return check.code;
-}
-
-void CreateFileAssociation(const std::string& extension) {
-    std::string failed = WriteFileAssociation(extension, appState().associationPlaces);
-    if (!failed.empty()) ShowMessageBox("Unable to create SPC file association:\r\n(" + failed + ")", 0, "");
 }
 
 // ---- The command line --------------------------------------------------------------

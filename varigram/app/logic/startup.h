@@ -1,40 +1,16 @@
-// Start-up: the entry's decisions, InitialiseProgram with the command line, the file
-// association's offer, and the program-wide state they fill.
+// Start-up: the entry's decisions and InitialiseProgram with the command line. The program-wide
+// state they fill is appState() (varigram/options/program_state.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/shell/file_association.h"
 #include "runtime/basic_types.h"
 #include "varigram/app/logic/app_host.h"
-#include "varigram/app/logic/command_line.h"
-#include "varigram/app/logic/program_options.h"
+#include "varigram/options/file_association_offer.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
-
-// ---- Program-wide state of start-up ----------------------------------------------
-
-struct AppState {
-    std::vector<std::string> arguments;  // the command line, one argument per entry
-    std::string programPath;             // the full path of the running executable
-    std::string ProgramFolder;           // its folder, ending in "/"
-    std::string workingFolder;           // the folder it was started in, for relative names
-    ProgramOptions options;
-    CommandLineRequest request;
-    // Nobody can answer a question: a batch switch was given, or there is no display.
-    bool unattended = false;
-    // The splash window is due at this start (once a calendar day, never in unattended runs).
-    bool splashDue = false;
-
-    // The chart tabs' "tabsChartNames" (section "Defaults"): 0 names the charts by their
-    // file names, 1 by their titles.
-    Integer tabsChartNames = 0;
-    // Where the chart-file association is written and looked for.
-    AssociationPlaces associationPlaces;
-};
-
-AppState& appState();
 
 // ---- The entry's decisions ---------------------------------------------------------
 
@@ -50,17 +26,6 @@ std::string SplashTimeText(Date now);
 bool ParseSplashTime(const std::string& text, Date& value);
 // Reads "SplashLastShown" under appExeName; when the splash is due, writes now into it.
 bool TakeSplashTurn(const std::string& appExeName, Date now);
-
-// The present local date and time as a date value.
-Date LocalNow();
-
-// ---- The file association with its messages -------------------------------------
-
-// IsFileAssociationSet: -1 this program, 0 none, 1 another type, 2 another copy; an
-// unreadable association says "Unable to check SPC file association." and gives 0.
-int IsFileAssociationSet(const std::string& extension);
-// CreateFileAssociation: writes it; a failure says which step failed.
-void CreateFileAssociation(const std::string& extension);
 
 // ---- InitialiseProgram and the command line -----------------------------------------
 

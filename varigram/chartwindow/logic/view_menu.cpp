@@ -5,9 +5,9 @@
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/drawing_startup.h"
 #include "varigram/chartwindow/logic/hyperlink.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/drawing_startup.h"
 
 namespace vg {
 

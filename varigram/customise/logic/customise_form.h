@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/files/autosave.h"
 #include "varigram/files/file_commands.h"
+#include "varigram/options/program_options.h"
 
 namespace vg {
 

@@ -8,11 +8,11 @@
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/model/title_trimming.h"
+#include "varigram/options/program_options.h"
 
 namespace vg {
 

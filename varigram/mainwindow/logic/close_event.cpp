@@ -11,9 +11,9 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
 #include "varigram/ports/wait.h"
 #include "varigram/ports/window_ports.h"
 

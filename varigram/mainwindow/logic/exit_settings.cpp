@@ -6,9 +6,9 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/small_routines.h"
+#include "varigram/options/program_options.h"
 
 namespace vg {
 

@@ -11,8 +11,6 @@
 
 #include "runtime/errors.h"
 #include "shared/paths/relative_paths.h"
-#include "varigram/app/logic/program_options.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/files/recent_files.h"
@@ -26,6 +24,8 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {

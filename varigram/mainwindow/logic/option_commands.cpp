@@ -1,6 +1,5 @@
 #include "varigram/mainwindow/logic/option_commands.h"
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/model/chart_arrays.h"
@@ -8,6 +7,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_payloads.h"

@@ -2,8 +2,8 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

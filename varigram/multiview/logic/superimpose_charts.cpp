@@ -5,11 +5,11 @@
 
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/system_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/symbols.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
+#include "varigram/options/system_services.h"
 
 namespace vg {
 

@@ -5,7 +5,6 @@
 
 #include "runtime/errors.h"
 #include "varigram/addons/addon_data.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/draw_chart.h"
@@ -13,6 +12,7 @@
 #include "varigram/drawing/partitions.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/logic/partition_choice.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/stats/chart_types.h"

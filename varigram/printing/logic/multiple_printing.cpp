@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "runtime/errors.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/logic/page_store.h"
 #include "varigram/printing/logic/print_settings.h"

@@ -1,7 +1,7 @@
 #include "varigram/printing/logic/print_settings.h"
 
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "varigram/app/logic/program_options.h"
+#include "varigram/options/program_options.h"
 
 #include <gtest/gtest.h>
 

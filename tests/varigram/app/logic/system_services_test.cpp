@@ -1,4 +1,4 @@
-#include "varigram/app/logic/system_services.h"
+#include "varigram/options/system_services.h"
 
 #include <gtest/gtest.h>
 

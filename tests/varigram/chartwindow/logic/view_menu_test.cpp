@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "platform/settings/user_settings.h"
-#include "varigram/app/logic/drawing_startup.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/drawing_startup.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/recent_files.h"
+#include "varigram/options/program_options.h"
 
 namespace vg {
 namespace {

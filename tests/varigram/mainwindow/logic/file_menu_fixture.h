@@ -20,7 +20,6 @@
 #include "platform/shell/temp_files.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/run_chart.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/recent_files.h"
@@ -32,6 +31,7 @@
 #include "varigram/model/model_services.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg::testing {

@@ -12,8 +12,8 @@
 #include "tests/varigram/drawing/drawing_fixture.h"
 #include "tests/varigram/printing/logic/fake_printer.h"
 #include "tests/varigram/printing/logic/print_fixture.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_services.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/stats/chart_types.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/varigram/drawing/chart_to_draw.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/stats/chart_types.h"
 

@@ -6,10 +6,10 @@
 
 #include "platform/graphics/logic/recording_target.h"
 #include "tests/varigram/stats/chart_fixture.h"
-#include "varigram/app/logic/drawing_startup.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/options/drawing_startup.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/logic/page_preview.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/stats/chart_types.h"

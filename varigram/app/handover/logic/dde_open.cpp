@@ -5,7 +5,6 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/app/logic/program_options.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
@@ -13,6 +12,7 @@
 #include "varigram/model/model_services.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/options/program_options.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_history.h"
 

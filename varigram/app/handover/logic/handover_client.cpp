@@ -4,7 +4,7 @@
 
 #include "runtime/strings.h"
 #include "varigram/app/handover/logic/topic_protocol.h"
-#include "varigram/app/logic/command_line.h"
+#include "varigram/options/command_line.h"
 #include "varigram/ports/wait.h"
 #include "varigram/ports/window_ports.h"
 

@@ -1,6 +1,6 @@
 // Each number of a colour command is read in a guarded step of its own: one that fails leaves
 // its working value as it was, and the next one is read.
-#include "varigram/app/logic/system_services.h"
+#include "varigram/options/system_services.h"
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"

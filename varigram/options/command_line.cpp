@@ -1,6 +1,6 @@
 // On Windows the command line was one text searched for switches anywhere inside it; here
 // each argument is one token, and only a token that is a switch as a whole counts.
-#include "varigram/app/logic/command_line.h"
+#include "varigram/options/command_line.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Each option is one guarded step: a failing read or conversion records its error and the
 // next option is read, so a bad value keeps the option's previous value.
-#include "varigram/app/logic/program_options.h"
+#include "varigram/options/program_options.h"
 
 #include <cmath>
 

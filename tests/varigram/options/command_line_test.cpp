@@ -1,4 +1,4 @@
-#include "varigram/app/logic/command_line.h"
+#include "varigram/options/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "varigram/app/logic/drawing_startup.h"
+#include "varigram/options/drawing_startup.h"
 
-#include "varigram/app/logic/program_options.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/program_options.h"
+#include "varigram/options/program_state.h"
 
 namespace vg {
 
