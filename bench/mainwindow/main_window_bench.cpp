@@ -23,13 +23,13 @@
 #include "varigram/app/logic/startup.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/undo/undo_history.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace {
 

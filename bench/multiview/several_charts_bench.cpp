@@ -19,12 +19,12 @@
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace {
 

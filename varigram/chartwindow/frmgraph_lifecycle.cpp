@@ -28,8 +28,6 @@
 #include "varigram/chartwindow/logic/screen_setup.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_state.h"
-#include "varigram/mainwindow/frminput.h"
-#include "varigram/mainwindow/main_window_placement.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -38,6 +36,8 @@
 #include "varigram/multiview/tool_box_hosting.h"
 #include "varigram/options/program_state.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/windowframe/main_window_placement.h"
+#include "varigram/windowframe/program_icon.h"
 
 namespace vg {
 

@@ -19,8 +19,6 @@
 #include "varigram/chartwindow/logic/diagnose.h"
 #include "varigram/chartwindow/logic/hyperlink.h"
 #include "varigram/commands/chart_command.h"
-#include "varigram/mainwindow/logic/option_commands.h"
-#include "varigram/mainwindow/named_menus.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
@@ -29,6 +27,8 @@
 #include "varigram/panels/logic/control_limits_menu.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/windowframe/logic/help_documents.h"
+#include "varigram/windowframe/named_menus.h"
 
 namespace vg {
 

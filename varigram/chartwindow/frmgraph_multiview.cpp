@@ -35,7 +35,6 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/partitions.h"
 #include "varigram/drawing/primitives.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -47,6 +46,7 @@
 #include "varigram/multiview/tool_box_hosting.h"
 #include "varigram/options/program_state.h"
 #include "varigram/ports/wait.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

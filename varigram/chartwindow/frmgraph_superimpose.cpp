@@ -11,13 +11,13 @@
 #include "varigram/chartwindow/frmgraph_overlays.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/drawing/chart_geometry.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/frm_tool_box_superimpose.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/multiview/logic/superimposed_data.h"
 #include "varigram/multiview/tool_box_hosting.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

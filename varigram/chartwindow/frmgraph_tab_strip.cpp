@@ -13,9 +13,9 @@
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_views.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/ports/wait.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

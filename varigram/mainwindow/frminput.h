@@ -27,6 +27,7 @@
 #include "varigram/mainwindow/logic/window_items.h"
 #include "varigram/mainwindow/logic/window_layout.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/windowframe/program_icon.h"
 
 class QAction;
 class QCheckBox;
@@ -312,8 +313,5 @@ private:
     UndoRedoControls* undoRedo_ = nullptr;
     std::unique_ptr<FrmInputTools> tools_;
 };
-
-// The program's icon, drawn once.
-QIcon ProgramIcon();
 
 }  // namespace vg

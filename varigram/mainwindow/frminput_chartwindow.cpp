@@ -9,11 +9,11 @@
 #include "varigram/mainwindow/chart_window_link.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/main_window_placement.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
+#include "varigram/windowframe/main_window_placement.h"
 
 namespace vg {
 

@@ -9,10 +9,10 @@
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
-#include "varigram/mainwindow/named_menus.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/web/micro_charts_menu.h"
 #include "varigram/web/web_builder_menu.h"
+#include "varigram/windowframe/named_menus.h"
 
 namespace vg {
 

@@ -23,10 +23,8 @@
 #include "varigram/mainwindow/frminput_sidegraph.h"
 #include "varigram/mainwindow/frminput_tools.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/mainwindow/logic/side_graph.h"
-#include "varigram/mainwindow/main_window_placement.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -37,6 +35,8 @@
 #include "varigram/scatter/scatter_window_opener.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/updates/update_schedule.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
+#include "varigram/windowframe/main_window_placement.h"
 
 namespace vg {
 

@@ -5,7 +5,6 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_sidegraph.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/mainwindow/logic/side_graph_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -16,6 +15,7 @@
 #include "varigram/printing/frmpdatopt.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

@@ -37,7 +37,6 @@
 #include "varigram/mainwindow/frminput_tools.h"
 #include "varigram/mainwindow/grid_host.h"
 #include "varigram/mainwindow/logic/web_quality_question.h"
-#include "varigram/mainwindow/main_window_placement.h"
 #include "varigram/mainwindow/side_graph_picture.h"
 #include "varigram/mainwindow/split_grid.h"
 #include "varigram/mainwindow/undo_redo_list.h"
@@ -46,6 +45,7 @@
 #include "varigram/options/program_options.h"
 #include "varigram/splash/splash_window.h"
 #include "varigram/updates/update_schedule.h"
+#include "varigram/windowframe/main_window_placement.h"
 
 namespace vg {
 
@@ -60,26 +60,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 }
 
 }  // namespace
-
-QIcon ProgramIcon() {
-    static const QIcon icon = [] {
-        QPixmap picture(32, 32);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(QColor(255, 255, 192));
-        p.setPen(QPen(QColor(40, 40, 40), 1.5));
-        p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
-        p.setPen(QPen(QColor(200, 0, 0), 1.2, Qt::DashLine));
-        p.drawLine(QPointF(4, 9), QPointF(28, 9));
-        p.drawLine(QPointF(4, 23), QPointF(28, 23));
-        p.setPen(QPen(QColor(0, 0, 160), 2));
-        const QPointF points[] = {{4, 17}, {9, 12}, {14, 19}, {19, 14}, {24, 18}, {28, 13}};
-        p.drawPolyline(points, 6);
-        return QIcon(picture);
-    }();
-    return icon;
-}
 
 FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWidget* parent)
     : QMainWindow(parent), host_(host), state_(state), base_(base) {

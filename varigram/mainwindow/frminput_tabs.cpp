@@ -11,13 +11,13 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/shell/temp_files.h"
 #include "varigram/mainwindow/frminput.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/options/program_state.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

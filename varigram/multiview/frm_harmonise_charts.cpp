@@ -21,13 +21,13 @@
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/symbols_significance.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
-#include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/number_formats.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/frm_text_report.h"
+#include "varigram/windowframe/program_icon.h"
 
 namespace vg {
 

@@ -9,8 +9,8 @@
 
 #include "runtime/errors.h"
 #include "shared/windows/recolour.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

@@ -7,8 +7,8 @@
 
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
-#include "varigram/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/windowframe/program_icon.h"
 
 namespace vg {
 

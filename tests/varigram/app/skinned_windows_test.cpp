@@ -14,7 +14,7 @@
 #include "controls/lacquer/skin.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/chartwindow/chart_window.h"
+#include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/model/chart_arrays.h"
 

@@ -12,8 +12,8 @@
 
 #include "platform/graphics/painter_drawing.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/app/chart_window.h"
 #include "varigram/chartdialogs/colours_dialog.h"
-#include "varigram/chartwindow/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"
 #include "varigram/mainwindow/side_graph_picture.h"

@@ -32,7 +32,6 @@
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
@@ -43,6 +42,7 @@
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/undo/undo_history.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg::testing {
 

@@ -1,6 +1,6 @@
 // The chart window as the real main window opens it: F9, the redraw through the chart's view, the
 // return to the main window, and the window staying open through an input box without an owner.
-#include "varigram/chartwindow/chart_window.h"
+#include "varigram/app/chart_window.h"
 
 #include <QAction>
 #include <QApplication>

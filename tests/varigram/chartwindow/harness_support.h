@@ -15,8 +15,8 @@
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/mainwindow/harness_host.h"
+#include "varigram/app/chart_window.h"
 #include "varigram/app/logic/program_services.h"
-#include "varigram/chartwindow/chart_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/options/program_state.h"
 

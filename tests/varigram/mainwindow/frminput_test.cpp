@@ -21,12 +21,12 @@
 #include "varigram/mainwindow/frminput_tools.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/grid/data_grid_model.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/splash/splash_window.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg::testing {
 namespace {

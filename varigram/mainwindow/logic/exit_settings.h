@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "varigram/mainwindow/logic/chart_tabs.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

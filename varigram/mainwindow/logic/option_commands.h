@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "varigram/windowframe/logic/help_documents.h"
 
 namespace vg {
 
@@ -57,16 +58,5 @@ void MakeOwnScatterPartner(WorkingChart& chart, Integer currentSlot);
 // 4 graph text, 5 scatter plot), and the capability study's refusal.
 std::string InsufficientDataText(Integer kind);
 std::string CapabilityRefusalText();
-
-// The Help menu's documents, in the folder "Documents" beside the program.
-enum class HelpDocument {
-    gettingStarted,
-    manual,
-    taplineManual,
-    addOnsFolder,
-    multimakePresentation,
-    slicingPresentation
-};
-std::string HelpDocumentPath(const std::string& programFolder, HelpDocument document);
 
 }  // namespace vg

@@ -5,11 +5,11 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/drawing/chart_views.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/title_trimming.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

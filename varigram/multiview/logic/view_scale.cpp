@@ -1,11 +1,11 @@
 #include "varigram/multiview/logic/view_scale.h"
 
 #include "runtime/errors.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/recalculate.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg {
 

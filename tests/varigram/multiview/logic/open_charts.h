@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "tests/varigram/drawing/chart_to_draw.h"
-#include "varigram/mainwindow/logic/chart_tabs.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 namespace vg::testing {
 

@@ -1,9 +1,9 @@
-#include "varigram/mainwindow/logic/chart_tabs.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/settings/user_settings.h"
-#include "tests/varigram/mainwindow/logic/tab_fixture.h"
+#include "tests/varigram/windowframe/logic/tab_fixture.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 

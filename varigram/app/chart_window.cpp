@@ -1,4 +1,4 @@
-#include "varigram/chartwindow/chart_window.h"
+#include "varigram/app/chart_window.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "varigram/mainwindow/main_window_placement.h"
+#include "varigram/windowframe/main_window_placement.h"
 
 #include <QEvent>
 #include <QMainWindow>

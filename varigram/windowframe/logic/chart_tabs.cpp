@@ -1,4 +1,4 @@
-#include "varigram/mainwindow/logic/chart_tabs.h"
+#include "varigram/windowframe/logic/chart_tabs.h"
 
 #include <algorithm>
 #include <cstdlib>
