@@ -231,6 +231,18 @@ private:
     bool horizontalAutoCanApply() const;
     bool verticalAutoCanApply() const;
     void refreshTitleSample();
+    // An axis title's controls and settings: typed, or taken from a heading.
+    struct AxisTitleControls {
+        QCheckBox* automatic;
+        QLineEdit* typed;
+        const char* autoKey;
+        const char* textKey;
+        std::string (frmTapline::*title)();
+    };
+    AxisTitleControls horizontalAxis();
+    AxisTitleControls verticalAxis();
+    void automaticAxisClicked(const AxisTitleControls& axis, bool canApply);
+    void axisTitleTyped(const AxisTitleControls& axis, bool canApply);
     std::vector<std::string> takeMarkedNames();
     void placeStar(int star, Long line, bool columns);
     void markSavedChoices(Long step);

@@ -24,7 +24,6 @@ namespace vg::tapline {
 namespace {
 
 constexpr Integer kExclamation = 48;
-constexpr Integer kSubGroupChart = -3;
 
 std::vector<std::string> itemsOf(const Value& lines) {
     std::vector<std::string> items;

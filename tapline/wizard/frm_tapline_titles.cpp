@@ -137,48 +137,39 @@ void frmTapline::cmdNames_DefaultOrder_Click() {
     refreshTitleSample();
 }
 
-void frmTapline::chkNameHorizAuto_Click() {
+void frmTapline::automaticAxisClicked(const AxisTitleControls& axis, bool canApply) {
     if (tagSet(fraNamesForAll_)) return;
-    if (horizontalAutoCanApply()) {
-        SaveSetting(kTaplineName, kDefaults, "chkNameHorizAuto", chkNameHorizAuto_->isChecked() ? "1" : "0");
-        if (chkNameHorizAuto_->isChecked()) {
-            txtNameHoriz_->setText(QString::fromStdString(HorizontalAxisTitle()));
-            txtNameHoriz_->setEnabled(false);
+    if (canApply) {
+        SaveSetting(kTaplineName, kDefaults, axis.autoKey, axis.automatic->isChecked() ? "1" : "0");
+        if (axis.automatic->isChecked()) {
+            axis.typed->setText(QString::fromStdString((this->*axis.title)()));
+            axis.typed->setEnabled(false);
         } else {
-            txtNameHoriz_->setEnabled(true);
+            axis.typed->setEnabled(true);
         }
         return;
     }
-    if (chkNameHorizAuto_->isChecked()) chkNameHorizAuto_->setChecked(false);
-    txtNameHoriz_->setEnabled(true);
+    if (axis.automatic->isChecked()) axis.automatic->setChecked(false);
+    axis.typed->setEnabled(true);
 }
 
-void frmTapline::chkNameVertAuto_Click() {
+void frmTapline::axisTitleTyped(const AxisTitleControls& axis, bool canApply) {
     if (tagSet(fraNamesForAll_)) return;
-    if (verticalAutoCanApply()) {
-        SaveSetting(kTaplineName, kDefaults, "chkNameVertAuto", chkNameVertAuto_->isChecked() ? "1" : "0");
-        if (chkNameVertAuto_->isChecked()) {
-            txtNameVert_->setText(QString::fromStdString(VerticalAxisTitle()));
-            txtNameVert_->setEnabled(false);
-        } else {
-            txtNameVert_->setEnabled(true);
-        }
-        return;
-    }
-    if (chkNameVertAuto_->isChecked()) chkNameVertAuto_->setChecked(false);
-    txtNameVert_->setEnabled(true);
+    if (canApply && flagSetting(axis.autoKey, "-1")) return;
+    SaveSetting(kTaplineName, kDefaults, axis.textKey, axis.typed->text().toStdString());
 }
 
-void frmTapline::txtNameHoriz_Change() {
-    if (tagSet(fraNamesForAll_)) return;
-    if (horizontalAutoCanApply() && flagSetting("chkNameHorizAuto", "-1")) return;
-    SaveSetting(kTaplineName, kDefaults, "txtNameHoriz", txtNameHoriz_->text().toStdString());
+frmTapline::AxisTitleControls frmTapline::horizontalAxis() {
+    return {chkNameHorizAuto_, txtNameHoriz_, "chkNameHorizAuto", "txtNameHoriz", &frmTapline::HorizontalAxisTitle};
 }
 
-void frmTapline::txtNameVert_Change() {
-    if (tagSet(fraNamesForAll_)) return;
-    if (verticalAutoCanApply() && flagSetting("chkNameVertAuto", "-1")) return;
-    SaveSetting(kTaplineName, kDefaults, "txtNameVert", txtNameVert_->text().toStdString());
+frmTapline::AxisTitleControls frmTapline::verticalAxis() {
+    return {chkNameVertAuto_, txtNameVert_, "chkNameVertAuto", "txtNameVert", &frmTapline::VerticalAxisTitle};
 }
+
+void frmTapline::chkNameHorizAuto_Click() { automaticAxisClicked(horizontalAxis(), horizontalAutoCanApply()); }
+void frmTapline::chkNameVertAuto_Click() { automaticAxisClicked(verticalAxis(), verticalAutoCanApply()); }
+void frmTapline::txtNameHoriz_Change() { axisTitleTyped(horizontalAxis(), horizontalAutoCanApply()); }
+void frmTapline::txtNameVert_Change() { axisTitleTyped(verticalAxis(), verticalAutoCanApply()); }
 
 }  // namespace vg::tapline

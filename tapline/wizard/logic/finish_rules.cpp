@@ -2,17 +2,9 @@
 
 #include "runtime/strings.h"
 #include "tapline/attachment/text_routines.h"
+#include "tapline/wizard/logic/wizard_options.h"
 
 namespace vg::tapline {
-
-namespace {
-
-constexpr Integer kUChart = -5;
-constexpr Integer kPChart = -4;
-constexpr Integer kSubGroupChart = -3;
-constexpr Integer kSingleChart = -1;
-
-}  // namespace
 
 void PlaceSampleSizeField(clsData& link, const std::string& sampleSizeField) {
     BoundedArray<std::string>& fields = link.ExDataChartFields;

@@ -6,12 +6,12 @@
 #include "shared/database/logic/sql_text.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/readers/oobase_adapter.h"
+#include "tapline/wizard/logic/wizard_options.h"
 
 namespace vg::tapline {
 
 namespace {
 
-constexpr Integer kSubGroupChart = -3;
 constexpr Integer kSortByIndex = 0;
 constexpr Integer kSortByLabels = 1;
 

@@ -9,10 +9,6 @@ namespace vg::tapline {
 namespace {
 
 constexpr Integer kTrendOrCusumBelow = -5;
-constexpr Integer kUChart = -5;
-constexpr Integer kPChart = -4;
-constexpr Integer kSubGroupChart = -3;
-constexpr Integer kSingleChart = -1;
 constexpr Integer kMostParetoFields = 18;
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }

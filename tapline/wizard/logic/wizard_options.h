@@ -17,6 +17,12 @@ namespace vg::tapline {
 
 // ---- Chart type and Pareto ----------------------------------------------------------------
 
+// The chart types the wizard tells apart, as the link holds them (CType).
+inline constexpr Integer kUChart = -5;
+inline constexpr Integer kPChart = -4;
+inline constexpr Integer kSubGroupChart = -3;
+inline constexpr Integer kSingleChart = -1;
+
 inline constexpr int kChartTypeSubGroup = 0;
 inline constexpr int kChartTypeP = 1;
 inline constexpr int kChartTypeU = 2;

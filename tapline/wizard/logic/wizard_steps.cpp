@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tapline/wizard/logic/wizard_options.h"
+
 namespace vg::tapline {
 
 namespace {
@@ -15,10 +17,6 @@ const std::vector<Long>& spreadsheetSequence() {
     static const std::vector<Long> codes = {18, 1, 2, 4, 7, 5, 15, 16, 6, 8, 9, 21, 20, 19, 10, 11, 12, 13, 17};
     return codes;
 }
-
-constexpr Integer kSubGroupChart = -3;
-constexpr Integer kPChart = -4;
-constexpr Integer kUChart = -5;
 
 bool isSubGroup(const clsData& link) { return link.CType == kSubGroupChart; }
 bool isPOrU(const clsData& link) { return link.CType == kPChart || link.CType == kUChart; }

@@ -21,6 +21,7 @@
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/readers/block_text.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/wizard/wizard_test_support.h"
 
 namespace vg::tapline {
 namespace {
@@ -65,20 +66,10 @@ protected:
         TaplineTest::TearDown();
     }
 
-    std::unique_ptr<frmTapline> open() {
-        auto w = std::make_unique<frmTapline>();
-        w->clsD = &link;
-        w->FormLoad();
-        w->resize(900, 600);
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    std::unique_ptr<frmTapline> open() { return testing::OpenWizardOn(link, {900, 600}); }
     template <class W>
     static W* find(QWidget& w, const char* name) {
-        W* found = w.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return testing::FindControl<W>(w, name);
     }
     static void mark(frmTapline& w, const char* field) {
         const Integer column = w.FindColumnByHeading(field);
@@ -180,6 +171,26 @@ TEST_P(WizardRunTest, ScreenshotOfTheReadyAndSqlStepsWithAUserAfterPartKeptAtFin
     EXPECT_EQ(link.ExDataSQL, select + " " + sortByX2 + " ");
     EXPECT_EQ(testing::blockText(link.GetArray("", 0)),
               "3,2,1 | 25 Jan 2000,24 Jan 2000,23 Jan 2000 | 3.5,2.5,1.5 | 30,20,10");
+}
+
+TEST_P(WizardRunTest, TheFirstChartOfARunReadsEveryFieldWithAClauseLeftAsItIs) {
+    link.blnUseForMultipleMake = true;
+    auto w = open();
+    runToReadyStep(*w);
+    find<QPushButton>(*w, "cmdFinish")->click();
+    ASSERT_TRUE(w->blnFinished);
+    const std::string clause = expectedClause(GetParam());
+    const std::size_t from = clause.find(" from ");
+    const std::string x2 = clause.substr(clause.rfind(", ", from) + 2, from - clause.rfind(", ", from) - 2);
+    std::string note = x2;
+    note.replace(note.size() - 3, 2, "Note");
+    EXPECT_EQ(link.ExDataSQL, clause.substr(0, from) + ", " + note + clause.substr(from))
+        << "every field of the table, so that each chart of the run finds its own";
+    EXPECT_TRUE(link.ExDatablnTrueUserSQLDoNotChange) << "the later charts leave the clause as it is";
+    ASSERT_TRUE(link.vMultiMakeFields.isArray());
+    ASSERT_EQ(link.vMultiMakeFields.array().count(), 2);
+    EXPECT_EQ(link.vMultiMakeFields.array().at(1).toText(), "X2");
+    EXPECT_EQ(link.vMultiFieldNames.toText(), "\tID\tDate\tX1\tX2\tNote");
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, WizardRunTest, ::testing::ValuesIn(test::AllDatabaseKinds()),

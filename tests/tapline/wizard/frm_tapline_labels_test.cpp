@@ -26,6 +26,7 @@
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/readers/block_text.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/wizard/wizard_test_support.h"
 #include "tests/tapline/workbooks/fixture_workbooks.h"
 
 namespace vg::tapline {
@@ -79,27 +80,12 @@ protected:
         TaplineTest::TearDown();
     }
 
-    std::unique_ptr<frmTapline> open() {
-        auto w = std::make_unique<frmTapline>();
-        w->clsD = &link;
-        w->FormLoad();
-        w->resize(900, 600);
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    std::unique_ptr<frmTapline> open() { return testing::OpenWizardOn(link, {900, 600}); }
     template <class W>
     static W* find(QWidget& w, const char* name) {
-        W* found = w.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return testing::FindControl<W>(w, name);
     }
-    static std::vector<std::string> boxTexts() {
-        std::vector<std::string> texts;
-        for (const promptkit::ShownBox& box : promptkit::shownBoxes()) texts.push_back(box.text);
-        promptkit::clearShownBoxes();
-        return texts;
-    }
+    static std::vector<std::string> boxTexts() { return testing::TakeShownBoxTexts(); }
     static std::vector<std::string> criteria(frmTapline& w) {
         std::vector<std::string> items;
         auto* list = find<QComboBox>(w, "cmbFilter");

@@ -23,6 +23,7 @@
 #include "tests/support/screenshots.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/wizard/wizard_test_support.h"
 #include "tests/tapline/workbooks/fixture_workbooks.h"
 
 namespace vg::tapline {
@@ -100,12 +101,7 @@ protected:
         list->setCurrentIndex(list->findText(QString::fromLatin1(table)));
         w.cmbTable_Click();
     }
-    static std::vector<std::string> boxTexts() {
-        std::vector<std::string> texts;
-        for (const promptkit::ShownBox& box : promptkit::shownBoxes()) texts.push_back(box.text);
-        promptkit::clearShownBoxes();
-        return texts;
-    }
+    static std::vector<std::string> boxTexts() { return testing::TakeShownBoxTexts(); }
     static QLabel* star(frmTapline& w, int i) { return w.findChild<QLabel*>(QStringLiteral("lblStar(%1)").arg(i)); }
 
     clsData link;

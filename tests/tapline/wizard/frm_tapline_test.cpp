@@ -25,9 +25,11 @@
 #include "tapline/readers/workbook_source.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/readers/fake_workbooks.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/wizard/wizard_test_support.h"
 
 namespace vg::tapline {
 namespace {
@@ -86,14 +88,7 @@ protected:
     }
 
     // The window loaded on the link and shown; its first activation has run.
-    std::unique_ptr<frmTapline> open() {
-        auto window = std::make_unique<frmTapline>();
-        window->clsD = &link;
-        window->FormLoad();
-        window->show();
-        QApplication::processEvents();
-        return window;
-    }
+    std::unique_ptr<frmTapline> open() { return testing::OpenWizardOn(link); }
     static std::vector<Long> sequence(const frmTapline& w) {
         std::vector<Long> codes;
         for (Integer i = 1; i <= w.positions().mintLastPosition; ++i) codes.push_back(w.positions().stepAt(i));
@@ -145,16 +140,9 @@ protected:
     }
     template <class W>
     static W* find(QWidget& w, const char* name) {
-        W* found = w.findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return testing::FindControl<W>(w, name);
     }
-    static std::vector<std::string> boxTexts() {
-        std::vector<std::string> texts;
-        for (const promptkit::ShownBox& box : promptkit::shownBoxes()) texts.push_back(box.text);
-        promptkit::clearShownBoxes();
-        return texts;
-    }
+    static std::vector<std::string> boxTexts() { return testing::TakeShownBoxTexts(); }
     // Every shown control lies inside what holds it and shows its whole caption.
     static void expectNothingClipped(QWidget& window, const std::string& where) {
         for (QWidget* w : window.findChildren<QWidget*>()) {
@@ -688,6 +676,52 @@ TEST_F(FrmTaplineTest, AWorkbooksTitleIsFileSheetAndHeadingWithTheSubGroupSuffix
     EXPECT_EQ(link.VAxis[1], "mm");
     EXPECT_EQ(link.ExDataIndexField, "Index");
     EXPECT_EQ(link.ExDataSQL, "") << "a workbook has no clause";
+}
+
+TEST_F(FrmTaplineTest, AMultipleChartRunKeepsItsChartsAndLinesAndALaterChartFinishesUnseen) {
+    InstallDataWizardWindow();
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel, "/data/Line 3.xls"));
+    workbooks->sheets = {{"Week"}, "Week"};
+    workbooks->read = {"Day\tDiameter\tWidth\n1\t10.5\t3\n2\t10.7\t4\n", "A1:C3", {}, {}};
+    link.blnUseForMultipleMake = true;
+    vg::testing::whenShown("frmTapline", [&](QWidget* shown) {
+        auto& w = *static_cast<frmTapline*>(shown);
+        for (int i = 0; i < 200 && w.positions().currentStep() != kStepTable; ++i) QApplication::processEvents();
+        nextUntil(w, kStepHeadings);
+        w.MarkRow(1);
+        nextUntil(w, kStepDataFields);
+        w.MarkColumn(w.FindColumnByHeading("B"));
+        w.MarkColumn(w.FindColumnByHeading("C"));
+        nextUntil(w, kStepReady);
+        EXPECT_EQ(w.positions().mintLastPosition, w.positions().mintReadyPosition) << "a run ends at the ready step";
+        find<QPushButton>(w, "cmdFinish")->click();
+    });
+    link.call("Show");
+    ASSERT_FALSE(link.cancelled());
+    const Value& runs = link.vMultiMakeFields;
+    ASSERT_TRUE(runs.isArray());
+    ASSERT_EQ(runs.array().count(), 2);
+    EXPECT_EQ(runs.array().at(0).toText(), "B");
+    EXPECT_EQ(runs.array().at(1).toText(), "C");
+    EXPECT_TRUE(link.vMultiCurrentSheet.isEmpty());
+    EXPECT_EQ(link.vMultiFieldNames.toText(), "\tA\tB\tC") << "the preview's field-name line";
+    EXPECT_EQ(link.vMultiHeadings.toText(), "1\tDay\tDiameter\tWidth") << "and its headings line";
+    EXPECT_EQ(link.Title[0], "Line 3 - Week - Diameter") << "a run always writes the titles";
+
+    // The second chart of the run: the window is never shown, its preview made from the lines.
+    link.blnMultiGettingInfoAfterInitial = true;
+    link.ExDataChartFields[0] = "C";
+    link.Title[0].clear();
+    promptkit::clearShownBoxes();
+    link.call("Show");
+    EXPECT_FALSE(link.cancelled());
+    EXPECT_TRUE(promptkit::shownBoxes().empty());
+    EXPECT_EQ(link.Title[0], "Line 3 - Week - Width");
+    EXPECT_EQ(link.strMultiMakeFixedTitle, "Line 3 - Week");
+    EXPECT_EQ(link.strMultiMakeVariableTitle_PartsTABSeparated, "Width");
+    EXPECT_EQ(link.VAxis[0], "Width");
+    EXPECT_EQ(link.ExDataIndexField, "Index");
+    attachmentServices().runDialog = {};
 }
 
 }  // namespace
