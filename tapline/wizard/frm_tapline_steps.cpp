@@ -251,7 +251,8 @@ void frmTapline::enterTitlesStep() {
     cmbNameOrder_[0]->setProperty("tag", QStringLiteral("setting"));
     for (std::size_t i = 0; i < cmbNameOrder_.size(); ++i) {
         const Integer order = ReadNumberSetting(kTaplineName, kDefaults, mstrNameOrderKeys[i], static_cast<Integer>(i));
-        if (order >= 0 && order < cmbNameOrder_[i]->count()) cmbNameOrder_[i]->setCurrentIndex(order);
+        // A position pushed past either end is shown as none.
+        if (order >= -1 && order < cmbNameOrder_[i]->count()) cmbNameOrder_[i]->setCurrentIndex(order);
     }
     txtName_SeparatorText_->setText(QString::fromStdString(defaultsSetting("txtName_SeparatorText", " - ")));
     txtName_CustomText_->setText(QString::fromStdString(defaultsSetting("txtName_CustomText", "")));

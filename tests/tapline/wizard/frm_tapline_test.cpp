@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
@@ -722,6 +723,43 @@ TEST_F(FrmTaplineTest, AMultipleChartRunKeepsItsChartsAndLinesAndALaterChartFini
     EXPECT_EQ(link.VAxis[0], "Width");
     EXPECT_EQ(link.ExDataIndexField, "Index");
     attachmentServices().runDialog = {};
+}
+
+TEST_F(FrmTaplineTest, AFilteredRunWithoutACriterionIsRefusedAndWithOneMakesAChartPerField) {
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel, "/data/Line 3.xls"));
+    workbooks->sheets = {{"Week"}, "Week"};
+    workbooks->read = {"Line\tDiameter\tWidth\nL1\t10.5\t3\nL2\t10.7\t4\n", "A1:C3", {}, {}};
+    link.blnUseForMultipleMake = true;
+    auto w = open();
+    nextUntil(*w, kStepHeadings);
+    w->MarkRow(1);
+    nextUntil(*w, kStepDataFields);
+    w->MarkColumn(w->FindColumnByHeading("B"));
+    w->MarkColumn(w->FindColumnByHeading("C"));
+    nextUntil(*w, kStepFilter);
+    w->MarkColumn(w->FindColumnByHeading("A"));
+    w->FillFilterCriteria(false);
+    auto* criteria = find<QListWidget>(*w, "lstFilter_Multi");
+    ASSERT_EQ(criteria->count(), 2);
+    EXPECT_EQ(criteria->selectedItems().size(), 2) << "a run offers every criterion chosen";
+    criteria->clearSelection();
+    nextUntil(*w, kStepReady);
+    boxTexts();
+    w->cmdFinish_Click();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select at least one criterion for the filter."}));
+    EXPECT_FALSE(w->unloaded());
+    while (w->positions().currentStep() != kStepFilter) w->cmdBack_Click();
+    EXPECT_EQ(criteria->selectedItems().size(), 2) << "every time the list is filled";
+    criteria->clearSelection();
+    criteria->item(1)->setSelected(true);
+    nextUntil(*w, kStepReady);
+    w->cmdFinish_Click();
+    ASSERT_TRUE(w->blnFinished);
+    ASSERT_TRUE(link.vMultiMakeFields.isArray());
+    const ValueArray& runs = link.vMultiMakeFields.array();
+    ASSERT_EQ(runs.count(), 2);
+    EXPECT_EQ(runs.at(0).toText(), "L2\tB");
+    EXPECT_EQ(runs.at(1).toText(), "L2\tC");
 }
 
 }  // namespace
