@@ -32,6 +32,23 @@ function(vg_shared_library_defaults name)
   set_property(GLOBAL APPEND PROPERTY VARIGRAM_SHARED_TARGETS ${name})
 endfunction()
 
+# vg_check_target_name(<name> <kind: logic, qt or component>)
+# One rule names the targets by their kind: a Qt target ends in _qt; a logic target ends in
+# _logic when it lies in a folder logic/ (the logic half of a folder pair), and has no suffix
+# elsewhere; a component library ends in _component.
+function(vg_check_target_name name kind)
+  get_filename_component(folder_name ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  if(kind STREQUAL "qt" AND NOT name MATCHES "_qt$")
+    message(FATAL_ERROR "Qt target ${name} must be named with the suffix _qt")
+  elseif(kind STREQUAL "component" AND NOT name MATCHES "_component$")
+    message(FATAL_ERROR "Component library ${name} must be named with the suffix _component")
+  elseif(kind STREQUAL "logic" AND folder_name STREQUAL "logic" AND NOT name MATCHES "_logic$")
+    message(FATAL_ERROR "Logic target ${name} lies in a folder logic/ and must be named with the suffix _logic")
+  elseif(kind STREQUAL "logic" AND NOT folder_name STREQUAL "logic" AND name MATCHES "_(logic|qt|component)$")
+    message(FATAL_ERROR "Logic target ${name} lies outside a folder logic/ and takes no suffix")
+  endif()
+endfunction()
+
 # vg_add_library(<name> <shared: TRUE or FALSE> SOURCES ... DEPS ...)
 function(vg_add_library name shared)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
@@ -52,6 +69,7 @@ endfunction()
 # also loads a shared library using them.
 function(vg_logic_library name)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS" ${ARGN})
+  vg_check_target_name(${name} logic)
   vg_add_library(${name} "${ARG_SHARED}" SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   vg_warnings(${name})
@@ -138,6 +156,7 @@ endfunction()
 # A library that may use Qt: windows, controls and the Qt side of platform layers.
 function(vg_qt_library name)
   cmake_parse_arguments(ARG "SHARED" "" "SOURCES;DEPS" ${ARGN})
+  vg_check_target_name(${name} qt)
   vg_add_library(${name} "${ARG_SHARED}" SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   # Only Qt targets run moc: the logic targets build without its extra step.
@@ -155,6 +174,7 @@ endfunction()
 # links only shared libraries; its sources define vg_component_class_list().
 function(vg_component_library target)
   cmake_parse_arguments(ARG "" "COMPONENT;OUTPUT_DIRECTORY" "SOURCES;DEPS" ${ARGN})
+  vg_check_target_name(${target} component)
   if(NOT ARG_COMPONENT MATCHES "^[A-Za-z0-9_]+$")
     message(FATAL_ERROR "Component library ${target} needs COMPONENT <name> of letters, digits and _")
   endif()
