@@ -98,6 +98,22 @@ function(vg_note_links name)
   endforeach()
 endfunction()
 
+# vg_add_folders()
+# Adds each folder of VARIGRAM_FOLDERS that has a CMakeLists.txt, in the list's order, then checks
+# the order of the links between their targets and writes those links to target_links.txt in the
+# build folder. A macro, so that the folders are added from the caller's own scope.
+macro(vg_add_folders)
+  foreach(folder IN LISTS VARIGRAM_FOLDERS)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      set(VARIGRAM_CURRENT_FOLDER ${folder})
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+  unset(VARIGRAM_CURRENT_FOLDER)
+  vg_check_link_order()
+  vg_write_target_links(${PROJECT_BINARY_DIR}/target_links.txt)
+endmacro()
+
 # vg_check_link_order()
 # Called once every folder of VARIGRAM_FOLDERS is in: a target may link only targets declared
 # before it, that is in a folder listed above its own (or earlier in its own folder), so that the
