@@ -195,7 +195,10 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
 
     fs::remove(log());
     setenv("VG_STUB_EXIT", "0", 1);
-    setenv("VG_STUB_SECONDS", "2", 1);  // long enough for the press to land while the first run works
+    // The first run works until the press has landed, however late a loaded machine shows the window.
+    const std::string pressed = folder + "/cancel-pressed";
+    setenv("VG_STUB_SECONDS", "60", 1);
+    setenv("VG_STUB_WAIT_FOR", pressed.c_str(), 1);
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -203,6 +206,7 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
                 auto* cancel = top->findChild<QPushButton*>(QStringLiteral("CancelButton"));
                 cancel->click();
                 EXPECT_EQ(cancel->text(), QStringLiteral("Cancel Pressed"));
+                std::ofstream(pressed) << "";
                 press.stop();
             }
     });

@@ -54,7 +54,8 @@ protected:
                                                               {"TMPDIR", folder + "/tmp"},
                                                               {"VG_STUB_LOG", log()},
                                                               {"VG_STUB_SECONDS", "0"},
-                                                              {"VG_STUB_EXIT", "0"}}) {
+                                                              {"VG_STUB_EXIT", "0"},
+                                                              {"VG_STUB_WAIT_FOR", ""}}) {
             const char* old = std::getenv(name);
             savedEnvironment.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
             setenv(name, value.c_str(), 1);

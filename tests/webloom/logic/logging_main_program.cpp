@@ -1,9 +1,11 @@
 // A stand-in for the main program in the runs of the multiple web page builder: it appends one
 // line to the file $VG_STUB_LOG for each start, its arguments separated by TABs and then the
-// "MultiInstanceUse" it found, works for $VG_STUB_SECONDS seconds, appends "done" and ends
+// "MultiInstanceUse" it found, works for $VG_STUB_SECONDS seconds (or, with $VG_STUB_WAIT_FOR set,
+// until that file exists, $VG_STUB_SECONDS being then the longest wait), appends "done" and ends
 // with the exit code $VG_STUB_EXIT (0 when unset).
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -26,7 +28,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) line += std::string(argv[i]) + "\t";
     line += "MultiInstanceUse=" + vg::RegistryUserSettings().get("Varigram", "StartUp", "MultiInstanceUse", "(absent)");
     std::ofstream(log, std::ios::app) << line << "\n";
-    std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(variable("VG_STUB_SECONDS", "0").c_str())));
+    const auto work = std::chrono::duration<double>(std::atof(variable("VG_STUB_SECONDS", "0").c_str()));
+    const std::string awaited = variable("VG_STUB_WAIT_FOR", "");
+    if (awaited.empty()) {
+        std::this_thread::sleep_for(work);
+    } else {
+        const auto until = std::chrono::steady_clock::now() + work;
+        while (!std::filesystem::exists(awaited) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     std::ofstream(log, std::ios::app) << "done\n";
     return std::atoi(variable("VG_STUB_EXIT", "0").c_str());
 }
