@@ -8,12 +8,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "promptkit/procs.h"
 #include "promptkit/window_skin.h"
@@ -89,6 +92,9 @@ frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget
     setObjectName(QStringLiteral("frmSlicing"));
     setWindowTitle(QStringLiteral("Select Drill Down"));
     setFont(SlicingFont());
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("fraClient"));
+    buildMenus();
     // The labels bring the date range with them, except on a point whose date range was removed.
     if ((displayScreen_ & kSectionLabels) && !(s_.blnHideDateRange && displayScreen_ == kSectionLabels))
         displayScreen_ |= kSectionDateRange;
@@ -100,21 +106,32 @@ frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget
     buildDrillDown();
     buildButtons();
     applyModeCaptions();
+    chkDrillDownHideUsedFields_ = new QCheckBox(client_);
+    chkDrillDownHideUsedFields_->setObjectName(QStringLiteral("chkDrillDownHideUsedFields"));
+    chkDrillDownHideUsedFields_->setChecked(true);
+    chkDrillDownHideUsedFields_->hide();
     ArrangeSections();
+    buildCreateOptionsArrow();
 }
 
 void frmSlicing::buildTable() {
-    fraTable_ = frame(this, "fraTable", "Table/View/etc selected", 5895, 675);
+    fraTable_ = frame(client_, "fraTable", "Table/View/etc selected", 5895, 675);
     auto* lblTable = PlaceControl(new QLabel(QStringLiteral("&Table/View:")), fraTable_, "lblTable", 120, 240);
     cmbTable_ = PlaceControl(new QComboBox, fraTable_, "cmbTable", 1320, 240, 2775);
     lblTable->setBuddy(cmbTable_);
     cmbTable_->setEditable(true);
-    connect(cmbTable_, &QComboBox::textActivated, this,
-            [this](const QString& table) { FillFieldsCombo(s_, table.toStdString()); });
+    cmbTable_->setInsertPolicy(QComboBox::NoInsert);
+    connect(cmbTable_, &QComboBox::textActivated, this, [this](const QString& table) {
+        if (fillingLists_) return;
+        FillFieldsCombo(s_, table.toStdString());
+        fillFieldLists();
+    });
+    cmbTable_->installEventFilter(this);
+    cmbTable_->lineEdit()->installEventFilter(this);
 }
 
 void frmSlicing::buildLabels() {
-    fraLabels_ = frame(this, "fraLabels", "Labels on the Horizontal X-Axis", 5895, 1575);
+    fraLabels_ = frame(client_, "fraLabels", "Labels on the Horizontal X-Axis", 5895, 1575);
     auto* lblField = PlaceControl(new QLabel(QStringLiteral("&Attribute/Field:")), fraLabels_, "lblField", 120, 240);
     cmbLabelsField_ = PlaceControl(new QComboBox, fraLabels_, "cmbLabelsField", 1320, 240, 2775);
     lblField->setBuddy(cmbLabelsField_);
@@ -133,6 +150,7 @@ void frmSlicing::buildLabels() {
     cmbDailyFreq_->addItems(Texts({"Mon - Fri", "Mon - Sat", "Mon - Sun", "Weekends only", "Sundays only"}));
     cmbDailyFreq_->setCurrentIndex(-1);
     connect(cmbLabelsField_, &QComboBox::activated, this, [this](int index) {
+        if (fillingLists_) return;
         const int k = cmbLabelsField_->itemData(index).toInt();
         const bool date = k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[k] == "date";
         (date ? optMonthly_ : optNotDate_)->setChecked(true);
@@ -140,7 +158,7 @@ void frmSlicing::buildLabels() {
 }
 
 void frmSlicing::buildDateRange() {
-    fraDateRange_ = frame(this, "fraDateRange", "Date Range", 5895, 1875);
+    fraDateRange_ = frame(client_, "fraDateRange", "Date Range", 5895, 1875);
     PlaceControl(new QLabel(QStringLiteral("Date Field:")), fraDateRange_, "Label1", 120, 240);
     cmbDateRangeDateField_ = PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeDateField", 1320, 180, 2535, 315);
     cmbDateRangeDateField_->setEditable(true);
@@ -186,6 +204,15 @@ void frmSlicing::buildDateRange() {
     toCalendar_->installEventFilter(this);
     dtpDateRangeTo_->installEventFilter(this);
     cmbDateRangeDateField_->installEventFilter(this);
+    cmbDateRangeDateField_->setInsertPolicy(QComboBox::NoInsert);
+    // Another field: the first and last dates shown are those of no field until read again.
+    connect(cmbDateRangeDateField_, &QComboBox::textActivated, this, [this] {
+        if (!fillingLists_) ReadFirstAndLastDates(true);
+    });
+    for (QLabel* l : {lblDateRangeFirstDate_, lblDateRangeLastDate_}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
     connect(chkDateRangeIncludeCurrent_, &QCheckBox::toggled, this, [this](bool ticked) {
         if (ticked) cmbDateRangeIgnoreOrIncomplete_->setCurrentIndex(1);
         cmbDateRangeIgnoreOrIncomplete_->setEnabled(!ticked);
@@ -193,7 +220,7 @@ void frmSlicing::buildDateRange() {
 }
 
 void frmSlicing::buildData() {
-    fraData_ = frame(this, "fraData", "Please select what data values to show (for the Vertical Axis)", 5895, 1575);
+    fraData_ = frame(client_, "fraData", "Please select what data values to show (for the Vertical Axis)", 5895, 1575);
     optCount_ = PlaceControl(new QRadioButton(QStringLiteral("&Count the number of instances of the attribute")),
                              fraData_, "optCount", 120, 240);
     optCalculate_ = PlaceControl(new QRadioButton(QStringLiteral("Perform the following c&alculation:")), fraData_,
@@ -211,7 +238,7 @@ void frmSlicing::buildData() {
 }
 
 void frmSlicing::buildWheres() {
-    fraWheres_ = frame(this, "fraWheres", "Selected Drill Downs", 5895, 1455);
+    fraWheres_ = frame(client_, "fraWheres", "Selected Drill Downs", 5895, 1455);
     lstWhereDetails_ = PlaceControl(new QListWidget, fraWheres_, "lstWhereDetails", 120, 240, 5655, 840);
     lstWhereDetails_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* add =
@@ -226,27 +253,39 @@ void frmSlicing::buildWheres() {
 }
 
 void frmSlicing::buildButtons() {
-    cmdViewSQL_ = PlaceControl(new QPushButton(QStringLiteral("View S&QL ...")), this, "cmdViewSQL", 120, 0, 1335, 375);
-    cmdCancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel")), this, "cmdCancel", 1920, 0, 1215, 375);
-    cmdOK_ = PlaceControl(new QPushButton(QStringLiteral("Create &New Chart")), this, "cmdOK", 3240, 0, 2535, 375);
+    cmdViewSQL_ =
+        PlaceControl(new QPushButton(QStringLiteral("View S&QL ...")), client_, "cmdViewSQL", 120, 0, 1335, 375);
+    cmdCancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel")), client_, "cmdCancel", 1920, 0, 1215, 375);
+    cmdOK_ = PlaceControl(new QPushButton(QStringLiteral("Create &New Chart")), client_, "cmdOK", 3240, 0, 2535, 375);
     cmdOK_->setAutoDefault(false);
     cmdCancel_->setAutoDefault(false);
     cmdViewSQL_->setAutoDefault(false);
-    cmbCreateOptions_ = PlaceControl(new QComboBox, this, "cmbCreateOptions", 3240, 0, 2805);
+    cmbCreateOptions_ = PlaceControl(new QComboBox, client_, "cmbCreateOptions", 3240, 0, 2805);
     cmbCreateOptions_->addItems(Texts({"Create New Chart", "Modify Existing Chart"}));
     cmbCreateOptions_->setCurrentIndex(-1);
     cmbCreateOptions_->lower();
     connect(cmdOK_, &QPushButton::clicked, this, &frmSlicing::OkClick);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmSlicing::CancelClick);
     connect(cmdViewSQL_, &QPushButton::clicked, this, &frmSlicing::ViewSqlClick);
+    // A choice in the list acts once, 50 ms after the list closed.
+    timDoNow_ = new QTimer(this);
+    timDoNow_->setObjectName(QStringLiteral("timDoNow"));
+    timDoNow_->setInterval(50);
+    connect(timDoNow_, &QTimer::timeout, this, &frmSlicing::DoNowTick);
     connect(cmbCreateOptions_, &QComboBox::activated, this, [this](int position) {
-        if (position == 0) return OkClick();
-        if (position == 1 && ValidateAndStoreSettings()) {
-            s_.Bug = 0;
-            s_.blnOpenInNewChartTRUE_ExistingChartFALSE = false;
-            closeByCode();
-        }
+        if (position >= 0) timDoNow_->start();
     });
+}
+
+void frmSlicing::DoNowTick() {
+    timDoNow_->stop();
+    const int position = cmbCreateOptions_->currentIndex();
+    if (position == 0) return cmdOK_->click();
+    if (position == 1 && ValidateAndStoreSettings()) {
+        s_.Bug = 0;
+        s_.blnOpenInNewChartTRUE_ExistingChartFALSE = false;
+        closeByCode();
+    }
 }
 
 void frmSlicing::applyModeCaptions() {
@@ -290,19 +329,12 @@ void frmSlicing::ArrangeSections() {
         f->move(0, 0);
     }
     if (displayScreen_ & kSectionTable) {
+        FillTablesCombo();
         cmbTable_->setEditText(QString::fromStdString(s_.strTable));
         placeFrame(fraTable_);
     }
     if (!s_.strTable.empty()) FillFieldsCombo(s_, s_.strTable);
-    for (QComboBox* c : {cmbLabelsField_, cmbDateRangeDateField_, cmbCalcField_}) {
-        c->clear();
-        for (size_t i = 0; i < s_.vstrAllFieldsForTable.size(); ++i) {
-            const bool date = i < s_.vstrAllFieldsType.size() && s_.vstrAllFieldsType[i] == "date";
-            if (c != cmbDateRangeDateField_ || date)
-                c->addItem(QString::fromStdString(s_.vstrAllFieldsForTable[i]), int(i));
-        }
-        c->setCurrentIndex(-1);
-    }
+    fillFieldLists();
     if (displayScreen_ & kSectionLabels) {
         cmbLabelsField_->setEditText(QString::fromStdString(s_.strLabelsField));
         if (displayScreen_ != kSectionLabels) {
@@ -366,7 +398,11 @@ void frmSlicing::ArrangeSections() {
         cmbCreateOptions_->setVisible(!s_.blnMultimake);
         topTwips_ += 30 + 375;
     }
-    setFixedSize(TwipsRect(0, 0, widthTwips_ + 240, topTwips_ + 120).size());
+    const QSize inner = TwipsRect(0, 0, widthTwips_ + 240, topTwips_ + 120).size();
+    const int menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, inner.width(), menuHeight);
+    client_->setGeometry(0, menuHeight, inner.width(), inner.height());
+    setFixedSize(inner.width(), inner.height() + menuHeight);
 }
 
 void frmSlicing::FillWhereDetailsList() {
@@ -444,8 +480,8 @@ bool frmSlicing::checkDateRange() {
 
 void frmSlicing::LoadDateRangeControls() {
     cmbDateRangeDateField_->setEditText(QString::fromStdString(s_.strDateRangeField));
-    lblDateRangeFirstDate_->setText(QStringLiteral("(Click to show first"));
-    lblDateRangeLastDate_->setText(QStringLiteral("  and last dates)"));
+    blnSetFromOnFirstRead_ = s_.strDateRangeField.empty();
+    ReadFirstAndLastDates(true);
     lblDateRangeStartPeriods_->clear();
     if (s_.strDateRangeFrom.empty()) {
         dtpDateRangeFrom_->setNull();
@@ -572,8 +608,11 @@ void frmSlicing::DeleteDrillDownsClick() {
 
 void frmSlicing::PercentageDetailsClick() {
     optExpr2Vars_->setChecked(true);
-    frmExpr2Vars window(s_, expressions, this);
+    s_.Bug = 0;
+    frmExpr2Vars window(s_, ChoicesOfSettings(ReadExprSettings(s_.strCalcField)), this);
+    window.strTableForEntries = (displayScreen_ & kSectionTable) ? cmbTable_->currentText().toStdString() : s_.strTable;
     if (window.loaded()) window.exec();
+    s_.Bug = 0;
     if (window.blnCancelled) {
         if (s_.strCalcType != "expr2vars") {
             // No data option stays selected.
@@ -583,7 +622,7 @@ void frmSlicing::PercentageDetailsClick() {
         }
         return;
     }
-    expressions = window.vars;
+    s_.strCalcField = WriteExprSettings(SettingsOfChoices(window.vars));
     s_.strCalcType = "expr2vars";
 }
 
@@ -622,6 +661,32 @@ void frmSlicing::reject() {
 }
 
 bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picCreateOptions_ && arrowEvent(event)) return true;
+    const bool tableList = watched == cmbTable_ || watched == cmbTable_->lineEdit();
+    if (tableList && event->type() == QEvent::KeyPress) {
+        // Enter takes a typed table name as a choice from the list.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!fillingLists_) {
+                FillFieldsCombo(s_, cmbTable_->currentText().toStdString());
+                fillFieldLists();
+            }
+            return true;
+        }
+    } else if (tableList && event->type() == QEvent::FocusIn) {
+        tellAboutWorksheetsOnce();
+    } else if (event->type() == QEvent::MouseButtonRelease &&
+               (watched == lblDateRangeFirstDate_ || watched == lblDateRangeLastDate_)) {
+        if (watched == lblDateRangeFirstDate_)
+            FirstDateLabelClick();
+        else
+            LastDateLabelClick();
+        return true;
+    } else if (watched == cmbDateRangeDateField_ && event->type() == QEvent::FocusOut && isVisible() &&
+               !DateFieldValidate()) {
+        // A field without dates keeps the focus.
+        QTimer::singleShot(0, cmbDateRangeDateField_, [this] { cmbDateRangeDateField_->setFocus(); });
+    }
     if (watched == dtpDateRangeTo_ && event->type() == QEvent::Enter) {
         const QString tip = endIsCurrent_ ? QStringLiteral("Double click to clear the current date setting")
                                           : QStringLiteral("Double click to set the end date to be the current date");

@@ -6,7 +6,10 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QDialog>
+#include <QPixmap>
+#include <QVariant>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,8 +24,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -66,9 +71,6 @@ public:
     std::string strMultiMakeField;
     std::vector<std::string> vstrMultiMakeEntries;
 
-    // The percentage choices that "&Percentage Details ..." edits.
-    Expr2VarsChoices expressions;
-
     Integer DisplayScreen() const { return displayScreen_; }
     // The top of a section frame in twips, as the layout placed it; -1 for a hidden one.
     int sectionTopTwips(const QString& frameName) const;
@@ -89,6 +91,24 @@ public:
     void AddDrillDownClick();
     void EditDrillDownClick();
     void DeleteDrillDownsClick();
+    // The table list filled from the source; the field lists for the table chosen.
+    void FillTablesCombo();
+    // "&Read Available Values": the entries of the panel's field, under the conditions chosen.
+    void FillListClick();
+    // Reads the first and last date of the date-range field (or only clears them) and shows them.
+    void ReadFirstAndLastDates(bool blnResetOnly);
+    void FirstDateLabelClick();
+    void LastDateLabelClick();
+    // Whether the focus may leave the date-range field (a field without dates keeps it).
+    bool DateFieldValidate();
+    // The Help menu's two documents, beside the chart program in its "Documents" folder.
+    void OpenHelpDocument(const std::string& name);
+    // The deferred create option: the position of cmbCreateOptions is the command.
+    void DoNowTick();
+    // The arrow beside OK shows its pressed picture.
+    bool arrowPressed() const { return arrowPressed_; }
+    QVariant firstDate() const { return vDateFieldFirstDate_; }
+    QVariant lastDate() const { return vDateFieldLastDate_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +131,13 @@ private:
     void closeByCode();
     bool checkDateRange();
     bool rangeConfirm(int position);
+    void buildMenus();
+    void buildCreateOptionsArrow();
+    void showArrow(bool pressed);
+    bool arrowEvent(QEvent* event);
+    void tellAboutWorksheetsOnce();
+    void fillFieldLists();
+    void onOptionsMenuShown();
 
     SlicingSettings& s_;
     Integer displayScreen_;
@@ -118,6 +145,12 @@ private:
     int topTwips_ = 0;
     int widthTwips_ = 0;
     std::map<QString, int> frameTops_;
+    QVariant vDateFieldFirstDate_, vDateFieldLastDate_;
+    std::string strDateFieldOfFirstLast_;
+    QDateTime vFirstLastReadTime_;
+    bool blnSetFromOnFirstRead_ = false;
+    bool arrowPressed_ = false;
+    bool fillingLists_ = false;  // code fills a list: its events do nothing
 
     QGroupBox *fraTable_, *fraLabels_, *fraDateRange_, *fraData_, *fraWheres_, *fraDrillDown_;
     QComboBox *cmbTable_, *cmbLabelsField_, *cmbDailyFreq_;
@@ -130,6 +163,7 @@ private:
     QWidget* fraDateRangeToCurrent_;
     bool endIsCurrent_ = false;  // the range ends at the current date
     QCheckBox* chkDateRangeIncludeCurrent_;
+    QCheckBox* chkDrillDownHideUsedFields_ = nullptr;
     QRadioButton *optCount_, *optCalculate_, *optExpr2Vars_;
     QComboBox *cmbCalcType_, *cmbCalcField_;
     QListWidget* lstWhereDetails_;
@@ -142,6 +176,11 @@ private:
     QPushButton *cmdDrillDownAddToList_, *cmdFillList_, *cmdDrillDown_;
     QPushButton *cmdViewSQL_, *cmdCancel_, *cmdOK_;
     QComboBox* cmbCreateOptions_;
+    QLabel* picCreateOptions_ = nullptr;
+    QPixmap imgURAup_, imgURAdn_;
+    QTimer* timDoNow_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* client_ = nullptr;  // the sections and buttons, below the menu bar
 };
 
 }  // namespace vg::tapline

@@ -10,8 +10,10 @@
 
 #include "promptkit/procs.h"
 #include "runtime/conversions.h"
+#include "runtime/strings.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/slicing/drill_down.h"
+#include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
 
@@ -31,7 +33,7 @@ QString boundText(const std::string& bound) {
 }  // namespace
 
 void frmSlicing::buildDrillDown() {
-    fraDrillDown_ = new QGroupBox(this);
+    fraDrillDown_ = new QGroupBox(client_);
     fraDrillDown_->setObjectName(QStringLiteral("fraDrillDown"));
     fraDrillDown_->resize(TwipsRect(0, 0, 6975, 4095).size());
     fraDrillDown_->setProperty("designHeight", 4095);
@@ -79,6 +81,16 @@ void frmSlicing::buildDrillDown() {
         item->setCheckState(Qt::Checked);
     });
     connect(cmdDrillDown_, &QPushButton::clicked, this, &frmSlicing::DrillDownClick);
+    connect(cmdFillList_, &QPushButton::clicked, this, &frmSlicing::FillListClick);
+    // A double-clicked field shows its values at once.
+    connect(lstDrillDown_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        if (!item) return;
+        lstDrillDown_->setCurrentItem(item);
+        cmbDrillDownComparison_->setCurrentIndex(0);
+        PrepareDrillDownPanel(-1);
+        repaint();
+        cmdFillList_->click();
+    });
 }
 
 void frmSlicing::PrepareDrillDownPanel(Integer index) {
@@ -100,16 +112,26 @@ void frmSlicing::PrepareDrillDownPanel(Integer index) {
         position = code == "=" ? 0 : 1;
         lstValues_->clear();
         lblFreq_->setText(QString::fromStdString(w.frequency));
-        auto add = [this](const QString& text) {
-            auto* item = new QListWidgetItem(text, lstValues_);
+        auto add = [this](const std::string& text) {
+            auto* item = new QListWidgetItem(QString::fromStdString(text), lstValues_);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
         };
         if (!w.frequency.empty()) {
-            add(QString::fromStdString(FormatDateLabel(w.values, w.frequency, true)));
+            add(FormatDateLabel(w.values, w.frequency, true));
         } else {
-            const Integer n = WhereClauseNumberOfValues(s_, index);
-            for (Integer k = 1; k <= n; ++k) add(QString::fromStdString(WhereClauseValue(s_, index, k)));
+            Integer n = WhereClauseNumberOfValues(s_, index);
+            EntryList entries;
+            for (Integer k = 1; k <= n; ++k) entries.push_back(WhereClauseValue(s_, index, k));
+            const bool nullEntry = !entries.empty() && LCase(entries.back()) == "(null)";
+            if (nullEntry) --n;
+            if (const auto aliases = ReadAliasesForFieldEntries(s_, entries, w.field, false)) entries = *aliases;
+            for (Integer k = 0; k < n && k < Integer(entries.size()); ++k)
+                if (LCase(entries[size_t(k)]) != "(null)") add(entries[size_t(k)]);
+            if (nullEntry) {
+                const auto alias = ReadAliasesForFieldEntries(s_, {"(NULL)"}, w.field, false);
+                add(alias && !alias->empty() ? alias->front() : "(NULL)");
+            }
         }
     } else if (p != std::string::npos) {
         const bool lowerIn = code.substr(0, p).find('e') != std::string::npos;

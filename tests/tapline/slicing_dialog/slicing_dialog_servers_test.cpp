@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <map>
 
+#include "promptkit/preset_answers.h"
 #include "shared/database/logic/connection.h"
 #include "shared/database/logic/recordset.h"
 #include "shared/database/qt_database.h"
@@ -42,6 +43,8 @@ class SlicingDialogOnPostgreSQL : public testing::TaplineTest {
 protected:
     void SetUp() override {
         TaplineTest::SetUp();
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
         db::InstallQtDatabaseBackend();
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::PostgreSQL);
         std::vector<std::string> fixture = {"CREATE TABLE \"Orders\" (\"OrderDate\" DATE, \"Qty\" INTEGER)"};
