@@ -123,11 +123,16 @@ void frmSlicing::PrepareDrillDownPanel(Integer index) {
             Integer n = WhereClauseNumberOfValues(s_, index);
             EntryList entries;
             for (Integer k = 1; k <= n; ++k) entries.push_back(WhereClauseValue(s_, index, k));
-            const bool nullEntry = !entries.empty() && LCase(entries.back()) == "(null)";
+            bool nullEntry = !entries.empty() && LCase(entries.back()) == "(null)";
             if (nullEntry) --n;
             if (const auto aliases = ReadAliasesForFieldEntries(s_, entries, w.field, false)) entries = *aliases;
-            for (Integer k = 0; k < n && k < Integer(entries.size()); ++k)
-                if (LCase(entries[size_t(k)]) != "(null)") add(entries[size_t(k)]);
+            // A null among the values is listed once, after the others.
+            for (Integer k = 0; k < n && k < Integer(entries.size()); ++k) {
+                if (LCase(entries[size_t(k)]) == "(null)")
+                    nullEntry = true;
+                else
+                    add(entries[size_t(k)]);
+            }
             if (nullEntry) {
                 const auto alias = ReadAliasesForFieldEntries(s_, {"(NULL)"}, w.field, false);
                 add(alias && !alias->empty() ? alias->front() : "(NULL)");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -118,6 +119,95 @@ TEST_F(FrmExpr2VarsTest, ChoicesOfALaterVersionAreRefused) {
     }
     EXPECT_EQ(messages(), std::vector<std::string>{"The slicing information was made by a later version of the "
                                                    "software, and will be corrupted if opened."});
+}
+
+// The example's figures and colours for each arrangement, and nothing while a choice is missing.
+TEST_F(FrmExpr2VarsTest, TheExampleFollowsTheChoices) {
+    struct Case {
+        const char* name;
+        bool oneColumn;
+        const char* functions[2];
+        int criterion;  // one column: 0 equal to, 1 not equal to
+        int formula;    // two columns: 0 total, 1 remainder
+        std::vector<std::pair<const char*, const char*>> texts;
+        std::vector<const char*> magenta;
+    };
+    const Case cases[] = {
+        {"one column counted, equal to",
+         true,
+         {"count", "count"},
+         0,
+         1,
+         {{"lbl1FieldIllustrationAAA", "2"},
+          {"lbl1FieldIllustrationRemainder", "4"},
+          {"lbl1FieldIllustrationNumerator", "2"},
+          {"lbl1FieldIllustrationDenominator", "2 + 4"}},
+         {"lbl1FieldIllustrationAAA", "lbl1FieldIllustrationNumerator"}},
+        {"one column summed, not equal to",
+         true,
+         {"sum", "sum"},
+         1,
+         1,
+         {{"lbl1FieldIllustrationAAA", "3"},
+          {"lbl1FieldIllustrationRemainder", "18"},
+          {"lbl1FieldIllustrationNumerator", "18"},
+          {"lbl1FieldIllustrationDenominator", "3 + 18"}},
+         {"lbl1FieldIllustrationRemainder", "lbl1FieldIllustrationNumerator"}},
+        {"two columns, Y the total",
+         false,
+         {"count", "sum"},
+         0,
+         0,
+         {{"lbl2FieldsIllustrationAAA", "3"},
+          {"lbl2FieldsIllustrationBBB", "15"},
+          {"lbl2FieldsIllustrationNumerator", "3"},
+          {"lbl2FieldsIllustrationDenominatorX", ""},
+          {"lbl2FieldsIllustrationDenominatorCentre", "15"},
+          {"lbl2FieldsIllustrationDenominatorY", ""}},
+         {"lbl2FieldsIllustrationAAA", "lbl2FieldsIllustrationNumerator"}},
+        {"two columns, Y the remainder",
+         false,
+         {"sum", "sum"},
+         0,
+         1,
+         {{"lbl2FieldsIllustrationAAA", "6"},
+          {"lbl2FieldsIllustrationBBB", "15"},
+          {"lbl2FieldsIllustrationDenominatorX", "  6"},
+          {"lbl2FieldsIllustrationDenominatorCentre", "+"},
+          {"lbl2FieldsIllustrationDenominatorY", "15"}},
+         {"lbl2FieldsIllustrationAAA", "lbl2FieldsIllustrationDenominatorX"}},
+    };
+    const QColor magenta(255, 0, 255);
+    for (const Case& c : cases) {
+        frmExpr2Vars window(s, {});
+        const auto data = [](const char* function) {
+            return std::string(function) == "count" ? QString::fromLatin1(kCountRecordsItem)
+                                                    : QStringLiteral("Defects");
+        };
+        if (c.oneColumn) {
+            child<QComboBox>(window, "cmb1ColEntryField")->setEditText(QStringLiteral("Line"));
+            child<QComboBox>(window, "cmb1ColEntryText")->setEditText(QStringLiteral("North"));
+            child<QComboBox>(window, "cmb1ColCriteria")->setCurrentIndex(c.criterion);
+            child<QComboBox>(window, "cmb1ColDataField")->setEditText(data(c.functions[0]));
+        } else {
+            child<QTabWidget>(window, "ssTabVariables")->setCurrentIndex(1);
+            child<QComboBox>(window, "cmb2ColsXData")->setEditText(data(c.functions[0]));
+            child<QComboBox>(window, "cmb2ColsYData")->setEditText(data(c.functions[1]));
+            child<QRadioButton>(window, c.formula == 0 ? "opt2ColsTotal" : "opt2ColsRemainder")->click();
+        }
+        EXPECT_FALSE(window.GetDescription(true, false, true).empty()) << c.name;
+        for (const auto& [name, text] : c.texts)
+            EXPECT_EQ(child<QLabel>(window, name)->text(), QString::fromLatin1(text)) << c.name << " " << name;
+        for (const char* name : c.magenta)
+            EXPECT_EQ(child<QLabel>(window, name)->palette().color(QPalette::WindowText), magenta) << c.name << name;
+        EXPECT_EQ(child<QLabel>(window, "lblDescription")->text().toStdString(),
+                  window.GetDescription(true, false, false))
+            << "the live description";
+    }
+    frmExpr2Vars incomplete(s, {});
+    EXPECT_EQ(incomplete.GetDescription(true, false, true), "");
+    EXPECT_EQ(child<QLabel>(incomplete, "lbl1FieldIllustrationNumerator")->text(), QString());
+    EXPECT_EQ(child<QLabel>(incomplete, "lblDescription")->text(), QString());
 }
 
 }  // namespace

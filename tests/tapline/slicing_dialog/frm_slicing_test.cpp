@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,12 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <filesystem>
 
+#include "platform/settings/user_settings.h"
+#include "platform/shell/file_association.h"
 #include "promptkit/preset_answers.h"
 #include "promptkit/window_skin.h"
+#include "shared/addon_contract/addon_messages.h"
+#include "tapline/slicing/collation.h"
 #include "tapline/slicing/slicing_sql.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
 
@@ -289,6 +297,146 @@ TEST_F(FrmSlicingTest, DeletingChosenDrillDownsAsksAndKeepsTheOthers) {
 }
 
 // Under Xvfb each layout is saved as a picture to look at.
+TEST_F(FrmSlicingTest, TheCreateOptionsActAfterTheListClosed) {
+    struct Case {
+        int position;
+        bool newChart;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}}) {
+        frmSlicing dialog(s, 4);
+        child<QRadioButton>(dialog, "optCount")->setChecked(true);
+        s.Bug = 7;
+        auto* options = child<QComboBox>(dialog, "cmbCreateOptions");
+        options->setCurrentIndex(c.position);
+        Q_EMIT options->activated(c.position);
+        EXPECT_EQ(s.Bug, 7) << "nothing happens before the timer's tick";
+        QTest::qWait(150);
+        EXPECT_EQ(s.Bug, 0) << c.position;
+        EXPECT_EQ(s.blnOpenInNewChartTRUE_ExistingChartFALSE, c.newChart) << c.position;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.position;
+    }
+}
+
+TEST_F(FrmSlicingTest, TheArrowBesideOkLooksPressedOnlyWhileHeldOverIt) {
+    frmSlicing dialog(s, 31);
+    dialog.show();
+    auto* arrow = child<QLabel>(dialog, "picCreateOptions");
+    auto* ok = child<QPushButton>(dialog, "cmdOK");
+    EXPECT_EQ(arrow->x(), ok->x() + ok->width() - 3) << "it overlaps the button's right end";
+    EXPECT_EQ(arrow->y(), ok->y());
+    const QImage released = arrow->pixmap().toImage();
+    QTest::mousePress(arrow, Qt::LeftButton);
+    EXPECT_TRUE(dialog.arrowPressed());
+    EXPECT_NE(arrow->pixmap().toImage(), released);
+    QMouseEvent away(QEvent::MouseMove, QPointF(arrow->width() + 5, 2),
+                     arrow->mapToGlobal(QPointF(arrow->width() + 5, 2)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(arrow, &away);
+    EXPECT_FALSE(dialog.arrowPressed()) << "dragged off the arrow";
+    QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(arrow->width() + 5, 2));
+    EXPECT_FALSE(dialog.arrowPressed());
+    EXPECT_EQ(arrow->pixmap().toImage(), released);
+}
+
+TEST_F(FrmSlicingTest, TheWorksheetNoticeIsShownOnceWhileTheStoredValueIsZero) {
+    struct Case {
+        const char* stored;
+        bool shown;
+    };
+    const auto previous = installUserSettings(std::make_shared<MemoryUserSettings>());
+    for (const Case& c : {Case{nullptr, true}, Case{"-1", false}, Case{"3", false}, Case{"0", true}}) {
+        if (c.stored) SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", c.stored);
+        promptkit::clearShownBoxes();
+        frmSlicing dialog(s, 31);
+        QFocusEvent focus(QEvent::FocusIn);
+        QApplication::sendEvent(child<QComboBox>(dialog, "cmbTable"), &focus);
+        QApplication::sendEvent(child<QComboBox>(dialog, "cmbTable"), &focus);
+        const std::vector<std::string> expected =
+            c.shown ? std::vector<std::string>{"In the table selection box, the worksheets have a dollar sign ('$') at "
+                                               "the end."}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(messages(), expected) << (c.stored ? c.stored : "none");
+        if (c.shown) EXPECT_EQ(GetSetting("Tapline", "Slicing", "ToldSheetDollarSign", ""), "-1");
+    }
+    installUserSettings(previous);
+}
+
+TEST_F(FrmSlicingTest, AStoredEqualsConditionListsItsValuesTickedWithTheNullLast) {
+    s.vstrWhereClauses = {{"Region", "=",
+                           "A\x7f(null)\x7f"
+                           "B\x7f",
+                           ""}};
+    s.intWhereIndexToEdit = 0;
+    frmSlicing dialog(s, 128);
+    auto* values = child<QListWidget>(dialog, "lstValues");
+    QStringList texts;
+    for (int i = 0; i < values->count(); ++i) {
+        texts << values->item(i)->text();
+        EXPECT_EQ(values->item(i)->checkState(), Qt::Checked) << i;
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("(NULL)")}));
+    EXPECT_EQ(child<QComboBox>(dialog, "cmbDrillDownComparison")->currentIndex(), 0);
+}
+
+TEST_F(FrmSlicingTest, PercentageDetailsTakeAndGiveBackTheCalculationField) {
+    Expr2VarsSettings stored;
+    stored.oneColumn = false;
+    stored.fields[0] = "Qty";
+    stored.functions[0] = "sum";
+    stored.functions[1] = "count";
+    stored.formula = 0;
+    s.strCalcType = "expr2vars";
+    s.strCalcField = WriteExprSettings(stored);
+    frmSlicing dialog(s, 4);
+    QString shownX;
+    QTimer::singleShot(0, [&shownX] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<frmExpr2Vars*>(w); window && window->isVisible()) {
+                shownX = window->findChild<QComboBox*>(QStringLiteral("cmb2ColsXData"))->currentText();
+                window->findChild<QRadioButton*>(QStringLiteral("opt2ColsRemainder"))->setChecked(true);
+                window->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+            }
+    });
+    dialog.PercentageDetailsClick();
+    EXPECT_EQ(shownX, QStringLiteral("Qty"));
+    const Expr2VarsSettings back = ReadExprSettings(s.strCalcField);
+    EXPECT_FALSE(back.oneColumn);
+    EXPECT_EQ(back.fields[0], "Qty");
+    EXPECT_EQ(back.functions[1], "count");
+    EXPECT_EQ(back.formula, 1) << "the remainder chosen in the window";
+    EXPECT_EQ(s.strCalcType, "expr2vars");
+}
+
+TEST_F(FrmSlicingTest, TheHelpMenuOpensItsDocumentBesideTheChartProgram) {
+    char pattern[] = "/tmp/vg-slicing-help-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (folder + "/system").c_str(), 1);
+    AssociationPlaces places = DefaultAssociationPlaces(folder + "/bin/varigram");
+    places.refreshDatabases = false;
+    ASSERT_EQ(WriteFileAssociation("vgc", places), "");
+    std::vector<std::string> prompts;
+    SetAddOnMessageBox([&prompts](const std::string& prompt, int, const std::string&) {
+        prompts.push_back(prompt);
+        return kAddOnAnswerOk;
+    });
+    frmSlicing dialog(s, 31);
+    const std::pair<const char*, const char*> items[] = {{"mnuHelpDicingSlicing", "Dicing & Slicing.pps"},
+                                                         {"mnuHelpAliases", "Using Aliases.pps"}};
+    for (const auto& [item, document] : items) {
+        prompts.clear();
+        dialog.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        ASSERT_EQ(prompts.size(), 1u) << item;
+        EXPECT_NE(prompts[0].find(folder + "/bin/Documents/" + document), std::string::npos) << prompts[0];
+    }
+    SetAddOnMessageBox({});
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_DIRS");
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
     const QString folder = qEnvironmentVariable("VG_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "VG_SCREENSHOT_DIR is not set";
@@ -320,6 +468,14 @@ TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
     percentages.show();
     QApplication::processEvents();
     EXPECT_TRUE(percentages.grab().save(folder + QStringLiteral("/expr2vars.png")));
+    choices.blnOneColumn = false;
+    choices.varFields[0] = "Qty";
+    choices.varFunctions[0] = "sum";
+    choices.lngFormula = 1;
+    frmExpr2Vars twoColumns(s, choices);
+    twoColumns.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(twoColumns.grab().save(folder + QStringLiteral("/expr2vars_two_columns.png")));
 }
 
 }  // namespace
