@@ -18,12 +18,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "controls/lacquer/skin.h"
 #include "promptkit/procs.h"
 #include "promptkit/window_skin.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_sql.h"
+#include "tapline/slicing/slicing_titles.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
 
 namespace vg::tapline {
@@ -149,12 +151,32 @@ void frmSlicing::buildLabels() {
     lblDailyFreq->setBuddy(cmbDailyFreq_);
     cmbDailyFreq_->addItems(Texts({"Mon - Fri", "Mon - Sat", "Mon - Sun", "Weekends only", "Sundays only"}));
     cmbDailyFreq_->setCurrentIndex(-1);
+    // Dated labels need a date field: the first of the table stands in for a field of another kind.
+    for (QRadioButton* dated : {optMonthly_, optWeekly_, optDaily_, optDates_All_})
+        connect(dated, &QRadioButton::clicked, this, &frmSlicing::EnsureDateLabelsField);
     connect(cmbLabelsField_, &QComboBox::activated, this, [this](int index) {
         if (fillingLists_) return;
         const int k = cmbLabelsField_->itemData(index).toInt();
         const bool date = k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[k] == "date";
         (date ? optMonthly_ : optNotDate_)->setChecked(true);
     });
+}
+
+void frmSlicing::EnsureDateLabelsField() {
+    if (s_.vstrAllFieldsType.empty()) return;
+    const Integer k = GetFieldIndexFromText(s_, cmbLabelsField_->currentText().toStdString());
+    if (k >= 0 && k < Integer(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[size_t(k)] == "date") return;
+    const auto date = std::find(s_.vstrAllFieldsType.begin(), s_.vstrAllFieldsType.end(), "date");
+    if (date == s_.vstrAllFieldsType.end() ||
+        size_t(date - s_.vstrAllFieldsType.begin()) >= s_.vstrAllFieldsForTable.size())
+        return;
+    cmbLabelsField_->setEditText(
+        QString::fromStdString(s_.vstrAllFieldsForTable[size_t(date - s_.vstrAllFieldsType.begin())]));
+}
+
+void frmSlicing::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) lacquer::SkinNow(*this);
+    QDialog::changeEvent(event);
 }
 
 void frmSlicing::buildDateRange() {

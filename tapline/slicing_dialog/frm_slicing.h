@@ -91,6 +91,8 @@ public:
     void AddDrillDownClick();
     void EditDrillDownClick();
     void DeleteDrillDownsClick();
+    // A dated grouping of the labels chosen while the labels field is no date field.
+    void EnsureDateLabelsField();
     // The table list filled from the source; the field lists for the table chosen.
     void FillTablesCombo();
     // "&Read Available Values": the entries of the panel's field, under the conditions chosen.
@@ -112,6 +114,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

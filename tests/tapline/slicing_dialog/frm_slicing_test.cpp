@@ -297,6 +297,29 @@ TEST_F(FrmSlicingTest, DeletingChosenDrillDownsAsksAndKeepsTheOthers) {
 }
 
 // Under Xvfb each layout is saved as a picture to look at.
+TEST_F(FrmSlicingTest, ADatedGroupingBringsTheFirstDateFieldAsLabels) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> types;
+        const char* option;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Region", {"text", "number", "date"}, "optWeekly", "OrderDate"},
+        {"orderdate", {"text", "number", "date"}, "optMonthly", "orderdate"},
+        {"Qty", {"text", "number", "text"}, "optDaily", "Qty"},
+        {"Region", {"text", "number", "date"}, "optNotDate", "Region"},
+    };
+    for (const Case& c : cases) {
+        s.vstrAllFieldsType = c.types;
+        frmSlicing dialog(s, 31);
+        child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QString::fromLatin1(c.typed));
+        child<QRadioButton>(dialog, c.option)->click();
+        EXPECT_EQ(child<QComboBox>(dialog, "cmbLabelsField")->currentText(), QString::fromLatin1(c.after))
+            << c.typed << " " << c.option;
+    }
+}
+
 TEST_F(FrmSlicingTest, TheCreateOptionsActAfterTheListClosed) {
     struct Case {
         int position;
