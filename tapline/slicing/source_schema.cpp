@@ -215,6 +215,18 @@ Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntr
     }
 }
 
+RowEntries FirstFieldOfRows(const Value& rows) {
+    RowEntries entries;
+    if (!rows.isArray() || rows.array().dimensions() != 2) return entries;
+    const ValueArray& a = rows.array();
+    for (Long r = a.lower(2); r <= a.upper(2); ++r) {
+        const Value v = a.at(a.lower(1), r);
+        entries.nulls.push_back(v.isNull());
+        entries.texts.push_back(v.isNull() ? std::string() : v.toText());
+    }
+    return entries;
+}
+
 void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName) {
     std::string text = ReadFieldsAndType(s, strTableName);
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));

@@ -39,6 +39,14 @@ Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntr
                           const std::string& strFieldOrExpressionForEntries, Long lngMaxNumberToRead,
                           const std::string& strWhereClause, bool blnForceSelectDistinct);
 
+// The first field of every row of an entries block, as text; nulls tells which rows hold Null
+// (their text is empty).
+struct RowEntries {
+    std::vector<std::string> texts;
+    std::vector<bool> nulls;
+};
+RowEntries FirstFieldOfRows(const Value& rows);
+
 // The field names and kinds of the table into the settings, with their short forms; a table
 // without fields says "No fields found" and changes nothing.
 void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName);

@@ -381,30 +381,21 @@ void frmExpr2Vars::ReadAvailableValuesClick() {
     const std::string field = cmb1ColEntryField_->currentText().toStdString();
     if (field.empty()) return ShowMessage("Please select a field/column for the variables.");
     owner_.Bug = 0;
-    EntryList entries;
-    std::vector<bool> nulls;
+    RowEntries entries;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        BusyPointer busy;
         const std::string table = strTableForEntries.empty() ? owner_.strTable : strTableForEntries;
         const Value rows = ReadEntriesForField(owner_, table, field, 1000, MakeWhereClause(owner_), false);
-        QApplication::restoreOverrideCursor();
         if (owner_.Bug != 0) return;
-        if (rows.isArray() && rows.array().dimensions() == 2) {
-            const ValueArray& a = rows.array();
-            for (Long r = a.lower(2); r <= a.upper(2); ++r) {
-                const Value v = a.at(a.lower(1), r);
-                nulls.push_back(v.isNull());
-                entries.push_back(v.isNull() ? std::string() : v.toText());
-            }
-        }
-        if (const auto aliases = ReadAliasesForFieldEntries(owner_, entries, field, false);
-            aliases && aliases->size() == entries.size())
-            entries = *aliases;
+        entries = FirstFieldOfRows(rows);
+        if (const auto aliases = ReadAliasesForFieldEntries(owner_, entries.texts, field, false);
+            aliases && aliases->size() == entries.texts.size())
+            entries.texts = *aliases;
     }
     if (owner_.Bug != 0) return ShowMessage("Error reading list ofvalues");
     cmb1ColEntryText_->clear();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (!nulls[i]) cmb1ColEntryText_->addItem(QString::fromStdString(entries[i]));
+    for (size_t i = 0; i < entries.texts.size(); ++i)
+        if (!entries.nulls[i]) cmb1ColEntryText_->addItem(QString::fromStdString(entries.texts[i]));
     cmb1ColEntryText_->setFocus();
 }
 

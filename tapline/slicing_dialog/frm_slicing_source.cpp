@@ -23,21 +23,13 @@
 #include "tapline/slicing/slicing_sql.h"
 #include "tapline/slicing/source_schema.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
+#include "tapline/slicing_dialog/slicing_layout.h"
 
 namespace vg::tapline {
 
 namespace {
 
 int ShowMessage(const std::string& prompt, int buttons = 48) { return promptkit::Procs().ShowMsgBox(prompt, buttons); }
-
-// The hourglass while the source is read; the normal pointer on every way out.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 // A value read from the source as a day: a date, or a text that begins with an ISO date (as
 // sources without a date type hold them); none for anything else.
@@ -284,32 +276,24 @@ void frmSlicing::FillListClick() {
     }
     lblFreq_->setText(QString::fromStdString(frequency));
     s_.Bug = 0;
-    EntryList entries;
-    std::vector<bool> nulls;
+    RowEntries entries;
     {
         BusyPointer busy;
         const std::string where = MakeWhereClause(s_);
         const Value rows = ReadEntriesForField(s_, s_.strTable, expression, 1000, where, false);
         if (s_.Bug != 0) return;
-        if (rows.isArray() && rows.array().dimensions() == 2) {
-            const ValueArray& a = rows.array();
-            for (Long r = a.lower(2); r <= a.upper(2); ++r) {
-                const Value v = a.at(a.lower(1), r);
-                nulls.push_back(v.isNull());
-                entries.push_back(v.isNull() ? std::string() : v.toText());
-            }
-        }
+        entries = FirstFieldOfRows(rows);
         if (frequency.empty())
-            if (const auto aliases = ReadAliasesForFieldEntries(s_, entries, name, false);
-                aliases && aliases->size() == entries.size())
-                entries = *aliases;
+            if (const auto aliases = ReadAliasesForFieldEntries(s_, entries.texts, name, false);
+                aliases && aliases->size() == entries.texts.size())
+                entries.texts = *aliases;
     }
     if (s_.Bug != 0) return void(ShowMessage("Error reading list ofvalues"));
     lstValues_->clear();
     const bool categories = s_.blnMultimake && s_.blnMultiMake_SelectingCategories;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        auto* item =
-            new QListWidgetItem(nulls[i] ? QStringLiteral("(NULL)") : QString::fromStdString(entries[i]), lstValues_);
+    for (size_t i = 0; i < entries.texts.size(); ++i) {
+        auto* item = new QListWidgetItem(
+            entries.nulls[i] ? QStringLiteral("(NULL)") : QString::fromStdString(entries.texts[i]), lstValues_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(categories ? Qt::Checked : Qt::Unchecked);
     }

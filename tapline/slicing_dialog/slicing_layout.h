@@ -2,6 +2,7 @@
 // the code find them, in the 8.25-point sans serif they were laid out for.
 #pragma once
 
+#include <QApplication>
 #include <QFont>
 #include <QRect>
 #include <QStringList>
@@ -11,6 +12,15 @@
 #include "promptkit/window_skin.h"
 
 namespace vg::tapline {
+
+// The hourglass while the source is read; the normal pointer on every way out.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 inline QFont SlicingFont() {
     QFont font(QStringLiteral("Arial"));
