@@ -202,8 +202,9 @@ void frmSlicing::buildDateRange() {
                              ? QStringLiteral("color: navy")
                              : QStringLiteral("color: darkgreen"));
     }
+    // The relative end covers the whole date text of the To picker (ours has no tick box before it).
     fraDateRangeToCurrent_ = PlaceControl(new QLabel(QStringLiteral("(Current date)")), fraDateRange_,
-                                          "fraDateRangeToCurrent", 1575, 1125, 1515, 220);
+                                          "fraDateRangeToCurrent", 1365, 1125, 1725, 220);
     static_cast<QLabel*>(fraDateRangeToCurrent_)->setAlignment(Qt::AlignCenter);
     fraDateRangeToCurrent_->setStyleSheet(QStringLiteral("background: #c0ffc0"));
     cmbDateRangeIgnoreOrIncomplete_ =
