@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "platform/settings/user_settings.h"
 #include "platform/shell/file_association.h"
@@ -318,6 +320,38 @@ TEST_F(FrmSlicingTest, ADatedGroupingBringsTheFirstDateFieldAsLabels) {
         EXPECT_EQ(child<QComboBox>(dialog, "cmbLabelsField")->currentText(), QString::fromLatin1(c.after))
             << c.typed << " " << c.option;
     }
+}
+
+TEST_F(FrmSlicingTest, TheOptionsMenuShowsAndTogglesTheSlicingsOptions) {
+    frmSlicing dialog(s, 31);
+    auto* options = child<QMenu>(dialog, "mnuOptions");
+    const auto item = [&dialog](const char* name) { return dialog.findChild<QAction*>(QString::fromLatin1(name)); };
+    Q_EMIT options->aboutToShow();
+    EXPECT_FALSE(item("mnuOptionsDuplicates")->isEnabled()) << "no aliases in use";
+    EXPECT_EQ(item("mnuOptionsReadFieldEntriesDistinct")->isChecked(), s.blnSelectDisctinctTRUE_GroupByFALSE);
+    EXPECT_NE(item("mnuOptionsReadFieldEntriesGroupBy")->isChecked(), s.blnSelectDisctinctTRUE_GroupByFALSE);
+
+    struct Case {
+        const char* item;
+        std::function<bool()> setting;
+        bool after;  // the setting after the click, which the item shows (GROUP BY its opposite)
+    };
+    const Case cases[] = {
+        {"mnuOptionsUseAliasesForFields", [this] { return s.blnUseAliasesForFields; }, !s.blnUseAliasesForFields},
+        {"mnuOptionsReadFieldType", [this] { return s.blnReadFieldTypeFromDB; }, !s.blnReadFieldTypeFromDB},
+        {"mnuOptionsAliases", [this] { return s.blnGroupByAndOrderByMustUseAliases; },
+         !s.blnGroupByAndOrderByMustUseAliases},
+        {"mnuOptionsReadFieldEntriesGroupBy", [this] { return s.blnSelectDisctinctTRUE_GroupByFALSE; }, false},
+        {"mnuOptionsReadFieldEntriesDistinct", [this] { return s.blnSelectDisctinctTRUE_GroupByFALSE; }, true},
+    };
+    for (const Case& c : cases) {
+        item(c.item)->trigger();
+        EXPECT_EQ(c.setting(), c.after) << c.item;
+        Q_EMIT options->aboutToShow();
+        const bool groupBy = std::string(c.item) == "mnuOptionsReadFieldEntriesGroupBy";
+        EXPECT_EQ(item(c.item)->isChecked(), groupBy ? !c.after : c.after) << c.item;
+    }
+    EXPECT_TRUE(item("mnuOptionsDuplicates")->isEnabled()) << "aliases now in use";
 }
 
 TEST_F(FrmSlicingTest, TheCreateOptionsActAfterTheListClosed) {
