@@ -74,6 +74,21 @@ void frmSlicing::buildCreateOptionsArrow() {
     picCreateOptions_->installEventFilter(this);
     picCreateOptions_->setVisible(cmdOK_->isVisibleTo(client_) && !s_.blnMultimake);
     picCreateOptions_->raise();
+    // The border lines: along the top, down the right edge and along the bottom.
+    const int w = picCreateOptions_->width(), h = picCreateOptions_->height();
+    const int length = skinned ? w / 2 : w - 1;
+    const QRect lines[] = {{0, 0, length, 1}, {w - 2, 0, 1, h}, {0, h - 2, length, 1}};
+    for (int i = 0; i < 3; ++i) {
+        linpicOptions_[i] = new QWidget(picCreateOptions_);
+        linpicOptions_[i]->setObjectName(QStringLiteral("linpicOptions_%1").arg(i));
+        linpicOptions_[i]->setGeometry(lines[i]);
+        linpicOptions_[i]->setAutoFillBackground(true);
+    }
+    linpicOptions_[1]->setVisible(!skinned);
+    if (!skinned) {
+        colourOkBorder(false);
+        cmdOK_->installEventFilter(this);
+    }
     showArrow(false);
     // The list lies behind the button, from its left edge to the arrow's right edge.
     cmbCreateOptions_->setGeometry(cmdOK_->x(), cmdOK_->y() + cmdOK_->height() - cmbCreateOptions_->height(),
@@ -82,9 +97,25 @@ void frmSlicing::buildCreateOptionsArrow() {
     cmbCreateOptions_->lower();
 }
 
+void frmSlicing::colourOkBorder(bool focused) {
+    const QColor top = focused ? QColor(Qt::black) : palette().color(QPalette::Light);
+    const QColor rest = focused ? QColor(Qt::black) : palette().color(QPalette::Shadow);
+    for (int i = 0; i < 3; ++i) {
+        QPalette p = linpicOptions_[i]->palette();
+        p.setColor(QPalette::Window, i == 0 ? top : rest);
+        linpicOptions_[i]->setPalette(p);
+    }
+}
+
 void frmSlicing::showArrow(bool pressed) {
     arrowPressed_ = pressed;
     picCreateOptions_->setPixmap(pressed ? imgURAdn_ : imgURAup_);
+}
+
+bool frmSlicing::okFocusEvent(QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        colourOkBorder(event->type() == QEvent::FocusIn);
+    return false;
 }
 
 bool frmSlicing::arrowEvent(QEvent* event) {

@@ -685,6 +685,7 @@ void frmSlicing::reject() {
 
 bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
     if (watched == picCreateOptions_ && arrowEvent(event)) return true;
+    if (watched == cmdOK_) okFocusEvent(event);
     const bool tableList = watched == cmbTable_ || watched == cmbTable_->lineEdit();
     if (tableList && event->type() == QEvent::KeyPress) {
         // Enter takes a typed table name as a choice from the list.

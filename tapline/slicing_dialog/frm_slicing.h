@@ -138,6 +138,8 @@ private:
     void buildCreateOptionsArrow();
     void showArrow(bool pressed);
     bool arrowEvent(QEvent* event);
+    bool okFocusEvent(QEvent* event);
+    void colourOkBorder(bool focused);
     void tellAboutWorksheetsOnce();
     void fillFieldLists();
     void onOptionsMenuShown();
@@ -180,6 +182,7 @@ private:
     QPushButton *cmdViewSQL_, *cmdCancel_, *cmdOK_;
     QComboBox* cmbCreateOptions_;
     QLabel* picCreateOptions_ = nullptr;
+    QWidget* linpicOptions_[3] = {};
     QPixmap imgURAup_, imgURAdn_;
     QTimer* timDoNow_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "controls/lacquer/skin.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/file_association.h"
 #include "promptkit/preset_answers.h"
@@ -392,6 +393,44 @@ TEST_F(FrmSlicingTest, TheArrowBesideOkLooksPressedOnlyWhileHeldOverIt) {
     QTest::mouseRelease(arrow, Qt::LeftButton, {}, QPoint(arrow->width() + 5, 2));
     EXPECT_FALSE(dialog.arrowPressed());
     EXPECT_EQ(arrow->pixmap().toImage(), released);
+}
+
+// Without the skin the arrow's border follows the OK button's focus; with it the right line is
+// hidden and the focus changes nothing.
+TEST_F(FrmSlicingTest, TheArrowsBorderFollowsTheOkButtonsFocusOnlyWithoutTheSkin) {
+    auto& app = *static_cast<QApplication*>(QCoreApplication::instance());
+    const bool skinnedAtStart = lacquer::IsSkinEnabled();
+    for (const bool skinned : {false, true}) {
+        if (skinned)
+            lacquer::StartSkinning(app);
+        else
+            lacquer::EndSkinning(app);
+        if (lacquer::IsSkinEnabled() != skinned) continue;  // a setting keeps the skin off
+        frmSlicing dialog(s, 31);
+        auto* ok = child<QPushButton>(dialog, "cmdOK");
+        const auto colour = [&dialog](int line) {
+            return dialog.findChild<QWidget*>(QStringLiteral("linpicOptions_%1").arg(line))
+                ->palette()
+                .color(QPalette::Window);
+        };
+        EXPECT_EQ(dialog.findChild<QWidget*>(QStringLiteral("linpicOptions_1"))->isHidden(), skinned);
+        const QColor before = colour(0);
+        QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+        QApplication::sendEvent(ok, &in);
+        if (skinned) {
+            EXPECT_EQ(colour(0), before);
+            continue;
+        }
+        for (int line = 0; line < 3; ++line) EXPECT_EQ(colour(line), QColor(Qt::black)) << line;
+        QApplication::sendEvent(ok, &out);
+        EXPECT_EQ(colour(0), dialog.palette().color(QPalette::Light));
+        EXPECT_EQ(colour(1), dialog.palette().color(QPalette::Shadow));
+        EXPECT_EQ(colour(2), dialog.palette().color(QPalette::Shadow));
+    }
+    if (skinnedAtStart)
+        lacquer::StartSkinning(app);
+    else
+        lacquer::EndSkinning(app);
 }
 
 TEST_F(FrmSlicingTest, TheWorksheetNoticeIsShownOnceWhileTheStoredValueIsZero) {
