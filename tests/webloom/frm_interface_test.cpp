@@ -219,11 +219,11 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
 TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     associateWith(VG_LOGGING_MAIN_PROGRAM);
     std::ofstream(folder + "/charts/a.vgc") << "x";
-    setenv("VG_STUB_SECONDS", "4", 1);  // 40 s on the runs' clock, which runs ten times faster
+    setenv("VG_STUB_SECONDS", "8", 1);  // 40 s on the runs' clock, which runs five times faster
     auto w = openWindow();
     const auto started = std::chrono::steady_clock::now();
     w->runClock = [started] {
-        return 10 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return 5 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     w->GoToFolder(folder + "/charts");
     boxesShown();
@@ -236,12 +236,12 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     w->cmdMakeJPegs_Click();
     EXPECT_EQ(boxesShown(), (std::vector<std::string>{kStillWaitingQuestion, kStillWaitingQuestion}));
     ASSERT_EQ(askedAt.size(), 2u);
-    // Never before its time; a loaded machine may show the box late, and the run's clock goes on
-    // ten times as fast meanwhile.
+    // Never before its time; a loaded machine may show a box late, and the run's clock goes on five
+    // times as fast meanwhile, but the first comes before the second is due and both while it runs.
     EXPECT_GE(askedAt[0], 15);
-    EXPECT_LT(askedAt[0], 27);
+    EXPECT_LT(askedAt[0], 30);
     EXPECT_GE(askedAt[1], 30);
-    EXPECT_LT(askedAt[1], 42);
+    EXPECT_LT(askedAt[1], 40);
     EXPECT_EQ(logLines().size(), 1u);
 }
 
