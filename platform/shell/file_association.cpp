@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/shell/program_start.h"
@@ -172,6 +173,36 @@ std::string execLineOf(const std::string& desktopText) {
     return {};
 }
 
+// The user's data folder, then the system's.
+std::vector<std::string> dataFolders(const AssociationPlaces& places) {
+    std::vector<std::string> folders{places.dataHome};
+    folders.insert(folders.end(), places.dataDirs.begin(), places.dataDirs.end());
+    return folders;
+}
+
+// The MIME type that the databases give the glob, from the user's folder to the system's.
+std::string typeInDatabases(const AssociationPlaces& places, const std::string& glob) {
+    for (const std::string& folder : dataFolders(places)) {
+        std::string globs;
+        if (readWhole(folder + "/mime/globs2", globs) != ReadState::read) continue;
+        std::string type = typeFromGlobs2(globs, glob);
+        if (!type.empty()) return type;
+    }
+    return {};
+}
+
+// The program of the first desktop entry of that name; nothing when there is none (or the name is
+// empty or holds a folder).
+std::optional<std::string> programOfEntry(const AssociationPlaces& places, const std::string& entryName) {
+    if (entryName.empty() || entryName.find('/') != std::string::npos) return std::nullopt;
+    for (const std::string& folder : dataFolders(places)) {
+        std::string entry;
+        if (readWhole(folder + "/applications/" + entryName, entry) != ReadState::read) continue;
+        return FirstExecArgument(execLineOf(entry));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 AssociationPlaces DefaultAssociationPlaces(const std::string& programPath) {
@@ -294,12 +325,7 @@ AssociationCheck CheckFileAssociation(const std::string& extension, const Associ
             break;
         case ReadState::missing: break;
     }
-    std::vector<std::string> databases{places.dataHome};
-    databases.insert(databases.end(), places.dataDirs.begin(), places.dataDirs.end());
-    for (size_t i = 0; type.empty() && i < databases.size(); ++i) {
-        std::string globs;
-        if (readWhole(databases[i] + "/mime/globs2", globs) == ReadState::read) type = typeFromGlobs2(globs, glob);
-    }
+    if (type.empty()) type = typeInDatabases(places, glob);
     if (type.empty()) return check;
     if (type != kChartFileMimeType) {
         check.code = 1;
@@ -310,18 +336,26 @@ AssociationCheck CheckFileAssociation(const std::string& extension, const Associ
     check.code = 2;
     std::string list;
     if (readWhole(places.configHome + "/mimeapps.list", list) != ReadState::read) return check;
-    std::string entryName = defaultApplication(list, kChartFileMimeType);
-    if (entryName.empty() || entryName.find('/') != std::string::npos) return check;
-    std::vector<std::string> folders{places.dataHome};
-    folders.insert(folders.end(), places.dataDirs.begin(), places.dataDirs.end());
-    for (const std::string& folder : folders) {
-        std::string entry;
-        if (readWhole(folder + "/applications/" + entryName, entry) != ReadState::read) continue;
-        check.program = FirstExecArgument(execLineOf(entry));
-        if (check.program == places.programPath) check.code = -1;
-        break;
-    }
+    const std::optional<std::string> program = programOfEntry(places, defaultApplication(list, kChartFileMimeType));
+    if (!program) return check;
+    check.program = *program;
+    if (check.program == places.programPath) check.code = -1;
     return check;
+}
+
+std::string ProgramOpeningFileType(const std::string& extension, const std::string& mimeType,
+                                   const AssociationPlaces& places) {
+    if (typeInDatabases(places, globFor(ExtensionWithDot(extension))) != mimeType) return {};
+    std::vector<std::string> lists{places.configHome + "/mimeapps.list"};
+    for (const std::string& folder : dataFolders(places)) lists.push_back(folder + "/applications/mimeapps.list");
+    for (const std::string& path : lists) {
+        std::string list;
+        if (readWhole(path, list) != ReadState::read) continue;
+        const std::string entryName = defaultApplication(list, mimeType);
+        if (entryName.empty()) continue;
+        return programOfEntry(places, entryName).value_or(std::string());
+    }
+    return {};
 }
 
 }  // namespace vg

@@ -44,6 +44,13 @@ struct AssociationCheck {
 };
 AssociationCheck CheckFileAssociation(const std::string& extension, const AssociationPlaces& places);
 
+// The program that the desktop opens files of the extension with, when the MIME type that claims
+// the extension is mimeType: the first argument of the Exec line of the default entry for that
+// type (the user's choice first, then the system's). Empty when another type or none claims the
+// extension, or no entry opens the type.
+std::string ProgramOpeningFileType(const std::string& extension, const std::string& mimeType,
+                                   const AssociationPlaces& places);
+
 // The Exec line of the desktop entry: the program path quoted by the desktop-entry rules,
 // then " %f".
 std::string DesktopExecLine(const std::string& programPath);

@@ -83,6 +83,24 @@ TEST_F(FileAssociationTest, AFolderThatCannotBeMadeNamesTheFailedStep) {
     EXPECT_EQ(WriteFileAssociation("vgc", places), "Create mime folder");
 }
 
+// The program that opens another program's files: the type must claim the extension, and the
+// user's default choice comes before the system's.
+TEST_F(FileAssociationTest, TheProgramOpeningAFileTypeIsTheDefaultEntrysProgram) {
+    const std::string type = "application/x-board";
+    EXPECT_EQ(ProgramOpeningFileType(".Tly", type, places), "") << "nothing registered";
+    writeFile(folder / "system/mime/globs2", "50:application/x-board:*.tly\n");
+    EXPECT_EQ(ProgramOpeningFileType(".Tly", type, places), "") << "no entry opens the type";
+    writeFile(folder / "system/applications/board.desktop",
+              "[Desktop Entry]\nName=Board\nExec=\"/opt/the board/board\" %f\n");
+    writeFile(folder / "system/applications/mimeapps.list",
+              "[Default Applications]\napplication/x-board=board.desktop;\n");
+    EXPECT_EQ(ProgramOpeningFileType("Tly", type, places), "/opt/the board/board");
+    writeFile(folder / "data/applications/mine.desktop", "[Desktop Entry]\nExec=/usr/bin/myboard %f\n");
+    writeFile(folder / "config/mimeapps.list", "[Default Applications]\napplication/x-board=mine.desktop;\n");
+    EXPECT_EQ(ProgramOpeningFileType(".tly", type, places), "/usr/bin/myboard");
+    EXPECT_EQ(ProgramOpeningFileType(".tly", "application/x-other", places), "") << "another type claims it";
+}
+
 TEST(DesktopExecLine, QuotingRoundTrips) {
     for (std::string path : {"/usr/bin/varigram", "/opt/a b/varigram", "/opt/$x `y` \"z\" \\w/varigram"})
         EXPECT_EQ(FirstExecArgument(DesktopExecLine(path)), path) << DesktopExecLine(path);

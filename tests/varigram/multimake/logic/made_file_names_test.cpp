@@ -1,0 +1,61 @@
+// Names made from external data stay plain file names inside the target folder and never take
+// the name of a file that exists.
+#include "varigram/multimake/logic/made_file_names.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PlainFileName, KeepsNoSeparatorsDotsOrControlCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Line 4 Width", "Line 4 Width"},
+        {"../../etc/passwd", "------etc-passwd"},
+        {"a\\b:c", "a-b-c"},
+        {"..", "--"},
+        {"Tab\there\r\nnext", "Tabherenext"},
+        {"  ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlainFileName(c.first), c.second) << c.first;
+}
+
+class FolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vg-made-names-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string folder_;
+};
+
+TEST_F(FolderTest, FreeNamesCountOnPastFilesThatExist) {
+    EXPECT_EQ(FreeFileName(folder_, "Width", ".Vgc"), folder_ + "/Width.Vgc");
+    std::ofstream(folder_ + "/Width.Vgc") << "1";
+    std::ofstream(folder_ + "/Width1.Vgc") << "2";
+    EXPECT_EQ(FreeFileName(folder_, "Width", ".Vgc"), folder_ + "/Width2.Vgc");
+    fs::create_directory(folder_ + "/Sub.Vgc");
+    EXPECT_EQ(FreeFileName(folder_, "Sub", ".Vgc"), folder_ + "/Sub1.Vgc") << "a folder holds its name";
+}
+
+TEST_F(FolderTest, ANameThatWouldLeaveTheFolderIsRefused) {
+    for (const char* stem : {"../out", "a/b", ".", ".."}) EXPECT_FALSE(FreeFileName(folder_, stem, "")) << stem;
+    EXPECT_TRUE(IsDirectlyInsideFolder(folder_, folder_ + "/a.Vgc"));
+    EXPECT_TRUE(IsDirectlyInsideFolder(folder_ + "/", folder_ + "/./a.Vgc"));
+    EXPECT_FALSE(IsDirectlyInsideFolder(folder_, folder_ + "/../a.Vgc"));
+    EXPECT_FALSE(IsDirectlyInsideFolder(folder_, folder_ + "/sub/a.Vgc"));
+    // A folder link inside the folder leads elsewhere.
+    fs::create_directory_symlink("/tmp", folder_ + "/elsewhere");
+    EXPECT_FALSE(IsDirectlyInsideFolder(folder_, folder_ + "/elsewhere/a.Vgc"));
+}
+
+}  // namespace
+}  // namespace vg
