@@ -16,6 +16,7 @@
 #include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/multimake/frm_multi_make.h"
 #include "varigram/options/program_options.h"
 #include "varigram/web/web_output.h"
 
@@ -83,7 +84,10 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     connect(attachItems_[2], &QAction::triggered, &window_, &FrmInput::UpdateAllFromFirst);
     connect(attachItems_[5], &QAction::triggered, this,
             [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); });
-    addItem(file_item::kMakeMultiple, tr("Ma&ke Multiple Charts from External Data ..."), false);
+    QAction* makeMultiple =
+        addItem(file_item::kMakeMultiple, tr("Ma&ke Multiple Charts from External Data ..."), false);
+    makeMultiple->setEnabled(true);
+    connect(makeMultiple, &QAction::triggered, this, [this] { MakeMultipleChartsFromAttachment(&window_); });
     addItem(13, QString(), false);
     connect(addItem(file_item::kPrintSetup, tr("Print Set&up ..."), false), &QAction::triggered, &window_,
             &FrmInput::PrintSetup);
