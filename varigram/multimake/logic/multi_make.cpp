@@ -258,7 +258,7 @@ bool MultiMakeRun::makeChart(Long index, Long lower, Long count, const std::stri
     applyTemplate(textMember(*data_, "Template"));
     if (cancelTest()) return false;
 
-    if (!keeper_) {
+    if (index == lower) {
         passOver([&] { ReadExternalDataSettings(chart, *data_); });
         passOver([&] { ReadChartOptions(chart, *data_); });
         passOver([&] { ReadHAxisLabels(chart, *data_); });
@@ -266,7 +266,7 @@ bool MultiMakeRun::makeChart(Long index, Long lower, Long count, const std::stri
         onlyImport_ = flagMember(*data_, "OnlyImport");
         passOver([&] { keeper_ = CreateObject(stem_ + ".clsData"); });
         if (keeper_) passOver([&] { SendExternalDataSettings(chart, *keeper_); });
-    } else {
+    } else if (keeper_) {
         passOver([&] { ReadExternalDataSettings(chart, *keeper_); });
     }
 
@@ -349,8 +349,10 @@ bool MultiMakeRun::readAndSave() {
     request.intOffset = 0;
     request.blnAskBeforeMovingAlong = true;
     request.objData = data_.get();
-    passOver([&] { AcquireExternalData(request); });
     CoreState& core = coreState();
+    core.lngErrorCode = 0;
+    if (!passOver([&] { AcquireExternalData(request); }) && core.lngErrorCode == 0)
+        core.lngErrorCode = errnum::kInvalidProcedureCall;
     if (core.lngErrorCode != 0 && core.lngErrorCode != kNoFurtherRecord) {
         ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
         blnCancel = true;

@@ -54,6 +54,7 @@ struct WizardScript {
     std::vector<std::string> fields;
     std::string (*titleOf)(const std::string& field) = [](const std::string& f) { return "Line " + f; };
     int cancelAtShowing = -1;  // 0 the first showing, 1 the first field's ...
+    bool percentage = false;
     int showings = 0;
 };
 
@@ -129,6 +130,7 @@ protected:
             return true;
         }
         const std::string field = link.ExDataChartFields.at(0);
+        link.ExDataIsPercentage = script_.percentage ? -1 : 0;
         link.Title.at(0) = script_.titleOf(field);
         link.strMultiMakeFixedTitle = "Plant";
         link.strMultiMakeVariableTitle_PartsTABSeparated = "Line\t" + field;
@@ -220,6 +222,23 @@ TEST_F(MultiMakeTest, ChartNamesFromTheDataArePlainUniqueAndNeverOverwriteAFile)
     std::ifstream kept(folder_ + "/Line.Vgc");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "kept");
     EXPECT_FALSE(fs::exists(fs::path(folder_).parent_path().parent_path() / "Line.Vgc"));
+}
+
+// The number formats of percentages, in the format codes' places of the chart file.
+TEST_F(MultiMakeTest, APercentageAttachmentSavesItsChartsInThePercentageFormat) {
+    script_.fields = {"width"};
+    for (bool percentage : {true, false}) {
+        SCOPED_TRACE(percentage);
+        script_.percentage = percentage;
+        script_.showings = 0;
+        const MultiMakeRun made = run();
+        ASSERT_EQ(made.madeCharts().size(), 1u);
+        WorkingChart chart;
+        Integer warnings = 0;
+        ReadChartFile(chart, made.madeCharts()[0].chartFile, warnings);
+        EXPECT_EQ(chart.DecPl.at(3), percentage ? 9 : 1);
+        EXPECT_EQ(chart.DecPl.at(4), percentage ? 9 : 1);
+    }
 }
 
 TEST_F(MultiMakeTest, ACancelInAFieldsShowingEndsTheRunWithoutADashboard) {
