@@ -3,7 +3,6 @@
 #include "varigram/multimake/logic/dashboard_groups.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/shell/shell_test_folder.h"
 #include "tests/support/recording_windows.h"
 #include "varigram/multimake/logic/create_dashboard.h"
 
@@ -73,13 +73,10 @@ TEST(GroupingChoices, ListAtMostThreePartsThenDots) {
 class DashboardGroupingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vg-dashboard-groups-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(folder_.empty());
         services_.dashboardProgram = [] { return std::string("board"); };
         services_.startProgram = [](const std::string&, const std::vector<std::string>&) { return true; };
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string fileOf(const DashboardResult& result) const {
         std::string text;
@@ -93,7 +90,8 @@ protected:
     }
 
     testing::RecordingWindows windows_;
-    std::string folder_;
+    testing::TestFolder temporary_;
+    std::string folder_ = temporary_.path();
     DashboardServices services_;
 };
 

@@ -1,7 +1,6 @@
 // The dashboard over the charts of a multiple make: the file's bytes, its name beside files that
 // exist, the questions and limits, and the start of the dashboard program.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/shell/shell_test_folder.h"
 #include "tests/support/recording_windows.h"
 #include "varigram/multimake/logic/create_dashboard.h"
 #include "varigram/multimake/logic/dashboard_file.h"
@@ -33,16 +33,13 @@ struct Start {
 class DashboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/vg-dashboard-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(folder_.empty());
         services_.dashboardProgram = [] { return std::string("/opt/board/bin/board"); };
         services_.startProgram = [this](const std::string& program, const std::vector<std::string>& arguments) {
             starts_.push_back({program, arguments});
             return startSucceeds_;
         };
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     std::vector<MadeChart> charts(const std::vector<std::string>& titleParts) const {
         std::vector<MadeChart> out;
@@ -67,7 +64,8 @@ protected:
     }
 
     testing::RecordingWindows windows_;
-    std::string folder_;
+    testing::TestFolder temporary_;
+    std::string folder_ = temporary_.path();
     DashboardServices services_;
     std::vector<Start> starts_;
     bool startSucceeds_ = true;

@@ -3,11 +3,12 @@
 #include "varigram/multimake/logic/made_file_names.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/platform/shell/shell_test_folder.h"
 
 namespace vg {
 namespace {
@@ -28,13 +29,9 @@ TEST(PlainFileName, KeepsNoSeparatorsDotsOrControlCharacters) {
 
 class FolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vg-made-names-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string folder_;
+    void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+    testing::TestFolder temporary_;
+    std::string folder_ = temporary_.path();
 };
 
 TEST_F(FolderTest, FreeNamesCountOnPastFilesThatExist) {

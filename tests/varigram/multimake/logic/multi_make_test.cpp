@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <libgen.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
+#include "tests/platform/shell/shell_test_folder.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
@@ -80,9 +80,7 @@ protected:
         script_.connection = db_->connectionString();
         script_.fields = {"width", "weight", "height"};
 
-        char pattern[] = "/tmp/vg-multi-make-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(folder_.empty());
         window_.folder = folder_;
         resetChartSlots();
         WorkingChart& before = workingChart();
@@ -105,7 +103,6 @@ protected:
     void TearDown() override {
         tapline::attachmentServices().runDialog = keptDialog_;
         db_.reset();
-        fs::remove_all(folder_);
         resetChartSlots();
         SetComponentListing({});
         SetComponentFolder("");
@@ -154,7 +151,8 @@ protected:
     std::unique_ptr<test::ScratchDatabase> db_;
     std::function<bool(tapline::clsData&, bool)> keptDialog_;
     WizardScript script_;
-    std::string folder_;
+    testing::TestFolder temporary_;
+    std::string folder_ = temporary_.path();
     AnsweredWindow window_;
     DashboardServices dashboard_;
     std::vector<std::string> started_;
