@@ -1,7 +1,9 @@
 // The dashboard over the charts of a multiple make: the file's bytes, its name beside files that
 // exist, the questions and limits, and the start of the dashboard program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,6 +242,39 @@ TEST_F(DashboardTest, QuotesAndLineBreaksInTextsCannotBreakTheFile) {
     // The file is in Windows-1252, one byte a character.
     layout.title = "Caf\xc3\xa9";
     EXPECT_NE(DashboardFileBytes(layout).find("\r\nCaf\xe9\r\n"), std::string::npos);
+}
+
+// The desktop's side: the program registered for the dashboard type is found, and it gets the
+// file's path as one argument, whatever the path holds.
+TEST_F(DashboardTest, TheDesktopStartsTheRegisteredProgramWithThePathAsOneArgument) {
+    const std::string data = folder_ + "/data", config = folder_ + "/config";
+    fs::create_directories(data + "/mime");
+    fs::create_directories(data + "/applications");
+    fs::create_directories(config);
+    const std::string program = folder_ + "/board program";
+    const std::string record = folder_ + "/arguments";
+    std::ofstream(program) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + record +
+                                  ".part\"\nmv \"" + record + ".part\" \"" + record + "\"\n";
+    fs::permissions(program, fs::perms::owner_all);
+    std::ofstream(data + "/mime/globs2") << "50:" << kDashboardMimeType << ":*.tly\n";
+    std::ofstream(data + "/applications/board.desktop") << "[Desktop Entry]\nExec=\"" << program << "\" %f\n";
+    std::ofstream(config + "/mimeapps.list") << "[Default Applications]\n" << kDashboardMimeType << "=board.desktop;\n";
+    const char* keptData = std::getenv("XDG_DATA_HOME");
+    const char* keptConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string oldData = keptData ? keptData : "", oldConfig = keptConfig ? keptConfig : "";
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const DashboardServices desktop = DesktopDashboardServices();
+    EXPECT_EQ(GetDashboardPathAndFileNameForOpenCommand(desktop), program);
+
+    windows_.answers = {kAnswerYes, kAnswerNo};
+    const DashboardResult result = CreateDashboard(folder_, "Line \"7\" $(x)", charts({"A\tX", "A\tY"}), desktop);
+    keptData ? setenv("XDG_DATA_HOME", oldData.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    keptConfig ? setenv("XDG_CONFIG_HOME", oldConfig.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(result.file, folder_ + "/Line '7' $(x).Tly");
+    EXPECT_TRUE(result.started);
+    for (int i = 0; i < 500 && !fs::exists(record); ++i) usleep(10000);
+    EXPECT_EQ(readBytes(record), result.file + "\n");
 }
 
 TEST(DialColour, GroupsTakeThePaletteColoursInTurnAndGroupNineStartsAgain) {
