@@ -21,6 +21,7 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/support/run_chart.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
@@ -303,6 +304,18 @@ TEST_F(FileMenuWindowTest, RecentFilesShowAtTheFootOfTheMenuAndOpen) {
     trigger(20);
     EXPECT_EQ(tabs(), QStringList{QStringLiteral("a.vgc")});
     EXPECT_EQ(item(19)->text(), q("&1 " + a));
+}
+
+TEST_F(FileMenuWindowTest, MakeMultipleChartsOpensTheMultipleMakeWindowWhichStartsWithTheFolder) {
+    start();
+    bool chooserShown = false;
+    whenShown("frmChooseFolder", [&chooserShown](QWidget* chooser) {
+        chooserShown = true;
+        static_cast<QDialog*>(chooser)->reject();
+    });
+    trigger(12);
+    EXPECT_TRUE(chooserShown);
+    EXPECT_TRUE(host.sawText("Last known executed part was:\r\nGetting initial folder information ..."));
 }
 
 }  // namespace
