@@ -1,0 +1,186 @@
+// The multiple make end to end with the data wizard's own window: the user picks a PostgreSQL
+// table and three data fields in it and presses Finish; the wizard then works out each field's
+// link unseen, and every chart file written opens with its own field's data.
+#include <gtest/gtest.h>
+#include <libgen.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/components/component_registry.h"
+#include "promptkit/preset_answers.h"
+#include "tapline/attachment/cls_data.h"
+#include "tapline/wizard/frm_tapline.h"
+#include "tapline/wizard/logic/wizard_steps.h"
+#include "tests/platform/shell/shell_test_folder.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/scratch_databases.h"
+#include "tests/support/when_shown.h"
+#include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/varigram/externaldata/external_data_test_support.h"
+#include "varigram/files/open_chart.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+#include "varigram/multimake/logic/multi_make.h"
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+using tapline::frmTapline;
+
+class FolderOnly : public MultiMakeWindow {
+public:
+    explicit FolderOnly(std::string folder) : folder_(std::move(folder)) {}
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&, const std::string&) override {
+        return folder_;
+    }
+    void ShowCurrentExec(const std::string&) override {}
+    void ShowChartTitle(const std::string&) override {}
+
+private:
+    std::string folder_;
+};
+
+class MultiMakeWizardTest : public testing::ExternalDataTest {
+protected:
+    void SetUp() override {
+        ExternalDataTest::SetUp();
+        promptkit::resetPresetAnswers();
+        promptkit::setUnattended(true);
+        std::string program = test::ProgramPath();
+        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
+        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::PostgreSQL);
+        db_->execute(
+            {"CREATE TABLE line_fields (id INTEGER, width DOUBLE PRECISION, weight DOUBLE PRECISION, "
+             "height DOUBLE PRECISION)",
+             "INSERT INTO line_fields SELECT g, g, 100 + g, 200 + g FROM generate_series(1, 12) AS g"});
+        hookup_ = std::make_unique<tapline::testing::RegisteredConn<>>(
+            "Hookup.clsConn", [this](tapline::testing::FakeConn<true>& conn) {
+                conn.ExDataFileType = tapline::kSourceConnectionString;
+                conn.ExDataOtherBeforeFileName = db_->connectionString();
+            });
+        resetChartSlots();
+        SetNewChartDefaults(workingChart());
+        workingChart().Title.at(0) = "The chart before";
+        StoreChartInSlot(0);
+        windows.answerWith = [](const testing::RecordedBox&) { return kAnswerOk; };
+    }
+    void TearDown() override {
+        hookup_.reset();
+        db_.reset();
+        resetChartSlots();
+        SetComponentListing({});
+        SetComponentFolder("");
+        promptkit::resetPresetAnswers();
+        ExternalDataTest::TearDown();
+    }
+
+    // The user's part: the table, its index, the three data fields, then Finish.
+    static void chooseThreeFields(frmTapline& w) {
+        // The window runs the connection wizard once it is active.
+        for (int i = 0; i < 300 && w.clsD->ExDataFileType == 0; ++i) QTest::qWait(10);
+        ASSERT_EQ(w.clsD->ExDataFileType, tapline::kSourceConnectionString);
+        auto* tables = w.findChild<QComboBox*>(QStringLiteral("cmbTable"));
+        ASSERT_NE(tables, nullptr);
+        tables->setCurrentIndex(tables->findText(QStringLiteral("line_fields"), Qt::MatchFixedString));
+        w.cmbTable_Click();
+        const auto mark = [&w](const char* field) {
+            const Integer column = w.FindColumnByHeading(field);
+            ASSERT_GE(column, 1) << field;
+            ASSERT_TRUE(w.MarkColumn(column)) << field;
+        };
+        for (int guard = 0; guard < 20 && w.positions().currentStep() != tapline::kStepReady; ++guard) {
+            switch (w.positions().currentStep()) {
+                case tapline::kStepIndex: mark("id"); break;
+                case tapline::kStepDataFields:
+                    mark("width");
+                    mark("weight");
+                    mark("height");
+                    break;
+                case tapline::kStepUpdating:
+                    w.findChild<QRadioButton*>(QStringLiteral("optUpdating(0)"))->click();
+                    break;
+                default: break;
+            }
+            w.cmdNext_Click();
+        }
+        ASSERT_EQ(w.positions().currentStep(), tapline::kStepReady);
+        w.findChild<QPushButton*>(QStringLiteral("cmdFinish"))->click();
+    }
+
+    testing::TestFolder temporary_;
+    std::unique_ptr<test::ScratchDatabase> db_;
+    std::unique_ptr<tapline::testing::RegisteredConn<>> hookup_;
+};
+
+TEST_F(MultiMakeWizardTest, AWizardRunOnAPostgreSqlTableWithThreeFieldsWritesThreeChartsThatOpenWithTheirData) {
+    bool wizardShown = false;
+    testing::whenShown("frmTapline", [&wizardShown](QWidget* w) {
+        wizardShown = true;
+        chooseThreeFields(*static_cast<frmTapline*>(w));
+        // A window that a failed step kept open is closed, so that the run ends.
+        if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+    });
+    FolderOnly window(temporary_.path());
+    std::vector<std::string> started;
+    DashboardServices dashboard;
+    dashboard.dashboardProgram = [] { return std::string("board"); };
+    dashboard.startProgram = [&started](const std::string& program, const std::vector<std::string>& arguments) {
+        started = {program};
+        started.insert(started.end(), arguments.begin(), arguments.end());
+        return true;
+    };
+    windows.answerWith = [](const testing::RecordedBox& box) {
+        return box.prompt.rfind("Do you want to make", 0) == 0 ? kAnswerYes : kAnswerOk;
+    };
+    MultiMakeRun made(window, dashboard);
+    made.MultiMakeFromAttachment();
+    ASSERT_TRUE(wizardShown);
+    EXPECT_TRUE(made.blnFinished) << made.CurrentExec();
+    ASSERT_EQ(made.madeCharts().size(), 3u);
+
+    const std::pair<const char*, double> firsts[] = {{"width", 1}, {"weight", 101}, {"height", 201}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [field, first] = firsts[i];
+        SCOPED_TRACE(field);
+        const std::string& file = made.madeCharts()[i].chartFile;
+        EXPECT_EQ(fs::path(file).parent_path(), fs::path(temporary_.path()));
+        EXPECT_TRUE(file.ends_with(std::string(field) + ".Vgc")) << file;
+        WorkingChart chart;
+        Integer warnings = 0;
+        coreState().lngErrorCode = 0;
+        ReadChartFile(chart, file, warnings);
+        ASSERT_EQ(coreState().lngErrorCode, 0);
+        EXPECT_EQ(chart.ExDataFileType, tapline::kSourceConnectionString);
+        EXPECT_EQ(chart.ExDataChartFields.at(0), field);
+        EXPECT_EQ(chart.ExDataIndexField, "id");
+        EXPECT_EQ(chart.TNVal, 11);
+        EXPECT_FLOAT_EQ(chart.XData.at(0), first);
+        EXPECT_FLOAT_EQ(chart.XData.at(11), first + 11);
+        EXPECT_NE(made.madeCharts()[i].titleParts.find(field), std::string::npos) << made.madeCharts()[i].titleParts;
+    }
+    EXPECT_EQ(workingChart().Title.at(0), "The chart before");
+
+    // The wizard's titles give each chart one part: one group of three dials.
+    ASSERT_FALSE(made.dashboard().file.empty());
+    EXPECT_EQ(started, (std::vector<std::string>{"board", made.dashboard().file}));
+    std::ifstream in(made.dashboard().file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\r\nCharts\r\n8388608\r\n3\r\n"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace vg
