@@ -132,7 +132,7 @@ void MultiMakeRun::MultiMakeFromAttachment() {
     if (makeWorkingSlot() && firstShowing()) {
         Value fields;
         passOver([&] { fields = data_->get("vMultiMakeFields"); });
-        const ValueArray& list = fields.array();
+        const ValueArray list = fields.isArray() ? fields.array() : ValueArray();
         const Long count = list.upper() - list.lower() + 1;
         for (Long i = list.lower(); i <= list.upper(); ++i) {
             std::string field;

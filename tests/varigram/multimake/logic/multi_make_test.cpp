@@ -239,6 +239,16 @@ TEST_F(MultiMakeTest, APercentageAttachmentSavesItsChartsInThePercentageFormat) 
     }
 }
 
+TEST_F(MultiMakeTest, AFieldWithNoRecordsIsToldAndItsChartIsStillSaved) {
+    db_->execute({"DELETE FROM line_readings"});
+    script_.fields = {"width"};
+    const MultiMakeRun made = run();
+    EXPECT_TRUE(made.blnFinished);
+    EXPECT_EQ(chartFiles(), std::vector<std::string>{"Line width.Vgc"});
+    const std::vector<std::string> prompts = windows.prompts();
+    EXPECT_NE(std::find(prompts.begin(), prompts.end(), "End of file reached"), prompts.end());
+}
+
 TEST_F(MultiMakeTest, ACancelInAFieldsShowingEndsTheRunWithoutADashboard) {
     script_.cancelAtShowing = 2;  // the second field
     const MultiMakeRun made = run();
