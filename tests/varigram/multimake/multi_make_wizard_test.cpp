@@ -2,7 +2,6 @@
 // table and three data fields in it and presses Finish; the wizard then works out each field's
 // link unseen, and every chart file written opens with its own field's data.
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,11 +22,11 @@
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/wizard/logic/wizard_steps.h"
 #include "tests/platform/shell/shell_test_folder.h"
-#include "tests/support/build_paths.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
+#include "tests/varigram/multimake/logic/data_wizard_component.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -59,9 +58,7 @@ protected:
         ExternalDataTest::SetUp();
         promptkit::resetPresetAnswers();
         promptkit::setUnattended(true);
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        wizard_ = std::make_unique<testing::DataWizardComponent>();
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::PostgreSQL);
         db_->execute(
             {"CREATE TABLE line_fields (id INTEGER, width DOUBLE PRECISION, weight DOUBLE PRECISION, "
@@ -82,8 +79,7 @@ protected:
         hookup_.reset();
         db_.reset();
         resetChartSlots();
-        SetComponentListing({});
-        SetComponentFolder("");
+        wizard_.reset();
         promptkit::resetPresetAnswers();
         ExternalDataTest::TearDown();
     }
@@ -122,6 +118,7 @@ protected:
     }
 
     testing::TestFolder temporary_;
+    std::unique_ptr<testing::DataWizardComponent> wizard_;
     std::unique_ptr<test::ScratchDatabase> db_;
     std::unique_ptr<tapline::testing::RegisteredConn<>> hookup_;
 };

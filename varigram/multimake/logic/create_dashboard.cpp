@@ -22,9 +22,9 @@ constexpr int kBoxYesNoCancel = 3;
 constexpr std::size_t kDialsWarning = 20;
 constexpr std::size_t kGroupsWarning = 8;
 
-std::string paragraphs(std::initializer_list<std::string> pieces) {
+std::string paragraphs(std::initializer_list<std::string> texts) {
     std::string text;
-    for (const std::string& piece : pieces) text += (text.empty() ? "" : std::string(kCrLf) + kCrLf) + piece;
+    for (const std::string& part : texts) text += (text.empty() ? "" : std::string(kCrLf) + kCrLf) + part;
     return text;
 }
 

@@ -4,7 +4,6 @@
 #include "varigram/multimake/logic/multi_make.h"
 
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,9 +19,9 @@
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
 #include "tests/platform/shell/shell_test_folder.h"
-#include "tests/support/build_paths.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
+#include "tests/varigram/multimake/logic/data_wizard_component.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -62,9 +61,7 @@ class MultiMakeTest : public testing::ExternalDataTest {
 protected:
     void SetUp() override {
         ExternalDataTest::SetUp();
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        wizard_ = std::make_unique<testing::DataWizardComponent>();
         // Loads the data wizard (its readers install themselves), then puts the script in place
         // of its window.
         ASSERT_TRUE(CreateObject(tapline::kDataClassName));
@@ -104,8 +101,7 @@ protected:
         tapline::attachmentServices().runDialog = keptDialog_;
         db_.reset();
         resetChartSlots();
-        SetComponentListing({});
-        SetComponentFolder("");
+        wizard_.reset();
         ExternalDataTest::TearDown();
     }
 
@@ -148,6 +144,7 @@ protected:
         return made;
     }
 
+    std::unique_ptr<testing::DataWizardComponent> wizard_;
     std::unique_ptr<test::ScratchDatabase> db_;
     std::function<bool(tapline::clsData&, bool)> keptDialog_;
     WizardScript script_;
