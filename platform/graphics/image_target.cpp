@@ -27,6 +27,7 @@ ImageTarget::ImageTarget(int widthPixels, int heightPixels, Long backColour)
 ImageTarget::~ImageTarget() { endPainting(); }
 
 QPainter* ImageTarget::activePainter() {
+    finishColumn();
     if (image_.isNull()) return nullptr;
     if (!painter_.isActive()) painter_.begin(&image_);
     return &painter_;
@@ -44,6 +45,7 @@ void ImageTarget::endPainting() {
 
 const QImage& ImageTarget::image() {
     FlushStrokes();
+    finishColumn();
     endPainting();
     // Whoever asks may keep a copy that shares the pixels: the next direct write looks again.
     pixels_ = PixelSpans();
@@ -78,6 +80,7 @@ PixelSpans* ImageTarget::ownPixels() {
 }
 
 bool ImageTarget::writeSpans(const DeviceStroke& stroke) {
+    finishColumn();
     if (!FastPaths() || !copyPen()) return false;
     PixelSpans* pixels = ownPixels();
     return pixels != nullptr && pixels->stroke(stroke, pen());
@@ -108,6 +111,18 @@ void ImageTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count) 
     });
 }
 
+// The pieces of a chart's data line and its ticks, a few each down every pixel column: taken
+// into the run writer's span as they come, without gathering them first.
+bool ImageTarget::DeviceColumnLine(double x, double y1, double y2, Long colour) {
+    if (!FastPaths() || !copyPen()) return false;
+    PixelSpans* pixels = pixels_.valid() ? &pixels_ : ownPixels();
+    return pixels != nullptr && runs_.columnLine(*pixels, x, y1, y2, colour, pen());
+}
+
+void ImageTarget::finishColumn() {
+    if (pixels_.valid()) runs_.finish(pixels_);
+}
+
 Single ImageTarget::TwipsPerPixelX() const { return kScreenTwipsPerPixel; }
 Single ImageTarget::TwipsPerPixelY() const { return kScreenTwipsPerPixel; }
 
@@ -115,6 +130,7 @@ std::unique_ptr<WorkPicture> ImageTarget::NewWorkPicture() const { return std::m
 
 void ImageTarget::Resize(Long widthPixels, Long heightPixels) {
     FlushStrokes();
+    finishColumn();
     endPainting();
     pixels_ = PixelSpans();
     image_ = NewScreenImage(widthPixels, heightPixels);
@@ -124,6 +140,7 @@ void ImageTarget::Resize(Long widthPixels, Long heightPixels) {
 Long ImageTarget::Point(Long x, Long y) const {
     // The strokes still gathered belong to the picture being read.
     const_cast<ImageTarget*>(this)->FlushStrokes();
+    const_cast<ImageTarget*>(this)->finishColumn();
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
     // Painting goes straight into the image's pixels, so they can be read while a painter is open.
     return FromQColor(image_.pixel(x, y));

@@ -34,6 +34,7 @@ protected:
     void DeviceLine(double x1, double y1, double x2, double y2, Long colour, LineShape shape) override;
     void DevicePoint(double x, double y, Long colour) override;
     void DeviceStrokes(const DeviceStroke* strokes, std::size_t count) override;
+    bool DeviceColumnLine(double x, double y1, double y2, Long colour) override;
     double DeviceWidth() const override { return image_.width(); }
     double DeviceHeight() const override { return image_.height(); }
     QPainter* activePainter() override;
@@ -52,6 +53,9 @@ private:
     // to itself (a copy that someone keeps makes it take pixels of its own first); null when
     // they cannot be written so.
     PixelSpans* ownPixels();
+    // Sets the pieces of a column still gathered into a span, before anything else draws or the
+    // pixels are read.
+    void finishColumn();
 
     QImage image_;
     QPainter painter_;

@@ -63,6 +63,19 @@ public:
         if (s.point || (s.shape == LineShape::Line && s.x1 == s.x2)) return pixelBox(s, pen, box);
         return false;
     }
+    // The column and the rows of it that a thin line from (x, y1) to (x, y2) and the point at
+    // its end set together (top, bottom): from the upper end to the lower, but for the line's
+    // larger end when the point stands at its smaller one; they are the pixels of the line and
+    // the point. False, with nothing known, unless all three lie on whole pixels inside the image
+    // (the line is then one that stroke sets here).
+    bool columnLineRows(double x, double y1, double y2, int& column, int rows[2]) const {
+        int a = 0, b = 0;
+        if (!wholeNumber(x, column) || !wholeNumber(y1, a) || !wholeNumber(y2, b)) return false;
+        if (column < 0 || column >= width_ || std::min(a, b) < 0 || std::max(a, b) >= height_) return false;
+        rows[0] = std::min(a, b);
+        rows[1] = a > b ? a - 1 : b;
+        return true;
+    }
     // Whether the pixels of the stroke, drawn with a pen the given pixels wide, may reach the
     // rows top to bottom of column x: true unless they surely lie elsewhere.
     static bool mayReach(const DeviceStroke& s, int penWidth, int x, int top, int bottom);

@@ -12,11 +12,12 @@ void StrokeRunWriter::write(PixelSpans& pixels, const DeviceStroke* strokes, std
         const DeviceStroke& s = strokes[k];
         int box[4];
         if (pixels.columnBox(s, pen, box)) {
-            takeColumnPiece(pixels, s, box, pen);
+            takeColumnPiece(pixels, box[0], box[1], box[3], s.colour);
             continue;
         }
-        if (span_.open && PixelSpans::mayReach(s, penWidth, span_.x, span_.top, span_.bottom)) drawSpan(pixels);
-        beside_.open = false;
+        for (ColumnSpan& span : spans_) {
+            if (span.open && PixelSpans::mayReach(s, penWidth, span.x, span.top, span.bottom)) drawSpan(pixels, span);
+        }
         // An open symbol's white box and its outline are set in one pass.
         if (k + 1 < count && s.shape == LineShape::FilledBox && hidden_[k + 1] == 0 &&
             pixels.framedBox(s, strokes[k + 1], pen)) {
@@ -25,7 +26,7 @@ void StrokeRunWriter::write(PixelSpans& pixels, const DeviceStroke* strokes, std
             engine(s);
         }
     }
-    drawSpan(pixels);
+    finish(pixels);
 }
 
 namespace {
@@ -43,71 +44,104 @@ bool isOutlineOf(const DeviceStroke& next, const DeviceStroke& inside) {
 
 }  // namespace
 
+bool StrokeRunWriter::CoveredRows::covers(int top, int bottom) const {
+    for (const Rows& run : runs_) {
+        if (run.top <= top && bottom <= run.bottom) return true;
+    }
+    return false;
+}
+
+void StrokeRunWriter::CoveredRows::add(int top, int bottom) {
+    // Mostly the boxes down a column make one run: a box that touches the only run widens it.
+    if (runs_.size() == 1 && top <= runs_[0].bottom + 1 && runs_[0].top <= bottom + 1) {
+        runs_[0].top = std::min(runs_[0].top, top);
+        runs_[0].bottom = std::max(runs_[0].bottom, bottom);
+        return;
+    }
+    merged_.clear();
+    bool placed = false;
+    for (const Rows& run : runs_) {
+        if (run.bottom + 1 < top) {
+            merged_.push_back(run);
+        } else if (bottom + 1 < run.top) {
+            if (!placed) merged_.push_back(Rows{top, bottom});
+            placed = true;
+            merged_.push_back(run);
+        } else {
+            top = std::min(top, run.top);
+            bottom = std::max(bottom, run.bottom);
+        }
+    }
+    if (!placed) merged_.push_back(Rows{top, bottom});
+    runs_.swap(merged_);
+}
+
 // From the last stroke back, the rows that the filled boxes seen so far over the same columns
-// cover, as one run: a box within them is set again by those after it. A box over other
-// columns, or one that neither touches nor lies within the run, starts it anew (what it leaves
-// out is only drawn).
+// cover: a box within them is set again by those after it. A box over other columns starts
+// them anew (what it leaves out is only drawn).
 void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* strokes, std::size_t count) {
     hidden_.assign(count, 0);
     bool covering = false;
-    int left = 0, right = 0, top = 0, bottom = 0;
+    int left = 0, right = 0;
     for (std::size_t k = count; k-- > 0;) {
         const DeviceStroke& s = strokes[k];
         int box[4];
         if (!isFilledBox(s) || !pixels.filledBox(s, box)) continue;
-        const bool sameColumns = covering && box[0] == left && box[2] == right;
-        if (sameColumns && box[1] >= top && box[3] <= bottom) {
-            hidden_[k] = 1;
-            if (k + 1 < count && isOutlineOf(strokes[k + 1], s)) hidden_[k + 1] = 1;
-        } else if (sameColumns && box[1] <= bottom + 1 && box[3] + 1 >= top) {
-            top = std::min(top, box[1]);
-            bottom = std::max(bottom, box[3]);
-        } else {
+        if (!covering || box[0] != left || box[2] != right) {
             covering = true;
             left = box[0];
             right = box[2];
-            top = box[1];
-            bottom = box[3];
+            covered_.clear();
+        } else if (covered_.covers(box[1], box[3])) {
+            hidden_[k] = 1;
+            if (k + 1 < count && isOutlineOf(strokes[k + 1], s)) hidden_[k + 1] = 1;
+            continue;
         }
+        covered_.add(box[1], box[3]);
     }
 }
 
-void StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, const DeviceStroke& s, const int box[4],
-                                      PixelSpans::Pen pen) {
-    const int x = box[0], top = box[1], bottom = box[3];
-    if (!span_.open) {
-        span_ = ColumnSpan{true, x, top, bottom, s.colour};
-        return;
-    }
-    const bool sameColumn = x == span_.x;
-    if (sameColumn && s.colour == span_.colour && top <= span_.bottom + 1 && bottom + 1 >= span_.top) {
-        span_.top = std::min(span_.top, top);
-        span_.bottom = std::max(span_.bottom, bottom);
-        return;
-    }
-    const bool apart = !sameColumn || bottom < span_.top || top > span_.bottom;
-    if (apart && s.colour != span_.colour) {
-        const bool besideHere = beside_.open && beside_.x == x && beside_.colour == s.colour;
-        if (besideHere && top >= beside_.top && bottom <= beside_.bottom) return;
-        // Pixels of their own, which the span's later pieces would set again anyway.
-        pixels.stroke(s, pen);
-        if (besideHere && top <= beside_.bottom + 1 && bottom + 1 >= beside_.top) {
-            beside_.top = std::min(beside_.top, top);
-            beside_.bottom = std::max(beside_.bottom, bottom);
-        } else {
-            beside_ = ColumnSpan{true, x, top, bottom, s.colour};
+// The open spans lie in one column and share no row: the order in which they are set does not
+// matter, and a piece that shares rows with a span of another colour comes after it.
+void StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, int x, int top, int bottom, Long colour) {
+    ColumnSpan* into = nullptr;
+    for (ColumnSpan& span : spans_) {
+        if (!span.open) continue;
+        if (span.x != x) {
+            drawSpan(pixels, span);
+        } else if (span.colour == colour && top <= span.bottom + 1 && bottom + 1 >= span.top) {
+            if (into == nullptr) {
+                into = &span;
+                continue;
+            }
+            // The piece joins the two spans of its colour into one.
+            into->top = std::min(into->top, span.top);
+            into->bottom = std::max(into->bottom, span.bottom);
+            span.open = false;
+        } else if (top <= span.bottom && bottom >= span.top) {
+            drawSpan(pixels, span);
         }
+    }
+    if (into != nullptr) {
+        into->top = std::min(into->top, top);
+        into->bottom = std::max(into->bottom, bottom);
+        latest_ = into == &spans_[0] ? 0 : 1;
         return;
     }
-    drawSpan(pixels);
-    span_ = ColumnSpan{true, x, top, bottom, s.colour};
+    int free = !spans_[0].open ? 0 : !spans_[1].open ? 1 : -1;
+    if (free < 0) {
+        // Both spans stay apart from the piece: the one not taken into last is set now.
+        free = 1 - latest_;
+        drawSpan(pixels, spans_[free]);
+    }
+    spans_[free] = ColumnSpan{true, x, top, bottom, colour};
+    latest_ = free;
 }
 
-void StrokeRunWriter::drawSpan(PixelSpans& pixels) {
-    beside_.open = false;
-    if (!span_.open) return;
-    span_.open = false;
-    pixels.fill(span_.x, span_.top, 1, span_.bottom - span_.top + 1, PixelSpans::pixelOf(span_.colour));
+void StrokeRunWriter::drawSpan(PixelSpans& pixels, ColumnSpan& span) {
+    if (!span.open) return;
+    span.open = false;
+    pixels.fill(span.x, span.top, 1, span.bottom - span.top + 1, PixelSpans::pixelOf(span.colour));
 }
 
 }  // namespace vg

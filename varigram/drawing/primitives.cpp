@@ -74,9 +74,14 @@ void DrawLineOrPoint(DrawingTarget& target, Integer x1, Integer y1, Integer x2, 
     const DrawingState& state = drawingState();
     if (state.blackAndWhiteRule() && !keepColour) colour = kBlack;
     const Single left = state.sngGraphLeft;
-    target.Line(x1 + left, y1, x2 + left, y2, colour);
     // The device line leaves out its last pixel; on screen a thin line gets it back.
-    if (!state.printing() && target.DrawWidth() == 1) target.PSet(x2 + left, y2, colour);
+    const bool withEnd = !state.printing() && target.DrawWidth() == 1;
+    if (withEnd && x1 == x2) {
+        target.ColumnLine(x1 + left, y1, y2, colour);
+        return;
+    }
+    target.Line(x1 + left, y1, x2 + left, y2, colour);
+    if (withEnd) target.PSet(x2 + left, y2, colour);
 }
 
 void DrawFilledBox(DrawingTarget& target, double x, double y, double width, double height, Long colour) {

@@ -101,6 +101,8 @@ void DrawingTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count
     }
 }
 
+bool DrawingTarget::DeviceColumnLine(double, double, double, Long) { return false; }
+
 void DrawingTarget::SetScaleMode(Integer mode) {
     if (mode != kScaleTwips && mode != kScalePixels) invalidProperty();
     scaleMode_ = mode;

@@ -113,6 +113,18 @@ public:
             DevicePoint(px, py, colour);
         }
     }
+    // The line from (x, y1) to (x, y2) down or up one column with its end pixel: what Line from
+    // (x, y1) to (x, y2) and then PSet at (x, y2) draw. A long chart draws dozens of such pieces
+    // in each pixel column; while gathering, a device may take them as they come (after the
+    // strokes gathered before) and set the pieces of a column together.
+    void ColumnLine(Single x, Single y1, Single y2, Long colour) {
+        if (gather_) {
+            FlushStrokes();
+            if (DeviceColumnLine(ToPixelsX(x), ToPixelsY(y1), ToPixelsY(y2), colour)) return;
+        }
+        Line(x, y1, x, y2, colour);
+        PSet(x, y2, colour);
+    }
     // A circle of the radius (in horizontal scale units) in the colour, filled with FillColor
     // while FillStyle is solid.
     void Circle(Single x, Single y, Single radius, Long colour);
@@ -250,6 +262,10 @@ protected:
     // A run of gathered strokes, drawn with the target's state as it is now; one by one unless
     // the device draws a run faster.
     virtual void DeviceStrokes(const DeviceStroke* strokes, std::size_t count);
+    // A line down one column from (x, y1) to (x, y2) with its end pixel, drawn with the target's
+    // state as it is now, while strokes are gathered and none waits; false, with nothing drawn,
+    // when the device takes it as that line and that point.
+    virtual bool DeviceColumnLine(double x, double y1, double y2, Long colour);
 
 private:
     template <class T, class V>

@@ -350,7 +350,15 @@ namespace fastpaths {
 
 using Drawing = std::function<void(ImageTarget&)>;
 
+// Whether the pieces of the drawings are handed over with the column call, or as the line and
+// the point it stands for.
+bool piecesAsColumnLines = false;
+
 void piece(ImageTarget& t, double x, double y1, double y2, Long colour) {
+    if (piecesAsColumnLines) {
+        t.ColumnLine(Single(x), Single(y1), Single(y2), colour);
+        return;
+    }
     t.Line(Single(x), Single(y1), Single(x), Single(y2), colour);
     t.PSet(Single(x), Single(y2), colour);
 }
@@ -475,6 +483,79 @@ void penChangesAndTexts(ImageTarget& t) {
     }
 }
 
+// A chart whose ticks have the data line's colour: the ticks below the line, at every point of a
+// column, and the line's pieces each gather whole; then a third run of rows in the column, and
+// a piece that joins two of them.
+void ticksInTheLinesColour(ImageTarget& t) {
+    unsigned state = 11;
+    double y = 12;
+    for (int i = 0; i < 400; ++i) {
+        state = state * 1103515245u + 12345u;
+        const double next = 4 + double((state >> 8) % 22);
+        const double x = 3 + i / 20;
+        piece(t, x, 33, 36, kRed);  // the tick
+        piece(t, x, y, next, kRed);
+        if (i % 20 == 7) piece(t, x, 28, 30, kRed);
+        if (i % 20 == 13) piece(t, x, 27, 34, kRed);
+        if (i % 20 == 19) t.Line(Single(x), Single(next), Single(x + 1), Single(next + 2), kRed);
+        y = next;
+    }
+}
+
+// Pieces of three colours down a few columns only, nothing else between them: runs of rows of one
+// colour that grow into each other's rows, join and lie apart in every order.
+void piecesDownFewColumns(ImageTarget& t) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> column(20, 22), row(0, 39), colour(0, 2), length(0, 6);
+    const Long colours[] = {kRed, kGrey, 0x00AA00};
+    for (int i = 0; i < 3000; ++i) {
+        const int y = row(random);
+        piece(t, column(random), y, std::min(y + length(random), 39), colours[colour(random)]);
+    }
+    // A piece of the line's colour that reaches into the rows of the tick standing open beside it.
+    piece(t, 30, 5, 20, kRed);
+    piece(t, 30, 25, 28, kGrey);
+    piece(t, 30, 20, 26, kRed);
+    piece(t, 32, 25, 28, kGrey);
+    piece(t, 32, 5, 20, kRed);
+    piece(t, 32, 20, 26, kRed);
+}
+
+// Pieces gathered in a column, then what the target draws by other ways over them: the not-XOR
+// pen across them, a circle, a text, a picture, a cleared picture, and a pixel read between.
+void otherDrawingOverOpenPieces(ImageTarget& t) {
+    piece(t, 10, 5, 30, kRed);
+    piece(t, 10, 33, 36, kGrey);
+    t.SetDrawMode(kDrawModeNotXorPen);
+    t.Line(5, 20, 30, 20, kGrey);
+    t.Line(5, 34, 30, 34, kGrey);
+    t.SetDrawMode(kDrawModeCopyPen);
+    piece(t, 12, 5, 30, kRed);
+    t.Circle(12, 15, 4, kGrey);
+    piece(t, 14, 30, 5, kRed);
+    t.SetForeColor(kGrey);
+    t.SetCurrentX(10);
+    t.SetCurrentY(10);
+    t.Print("M");
+    piece(t, 16, 5, 30, kRed);
+    t.PaintPicture(Picture(3, 3, 0x00AA00), 15, 12);
+    piece(t, 18, 8, 28, kRed);
+    (void)t.Point(18, 10);
+    piece(t, 18, 28, 31, kGrey);
+    piece(t, 20, 5, 30, kRed);
+    t.SetDrawWidth(2);
+    piece(t, 20, 10, 14, kGrey);
+    t.SetDrawWidth(1);
+    piece(t, 22, 5, 30, kRed);
+    t.SetScaleMode(kScaleTwips);
+    piece(t, 24 * 15, 5 * 15, 30 * 15, kGrey);
+    piece(t, 24 * 15 + 7, 10 * 15, 20 * 15, kRed);
+    t.SetScaleMode(kScalePixels);
+    piece(t, 26, 5, 30, kRed);
+    t.Cls();
+    piece(t, 26, 10, 20, kGrey);
+}
+
 void randomMixture(ImageTarget& t) {
     std::mt19937 random(45);
     std::uniform_int_distribution<int> kind(0, 9), coordinate(-3, 52), colour(0, 2);
@@ -509,29 +590,36 @@ TEST(QtTargets, FastPathsGiveThePictureOfThePlainPaths) {
         {"squares stacked down columns", fastpaths::stackedSquares},
         {"pieces past the edges", fastpaths::pastTheEdges},
         {"pen changes and texts", fastpaths::penChangesAndTexts},
+        {"ticks in the line's colour", fastpaths::ticksInTheLinesColour},
+        {"pieces down few columns", fastpaths::piecesDownFewColumns},
+        {"other drawing over open pieces", fastpaths::otherDrawingOverOpenPieces},
         {"a random mixture", fastpaths::randomMixture},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ImageTarget fast(50, 40), plain(50, 40);
-        fast.SetFastPaths(true);
-        plain.SetFastPaths(false);
-        EXPECT_FALSE(plain.GatherStrokes());
-        for (ImageTarget* t : {&fast, &plain}) {
-            t->SetScaleMode(kScalePixels);
-            c.draw(*t);
-        }
-        const QImage& a = fast.image();
-        const QImage& b = plain.image();
-        int differing = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.pixel(x, y) == b.pixel(x, y)) continue;
-                if (differing++ == 0) firstX = x, firstY = y;
+    for (const bool columnCall : {false, true}) {
+        fastpaths::piecesAsColumnLines = columnCall;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (columnCall ? ", pieces by the column call" : ""));
+            ImageTarget fast(50, 40), plain(50, 40);
+            fast.SetFastPaths(true);
+            plain.SetFastPaths(false);
+            EXPECT_FALSE(plain.GatherStrokes());
+            for (ImageTarget* t : {&fast, &plain}) {
+                t->SetScaleMode(kScalePixels);
+                c.draw(*t);
             }
+            const QImage& a = fast.image();
+            const QImage& b = plain.image();
+            int differing = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    if (a.pixel(x, y) == b.pixel(x, y)) continue;
+                    if (differing++ == 0) firstX = x, firstY = y;
+                }
+            }
+            EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
         }
-        EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
     }
+    fastpaths::piecesAsColumnLines = false;
 }
 
 // A web image is made in its background colour at once rather than made white and cleared:
