@@ -363,18 +363,28 @@ void piece(ImageTarget& t, double x, double y1, double y2, Long colour) {
     t.PSet(Single(x), Single(y2), colour);
 }
 
-void denseColumns(ImageTarget& t) {
-    unsigned state = 7;
-    double y = 20;
-    for (int i = 0; i < 2000; ++i) {
+// A data line of many points to a pixel column: point i stands in column firstColumn + i /
+// perColumn, and its row follows a pseudo-random walk from start over spread rows from lowest.
+// drawPoint(i, x, rowBefore, row) draws what stands at each point.
+template <class DrawPoint>
+void walkDownColumns(unsigned seed, double start, int points, int perColumn, double firstColumn, int lowest, int spread,
+                     DrawPoint drawPoint) {
+    unsigned state = seed;
+    double y = start;
+    for (int i = 0; i < points; ++i) {
         state = state * 1103515245u + 12345u;
-        const double next = 5 + double((state >> 8) % 30);
-        const double x = 2 + i / 40;
+        const double next = lowest + double((state >> 8) % unsigned(spread));
+        drawPoint(i, firstColumn + i / perColumn, y, next);
+        y = next;
+    }
+}
+
+void denseColumns(ImageTarget& t) {
+    walkDownColumns(7, 20, 2000, 40, 2, 5, 30, [&t](int i, double x, double y, double next) {
         piece(t, x, y, next, kRed);
         t.Line(Single(x), 36, Single(x), 39, kGrey);  // the tick, below the line
         if (i % 40 == 39) t.Line(Single(x), Single(next), Single(x + 1), Single(next + 3), kRed);
-        y = next;
-    }
+    });
 }
 
 void tickOverTheLine(ImageTarget& t) {
@@ -487,19 +497,13 @@ void penChangesAndTexts(ImageTarget& t) {
 // column, and the line's pieces each gather whole; then a third run of rows in the column, and
 // a piece that joins two of them.
 void ticksInTheLinesColour(ImageTarget& t) {
-    unsigned state = 11;
-    double y = 12;
-    for (int i = 0; i < 400; ++i) {
-        state = state * 1103515245u + 12345u;
-        const double next = 4 + double((state >> 8) % 22);
-        const double x = 3 + i / 20;
+    walkDownColumns(11, 12, 400, 20, 3, 4, 22, [&t](int i, double x, double y, double next) {
         piece(t, x, 33, 36, kRed);  // the tick
         piece(t, x, y, next, kRed);
         if (i % 20 == 7) piece(t, x, 28, 30, kRed);
         if (i % 20 == 13) piece(t, x, 27, 34, kRed);
         if (i % 20 == 19) t.Line(Single(x), Single(next), Single(x + 1), Single(next + 2), kRed);
-        y = next;
-    }
+    });
 }
 
 // Pieces of three colours down a few columns only, nothing else between them: runs of rows of one
