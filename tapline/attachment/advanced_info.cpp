@@ -11,6 +11,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/database/logic/statement_parameters.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/text_routines.h"
 
@@ -25,6 +26,7 @@ constexpr const char* kStoredProc = ";storedproc;";
 constexpr const char* kFilterInfo = ";filterinfo;";
 constexpr const char* kDateFile = ";dateexdatafile;";
 constexpr const char* kDateFileNumber = ";dateexdatafilenumber;";
+constexpr const char* kSQLParameters = ";sqlparameters;";
 constexpr int kFilterParts = 4;
 constexpr int kBoxExclamationYesNo = 52;
 constexpr int kAnswerYes = 6;
@@ -124,6 +126,10 @@ void WriteAdvancedInfoString(clsData& link) {
         tags += kDateFileNumber;
         values += AdvancedDayNumberText(date) + "\t";
     }
+    if (!link.ExDataSQLParameters.empty()) {
+        tags += kSQLParameters;
+        values += db::StatementParametersText(link.ExDataSQLParameters) + "\t";
+    }
     if (tags == kVersionMark) return;
     link.ExDataBlnUseAdvancedDLLHandling = true;
     link.ExDataStrCreateObjectName = kTaplineName;
@@ -163,6 +169,9 @@ bool ReadAdvancedInfoString(clsData& link) {
                 if (held.type() != ValueType::vbDate || number > held.toDate())
                     link.ExDataDateOfExternalDataFileWhenChecked = Value::FromDate(number);
             }
+            link.ExDataSQLParameters.clear();
+            if (has(tags, kSQLParameters))
+                link.ExDataSQLParameters = db::ReadStatementParametersText(PopTabField(values));
         }
     }
     if (!link.ExDataBlnUseAdvancedDLLHandling) {
@@ -172,6 +181,7 @@ bool ReadAdvancedInfoString(clsData& link) {
         link.ExDatablnStoredProcInSQLClause = false;
         link.ExDatastrFilterInformation.clear();
         link.ExDataDateOfExternalDataFileWhenChecked = Value();
+        link.ExDataSQLParameters.clear();
     }
     return true;
 }

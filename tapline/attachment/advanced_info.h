@@ -1,4 +1,4 @@
-// The advanced information string (ExDataStrAdvancedDetails1): five properties of a link that
+// The advanced information string (ExDataStrAdvancedDetails1): six properties of a link that
 // the program keeps without knowing them, as "1;" and the tags present, a TAB, then the tags'
 // values, each followed by a TAB. The data file's date is written in one fixed form (ISO 8601,
 // and a day number with a period), so that a chart file moves between machines; the forms that
@@ -16,12 +16,12 @@ namespace vg::tapline {
 
 class clsData;
 
-// Packs the five properties into ExDataStrAdvancedDetails1. A link whose properties all have
+// Packs the six properties into ExDataStrAdvancedDetails1. A link whose properties all have
 // their defaults gets an empty text, and keeps ExDataStrCreateObjectName; otherwise the link is
 // marked for advanced handling by "Tapline".
 void WriteAdvancedInfoString(clsData& link);
 
-// Unpacks ExDataStrAdvancedDetails1 into the five properties, or gives them their defaults
+// Unpacks ExDataStrAdvancedDetails1 into the six properties, or gives them their defaults
 // (ExDataNEWBlanksAreZero from the setting BlanksAreZero) when the link is not marked for
 // advanced handling. A text of another version asks whether to go on: false when the user
 // declines, and nothing changes. A value that does not convert raises error 13.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/components/member_table.h"
 #include "runtime/basic_types.h"
@@ -82,6 +83,8 @@ public:
     bool ExDataNEWBlanksAreZero = false, ExDatablnTrueUserSQLDoNotChange = false,
          ExDatablnStoredProcInSQLClause = false;
     std::string ExDatastrFilterInformation;
+    // The values bound to the "?" marks of ExDataSQL, in order (a drill-down's point).
+    std::vector<std::string> ExDataSQLParameters;
     Value ExDataDateOfExternalDataFileWhenChecked;  // Empty or a date
     std::string strMultiMakeFixedTitle, strMultiMakeVariableTitle_PartsTABSeparated;
     Integer intNumberOfIncompletePointsFromEnd = 0;

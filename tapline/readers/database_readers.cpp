@@ -10,6 +10,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/database/logic/recordset.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/desktop_routines.h"
 #include "tapline/attachment/text_routines.h"
@@ -48,6 +49,18 @@ void quietly(const std::function<void()>& step) {
 }
 
 Value emptyArray() { return Value(ValueArray()); }
+
+// Opens the link's statement as command text, its kept values bound to its "?" marks.
+void openStatement(DataRecordset& rs, const std::string& sql, DataConnection& connection, const clsData& link) {
+    auto* recordset = dynamic_cast<db::Recordset*>(&rs);
+    if (link.ExDataSQLParameters.empty() || recordset == nullptr) {
+        rs.Open(sql, connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdText);
+        return;
+    }
+    std::vector<Value> values;
+    for (const std::string& v : link.ExDataSQLParameters) values.emplace_back(v);
+    recordset->OpenWithParameters(sql, connection, values);
+}
 
 // The first records of the array (fields by records).
 Value firstRecords(const Value& records, Long count) {
@@ -176,12 +189,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
             openStoredProcedure(form, *fields, *connection, strSQLToReturnItsFields, rule, opened);
         } else {
             opened = guarded(
-                form,
-                [&] {
-                    fields->Open(strSQLToReturnItsFields, *connection, db::adOpenStatic, db::adLockReadOnly,
-                                 db::adCmdText);
-                },
-                rule);
+                form, [&] { openStatement(*fields, strSQLToReturnItsFields, *connection, d); }, rule);
         }
         if (form.Bug == 0 && opened) {
             std::string lines = name + "\r\n";
@@ -264,8 +272,7 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
         openStoredProcedure(form, *rs, *connection, strSQL, rule, recordsetOpen);
         if (!recordsetOpen) return cleanUp();
     } else {
-        if (!step([&] { rs->Open(strSQL, *connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdText); }))
-            return cleanUp();
+        if (!step([&] { openStatement(*rs, strSQL, *connection, d); })) return cleanUp();
         recordsetOpen = true;
     }
 

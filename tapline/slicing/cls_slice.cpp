@@ -212,6 +212,7 @@ void clsSlice::ApplySlicingToAttachment() {
     d.ExDatablnTrueUserSQLDoNotChange = true;
     d.ExDatablnStoredProcInSQLClause = false;
     d.ExDatastrFilterInformation.clear();
+    d.ExDataSQLParameters.clear();
     d.ExDataDateOfExternalDataFileWhenChecked = Value();
     d.ExDatablnUpdateFROM1stInExternalData = true;
     d.ExDatablnUpdateINTO1stInVG = true;

@@ -46,6 +46,27 @@ std::string ExternalDataOutcomeText(ExternalDataOutcome outcome) {
     }
 }
 
+void SendChartToDataWizard(WorkingChart& c, ComponentObject& object) {
+    ResumeNext steps;
+    steps.step([&] { SendExternalDataSettings(c, object); });
+    steps.step([&] { SendChartOptions(c, object); });
+    steps.step([&] {
+        const auto lines = windows().view.SelectedGridLines();
+        SendHAxisLabels(c, object, GridSelection{lines.first, lines.second});
+    });
+    steps.step([&] { SendTitleSettings(c, object); });
+    steps.step([&] { object.set("IsDataIn", Value(Integer{CheckSplits(c) ? Integer{-1} : Integer{0}})); });
+}
+
+void ReadChartFromDataWizard(WorkingChart& c, ComponentObject& object, bool& onlyImport) {
+    ResumeNext steps;
+    steps.step([&] { ReadExternalDataSettings(c, object); });
+    steps.step([&] { ReadChartOptions(c, object); });
+    steps.step([&] { ReadHAxisLabels(c, object); });
+    steps.step([&] { ReadTitleSettings(c, object); });
+    steps.step([&] { onlyImport = object.get("OnlyImport").toBoolean(); });
+}
+
 std::string DataWizardStem() {
     const WorkingChart& c = workingChart();
     if (c.ExDataBlnUseAdvancedDLLHandling) return c.ExDataStrCreateObjectName;
@@ -101,14 +122,7 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
     }
 
     ResumeNext steps;
-    steps.step([&] { SendExternalDataSettings(c, *object); });
-    steps.step([&] { SendChartOptions(c, *object); });
-    steps.step([&] {
-        const auto lines = windows().view.SelectedGridLines();
-        SendHAxisLabels(c, *object, GridSelection{lines.first, lines.second});
-    });
-    steps.step([&] { SendTitleSettings(c, *object); });
-    steps.step([&] { object->set("IsDataIn", Value(Integer{CheckSplits(c) ? Integer{-1} : Integer{0}})); });
+    SendChartToDataWizard(c, *object);
 
     Value block;
     const bool fetched =

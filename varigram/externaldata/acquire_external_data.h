@@ -8,6 +8,7 @@
 #include "platform/components/component_object.h"
 #include "platform/components/value_array.h"
 #include "runtime/basic_types.h"
+#include "varigram/model/working_chart.h"
 
 namespace vg {
 
@@ -48,6 +49,14 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request);
 // before the fetch.
 ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startPosition, Long recordsBefore,
                                          bool askBeforeMovingAlong, Integer incomplete, bool hadData);
+
+// The link and the chart handed to a data wizard object: the link record, the chart options,
+// the axis labels, the titles, then IsDataIn (every split holds two points with data). A member
+// that fails is skipped.
+void SendChartToDataWizard(WorkingChart& chart, ComponentObject& object);
+// What the data wizard gave back: the link record, the chart options, the axis labels and the
+// titles, then its OnlyImport; a group that fails is skipped.
+void ReadChartFromDataWizard(WorkingChart& chart, ComponentObject& object, bool& onlyImport);
 
 // The class-name stem of the data wizard that serves the working chart's link.
 std::string DataWizardStem();

@@ -4,6 +4,7 @@
 #include "varigram/files/open_chart.h"
 
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "runtime/errors.h"
@@ -18,6 +19,7 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/ports/window_ports.h"
 
 namespace vg {
 
@@ -215,6 +217,34 @@ std::string GetChartFileFilter() {
     }
     filter += "|All Files|*.*";
     return filter;
+}
+
+}  // namespace vg
+
+namespace vg {
+
+void ReadNewChartTemplate() {
+    std::string& templateName = chartFileSettings().strTemplate;
+    if (templateName.empty()) return;
+    const std::string fileName = templateName;
+    CoreState& core = coreState();
+    templateName = kReadForOtherPurpose;
+    const bool opens =
+        static_cast<bool>(std::ifstream(fileName, std::ios::binary)) && !std::filesystem::is_directory(fileName);
+    if (opens) {
+        Integer warnings = 0;
+        core.lngErrorCode = 0;
+        ReadChartFile(fileName, warnings);
+        workingChart().blnDataLocked = false;
+    }
+    templateName = fileName;
+    if (!opens || core.lngErrorCode != 0) {
+        windows().progress.ProcessEvents();
+        ShowFileMessage("Unable to load in template:\n" + fileName, kBoxExclamation);
+        if (opens) SetNewChartDefaults();
+        templateName.clear();
+    }
+    core.lngErrorCode = 0;
 }
 
 }  // namespace vg

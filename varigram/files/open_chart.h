@@ -26,6 +26,12 @@ void ReadChartFile(const std::string& fileName, Integer& warnings);
 // (exactly, and also once both are resolved to their real paths).
 Integer SlotHoldingFile(const std::string& fileName);
 
+// The default template of new charts (chartFileSettings().strTemplate) read into the working
+// chart that has just been given a new chart's defaults. A template that cannot be opened or
+// read is told as "Unable to load in template:" and its name, the chart gets the defaults
+// (again, after a failed read) and the template is not used for the rest of the run.
+void ReadNewChartTemplate();
+
 // ---- Opening ------------------------------------------------------------------------
 
 // OpenChartFile: ReadChartFile under the hourglass and the main window's busy flag, then

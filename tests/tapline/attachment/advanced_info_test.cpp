@@ -57,6 +57,23 @@ TEST_F(AdvancedInfo, TheStringsOfTheTwoExamplesAreWrittenAndRead) {
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(AdvancedInfo, TheValuesBoundToAStatementTravelWithTheLinkWhateverTheyHold) {
+    clsData link;
+    link.ExDatablnTrueUserSQLDoNotChange = true;
+    link.ExDataSQLParameters = {"Mon", "a;b\tc%25\r\n", ""};
+    WriteAdvancedInfoString(link);
+    EXPECT_EQ(link.ExDataStrAdvancedDetails1, "1;;trueusersql;;sqlparameters;\tMon;a%3Bb%09c%2525%0D%0A;;\t");
+    clsData back = marked(link.ExDataStrAdvancedDetails1);
+    ASSERT_TRUE(ReadAdvancedInfoString(back));
+    EXPECT_EQ(back.ExDataSQLParameters, link.ExDataSQLParameters);
+    EXPECT_TRUE(back.ExDatablnTrueUserSQLDoNotChange);
+    // A string without the tag binds nothing, even when the link held values before.
+    clsData plain = marked("1;;trueusersql;\t");
+    plain.ExDataSQLParameters = {"left over"};
+    ASSERT_TRUE(ReadAdvancedInfoString(plain));
+    EXPECT_TRUE(plain.ExDataSQLParameters.empty());
+}
+
 TEST_F(AdvancedInfo, ALinkWithDefaultsOnlyKeepsNoStringAndItsHandler) {
     clsData link;
     link.ExDataStrCreateObjectName = "Earlier";
