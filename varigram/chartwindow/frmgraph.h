@@ -254,6 +254,12 @@ private:
     void showContextMenu(const ContextMenuPlan& plan);
     // frmgraph_appearance.cpp
     void connectContextCommands();
+    // frmgraph_slicing.cpp: the slicing command, the point handed to the main window and the hot
+    // spots of a sliced chart.
+    void connectSlicingCommands();
+    void mnuSlicingGeneralClick();
+    void handPointToMainWindow(bool drillDown);
+    void cmdDrillDownInfoClick();
     void mnuColourClick();
     void mnuFontClick();
     void mnuQuestionClick(Integer value, bool subgroupValue);
@@ -330,6 +336,8 @@ private:
     QLabel* lblwait_ = nullptr;
     QPushButton* cmdHyperLink_ = nullptr;
     QPushButton* cmdDrillDownInfo_ = nullptr;
+    // The hot spots over the chart that cmdDrillDownInfo shows while its message is open.
+    std::vector<QWidget*> slicingHotSpots_;
     QTimer* timDoNow_ = nullptr;
     QTimer* timToolBox_ = nullptr;
     QTimer* timStopDragging_ = nullptr;

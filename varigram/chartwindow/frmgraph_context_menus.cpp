@@ -1,8 +1,7 @@
 // The context menu of the chart picture: one popup menu, mnuRightClick, holding every command
 // that any region of the chart offers, shown with the items, ticks, captions and lists that
 // the press's plan gives, and with the place of the press in its tag for the commands. The
-// commands of other parts of the window find their items here by name; until they come, those
-// items stand disabled.
+// commands of other parts of the window find their items here by name and enable them.
 #include <QAction>
 #include <QCursor>
 
@@ -135,6 +134,7 @@ void FrmGraph::buildContextMenus() {
     holdBusyWhileMenuOpen(o.mnuRightClick);
     connect(o.mnuComment, &QMenu::aboutToShow, this, [] { SetBusyAll(); });
     connectContextCommands();
+    connectSlicingCommands();
 }
 
 void FrmGraph::picbiggraphMouseDown(Integer button, Single x, Single y) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "runtime/errors.h"
+#include "varigram/externaldata/drill_down.h"
 #include "varigram/mainwindow/chart_window_link.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
@@ -13,6 +14,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
+#include "varigram/undo/undo_history.h"
 #include "varigram/windowframe/main_window_placement.h"
 
 namespace vg {
@@ -67,7 +69,25 @@ void FrmInput::OnReShowEventFromfrmgraph() {
         if (gridPlace_ != nullptr) gridPlace_->setFocus();
         SideGraphHold = false;
     }
-    // The point handed back (highlight, drill-down) and the Update button come with their parts.
+    // The point handed back: a drill-down makes its chart and opens the chart window on it; else
+    // the point is selected in the data grid.
+    const Integer point = coreState().blnNeedsRedraw;
+    if (point >= 0 && point <= workingChart().GVMax) {
+        if (cmdmaxTag_.compare(QLatin1String("drilldown"), Qt::CaseInsensitive) == 0) {
+            SideGraphHold = true;
+            steps.step([&] { DrillDown(point); });
+            steps.step([&] {
+                if (undoHistory().intUndoChartSlot != coreState().intCurrentChartSlot) OpenUndoRedoFiles(0);
+            });
+            SideGraphHold = false;
+            steps.step([&] { Setup(false); });
+            QApplication::processEvents();
+            cmdmaxClick();
+            return;
+        }
+        const bool subgroups = workingChart().CType == -3;
+        steps.step([&] { SelectGridCell(subgroups ? 1 : point + 1, subgroups ? point + 1 : 1); });
+    }
     SetNotBusy();
     coreState().datLastActivity = LocalNow();
 }

@@ -8,6 +8,8 @@
 #include "platform/shell/temp_files.h"
 #include "shared/widgets/file_dialog_filters.h"
 #include "varigram/customise/customise_dialog.h"
+#include "varigram/externaldata/attach_data.h"
+#include "varigram/externaldata/windows/external_data_windows.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
@@ -33,9 +35,15 @@ FrmInputFiles::FrmInputFiles(FrmInput& window, ProgramOptions& options)
     setObjectName(QStringLiteral("frminputFiles"));
     // Every change of the recent-files list shows in the menu at once.
     setRecentFilesMenuUpdater([this] { UpdateRecentFilesMenu(); });
+    InstallExternalDataWindows(
+        [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); },
+        [this] { window_.ShowChartInfo(false); });
 }
 
-FrmInputFiles::~FrmInputFiles() { setRecentFilesMenuUpdater({}); }
+FrmInputFiles::~FrmInputFiles() {
+    RemoveExternalDataWindows();
+    setRecentFilesMenuUpdater({});
+}
 
 QAction* FrmInputFiles::addItem(int index, const QString& caption, bool built) {
     QAction* item = caption.isEmpty() ? menu_->addSeparator() : menu_->addAction(caption);
@@ -58,9 +66,10 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     addItem(file_item::kSaveAs, tr("Save &As ..."), true);
     addItem(file_item::kSaveAll, tr("Sa&ve All"), true);
     addItem(9, QString(), false);
-    // Attaching data, making charts from it and printing several charts: their commands come
-    // with their own parts of the program.
-    addItem(file_item::kAttach, tr("A&ttach External Data ..."), false);
+    // Making charts from external data comes with its own part of the program.
+    connect(addItem(file_item::kAttach, tr("A&ttach External Data ..."), false), &QAction::triggered, this,
+            [this] { runAttachmentCommand(AttachData); });
+    items_[file_item::kAttach]->setEnabled(true);
     QMenu* attach = menu_->addMenu(tr("External Data Attac&hment"));
     attach->setObjectName(QStringLiteral("mnuAttach"));
     attach->menuAction()->setObjectName(QStringLiteral("mnufileitem_11"));
@@ -79,9 +88,14 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
         attachItems_[i]->setObjectName(QLatin1String(names[i]));
         attachItems_[i]->setEnabled(false);
     }
+    attachItems_[4]->setEnabled(true);
     attachItems_[5]->setEnabled(true);
     connect(attachItems_[0], &QAction::triggered, &window_, &FrmInput::UpdateNow);
+    connect(attachItems_[1], &QAction::triggered, this, [this] { runAttachmentCommand(UnattachCommand); });
     connect(attachItems_[2], &QAction::triggered, &window_, &FrmInput::UpdateAllFromFirst);
+    connect(attachItems_[3], &QAction::triggered, this,
+            [this] { runAttachmentCommand(ChangeAttachmentSettingsCommand); });
+    connect(attachItems_[4], &QAction::triggered, this, [this] { runAttachmentCommand(CreateDrillDownCommand); });
     connect(attachItems_[5], &QAction::triggered, this,
             [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); });
     QAction* makeMultiple =
@@ -110,16 +124,20 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
 }
 
 // mnuFile_Click: the link's state in the attachment items' captions, the attach item's caption.
-// The external-data commands come with their own part of the program; until then their items
-// stay disabled.
 void FrmInputFiles::mnuFileClick() {
     StampLastActivity();
     const FileMenuItems state = FileMenuItemsFor(workingChart());
     if (state.updateCaption) attachItems_[0]->setText(qs(*state.updateCaption));
-    const bool attached = workingChart().ExDataFileType != 0;
-    attachItems_[0]->setEnabled(attached);
-    attachItems_[2]->setEnabled(attached);
+    for (int i = 0; i < 4; ++i) attachItems_[i]->setEnabled(state.attachmentItemsEnabled);
+    attachItems_[4]->setEnabled(state.drillDownEnabled);
     items_[file_item::kAttach]->setText(qs(state.attachCaption));
+}
+
+void FrmInputFiles::runAttachmentCommand(void (*command)()) {
+    StampLastActivity();
+    command();
+    window_.ShowChartInfo(false);
+    SetNotBusy();
 }
 
 void FrmInputFiles::UpdateRecentFilesMenu() {

@@ -59,6 +59,8 @@ protected:
 private:
     QAction* addItem(int index, const QString& caption, bool built);
     void mnuFileClick();
+    // An external-data command of the menu, then the status bar and the idle state.
+    void runAttachmentCommand(void (*command)());
     bool dropEvent(QEvent* event);
 
     FrmInput& window_;

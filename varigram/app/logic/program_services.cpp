@@ -14,6 +14,7 @@
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/thumbnail_chart.h"
+#include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/model_services.h"
@@ -45,6 +46,7 @@ void InstallProgramServices() {
 
     fileCommandServices().isUpdateDelayOver = [](const WorkingChart& chart) { return IsUpdateDelayOver(chart); };
     fileCommandServices().updateExternalData = [](WorkingChart&) { UpdateExternalData(true, true); };
+    fileCommandServices().isExDataSlicingUsed = [](WorkingChart& chart) { return IsExDataSlicingUsed(chart); };
     fileCommandServices().readCyclicAddOnInfo = [](const WorkingChart& chart) { return ReadCyclicAddOnInfo(chart); };
 
     // The add-ons that the chart drawing runs, and the comment options that add-ons are given.

@@ -1,0 +1,23 @@
+#include "varigram/externaldata/windows/external_data_windows.h"
+
+#include "shared/database/qt_database.h"
+#include "varigram/externaldata/attach_data.h"
+#include "varigram/externaldata/windows/frm_drill_down_setup.h"
+#include "varigram/externaldata/windows/frm_ex_data_mod.h"
+#include "varigram/externaldata/windows/frm_which_data_link.h"
+
+namespace vg {
+
+void InstallExternalDataWindows(std::function<void()> showDataAccessOptions, std::function<void()> showChartInfo) {
+    db::InstallQtDatabaseBackend();
+    ExternalDataWindows& w = externalDataWindows();
+    w.chooseDataLink = ChooseDataLinkWindow;
+    w.showAttachmentChanges = ShowAttachmentChangesWindow;
+    w.showDrillDownSetup = ShowDrillDownSetupWindow;
+    w.showDataAccessOptions = std::move(showDataAccessOptions);
+    w.showChartInfo = std::move(showChartInfo);
+}
+
+void RemoveExternalDataWindows() { externalDataWindows() = ExternalDataWindows(); }
+
+}  // namespace vg
