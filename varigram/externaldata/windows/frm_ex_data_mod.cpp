@@ -55,16 +55,7 @@ frmExDataMod::frmExDataMod(QWidget* parent) : QDialog(parent) {
     buildMainLinksPage();
     buildPositionPage();
     buildMiscellaneousPage();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
-    auto* cmdCan = named(new QPushButton(QStringLiteral("Cancel")), "cmdCan");
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCan);
-    top->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { ok(); });
-    connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    AddOkCancelRow(this, top, "cmdOK", "cmdCan", [this] { ok(); });
 
     fill();
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int tab) { showPage(tab); });

@@ -30,16 +30,8 @@ frmWhichDataLink::frmWhichDataLink(const std::vector<std::string>& entries, int 
     }
     lstLinks_->setCurrentRow(selected);
     top->addWidget(lstLinks_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
-    auto* cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    top->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
+    AddOkCancelRow(this, top, "cmdOK", "cmdCancel", [this] { accept(); });
+    auto* cmdOK = findChild<QPushButton*>(QStringLiteral("cmdOK"));
     connect(lstLinks_, &QListWidget::itemDoubleClicked, cmdOK, &QPushButton::click);
     resize(360, 260);
     CentreOnScreen(this);

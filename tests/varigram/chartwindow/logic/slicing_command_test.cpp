@@ -1,0 +1,157 @@
+// The chart window's slicing command with a data-link component of the test's own: a request
+// the user does not confirm changes nothing, a confirmed one goes into the current chart as one
+// undo step or into a new chart beside it, and the labels decide between bars and a line.
+#include "varigram/chartwindow/logic/slicing_command.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/components/component_registry.h"
+#include "platform/settings/user_settings.h"
+#include "tests/varigram/addons/property_bag.h"
+#include "tests/varigram/externaldata/external_data_test_support.h"
+#include "varigram/chartwindow/logic/back_chart.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
+
+namespace vg {
+namespace {
+
+// The data object: keeps what is sent and hands over a block of three days' values.
+class GaugeData : public testing::PropertyBag {
+public:
+    using PropertyBag::get;
+    Value get(std::string_view member, Indices indices) override {
+        if (LCase(member) == "getarray")
+            return Value(
+                testing::BlockOf({{Value("Mon"), Value("Tue"), Value("Wed")}, {Value(5.0), Value(6.0), Value(7.0)}}));
+        return PropertyBag::get(member, indices);
+    }
+    Value call(std::string_view member, Arguments) override {
+        if (LCase(member) == "abbreviatedsamplefilename") return Value(std::string("Sliced sales"));
+        RaiseMemberNotFound(member);
+    }
+};
+
+struct SliceScript {
+    bool confirm = true;
+    bool newChart = false;
+    bool dates = false;
+    std::vector<std::string> requests;  // the requests asked, with a point's label
+};
+
+// The slicing object: answers each request as the script says.
+class GaugeSlice : public testing::PropertyBag {
+public:
+    explicit GaugeSlice(SliceScript& script) : script_(script) {
+        answer("blnOpenInNewChartTRUE_ExistingChartFALSE", Value(script.newChart));
+    }
+    Value call(std::string_view member, Arguments arguments) override {
+        const std::string name(member);
+        if (name == "AreLabelsDates") return Value(script_.dates);
+        script_.requests.push_back(arguments.empty() ? name : name + "(" + arguments[0].toText() + ")");
+        return Value(script_.confirm);
+    }
+
+private:
+    SliceScript& script_;
+};
+
+class SlicingCommandTest : public testing::ExternalDataTest {
+protected:
+    void SetUp() override {
+        ExternalDataTest::SetUp();
+        previous_ = installUserSettings(std::make_shared<MemoryUserSettings>());
+        RegisterComponentClass("Gauge.clsData", [] { return std::make_unique<GaugeData>(); });
+        RegisterComponentClass("Gauge.clsSlice", [this] { return std::make_unique<GaugeSlice>(script); });
+        resetChartSlots();
+        WorkingChart& c = workingChart();
+        SetNewChartDefaults(c);
+        c.CType = -1;
+        c.Title.at(0) = "Sales";
+        c.TNVal = 2;
+        c.GVMax = 2;
+        c.HAxL.at(0) = "Mon";
+        c.ExDataFileType = 4;
+        c.ExDataBlnUseAdvancedDLLHandling = true;
+        c.ExDataStrCreateObjectName = "Gauge";
+        c.ExDataStrAdvancedDetails2 = "slice...";
+        c.ExDataChartFields.at(0) = "amount";
+        c.ExDataLabelField = "day";
+        c.blnChartChanged = true;
+        StoreChartInSlot(0);
+        window.refresh = [this] { ++refreshes; };
+        window.holdInput = [this](bool held) { holds.push_back(held); };
+        windows.answerWith = [](const testing::RecordedBox&) { return kAnswerOk; };
+    }
+    void TearDown() override {
+        RegisterComponentClass("Gauge.clsData", {});
+        RegisterComponentClass("Gauge.clsSlice", {});
+        resetChartSlots();
+        installUserSettings(previous_);
+        ExternalDataTest::TearDown();
+    }
+
+    std::shared_ptr<UserSettings> previous_;
+    SliceScript script;
+    SlicingWindow window;
+    int refreshes = 0;
+    std::vector<bool> holds;
+};
+
+TEST_F(SlicingCommandTest, ARequestNotConfirmedOrUnknownChangesNothing) {
+    script.confirm = false;
+    EXPECT_EQ(RunSlicingCommand("ChooseLabels", "", window), SlicingOutcome::nothing);
+    EXPECT_EQ(script.requests, (std::vector<std::string>{"ChooseLabels"}));
+    EXPECT_EQ(RunSlicingCommand("Elsewhere", "", window), SlicingOutcome::failed);
+    EXPECT_EQ(windows.prompts(), (std::vector<std::string>{"Unknown slicing call: Elsewhere"}));
+    EXPECT_EQ(RunSlicingCommand("", "", window), SlicingOutcome::nothing);
+    EXPECT_TRUE(undoDescriptions().empty());
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(holds.empty());
+    EXPECT_EQ(workingChart().XDataI.at(0), 0) << "nothing fetched";
+}
+
+TEST_F(SlicingCommandTest, APointDrillDownIntoTheCurrentChartIsOneStepAndDrawsCategoriesAsBars) {
+    EXPECT_EQ(RunSlicingCommand("PointDrillDown", "Tue", window), SlicingOutcome::applied);
+    EXPECT_TRUE(windows.prompts().empty()) << "the start label stayed";
+    EXPECT_EQ(script.requests, (std::vector<std::string>{"PointDrillDown(Tue)"}));
+    const WorkingChart& c = workingChart();
+    EXPECT_EQ(coreState().intCurrentChartSlot, 0);
+    EXPECT_EQ(c.TNVal, 2);
+    EXPECT_FLOAT_EQ(c.XData.at(1), 6);
+    EXPECT_EQ(c.Comments.at(0), "LineType=Bars");
+    EXPECT_TRUE(c.SplitNone.at(0));
+    EXPECT_EQ(c.strVarigramFileName, "Sliced sales") << "a chart never saved takes the sample name";
+    const std::vector<std::string> steps = undoDescriptions();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), "Modify Data Slicing");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(holds, (std::vector<bool>{true, false}));
+
+    // Date labels take the marker and the flag off again.
+    script.dates = true;
+    EXPECT_EQ(RunSlicingCommand("ChooseLabels", "", window), SlicingOutcome::applied);
+    EXPECT_EQ(workingChart().Comments.at(0), "");
+    EXPECT_FALSE(workingChart().SplitNone.at(0));
+}
+
+TEST_F(SlicingCommandTest, AnAnswerIntoANewChartLeavesTheSourceInItsSlotAndPointsBackToIt) {
+    script.newChart = true;
+    EXPECT_EQ(RunSlicingCommand("ChooseDrillDown", "", window), SlicingOutcome::applied);
+    const WorkingChart& c = workingChart();
+    ASSERT_NE(coreState().intCurrentChartSlot, 0);
+    EXPECT_EQ(c.strVarigramFileName, "Sliced sales");
+    EXPECT_EQ(c.TNVal, 2);
+    EXPECT_EQ(c.lngExDataShiftedAlongTotal, 0);
+    const BackChart back = FindBackChart();
+    EXPECT_EQ(back.state, BackChart::State::open);
+    EXPECT_EQ(back.slot, 0);
+    EXPECT_EQ(ChartSlots()(0).Title(0), "Sales");
+    EXPECT_EQ(CountUsedChartSlots(), 2);
+}
+
+}  // namespace
+}  // namespace vg
