@@ -1,11 +1,13 @@
-// A chart linked to a MariaDB table, as a user meets the drill-down: its data fetched from the
-// File menu, the drill-down set up in its dialog, a right-click on the "Mon" point of the chart
-// window and "Drill Down & Create New Chart", which comes back with a new chart of that day's
-// records, then Edit > Undo on the new chart. With VG_SCREENSHOT_DIR set, each step is saved.
+// A chart linked to a MariaDB table, as a user meets the drill-down: attached through the data
+// wizard from the File menu (or linked as its Finish writes the link), the drill-down set up in
+// its dialog, a right-click on the "Mon" point of the chart window and "Drill Down & Create New
+// Chart", which comes back with a new chart of that day's records, then Edit > Undo on the new
+// chart. With VG_SCREENSHOT_DIR set, each step is saved.
 #include <libgen.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,9 +20,12 @@
 
 #include "platform/components/component_registry.h"
 #include "shared/settings/window_placement.h"
+#include "tapline/wizard/frm_tapline.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
+#include "tests/tapline/wizard/fake_connection_wizard.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartwindow/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -71,15 +76,138 @@ protected:
         SaveScreenshot(w, name);
     }
 
+    FrmInput& startWindow() {
+        FrmInput& w = start();
+        w.setWindowState(Qt::WindowNoState);
+        w.setGeometry(20, 30, 1000, 700);
+        link = std::make_unique<ChartWindow>(w);
+        return w;
+    }
+    // Sets up the drill-down in its dialog, right-clicks the first point in the chart window and
+    // drills down; the new chart must hold the records of that day.
+    void drillDownFromTheFirstPoint(FrmInput& w, const char* shotPrefix);
+
     std::unique_ptr<test::ScratchDatabase> db_;
     std::unique_ptr<ChartWindow> link;
 };
 
-TEST_F(DrillDownWindowTest, DrillingDownFromAPointOfTheChartWindowMakesThatDaysChart) {
-    FrmInput& w = start();
-    w.setWindowState(Qt::WindowNoState);
-    w.setGeometry(20, 30, 1000, 700);
-    link = std::make_unique<ChartWindow>(w);
+void DrillDownWindowTest::drillDownFromTheFirstPoint(FrmInput& w, const char* prefix) {
+    const auto name = [prefix](const char* step) { return std::string(prefix) + step; };
+    // File > External Data Attachment > Create Drill Down ...
+    whenOpen("frmDrillDownSetup", [this, name](QDialog& d) {
+        auto* sql = d.findChild<QPlainTextEdit*>(QStringLiteral("txtSQL"));
+        sql->setPlainText(QStringLiteral("SELECT day, amount FROM sales\nWHERE day = '%day%'"));
+        d.findChild<QLineEdit*>(QStringLiteral("txtReplacementText"))->setText(QStringLiteral("%day%"));
+        d.findChild<QRadioButton*>(QStringLiteral("optLabel"))->setChecked(true);
+        shot(d, name("_2_setup_dialog").c_str());
+        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    closeMenu(openMenu("mnuFile"));
+    ASSERT_TRUE(item("mnuAttachDrillDown")->isEnabled());
+    item("mnuAttachDrillDown")->trigger();
+    EXPECT_EQ(workingChart().strDrillDownReplacement, "%day%");
+    const std::string sourceTitle = workingChart().Title.at(0);
+
+    // The chart window; a right-click on the "Mon" point.
+    QApplication::setActiveWindow(&w);
+    w.findChild<QPushButton*>(QStringLiteral("cmdmax"))->click();
+    ASSERT_TRUE(waitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }));
+    FrmGraph& graph = *link->window();
+    shot(graph, name("_3_chart_window").c_str());
+    QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
+    const std::optional<SymbolBox>& mon = chartGeometry().varSymbolPositions.at(0, 0);
+    ASSERT_TRUE(mon.has_value());
+    const QPointF at(mon->x, mon->y);
+    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
+    ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+    QAction* drill = graph.findChild<QAction*>(QStringLiteral("mnuDrillDown"));
+    ASSERT_TRUE(drill->isVisible() && drill->isEnabled());
+    shot(*menu, name("_4_point_menu").c_str());
+    const Integer sourceSlot = coreState().intCurrentChartSlot;
+    drill->trigger();
+    menu->close();
+
+    // The window closes, the main window makes the chart and opens the chart window on it.
+    ASSERT_TRUE(waitUntil([&] { return coreState().intCurrentChartSlot != sourceSlot && link->Loaded(); }));
+    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }));
+    EXPECT_EQ(workingChart().Title.at(0), "Drill Down for Mon from " + sourceTitle);
+    EXPECT_EQ(workingChart().TNVal, 2);
+    EXPECT_FLOAT_EQ(workingChart().XData.at(0), 3);
+    EXPECT_FLOAT_EQ(workingChart().XData.at(1), 5);
+    EXPECT_FLOAT_EQ(workingChart().XData.at(2), 4);
+    EXPECT_EQ(ChartSlots()(sourceSlot).Title(0), sourceTitle);
+    shot(*link->window(), name("_5_chart_window_drilled").c_str());
+
+    // Back in the main window, Edit > Undo takes the new chart's last step back; the source chart
+    // stays as it was in its slot.
+    link->window()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !link->Loaded() && w.isVisible(); }));
+    shot(w, name("_6_main_window_drilled").c_str());
+    QAction* undo = item("mnuundo");
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(workingChart().Title.at(0), "Drill Down for Mon from " + sourceTitle) << "the new chart stays";
+    EXPECT_EQ(ChartSlots()(sourceSlot).Title(0), sourceTitle);
+    shot(w, name("_7_after_undo").c_str());
+}
+
+TEST_F(DrillDownWindowTest, AChartAttachedThroughTheWizardIsDrilledIntoFromItsMonPoint) {
+    FrmInput& w = startWindow();
+    // The connection the user makes in the connection wizard's step.
+    tapline::testing::RegisteredConn<> hookup("Hookup.clsConn", [this](tapline::testing::FakeConn<true>& conn) {
+        conn.ExDataFileType = 4;
+        conn.ExDataOtherBeforeFileName = db_->connectionString();
+    });
+    shot(w, "wizard_0_new_chart");
+    bool finished = false;
+    testing::whenShown("frmTapline", [&](QWidget* shown) {
+        auto& wizard = dynamic_cast<tapline::frmTapline&>(*shown);
+        auto* tables = shown->findChild<QComboBox*>(QStringLiteral("cmbTable"));
+        ASSERT_NE(tables, nullptr);
+        // The wizard starts once it stands on the screen: the connection, then the tables.
+        ASSERT_TRUE(waitUntil([&] { return tables->count() > 0; }));
+        EXPECT_EQ(hookup.made, 1);
+        tables->setCurrentIndex(tables->findText(QStringLiteral("sales"), Qt::MatchFixedString));
+        wizard.cmbTable_Click();
+        shot(*shown, "wizard_1_table");
+        for (int guard = 0; guard < 20 && wizard.positions().currentStep() != tapline::kStepReady; ++guard) {
+            switch (wizard.positions().currentStep()) {
+                case tapline::kStepLabels: wizard.MarkColumn(wizard.FindColumnByHeading("day")); break;
+                case tapline::kStepDataFields: wizard.MarkColumn(wizard.FindColumnByHeading("amount")); break;
+                case tapline::kStepChartType:
+                    shown->findChild<QRadioButton*>(QStringLiteral("optChartType(0)"))->click();
+                    break;
+                case tapline::kStepUpdating:
+                    shown->findChild<QRadioButton*>(QStringLiteral("optUpdating(0)"))->click();
+                    break;
+                default: break;
+            }
+            wizard.cmdNext_Click();
+        }
+        EXPECT_EQ(wizard.positions().currentStep(), tapline::kStepReady);
+        shot(*shown, "wizard_2_ready");
+        shown->findChild<QPushButton*>(QStringLiteral("cmdFinish"))->click();
+        finished = true;
+    });
+    QAction* attach = w.findChild<QAction*>(QStringLiteral("mnufileitem_10"));
+    ASSERT_NE(attach, nullptr);
+    ASSERT_TRUE(attach->isEnabled());
+    attach->trigger();
+    ASSERT_TRUE(finished);
+    const WorkingChart& c = workingChart();
+    EXPECT_EQ(c.ExDataFileType, 4);
+    ASSERT_EQ(c.TNVal, 5) << "the six records of the table";
+    EXPECT_EQ(c.HAxL.at(0), "Mon");
+    shot(w, "wizard_3_main_window_attached");
+    drillDownFromTheFirstPoint(w, "wizard");
+}
+
+TEST_F(DrillDownWindowTest, ALinkAsTheWizardWritesItIsDrilledIntoFromItsMonPoint) {
+    FrmInput& w = startWindow();
     // The link as the data wizard's Finish writes it for a statement of the user's own.
     WorkingChart& c = workingChart();
     c.CType = -1;
@@ -99,64 +227,7 @@ TEST_F(DrillDownWindowTest, DrillingDownFromAPointOfTheChartWindowMakesThatDaysC
     EXPECT_EQ(workingChart().HAxL.at(0), "Mon");
     shot(w, "drill_1_main_window_linked");
 
-    // File > External Data Attachment > Create Drill Down ...
-    whenOpen("frmDrillDownSetup", [this](QDialog& d) {
-        auto* sql = d.findChild<QPlainTextEdit*>(QStringLiteral("txtSQL"));
-        sql->setPlainText(QStringLiteral("SELECT day, amount FROM sales\nWHERE day = '%day%'"));
-        d.findChild<QLineEdit*>(QStringLiteral("txtReplacementText"))->setText(QStringLiteral("%day%"));
-        d.findChild<QRadioButton*>(QStringLiteral("optLabel"))->setChecked(true);
-        shot(d, "drill_2_setup_dialog");
-        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    });
-    closeMenu(openMenu("mnuFile"));
-    ASSERT_TRUE(item("mnuAttachDrillDown")->isEnabled());
-    item("mnuAttachDrillDown")->trigger();
-    EXPECT_EQ(workingChart().strDrillDownReplacement, "%day%");
-
-    // The chart window; a right-click on the "Mon" point.
-    QApplication::setActiveWindow(&w);
-    w.findChild<QPushButton*>(QStringLiteral("cmdmax"))->click();
-    ASSERT_TRUE(waitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }));
-    FrmGraph& graph = *link->window();
-    shot(graph, "drill_3_chart_window_sums");
-    QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
-    const std::optional<SymbolBox>& mon = chartGeometry().varSymbolPositions.at(0, 0);
-    ASSERT_TRUE(mon.has_value());
-    const QPointF at(mon->x, mon->y);
-    QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(picture, &press);
-    QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
-    ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
-    QAction* drill = graph.findChild<QAction*>(QStringLiteral("mnuDrillDown"));
-    ASSERT_TRUE(drill->isVisible() && drill->isEnabled());
-    shot(*menu, "drill_4_point_menu");
-    const Integer sourceSlot = coreState().intCurrentChartSlot;
-    drill->trigger();
-    menu->close();
-
-    // The window closes, the main window makes the chart and opens the chart window on it.
-    ASSERT_TRUE(waitUntil([&] { return coreState().intCurrentChartSlot != sourceSlot && link->Loaded(); }));
-    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }));
-    EXPECT_EQ(workingChart().Title.at(0), "Drill Down for Mon from Sales");
-    EXPECT_EQ(workingChart().TNVal, 2);
-    EXPECT_FLOAT_EQ(workingChart().XData.at(0), 3);
-    EXPECT_FLOAT_EQ(workingChart().XData.at(1), 5);
-    EXPECT_FLOAT_EQ(workingChart().XData.at(2), 4);
-    EXPECT_EQ(ChartSlots()(sourceSlot).Title(0), "Sales");
-    shot(*link->window(), "drill_5_chart_window_drilled");
-
-    // Back in the main window, Edit > Undo takes the new chart's fetch back.
-    link->window()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    ASSERT_TRUE(waitUntil([&] { return !link->Loaded() && w.isVisible(); }));
-    shot(w, "drill_6_main_window_drilled");
-    QAction* undo = item("mnuundo");
-    ASSERT_NE(undo, nullptr);
-    undo->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(workingChart().Title.at(0), "Drill Down for Mon from Sales") << "the new chart stays";
-    EXPECT_EQ(ChartSlots()(sourceSlot).Title(0), "Sales");
-    shot(w, "drill_7_after_undo");
+    drillDownFromTheFirstPoint(w, "drill");
 }
 
 }  // namespace

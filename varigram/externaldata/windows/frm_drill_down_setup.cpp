@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/externaldata/drill_down_setup.h"
 #include "varigram/ports/window_ports.h"
 

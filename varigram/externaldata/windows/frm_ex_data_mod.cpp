@@ -14,8 +14,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 #include "varigram/externaldata/attachment_changes.h"
 #include "varigram/files/external_data_help.h"
 #include "varigram/model/working_chart.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "varigram/chartdialogs/dialog_support.h"
-#include "varigram/chartdialogs/widget_names.h"
+#include "varigram/dialogs/dialog_support.h"
+#include "varigram/dialogs/widget_names.h"
 
 namespace vg {
 
