@@ -27,7 +27,7 @@
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/chartwindow/chart_window.h"
+#include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"
 #include "varigram/drawing/chart_geometry.h"
