@@ -66,7 +66,9 @@ TEST(DataLinkChoiceTest, TheComponentComesFromTheLinkTheSectionOrTheUser) {
         EXPECT_EQ(choice.stem, k.stem);
         EXPECT_EQ(choice.offered, k.offered);
         EXPECT_EQ(preselected, k.preselected);
-        if (k.offered) EXPECT_EQ(shown, (std::vector<std::string>{"Gauge link", "Bench link"}));
+        if (k.offered) {
+            EXPECT_EQ(shown, (std::vector<std::string>{"Gauge link", "Bench link"}));
+        }
     }
 }
 

@@ -74,7 +74,9 @@ TEST_F(AttachmentChangesTest, OkRefusesUnsetPositionsAndAShiftThatIsNoCountOfPla
         f.shiftAlong = k.shift;
         const std::string refusal = AttachmentChangesRefusal(f);
         EXPECT_EQ(refusal == "The number of places Shifted Along must be a non-negative number.", k.refused) << refusal;
-        if (!k.refused) EXPECT_EQ(refusal, "");
+        if (!k.refused) {
+            EXPECT_EQ(refusal, "");
+        }
     }
     f.shiftAlong = "0";
     AttachmentChangesForm noStart = f, noLast = f;

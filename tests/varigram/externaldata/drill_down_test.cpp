@@ -178,7 +178,7 @@ TEST_P(DrillDownTest, ThePointsCommentCanStandForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Databases, DrillDownTest,
                          ::testing::Values(test::DatabaseKind::SQLite, test::DatabaseKind::PostgreSQL),
-                         [](const auto& info) { return test::KindName(info.param); });
+                         [](const auto& kind) { return test::KindName(kind.param); });
 
 TEST_P(DrillDownTest, WhatIsRefusedChangesNothing) {
     struct Case {
