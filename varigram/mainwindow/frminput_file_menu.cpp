@@ -9,7 +9,7 @@
 #include "shared/widgets/file_dialog_filters.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/externaldata/attach_data.h"
-#include "varigram/externaldata/windows/external_data_windows.h"
+#include "varigram/externaldatawindows/external_data_windows.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"

@@ -1,4 +1,4 @@
-#include "varigram/externaldata/windows/frm_ex_data_mod.h"
+#include "varigram/externaldatawindows/frm_ex_data_mod.h"
 
 #include <QApplication>
 #include <QButtonGroup>

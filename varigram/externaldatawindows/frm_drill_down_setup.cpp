@@ -1,4 +1,4 @@
-#include "varigram/externaldata/windows/frm_drill_down_setup.h"
+#include "varigram/externaldatawindows/frm_drill_down_setup.h"
 
 #include <QApplication>
 #include <QGroupBox>

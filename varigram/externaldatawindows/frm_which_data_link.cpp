@@ -1,4 +1,4 @@
-#include "varigram/externaldata/windows/frm_which_data_link.h"
+#include "varigram/externaldatawindows/frm_which_data_link.h"
 
 #include <QApplication>
 #include <QCloseEvent>

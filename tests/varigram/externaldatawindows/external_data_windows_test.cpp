@@ -19,9 +19,9 @@
 #include "tests/support/when_shown.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "varigram/externaldata/attachment_changes.h"
-#include "varigram/externaldata/windows/frm_drill_down_setup.h"
-#include "varigram/externaldata/windows/frm_ex_data_mod.h"
-#include "varigram/externaldata/windows/frm_which_data_link.h"
+#include "varigram/externaldatawindows/frm_drill_down_setup.h"
+#include "varigram/externaldatawindows/frm_ex_data_mod.h"
+#include "varigram/externaldatawindows/frm_which_data_link.h"
 #include "varigram/model/new_chart_defaults.h"
 
 namespace vg {

@@ -1,10 +1,10 @@
-#include "varigram/externaldata/windows/external_data_windows.h"
+#include "varigram/externaldatawindows/external_data_windows.h"
 
 #include "shared/database/qt_database.h"
 #include "varigram/externaldata/attach_data.h"
-#include "varigram/externaldata/windows/frm_drill_down_setup.h"
-#include "varigram/externaldata/windows/frm_ex_data_mod.h"
-#include "varigram/externaldata/windows/frm_which_data_link.h"
+#include "varigram/externaldatawindows/frm_drill_down_setup.h"
+#include "varigram/externaldatawindows/frm_ex_data_mod.h"
+#include "varigram/externaldatawindows/frm_which_data_link.h"
 
 namespace vg {
 
