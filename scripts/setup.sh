@@ -9,7 +9,7 @@ build_dir="${VARIGRAM_BUILD_DIR:-$here/build}"
 
 packages=(
   cmake ninja-build ccache g++ lld pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc unixodbc unixodbc-dev libgl-dev libfontconfig-dev
   # passwords typed for connections go to the desktop's secret store
   qtkeychain-qt6-dev
   odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui
