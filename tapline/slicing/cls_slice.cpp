@@ -3,6 +3,7 @@
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/addon_contract/addon_messages.h"
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/text_routines.h"
@@ -40,6 +41,18 @@ std::string firstOf(const std::optional<EntryList>& answer, const std::string& o
     return answer && !answer->empty() ? answer->front() : otherwise;
 }
 
+// Clears the flag however the scope ends.
+struct ClearedOnExit {
+    bool& flag;
+    ~ClearedOnExit() { flag = false; }
+};
+
+Value textArray(const std::vector<std::string>& texts) {
+    ValueArray array(ValueType::vbString, 0, static_cast<Long>(texts.size()) - 1);
+    for (std::size_t i = 0; i < texts.size(); ++i) array.set(static_cast<Long>(i), Value(texts[i]));
+    return Value(std::move(array));
+}
+
 }  // namespace
 
 clsData& clsSlice::clsD() const {
@@ -57,6 +70,97 @@ void clsSlice::setClsD(std::shared_ptr<ComponentObject> link) {
 bool clsSlice::LoadSlicingIntoForm() { return tapline::LoadSlicingIntoForm(s_, clsD()); }
 
 void clsSlice::SaveSlicingFromForm() { tapline::SaveSlicingFromForm(s_, clsD()); }
+
+// A text of a later version stops every dialog member before the dialog shows, so that its
+// settings are never written over with the fewer this version knows.
+bool clsSlice::showAndApply(Integer displayScreen) {
+    s_.Bug = 0;
+    ShowSlicingDialog(s_, displayScreen);
+    if (s_.Bug != 0) return false;
+    SaveSlicingFromForm();
+    ApplySlicingToAttachment();
+    blnOpenInNewChartTRUE_ExistingChartFALSE = s_.blnOpenInNewChartTRUE_ExistingChartFALSE;
+    return true;
+}
+
+bool clsSlice::ChooseDrillDown(Integer intWhereIndexToEdit) {
+    if (!LoadSlicingIntoForm()) return false;
+    s_.intWhereIndexToEdit = intWhereIndexToEdit;
+    return showAndApply(kDrillDownPanelAlone);
+}
+
+bool clsSlice::ChooseLabels() { return LoadSlicingIntoForm() && showAndApply(kSectionLabels); }
+
+bool clsSlice::ChooseData() { return LoadSlicingIntoForm() && showAndApply(kSectionData); }
+
+bool clsSlice::PointDrillDown(const std::string& strSingleLabelValue) {
+    if (!LoadSlicingIntoForm()) return false;
+    s_.Bug = 0;
+    if (s_.strLabelsFreq == "a") {
+        ShowAddOnMessage("No further drill down is possible on a point by point basis.", kAddOnBoxExclamation, "");
+        return false;
+    }
+    // A label whose month the user would not name adds no condition.
+    if (!AddWhere(s_, s_.strLabelsField, strSingleLabelValue, "=", s_.strLabelsFreq, -1)) return false;
+    // The point's period replaces a date range on the same dates, which the dialog then leaves out.
+    if (s_.strDateRangeField == s_.strLabelsField && tapline::AreLabelsDates(s_)) {
+        s_.strDateRangeField.clear();
+        s_.strDateRangeFrom.clear();
+        s_.strDateRangeTo.clear();
+        s_.blnDateRangeTo_IncludeCurrentPeriod = false;
+        s_.blnHideDateRange = true;
+    }
+    const ClearedOnExit shownOnce{s_.blnHideDateRange};
+    return showAndApply(kSectionLabels);
+}
+
+// The full dialog comes back after each drill-down the user asked to add or edit from it, each
+// showing's settings saved before the next.
+bool clsSlice::ShowDetails() {
+    const clsData& d = clsD();
+    for (;;) {
+        if (!LoadSlicingIntoForm()) return false;
+        s_.Bug = 0;
+        s_.blnMultimake = d.blnUseForMultipleMake;
+        s_.blnMultiMake_SelectingCategories = false;
+        s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+        ShowSlicingDialog(s_, kAllSections);
+        s_.blnMultimake = false;
+        if (s_.Bug != 0) return false;
+        SaveSlicingFromForm();
+        ApplySlicingToAttachment();
+        if (!s_.blnAddOrEditDrillDown_SeeWhereIndex) break;
+        s_.Bug = 0;
+        s_.blnMultimake = d.blnUseForMultipleMake;
+        s_.blnMultiMake_SelectingCategories = false;
+        s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+        ChooseDrillDown(s_.intWhereIndexToEdit);
+        s_.blnMultimake = false;
+    }
+    if (d.blnUseForMultipleMake) return chooseMultiMakeCategories();
+    blnOpenInNewChartTRUE_ExistingChartFALSE = s_.blnOpenInNewChartTRUE_ExistingChartFALSE;
+    return true;
+}
+
+// Each chart of the run is one element: the field, TAB, its frequency, TAB, the category.
+bool clsSlice::chooseMultiMakeCategories() {
+    s_.Bug = 0;
+    s_.blnMultimake = true;
+    s_.blnMultiMake_SelectingCategories = true;
+    s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+    s_.strMultiMakeField.clear();
+    s_.vstrMultiMakeEntries.clear();
+    ShowSlicingDialog(s_, kDrillDownPanelAlone);
+    s_.blnMultimake = false;
+    s_.blnMultiMake_SelectingCategories = false;
+    if (s_.Bug != 0) return false;
+    std::vector<std::string> runs;
+    for (const std::string& entry : s_.vstrMultiMakeEntries) runs.push_back(s_.strMultiMakeField + "\t" + entry);
+    clsD().vMultiMakeFields = textArray(runs);
+    SaveSlicingFromForm();
+    ApplySlicingToAttachment();
+    return true;
+}
 
 std::string clsSlice::ReplaceFieldNameWithAlias(const std::string& strFieldName, bool blnUseAbbreviations,
                                                 bool blnCheckWithEqualsSignField) {
@@ -234,6 +338,16 @@ void clsSlice::ApplySlicingToAttachment() {
 
 MemberTable<clsSlice> clsSlice::DeclareMembers() {
     MemberTable<clsSlice> t;
+    t.method("ShowDetails", [](clsSlice& o, Arguments) { return Value(o.ShowDetails()); });
+    t.method("ChooseDrillDown", [](clsSlice& o, Arguments a) {
+        return Value(o.ChooseDrillDown(a.empty() || a[0].isEmpty() ? Integer{-1} : a[0].toInteger()));
+    });
+    t.method("ChooseLabels", [](clsSlice& o, Arguments) { return Value(o.ChooseLabels()); });
+    t.method("ChooseData", [](clsSlice& o, Arguments) { return Value(o.ChooseData()); });
+    t.method("PointDrillDown", [](clsSlice& o, Arguments a) {
+        if (a.empty()) raiseError(450);
+        return Value(o.PointDrillDown(a[0].toText()));
+    });
     t.property(
         "clsD",
         [](clsSlice& o, Indices) {

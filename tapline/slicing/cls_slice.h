@@ -33,6 +33,18 @@ public:
 
     bool blnOpenInNewChartTRUE_ExistingChartFALSE = true;
 
+    // The dialog members: each shows the slicing dialog on the link's settings (all sections;
+    // the drill-down panel for condition intWhereIndexToEdit, -1 a new one; the labels; the
+    // data) and, when the user confirms, writes the settings back, points the link at the
+    // sliced statement and gives true. A cancelled dialog changes nothing and gives false.
+    bool ShowDetails();
+    bool ChooseDrillDown(Integer intWhereIndexToEdit = -1);
+    bool ChooseLabels();
+    bool ChooseData();
+    // A drill-down on one point: its label added as a condition on the labels field, then the
+    // labels section for the new labels.
+    bool PointDrillDown(const std::string& strSingleLabelValue);
+
     // Members for the program.
     std::string ReplaceFieldNameWithAlias(const std::string& strFieldName, bool blnUseAbbreviations = false,
                                           bool blnCheckWithEqualsSignField = false);
@@ -70,6 +82,12 @@ public:
     void ApplySlicingToAttachment();
 
 private:
+    // Shows the dialog with the sections of the mask on the loaded settings; when confirmed,
+    // saves and applies them and takes the new-chart choice.
+    bool showAndApply(Integer displayScreen);
+    // The multiple make's field and categories, asked after the settings.
+    bool chooseMultiMakeCategories();
+
     clsData* link_ = nullptr;
     std::shared_ptr<ComponentObject> heldLink_;
     SlicingSettings s_;

@@ -69,4 +69,9 @@ std::string AskText(const std::string& prompt, const std::string& title) {
     return slicingServices().askText ? slicingServices().askText(prompt, title) : std::string();
 }
 
+void ShowSlicingDialog(SlicingSettings& s, Integer displayScreen) {
+    if (!slicingServices().showDialog) raiseError(429, "The slicing dialog of the data wizard is not loaded");
+    slicingServices().showDialog(s, displayScreen);
+}
+
 }  // namespace vg::tapline

@@ -1,8 +1,8 @@
 // What slicing asks of the parts of the data wizard that are built beside it: the user's alias
-// tables, the table's field list, the percentage (expressions-to-variables) window and the
-// input box. Each part installs its own; without one, names and entries stand for themselves,
-// the field lists stay as they are, the input box answers as if cancelled, and a percentage
-// slicing fails with error 429 naming the window.
+// tables, the table's field list, the percentage (expressions-to-variables) window, the input
+// box and the slicing dialog. Each part installs its own; without one, names and entries stand
+// for themselves, the field lists stay as they are, the input box answers as if cancelled, and
+// a percentage slicing or a dialog member fails with error 429 naming the window.
 #pragma once
 
 #include <functional>
@@ -52,6 +52,9 @@ struct SlicingServices {
     std::function<void(const SlicingSettings&, Value& records, std::vector<std::string>& columnNames)> collate;
     // The input box: the text entered, "" when cancelled.
     std::function<std::string(const std::string& prompt, const std::string& title)> askText;
+    // The slicing dialog, modally, with the sections of the mask (DisplayScreen) on the settings;
+    // it sets Bug to 0 when the user confirmed and writes the choices into the settings.
+    std::function<void(SlicingSettings&, Integer displayScreen)> showDialog;
 };
 
 SlicingServices& slicingServices();
@@ -67,6 +70,7 @@ void FillFieldsCombo(SlicingSettings& s, const std::string& table);
 Expr2VarsQuery ExpressionsQuery(const SlicingSettings& s);
 std::string ExpressionsDescription(const SlicingSettings& s, bool abbreviated);
 std::string AskText(const std::string& prompt, const std::string& title);
+void ShowSlicingDialog(SlicingSettings& s, Integer displayScreen);
 
 }  // namespace vg::tapline
 

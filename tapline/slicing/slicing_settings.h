@@ -34,6 +34,16 @@ struct DrillDownCondition {
 
 inline constexpr const char* kDefaultMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
+// Sections of the slicing dialog (DisplayScreen): any sum of the first five, or the drill-down
+// panel alone.
+inline constexpr Integer kSectionTable = 1;
+inline constexpr Integer kSectionLabels = 2;
+inline constexpr Integer kSectionData = 4;
+inline constexpr Integer kSectionWheres = 8;
+inline constexpr Integer kSectionDateRange = 16;
+inline constexpr Integer kAllSections = 31;
+inline constexpr Integer kDrillDownPanelAlone = 128;
+
 struct SlicingSettings {
     // Not stored: taken from the link at each load.
     std::string strConnectionString;
@@ -74,6 +84,9 @@ struct SlicingSettings {
     bool blnMultimake = false;
     bool blnMultiMake_SelectingCategories = false;
     bool blnAddOrEditDrillDown_SeeWhereIndex = false;
+    // The multiple make's choice: the field, TAB, its frequency code; the ticked categories.
+    std::string strMultiMakeField;
+    std::vector<std::string> vstrMultiMakeEntries;
     Integer intWhereIndexToEdit = -1;
     bool blnOpenInNewChartTRUE_ExistingChartFALSE = true;
     Long Bug = 0;

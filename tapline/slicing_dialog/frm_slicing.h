@@ -34,14 +34,6 @@ class QTimer;
 
 namespace vg::tapline {
 
-// Section bits of the dialog.
-inline constexpr Integer kSectionTable = 1;
-inline constexpr Integer kSectionLabels = 2;
-inline constexpr Integer kSectionData = 4;
-inline constexpr Integer kSectionWheres = 8;
-inline constexpr Integer kSectionDateRange = 16;
-inline constexpr Integer kDrillDownPanelAlone = 128;
-
 // A date picker that may hold no date: it then shows an empty box.
 class NullableDateEdit : public QDateEdit {
     Q_OBJECT
@@ -66,10 +58,6 @@ class frmSlicing : public QDialog {
     Q_OBJECT
 public:
     frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget* parent = nullptr);
-
-    // The category mode's result: the field, TAB, its frequency code; the ticked categories.
-    std::string strMultiMakeField;
-    std::vector<std::string> vstrMultiMakeEntries;
 
     Integer DisplayScreen() const { return displayScreen_; }
     // The top of a section frame in twips, as the layout placed it; -1 for a hidden one.

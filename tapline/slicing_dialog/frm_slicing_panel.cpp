@@ -222,12 +222,12 @@ void frmSlicing::DrillDownClick() {
             ticked.push_back(lstValues_->item(i)->text().toStdString());
     if (s_.blnMultimake && s_.blnMultiMake_SelectingCategories) {
         if (!field) return void(ShowMessage("Please select a field for the chart categories."));
-        strMultiMakeField = field->text().toStdString() + "\t" + lblFreq_->text().toStdString();
+        s_.strMultiMakeField = field->text().toStdString() + "\t" + lblFreq_->text().toStdString();
         if (ticked.empty())
             return void(
                 ShowMessage("There are no categories to make charts for. Please select another field, or "
                             "click the 'Read Available Values' button."));
-        vstrMultiMakeEntries = ticked;
+        s_.vstrMultiMakeEntries = ticked;
     } else {
         if (!field) return void(ShowMessage("Please select a field for the drill down."));
         const int position = cmbDrillDownComparison_->currentIndex();
