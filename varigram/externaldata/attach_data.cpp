@@ -322,10 +322,4 @@ void CreateDrillDownCommand() {
     if (w.showChartInfo) w.showChartInfo();
 }
 
-void CustomiseDataAccessCommand() {
-    const ExternalDataWindows& w = externalDataWindows();
-    if (w.showDataAccessOptions) w.showDataAccessOptions();
-    if (w.showChartInfo) w.showChartInfo();
-}
-
 }  // namespace vg

@@ -21,7 +21,6 @@ struct ExternalDataWindows {
     std::function<int(const std::vector<std::string>& entries, int selected)> chooseDataLink;
     std::function<void()> showAttachmentChanges;  // frmExDataMod, modally
     std::function<void()> showDrillDownSetup;     // frmDrillDownSetup, modally
-    std::function<void()> showDataAccessOptions;  // the Customise window at its data-access tab
     std::function<void()> showChartInfo;          // the main window's status bar and caption
 };
 ExternalDataWindows& externalDataWindows();
@@ -59,6 +58,5 @@ void ApplySlicedLabelsDrawing(WorkingChart& chart, bool labelsAreDates);
 void UnattachCommand();
 void ChangeAttachmentSettingsCommand();
 void CreateDrillDownCommand();
-void CustomiseDataAccessCommand();
 
 }  // namespace vg

@@ -8,13 +8,12 @@
 
 namespace vg {
 
-void InstallExternalDataWindows(std::function<void()> showDataAccessOptions, std::function<void()> showChartInfo) {
+void InstallExternalDataWindows(std::function<void()> showChartInfo) {
     db::InstallQtDatabaseBackend();
     ExternalDataWindows& w = externalDataWindows();
     w.chooseDataLink = ChooseDataLinkWindow;
     w.showAttachmentChanges = ShowAttachmentChangesWindow;
     w.showDrillDownSetup = ShowDrillDownSetupWindow;
-    w.showDataAccessOptions = std::move(showDataAccessOptions);
     w.showChartInfo = std::move(showChartInfo);
 }
 

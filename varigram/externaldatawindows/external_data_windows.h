@@ -6,9 +6,8 @@
 
 namespace vg {
 
-// showDataAccessOptions: the Customise window at its data-access tab; showChartInfo: the main
-// window's status bar and caption.
-void InstallExternalDataWindows(std::function<void()> showDataAccessOptions, std::function<void()> showChartInfo);
+// showChartInfo: the main window's status bar and caption.
+void InstallExternalDataWindows(std::function<void()> showChartInfo);
 void RemoveExternalDataWindows();
 
 }  // namespace vg

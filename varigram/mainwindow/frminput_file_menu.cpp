@@ -35,9 +35,7 @@ FrmInputFiles::FrmInputFiles(FrmInput& window, ProgramOptions& options)
     setObjectName(QStringLiteral("frminputFiles"));
     // Every change of the recent-files list shows in the menu at once.
     setRecentFilesMenuUpdater([this] { UpdateRecentFilesMenu(); });
-    InstallExternalDataWindows(
-        [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); },
-        [this] { window_.ShowChartInfo(false); });
+    InstallExternalDataWindows([this] { window_.ShowChartInfo(false); });
 }
 
 FrmInputFiles::~FrmInputFiles() {
@@ -96,8 +94,10 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     connect(attachItems_[3], &QAction::triggered, this,
             [this] { runAttachmentCommand(ChangeAttachmentSettingsCommand); });
     connect(attachItems_[4], &QAction::triggered, this, [this] { runAttachmentCommand(CreateDrillDownCommand); });
-    connect(attachItems_[5], &QAction::triggered, this,
-            [this] { ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); }); });
+    connect(attachItems_[5], &QAction::triggered, this, [this] {
+        ShowCustomiseDialog(&window_, kPageDataAccess, [this] { window_.ArrangePanels(); });
+        window_.ShowChartInfo(false);
+    });
     QAction* makeMultiple =
         addItem(file_item::kMakeMultiple, tr("Ma&ke Multiple Charts from External Data ..."), false);
     makeMultiple->setEnabled(true);
