@@ -50,15 +50,33 @@ public:
         return guardedResult(guarded([&] { return inner_->get(member, indices); }));
     }
     void set(std::string_view member, Indices indices, Value value) override {
-        guarded([&] { inner_->set(member, indices, std::move(value)); });
+        guarded([&] { inner_->set(member, indices, unguarded(std::move(value))); });
     }
+    // An argument passed by reference comes back guarded when the member left an object in it.
     Value call(std::string_view member, Arguments arguments) override {
-        return guardedResult(guarded([&] { return inner_->call(member, arguments); }));
+        for (Value& argument : arguments) argument = unguarded(std::move(argument));
+        const auto guardArguments = [&] {
+            for (Value& argument : arguments) argument = guardedResult(std::move(argument));
+        };
+        try {
+            Value result = guardedResult(guarded([&] { return inner_->call(member, arguments); }));
+            guardArguments();
+            return result;
+        } catch (...) {
+            guardArguments();
+            throw;
+        }
     }
-
-    const ComponentObjectPtr& inner() const { return inner_; }
 
 private:
+    // An object handed to a library's member goes as the library made it, so that a member that
+    // takes an object of its own library (the data wizard's slicing object its link) knows it.
+    static Value unguarded(Value value) {
+        if (!value.isObject()) return value;
+        if (const auto* guard = dynamic_cast<const GuardedObject*>(value.object().get())) return Value(guard->inner_);
+        return value;
+    }
+
     ComponentObjectPtr inner_;
 };
 

@@ -114,6 +114,27 @@ TEST_F(ComponentLoadingTest, WhatTheComponentThrowsComesBackAsABasicError) {
     EXPECT_THROW(child->call("ThrowOther"), BasicError);
 }
 
+// The chart window's slicing failed: the slicing object refused the link object that the
+// program had made from the same library, since it was handed the guard and not the link.
+TEST_F(ComponentLoadingTest, AnObjectHandedBackToItsLibraryIsTheOneItMadeAndStaysGuardedOutside) {
+    const ComponentObjectPtr counter = CreateObject("Probe.clsCounter");
+    const ComponentObjectPtr other = CreateObject("Probe.clsCounter");
+    other->set("Count", Value(Long(4)));
+    counter->set("Partner", Value(other));
+    EXPECT_EQ(counter->call("CountOf", {Value(other)}), Value(Long(4)));
+    const ComponentObjectPtr partner = counter->get("Partner").object();
+    EXPECT_EQ(partner->get("Count"), Value(Long(4)));
+    EXPECT_THROW(partner->call("ThrowOther"), BasicError);
+
+    // An argument the member fills with an object comes back guarded, even after an error.
+    Value replaced[] = {Value(other)};
+    counter->call("Replace", Arguments(replaced));
+    EXPECT_THROW(replaced[0].object()->call("ThrowOther"), BasicError);
+    Value kept[] = {Value(other)};
+    EXPECT_THROW(counter->call("Fail", Arguments(kept)), BasicError);
+    EXPECT_THROW(kept[0].object()->call("ThrowOther"), BasicError);
+}
+
 TEST_F(ComponentLoadingTest, EveryRefusalNamesTheFileAndTheReasonAndTheProgramGoesOn) {
     install("noentry", "NoEntry");
     install("oldversion", "OldVersion");

@@ -1,6 +1,6 @@
 // The tests' own component library "Probe": an add-on built on the package's add-on contract
 // (Probe.clsData, Probe.clsInfo) whose Show adds 1 to every value it holds, a counter that
-// answers get, set and call by name (Probe.clsCounter), and a class whose maker makes nothing
+// answers get, set and call by name and takes another counter (Probe.clsCounter), and a class whose maker makes nothing
 // (Probe.clsNothing).
 #include <memory>
 #include <stdexcept>
@@ -39,6 +39,24 @@ public:
         t.method("Throw", [](Counter&, Arguments) -> Value { throw std::runtime_error("the counter broke"); });
         t.method("ThrowOther", [](Counter&, Arguments) -> Value { throw 7; });
         t.method("Child", [](Counter&, Arguments) { return Value(ComponentObjectPtr(std::make_shared<Counter>())); });
+        // Takes only a counter of this library, as a library's object takes a link of its own.
+        t.property(
+            "Partner", [](Counter& c, Indices) { return c.partner ? Value(c.partner) : Value(); },
+            [](Counter& c, Indices, Value v) {
+                if (dynamic_cast<Counter*>(v.object().get()) == nullptr) raiseError(errnum::kTypeMismatch);
+                c.partner = v.object();
+            });
+        t.method("CountOf", [](Counter&, Arguments a) {
+            if (a.empty()) raiseError(errnum::kWrongNumberOfArguments);
+            auto* other = dynamic_cast<Counter*>(a[0].object().get());
+            if (other == nullptr) raiseError(errnum::kTypeMismatch);
+            return Value(other->count);
+        });
+        // Gives back, in its argument, a new counter.
+        t.method("Replace", [](Counter&, Arguments a) {
+            a[0] = Value(ComponentObjectPtr(std::make_shared<Counter>()));
+            return Value();
+        });
         return t;
     }
 
@@ -47,6 +65,7 @@ public:
     bool ready = false;
     BoundedArray<std::string> items{1, 3};
     Value numbers = Value(ValueArray(ValueType::vbSingle, 0, 4));
+    ComponentObjectPtr partner;
 };
 
 // Adds 1 to every value the object holds, whole array or not.
