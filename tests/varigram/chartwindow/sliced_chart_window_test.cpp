@@ -1,0 +1,234 @@
+// A chart sliced from an SQLite table of orders, counted by region, as a user changes its slicing
+// from the chart window: a right-click on the horizontal axis title and "Select Labels Category"
+// opens the slicing dialog, whose Cancel leaves the chart alone and whose "existing chart" option
+// relabels the same chart by product; a right-click on a point and "Drill Down for Point" makes a
+// new chart of that product's orders by region. With VG_SCREENSHOT_DIR set, each step is saved.
+#include <libgen.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "platform/components/component_registry.h"
+#include "shared/settings/window_placement.h"
+#include "tapline/attachment/cls_data.h"
+#include "tapline/slicing/cls_slice.h"
+#include "tapline/slicing/slicing_string.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/scratch_databases.h"
+#include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
+#include "tests/varigram/commands/command_test_support.h"
+#include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/app/chart_window.h"
+#include "varigram/chartwindow/frmgraph.h"
+#include "varigram/chartwindow/logic/chart_hit_testing.h"
+#include "varigram/chartwindow/logic/chart_window_state.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/externaldata/attach_data.h"
+#include "varigram/externaldata/link_record.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/model/chart_slots.h"
+#include "varigram/model/core_state.h"
+#include "varigram/model/model_services.h"
+#include "varigram/stats/subgroup_stats.h"
+
+namespace vg::testing {
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+std::vector<std::string> labelsOf(const WorkingChart& c) {
+    std::vector<std::string> out;
+    for (Integer i = 0; i <= c.TNVal; ++i) out.push_back(c.HAxL[i]);
+    return out;
+}
+
+std::vector<Single> valuesOf(const WorkingChart& c) {
+    std::vector<Single> out;
+    for (Integer i = 0; i <= c.TNVal; ++i) out.push_back(c.XData[i]);
+    return out;
+}
+
+// How the user answers the slicing dialog.
+enum class Answer { cancel, intoNewChart, intoThisChart };
+
+class SlicedChartWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        SetPlacementApplication("varigram");
+        resetChartWindowState();
+        modelServices().maximumNumberOfPoints = [] { return MaximumNumberOfPoints(workingChart()); };
+        // As the program installs it: the chart window asks the data wizard whether a chart is sliced.
+        fileCommandServices().isExDataSlicingUsed = [](WorkingChart& chart) { return IsExDataSlicingUsed(chart); };
+        std::string program = test::ProgramPath();
+        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
+        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
+        db_->execute({"CREATE TABLE orders (Region VARCHAR(10), Product VARCHAR(10), Qty INTEGER)",
+                      "INSERT INTO orders VALUES ('North', 'Bolts', 3), ('North', 'Nuts', 5), ('North', 'Bolts', 2), "
+                      "('South', 'Nuts', 4), ('South', 'Washers', 1), ('East', 'Bolts', 6)"});
+    }
+    void TearDown() override {
+        link.reset();
+        db_.reset();
+        SetComponentListing({});
+        SetComponentFolder("");
+        fileCommandServices().isExDataSlicingUsed = {};
+        MainWindowTest::TearDown();
+    }
+
+    // The main window over a chart that counts the orders of each region, fetched from the table.
+    FrmInput& startOnTheSlicedChart() {
+        FrmInput& w = start();
+        w.setWindowState(Qt::WindowNoState);
+        w.setGeometry(20, 30, 1000, 700);
+        link = std::make_unique<ChartWindow>(w);
+        WorkingChart& c = workingChart();
+        c.CType = -1;
+        c.ExDataFileType = tapline::kSourceConnectionString;
+        c.ExDataOtherBeforeFileName = db_->connectionString();
+        c.ExDataStrCreateObjectName = "Tapline";
+        auto data = std::make_shared<tapline::clsData>();
+        SendExternalDataSettings(c, *data);
+        tapline::SlicingSettings s;
+        s.strTable = "orders";
+        s.strLabelsField = "Region";
+        s.strCalcType = "count";
+        tapline::SaveSlicingFromForm(s, *data);
+        tapline::clsSlice slice(*data);
+        EXPECT_TRUE(slice.LoadSlicingIntoForm());
+        slice.ApplySlicingToAttachment();
+        ReadExternalDataSettings(c, *data);
+        closeMenu(openMenu("mnuFile"));  // the File menu sets its attachment items as it opens
+        EXPECT_TRUE(item("mnuAttachUpdate")->isEnabled());
+        item("mnuAttachUpdate")->trigger();
+        EXPECT_TRUE(waitUntil([] { return workingChart().TNVal == 2; })) << workingChart().TNVal;
+        return w;
+    }
+    FrmGraph& openChartWindow(FrmInput& w) {
+        QApplication::setActiveWindow(&w);
+        w.findChild<QPushButton*>(QStringLiteral("cmdmax"))->click();
+        EXPECT_TRUE(waitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }));
+        return *link->window();
+    }
+
+    // Right-clicks the picture there and chooses the slicing item of the menu, which must carry
+    // the caption; the dialog that opens gets the labels field and the answer.
+    void sliceFrom(FrmGraph& graph, QPointF at, const char* caption, const char* labelsField, Answer answer,
+                   const char* shot) {
+        QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
+        QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &press);
+        QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
+        ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+        QAction* slicing = graph.findChild<QAction*>(QStringLiteral("mnuSlicingGeneral"));
+        ASSERT_TRUE(slicing->isVisible() && slicing->isEnabled());
+        EXPECT_EQ(slicing->text().toStdString(), caption);
+        dialogShown = false;
+        whenShown("frmSlicing", [=, this](QWidget* dialog) {
+            dialogShown = true;
+            auto* labels = dialog->findChild<QComboBox*>(QStringLiteral("cmbLabelsField"));
+            ASSERT_NE(labels, nullptr);
+            ASSERT_TRUE(labels->isVisible()) << "the labels section is shown";
+            const int field = labels->findText(QLatin1String(labelsField));
+            ASSERT_GE(field, 0) << "the fields of the table are listed";
+            labels->setCurrentIndex(field);
+            Q_EMIT labels->activated(field);
+            QApplication::processEvents();
+            SaveScreenshot(*dialog, shot);
+            switch (answer) {
+                case Answer::cancel: dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); break;
+                case Answer::intoNewChart: dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); break;
+                case Answer::intoThisChart: {
+                    auto* options = dialog->findChild<QComboBox*>(QStringLiteral("cmbCreateOptions"));
+                    ASSERT_NE(options, nullptr);
+                    options->setCurrentIndex(1);
+                    Q_EMIT options->activated(1);
+                    break;
+                }
+            }
+        });
+        slicing->trigger();
+        menu->close();
+        EXPECT_TRUE(dialogShown);
+        QApplication::processEvents();
+    }
+    QPointF horizontalAxisTitle() const {
+        const ChartGeometry& g = chartGeometry();
+        const QPointF at((g.sngAxisX + g.sngDataRight) / 2, (g.sngHAxisTitleTop + g.sngBelowHAxisTitle) / 2);
+        EXPECT_EQ(HitTestChart(Single(at.x()), Single(at.y())).region, kRegionHAxisTitle);
+        return at;
+    }
+    QPointF point(Integer p) const {
+        const std::optional<SymbolBox>& box = chartGeometry().varSymbolPositions.at(0, p);
+        EXPECT_TRUE(box.has_value());
+        return box ? QPointF(box->x, box->y) : QPointF();
+    }
+
+    std::unique_ptr<test::ScratchDatabase> db_;
+    std::unique_ptr<ChartWindow> link;
+    bool dialogShown = false;
+};
+
+TEST_F(SlicedChartWindowTest, TheSlicingItemsOpenTheDialogAndItsAnswerChangesTheChart) {
+    FrmInput& w = startOnTheSlicedChart();
+    const WorkingChart& c = workingChart();
+    // Categories come largest first.
+    ASSERT_EQ(labelsOf(c), (std::vector<std::string>{"North", "South", "East"})) << c.ExDataSQL;
+    EXPECT_EQ(valuesOf(c), (std::vector<Single>{3, 2, 1}));
+    FrmGraph& graph = openChartWindow(w);
+    SaveScreenshot(graph, "sliced_1_by_region");
+    const Integer source = coreState().intCurrentChartSlot;
+    const std::size_t steps = RecordedUndoDescriptions().size();
+
+    // Cancel: the chart stays as it was, with no undo step.
+    sliceFrom(graph, horizontalAxisTitle(), "Select Labels Category (e.g. date frequency, Pareto categories) ...",
+              "Product", Answer::cancel, "sliced_2_labels_dialog");
+    EXPECT_EQ(coreState().intCurrentChartSlot, source);
+    EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"}));
+    EXPECT_EQ(RecordedUndoDescriptions().size(), steps);
+
+    // Into this chart: its own undo step before the fetch's, the start label's change accepted.
+    sliceFrom(graph, horizontalAxisTitle(), "Select Labels Category (e.g. date frequency, Pareto categories) ...",
+              "Product", Answer::intoThisChart, "sliced_3_labels_dialog_this_chart");
+    EXPECT_EQ(coreState().intCurrentChartSlot, source);
+    EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"Bolts", "Nuts", "Washers"}));
+    EXPECT_EQ(valuesOf(workingChart()), (std::vector<Single>{3, 2, 1}));
+    const std::vector<std::string> recorded = RecordedUndoDescriptions();
+    ASSERT_EQ(recorded.size(), steps + 3) << ::testing::PrintToString(recorded);
+    EXPECT_EQ(recorded[2], "Modify Data Slicing");
+    EXPECT_TRUE(host.sawText("the start label changed to"));
+    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && chartGeometry().blnGeometryReady; }));
+    SaveScreenshot(*link->window(), "sliced_4_by_product");
+
+    // A point's drill-down: a new chart of the bolts' orders by region beside the source.
+    sliceFrom(*link->window(), point(0), "&Drill Down for Point ...", "Region", Answer::intoNewChart,
+              "sliced_5_point_dialog");
+    ASSERT_NE(coreState().intCurrentChartSlot, source);
+    EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "East"}));
+    EXPECT_EQ(valuesOf(workingChart()), (std::vector<Single>{2, 1}));
+    EXPECT_NE(workingChart().Title.at(0).find("Product=Bolts"), std::string::npos) << workingChart().Title.at(0);
+    EXPECT_EQ(ChartSlots()(source).HAxL(0), "Bolts") << "the source chart stays in its slot";
+    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }));
+    SaveScreenshot(*link->window(), "sliced_6_bolts_by_region");
+}
+
+}  // namespace
+}  // namespace vg::testing
