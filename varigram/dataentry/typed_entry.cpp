@@ -4,8 +4,8 @@
 
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
-#include "varigram/dataentry/cell_entry.h"
 #include "varigram/dataentry/value_store.h"
+#include "varigram/model/cell_entry.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "runtime/basic_types.h"
-#include "varigram/dataentry/cell_entry.h"
 #include "varigram/dataentry/grid_map.h"
+#include "varigram/model/cell_entry.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

@@ -5,7 +5,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
-#include "varigram/dataentry/cell_entry.h"
+#include "varigram/model/cell_entry.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

@@ -1,4 +1,4 @@
-#include "varigram/dataentry/cell_entry.h"
+#include "varigram/model/cell_entry.h"
 
 #include <cctype>
 #include <charconv>
