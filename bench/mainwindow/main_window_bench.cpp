@@ -21,6 +21,7 @@
 #include "varigram/app/logic/app_host.h"
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/chart_arrays.h"
@@ -93,7 +94,7 @@ struct World {
         modelServices().maximumNumberOfPoints = [] { return kPoints; };
         setUndoTempFileMaker(
             [this](Integer which) { return MakeUniqueTempFileIn({folder}, which == 1 ? "vgr" : "vgu"); });
-        window = std::make_unique<FrmInput>(host, appState(), base.ports());
+        window = std::make_unique<FrmInput>(ProgramForMainWindow(host, appState()), appState(), base.ports());
         ports.emplace(window->ports());
     }
     ~World() {

@@ -40,6 +40,7 @@
 #include "varigram/app/logic/program_services.h"
 #include "varigram/app/logic/shutdown.h"
 #include "varigram/app/logic/startup.h"
+#include "varigram/app/program_for_main_window.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/mainwindow/frminput.h"
@@ -258,7 +259,7 @@ int RunVarigram(int argc, char** argv) {
     std::unique_ptr<ChartWindow> chartWindow;
     std::optional<ScopedWindowPorts> windowPorts;
     if (!state.unattended) {
-        window = std::make_unique<FrmInput>(host, state, desktop.ports());
+        window = std::make_unique<FrmInput>(ProgramForMainWindow(host, state), state, desktop.ports());
         chartWindow = std::make_unique<ChartWindow>(*window);
         window->openHarmoniseWindow = [](QWidget* parent) { OpenHarmoniseWindow(parent); };
         windowPorts.emplace(window->ports());

@@ -26,6 +26,7 @@
 #include "varigram/mainwindow/logic/exit_settings.h"
 #include "varigram/mainwindow/logic/window_items.h"
 #include "varigram/mainwindow/logic/window_layout.h"
+#include "varigram/mainwindow/main_window_program.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/windowframe/program_icon.h"
 
@@ -46,7 +47,6 @@ class TabStripRenameOpt;
 }  // namespace tabrail
 using tabrail::TabStripRenameOpt;
 
-class AppHost;
 struct AppState;
 class ChartWindowLink;
 class DataEntryPanel;
@@ -68,8 +68,9 @@ class FrmInput : public QMainWindow, public ChartViewPort, public MenuPort {
     friend class SplitButtonsPanel;
 
 public:
-    // The window takes the ports it does not provide itself (boxes, progress) from base.
-    FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWidget* parent = nullptr);
+    // The window takes the ports it does not provide itself (boxes, progress) from base, and its
+    // start-up and the opening of handed files from program.
+    FrmInput(MainWindowProgram program, AppState& state, const WindowPorts& base, QWidget* parent = nullptr);
     ~FrmInput() override;
 
     // The ports of the logic while this window lives: base, with this window's view and menus.
@@ -233,7 +234,7 @@ private:
     void StopServingHandOver();
     friend class MainWindowHandOver;
 
-    AppHost& host_;
+    MainWindowProgram program_;
     AppState& state_;
     WindowPorts base_;
 

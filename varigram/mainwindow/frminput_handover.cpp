@@ -8,7 +8,6 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/app/handover/handover_server.h"
-#include "varigram/app/logic/app_host.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 
@@ -54,10 +53,7 @@ private:
 
 void FrmInput::SetHandOverServer(HandOverServer* server) { handOverServer_ = server; }
 
-void FrmInput::ReadHandedChartFile(const std::string& fileName) {
-    Integer warnings = 0;
-    host_.OpenChartFile(fileName, warnings, true, false, false);
-}
+void FrmInput::ReadHandedChartFile(const std::string& fileName) { program_.openChartFile(fileName); }
 
 void FrmInput::ServeHandOver() {
     if (handOverServer_.isNull() || !handOverServer_->claimed() || handOver_) return;

@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
+#include <utility>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/setting_readers.h"
@@ -25,7 +26,6 @@
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/addons/addon_classes.h"
-#include "varigram/app/logic/startup.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/files/autosave.h"
 #include "varigram/files/recent_files.h"
@@ -43,6 +43,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/options/program_options.h"
+#include "varigram/options/program_state.h"
 #include "varigram/splash/splash_window.h"
 #include "varigram/updates/update_schedule.h"
 #include "varigram/windowframe/main_window_placement.h"
@@ -61,8 +62,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 }  // namespace
 
-FrmInput::FrmInput(AppHost& host, AppState& state, const WindowPorts& base, QWidget* parent)
-    : QMainWindow(parent), host_(host), state_(state), base_(base) {
+FrmInput::FrmInput(MainWindowProgram program, AppState& state, const WindowPorts& base, QWidget* parent)
+    : QMainWindow(parent), program_(std::move(program)), state_(state), base_(base) {
     setObjectName(QStringLiteral("frminput"));
     setWindowTitle(QStringLiteral("Varigram"));
     files_ = new FrmInputFiles(*this, state_.options);
@@ -191,7 +192,7 @@ bool FrmInput::FormLoad() {
 
     // 16: the program's start-up work, with the Pareto add-on looked for once.
     paretoAddOnPresent_ = IsParetoAddOnPresent();
-    const bool ended = InitialiseProgram(host_, state_);
+    const bool ended = program_.initialise();
     if (ended || state_.request.blnEndingAfterCommandLine) {
         EndingAfterBatch = true;
         return true;

@@ -17,6 +17,7 @@
 #include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/app/logic/program_services.h"
+#include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/options/program_state.h"
 
@@ -47,7 +48,7 @@ public:
     WindowHarness(int& argc, char** argv)
         : app_(argc, argv),
           start_(argc, argv),
-          window_(host_, appState(), base_.ports()),
+          window_(ProgramForMainWindow(host_, appState()), appState(), base_.ports()),
           chartWindow_(window_),
           ports_(window_.ports()) {
         window_.shutDownProgram = [] { QCoreApplication::exit(0); };

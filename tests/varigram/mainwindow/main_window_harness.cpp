@@ -20,6 +20,7 @@
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
+#include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     vg::InstallProgramServices();
     vg::HeadlessWindows base;
     vg::testing::HarnessHost host;
-    vg::FrmInput window(host, state, base.ports());
+    vg::FrmInput window(vg::ProgramForMainWindow(host, state), state, base.ports());
     vg::ScopedWindowPorts ports(window.ports());
     window.shutDownProgram = [] { QCoreApplication::exit(0); };
     if (window.FormLoad()) return 1;

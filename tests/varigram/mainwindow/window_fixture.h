@@ -18,6 +18,7 @@
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "tests/varigram/app/logic/fake_app_host.h"
+#include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/working_chart.h"
@@ -46,7 +47,7 @@ protected:
     // Loads and shows the window, with the command line given.
     FrmInput& start(std::vector<std::string> arguments = {}) {
         appState().arguments = std::move(arguments);
-        window = std::make_unique<FrmInput>(host, appState(), host.ports());
+        window = std::make_unique<FrmInput>(ProgramForMainWindow(host, appState()), appState(), host.ports());
         windowPorts.emplace(window->ports());
         window->shutDownProgram = [this] { ++shutDowns; };
         if (beforeLoad) beforeLoad(*window);

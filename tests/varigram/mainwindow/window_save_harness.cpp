@@ -12,6 +12,7 @@
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/logic/program_services.h"
+#include "varigram/app/program_for_main_window.h"
 #include "varigram/files/autosave.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     vg::InstallProgramServices();
     vg::HeadlessWindows base;
     vg::testing::HarnessHost host;
-    vg::FrmInput window(host, vg::appState(), base.ports());
+    vg::FrmInput window(vg::ProgramForMainWindow(host, vg::appState()), vg::appState(), base.ports());
     vg::ScopedWindowPorts ports(window.ports());
     window.shutDownProgram = [] {};
     if (window.FormLoad()) return 1;

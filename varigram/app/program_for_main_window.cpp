@@ -1,0 +1,20 @@
+#include "varigram/app/program_for_main_window.h"
+
+#include "runtime/basic_types.h"
+#include "varigram/app/logic/app_host.h"
+#include "varigram/app/logic/startup.h"
+
+namespace vg {
+
+MainWindowProgram ProgramForMainWindow(AppHost& host, AppState& state) {
+    MainWindowProgram program;
+    program.initialise = [&host, &state] { return InitialiseProgram(host, state); };
+    // A handed file opens as File > Open opens it, its warnings shown.
+    program.openChartFile = [&host](const std::string& path) {
+        Integer warnings = 0;
+        host.OpenChartFile(path, warnings, true, false, false);
+    };
+    return program;
+}
+
+}  // namespace vg
