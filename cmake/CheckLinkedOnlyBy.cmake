@@ -1,0 +1,18 @@
+# Fails when a target of the tree other than those of BY links LINKED, reading the links that the
+# configure step wrote (LINKS: target_links.txt, "<target> <linked targets...>").
+cmake_minimum_required(VERSION 3.25)
+file(STRINGS "${LINKS}" lines)
+string(REPLACE "|" ";" allowed "${BY}")
+set(offenders "")
+foreach(line IN LISTS lines)
+  string(REPLACE " " ";" fields "${line}")
+  list(POP_FRONT fields linker)
+  if(LINKED IN_LIST fields AND NOT linker IN_LIST allowed)
+    list(APPEND offenders ${linker})
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders ", " text)
+  message(FATAL_ERROR "${LINKED} is linked by ${text}; only ${allowed} may link it")
+endif()
+message(STATUS "${LINKED} is linked only by ${allowed}")
