@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartdialogs/chart_type_dialog.h"
 #include "varigram/chartdialogs/colours_dialog.h"
 #include "varigram/chartdialogs/logic/limits_and_scale_forms.h"
@@ -18,6 +17,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCursor>
 
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/frmgraph_overlays.h"
@@ -13,6 +12,7 @@
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

@@ -18,7 +18,6 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "shared/settings/window_placement.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_pictures.h"
@@ -30,6 +29,7 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 #include "varigram/multiview/tool_box_hosting.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

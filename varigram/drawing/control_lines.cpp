@@ -8,7 +8,6 @@
 
 #include "platform/settings/setting_readers.h"
 #include "runtime/conversions.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/draw_chart_steps.h"
@@ -19,6 +18,7 @@
 #include "varigram/model/chart_services.h"
 #include "varigram/model/reference_lines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -1,9 +1,9 @@
 #include "varigram/drawing/partitions.h"
 
 #include "runtime/conversions.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

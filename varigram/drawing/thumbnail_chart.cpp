@@ -11,13 +11,13 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/draw_chart_steps.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/plotted_values.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

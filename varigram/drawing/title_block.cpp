@@ -6,7 +6,6 @@
 
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
@@ -18,6 +17,7 @@
 #include "varigram/model/chart_services.h"
 #include "varigram/model/reference_lines.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

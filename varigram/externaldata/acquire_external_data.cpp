@@ -7,7 +7,6 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/addons/member_transfer.h"
 #include "varigram/externaldata/link_record.h"
@@ -16,6 +15,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/undo/undo_steps.h"
 
 namespace vg {

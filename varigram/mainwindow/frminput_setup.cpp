@@ -13,7 +13,6 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/mainwindow/addon_menu.h"
 #include "varigram/mainwindow/chart_window_link.h"
 #include "varigram/mainwindow/frminput.h"
@@ -26,6 +25,7 @@
 #include "varigram/mainwindow/logic/side_graph.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

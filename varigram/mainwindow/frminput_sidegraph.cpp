@@ -11,7 +11,6 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/dataentry/grid_map.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/grid/data_entry_panel.h"
@@ -22,6 +21,7 @@
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/options/program_state.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

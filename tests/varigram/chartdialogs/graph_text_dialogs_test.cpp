@@ -26,7 +26,6 @@
 #include "tests/support/when_shown.h"
 #include "tests/varigram/chartdialogs/logic/graph_text_fixture.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartdialogs/graph_text_dialog.h"
 #include "varigram/chartdialogs/graph_text_picture.h"
 #include "varigram/chartdialogs/logic/graph_text_form.h"
@@ -35,6 +34,7 @@
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -13,11 +13,11 @@
 #include "tests/varigram/drawing/drawing_fixture.h"
 #include "tests/varigram/drawing/recorded_drawing.h"
 #include "tests/varigram/stats/limits_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/model/number_formats.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {

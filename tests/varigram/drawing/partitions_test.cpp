@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/varigram/drawing/drawing_fixture.h"
-#include "varigram/addons/addon_data.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg::testing {
 namespace {

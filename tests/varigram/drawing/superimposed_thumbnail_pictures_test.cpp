@@ -16,7 +16,6 @@
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
 #include "tests/varigram/drawing/picture_checks.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/draw_chart.h"
@@ -24,6 +23,7 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {

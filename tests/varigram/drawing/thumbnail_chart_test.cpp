@@ -12,9 +12,9 @@
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/drawing/drawing_fixture.h"
 #include "tests/varigram/stats/limits_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_services.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {

@@ -30,13 +30,13 @@
 #include "tests/varigram/addons/call/addon_test_objects.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/call/addon_drawing.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/mainwindow/side_graph_picture.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/point_values.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg::testing {

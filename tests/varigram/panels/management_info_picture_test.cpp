@@ -11,11 +11,11 @@
 #include "platform/graphics/image_target.h"
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/stats/chart_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/management_info_addon.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/panels/logic/management_info.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg::testing {
 namespace {

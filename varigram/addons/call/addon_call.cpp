@@ -10,7 +10,6 @@
 #include "platform/components/component_object.h"
 #include "platform/components/component_registry.h"
 #include "runtime/errors.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/busy_state.h"
@@ -19,6 +18,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/small_routines.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/undo/undo_history.h"
 
 namespace vg {

@@ -6,11 +6,11 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/plotted_values.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

@@ -16,7 +16,6 @@
 #include "runtime/strings.h"
 #include "runtime/utf8.h"
 #include "shared/paths/relative_paths.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/app/logic/startup.h"
 #include "varigram/chartfile/chart_file_format.h"
 #include "varigram/files/file_commands.h"
@@ -29,6 +28,7 @@
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
 

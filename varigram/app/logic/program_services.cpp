@@ -6,7 +6,6 @@
 
 #include "platform/shell/leftover_files.h"
 #include "platform/shell/temp_files.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/addon_drawing.h"
 #include "varigram/app/logic/startup.h"
@@ -21,6 +20,7 @@
 #include "varigram/panels/logic/management_info.h"
 #include "varigram/panels/logic/stats_panel.h"
 #include "varigram/scatter/logic/scatter_pictures.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/subgroup_stats.h"
 #include "varigram/undo/undo_history.h"

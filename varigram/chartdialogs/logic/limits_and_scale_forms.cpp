@@ -3,11 +3,11 @@
 #include <optional>
 #include <utility>
 
-#include "varigram/addons/addon_data.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/commands/chart_commands.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/scale.h"
 #include "varigram/stats/scale_text.h"

@@ -2,11 +2,11 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/drawing/partitions.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

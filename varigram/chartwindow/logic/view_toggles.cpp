@@ -5,7 +5,6 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -13,6 +12,7 @@
 #include "varigram/panels/logic/chart_window_dialogs.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/scale_text.h"
 
 namespace vg {

@@ -9,7 +9,6 @@
 #include "platform/shell/temp_files.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/externaldata/acquire_external_data.h"
 #include "varigram/externaldata/link_record.h"
@@ -26,6 +25,7 @@
 #include "varigram/multimake/logic/made_file_names.h"
 #include "varigram/ports/wait.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

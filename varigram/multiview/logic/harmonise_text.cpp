@@ -3,8 +3,8 @@
 #include <map>
 
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

@@ -7,7 +7,6 @@
 #include "platform/components/component_registry.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/management_info_addon.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/drawing_services.h"
@@ -15,6 +14,7 @@
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

@@ -1,6 +1,6 @@
 #include "varigram/panels/logic/panel_context.h"
 
-#include "varigram/addons/addon_data.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -2,12 +2,12 @@
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

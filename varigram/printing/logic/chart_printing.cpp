@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "runtime/errors.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/draw_chart.h"
@@ -15,6 +14,7 @@
 #include "varigram/options/program_state.h"
 #include "varigram/printing/logic/partition_choice.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "varigram/addons/addon_data.h"
 #include "varigram/model/core_state.h"
 #include "varigram/options/drawing_startup.h"
 #include "varigram/options/program_state.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

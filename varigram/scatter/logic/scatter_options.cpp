@@ -6,9 +6,9 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg {
 

@@ -16,11 +16,11 @@
 #include "tests/varigram/addons/call/addon_test_objects.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/stats/chart_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/small_routines.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
 

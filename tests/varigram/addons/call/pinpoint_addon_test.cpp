@@ -20,11 +20,11 @@
 #include "tests/support/screenshots.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/stats/chart_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/symbols_significance.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
 

@@ -15,7 +15,7 @@
 #include "tests/varigram/addons/call/addon_test_objects.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/stats/chart_fixture.h"
-#include "varigram/addons/addon_data.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/varigram/dataentry/dataentry_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/model/core_state.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg {

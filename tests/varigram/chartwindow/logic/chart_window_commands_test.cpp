@@ -8,13 +8,13 @@
 #include "tests/varigram/chartwindow/logic/synthetic_chart_layout.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/stats/chart_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/chartwindow/logic/appearance_commands.h"
 #include "varigram/chartwindow/logic/label_scale_commands.h"
 #include "varigram/chartwindow/logic/view_toggles.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/model/core_state.h"
 #include "varigram/panels/logic/chart_window_dialogs.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg::testing {
 namespace {

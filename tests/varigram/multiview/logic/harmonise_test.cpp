@@ -10,7 +10,7 @@
 
 #include "tests/varigram/multiview/logic/open_charts.h"
 #include "tests/varigram/undo/undo_test_support.h"
-#include "varigram/addons/addon_data.h"
+#include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/scale.h"
 

@@ -14,10 +14,10 @@
 #include "platform/components/member_table.h"
 #include "platform/graphics/logic/recording_target.h"
 #include "tests/varigram/panels/logic/panel_fixture.h"
-#include "varigram/addons/addon_data.h"
 #include "varigram/addons/management_info_addon.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_services.h"
+#include "varigram/stats/addon_data.h"
 
 namespace vg::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "varigram/addons/addon_data.h"
+#include "varigram/stats/addon_data.h"
 
 #include <gtest/gtest.h>
 

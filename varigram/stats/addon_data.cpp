@@ -1,7 +1,7 @@
 // Slot texts are "NAME", TAB, DATA. The "MiscVarsVG" data is a row of values, each followed by
 // a TAB; fields are taken off with GetDelimitedField, which also ends a field at a CR, as the
 // stored texts of older charts may hold one.
-#include "varigram/addons/addon_data.h"
+#include "varigram/stats/addon_data.h"
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
