@@ -105,9 +105,10 @@ void ImageTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count) 
     runs_.write(*pixels, strokes, count, pen(), DrawWidth(), [this](const DeviceStroke& s) {
         if (s.point) {
             PainterHooks::DevicePoint(s.x1, s.y1, s.colour);
-        } else {
-            PainterHooks::DeviceLine(s.x1, s.y1, s.x2, s.y2, s.colour, s.shape);
+            return;
         }
+        if (s.framed) PainterHooks::DeviceLine(s.x1, s.y1, s.x2, s.y2, s.fill, LineShape::FilledBox);
+        PainterHooks::DeviceLine(s.x1, s.y1, s.x2, s.y2, s.colour, s.shape);
     });
 }
 

@@ -108,6 +108,7 @@ bool PixelSpans::stroke(const DeviceStroke& s, Pen pen) {
              pixelOf(s.colour));
         return true;
     }
+    if (s.framed) return framedBox(s, pen);
     if (!pen.thinSolid) return false;
     const QRgb pixel = pixelOf(s.colour);
     if (s.shape == LineShape::Line) return line(s, pixel);
@@ -190,19 +191,30 @@ void PixelSpans::steppedLine(double x1, double y1, double x2, double y2, QRgb pi
 }
 
 bool PixelSpans::framedBox(const DeviceStroke& inside, const DeviceStroke& outline, Pen pen) {
-    if (!pen.thinSolid || inside.point || outline.point || inside.shape != LineShape::FilledBox ||
-        outline.shape != LineShape::Box) {
+    if (inside.point || outline.point || inside.shape != LineShape::FilledBox || outline.shape != LineShape::Box ||
+        outline.framed) {
         return false;
     }
     if (inside.x1 != outline.x1 || inside.y1 != outline.y1 || inside.x2 != outline.x2 || inside.y2 != outline.y2) {
         return false;
     }
+    DeviceStroke framed = outline;
+    framed.framed = true;
+    framed.fill = inside.colour;
+    return framedBox(framed, pen);
+}
+
+bool PixelSpans::framedBox(const DeviceStroke& s, Pen pen) {
+    if (!pen.thinSolid || s.point || !s.framed || s.shape != LineShape::Box) return false;
     // With whole corners the filled box covers just the outline's box.
     int c[4];
-    if (!outlineCorners(outline, c)) return false;
-    const int l = c[0], t = c[1], r = c[2], b = c[3];
-    if (r <= l || b <= t) return false;
-    const QRgb edge = pixelOf(outline.colour), middle = pixelOf(inside.colour);
+    if (!outlineCorners(s, c)) return false;
+    if (c[2] <= c[0] || c[3] <= c[1]) return false;
+    setFramedBox(c[0], c[1], c[2], c[3], pixelOf(s.colour), pixelOf(s.fill));
+    return true;
+}
+
+void PixelSpans::setFramedBox(int l, int t, int r, int b, QRgb edge, QRgb middle) {
     const int width = r - l + 1;
     fillRow(row(t), l, r + 1, edge);
     if (width <= kPatternWidth) {
@@ -221,7 +233,6 @@ bool PixelSpans::framedBox(const DeviceStroke& inside, const DeviceStroke& outli
         }
     }
     fillRow(row(b), l, r + 1, edge);
-    return true;
 }
 
 }  // namespace vg

@@ -37,9 +37,10 @@ public:
     // lying inside the image or a box's outline at whole pixels inside it, as the pen allows;
     // false, with nothing set, otherwise.
     bool stroke(const DeviceStroke& s, Pen pen);
-    // A filled box followed by the outline of the same box (an open symbol): both at once when
-    // the outline can be set here; false, with nothing set, otherwise.
+    // A filled box followed by the outline of the same box (an open symbol), or a framed box:
+    // both at once when the outline can be set here; false, with nothing set, otherwise.
     bool framedBox(const DeviceStroke& inside, const DeviceStroke& outline, Pen pen);
+    bool framedBox(const DeviceStroke& framed, Pen pen);
 
     // The pixels a stroke sets, where they are known exactly as a box of whole pixels (left, top,
     // right, bottom, all included; it may reach beyond the image, whose pixels are then not
@@ -55,6 +56,19 @@ public:
         box[1] = floorOf(top + 0.5);
         box[2] = box[0] + floorOf(right - left + 0.5);
         box[3] = box[1] + floorOf(bottom - top + 0.5);
+        return true;
+    }
+    // The box whose corners a stroke's ends are, when they are whole numbers (left, top, right,
+    // bottom): the pixels of a filled box or a framed box with a thin pen.
+    static bool wholeBox(const DeviceStroke& s, int box[4]) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (!wholeNumber(s.x1, x1) || !wholeNumber(s.y1, y1) || !wholeNumber(s.x2, x2) || !wholeNumber(s.y2, y2)) {
+            return false;
+        }
+        box[0] = std::min(x1, x2);
+        box[1] = std::min(y1, y2);
+        box[2] = std::max(x1, x2);
+        box[3] = std::max(y1, y2);
         return true;
     }
     // The same for a point or a line down one column: the column's pixels that it sets; false
@@ -103,6 +117,9 @@ private:
     QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<qptrdiff>(y) * stride_); }
     // The whole-pixel corners of an outline inside the image, left, top, right, bottom.
     bool outlineCorners(const DeviceStroke& s, int corners[4]) const;
+    // The outline of the box in edge around its inside in middle, with whole corners inside the
+    // image (left, top, right, bottom).
+    void setFramedBox(int l, int t, int r, int b, QRgb edge, QRgb middle);
     // A line with the thin pen: true, with its pixels set, when it lies inside the image.
     bool line(const DeviceStroke& s, QRgb pixel);
     // A line with both ends inside the image, set pixel by pixel as the painter steps along it.
@@ -121,14 +138,7 @@ private:
 };
 
 inline bool PixelSpans::outlineCorners(const DeviceStroke& s, int corners[4]) const {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!wholeNumber(s.x1, x1) || !wholeNumber(s.y1, y1) || !wholeNumber(s.x2, x2) || !wholeNumber(s.y2, y2)) {
-        return false;
-    }
-    corners[0] = std::min(x1, x2);
-    corners[1] = std::min(y1, y2);
-    corners[2] = std::max(x1, x2);
-    corners[3] = std::max(y1, y2);
+    if (!wholeBox(s, corners)) return false;
     return corners[0] >= 0 && corners[1] >= 0 && corners[2] < width_ && corners[3] < height_;
 }
 

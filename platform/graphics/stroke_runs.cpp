@@ -31,70 +31,57 @@ void StrokeRunWriter::write(PixelSpans& pixels, const DeviceStroke* strokes, std
 
 namespace {
 
-bool isFilledBox(const DeviceStroke& s) { return !s.point && s.shape == LineShape::FilledBox; }
-
 // Whether the stroke after a filled box is its outline at whole pixels, which lies on the box's
 // own pixels.
 bool isOutlineOf(const DeviceStroke& next, const DeviceStroke& inside) {
-    const auto whole = [](double v) { return v == static_cast<double>(static_cast<long long>(v)); };
-    return !next.point && next.shape == LineShape::Box && next.x1 == inside.x1 && next.y1 == inside.y1 &&
-           next.x2 == inside.x2 && next.y2 == inside.y2 && whole(next.x1) && whole(next.y1) && whole(next.x2) &&
-           whole(next.y2);
+    int corners[4];
+    return !next.point && !next.framed && next.shape == LineShape::Box && next.x1 == inside.x1 &&
+           next.y1 == inside.y1 && next.x2 == inside.x2 && next.y2 == inside.y2 && PixelSpans::wholeBox(next, corners);
 }
 
 }  // namespace
 
-bool StrokeRunWriter::CoveredRows::covers(int top, int bottom) const {
-    for (const Rows& run : runs_) {
-        if (run.top <= top && bottom <= run.bottom) return true;
+void StrokeRunWriter::CoveredRows::clear(int height) {
+    if (height != height_) {
+        height_ = std::max(height, 0);
+        bits_.assign((static_cast<std::size_t>(height_) + 63) / 64, 0);
+    } else {
+        for (int w = touchedFirst_; w <= touchedLast_; ++w) bits_[w] = 0;
     }
-    return false;
-}
-
-void StrokeRunWriter::CoveredRows::add(int top, int bottom) {
-    // Mostly the boxes down a column make one run: a box that touches the only run widens it.
-    if (runs_.size() == 1 && top <= runs_[0].bottom + 1 && runs_[0].top <= bottom + 1) {
-        runs_[0].top = std::min(runs_[0].top, top);
-        runs_[0].bottom = std::max(runs_[0].bottom, bottom);
-        return;
-    }
-    merged_.clear();
-    bool placed = false;
-    for (const Rows& run : runs_) {
-        if (run.bottom + 1 < top) {
-            merged_.push_back(run);
-        } else if (bottom + 1 < run.top) {
-            if (!placed) merged_.push_back(Rows{top, bottom});
-            placed = true;
-            merged_.push_back(run);
-        } else {
-            top = std::min(top, run.top);
-            bottom = std::max(bottom, run.bottom);
-        }
-    }
-    if (!placed) merged_.push_back(Rows{top, bottom});
-    runs_.swap(merged_);
+    touchedFirst_ = static_cast<int>(bits_.size());
+    touchedLast_ = -1;
 }
 
 // From the last stroke back, the rows that the filled boxes seen so far over the same columns
 // cover: a box within them is set again by those after it. A box over other columns starts
-// them anew (what it leaves out is only drawn).
+// them anew (what it leaves out is only drawn). A framed box covers its box as a filled box
+// does, and is left out itself only with whole corners: a fractional outline may lie beside the
+// box's pixels, where the later boxes over the same pixels need not reach.
 void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* strokes, std::size_t count) {
     hidden_.assign(count, 0);
     bool covering = false;
     int left = 0, right = 0;
     for (std::size_t k = count; k-- > 0;) {
         const DeviceStroke& s = strokes[k];
+        if (s.point) continue;
+        const bool filled = s.shape == LineShape::FilledBox;
+        // Whether the stroke sets just the pixels of its box.
+        bool onItsBox = filled;
         int box[4];
-        if (!isFilledBox(s) || !pixels.filledBox(s, box)) continue;
+        if (s.framed) {
+            onItsBox = PixelSpans::wholeBox(s, box);
+            if (!onItsBox && !pixels.filledBox(s, box)) continue;
+        } else if (!filled || !pixels.filledBox(s, box)) {
+            continue;
+        }
         if (!covering || box[0] != left || box[2] != right) {
             covering = true;
             left = box[0];
             right = box[2];
-            covered_.clear();
-        } else if (covered_.covers(box[1], box[3])) {
+            covered_.clear(pixels.height());
+        } else if (onItsBox && covered_.covers(box[1], box[3])) {
             hidden_[k] = 1;
-            if (k + 1 < count && isOutlineOf(strokes[k + 1], s)) hidden_[k + 1] = 1;
+            if (filled && k + 1 < count && isOutlineOf(strokes[k + 1], s)) hidden_[k + 1] = 1;
             continue;
         }
         covered_.add(box[1], box[3]);

@@ -3,11 +3,12 @@
 // pixel column: the pieces of its data line and its ticks down one column, in runs or handed
 // over one by one as column lines, are set as the spans their pixels make up, and a filled box
 // (a symbol) that the filled boxes after it over the same columns cover whole is left out, with
-// its outline.
+// its outline; so is a framed box.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -67,18 +68,51 @@ private:
     // of the same box that follows one.
     void markCovered(const PixelSpans& pixels, const DeviceStroke* strokes, std::size_t count);
 
-    // Rows of one column range covered by boxes, as runs that neither overlap nor touch, in order.
+    // Rows of the image that boxes over one column range cover, one bit a row.
     class CoveredRows {
     public:
-        void clear() { runs_.clear(); }
-        bool covers(int top, int bottom) const;
-        void add(int top, int bottom);
+        // No row covered, in an image of the height.
+        void clear(int height);
+        // Whether the rows top to bottom that lie in the image are all covered (false when none
+        // does).
+        bool covers(int top, int bottom) const {
+            if (!clip(top, bottom)) return false;
+            const int first = top >> 6, last = bottom >> 6;
+            if (first == last) {
+                // A symbol's rows, nearly always within one word.
+                const std::uint64_t mask = (~std::uint64_t{0} >> (63 - (bottom - top))) << (top & 63);
+                return (bits_[first] & mask) == mask;
+            }
+            for (int w = first; w <= last; ++w) {
+                const std::uint64_t mask = wordMask(w, first, last, top, bottom);
+                if ((bits_[w] & mask) != mask) return false;
+            }
+            return true;
+        }
+        void add(int top, int bottom) {
+            if (!clip(top, bottom)) return;
+            const int first = top >> 6, last = bottom >> 6;
+            for (int w = first; w <= last; ++w) bits_[w] |= wordMask(w, first, last, top, bottom);
+            touchedFirst_ = std::min(touchedFirst_, first);
+            touchedLast_ = std::max(touchedLast_, last);
+        }
 
     private:
-        struct Rows {
-            int top = 0, bottom = 0;
-        };
-        std::vector<Rows> runs_, merged_;
+        bool clip(int& top, int& bottom) const {
+            top = std::max(top, 0);
+            bottom = std::min(bottom, height_ - 1);
+            return top <= bottom;
+        }
+        // The bits of word w that rows top to bottom take, the words first to last holding them.
+        static std::uint64_t wordMask(int w, int first, int last, int top, int bottom) {
+            const std::uint64_t from = w == first ? ~std::uint64_t{0} << (top & 63) : ~std::uint64_t{0};
+            const std::uint64_t to = w == last ? ~std::uint64_t{0} >> (63 - (bottom & 63)) : ~std::uint64_t{0};
+            return from & to;
+        }
+        std::vector<std::uint64_t> bits_;
+        int height_ = 0;
+        // The words that may hold a bit, so that clearing touches only them.
+        int touchedFirst_ = 0, touchedLast_ = -1;
     };
 
     std::vector<char> hidden_;

@@ -21,8 +21,8 @@ std::string readQuestionMark() { return Trim(ReadSetting("Graphs", "QuestionMark
 
 class SymbolDrawing {
 public:
-    SymbolDrawing(DrawingTarget& target, Integer x, Integer y, Long colour)
-        : t_(target), x_(x), y_(y), colour_(colour), printing_(drawingState().printing()) {}
+    SymbolDrawing(DrawingTarget& target, Integer x, Integer y, Long colour, bool printing)
+        : t_(target), x_(x), y_(y), colour_(colour), printing_(printing) {}
 
     void square(bool open, bool transparent, Integer r);
     void circle(bool open, bool transparent, Integer r);
@@ -50,6 +50,11 @@ private:
 };
 
 void SymbolDrawing::square(bool open, bool transparent, Integer r) {
+    if (open && !transparent) {
+        t_.FramedBox(static_cast<Single>(x_ - r), static_cast<Single>(y_ - r), static_cast<Single>(x_ + r),
+                     static_cast<Single>(y_ + r), colour_, fill(open));
+        return;
+    }
     if (!(transparent && open)) line(x_ - r, y_ - r, x_ + r, y_ + r, fill(open), LineShape::FilledBox);
     if (open) line(x_ - r, y_ - r, x_ + r, y_ + r, colour_, LineShape::Box);
 }
@@ -140,14 +145,13 @@ Integer drawnCode(Integer code) {
     return static_cast<Integer>(a);
 }
 
-Long symbolColour(Long colour) {
+Long symbolColour(Long colour, const WorkingChart& chart, const DrawingState& state) {
     Long c = colour;
     if (colour < 0) {
-        const WorkingChart& chart = workingChart();
         c = chart.PointColour.at(-1 - colour);
         if (c == -1) c = chart.SymbCol;
     }
-    if (drawingState().blackAndWhiteRule()) c = kBlack;
+    if (state.blackAndWhiteRule()) c = kBlack;
     return c;
 }
 
@@ -157,11 +161,13 @@ SymbolSettings ReadSymbolSettings() { return {readSizeFactor(), readQuestionMark
 
 void DrawSymbol(DrawingTarget& target, Integer code, Integer x, Integer y, Long colour, Integer halfSize,
                 Integer halfHeight, bool transparent, bool scaleBySetting, const SymbolSettings* settings) {
-    const Integer cx = CInt(x + drawingState().sngGraphLeft);
-    const Long c = symbolColour(colour);
+    const DrawingState& state = drawingState();
+    const WorkingChart& chart = workingChart();
+    const Integer cx = CInt(x + state.sngGraphLeft);
+    const Long c = symbolColour(colour, chart, state);
     const Integer s = drawnCode(code);
     // Open shapes drawn without their white fill.
-    bool noFill = workingChart().SymbTran != 0;
+    bool noFill = chart.SymbTran != 0;
     if (s == kQuestionMarkSymbol) noFill = false;
     if (transparent) noFill = true;
     Integer r = halfSize, h = halfHeight;
@@ -169,7 +175,7 @@ void DrawSymbol(DrawingTarget& target, Integer code, Integer x, Integer y, Long 
         if (scaleBySetting) r = CInt(r * (settings != nullptr ? settings->sizeFactor : readSizeFactor()));
         h = r;
     }
-    SymbolDrawing draw(target, cx, y, c);
+    SymbolDrawing draw(target, cx, y, c, state.printing());
     switch (s) {
         case 1:
         case 2: draw.square(s == 1, noFill, r); return;

@@ -95,9 +95,10 @@ void DrawingTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count
         const DeviceStroke& s = strokes[k];
         if (s.point) {
             DevicePoint(s.x1, s.y1, s.colour);
-        } else {
-            DeviceLine(s.x1, s.y1, s.x2, s.y2, s.colour, s.shape);
+            continue;
         }
+        if (s.framed) DeviceLine(s.x1, s.y1, s.x2, s.y2, s.fill, LineShape::FilledBox);
+        DeviceLine(s.x1, s.y1, s.x2, s.y2, s.colour, s.shape);
     }
 }
 

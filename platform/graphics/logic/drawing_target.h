@@ -80,6 +80,9 @@ struct DeviceStroke {
     Long colour = 0;
     LineShape shape = LineShape::Line;
     bool point = false;  // a point at (x1, y1), as wide as DrawWidth
+    // A box (shape Box) filled with fill before its outline is drawn: an open symbol.
+    bool framed = false;
+    Long fill = 0;
 };
 
 class WorkPicture;
@@ -102,6 +105,18 @@ public:
             gatherStroke({ToPixelsX(x1), ToPixelsY(y1), ToPixelsX(x2), ToPixelsY(y2), colour, shape, false});
         } else {
             DeviceLine(ToPixelsX(x1), ToPixelsY(y1), ToPixelsX(x2), ToPixelsY(y2), colour, shape);
+        }
+    }
+    // The box from (x1, y1) to (x2, y2) filled with fill and then its outline in the colour:
+    // what Line with FilledBox in fill and then Line with Box in the colour draw (an open symbol).
+    // While gathering it is one stroke.
+    void FramedBox(Single x1, Single y1, Single x2, Single y2, Long colour, Long fill) {
+        const double px1 = ToPixelsX(x1), py1 = ToPixelsY(y1), px2 = ToPixelsX(x2), py2 = ToPixelsY(y2);
+        if (gather_) {
+            gatherStroke({px1, py1, px2, py2, colour, LineShape::Box, false, true, fill});
+        } else {
+            DeviceLine(px1, py1, px2, py2, fill, LineShape::FilledBox);
+            DeviceLine(px1, py1, px2, py2, colour, LineShape::Box);
         }
     }
     // The point, as wide as DrawWidth.

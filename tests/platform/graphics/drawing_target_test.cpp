@@ -29,6 +29,32 @@ TEST(DrawingTarget, TwipsAreFifteenToAScreenPixel) {
     EXPECT_FLOAT_EQ(TwipsPerPixelForDpi(96), 15);
 }
 
+// An open symbol's box reaches every device as the filled box and then its outline, whether the
+// target gathers strokes (the framed box is then one stroke) or not.
+TEST(DrawingTarget, FramedBoxIsItsFilledBoxAndThenItsOutline) {
+    constexpr Long kOutline = RGBColour(200, 0, 0), kFill = RGBColour(0, 0, 200);
+    for (const bool gather : {false, true}) {
+        SCOPED_TRACE(gather ? "gathered" : "one by one");
+        RecordingTarget t(100, 100);
+        t.SetScaleMode(kScalePixels);
+        t.SetGatherStrokes(gather);
+        t.FramedBox(10, 20, 14, 24.5F, kOutline, kFill);
+        t.FlushStrokes();
+        ASSERT_EQ(t.calls.size(), 2u);
+        for (const DrawCall& call : t.calls) {
+            EXPECT_EQ(call.kind, DrawCall::Kind::Line);
+            EXPECT_DOUBLE_EQ(call.x1, 10);
+            EXPECT_DOUBLE_EQ(call.y1, 20);
+            EXPECT_DOUBLE_EQ(call.x2, 14);
+            EXPECT_DOUBLE_EQ(call.y2, 24.5);
+        }
+        EXPECT_EQ(t.calls[0].shape, LineShape::FilledBox);
+        EXPECT_EQ(t.calls[0].colour, kFill);
+        EXPECT_EQ(t.calls[1].shape, LineShape::Box);
+        EXPECT_EQ(t.calls[1].colour, kOutline);
+    }
+}
+
 TEST(DrawingTarget, PrintWritesLineByLineAndMovesBelowTheText) {
     RecordingTarget t(400, 300);
     t.SetScaleMode(kScalePixels);

@@ -466,6 +466,45 @@ void stackedSquares(ImageTarget& t) {
     }
 }
 
+// Open squares drawn as framed boxes, stacked down columns as a long chart's symbols stand: with
+// whole corners, with fractional ones, with a wide pen, past the image's edges, and lines and
+// filled boxes among them.
+void stackedFramedBoxes(ImageTarget& t) {
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> step(-5, 5);
+    for (int column = 0; column < 9; ++column) {
+        const Single x = Single(column * 6 - 2);
+        // Fractional corners that round to the same filled box, with outlines beside each other.
+        const bool fractional = column == 3 || column == 4;
+        if (column == 5) t.SetDrawWidth(3);
+        int y = column == 7 ? 35 : column == 8 ? 1 : 15;
+        for (int k = 0; k < 30; ++k) {
+            y = std::clamp(y + step(random), column == 8 ? -6 : 4, column == 7 ? 42 : 30);
+            const Long colour = k % 3 == 0 ? kRed : kGrey;
+            const Single off = !fractional ? 0.0F : k % 2 == 0 ? 0.6F : 1.4F;
+            t.FramedBox(x + off, Single(y) + off, x + 4 + off, Single(y + 4) + off, colour,
+                        k % 4 == 0 ? kWhite : 0x00AA00);
+            if (k % 7 == 3) t.Line(x, Single(y + 2), x + 4, Single(y + 2), kRed);
+            if (k % 9 == 5) t.Line(x, Single(y + 1), x + 4, Single(y + 3), kGrey, LineShape::FilledBox);
+        }
+        t.SetDrawWidth(1);
+    }
+}
+
+// Open squares as a filled box and its outline, stacked with a wide pen: the outline reaches
+// beyond the box, so a box covered by those after it still shows its outline.
+void stackedWideOutlines(ImageTarget& t) {
+    t.SetDrawWidth(3);
+    for (int k = 0; k < 12; ++k) {
+        const Single y = Single(5 + (k % 4) * 2 + (k / 4) * 10);
+        const Long colour = k % 2 == 0 ? kRed : kGrey;
+        t.Line(10, y, 16, y + 6, kWhite, LineShape::FilledBox);
+        t.Line(10, y, 16, y + 6, colour, LineShape::Box);
+        t.FramedBox(30, y, 36, y + 6, colour, kWhite);
+    }
+    t.SetDrawWidth(1);
+}
+
 void pastTheEdges(ImageTarget& t) {
     piece(t, 0, -10, 10, kRed);
     piece(t, 0, 10, 50, kRed);
@@ -560,9 +599,9 @@ void otherDrawingOverOpenPieces(ImageTarget& t) {
     piece(t, 26, 10, 20, kGrey);
 }
 
-void randomMixture(ImageTarget& t) {
+void randomMixture(ImageTarget& t, bool withFramedBoxes) {
     std::mt19937 random(45);
-    std::uniform_int_distribution<int> kind(0, 9), coordinate(-3, 52), colour(0, 2);
+    std::uniform_int_distribution<int> kind(0, withFramedBoxes ? 11 : 9), coordinate(-3, 52), colour(0, 2);
     const Long colours[] = {kRed, kGrey, kWhite};
     for (int i = 0; i < 6000; ++i) {
         const double x = coordinate(random) * 0.8, y1 = coordinate(random) * 0.8, y2 = coordinate(random) * 0.8;
@@ -573,6 +612,10 @@ void randomMixture(ImageTarget& t) {
             case 2: t.Line(Single(x), Single(y1), Single(x + 3), Single(y1 + 3), c, LineShape::FilledBox); break;
             case 3: t.Line(Single(x), Single(y1), Single(x + 3), Single(y1 + 3), c, LineShape::Box); break;
             case 4: t.Line(Single(x), Single(y1), Single(y2), Single(x), c); break;
+            case 10:
+            case 11:
+                t.FramedBox(Single(x), Single(y1), Single(x + 3), Single(y1 + 3), c, colours[colour(random)]);
+                break;
             default: piece(t, std::round(x), std::round(y1), std::round(y2), c); break;
         }
     }
@@ -592,12 +635,15 @@ TEST(QtTargets, FastPathsGiveThePictureOfThePlainPaths) {
         {"pieces that meet and gaps", fastpaths::meetingAndGaps},
         {"symbols on the line", fastpaths::symbolsOnTheLine},
         {"squares stacked down columns", fastpaths::stackedSquares},
+        {"framed boxes stacked down columns", fastpaths::stackedFramedBoxes},
+        {"outlines of a wide pen stacked", fastpaths::stackedWideOutlines},
         {"pieces past the edges", fastpaths::pastTheEdges},
         {"pen changes and texts", fastpaths::penChangesAndTexts},
         {"ticks in the line's colour", fastpaths::ticksInTheLinesColour},
         {"pieces down few columns", fastpaths::piecesDownFewColumns},
         {"other drawing over open pieces", fastpaths::otherDrawingOverOpenPieces},
-        {"a random mixture", fastpaths::randomMixture},
+        {"a random mixture", [](ImageTarget& t) { fastpaths::randomMixture(t, false); }},
+        {"a random mixture with framed boxes", [](ImageTarget& t) { fastpaths::randomMixture(t, true); }},
     };
     for (const bool columnCall : {false, true}) {
         fastpaths::piecesAsColumnLines = columnCall;
