@@ -60,13 +60,6 @@ bool ImageTarget::save(const QString& fileName) { return image().save(fileName);
 // their order. Only an image of 32-bit pixels that nothing shares is written so, with the copy
 // pen, while the target takes fast paths; the spans are the pixels the painter sets for the same
 // call.
-bool ImageTarget::copyPen() const {
-    const Integer mode = DrawMode();
-    return mode != kDrawModeNotXorPen && mode != 7 && mode != 6;
-}
-
-PixelSpans::Pen ImageTarget::pen() const { return {DrawWidth() == 1 && DrawStyle() == kDrawSolid, DrawWidth() <= 1}; }
-
 PixelSpans* ImageTarget::ownPixels() {
     // Taken since the picture was last handed out: nothing else can share them.
     if (pixels_.valid()) return &pixels_;
@@ -116,7 +109,13 @@ void ImageTarget::DeviceStrokes(const DeviceStroke* strokes, std::size_t count) 
 // into the run writer's span as they come, without gathering them first.
 bool ImageTarget::DeviceColumnLine(double x, double y1, double y2, Long colour) {
     if (!FastPaths() || !copyPen()) return false;
-    PixelSpans* pixels = pixels_.valid() ? &pixels_ : ownPixels();
+    // Nearly every piece finds the pixels taken and widens a span: that way calls nothing.
+    if (!pixels_.valid()) return firstColumnLine(x, y1, y2, colour);
+    return runs_.columnLine(pixels_, x, y1, y2, colour, pen());
+}
+
+bool ImageTarget::firstColumnLine(double x, double y1, double y2, Long colour) {
+    PixelSpans* pixels = ownPixels();
     return pixels != nullptr && runs_.columnLine(*pixels, x, y1, y2, colour, pen());
 }
 

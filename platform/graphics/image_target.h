@@ -46,8 +46,12 @@ private:
     // Sets the pixels of a stroke straight in the image when that gives the pixels the painter
     // would set; false otherwise.
     bool writeSpans(const DeviceStroke& stroke);
-    bool copyPen() const;
-    PixelSpans::Pen pen() const;
+    // The painter draws every mode but the not-XOR pen, the XOR pen and Invert as the copy pen.
+    bool copyPen() const {
+        const Integer mode = DrawMode();
+        return mode != kDrawModeNotXorPen && mode != 7 && mode != 6;
+    }
+    PixelSpans::Pen pen() const { return {DrawWidth() == 1 && DrawStyle() == kDrawSolid, DrawWidth() <= 1}; }
 
     // The image's pixels as they are written directly: valid while the image keeps its pixels
     // to itself (a copy that someone keeps makes it take pixels of its own first); null when
@@ -56,6 +60,8 @@ private:
     // Sets the pieces of a column still gathered into a span, before anything else draws or the
     // pixels are read.
     void finishColumn();
+    // A column line while the image's pixels are not yet taken.
+    bool firstColumnLine(double x, double y1, double y2, Long colour);
 
     QImage image_;
     QPainter painter_;

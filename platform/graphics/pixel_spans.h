@@ -6,6 +6,7 @@
 #include <QRgb>
 #include <QtGlobal>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/graphics/logic/drawing_target.h"
 
@@ -94,12 +95,16 @@ public:
     // rows top to bottom of column x: true unless they surely lie elsewhere.
     static bool mayReach(const DeviceStroke& s, int penWidth, int x, int top, int bottom);
 
+    // The outline of the box in edge around its inside in middle, with whole corners inside the
+    // image (left, top, right, bottom; right beyond left, bottom below top): a framed box.
+    void setFramedBox(int l, int t, int r, int b, QRgb edge, QRgb middle);
+
     // The pixels x to x + w - 1 of rows y to y + h - 1, cut to the image.
     void fill(int x, int y, int w, int h, QRgb pixel);
 
     // Device positions well inside what an int holds, where the spans take them; a position
     // beyond (or not a number) goes to the engine.
-    static bool near(double v) { return v >= -kFarthest && v <= kFarthest; }
+    static bool near(double v) { return std::fabs(v) <= kFarthest; }
     // The whole number at or below a near position, without the library's call.
     static int floorOf(double v) {
         const int i = static_cast<int>(v);
@@ -117,9 +122,6 @@ private:
     QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<qptrdiff>(y) * stride_); }
     // The whole-pixel corners of an outline inside the image, left, top, right, bottom.
     bool outlineCorners(const DeviceStroke& s, int corners[4]) const;
-    // The outline of the box in edge around its inside in middle, with whole corners inside the
-    // image (left, top, right, bottom).
-    void setFramedBox(int l, int t, int r, int b, QRgb edge, QRgb middle);
     // A line with the thin pen: true, with its pixels set, when it lies inside the image.
     bool line(const DeviceStroke& s, QRgb pixel);
     // A line with both ends inside the image, set pixel by pixel as the painter steps along it.

@@ -8,7 +8,7 @@ void StrokeRunWriter::write(PixelSpans& pixels, const DeviceStroke* strokes, std
                             int penWidth, const std::function<void(const DeviceStroke&)>& engine) {
     markCovered(pixels, strokes, count);
     for (std::size_t k = 0; k < count; ++k) {
-        if (hidden_[k] != 0) continue;
+        if (hidden_[k] == kHidden) continue;
         const DeviceStroke& s = strokes[k];
         int box[4];
         if (pixels.columnBox(s, pen, box)) {
@@ -18,8 +18,13 @@ void StrokeRunWriter::write(PixelSpans& pixels, const DeviceStroke* strokes, std
         for (ColumnSpan& span : spans_) {
             if (span.open && PixelSpans::mayReach(s, penWidth, span.x, span.top, span.bottom)) drawSpan(pixels, span);
         }
+        if (hidden_[k] == kFramedInside && pen.thinSolid) {
+            const int* c = boxes_[k].data();
+            pixels.setFramedBox(c[0], c[1], c[2], c[3], PixelSpans::pixelOf(s.colour), PixelSpans::pixelOf(s.fill));
+            continue;
+        }
         // An open symbol's white box and its outline are set in one pass.
-        if (k + 1 < count && s.shape == LineShape::FilledBox && hidden_[k + 1] == 0 &&
+        if (k + 1 < count && s.shape == LineShape::FilledBox && hidden_[k + 1] != kHidden &&
             pixels.framedBox(s, strokes[k + 1], pen)) {
             ++k;
         } else if (!pixels.stroke(s, pen)) {
@@ -59,6 +64,7 @@ void StrokeRunWriter::CoveredRows::clear(int height) {
 // box's pixels, where the later boxes over the same pixels need not reach.
 void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* strokes, std::size_t count) {
     hidden_.assign(count, 0);
+    boxes_.resize(count);
     bool covering = false;
     int left = 0, right = 0;
     for (std::size_t k = count; k-- > 0;) {
@@ -80,17 +86,23 @@ void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* 
             right = box[2];
             covered_.clear(pixels.height());
         } else if (onItsBox && covered_.covers(box[1], box[3])) {
-            hidden_[k] = 1;
-            if (filled && k + 1 < count && isOutlineOf(strokes[k + 1], s)) hidden_[k + 1] = 1;
+            hidden_[k] = kHidden;
+            if (filled && k + 1 < count && isOutlineOf(strokes[k + 1], s)) hidden_[k + 1] = kHidden;
             continue;
         }
         covered_.add(box[1], box[3]);
+        // A framed box drawn is set from the corners worked out here.
+        if (s.framed && onItsBox && box[0] >= 0 && box[1] >= 0 && box[2] < pixels.width() && box[3] < pixels.height() &&
+            box[2] > box[0] && box[3] > box[1]) {
+            hidden_[k] = kFramedInside;
+            std::copy(box, box + 4, boxes_[k].begin());
+        }
     }
 }
 
 // The open spans lie in one column and share no row: the order in which they are set does not
 // matter, and a piece that shares rows with a span of another colour comes after it.
-void StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, int x, int top, int bottom, Long colour) {
+bool StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, int x, int top, int bottom, Long colour) {
     ColumnSpan* into = nullptr;
     for (ColumnSpan& span : spans_) {
         if (!span.open) continue;
@@ -113,7 +125,7 @@ void StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, int x, int top, int bo
         into->top = std::min(into->top, top);
         into->bottom = std::max(into->bottom, bottom);
         latest_ = into == &spans_[0] ? 0 : 1;
-        return;
+        return true;
     }
     int free = !spans_[0].open ? 0 : !spans_[1].open ? 1 : -1;
     if (free < 0) {
@@ -123,6 +135,7 @@ void StrokeRunWriter::takeColumnPiece(PixelSpans& pixels, int x, int top, int bo
     }
     spans_[free] = ColumnSpan{true, x, top, bottom, colour};
     latest_ = free;
+    return true;
 }
 
 void StrokeRunWriter::drawSpan(PixelSpans& pixels, ColumnSpan& span) {

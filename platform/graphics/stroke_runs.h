@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -30,8 +31,8 @@ public:
     bool columnLine(PixelSpans& pixels, double x, double y1, double y2, Long colour, PixelSpans::Pen pen) {
         int column = 0, rows[2];
         if (!pen.thinSolid || !pixels.columnLineRows(x, y1, y2, column, rows)) return false;
-        if (!widensASpan(column, rows[0], rows[1], colour)) takeColumnPiece(pixels, column, rows[0], rows[1], colour);
-        return true;
+        return widensASpan(column, rows[0], rows[1], colour) ||
+               takeColumnPiece(pixels, column, rows[0], rows[1], colour);
     }
     // Sets the spans still open: before anything but a run or another column line draws.
     void finish(PixelSpans& pixels) {
@@ -47,8 +48,8 @@ private:
         Long colour = 0;
     };
     // Takes a piece that sets the rows top to bottom of column x in the colour into the column's
-    // spans, setting first those that it must come after.
-    void takeColumnPiece(PixelSpans& pixels, int x, int top, int bottom, Long colour);
+    // spans, setting first those that it must come after; true.
+    bool takeColumnPiece(PixelSpans& pixels, int x, int top, int bottom, Long colour);
     static void drawSpan(PixelSpans& pixels, ColumnSpan& span);
     // The common piece: one that touches a span of its colour in its column and shares no row
     // with the other span; taken into that span.
@@ -115,7 +116,11 @@ private:
         int touchedFirst_ = 0, touchedLast_ = -1;
     };
 
+    // What markCovered found of each stroke of a run: nothing, that it is left out, or that it is
+    // a framed box on whole pixels inside the image, whose corners boxes_ holds.
+    static constexpr char kHidden = 1, kFramedInside = 2;
     std::vector<char> hidden_;
+    std::vector<std::array<int, 4>> boxes_;
     CoveredRows covered_;
     // Two spans, so that a column's ticks and its data line, apart from each other, are each
     // gathered whole; the one taken into last.

@@ -13,6 +13,7 @@
 #include "platform/graphics/image_target.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/graphics/printer_target.h"
+#include "platform/graphics/stroke_runs.h"
 
 namespace vg::testing {
 namespace {
@@ -670,6 +671,37 @@ TEST(QtTargets, FastPathsGiveThePictureOfThePlainPaths) {
         }
     }
     fastpaths::piecesAsColumnLines = false;
+}
+
+// Framed boxes that reach past an edge of the image go to the engine, which cuts them: the run
+// writer sets no pixel outside the image. The image lies inside a larger block of pixels, so that
+// a pixel set beyond its edges shows.
+TEST(QtTargets, FramedBoxesPastTheEdgesSetNoPixelOutsideTheImage) {
+    constexpr int kWidth = 30, kHeight = 20, kMargin = 8, kStride = kWidth + 2 * kMargin;
+    constexpr QRgb kGuard = 0xff123456;
+    std::vector<QRgb> block(static_cast<std::size_t>(kStride) * (kHeight + 2 * kMargin), kGuard);
+    const auto inside = [](int x, int y) { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; };
+    QRgb* origin = block.data() + kMargin * kStride + kMargin;
+    for (int y = 0; y < kHeight; ++y) std::fill(origin + y * kStride, origin + y * kStride + kWidth, 0xffffffff);
+    PixelSpans pixels(reinterpret_cast<uchar*>(origin), kStride * qsizetype(sizeof(QRgb)), kWidth, kHeight);
+    // A box past each edge, each after one under it in its columns, and one inside.
+    const double boxes[][4] = {{4, -3, 8, 2},    {4, -3, 8, 2},    {12, 17, 16, 23}, {12, 17, 16, 23},
+                               {-2, 8, 3, 12},   {-2, 8, 3, 12},   {27, 5, 31, 9},   {27, 5, 31, 9},
+                               {20, 10, 24, 14}, {20, 10, 24, 14}, {-4, -4, 34, 24}};
+    std::vector<DeviceStroke> strokes;
+    for (const auto& b : boxes) strokes.push_back({b[0], b[1], b[2], b[3], kRed, LineShape::Box, false, true, kGrey});
+    int toEngine = 0;
+    StrokeRunWriter().write(pixels, strokes.data(), strokes.size(), {true, true}, 1,
+                            [&toEngine](const DeviceStroke&) { ++toEngine; });
+    EXPECT_EQ(toEngine, 5);  // the last of each pair past an edge, and the box around the image
+    for (int y = -kMargin; y < kHeight + kMargin; ++y) {
+        for (int x = -kMargin; x < kWidth + kMargin; ++x) {
+            if (inside(x, y)) continue;
+            ASSERT_EQ(origin[y * kStride + x], kGuard) << "at (" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_EQ(origin[10 * kStride + 20], PixelSpans::pixelOf(kRed));  // the box inside is set
+    EXPECT_EQ(origin[12 * kStride + 22], PixelSpans::pixelOf(kGrey));
 }
 
 // A web image is made in its background colour at once rather than made white and cleared:
