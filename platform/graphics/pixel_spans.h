@@ -72,6 +72,14 @@ public:
         box[3] = std::max(y1, y2);
         return true;
     }
+    // The rows of the same (top and bottom in box), when its ends down are whole numbers.
+    static bool wholeRows(const DeviceStroke& s, int box[4]) {
+        int y1 = 0, y2 = 0;
+        if (!wholeNumber(s.y1, y1) || !wholeNumber(s.y2, y2)) return false;
+        box[1] = std::min(y1, y2);
+        box[3] = std::max(y1, y2);
+        return true;
+    }
     // The same for a point or a line down one column: the column's pixels that it sets; false
     // for any other stroke.
     bool columnBox(const DeviceStroke& s, Pen pen, int box[4]) const {

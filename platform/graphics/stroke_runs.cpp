@@ -67,6 +67,9 @@ void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* 
     boxes_.resize(count);
     bool covering = false;
     int left = 0, right = 0;
+    // The ends across of the framed box with whole corners that started the columns covered.
+    bool wholeStart = false;
+    double startX1 = 0, startX2 = 0;
     for (std::size_t k = count; k-- > 0;) {
         const DeviceStroke& s = strokes[k];
         if (s.point) continue;
@@ -75,7 +78,15 @@ void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* 
         bool onItsBox = filled;
         int box[4];
         if (s.framed) {
-            onItsBox = PixelSpans::wholeBox(s, box);
+            if (wholeStart && s.x1 == startX1 && s.x2 == startX2) {
+                // Over the same columns as the boxes after it (a long chart's symbols down a
+                // column): only its rows are worked out.
+                box[0] = left;
+                box[2] = right;
+                onItsBox = PixelSpans::wholeRows(s, box);
+            } else {
+                onItsBox = PixelSpans::wholeBox(s, box);
+            }
             if (!onItsBox && !pixels.filledBox(s, box)) continue;
         } else if (!filled || !pixels.filledBox(s, box)) {
             continue;
@@ -84,6 +95,9 @@ void StrokeRunWriter::markCovered(const PixelSpans& pixels, const DeviceStroke* 
             covering = true;
             left = box[0];
             right = box[2];
+            wholeStart = s.framed && onItsBox;
+            startX1 = s.x1;
+            startX2 = s.x2;
             covered_.clear(pixels.height());
         } else if (onItsBox && covered_.covers(box[1], box[3])) {
             hidden_[k] = kHidden;
