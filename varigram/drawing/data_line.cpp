@@ -60,7 +60,9 @@ public:
           map_(MappingOfPart(call)),
           part_(workingChart().GType),
           u_(chartGeometry().intHalfCharWidth),
-          v_(chartGeometry().intHalfCharHeight) {}
+          v_(chartGeometry().intHalfCharHeight),
+          tickHalf_(Int(v_ / 3.0)),
+          labelTickHalf_(Int(2.0 * v_ / 3)) {}
 
     void setUp();
     void drawPoint(Integer i);
@@ -85,12 +87,21 @@ private:
     PartMapping map_;
     Integer part_;
     Integer u_, v_;
+    // Half the length of a tick, and of a labelled point's tick.
+    double tickHalf_, labelTickHalf_;
     Integer labelEvery_ = 1, gridEvery_ = 1, labelPhase_ = 0, gridPhase_ = 0;
     Single gridGap_ = 0, gridPiece_ = 1;
     bool lags_ = false, bars_ = false, dotForExtraValues_ = false;
     Integer previousX_ = 0, previousY_ = 0;
     bool previousHasValue_ = false;
     Integer split_ = 1;
+    struct TickRows {
+        bool known = false;
+        double halfLength = 0;
+        Single chartBottom = 0;
+        Integer top = 0, bottom = 0;
+    };
+    TickRows tickRows_[2];
     const GridMarker lineMarks_{GridWeight::DataLine};
 };
 
@@ -119,8 +130,18 @@ bool MainLoop::labelDue(Integer i) const {
 }
 
 void MainLoop::drawTick(Integer x, double halfLength) {
-    const Integer top = CInt(g_.sngChartBottom - halfLength), bottom = CInt(g_.sngChartBottom + halfLength);
-    DrawLineOrPoint(t_, x, top, x, bottom, c_.AxesCol);
+    // Every point has a tick of one of two lengths: the last two worked out are kept.
+    const TickRows* rows = nullptr;
+    for (const TickRows& known : tickRows_) {
+        if (known.known && known.halfLength == halfLength && known.chartBottom == g_.sngChartBottom) rows = &known;
+    }
+    if (rows == nullptr) {
+        tickRows_[1] = tickRows_[0];
+        tickRows_[0] = TickRows{true, halfLength, g_.sngChartBottom, CInt(g_.sngChartBottom - halfLength),
+                                CInt(g_.sngChartBottom + halfLength)};
+        rows = &tickRows_[0];
+    }
+    DrawLineOrPoint(t_, x, rows->top, x, rows->bottom, c_.AxesCol);
 }
 
 void MainLoop::drawVerticalLabel(Integer i, Integer x, const std::string& text) {
@@ -163,7 +184,7 @@ void MainLoop::drawThumbnailLabel(Integer i, Integer x, const std::string& label
 
 void MainLoop::drawLabel(Integer i, Integer x) {
     if (!labelDue(i) || g_.intLabelHeight <= 0) {
-        drawTick(x, Int(v_ / 3.0));
+        drawTick(x, tickHalf_);
         return;
     }
     const std::string& text = c_.HAxL[i];
@@ -175,7 +196,7 @@ void MainLoop::drawLabel(Integer i, Integer x) {
         const Integer w = CInt(t_.TextWidth(text));
         PrintTextAt(t_, CInt(x - Int(w / 2.0)), CInt(labelTop()), text, c_.HAxLCol);
     }
-    drawTick(x, Int(2.0 * v_ / 3));
+    drawTick(x, labelTickHalf_);
 }
 
 // The split of point i: the first from the split of the first point shown on whose points it
@@ -215,6 +236,7 @@ void MainLoop::drawData(Integer i, Integer x, double value) {
 void MainLoop::drawPiece(Integer i, Integer x, Integer y) {
     const Integer k = splitOf(i);
     const bool dotted = c_.NewXV[k - 1] != 0 && dotForExtraValues_;
+    // A thumbnail's line is wider; the pen is put back after each piece.
     const Integer width = t_.DrawWidth();
     if (s_.blnThumbnail) t_.SetDrawWidth(kThumbnailLineWidth);
     if (dotted) {
@@ -224,7 +246,7 @@ void MainLoop::drawPiece(Integer i, Integer x, Integer y) {
     } else {
         DrawLineOrPoint(t_, previousX_, previousY_, x, y, c_.LineCol, c_.GraphBot, c_.GraphTop);
     }
-    t_.SetDrawWidth(width);
+    if (t_.DrawWidth() != width) t_.SetDrawWidth(width);
 }
 
 void MainLoop::drawPoint(Integer i) {

@@ -24,12 +24,14 @@ public:
     SymbolDrawing(DrawingTarget& target, Integer x, Integer y, Long colour, bool printing)
         : t_(target), x_(x), y_(y), colour_(colour), printing_(printing) {}
 
+    // A long chart draws tens of thousands of squares, the default symbol: the other shapes are
+    // kept out of DrawSymbol, so that a square's call stays small.
     void square(bool open, bool transparent, Integer r);
-    void circle(bool open, bool transparent, Integer r);
-    void cross(bool diagonal, Integer r);
-    void diamond(bool open, bool transparent, Integer r);
-    void triangle(bool open, bool transparent, bool apexUp, Integer r);
-    void character(Integer code, bool transparent, Integer r, Integer h, bool doubleSize);
+    [[gnu::noinline]] void circle(bool open, bool transparent, Integer r);
+    [[gnu::noinline]] void cross(bool diagonal, Integer r);
+    [[gnu::noinline]] void diamond(bool open, bool transparent, Integer r);
+    [[gnu::noinline]] void triangle(bool open, bool transparent, bool apexUp, Integer r);
+    [[gnu::noinline]] void character(Integer code, bool transparent, Integer r, Integer h, bool doubleSize);
 
 private:
     // A line that, on the screen, also sets its end pixel.
@@ -172,7 +174,11 @@ void DrawSymbol(DrawingTarget& target, Integer code, Integer x, Integer y, Long 
     if (transparent) noFill = true;
     Integer r = halfSize, h = halfHeight;
     if (s < kQuestionMarkSymbol) {
-        if (scaleBySetting) r = CInt(r * (settings != nullptr ? settings->sizeFactor : readSizeFactor()));
+        if (scaleBySetting) {
+            const Single factor = settings != nullptr ? settings->sizeFactor : readSizeFactor();
+            // The size as set (the usual 100 per cent) leaves the whole half size as it is.
+            if (factor != 1) r = CInt(r * factor);
+        }
         h = r;
     }
     SymbolDrawing draw(target, cx, y, c, state.printing());

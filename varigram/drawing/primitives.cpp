@@ -37,6 +37,14 @@ private:
     Integer style_;
 };
 
+struct LineEnds {
+    Integer x1, y1, x2, y2;
+};
+
+// Moves each end of a line drawn from its upper end that lies outside the band from top to
+// bottom along the line onto the band's edge; false when the line lies wholly above or below.
+bool clipToBand(LineEnds& e, double top, double bottom);
+
 }  // namespace
 
 Integer ToCoordinate(double value) { return CInt(std::clamp(value, -kCoordinateLimit, kCoordinateLimit)); }
@@ -54,21 +62,21 @@ void DrawLineOrPoint(DrawingTarget& target, Integer x1, Integer y1, Integer x2, 
                      Single bandB, bool keepColour) {
     if (x1 == x2 && y1 == y2) return;
     if (bandA != bandB) {
-        const double top = std::min(bandA, bandB);
-        const double bottom = std::max(bandA, bandB);
-        if ((y1 < top && y2 < top) || (y1 > bottom && y2 > bottom)) return;
+        // Drawn from its upper end.
         if (y1 > y2) {
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        // Each end that lies outside moves along the line onto the band's edge.
-        if (y1 < top) {
-            x1 = ToCoordinate(x1 + (top - y1) * (x2 - x1) / static_cast<double>(y2 - y1));
-            y1 = ToCoordinate(top);
-        }
-        if (y2 > bottom) {
-            x2 = ToCoordinate(x2 + (bottom - y2) * (x1 - x2) / static_cast<double>(y1 - y2));
-            y2 = ToCoordinate(bottom);
+        const double top = std::min(bandA, bandB);
+        const double bottom = std::max(bandA, bandB);
+        // Nearly every piece of a data line lies inside its band.
+        if (y1 < top || y2 > bottom) {
+            LineEnds ends{x1, y1, x2, y2};
+            if (!clipToBand(ends, top, bottom)) return;
+            x1 = ends.x1;
+            y1 = ends.y1;
+            x2 = ends.x2;
+            y2 = ends.y2;
         }
     }
     const DrawingState& state = drawingState();
@@ -83,6 +91,23 @@ void DrawLineOrPoint(DrawingTarget& target, Integer x1, Integer y1, Integer x2, 
     target.Line(x1 + left, y1, x2 + left, y2, colour);
     if (withEnd) target.PSet(x2 + left, y2, colour);
 }
+
+namespace {
+
+bool clipToBand(LineEnds& e, double top, double bottom) {
+    if (e.y2 < top || e.y1 > bottom) return false;
+    if (e.y1 < top) {
+        e.x1 = ToCoordinate(e.x1 + (top - e.y1) * (e.x2 - e.x1) / static_cast<double>(e.y2 - e.y1));
+        e.y1 = ToCoordinate(top);
+    }
+    if (e.y2 > bottom) {
+        e.x2 = ToCoordinate(e.x2 + (bottom - e.y2) * (e.x1 - e.x2) / static_cast<double>(e.y1 - e.y2));
+        e.y2 = ToCoordinate(bottom);
+    }
+    return true;
+}
+
+}  // namespace
 
 void DrawFilledBox(DrawingTarget& target, double x, double y, double width, double height, Long colour) {
     const double left = drawingState().sngGraphLeft;
