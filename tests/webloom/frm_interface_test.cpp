@@ -195,12 +195,14 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
 
     fs::remove(log());
     setenv("VG_STUB_EXIT", "0", 1);
-    // The first run works until the press has landed, however late a loaded machine shows the window.
+    // The first run works until the press has landed, however late a loaded machine shows the window;
+    // the press waits until that run has started, so that it is the run in hand.
     const std::string pressed = folder + "/cancel-pressed";
     setenv("VG_STUB_SECONDS", "60", 1);
     setenv("VG_STUB_WAIT_FOR", pressed.c_str(), 1);
     QTimer press;
     QObject::connect(&press, &QTimer::timeout, [&] {
+        if (readFile(log()).empty()) return;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("frmVarigramHTML") && top->isVisible()) {
                 auto* cancel = top->findChild<QPushButton*>(QStringLiteral("CancelButton"));
