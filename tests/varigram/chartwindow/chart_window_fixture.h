@@ -21,6 +21,7 @@
 #include "promptkit/preset_answers.h"
 #include "shared/settings/window_placement.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/wait_until.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -183,13 +184,7 @@ protected:
 
     // Lets the event loop run until the condition holds, for at most the time given.
     static bool waitUntil(const std::function<bool()>& done, int mostMilliseconds = 10000) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > mostMilliseconds) return false;
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        }
-        return true;
+        return WaitUntil(done, mostMilliseconds);
     }
 
     // Lets the event loop run for the time given.

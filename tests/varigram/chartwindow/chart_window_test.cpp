@@ -13,6 +13,7 @@
 
 #include "promptkit/preset_answers.h"
 #include "shared/settings/window_placement.h"
+#include "tests/support/wait_until.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
@@ -33,16 +34,6 @@ void settle(int milliseconds) {
 }
 
 // Lets the event loop run until the condition holds, for at most ten seconds.
-bool waitUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 10000) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
 class OpeningTheChartWindow : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -67,10 +58,10 @@ protected:
     void pressF9(FrmInput& w) {
         // The key goes to the main window once the window system has made it active.
         QApplication::setActiveWindow(&w);
-        waitUntil([&] { return QApplication::activeWindow() == &w; });
+        WaitUntil([&] { return QApplication::activeWindow() == &w; });
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w;
         QTest::keyClick(target, Qt::Key_F9);
-        waitUntil([&] { return link->Loaded() && link->window()->drawingsMade() > 0; });
+        WaitUntil([&] { return link->Loaded() && link->window()->drawingsMade() > 0; });
     }
     std::unique_ptr<ChartWindow> link;
 };
@@ -112,7 +103,7 @@ TEST_F(OpeningTheChartWindow, CloseReturnsToTheMainWindowWhereTheChartWindowWasA
     // Without pending work the main window only comes back.
     workingChart().strVarigramFileName = folder + "/renamed.vgc";
     QTest::mouseClick(graph->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    waitUntil([&] { return w.isVisible(); });
+    WaitUntil([&] { return w.isVisible(); });
     EXPECT_FALSE(link->Loaded());
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.geometry(), QRect(60, 40, 900, 600));
@@ -123,7 +114,7 @@ TEST_F(OpeningTheChartWindow, CloseReturnsToTheMainWindowWhereTheChartWindowWasA
     ASSERT_TRUE(link->Loaded());
     w.LeaveWorkForReturn(QStringLiteral("setup"));
     QTest::mouseClick(link->window()->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    waitUntil([&] { return w.isVisible() && w.windowTitle() == QStringLiteral("renamed.vgc - Varigram"); });
+    WaitUntil([&] { return w.isVisible() && w.windowTitle() == QStringLiteral("renamed.vgc - Varigram"); });
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("renamed.vgc - Varigram"));
     EXPECT_FALSE(chartWindowState().blnGraphWindowOpen);

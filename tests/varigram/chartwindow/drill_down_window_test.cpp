@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,6 +23,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
@@ -39,15 +39,8 @@
 namespace vg::testing {
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+// The database and the data wizard's component take their time on a loaded machine.
+constexpr int kLongWait = 20000;
 
 class DrillDownWindowTest : public MainWindowTest {
 protected:
@@ -111,7 +104,7 @@ void DrillDownWindowTest::drillDownFromTheFirstPoint(FrmInput& w, const char* pr
     // The chart window; a right-click on the "Mon" point.
     QApplication::setActiveWindow(&w);
     w.findChild<QPushButton*>(QStringLiteral("cmdmax"))->click();
-    ASSERT_TRUE(waitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }));
+    ASSERT_TRUE(WaitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }, kLongWait));
     FrmGraph& graph = *link->window();
     shot(graph, name("_3_chart_window").c_str());
     QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
@@ -122,7 +115,7 @@ void DrillDownWindowTest::drillDownFromTheFirstPoint(FrmInput& w, const char* pr
                       Qt::NoModifier);
     QApplication::sendEvent(picture, &press);
     QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
-    ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
     QAction* drill = graph.findChild<QAction*>(QStringLiteral("mnuDrillDown"));
     ASSERT_TRUE(drill->isVisible() && drill->isEnabled());
     shot(*menu, name("_4_point_menu").c_str());
@@ -131,8 +124,8 @@ void DrillDownWindowTest::drillDownFromTheFirstPoint(FrmInput& w, const char* pr
     menu->close();
 
     // The window closes, the main window makes the chart and opens the chart window on it.
-    ASSERT_TRUE(waitUntil([&] { return coreState().intCurrentChartSlot != sourceSlot && link->Loaded(); }));
-    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return coreState().intCurrentChartSlot != sourceSlot && link->Loaded(); }, kLongWait));
+    ASSERT_TRUE(WaitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }, kLongWait));
     EXPECT_EQ(workingChart().Title.at(0), "Drill Down for Mon from " + sourceTitle);
     EXPECT_EQ(workingChart().TNVal, 2);
     EXPECT_FLOAT_EQ(workingChart().XData.at(0), 3);
@@ -144,7 +137,7 @@ void DrillDownWindowTest::drillDownFromTheFirstPoint(FrmInput& w, const char* pr
     // Back in the main window, Edit > Undo takes the new chart's last step back; the source chart
     // stays as it was in its slot.
     link->window()->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    ASSERT_TRUE(waitUntil([&] { return !link->Loaded() && w.isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !link->Loaded() && w.isVisible(); }, kLongWait));
     shot(w, name("_6_main_window_drilled").c_str());
     QAction* undo = item("mnuundo");
     ASSERT_NE(undo, nullptr);
@@ -169,7 +162,7 @@ TEST_F(DrillDownWindowTest, AChartAttachedThroughTheWizardIsDrilledIntoFromItsMo
         auto* tables = shown->findChild<QComboBox*>(QStringLiteral("cmbTable"));
         ASSERT_NE(tables, nullptr);
         // The wizard starts once it stands on the screen: the connection, then the tables.
-        ASSERT_TRUE(waitUntil([&] { return tables->count() > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return tables->count() > 0; }, kLongWait));
         EXPECT_EQ(hookup.made, 1);
         tables->setCurrentIndex(tables->findText(QStringLiteral("sales"), Qt::MatchFixedString));
         wizard.cmbTable_Click();
@@ -223,7 +216,7 @@ TEST_F(DrillDownWindowTest, ALinkAsTheWizardWritesItIsDrilledIntoFromItsMonPoint
     closeMenu(openMenu("mnuFile"));  // the File menu sets its attachment items as it opens
     ASSERT_TRUE(item("mnuAttachUpdate")->isEnabled());
     item("mnuAttachUpdate")->trigger();
-    ASSERT_TRUE(waitUntil([&] { return workingChart().TNVal == 2; })) << workingChart().TNVal;
+    ASSERT_TRUE(WaitUntil([&] { return workingChart().TNVal == 2; }, kLongWait)) << workingChart().TNVal;
     EXPECT_EQ(workingChart().HAxL.at(0), "Mon");
     shot(w, "drill_1_main_window_linked");
 

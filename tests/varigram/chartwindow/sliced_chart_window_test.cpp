@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
@@ -42,15 +42,8 @@
 namespace vg::testing {
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+// The database and the data wizard's component take their time on a loaded machine.
+constexpr int kLongWait = 20000;
 
 std::vector<std::string> labelsOf(const WorkingChart& c) {
     std::vector<std::string> out;
@@ -118,13 +111,13 @@ protected:
         closeMenu(openMenu("mnuFile"));  // the File menu sets its attachment items as it opens
         EXPECT_TRUE(item("mnuAttachUpdate")->isEnabled());
         item("mnuAttachUpdate")->trigger();
-        EXPECT_TRUE(waitUntil([] { return workingChart().TNVal == 2; })) << workingChart().TNVal;
+        EXPECT_TRUE(WaitUntil([] { return workingChart().TNVal == 2; }, kLongWait)) << workingChart().TNVal;
         return w;
     }
     FrmGraph& openChartWindow(FrmInput& w) {
         QApplication::setActiveWindow(&w);
         w.findChild<QPushButton*>(QStringLiteral("cmdmax"))->click();
-        EXPECT_TRUE(waitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }));
+        EXPECT_TRUE(WaitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }, kLongWait));
         return *link->window();
     }
 
@@ -137,7 +130,7 @@ protected:
                           Qt::NoModifier);
         QApplication::sendEvent(picture, &press);
         QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
-        ASSERT_TRUE(waitUntil([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
         QAction* slicing = graph.findChild<QAction*>(QStringLiteral("mnuSlicingGeneral"));
         ASSERT_TRUE(slicing->isVisible() && slicing->isEnabled());
         EXPECT_EQ(slicing->text().toStdString(), caption);
@@ -215,7 +208,7 @@ TEST_F(SlicedChartWindowTest, TheSlicingItemsOpenTheDialogAndItsAnswerChangesThe
     ASSERT_EQ(recorded.size(), steps + 3) << ::testing::PrintToString(recorded);
     EXPECT_EQ(recorded[2], "Modify Data Slicing");
     EXPECT_TRUE(host.sawText("the start label changed to"));
-    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && chartGeometry().blnGeometryReady; }));
+    ASSERT_TRUE(WaitUntil([&] { return link->window() != nullptr && chartGeometry().blnGeometryReady; }, kLongWait));
     SaveScreenshot(*link->window(), "sliced_4_by_product");
 
     // A point's drill-down: a new chart of the bolts' orders by region beside the source.
@@ -226,7 +219,7 @@ TEST_F(SlicedChartWindowTest, TheSlicingItemsOpenTheDialogAndItsAnswerChangesThe
     EXPECT_EQ(valuesOf(workingChart()), (std::vector<Single>{2, 1}));
     EXPECT_NE(workingChart().Title.at(0).find("Product=Bolts"), std::string::npos) << workingChart().Title.at(0);
     EXPECT_EQ(ChartSlots()(source).HAxL(0), "Bolts") << "the source chart stays in its slot";
-    ASSERT_TRUE(waitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }, kLongWait));
     SaveScreenshot(*link->window(), "sliced_6_bolts_by_region");
 }
 
