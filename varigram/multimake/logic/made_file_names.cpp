@@ -1,5 +1,9 @@
 #include "varigram/multimake/logic/made_file_names.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +44,21 @@ std::optional<std::string> FreeFileName(const std::string& folder, const std::st
         const std::string path = (fs::path(folder) / name).string();
         if (!IsDirectlyInsideFolder(folder, path)) return std::nullopt;
         if (!exists(path)) return path;
+    }
+}
+
+std::optional<std::string> ReserveFreeFileName(const std::string& folder, const std::string& stem,
+                                               const std::string& extension) {
+    for (;;) {
+        std::optional<std::string> path = FreeFileName(folder, stem, extension);
+        if (!path) return std::nullopt;
+        const int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        // Taken since it was looked at: the next name.
+        if (errno != EEXIST) return std::nullopt;
     }
 }
 

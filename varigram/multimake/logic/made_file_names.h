@@ -19,6 +19,13 @@ std::string PlainFileName(std::string_view title);
 std::optional<std::string> FreeFileName(const std::string& folder, const std::string& stem,
                                         const std::string& extension);
 
+// FreeFileName, with the file made there and then (empty, and only if nothing stands there by
+// then), so that no file which appears between the choice and the write is written over; the
+// caller writes over the empty file or removes it. Nothing when no name is free or the file
+// cannot be made (errno says why).
+std::optional<std::string> ReserveFreeFileName(const std::string& folder, const std::string& stem,
+                                               const std::string& extension);
+
 // Whether the path names an entry directly inside the folder, once both are made absolute and
 // their links resolved.
 bool IsDirectlyInsideFolder(const std::string& folder, const std::string& path);

@@ -372,7 +372,7 @@ bool MultiMakeRun::readAndSave() {
     if (name.empty()) passOver([&] { name = data.get("Title", Value(Integer(0))).toText(); });
     std::string stem = PlainFileName(name);
     if (stem.empty()) stem = "Chart";
-    const std::optional<std::string> path = FreeFileName(folder_, stem, chartFileExtension());
+    const std::optional<std::string> path = ReserveFreeFileName(folder_, stem, chartFileExtension());
     if (!path) {
         ShowMessageBox(std::string("Unable to make a file name for the chart") + kCrLf + name + kCrLf +
                            "in the folder" + kCrLf + folder_,
@@ -385,8 +385,10 @@ bool MultiMakeRun::readAndSave() {
     core.lngErrorCode = 0;
     passOver([&] { SaveChart(chart, *path, false, *path); });
     if (core.lngErrorCode != 0) {
-        // The save has said why; the chart is not among those made.
+        // The save has said why; the chart is not among those made, and the name it held is free again.
         core.lngErrorCode = 0;
+        std::error_code ignored;
+        std::filesystem::remove(*path, ignored);
         return true;
     }
     made.chartFile = *path;

@@ -43,6 +43,20 @@ TEST_F(FolderTest, FreeNamesCountOnPastFilesThatExist) {
     EXPECT_EQ(FreeFileName(folder_, "Sub", ".Vgc"), folder_ + "/Sub1.Vgc") << "a folder holds its name";
 }
 
+TEST_F(FolderTest, AReservedNameIsMadeAtOnceSoTheNextReservationPassesIt) {
+    std::ofstream(folder_ + "/Width.Vgc") << "kept";
+    const std::optional<std::string> first = ReserveFreeFileName(folder_, "Width", ".Vgc");
+    ASSERT_EQ(first, folder_ + "/Width1.Vgc");
+    EXPECT_TRUE(fs::is_regular_file(*first));
+    EXPECT_EQ(fs::file_size(*first), 0u);
+    // Nothing has been written under the first name yet; a second chart of the same name still
+    // passes it, and the file that stood there first keeps its bytes.
+    EXPECT_EQ(ReserveFreeFileName(folder_, "Width", ".Vgc"), folder_ + "/Width2.Vgc");
+    EXPECT_EQ(fs::file_size(folder_ + "/Width.Vgc"), 4u);
+    EXPECT_FALSE(ReserveFreeFileName(folder_, "../Width", ".Vgc"));
+    EXPECT_FALSE(ReserveFreeFileName(folder_ + "/missing", "Width", ".Vgc")) << "a folder that is not there";
+}
+
 TEST_F(FolderTest, ANameThatWouldLeaveTheFolderIsRefused) {
     for (const char* stem : {"../out", "a/b", ".", ".."}) EXPECT_FALSE(FreeFileName(folder_, stem, "")) << stem;
     EXPECT_TRUE(IsDirectlyInsideFolder(folder_, folder_ + "/a.Vgc"));
