@@ -264,7 +264,8 @@ void frmToolBoxMultipleShow::showCurrentChartAfterPick() {
 bool frmToolBoxMultipleShow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == picChart_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseMove) sampleChartMouseMove(mouse->position().toPoint());
         if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
             picChart_->rect().contains(mouse->position().toPoint()))
