@@ -145,7 +145,8 @@ QFrame* FrmConnWizard::buildConnectionStringPanel() {
     lblOthers_ = named(new QLabel(QStringLiteral("&Others")), "lblOthers");
     txtOthers_ = named(new QPlainTextEdit, "txtOthers");
     lblOthers_->setBuddy(txtOthers_);
-    cmbOODatabases_ = named(new QComboBox, "cmbOODatabases");
+    // Owned by the frame while no argument row holds it.
+    cmbOODatabases_ = named(new QComboBox(fraConnectionString_), "cmbOODatabases");
     cmbOODatabases_->setEditable(true);
     cmbOODatabases_->hide();
     auto* make = button("cmdMakeConnString", "&Make Connection String ...");
