@@ -36,6 +36,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/sanitizer_build.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
@@ -521,8 +522,10 @@ TEST_F(ProgramRunTest, AListWithALineLongerThanAnyPathIsRefusedQuicklyInLittleMe
               std::string::npos)
         << r.errors.substr(0, 2000);
     EXPECT_LT(r.errors.size(), 2000u);
-    // Beside the run that went well, no more than a small part of the line is ever held.
-    EXPECT_LT(r.peakMemoryKb, usual.peakMemoryKb + 20'000) << usual.peakMemoryKb;
+    // Beside the run that went well, no more than a small part of the line is ever held (not told
+    // apart under AddressSanitizer, whose quarantine keeps the pieces read and let go).
+    if (!testing::kBuiltWithAddressSanitizer)
+        EXPECT_LT(r.peakMemoryKb, usual.peakMemoryKb + 20'000) << usual.peakMemoryKb;
     EXPECT_LT(r.seconds, usual.seconds + 5);
 }
 
