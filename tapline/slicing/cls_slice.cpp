@@ -114,26 +114,27 @@ bool clsSlice::PointDrillDown(const std::string& strSingleLabelValue) {
     return showAndApply(kSectionLabels);
 }
 
+void clsSlice::beginShowing(bool multimake, bool selectingCategories) {
+    s_.Bug = 0;
+    s_.blnMultimake = multimake;
+    s_.blnMultiMake_SelectingCategories = selectingCategories;
+    s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+}
+
 // The full dialog comes back after each drill-down the user asked to add or edit from it, each
 // showing's settings saved before the next.
 bool clsSlice::ShowDetails() {
     const clsData& d = clsD();
     for (;;) {
         if (!LoadSlicingIntoForm()) return false;
-        s_.Bug = 0;
-        s_.blnMultimake = d.blnUseForMultipleMake;
-        s_.blnMultiMake_SelectingCategories = false;
-        s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+        beginShowing(d.blnUseForMultipleMake, false);
         ShowSlicingDialog(s_, kAllSections);
         s_.blnMultimake = false;
         if (s_.Bug != 0) return false;
         SaveSlicingFromForm();
         ApplySlicingToAttachment();
         if (!s_.blnAddOrEditDrillDown_SeeWhereIndex) break;
-        s_.Bug = 0;
-        s_.blnMultimake = d.blnUseForMultipleMake;
-        s_.blnMultiMake_SelectingCategories = false;
-        s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+        beginShowing(d.blnUseForMultipleMake, false);
         ChooseDrillDown(s_.intWhereIndexToEdit);
         s_.blnMultimake = false;
     }
@@ -144,10 +145,7 @@ bool clsSlice::ShowDetails() {
 
 // Each chart of the run is one element: the field, TAB, its frequency, TAB, the category.
 bool clsSlice::chooseMultiMakeCategories() {
-    s_.Bug = 0;
-    s_.blnMultimake = true;
-    s_.blnMultiMake_SelectingCategories = true;
-    s_.blnAddOrEditDrillDown_SeeWhereIndex = false;
+    beginShowing(true, true);
     s_.strMultiMakeField.clear();
     s_.vstrMultiMakeEntries.clear();
     ShowSlicingDialog(s_, kDrillDownPanelAlone);

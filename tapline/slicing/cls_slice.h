@@ -85,6 +85,8 @@ private:
     // Shows the dialog with the sections of the mask on the loaded settings; when confirmed,
     // saves and applies them and takes the new-chart choice.
     bool showAndApply(Integer displayScreen);
+    // Bug cleared and the flags of one showing of the full dialog or its category mode.
+    void beginShowing(bool multimake, bool selectingCategories);
     // The multiple make's field and categories, asked after the settings.
     bool chooseMultiMakeCategories();
 
