@@ -3,7 +3,6 @@
 // its dialog, a right-click on the "Mon" point of the chart window and "Drill Down & Create New
 // Chart", which comes back with a new chart of that day's records, then Edit > Undo on the new
 // chart. With VG_SCREENSHOT_DIR set, each step is saved.
-#include <libgen.h>
 
 #include <QAction>
 #include <QApplication>
@@ -17,71 +16,37 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/components/component_registry.h"
-#include "shared/settings/window_placement.h"
 #include "tapline/wizard/frm_tapline.h"
-#include "tests/support/build_paths.h"
-#include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
-#include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/app/chart_window.h"
+#include "tests/varigram/chartwindow/component_chart_window_fixture.h"
 #include "varigram/chartwindow/frmgraph.h"
-#include "varigram/chartwindow/logic/chart_window_state.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_services.h"
-#include "varigram/stats/subgroup_stats.h"
 
 namespace vg::testing {
 namespace {
 
-// The database and the data wizard's component take their time on a loaded machine.
-constexpr int kLongWait = 20000;
-
-class DrillDownWindowTest : public MainWindowTest {
+class DrillDownWindowTest : public ComponentChartWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        SetPlacementApplication("varigram");
-        resetChartWindowState();
-        modelServices().maximumNumberOfPoints = [] { return MaximumNumberOfPoints(workingChart()); };
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        ComponentChartWindowTest::SetUp();
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::MariaDB);
         db_->execute({"CREATE TABLE sales (day VARCHAR(10), amount DOUBLE)",
                       "INSERT INTO sales VALUES ('Mon', 3), ('Tue', 8), ('Mon', 5), ('Wed', 2), ('Mon', 4), "
                       "('Tue', 6)"});
-    }
-    void TearDown() override {
-        link.reset();
-        db_.reset();
-        SetComponentListing({});
-        SetComponentFolder("");
-        MainWindowTest::TearDown();
     }
     void shot(QWidget& w, const char* name) {
         QApplication::processEvents();
         SaveScreenshot(w, name);
     }
 
-    FrmInput& startWindow() {
-        FrmInput& w = start();
-        w.setWindowState(Qt::WindowNoState);
-        w.setGeometry(20, 30, 1000, 700);
-        link = std::make_unique<ChartWindow>(w);
-        return w;
-    }
     // Sets up the drill-down in its dialog, right-clicks the first point in the chart window and
     // drills down; the new chart must hold the records of that day.
     void drillDownFromTheFirstPoint(FrmInput& w, const char* shotPrefix);
-
-    std::unique_ptr<test::ScratchDatabase> db_;
-    std::unique_ptr<ChartWindow> link;
 };
 
 void DrillDownWindowTest::drillDownFromTheFirstPoint(FrmInput& w, const char* prefix) {

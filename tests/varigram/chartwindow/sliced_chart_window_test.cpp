@@ -3,7 +3,6 @@
 // opens the slicing dialog, whose Cancel leaves the chart alone and whose "existing chart" option
 // relabels the same chart by product; a right-click on a point and "Drill Down for Point" makes a
 // new chart of that product's orders by region. With VG_SCREENSHOT_DIR set, each step is saved.
-#include <libgen.h>
 
 #include <QAction>
 #include <QApplication>
@@ -14,36 +13,25 @@
 #include <QRadioButton>
 #include <functional>
 
-#include "platform/components/component_registry.h"
-#include "shared/settings/window_placement.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/slicing/cls_slice.h"
 #include "tapline/slicing/slicing_string.h"
-#include "tests/support/build_paths.h"
-#include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
+#include "tests/varigram/chartwindow/component_chart_window_fixture.h"
 #include "tests/varigram/commands/command_test_support.h"
-#include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
-#include "varigram/chartwindow/logic/chart_window_state.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldata/link_record.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_services.h"
-#include "varigram/stats/subgroup_stats.h"
 
 namespace vg::testing {
 namespace {
-
-// The database and the data wizard's component take their time on a loaded machine.
-constexpr int kLongWait = 20000;
 
 std::vector<std::string> labelsOf(const WorkingChart& c) {
     std::vector<std::string> out;
@@ -60,38 +48,25 @@ std::vector<Single> valuesOf(const WorkingChart& c) {
 // How the user answers the slicing dialog.
 enum class Answer { cancel, intoNewChart, intoThisChart };
 
-class SlicedChartWindowTest : public MainWindowTest {
+class SlicedChartWindowTest : public ComponentChartWindowTest {
 protected:
     void SetUp() override {
-        MainWindowTest::SetUp();
-        SetPlacementApplication("varigram");
-        resetChartWindowState();
-        modelServices().maximumNumberOfPoints = [] { return MaximumNumberOfPoints(workingChart()); };
+        ComponentChartWindowTest::SetUp();
         // As the program installs it: the chart window asks the data wizard whether a chart is sliced.
         fileCommandServices().isExDataSlicingUsed = [](WorkingChart& chart) { return IsExDataSlicingUsed(chart); };
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
         db_->execute({"CREATE TABLE orders (Region VARCHAR(10), Product VARCHAR(10), Qty INTEGER)",
                       "INSERT INTO orders VALUES ('North', 'Bolts', 3), ('North', 'Nuts', 5), ('North', 'Bolts', 2), "
                       "('South', 'Nuts', 4), ('South', 'Washers', 1), ('East', 'Bolts', 6)"});
     }
     void TearDown() override {
-        link.reset();
-        db_.reset();
-        SetComponentListing({});
-        SetComponentFolder("");
         fileCommandServices().isExDataSlicingUsed = {};
-        MainWindowTest::TearDown();
+        ComponentChartWindowTest::TearDown();
     }
 
     // The main window over a chart that counts the orders of each region, fetched from the table.
     FrmInput& startOnTheSlicedChart() {
-        FrmInput& w = start();
-        w.setWindowState(Qt::WindowNoState);
-        w.setGeometry(20, 30, 1000, 700);
-        link = std::make_unique<ChartWindow>(w);
+        FrmInput& w = startWindow();
         WorkingChart& c = workingChart();
         c.CType = -1;
         c.ExDataFileType = tapline::kSourceConnectionString;
@@ -175,8 +150,6 @@ protected:
         return box ? QPointF(box->x, box->y) : QPointF();
     }
 
-    std::unique_ptr<test::ScratchDatabase> db_;
-    std::unique_ptr<ChartWindow> link;
     bool dialogShown = false;
 };
 
