@@ -9,18 +9,13 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "promptkit/busy_pointer.h"
 #include "promptkit/window_skin.h"
 
 namespace vg::tapline {
 
-// The hourglass while the source is read; the normal pointer on every way out.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
+// The hourglass while the source is read.
+using promptkit::BusyPointer;
 
 inline QFont SlicingFont() {
     QFont font(QStringLiteral("Arial"));

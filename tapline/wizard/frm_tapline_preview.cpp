@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "platform/settings/user_settings.h"
+#include "promptkit/busy_pointer.h"
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
 #include "tapline/attachment/text_routines.h"
@@ -32,13 +33,7 @@ QString cellText(const Value& value) {
 }
 
 // The hourglass for as long as the preview is busy.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
+using promptkit::BusyPointer;
 
 bool flagSet(const std::string& text) { return IsNumeric(text) && Val(text) > 0; }
 

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "platform/graphics/image_target.h"
+#include "promptkit/busy_pointer.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
@@ -128,15 +129,6 @@ public:
 private:
     bool& flag_;
     bool was_;
-};
-
-// The hourglass for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 bool isSubgroupChart(Integer slot) {
@@ -505,7 +497,7 @@ void frmscatter::SetCompareMode() {
 
 void frmscatter::RedrawScatter() {
     if (blnDrawing_) return;
-    const WaitCursor hourglass;
+    const promptkit::BusyPointer hourglass;
     SetCompareMode();
     lblwrong_->setVisible(!blnCompareMode_ && axes_.pointCount[0] != axes_.pointCount[1]);
     fraAutoCorrelate_->setVisible(lagMode());
@@ -661,7 +653,7 @@ void frmscatter::cmdChartLagsClick() {
     bool made = false;
     {
         FlagScope drawing(blnDrawing_);
-        const WaitCursor hourglass;
+        const promptkit::BusyPointer hourglass;
         showLagsProgress(true, maxLag);
         guarded([&] {
             const std::vector<Correlation> lags =
