@@ -37,27 +37,16 @@ constexpr Long kNoFurtherRecord = 3021;
 // Runs a step with its errors passed over; false when it raised one.
 template <class Step>
 bool passOver(Step step) {
-    try {
-        step();
-        return true;
-    } catch (const BasicError&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return ResumeNext().step(step);
 }
 
 // The description of the error a step raised; empty when it raised none.
 template <class Step>
 std::string errorOf(Step step) {
-    try {
-        step();
-        return {};
-    } catch (const BasicError& e) {
-        return e.description().empty() ? std::string("Error ") + std::to_string(e.number()) : e.description();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
+    ResumeNext run;
+    if (run.step(step)) return {};
+    return run.lastDescription().empty() ? std::string("Error ") + std::to_string(run.lastError())
+                                         : run.lastDescription();
 }
 
 void sendChart(WorkingChart& chart, ComponentObject& object) {
@@ -259,11 +248,8 @@ bool MultiMakeRun::makeChart(Long index, Long lower, Long count, const std::stri
     if (cancelTest()) return false;
 
     if (index == lower) {
-        passOver([&] { ReadExternalDataSettings(chart, *data_); });
-        passOver([&] { ReadChartOptions(chart, *data_); });
-        passOver([&] { ReadHAxisLabels(chart, *data_); });
-        passOver([&] { ReadTitleSettings(chart, *data_); });
-        onlyImport_ = flagMember(*data_, "OnlyImport");
+        onlyImport_ = false;  // unless the wizard says so
+        ReadChartFromDataWizard(chart, *data_, onlyImport_);
         passOver([&] { keeper_ = CreateObject(stem_ + ".clsData"); });
         if (keeper_) passOver([&] { SendExternalDataSettings(chart, *keeper_); });
     } else if (keeper_) {
@@ -291,12 +277,9 @@ bool MultiMakeRun::makeChart(Long index, Long lower, Long count, const std::stri
 bool MultiMakeRun::readAndSave() {
     WorkingChart& chart = workingChart();
     ComponentObject& data = *data_;
-    passOver([&] { ReadExternalDataSettings(chart, data); });
+    onlyImport_ = false;  // unless the wizard says so
+    ReadChartFromDataWizard(chart, data, onlyImport_);
     chart.lngExDataShiftedAlongTotal = 0;
-    passOver([&] { ReadChartOptions(chart, data); });
-    passOver([&] { ReadHAxisLabels(chart, data); });
-    passOver([&] { ReadTitleSettings(chart, data); });
-    onlyImport_ = flagMember(data, "OnlyImport");
 
     window_.ShowChartTitle(chart.Title.at(0));
     Wait(0.1F);
