@@ -17,6 +17,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/external_data_defaults.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/number_formats.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/undo/undo_steps.h"
 
@@ -85,12 +86,13 @@ void readAttachTemplate(WorkingChart& c, const std::string& templateFile) {
 }  // namespace
 
 void ApplyPercentageNumberFormats(WorkingChart& c) {
-    const bool percent = c.ExDataIsPercentage != 0 || c.Percent;
+    const bool percentage = c.ExDataIsPercentage != 0 || c.Percent != 0;
     for (Long entry : {3, 4}) {
-        if (percent)
-            c.DecPl.at(entry) = 9;
-        else if (c.DecPl.at(entry) == 9)
-            c.DecPl.at(entry) = 1;
+        Integer& format = c.DecPl.at(entry);
+        if (percentage)
+            format = static_cast<Integer>(kFormatPercentage);
+        else if (format == kFormatPercentage)
+            format = static_cast<Integer>(kFormatDefault);
     }
 }
 

@@ -48,7 +48,8 @@ void AttachData();
 // be made or does not answer). A link without advanced handling loses its three advanced texts.
 bool IsExDataSlicingUsed(WorkingChart& chart);
 
-// Number-format codes 3 and 4 of percentages (9), or 9 turned back to 1 for other data.
+// The chart's number formats 3 and 4 after a read: the percentage format for a percentage
+// attachment, and otherwise the general format in place of a percentage format left from before.
 void ApplyPercentageNumberFormats(WorkingChart& chart);
 // The drawing of a sliced chart by its labels: categories as bars without limits on the first
 // split ("LineType=Bars" in Comments(0), SplitNone(0)); dates take the marker and the flag off.

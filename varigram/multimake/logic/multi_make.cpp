@@ -11,6 +11,7 @@
 #include "runtime/strings.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/externaldata/acquire_external_data.h"
+#include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldata/link_record.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/open_chart.h"
@@ -20,7 +21,6 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/external_data_defaults.h"
 #include "varigram/model/new_chart_defaults.h"
-#include "varigram/model/number_formats.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multimake/logic/made_file_names.h"
 #include "varigram/ports/wait.h"
@@ -90,17 +90,6 @@ std::string chartFileExtension() {
 }
 
 }  // namespace
-
-void SetPercentageFormats(WorkingChart& chart) {
-    const bool percentage = chart.ExDataIsPercentage != 0 || chart.Percent != 0;
-    for (Long entry : {3, 4}) {
-        Integer& format = chart.DecPl.at(entry);
-        if (percentage)
-            format = static_cast<Integer>(kFormatPercentage);
-        else if (format == kFormatPercentage)
-            format = static_cast<Integer>(kFormatDefault);
-    }
-}
 
 MultiMakeRun::MultiMakeRun(MultiMakeWindow& window, DashboardServices dashboard)
     : window_(window), dashboardServices_(std::move(dashboard)) {}
@@ -322,7 +311,7 @@ bool MultiMakeRun::readAndSave() {
             }
         }
     }
-    SetPercentageFormats(chart);
+    ApplyPercentageNumberFormats(chart);
     if (cancelTest()) return false;
 
     if (!chart.ExDataEndIndex.empty()) chart.ExDataLastIndex.clear();

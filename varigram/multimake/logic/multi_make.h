@@ -78,8 +78,4 @@ private:
     DashboardResult dashboardResult_;
 };
 
-// The chart's number formats after a read: the percentage format for a percentage attachment,
-// and otherwise the general format in place of a percentage format left from before.
-void SetPercentageFormats(WorkingChart& chart);
-
 }  // namespace vg
