@@ -67,10 +67,14 @@ void ReadChartFromDataWizard(WorkingChart& c, ComponentObject& object, bool& onl
     steps.step([&] { onlyImport = object.get("OnlyImport").toBoolean(); });
 }
 
-std::string DataWizardStem() {
-    const WorkingChart& c = workingChart();
+std::string StandardDataWizardStem() { return GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline"); }
+
+std::string DataWizardStemForLink(WorkingChart& c) {
     if (c.ExDataBlnUseAdvancedDLLHandling) return c.ExDataStrCreateObjectName;
-    return GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline");
+    c.ExDataStrCreateObjectName.clear();
+    c.ExDataStrAdvancedDetails1.clear();
+    c.ExDataStrAdvancedDetails2.clear();
+    return StandardDataWizardStem();
 }
 
 namespace {
@@ -103,12 +107,7 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
     if (!c.ExDataEndIndex.empty() && LCase(Trim(c.ExDataEndIndex)) == LCase(Trim(c.ExDataLastIndex)))
         return finish(ExternalDataOutcome::endAlreadyReached);
 
-    if (!c.ExDataBlnUseAdvancedDLLHandling) {
-        c.ExDataStrCreateObjectName.clear();
-        c.ExDataStrAdvancedDetails1.clear();
-        c.ExDataStrAdvancedDetails2.clear();
-    }
-    const std::string stem = DataWizardStem();
+    const std::string stem = DataWizardStemForLink(c);
     ComponentObjectPtr made;
     ComponentObject* object = request.objData;
     if (object == nullptr) {

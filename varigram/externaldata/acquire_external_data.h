@@ -58,7 +58,10 @@ void SendChartToDataWizard(WorkingChart& chart, ComponentObject& object);
 // titles, then its OnlyImport; a group that fails is skipped.
 void ReadChartFromDataWizard(WorkingChart& chart, ComponentObject& object, bool& onlyImport);
 
-// The class-name stem of the data wizard that serves the working chart's link.
-std::string DataWizardStem();
+// The class-name stem of the standard data wizard, as the machine's start-up settings name it.
+std::string StandardDataWizardStem();
+// The stem of the data wizard that serves the chart's link: its own with advanced handling;
+// otherwise the standard one, and the link's component name and advanced texts are cleared.
+std::string DataWizardStemForLink(WorkingChart& chart);
 
 }  // namespace vg

@@ -30,8 +30,6 @@ constexpr const char* kBarsMarker = "LineType=Bars";
 
 std::string trimmedLower(const std::string& text) { return LCase(Trim(text)); }
 
-std::string standardStem() { return GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline"); }
-
 std::string shownText(const std::string& data) { return data.substr(0, data.find('\t')); }
 
 void saveDefaultChoice(const std::string& stem) { SaveSetting(kMainApplication, kAttachLinks, "Default", stem); }
@@ -183,7 +181,7 @@ void AttachData() {
     MainWindowBusy busy;
     WorkingChart& c = workingChart();
     CoreState& core = coreState();
-    const std::string standard = standardStem();
+    const std::string standard = StandardDataWizardStem();
     const std::optional<SettingPairs> rows = EnumerateMachineValues(kMainApplication, kAttachLinks);
     if (c.ExDataFileType != 0 && c.lngExDataShiftedAlongTotal != 0)
         ShowMessageBox(shiftedAlongNotice(c), kBoxInformation);
@@ -274,13 +272,7 @@ void AttachData() {
 
 bool IsExDataSlicingUsed(WorkingChart& c) {
     if (c.ExDataFileType == 0) return false;
-    std::string stem = c.ExDataStrCreateObjectName;
-    if (!c.ExDataBlnUseAdvancedDLLHandling) {
-        stem = standardStem();
-        c.ExDataStrCreateObjectName.clear();
-        c.ExDataStrAdvancedDetails1.clear();
-        c.ExDataStrAdvancedDetails2.clear();
-    }
+    const std::string stem = DataWizardStemForLink(c);
     try {
         ComponentObjectPtr data = CreateObject(stem + ".clsData");
         SendExternalDataSettings(c, *data);

@@ -13,6 +13,7 @@
 #include "shared/passwords/connection_passwords.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/commands/chart_commands.h"
+#include "varigram/externaldata/acquire_external_data.h"
 #include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/chart_services.h"
@@ -143,7 +144,7 @@ void linkDrillDownChart(WorkingChart& c, const WorkingChart& source, const std::
     c.ExDataStartIndex.clear();
     c.ExDataStartHaxlPosition = 0;
     c.ExDataBlnUseAdvancedDLLHandling = true;
-    c.ExDataStrCreateObjectName = GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline");
+    c.ExDataStrCreateObjectName = StandardDataWizardStem();
     // The statement is the user's own and is used unchanged; its point travels as a bound value.
     std::string tags = "1;;trueusersql;", values;
     if (!statement.parameters.empty()) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/components/component_registry.h"
-#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "varigram/chartwindow/logic/back_chart.h"
@@ -106,13 +105,7 @@ void prepareCurrentChart(ComponentObject& data) {
 SlicingOutcome RunSlicingCommand(const std::string& call, const std::string& pointLabel, const SlicingWindow& window) {
     if (call.empty()) return SlicingOutcome::nothing;
     WorkingChart& c = workingChart();
-    std::string prefix = c.ExDataStrCreateObjectName;
-    if (!c.ExDataBlnUseAdvancedDLLHandling) {
-        prefix = GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline");
-        c.ExDataStrCreateObjectName.clear();
-        c.ExDataStrAdvancedDetails1.clear();
-        c.ExDataStrAdvancedDetails2.clear();
-    }
+    const std::string prefix = DataWizardStemForLink(c);
     ComponentObjectPtr data, slice;
     try {
         data = CreateObject(prefix + ".clsData");

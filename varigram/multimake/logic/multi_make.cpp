@@ -181,7 +181,7 @@ bool MultiMakeRun::makeWorkingSlot() {
 // ---- Step 3: the wizard's first showing ------------------------------------------------------
 
 bool MultiMakeRun::firstShowing() {
-    stem_ = GetSetting(kMainApplication, "StartUp", "TaplineDLL", "Tapline");
+    stem_ = StandardDataWizardStem();
     const std::string failure = errorOf([&] { data_ = CreateObject(stem_ + ".clsData"); });
     if (!failure.empty() || !data_) {
         ShowMessageBox("Error trying to link to " + stem_ + kCrLf + kCrLf + failure, kBoxExclamation);
