@@ -65,20 +65,11 @@ std::string shiftedAlongNotice(const WorkingChart& c) {
 
 // A template the data wizard named, read into the chart; the chart keeps its file name.
 void readAttachTemplate(WorkingChart& c, const std::string& templateFile) {
-    CoreState& core = coreState();
     const std::string name = c.strVarigramFileName;
     const bool setByUser = c.blnVarigramFileNameSetByUser;
-    core.lngErrorCode = 0;
-    Integer warnings = 0;
-    ReadChartFile(c, templateFile, warnings);
+    ReadTemplateIntoChart(c, templateFile);
     c.strVarigramFileName = name;
     c.blnVarigramFileNameSetByUser = setByUser;
-    c.blnDataLocked = false;
-    if (core.lngErrorCode != 0) {
-        ShowMessageBox("Unable to load in template:\r\n" + templateFile, kBoxExclamation);
-        SetNewChartDefaults(c);
-        core.lngErrorCode = 0;
-    }
 }
 
 }  // namespace
@@ -228,13 +219,7 @@ void AttachData() {
     const Long shiftedAlong = c.lngExDataShiftedAlongTotal;
     std::string templateFile;
     steps.step([&] { templateFile = data->get("Template").toText(); });
-    if (!templateFile.empty()) {
-        std::string& setting = chartFileSettings().strTemplate;
-        const std::string kept = setting;
-        setting = kReadForOtherPurpose;
-        readAttachTemplate(c, templateFile);
-        setting = kept;
-    }
+    if (!templateFile.empty()) readAttachTemplate(c, templateFile);
     if (!c.blnVarigramFileNameSetByUser) {
         std::string sampleName;
         steps.step([&] { sampleName = data->call("AbbreviatedSampleFileName").toText(); });

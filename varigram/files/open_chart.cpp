@@ -223,6 +223,26 @@ std::string GetChartFileFilter() {
 
 namespace vg {
 
+bool ReadTemplateIntoChart(WorkingChart& chart, const std::string& fileName) {
+    std::string& defaultTemplate = chartFileSettings().strTemplate;
+    const std::string kept = defaultTemplate;
+    defaultTemplate = kReadForOtherPurpose;
+    CoreState& core = coreState();
+    core.lngErrorCode = 0;
+    Integer warnings = 0;
+    if (!ResumeNext().step([&] { ReadChartFile(chart, fileName, warnings); }) && core.lngErrorCode == 0)
+        core.lngErrorCode = errnum::kFileNotFound;
+    chart.blnDataLocked = false;
+    const bool read = core.lngErrorCode == 0;
+    if (!read) {
+        ShowMessageBox("Unable to load in template:\r\n" + fileName, kBoxExclamation);
+        SetNewChartDefaults(chart);
+        core.lngErrorCode = 0;
+    }
+    defaultTemplate = kept;
+    return read;
+}
+
 void ReadNewChartTemplate() {
     std::string& templateName = chartFileSettings().strTemplate;
     if (templateName.empty()) return;

@@ -32,6 +32,12 @@ Integer SlotHoldingFile(const std::string& fileName);
 // (again, after a failed read) and the template is not used for the rest of the run.
 void ReadNewChartTemplate();
 
+// A template that the data wizard names, read into the chart (unlocked) while the default
+// template is set aside, so that the read applies no template of its own. One that cannot be
+// read is told as "Unable to load in template:" and its name, and the chart gets the defaults.
+// False then; lngErrorCode is 0 either way.
+bool ReadTemplateIntoChart(WorkingChart& chart, const std::string& fileName);
+
 // ---- Opening ------------------------------------------------------------------------
 
 // OpenChartFile: ReadChartFile under the hourglass and the main window's busy flag, then

@@ -375,27 +375,15 @@ bool MultiMakeRun::readAndSave() {
 // ---- Step 6: a template ----------------------------------------------------------------------
 
 void MultiMakeRun::applyTemplate(const std::string& templateName) {
-    std::string& defaultTemplate = chartFileSettings().strTemplate;
+    const std::string& defaultTemplate = chartFileSettings().strTemplate;
     if (templateName.empty() && defaultTemplate.empty()) return;
-    const std::string kept = defaultTemplate;
-    defaultTemplate = kReadForOtherPurpose;
-    CoreState& core = coreState();
-    core.lngErrorCode = 0;
-    const std::string fileName = templateName.empty() ? kept : templateName;
+    const std::string fileName = templateName.empty() ? defaultTemplate : templateName;
     WorkingChart& chart = workingChart();
-    Integer warnings = 0;
-    if (!passOver([&] { ReadChartFile(chart, fileName, warnings); }) && core.lngErrorCode == 0)
-        core.lngErrorCode = errnum::kFileNotFound;
+    ReadTemplateIntoChart(chart, fileName);
+    CoreState& core = coreState();
     chart.strVarigramFileName = std::to_string(core.intChartNameCounter) + "Chart";
     ++core.intChartNameCounter;
     chart.blnVarigramFileNameSetByUser = false;
-    chart.blnDataLocked = false;
-    if (core.lngErrorCode != 0) {
-        ShowMessageBox(std::string("Unable to load in template:") + kCrLf + fileName, kBoxExclamation);
-        SetNewChartDefaults(chart);
-        core.lngErrorCode = 0;
-    }
-    defaultTemplate = kept;
 }
 
 // ---- Step 7: the end -------------------------------------------------------------------------
