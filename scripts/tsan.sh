@@ -16,7 +16,7 @@ tests=(
   varigram_web_logic_web_page_test
   varigram_web_web_output_files_test
   varigram_web_micro_chart_files_test
-  varigram_app_logic_batch_run_test
+  varigram_startup_batch_run_test
 )
 
 . "$here/scripts/build_env.sh"
@@ -36,7 +36,7 @@ export TSAN_OPTIONS="halt_on_error=0:second_deadlock_stack=1:log_path=$reports/t
 # and ctest knows no test of a target that was not). The cases that open a page in Chromium are
 # left to the normal run: ThreadSanitizer's runtime (clang 14) fails its own check when QProcess
 # starts the browser, and those cases start no thread of ours.
-selection=(-L '^(varigram/web|varigram/web/logic|varigram/app/logic)$' -LE xvfb -E Chromium)
+selection=(-L '^(varigram/web|varigram/web/logic|varigram/startup)$' -LE xvfb -E Chromium)
 status=0
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 --no-tests=error "${selection[@]}" "$@" ||
   status=$?

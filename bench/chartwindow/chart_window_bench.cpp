@@ -15,7 +15,6 @@
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
-#include "varigram/app/logic/program_services.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -25,6 +24,7 @@
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
+#include "varigram/startup/program_services.h"
 #include "varigram/stats/chart_types.h"
 
 namespace {

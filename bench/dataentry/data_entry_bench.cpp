@@ -15,7 +15,7 @@
 #include "varigram/dataentry/edit_commands.h"
 #include "varigram/dataentry/typed_entry.h"
 #include "varigram/dataentry/value_store.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/model_services.h"
 #include "varigram/model/working_chart.h"

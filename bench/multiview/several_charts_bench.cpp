@@ -15,7 +15,6 @@
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
-#include "varigram/app/logic/program_services.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -23,6 +22,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
+#include "varigram/startup/program_services.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/windowframe/logic/chart_tabs.h"
 

@@ -5,8 +5,8 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/frminput.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 
 namespace vg {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "varigram/app/logic/app_host.h"
 #include "varigram/ports/window_ports.h"
+#include "varigram/startup/app_host.h"
 #include "varigram/web/logic/web_file_writes.h"
 
 namespace vg {

@@ -1,8 +1,8 @@
 #include "varigram/app/program_for_main_window.h"
 
 #include "runtime/basic_types.h"
-#include "varigram/app/logic/app_host.h"
-#include "varigram/app/logic/startup.h"
+#include "varigram/startup/app_host.h"
+#include "varigram/startup/startup.h"
 
 namespace vg {
 

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/frm_advanced_copy.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/working_chart.h"

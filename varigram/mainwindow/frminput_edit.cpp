@@ -5,10 +5,10 @@
 #include <QTableView>
 
 #include "varigram/dataentry/selection_refresh.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/edit_menu.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_splits.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {

@@ -20,10 +20,10 @@
 #include "runtime/errors.h"
 #include "varigram/dataentry/point_comments.h"
 #include "varigram/dataentry/value_store.h"
+#include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 

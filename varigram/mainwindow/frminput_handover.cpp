@@ -7,7 +7,7 @@
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "shared/settings/window_placement.h"
-#include "varigram/app/handover/handover_server.h"
+#include "varigram/handover/handover_server.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "runtime/errors.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/undo_redo_list.h"
 #include "varigram/model/busy_state.h"
 

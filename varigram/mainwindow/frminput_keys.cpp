@@ -11,9 +11,9 @@
 #include <QTimer>
 
 #include "platform/settings/user_settings.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/logic/window_keys.h"
 #include "varigram/mainwindow/undo_redo_list.h"
 #include "varigram/model/busy_state.h"

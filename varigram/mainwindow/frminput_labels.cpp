@@ -12,10 +12,10 @@
 
 #include "varigram/dataentry/grid_mouse.h"
 #include "varigram/dataentry/label_editor.h"
+#include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "runtime/errors.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_splits.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/logic/data_lock.h"
 #include "varigram/mainwindow/picture_button.h"
 #include "varigram/mainwindow/picture_strip.h"

@@ -13,10 +13,10 @@
 
 #include "runtime/errors.h"
 #include "varigram/dataentry/value_store.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
 #include "varigram/mainwindow/picture_strip.h"
 #include "varigram/mainwindow/undo_redo_list.h"
 #include "varigram/model/busy_state.h"

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/grid/data_grid_model.h"
+#include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 
 namespace vg {
 

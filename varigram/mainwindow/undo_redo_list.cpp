@@ -24,7 +24,7 @@
 #include <algorithm>
 
 #include "varigram/dataentry/service_words.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/logic/side_graph_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/varigram/app/logic/fake_app_host.h"
+#include "tests/varigram/startup/fake_app_host.h"
 #include "varigram/app/desktop_host.h"
-#include "varigram/app/logic/batch_run.h"
+#include "varigram/startup/batch_run.h"
 #include "varigram/web/batch_progress_window.h"
 
 namespace vg {

@@ -18,12 +18,12 @@
 
 #include "tests/support/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
-#include "varigram/app/logic/program_services.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/panels/logic/statistics_menu.h"
+#include "varigram/startup/program_services.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"
 #include "varigram/undo/undo_step_list.h"

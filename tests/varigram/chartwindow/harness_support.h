@@ -16,10 +16,10 @@
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/mainwindow/harness_host.h"
 #include "varigram/app/chart_window.h"
-#include "varigram/app/logic/program_services.h"
 #include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/options/program_state.h"
+#include "varigram/startup/program_services.h"
 
 namespace vg::testing {
 

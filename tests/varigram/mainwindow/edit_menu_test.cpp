@@ -28,9 +28,9 @@
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/dialogs/widget_names.h"
+#include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 #include "varigram/mainwindow/frm_advanced_copy.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/model/core_state.h"
 
 namespace vg::testing {

@@ -20,10 +20,10 @@
 #include "shared/messages/msg_input_boxes.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/app/chart_window.h"
-#include "varigram/app/handover/handover_server.h"
-#include "varigram/app/handover/topic_socket.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/handover/handover_server.h"
+#include "varigram/handover/topic_socket.h"
 #include "varigram/model/busy_state.h"
 
 namespace vg::testing {

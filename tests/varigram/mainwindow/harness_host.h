@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "varigram/app/logic/app_host.h"
+#include "varigram/startup/app_host.h"
 
 namespace vg::testing {
 

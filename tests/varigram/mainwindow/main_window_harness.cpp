@@ -19,7 +19,6 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/harness_host.h"
-#include "varigram/app/logic/program_services.h"
 #include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
@@ -28,6 +27,7 @@
 #include "varigram/model/point_values.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
+#include "varigram/startup/program_services.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

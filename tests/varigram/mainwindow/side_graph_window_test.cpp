@@ -20,7 +20,7 @@
 
 #include "tests/varigram/mainwindow/tools_fixture.h"
 #include "varigram/drawing/drawing_state.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/picture_button.h"
 #include "varigram/mainwindow/picture_strip.h"
 #include "varigram/mainwindow/side_graph_picture.h"

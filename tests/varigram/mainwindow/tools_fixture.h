@@ -14,9 +14,9 @@
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 #include "varigram/mainwindow/frminput_tools.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
-#include "varigram/mainwindow/grid/data_grid_model.h"
 #include "varigram/undo/step_descriptions.h"
 
 namespace vg::testing {

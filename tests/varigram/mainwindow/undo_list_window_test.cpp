@@ -17,7 +17,7 @@
 
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/files/recent_files.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/undo_redo_list.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"

@@ -9,7 +9,7 @@
 #include "tests/support/run_chart.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartfile/chart_file_writer.h"
-#include "varigram/mainwindow/grid/data_entry_panel.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/logic/file_menu.h"
 
 namespace vg::testing {

@@ -17,7 +17,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
-#include "tests/varigram/app/logic/fake_app_host.h"
+#include "tests/varigram/startup/fake_app_host.h"
 #include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"

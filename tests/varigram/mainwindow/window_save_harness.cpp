@@ -11,7 +11,6 @@
 
 #include "platform/settings/user_settings.h"
 #include "tests/varigram/mainwindow/harness_host.h"
-#include "varigram/app/logic/program_services.h"
 #include "varigram/app/program_for_main_window.h"
 #include "varigram/files/autosave.h"
 #include "varigram/mainwindow/frminput.h"
@@ -22,6 +21,7 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_options.h"
 #include "varigram/options/program_state.h"
+#include "varigram/startup/program_services.h"
 #include "varigram/undo/undo_history.h"
 
 int main(int argc, char** argv) {
