@@ -120,21 +120,4 @@ bool PointInfoWidthsCache::sameAsMeasured(const WorkingChart& chart, const std::
     return true;
 }
 
-ChartGridSize DefaultMultipleChartGrid(Integer tabs) {
-    if (tabs == 1) return {1, 1};
-    if (tabs == 2) return {2, 1};
-    return {2, 2};
-}
-
-ChartScrollRange MultipleChartsScrollRange(Integer cells, Integer charts) {
-    ChartScrollRange r;
-    if (cells <= 0 || cells >= charts) return r;
-    r.enabled = true;
-    r.minimum = 1;
-    r.maximum = charts % cells == 0 ? charts - cells + 1 : (charts / cells) * cells + 1;
-    r.smallChange = cells;
-    r.largeChange = 2 * cells;
-    return r;
-}
-
 }  // namespace vg

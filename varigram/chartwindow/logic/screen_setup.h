@@ -1,6 +1,6 @@
 // What the chart window shows for the chart before each drawing (the screen set-up): which
 // controls and menu items are shown or enabled, the change-chart captions, the Back button,
-// the partition buttons, and the scroll range of the multiple-chart view.
+// and the partition buttons.
 #pragma once
 
 #include <cstddef>
@@ -124,23 +124,5 @@ private:
     PointInfoWidths widths_;
     TextWidthCache texts_;
 };
-
-// ---- The multiple-chart view ---------------------------------------------------------
-
-// Rows and columns when the view has none yet: one chart 1 x 1, two 2 x 1, more 2 x 2.
-struct ChartGridSize {
-    Integer rows = 1;
-    Integer cols = 1;
-    bool operator==(const ChartGridSize&) const = default;
-};
-ChartGridSize DefaultMultipleChartGrid(Integer tabs);
-
-// The scroll bar under the view, whose value is the first chart shown.
-struct ChartScrollRange {
-    bool enabled = false;
-    Integer minimum = 1, maximum = 1, smallChange = 1, largeChange = 1;
-    bool operator==(const ChartScrollRange&) const = default;
-};
-ChartScrollRange MultipleChartsScrollRange(Integer cells, Integer charts);
 
 }  // namespace vg

@@ -1,15 +1,31 @@
-// The arithmetic of the several-charts view: the charts on a page of the grid, each chart's cell
-// on the picture and the chart under a point, the pages the scroll bar snaps to, the slide
-// from one page to the next, and the grids that the picker and "Show All" choose.
+// The arithmetic of the several-charts view: the grid of a view that has none yet, the scroll
+// bar's range, the charts on a page of the grid, each chart's cell on the picture and the chart
+// under a point, the pages the scroll bar snaps to, the slide from one page to the next, and the
+// grids that the picker and "Show All" choose.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "runtime/basic_types.h"
-#include "varigram/chartwindow/logic/screen_setup.h"
 
 namespace vg {
+
+// Rows and columns when the view has none yet: one chart 1 x 1, two 2 x 1, more 2 x 2.
+struct ChartGridSize {
+    Integer rows = 1;
+    Integer cols = 1;
+    bool operator==(const ChartGridSize&) const = default;
+};
+ChartGridSize DefaultMultipleChartGrid(Integer tabs);
+
+// The scroll bar under the view, whose value is the first chart shown.
+struct ChartScrollRange {
+    bool enabled = false;
+    Integer minimum = 1, maximum = 1, smallChange = 1, largeChange = 1;
+    bool operator==(const ChartScrollRange&) const = default;
+};
+ChartScrollRange MultipleChartsScrollRange(Integer cells, Integer charts);
 
 // A page of the grid: rows x columns cells holding the charts firstChart, firstChart + 1, ...
 // (tab positions from 1), row by row.

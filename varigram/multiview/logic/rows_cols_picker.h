@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
-#include "varigram/chartwindow/logic/screen_setup.h"
+#include "varigram/multiview/logic/chart_grid.h"
 
 namespace vg {
 

@@ -205,18 +205,5 @@ TEST(PointInfoWidthsCache, MeasuresAgainOnlyWhenALabelTheLastPointOrTheFontChang
     EXPECT_EQ(measured, 3);
 }
 
-TEST(DefaultMultipleChartGrid, OneTwoOrMoreCharts) {
-    EXPECT_EQ(DefaultMultipleChartGrid(1), (ChartGridSize{1, 1}));
-    EXPECT_EQ(DefaultMultipleChartGrid(2), (ChartGridSize{2, 1}));
-    EXPECT_EQ(DefaultMultipleChartGrid(5), (ChartGridSize{2, 2}));
-}
-
-TEST(MultipleChartsScrollRange, PagesOfCellsOverTheOpenCharts) {
-    EXPECT_EQ(MultipleChartsScrollRange(4, 10), (ChartScrollRange{true, 1, 9, 4, 8}));
-    EXPECT_EQ(MultipleChartsScrollRange(4, 8), (ChartScrollRange{true, 1, 5, 4, 8}));
-    EXPECT_EQ(MultipleChartsScrollRange(4, 3), (ChartScrollRange{false, 1, 1, 1, 1}));
-    EXPECT_EQ(MultipleChartsScrollRange(4, 4), (ChartScrollRange{false, 1, 1, 1, 1}));
-}
-
 }  // namespace
 }  // namespace vg
