@@ -24,7 +24,7 @@ vg_configure "$here" "$build_dir" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-  -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF
+  -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF -DVARIGRAM_TEST_DEBUG_INFO=ON
 targets=()
 for t in "${tests[@]}"; do targets+=(--target "$t"); done
 cmake --build "$build_dir" --parallel "$jobs" "${targets[@]}"
