@@ -11,8 +11,8 @@
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/logic/connection.h"
-#include "tapline/readers/oobase_adapter.h"
-#include "tapline/readers/stored_procedures.h"
+#include "shared/datalink/link_strings.h"
+#include "shared/datalink/stored_procedures.h"
 
 namespace vg::hookup {
 
@@ -319,10 +319,10 @@ void ConnWizard::enterSqlClausePanel(Integer fromStep) {
 
 std::vector<std::string> ConnWizard::listStoredProcs() {
     const std::string connection = GetADOOpenString(clsC.ExDataFileName);
-    if (tapline::IsOOBaseConnectionString(connection)) return {};
+    if (datalink::IsOOBaseConnectionString(connection)) return {};
     db::Connection database;
     database.Open(connection);
-    std::vector<std::string> names = tapline::GetStoredProcs(database);
+    std::vector<std::string> names = datalink::GetStoredProcs(database);
     database.Close();
     return names;
 }

@@ -8,11 +8,11 @@
 
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/datalink/link_strings.h"
+#include "shared/datalink/link_texts.h"
 #include "shared/passwords/connection_passwords.h"
 #include "shared/passwords/password_scrambling.h"
 #include "shared/paths/relative_paths.h"
-#include "tapline/attachment/text_routines.h"
-#include "tapline/readers/oobase_adapter.h"
 
 namespace vg::hookup {
 
@@ -176,7 +176,7 @@ bool FillConnectionStringPlaceholders(const ConnectionStringSource& source, cons
             } else if (pair.text == kDatabasePlaceholder) {
                 pair.caption = "Database Name";
                 pair.text.clear();
-                if (!tapline::IsOOBaseConnectionString(connection))
+                if (!datalink::IsOOBaseConnectionString(connection))
                     needsWholeString = true;
                 else if (!blnShowAll)
                     dataSourcePair = static_cast<int>(i);
@@ -204,7 +204,7 @@ bool FillConnectionStringPlaceholders(const ConnectionStringSource& source, cons
 
     if (dataSourcePair >= 0) {
         std::string names = ListOOBaseDataSources();
-        while (!names.empty()) boxes.dataSources.push_back(tapline::PopTabField(names));
+        while (!names.empty()) boxes.dataSources.push_back(datalink::PopTabField(names));
         boxes.dataSourceIndex = dataSourcePair;
     }
     return needsWholeString;

@@ -7,9 +7,8 @@
 #include "runtime/errors.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/logic/connection.h"
+#include "shared/datalink/link_strings.h"
 #include "shared/passwords/connection_passwords.h"
-#include "tapline/attachment/cls_data.h"
-#include "tapline/readers/oobase_adapter.h"
 
 namespace vg::hookup {
 
@@ -62,13 +61,13 @@ bool ConnWizard::SplitConnectionStringAtFileName(const std::string& connStr) {
 }
 
 std::string ConnWizard::StoredConnectionString() {
-    return tapline::LinkConnectionString(clsC.ExDataFileType, clsC.ExDataFileName, clsC.ExDataOtherBeforeFileName,
-                                         clsC.ExDataOtherAfterFileName);
+    return datalink::LinkConnectionString(clsC.ExDataFileType, clsC.ExDataFileName, clsC.ExDataOtherBeforeFileName,
+                                          clsC.ExDataOtherAfterFileName);
 }
 
 std::string ConnWizard::GetADOOpenString(const std::string& strFileName) {
-    return tapline::LinkOpenString(clsC.ExDataFileType, strFileName.empty() ? clsC.ExDataFileName : strFileName,
-                                   clsC.ExDataOtherBeforeFileName, clsC.ExDataOtherAfterFileName);
+    return datalink::LinkOpenString(clsC.ExDataFileType, strFileName.empty() ? clsC.ExDataFileName : strFileName,
+                                    clsC.ExDataOtherBeforeFileName, clsC.ExDataOtherAfterFileName);
 }
 
 void ConnWizard::Make() {
@@ -77,7 +76,7 @@ void ConnWizard::Make() {
     bool stored = false;
     errors.step([&] { stored = SplitConnectionStringAtFileName(connection); });
     if (!stored) return;
-    if (tapline::IsOOBaseConnectionString(connection)) {
+    if (datalink::IsOOBaseConnectionString(connection)) {
         ShowAddOnMessage(kOfficeConnection, kBoxInformation, "");
         return;
     }
@@ -106,7 +105,7 @@ void ConnWizard::Test() {
     bool stored = false;
     ResumeNext().step([&] { stored = SplitConnectionStringAtFileName(connection); });
     if (!stored) return;
-    if (tapline::IsOOBaseConnectionString(connection)) {
+    if (datalink::IsOOBaseConnectionString(connection)) {
         ShowAddOnMessage(kOfficeConnection, kBoxInformation, "");
         return;
     }

@@ -6,7 +6,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
-#include "tapline/attachment/text_routines.h"
+#include "shared/datalink/link_texts.h"
 
 namespace vg::hookup {
 
@@ -53,7 +53,7 @@ bool ConnWizard::ValidateWizardStep() {
         }
         case kRowsPanel: return validateRows();
         case kSqlClausePanel:
-            clsC.ExDataSQL = tapline::ReplaceLineBreaksWithSpaces(form.sqlText);
+            clsC.ExDataSQL = datalink::ReplaceLineBreaksWithSpaces(form.sqlText);
             SaveSetting(kHookupName, kDefaultsSection, "TrueSQL", form.sqlText);
             return true;
         case kStoredProcPanel:

@@ -20,9 +20,9 @@
 #include "promptkit/procs.h"
 #include "promptkit/window_skin.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/datalink/wizard_windows.h"
 #include "shared/settings/window_placement.h"
 #include "shared/widgets/placed_widget.h"
-#include "tapline/attachment/desktop_routines.h"
 
 namespace vg::hookup {
 
@@ -284,7 +284,7 @@ void FrmConnWizard::showEvent(QShowEvent* event) {
 
 void FrmConnWizard::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (isVisible()) tapline::SaveWindowPosition(PlacedWidget(*this, "frmConnWizard"), kHookupName);
+    if (isVisible()) datalink::SaveWindowPosition(PlacedWidget(*this, "frmConnWizard"), kHookupName);
 }
 
 bool FrmConnWizard::eventFilter(QObject* watched, QEvent* event) {

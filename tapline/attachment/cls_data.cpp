@@ -20,10 +20,10 @@ namespace vg::tapline {
 namespace {
 
 constexpr const char* kDefaults = "Defaults";
-constexpr const char* kMdbBefore = "Provider=MSDASQL;Driver={Microsoft Access Driver (*.mdb)};DBQ=";
-constexpr const char* kMdbAfter = ";Persist Security Info=False";
-constexpr const char* kAccessBefore = "Provider=Microsoft.ACE.OLEDB.12.0;Data Source=";
-constexpr const char* kAccessAfter = ";Persist Security Info=False;";
+using datalink::kAccessAfter;
+using datalink::kAccessBefore;
+using datalink::kMdbAfter;
+using datalink::kMdbBefore;
 
 const char* const kMultiMakeNotice =
     "How to use the 'multimaker':\r\n\r\n"
@@ -59,21 +59,6 @@ std::unique_ptr<SliceQueries> sliceOn(clsData& link) {
 }  // namespace
 
 clsData::clsData() : QuickHaxL(Value(ValueArray(ValueType::vbString, 0, 500))) {}
-
-std::string LinkConnectionString(Integer fileType, const std::string& fileName, std::string& before,
-                                 std::string& after) {
-    if (fileType == kSourceAccess && before.empty() && after.empty()) {
-        const bool mdb = endsWith(LCase(fileName), ".mdb");
-        before = mdb ? kMdbBefore : kAccessBefore;
-        after = mdb ? kMdbAfter : kAccessAfter;
-    }
-    return before + fileName + after;
-}
-
-std::string LinkOpenString(Integer fileType, const std::string& fileName, std::string& before, std::string& after) {
-    return ResolveConnectionPasswords(
-        UnscrambleMarkedPassword(LinkConnectionString(fileType, fileName, before, after)));
-}
 
 std::string clsData::GetADOOpenString(const std::string& strFileName) {
     return LinkOpenString(ExDataFileType, strFileName.empty() ? ExDataFileName : strFileName, ExDataOtherBeforeFileName,

@@ -10,6 +10,7 @@
 #include "platform/components/member_table.h"
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "shared/datalink/link_strings.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -20,11 +21,11 @@ namespace vg::tapline {
 enum UpdatingExDataOptions : Long { UExDO_Nothing = 0, UExDO_IgnoreStartIndex = 1 };
 
 // The kinds of source (ExDataFileType).
-inline constexpr Integer kSourceNone = 0;
-inline constexpr Integer kSourceAccess = 1;
-inline constexpr Integer kSourceExcel = 2;
-inline constexpr Integer kSourceCalc = 3;
-inline constexpr Integer kSourceConnectionString = 4;
+using datalink::kSourceAccess;
+using datalink::kSourceCalc;
+using datalink::kSourceConnectionString;
+using datalink::kSourceExcel;
+using datalink::kSourceNone;
 
 // Where the field arrays run to at first, and from the first chart of a multiple-chart run.
 inline constexpr Long kFieldsUpper = 19;
@@ -131,14 +132,9 @@ private:
     bool noMoreData_ = false;
 };
 
-// The connection string of a link's source as it is kept: the text before the file name, the
-// file name and the text after it joined. An Access file whose two texts are both empty gets the
-// texts of its kind (".mdb" or the newer kind) first.
-std::string LinkConnectionString(Integer fileType, const std::string& fileName, std::string& before,
-                                 std::string& after);
-// The same ready for the database: a scrambled password unscrambled and a kept one filled in
-// (error 70 when it is not kept).
-std::string LinkOpenString(Integer fileType, const std::string& fileName, std::string& before, std::string& after);
+// A link's connection string as it is kept and as it is opened.
+using datalink::LinkConnectionString;
+using datalink::LinkOpenString;
 
 // The class names by which the program makes the component's objects.
 inline constexpr const char* kDataClassName = "Tapline.clsData";

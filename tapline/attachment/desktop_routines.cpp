@@ -21,8 +21,6 @@ constexpr int kBoxExclamation = 48;
 constexpr Single kSmallestWidth = 9600;
 constexpr Single kCentredHeight = 5895;
 
-std::string windowSection(const PlacedWindow& window) { return "Window" + window.windowName(); }
-
 }  // namespace
 
 std::string FindChartProgramPath() {
@@ -53,7 +51,7 @@ void WaitSeconds(Single seconds) {
 }
 
 void RestoreWindowPosition(PlacedWindow& window, Integer defaultState, ScreenTwips screen) {
-    const std::string section = windowSection(window);
+    const std::string section = datalink::WizardWindowSection(window);
     const Integer state = ReadNumberSetting(kTaplineName, section, "WindowState", defaultState);
     if (state == kWindowMinimised) return;
     window.setWindowState(state);
@@ -72,18 +70,5 @@ void RestoreWindowPosition(PlacedWindow& window, Integer defaultState, ScreenTwi
 }
 
 void SaveWindowPosition(const PlacedWindow& window) { SaveWindowPosition(window, kTaplineName); }
-
-void SaveWindowPosition(const PlacedWindow& window, const std::string& application) {
-    const WindowPlacement p = window.placement();
-    if (p.state == kWindowMinimised) return;
-    const std::string section = windowSection(window);
-    SaveSetting(application, section, "WindowState", CStr(Long{p.state}));
-    if (p.state == kWindowMaximised) return;
-    const auto whole = [](Single twips) { return CStr(static_cast<Long>(std::lround(twips))); };
-    SaveSetting(application, section, "Left", whole(p.left));
-    SaveSetting(application, section, "Top", whole(p.top));
-    SaveSetting(application, section, "Width", whole(p.width));
-    SaveSetting(application, section, "Height", whole(p.height));
-}
 
 }  // namespace vg::tapline

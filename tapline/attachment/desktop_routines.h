@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "shared/datalink/wizard_windows.h"
 #include "shared/settings/window_placement.h"
 
 // The library exports what this header declares.
@@ -39,7 +40,7 @@ void RestoreWindowPosition(PlacedWindow& window, Integer defaultState, ScreenTwi
 // Stores the state unless minimised, and the place and size when neither minimised nor maximised.
 void SaveWindowPosition(const PlacedWindow& window);
 // The same under another component's application (the connection wizard's "Hookup").
-void SaveWindowPosition(const PlacedWindow& window, const std::string& application);
+using datalink::SaveWindowPosition;
 
 }  // namespace vg::tapline
 

@@ -36,13 +36,6 @@ std::string QuoteFieldNameForSQL(const std::string& name, bool alwaysQuote, Slic
     return std::string(1, open) + Replace(name, std::string(1, close), std::string(2, close)) + close;
 }
 
-std::string ReplaceLineBreaksWithSpaces(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c == '\r' || c == '\n') c = ' ';
-    return out;
-}
-
 bool TextMatchesFilter(std::string_view text, std::string_view filter, bool exact, bool ignoreCase) {
     const std::string t = ignoreCase ? LCase(text) : std::string(text);
     const std::string f = ignoreCase ? LCase(filter) : std::string(filter);
@@ -67,20 +60,6 @@ bool ParseYesNoLetter(std::string_view text, bool defaultValue) {
     if (t.front() == 'y') return true;
     if (t.front() == 'n') return false;
     return defaultValue;
-}
-
-std::string PopTabField(std::string& text) {
-    const std::size_t end = text.find_first_of("\t\r\n");
-    if (end == std::string::npos) {
-        std::string item = std::move(text);
-        text.clear();
-        return item;
-    }
-    std::string item = text.substr(0, end);
-    std::size_t rest = end + 1;
-    if (text[end] == '\r' && rest < text.size() && text[rest] == '\n') ++rest;
-    text.erase(0, rest);
-    return item;
 }
 
 std::string SQLTerminator() { return ReadFlagSetting(kTaplineName, "Defaults", "UseFinalSemiColon", false) ? ";" : ""; }

@@ -6,6 +6,7 @@
 
 #include "platform/components/value.h"
 #include "platform/components/value_array.h"
+#include "shared/datalink/link_texts.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -28,8 +29,9 @@ public:
 std::string QuoteFieldNameForSQL(const std::string& name, bool alwaysQuote, SlicingExpressions* slicing,
                                  bool doubleQuote);
 
-// Every carriage return and line feed as one blank; the length does not change.
-std::string ReplaceLineBreaksWithSpaces(std::string_view text);
+// Statements made one line, and the items of tab-separated lists.
+using datalink::PopTabField;
+using datalink::ReplaceLineBreaksWithSpaces;
 
 // Whether the text passes the filter: equal to it (exact) or holding it, both lowered first
 // when ignoreCase.
@@ -41,11 +43,6 @@ std::string StripNumberText(const Value& value);
 
 // The first character of the trimmed text: "y" true, "n" false (any case), else the default.
 bool ParseYesNoLetter(std::string_view text, bool defaultValue);
-
-// Takes the first item off the front of a text: the text before the first TAB or line end. A
-// TAB goes with the item; a carriage return goes with a line feed right after it; a line feed
-// alone ends an item too. A text with neither is the item whole and leaves "".
-std::string PopTabField(std::string& text);
 
 // ";" when the setting UseFinalSemiColon (Tapline / Defaults) is a number other than 0, else "".
 std::string SQLTerminator();

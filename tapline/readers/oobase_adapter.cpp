@@ -49,10 +49,6 @@ std::shared_ptr<BaseOffice>& office() {
 
 }  // namespace
 
-bool IsOOBaseConnectionString(const std::string& connectionString) {
-    return LCase(connectionString).find(LCase(kOOBaseMarker) + ";") != std::string::npos;
-}
-
 std::string ReadConnectionStringValue(const std::string& key, std::string& connectionString) {
     std::string lower = LCase(connectionString);
     const std::string properties = "extended properties=\"";

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "shared/database/logic/data_objects.h"
+#include "shared/datalink/link_strings.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
 
 namespace vg::tapline {
 
-inline constexpr const char* kOOBaseMarker = "OpenOfficeSELVOKelmorOwnConnection";
-
-// Whether the string holds the marker followed by ";", in any letter case.
-bool IsOOBaseConnectionString(const std::string& connectionString);
+// The marker and its test.
+using datalink::IsOOBaseConnectionString;
+using datalink::kOOBaseMarker;
 
 // The value of the key (up to the next ";"), in the string's own letter case; "" when the key
 // is not there. A key inside a quoted "Extended Properties" value is not found. The entry found

@@ -4,6 +4,7 @@
 
 #include "runtime/strings.h"
 #include "shared/database/logic/sql_text.h"
+#include "shared/datalink/stored_procedures.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/readers/sheet_readers.h"
 #include "tapline/slicing/alias_tables.h"
@@ -76,35 +77,7 @@ std::string FieldKindOfDeclaredType(const std::string& declaredType) {
 }
 
 std::vector<std::string> GetStoredProcs(const SlicingSettings&, db::DataConnection& connection) {
-    std::vector<std::string> names;
-    Long lastProcedure = -1;
-    const auto pass = [&](Long schema, const std::vector<std::string>& criteria, const std::string& column) {
-        try {
-            const std::unique_ptr<db::DataRecordset> rs = connection.OpenSchema(schema, criteria);
-            std::vector<std::string> found;
-            for (; !rs->IsEOF(); rs->MoveNext()) found.push_back(textOf(rs->FieldValue(column)));
-            rs->Close();
-            for (std::string name : found) {
-                if (LCase(name.substr(0, 3)) == "dt_") continue;
-                names.push_back(name.substr(0, name.find(';')));
-            }
-            return true;
-        } catch (const BasicError&) {
-            return false;
-        }
-    };
-    pass(db::adSchemaProcedures, {}, "PROCEDURE_NAME");
-    lastProcedure = static_cast<Long>(names.size()) - 1;
-    if (!pass(db::adSchemaViews, {}, "TABLE_NAME")) pass(db::adSchemaTables, {"", "", "", "VIEW"}, "TABLE_NAME");
-    // A view named like a procedure is listed once.
-    for (Long p = 0; p <= std::max<Long>(lastProcedure, 0) && p + 1 < static_cast<Long>(names.size()); ++p) {
-        const std::string name = LCase(names[static_cast<std::size_t>(p)]);
-        const auto later = std::find_if(names.begin() + p + 1, names.end(),
-                                        [&name](const std::string& n) { return LCase(n) == name; });
-        if (later != names.end()) names.erase(later);
-    }
-    if (names.empty()) names.emplace_back();
-    return names;
+    return datalink::GetStoredProcs(connection);
 }
 
 std::string ReadTablesAndViews(SlicingSettings& s, bool blnIncludeStoredProcsViews) {

@@ -1,11 +1,11 @@
-#include "tapline/readers/stored_procedures.h"
+#include "shared/datalink/stored_procedures.h"
 
 #include <memory>
 
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 
-namespace vg::tapline {
+namespace vg::datalink {
 
 namespace {
 
@@ -15,9 +15,9 @@ bool readSchemaNames(db::DataConnection& connection, Long schema, const std::vec
     try {
         const std::unique_ptr<db::DataRecordset> rows = connection.OpenSchema(schema, criteria);
         std::vector<std::string> found;
-        while (!rows->IsEOF()) {
-            found.push_back(rows->FieldValue(column).toText());
-            rows->MoveNext();
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            const Value name = rows->FieldValue(column);
+            found.push_back(name.isNull() || name.isEmpty() ? std::string() : name.toText());
         }
         rows->Close();
         for (const std::string& name : found) {
@@ -54,4 +54,4 @@ std::vector<std::string> GetStoredProcs(db::DataConnection& connection) {
     return names;
 }
 
-}  // namespace vg::tapline
+}  // namespace vg::datalink

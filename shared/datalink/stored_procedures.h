@@ -10,7 +10,7 @@
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
 
-namespace vg::tapline {
+namespace vg::datalink {
 
 // The connection's procedures, then its views, each name cut before a ";"; names that begin
 // with "dt_" (any case) left out, and a name that repeats an earlier procedure's left out once.
@@ -18,6 +18,6 @@ namespace vg::tapline {
 // there is none.
 std::vector<std::string> GetStoredProcs(db::DataConnection& connection);
 
-}  // namespace vg::tapline
+}  // namespace vg::datalink
 
 #pragma GCC visibility pop
