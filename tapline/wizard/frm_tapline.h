@@ -267,6 +267,9 @@ private:
     bool mblnSettingControls = false;
     bool mblnHadAttachment = false;
     bool mblnShowOOErrors = false;
+    // The chart-type step counted the Pareto categories from the data fields, a sample-size
+    // field among them.
+    bool mblnParetoCountedFromFields = false;
     Integer mintMarkColour = 0;
     Integer mintMaxMarks = 0;
     Integer mintDataFieldCount = 0;

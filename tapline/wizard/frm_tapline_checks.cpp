@@ -351,7 +351,10 @@ bool frmTapline::validateDataFieldsStep() {
 bool frmTapline::validateChartTypeStep() {
     const std::string problem =
         CheckChartTypeChoice(chartTypeChoice(), DataFieldsInUse(*clsD, mintDataFieldCount), *clsD);
-    if (problem.empty()) return true;
+    if (problem.empty()) {
+        mblnParetoCountedFromFields = chkPareto_->isChecked();
+        return true;
+    }
     say(problem);
     return false;
 }

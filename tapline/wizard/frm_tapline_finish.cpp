@@ -61,6 +61,7 @@ void frmTapline::cmdFinish_Click() {
         if (!ValidateStep()) return;
         if (multi && !collectRunOfFirstChart(filtered)) return;
     }
+    if (mblnParetoCountedFromFields) LeaveSampleSizeOutOfParetoCategories(*clsD, mstrSampleSizeField);
     PlaceSampleSizeField(*clsD, mstrSampleSizeField);
     takeHeadingsAtFinish();
     if (multi || !chkPreserveTitles_->isChecked()) writeTitlesAtFinish();

@@ -29,6 +29,15 @@ void PlaceSampleSizeField(clsData& link, const std::string& sampleSizeField) {
     fields[0] = sampleSizeField;
 }
 
+void LeaveSampleSizeOutOfParetoCategories(clsData& link, const std::string& sampleSizeField) {
+    if (link.ParetoNumber < 1 || sampleSizeField.empty()) return;
+    for (Long i = 0; i < link.ParetoNumber && i <= link.ExDataChartFields.upper(); ++i)
+        if (LCase(link.ExDataChartFields[i]) == LCase(sampleSizeField)) {
+            --link.ParetoNumber;
+            return;
+        }
+}
+
 Long LastUsedDataField(const clsData& link) {
     Long last = -1;
     for (Long i = link.ExDataChartFields.lower(); i <= link.ExDataChartFields.upper(); ++i) {

@@ -18,6 +18,11 @@ namespace vg::tapline {
 // from field 0 with its categories after it (an empty field 0 without a sample size).
 void PlaceSampleSizeField(clsData& link, const std::string& sampleSizeField);
 
+// A Pareto analysis whose number of categories the chart-type step counted from the data fields
+// counted its sample-size field with them: the categories are one fewer when that field is among
+// the ones counted.
+void LeaveSampleSizeOutOfParetoCategories(clsData& link, const std::string& sampleSizeField);
+
 // The index of the last data field in use: the one before the first empty entry (-1 for none).
 Long LastUsedDataField(const clsData& link);
 

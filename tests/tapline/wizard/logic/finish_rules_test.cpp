@@ -42,6 +42,35 @@ TEST(FinishRules, TheSampleSizeFieldStandsWhereTheChartTypeReadsIt) {
     }
 }
 
+// Counted from the data fields, a Pareto analysis with a sample size had one category too many:
+// the chart got an empty last category.
+TEST(FinishRules, TheParetoCategoriesLeaveOutTheSampleSizeField) {
+    struct Case {
+        Integer pareto;
+        std::vector<std::string> marked;
+        const char* sampleSize;
+        Integer categories;
+    };
+    const Case cases[] = {
+        {4, {"Scratches", "Dents", "Chips", "Total"}, "total", 3},
+        {3, {"Scratches", "Dents", "Chips"}, "", 3},
+        // Nineteen fields: at most 18 were counted, the sample size the one left over.
+        {18,
+         {"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9", "c10", "c11", "c12", "c13", "c14", "c15", "c16", "c17",
+          "c18", "size"},
+         "size",
+         18},
+        {0, {"X", "Y"}, "Y", 0},
+    };
+    for (const Case& c : cases) {
+        clsData link;
+        link.ParetoNumber = c.pareto;
+        for (std::size_t i = 0; i < c.marked.size(); ++i) link.ExDataChartFields[static_cast<Long>(i)] = c.marked[i];
+        LeaveSampleSizeOutOfParetoCategories(link, c.sampleSize);
+        EXPECT_EQ(link.ParetoNumber, c.categories) << c.marked.size() << " " << c.sampleSize;
+    }
+}
+
 TEST(FinishRules, AFilteredRunMakesOneChartPerFieldAndCriterion) {
     clsData link;
     link.ExDataChartFields[0] = "A";
