@@ -79,9 +79,6 @@ void frmTapline::GoToStep(Integer intFromPosition) {
     if (unloaded_ || !clsD) return;
     ResumeNext steps;
     const bool forwards = intFromPosition < positions_.mintPosition;
-    // Every step's controls are hidden first, so that a step reached for the first time stays
-    // with Next disabled until a choice enables it.
-    ShowStepTexts(kStepNone);
     lblColType_[0]->setText(mblnSpreadsheetSource ? QStringLiteral("Col. Names") : QStringLiteral("Index"));
     lblColType_[3]->setText(QStringLiteral("Start/End"));
     resetLegendBold();
@@ -89,6 +86,10 @@ void frmTapline::GoToStep(Integer intFromPosition) {
     mintMaxMarks = 0;
     cmdFinish_->setEnabled(false);
     if (positions_.mintPosition == positions_.mintFurthestPosition) cmdNext_->setEnabled(false);
+    // Then every step's controls are hidden, which enables Next and Back again: a step is left
+    // by Next whatever the user chose on it, and its check says what is missing. Only the steps
+    // that end the sequence disable Next once more.
+    ShowStepTexts(kStepNone);
 
     const Long step = positions_.currentStep();
     switch (step) {

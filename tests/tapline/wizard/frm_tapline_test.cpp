@@ -412,8 +412,7 @@ TEST_F(FrmTaplineTest, TheUpdatingStepShowsTheLinksChoiceAndItsInformation) {
         EXPECT_EQ(start->isChecked(), c.start);
         EXPECT_EQ(next->isChecked(), c.next);
         EXPECT_TRUE(find<QCheckBox>(*w, "chkUpdate_IgnoreStartIndex")->isChecked());
-        EXPECT_EQ(find<QPushButton>(*w, "cmdNext")->isEnabled(), c.start || c.next)
-            << "the link's choice may be taken as it is";
+        EXPECT_TRUE(find<QPushButton>(*w, "cmdNext")->isEnabled()) << "the step's check says what is missing";
         EXPECT_EQ(find<QLabel>(*w, "lblColType(3)")->text(), QStringLiteral("Updating"));
     }
     RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
