@@ -13,18 +13,24 @@ bool zonesApply(const DiagnosisChart& data, Integer part, Integer split) {
     return !(d.CType == kSingleMeasurements && part == 1);
 }
 
-// The zone of a point: +1 between lowSigmas and 3 SD above its centre line, -1 as far below, 0
-// elsewhere or when sigma cannot be told. The bounds are included.
-int zoneOf(const DiagnosisChart& data, Integer part, Integer split, const DiagnosisPoint& p, int lowSigmas) {
-    if (p.Present == 0) return 0;
+// Whether a point lies in a zone: between lowSigmas and 3 SD from its centre line on the side
+// (+1 above, -1 below), the bounds included; never when sigma cannot be told. With sigma 0 both
+// zones hold exactly the points on the centre line.
+bool inZone(const DiagnosisChart& data, Integer part, Integer split, const DiagnosisPoint& p, int lowSigmas, int side) {
+    if (p.Present == 0) return false;
     const Single sigma = GetSigmaAtPoint(data, part, split, p);
-    if (sigma < 0) return 0;
+    if (sigma < 0) return false;
     const Single low = lowSigmas == 2 ? Single(sigma + sigma) : sigma;
     const Single high = Single(sigma * 3);
     const Single c = p.CentreLine, v = p.Value;
-    if (Single(c + low) <= v && v <= Single(c + high)) return 1;
-    if (Single(c - high) <= v && v <= Single(c - low)) return -1;
-    return 0;
+    if (side > 0) return Single(c + low) <= v && v <= Single(c + high);
+    return Single(c - high) <= v && v <= Single(c - low);
+}
+
+// The extreme switch's code of a point: +1 in the upper 2 to 3 SD zone, else -1 in the lower, else 0.
+int switchZoneOf(const DiagnosisChart& data, Integer part, Integer split, const DiagnosisPoint& p) {
+    if (inZone(data, part, split, p, 2, 1)) return 1;
+    return inZone(data, part, split, p, 2, -1) ? -1 : 0;
 }
 
 struct ZoneRule {
@@ -42,17 +48,17 @@ std::string zoneTest(const ZoneRule& rule, const DiagnosisChart& data, const Dia
     if (!zonesApply(data, part, split)) return "";
     ruleText = rule.explanation;
     const Long first = ScanFirst(kStart, rule.window - 1, kSplitFirst);
-    BoundedArray<Integer> inZone = RecordFlags(first, kEnd), marks = RecordFlags(first, kEnd);
+    BoundedArray<Integer> zoned = RecordFlags(first, kEnd), marks = RecordFlags(first, kEnd);
     for (Long k = first; k <= kEnd; ++k)
-        inZone[k] = zoneOf(data, part, split, RecordAt(points, k), rule.lowSigmas) == rule.side ? 1 : 0;
+        zoned[k] = inZone(data, part, split, RecordAt(points, k), rule.lowSigmas, rule.side) ? 1 : 0;
     bool found = false;
     for (Long s = first; s <= kEnd; ++s) {
         const Long last = std::min(s + rule.window - 1, kEnd);
         Long count = 0;
-        for (Long k = s; k <= last; ++k) count += inZone[k];
+        for (Long k = s; k <= last; ++k) count += zoned[k];
         if (count < rule.threshold) continue;
         for (Long k = s; k <= last; ++k)
-            if (inZone[k] != 0) marks[k] = 1;
+            if (zoned[k] != 0) marks[k] = 1;
         found = true;
     }
     if (!found) return "";
@@ -109,7 +115,7 @@ VG_SLEUTH_RULE_TEST(TestExtremeSwitch) {
     const Long first = ScanFirst(kStart, 1, kSplitFirst);
     BoundedArray<Integer> zone = RecordFlags(first, kEnd), marks = RecordFlags(first, kEnd);
     for (Long k = first; k <= kEnd; ++k)
-        zone[k] = static_cast<Integer>(zoneOf(data, part, split, RecordAt(points, k), 2));
+        zone[k] = static_cast<Integer>(switchZoneOf(data, part, split, RecordAt(points, k)));
     bool found = false;
     for (Long k = first; k <= kEnd - 1; ++k) {
         if (zone[k] * zone[k + 1] != -1) continue;

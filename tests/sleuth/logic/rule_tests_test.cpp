@@ -1,5 +1,5 @@
-// Each run rule on a chart with the centre line at 10 and sigma 1 (UCL 13, LCL 7): a pattern
-// just long enough, and one a point short.
+// Each run rule on a chart with the centre line at 10 and sigma 1 (UCL 13, LCL 7), unless a case
+// gives lines of its own: a pattern just long enough, and one a point short.
 #include "sleuth/logic/rule_tests.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@ namespace {
 using testing::ChartObject;
 using testing::FreshSettings;
 using testing::kMissing;
+using testing::Lines;
 using testing::Records;
 
 struct RuleCase {
@@ -21,6 +22,7 @@ struct RuleCase {
     RuleTest test;
     std::vector<Single> values;
     std::string found;  // "" for nothing
+    Lines lines = {13, 10, 7};
 };
 
 std::vector<Single> repeated(std::size_t n, Single v) { return std::vector<Single>(n, v); }
@@ -61,9 +63,9 @@ protected:
 
 TEST_P(RuleTableTest, FindsThePatternJustLongEnoughAndNotOnePointShort) {
     const RuleCase& c = GetParam();
-    ChartObject object(c.values);
+    ChartObject object(c.values, c.lines);
     const DiagnosisChart chart(object.object);
-    const DiagnosisPoints points = Records(c.values);
+    const DiagnosisPoints points = Records(c.values, c.lines);
     std::string ruleText = "left over";
     const std::string text = c.test(chart, points, 0, 0, 0, 0, Long(points.size()) - 1, ruleText);
     EXPECT_EQ(text, c.found);
@@ -95,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{
             "FourOfFiveBelow", Test4OutOf5Between13SigmaBelowMean, {9, 9, 9, 9}, k4Of5Below + "1 (1) to 4 (4)\r\n\r\n"},
         RuleCase{"FourOfFiveBelowMissingPoint", Test4OutOf5Between13SigmaBelowMean, {9, 9, kMissing, 9, 10}, ""},
+        // With sigma 0 a point on the centre line lies in the zones of both sides.
+        RuleCase{"TwoOfThreeAboveSigmaZero",
+                 Test2OutOf3Between23SigmaAboveMean,
+                 repeated(10, 10),
+                 k2Of3Above + "1 (1) to 10 (10)\r\n\r\n",
+                 {10, 10, 10}},
+        RuleCase{"TwoOfThreeBelowSigmaZero",
+                 Test2OutOf3Between23SigmaBelowMean,
+                 repeated(10, 10),
+                 k2Of3Below + "1 (1) to 10 (10)\r\n\r\n",
+                 {10, 10, 10}},
+        RuleCase{"FourOfFiveBelowSigmaZero",
+                 Test4OutOf5Between13SigmaBelowMean,
+                 repeated(10, 10),
+                 k4Of5Below + "1 (1) to 10 (10)\r\n\r\n",
+                 {10, 10, 10}},
+        RuleCase{"TwoOfThreeBelowSigmaZeroOffTheLine",
+                 Test2OutOf3Between23SigmaBelowMean,
+                 repeated(10, 9.99f),
+                 "",
+                 {10, 10, 10}},
         RuleCase{"ExtremeSwitch", TestExtremeSwitch, {10, 12, 8, 12}, kSwitch + "2 (2) to 4 (4)\r\n\r\n"},
         RuleCase{"ExtremeSwitchBrokenByMissing", TestExtremeSwitch, {12, kMissing, 8}, ""},
         RuleCase{"EightAboveTheCentre", TestAllAboveBelowMean, then(repeated(8, 11), 9),
