@@ -70,10 +70,31 @@ bool ReadZigZagOption(const char* key) {
     return flagOfNumberText(text);
 }
 
-bool IsFitRunLength(const std::string& text, Long least) {
-    if (!IsNumeric(text)) return false;
-    const double value = CDbl(text);
-    return value == std::floor(value) && value >= double(least) && value <= double(kMostRunLength);
+RunLengthFault RunLengthFaultOf(const std::string& text) {
+    if (!IsNumeric(text)) return RunLengthFault::notANumber;
+    double whole = 0;
+    try {
+        whole = std::nearbyint(CDbl(text));  // the number the rule takes, halves to the even one
+    } catch (const std::exception&) {
+        return RunLengthFault::tooLong;  // beyond any number a rule can take
+    }
+    if (whole < 1) return RunLengthFault::belowOne;
+    if (whole > double(kMostRunLength)) return RunLengthFault::tooLong;
+    return RunLengthFault::none;
+}
+
+std::string RunLengthFaultMessage(RunLengthFault fault) {
+    switch (fault) {
+        case RunLengthFault::none: return "";
+        case RunLengthFault::notANumber: return "Please enter a valid number for the number of significant places";
+        case RunLengthFault::belowOne:
+            return "Please enter a number of at least 1 for the number of significant places: a rule has nothing "
+                   "to look for in fewer points.";
+        case RunLengthFault::tooLong:
+            return "Please enter a number of at most 32767 for the number of significant places: no chart holds "
+                   "more points.";
+    }
+    return "";
 }
 
 DiagnosisOptions LoadDiagnosisOptions() {
@@ -90,23 +111,20 @@ DiagnosisOptions LoadDiagnosisOptions() {
     return o;
 }
 
-std::optional<int> TabOfUnfitNumber(const DiagnosisOptions& o) {
+std::optional<UnfitNumber> LastUnfitNumber(const DiagnosisOptions& o) {
     struct Box {
         const std::string& text;
-        Long least;
         int tab;
     };
     const Box boxes[] = {
-        {o.eitherSideCentre, kAllAboveBelowMean.least, 0},
-        {o.eitherSideCentreMR, kAllAboveBelowMeanMR.least, 0},
-        {o.within1SD, kAllWithin1SD.least, 3},
-        {o.zigZagRepeats, kZigZagRepeats.least, 1},
-        {o.increasingOrDecreasing, kAllIncreasingOrDecreasing.least, 1},
+        {o.eitherSideCentre, 0}, {o.eitherSideCentreMR, 0},     {o.within1SD, 3},
+        {o.zigZagRepeats, 1},    {o.increasingOrDecreasing, 1},
     };
-    std::optional<int> tab;
+    std::optional<UnfitNumber> unfit;
     for (const Box& box : boxes)
-        if (!IsFitRunLength(box.text, box.least)) tab = box.tab;
-    return tab;
+        if (const RunLengthFault fault = RunLengthFaultOf(box.text); fault != RunLengthFault::none)
+            unfit = UnfitNumber{box.tab, RunLengthFaultMessage(fault)};
+    return unfit;
 }
 
 void SaveDiagnosisOptions(const DiagnosisOptions& o) {

@@ -74,15 +74,26 @@ struct DiagnosisOptions {
 };
 
 DiagnosisOptions LoadDiagnosisOptions();
-// The tab (0 to 3) of the number box that is not a fit run length, the last of them in the
-// order the window checks them; none when every box holds one.
-std::optional<int> TabOfUnfitNumber(const DiagnosisOptions& options);
+// A number box that cannot be saved: the tab (0 to 3) that shows it and the message that says why.
+struct UnfitNumber {
+    int tab = 0;
+    std::string message;
+    friend bool operator==(const UnfitNumber&, const UnfitNumber&) = default;
+};
+// The last number box, in the order the window checks them, whose text is no run length; none
+// when every box holds one.
+std::optional<UnfitNumber> LastUnfitNumber(const DiagnosisOptions& options);
 void SaveDiagnosisOptions(const DiagnosisOptions& options);
 // Removes both sections: every key reads as its default from then on.
 void RestoreDefaultDiagnosisOptions();
 
-// Whether a number box's text is a run length the rule can use: a whole number of at least least.
-bool IsFitRunLength(const std::string& text, Long least);
+// What keeps a number box's text from serving as a run length. Any number is taken as typed
+// (the rules round it, halves to the even one), unless the whole number it stands for is below 1,
+// which leaves a rule nothing to look for, or beyond 32767, more points than a chart holds.
+enum class RunLengthFault { none, notANumber, belowOne, tooLong };
+RunLengthFault RunLengthFaultOf(const std::string& text);
+// The message of the fault ("" for none).
+std::string RunLengthFaultMessage(RunLengthFault fault);
 
 }  // namespace vg::sleuth
 

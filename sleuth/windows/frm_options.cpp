@@ -342,11 +342,10 @@ DiagnosisOptions FrmOptions::shownOptions() const {
 
 void FrmOptions::okClicked() {
     const DiagnosisOptions o = shownOptions();
-    if (const std::optional<int> tab = TabOfUnfitNumber(o)) {
-        tbsLookFor_->setCurrentIndex(*tab);
+    if (const std::optional<UnfitNumber> unfit = LastUnfitNumber(o)) {
+        tbsLookFor_->setCurrentIndex(unfit->tab);
         repaint();
-        promptkit::Procs().ShowMsgBox("Please enter a valid number for the number of significant places",
-                                      kBoxExclamation, windowTitle().toStdString());
+        promptkit::Procs().ShowMsgBox(unfit->message, kBoxExclamation, windowTitle().toStdString());
         return;
     }
     SaveDiagnosisOptions(o);

@@ -71,31 +71,37 @@ TEST_F(DiagnosisSettingsTest, StoredNumbersShowAsWholeNumbers) {
     }
 }
 
-TEST_F(DiagnosisSettingsTest, RunLengthsMustBeWholeNumbersOfAtLeastTheirLeast) {
+TEST_F(DiagnosisSettingsTest, AnyNumberServesAsARunLengthThatLeavesTheRuleSomethingToFind) {
+    using enum RunLengthFault;
     struct Case {
         const char* text;
-        Long least;
-        bool fit;
+        RunLengthFault fault;
     };
-    const Case cases[] = {{"8", 2, true},  {"2", 2, true},    {"1", 2, false},    {"1", 1, true},
-                          {"0", 1, false}, {"7.5", 2, false}, {"-3", 2, false},   {"abc", 2, false},
-                          {"", 2, false},  {" 12 ", 2, true}, {"40000", 2, false}};
-    for (const Case& c : cases) EXPECT_EQ(IsFitRunLength(c.text, c.least), c.fit) << "'" << c.text << "'";
+    const Case cases[] = {{"8", none},       {"1", none},         {"7.6", none},        {" 12 ", none},
+                          {"0.6", none},     {"32767", none},     {"32767.4", none},    {"0", belowOne},
+                          {"0.5", belowOne}, {"-3", belowOne},    {"32767.6", tooLong}, {"40000", tooLong},
+                          {"1e9", tooLong},  {"abc", notANumber}, {"", notANumber},     {"12abc", notANumber}};
+    for (const Case& c : cases) EXPECT_EQ(RunLengthFaultOf(c.text), c.fault) << "'" << c.text << "'";
+    EXPECT_EQ(RunLengthFaultMessage(notANumber), "Please enter a valid number for the number of significant places");
+    EXPECT_NE(RunLengthFaultMessage(belowOne).find("at least 1"), std::string::npos);
+    EXPECT_NE(RunLengthFaultMessage(tooLong).find("at most 32767"), std::string::npos);
 }
 
-TEST_F(DiagnosisSettingsTest, TheTabOfTheLastUnfitBoxIsMarked) {
+TEST_F(DiagnosisSettingsTest, TheTabOfTheLastUnfitBoxIsMarkedWithWhyItIsUnfit) {
     DiagnosisOptions o = LoadDiagnosisOptions();
-    EXPECT_EQ(TabOfUnfitNumber(o), std::nullopt);
+    EXPECT_EQ(LastUnfitNumber(o), std::nullopt);
     o.eitherSideCentre = "x";
-    EXPECT_EQ(TabOfUnfitNumber(o), 0);
-    o.increasingOrDecreasing = "y";
-    EXPECT_EQ(TabOfUnfitNumber(o), 1) << "the Repeated Patterns box is checked after the first tab's";
+    EXPECT_EQ(LastUnfitNumber(o), (UnfitNumber{0, RunLengthFaultMessage(RunLengthFault::notANumber)}));
+    o.increasingOrDecreasing = "0";
+    EXPECT_EQ(LastUnfitNumber(o), (UnfitNumber{1, RunLengthFaultMessage(RunLengthFault::belowOne)}))
+        << "the Repeated Patterns box is checked after the first tab's";
     o.increasingOrDecreasing = "6";
-    o.within1SD = "1";
-    EXPECT_EQ(TabOfUnfitNumber(o), 3);
+    o.within1SD = "99999";
+    EXPECT_EQ(LastUnfitNumber(o), (UnfitNumber{3, RunLengthFaultMessage(RunLengthFault::tooLong)}));
     o = LoadDiagnosisOptions();
     o.zigZagRepeats = "1";
-    EXPECT_EQ(TabOfUnfitNumber(o), std::nullopt) << "a zigzag may repeat once";
+    o.increasingOrDecreasing = "1";
+    EXPECT_EQ(LastUnfitNumber(o), std::nullopt) << "a zigzag may repeat once, and a trend length of 1 is read as 2";
 }
 
 TEST_F(DiagnosisSettingsTest, SavingWritesEveryKeyAndDefaultsRemoveBothSections) {

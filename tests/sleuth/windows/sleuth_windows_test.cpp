@@ -110,30 +110,60 @@ TEST_F(SleuthWindowsTest, OptionsOpenWithTheDefaultsAndTheTabsShowTheSdNote) {
     EXPECT_EQ(pictures->currentWidget()->objectName(), QStringLiteral("imgZigZagWithoutMean"));
 }
 
-TEST_F(SleuthWindowsTest, OkRefusesANumberThatIsNoRunLengthAndShowsItsTab) {
+// Replaces a number box's text as the user does: select it all and type.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+}
+
+TEST_F(SleuthWindowsTest, OkRefusesANumberThatIsNoRunLengthSaysWhyAndShowsItsTab) {
     FrmOptions window;
     window.show();
-    child<QLineEdit>(window, "txtNumSigEitherSideCentre")->setText(QStringLiteral("abc"));
-    child<QLineEdit>(window, "txtNumSigIncDec")->setText(QStringLiteral("1"));
-    promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressDefault());
-    QTest::mouseClick(child<QPushButton>(window, "cmdOk"), Qt::LeftButton);
-    ASSERT_EQ(promptkit::shownBoxes().size(), 1u);
-    EXPECT_EQ(promptkit::shownBoxes()[0].text, "Please enter a valid number for the number of significant places");
-    EXPECT_EQ(child<QTabWidget>(window, "tbsLookFor")->currentIndex(), 1) << "Repeated Patterns";
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.blnCancel);
-    EXPECT_TRUE(GetAllSettings(kSleuthApplication, kCheckForSection).empty());
-    EXPECT_TRUE(GetAllSettings(kSleuthApplication, kSignificancesSection).empty());
+    auto* oneSide = child<QLineEdit>(window, "txtNumSigEitherSideCentre");
+    auto* trend = child<QLineEdit>(window, "txtNumSigIncDec");
+    struct Case {
+        const char* oneSide;
+        const char* trend;
+        int tab;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", "0", 1, "Please enter a number of at least 1 for the number of significant places"},
+        {"abc", "6", 0, "Please enter a valid number for the number of significant places"},
+        {"40000", "6", 0, "Please enter a number of at most 32767 for the number of significant places"},
+    };
+    for (const Case& c : cases) {
+        promptkit::clearShownBoxes();
+        child<QTabWidget>(window, "tbsLookFor")->setCurrentIndex(2);
+        typeInto(oneSide, QString::fromLatin1(c.oneSide));
+        typeInto(trend, QString::fromLatin1(c.trend));
+        promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressDefault());
+        QTest::mouseClick(child<QPushButton>(window, "cmdOk"), Qt::LeftButton);
+        ASSERT_EQ(promptkit::shownBoxes().size(), 1u) << c.oneSide << " " << c.trend;
+        EXPECT_EQ(promptkit::shownBoxes()[0].text.rfind(c.message, 0), 0u) << promptkit::shownBoxes()[0].text;
+        EXPECT_EQ(child<QTabWidget>(window, "tbsLookFor")->currentIndex(), c.tab) << c.oneSide << " " << c.trend;
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.blnCancel);
+        EXPECT_TRUE(GetAllSettings(kSleuthApplication, kCheckForSection).empty());
+        EXPECT_TRUE(GetAllSettings(kSleuthApplication, kSignificancesSection).empty());
+    }
+    saveShot(window, "options-refused");
 
-    // Mended, OK saves every key with the boxes' texts.
-    child<QLineEdit>(window, "txtNumSigEitherSideCentre")->setText(QStringLiteral("9"));
+    // Mended, OK saves every key with the boxes' texts; a run length the rules round is taken.
+    typeInto(oneSide, QStringLiteral("7.5"));
+    typeInto(trend, QStringLiteral("0"));
     QTest::mouseClick(child<QToolButton>(window, "updNumSigIncDecUp"), Qt::LeftButton);
-    EXPECT_EQ(child<QLineEdit>(window, "txtNumSigIncDec")->text(), QStringLiteral("2")) << "stepped up to the least";
-    child<QCheckBox>(window, "chkExtremeSwitch")->setChecked(true);
+    EXPECT_EQ(trend->text(), QStringLiteral("2")) << "stepped up to the least";
+    typeInto(trend, QStringLiteral("1"));
+    QTest::mouseClick(child<QCheckBox>(window, "chkExtremeSwitch"), Qt::LeftButton, {}, QPoint(5, 5));
+    promptkit::clearShownBoxes();
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressDefault());  // should a box come after all
     QTest::mouseClick(child<QPushButton>(window, "cmdOk"), Qt::LeftButton);
+    EXPECT_TRUE(promptkit::shownBoxes().empty());
     EXPECT_FALSE(window.blnCancel);
-    EXPECT_EQ(stored(kSignificancesSection, "AllAboveBelowMean"), "9");
-    EXPECT_EQ(stored(kSignificancesSection, "AllIncreasingOrDecreasing"), "2");
+    EXPECT_EQ(stored(kSignificancesSection, "AllAboveBelowMean"), "7.5");
+    EXPECT_EQ(stored(kSignificancesSection, "AllIncreasingOrDecreasing"), "1");
     EXPECT_EQ(stored(kCheckForSection, "DiagnoseForExtremeSwitch"), "-1");
     EXPECT_EQ(GetAllSettings(kSleuthApplication, kCheckForSection).size() +
                   GetAllSettings(kSleuthApplication, kSignificancesSection).size(),
