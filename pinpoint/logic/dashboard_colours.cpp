@@ -29,6 +29,7 @@ DashboardColours DefaultDashboardColours() {
 
 DashboardColours ReadDashboardColours() {
     DashboardColours colours = DefaultDashboardColours();
+    colours.upForBothBad = kUpForBothBadNeverWritten;
     for (int n = 0; n < 4; ++n) {
         Long& colour = *colourOf(colours, n);
         colour = ReadLongSetting(kDashboardApplication, kColoursSection, kColourKeys[n], colour);

@@ -23,9 +23,11 @@ struct DashboardColours {
     friend bool operator==(const DashboardColours&, const DashboardColours&) = default;
 };
 
-// The colours of a setting never written, and of Restore Defaults: green, red, RGB(255, 0, 96)
-// and yellow.
+// The colours of Restore Defaults: green, red, RGB(255, 0, 96) and yellow.
 DashboardColours DefaultDashboardColours();
+// The up colour for both bad of a setting that nothing has written yet: dark red (128). The
+// symbols, which write RGB(255, 0, 96) to an empty setting first, never take it.
+inline constexpr Long kUpForBothBadNeverWritten = 128;
 
 DashboardColours ReadDashboardColours();
 void SaveDashboardColours(const DashboardColours& colours);

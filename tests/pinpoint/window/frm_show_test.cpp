@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -124,6 +125,13 @@ TEST_F(FrmShowTest, TheSwatchesShowTheSharedColoursAndOkWritesThem) {
     fields.none = true;
     FrmShow window(fields, chart);
     EXPECT_TRUE(child<QRadioButton>(window, QStringLiteral("optNone"))->isChecked());
+    // The up colour for both bad, never written, shows dark red on the colours' tab.
+    auto* tabs = child<QTabBar>(window, QStringLiteral("tabOptions"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+    vg::testing::SaveScreenshot(window, "pinpoint-colours-never-written");
+    EXPECT_TRUE(child<QLabel>(window, QStringLiteral("picGood0Bad1Colour_2"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("#800000")));
     // A double click on the bad colour's swatch opens the colour dialog, where a colour is chosen.
     whenShown("ColourChooser", [](QWidget* w) {
         auto* chooser = static_cast<QColorDialog*>(w);
@@ -141,7 +149,7 @@ TEST_F(FrmShowTest, TheSwatchesShowTheSharedColoursAndOkWritesThem) {
     EXPECT_FALSE(fields.resetSymbols);
     EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "Good", ""), "16711680");
     EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "Bad", ""), std::to_string(1 + 2 * 256 + 3 * 65536));
-    EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "UpForBothBad", ""), "6291711");
+    EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "UpForBothBad", ""), "128") << "as shown";
     EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "NoSignificance", ""), "65535") << "cancelled: kept";
 }
 

@@ -129,7 +129,8 @@ TEST_F(PinpointAddOnTest, UpBadChosenInTheWindowGoesIntoTheSlotAndTurnsTheSignif
     EXPECT_EQ(GetSignificanceFromDiagnostic(), kSignificanceBad);
     EXPECT_EQ(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""), "Pinpoint");
     EXPECT_EQ(GetSetting("Pinpoint", "Defaults", "WhichSymbolsToSet", ""), "-1");
-    EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "UpForBothBad", ""), "6291711");
+    EXPECT_EQ(GetSetting("tallyboard", "DefaultColours", "UpForBothBad", ""), "128")
+        << "the colour shown, never written";
     EXPECT_TRUE(CheckSymbolsSetByAddOn(true));
     ASSERT_EQ(windows.boxes.size(), 1u);
     EXPECT_NE(windows.boxes[0].prompt.find("'The Tallyboard Symbols' (Pinpoint)"), std::string::npos);
