@@ -216,7 +216,7 @@ void CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string&
     const std::string name = nameGiven;
     const std::string special = specialGiven;
     const bool dataMadeHere = dataObject == nullptr;
-    const Integer busyBefore = BeginBusy();
+    SetBusyAll();
     std::optional<MadeChart> made;
     const auto fail = [&](int number, const std::string& description) {
         takeBackMadeChart(made);
@@ -238,7 +238,9 @@ void CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string&
     if (!ChartCommand::Running() && undoHistory().intUndoChartSlot != coreState().intCurrentChartSlot)
         OpenUndoRedoFiles(0);
     windows().progress.ProcessEvents();
-    EndBusy(busyBefore);
+    // Idle again on every way out, failures included; a command that runs the add-on puts back
+    // its own busy state when it ends.
+    SetNotBusy();
     StampLastActivity();
     if (dataMadeHere) dataObject.reset();
     infoObject.reset();

@@ -44,8 +44,8 @@ struct AddOnCallOptions {
 // Runs the add-on on the working chart. dataObject and infoObject may come made by the caller;
 // the empty ones are made here. On return infoObject is empty, and dataObject is empty when it
 // was made here and left as it was when the caller gave it (so the caller can read it further).
-// recordUndo asks for the undo step; a new chart never gets one. The program's busy state is put
-// back to what it was, and the time of the last activity is now.
+// recordUndo asks for the undo step; a new chart never gets one. The program is busy while the
+// add-on runs and idle (0) afterwards, whatever it was before; the time of the last activity is now.
 void CallAddOn(const std::string& name, bool recordUndo, const std::string& special, ComponentObjectPtr& dataObject,
                ComponentObjectPtr& infoObject, const AddOnCallOptions& options = {});
 // The same with objects made here.

@@ -10,6 +10,7 @@
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/picture_object.h"
 #include "varigram/addons/default_picture_request.h"
+#include "varigram/model/busy_state.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -41,7 +42,12 @@ Value drawByAddOn(const std::string& name, DrawingTarget& target, bool printing,
     steps.step([&] { data->set("blnDrawPictureIsPrinter", Value(printing)); });
     AddOnCallOptions drawing;
     drawing.forDrawing = [](const WorkingChart&) {};  // the picture is all the drawing takes
-    CallAddOn(UCase(name), true, request, data, info, drawing);
+    {
+        // The drawing goes on after the add-on's call, busy as it was: the autosave and the timed
+        // update must not run on a chart that the drawing has in hand.
+        const BusyScope drawingStaysBusy;
+        CallAddOn(UCase(name), true, request, data, info, drawing);
+    }
     picture->detach();
     Value positions;
     steps.step([&] { positions = data->get("vPointArray"); });

@@ -100,12 +100,13 @@ TEST_F(AddOnCallTest, AnAddOnOfAnotherContractIsRefusedBeforeItRuns) {
         info = std::make_shared<ScriptedInfo>();
         if (k.tell) k.tell(*info);
         windows.boxes.clear();
+        coreState().BusyState = 1;
         run();
         EXPECT_EQ(windows.prompts(), std::vector<std::string>{k.message}) << k.name;
         EXPECT_TRUE(data->calls.empty()) << k.name;
         EXPECT_TRUE(undoDescriptions().empty()) << k.name;
         EXPECT_EQ(DifferingChartFields(workingChart(), before), std::vector<std::string>{}) << k.name;
-        EXPECT_EQ(coreState().BusyState, 1) << k.name;
+        EXPECT_EQ(coreState().BusyState, 0) << k.name << ": idle after a refusal or a failure";
     }
     // A picture-box answer of Null counts as False.
     data = std::make_shared<ScriptedData>("2;");
@@ -141,7 +142,7 @@ TEST_F(AddOnCallTest, TheAddOnGetsItsSlotTheChartAndTheExtrasItAsksForAndItsChan
     EXPECT_TRUE(workingChart().blnChartChanged);
     EXPECT_EQ(undoDescriptions(), std::vector<std::string>{"Calling Test Work"});
     EXPECT_EQ(FindAddOnDataSlot(workingChart(), "fake").data, "abc");
-    EXPECT_EQ(coreState().BusyState, 1) << "the busy state is put back as it was";
+    EXPECT_EQ(coreState().BusyState, 0) << "idle after the call, whatever it was before";
     EXPECT_GT(coreState().datLastActivity, 0);
     UndoActions(1);
     EXPECT_EQ(workingChart().Title[0], "Before");
@@ -251,6 +252,7 @@ TEST_F(AddOnCallTest, AFailureEndsTheCallWithItsMessageAndLeavesTheChartAsItWas)
         data = std::make_shared<ScriptedData>();
         k.script(*data);
         windows.boxes.clear();
+        coreState().BusyState = 1;
         run(true, k.special);
         ASSERT_EQ(windows.boxes.size(), 1u) << k.name;
         if (!k.message.empty()) {
@@ -262,7 +264,7 @@ TEST_F(AddOnCallTest, AFailureEndsTheCallWithItsMessageAndLeavesTheChartAsItWas)
         EXPECT_EQ(windows.boxes[0].buttons, kBoxExclamation) << k.name;
         EXPECT_EQ(DifferingChartFields(workingChart(), before), std::vector<std::string>{}) << k.name;
         EXPECT_TRUE(undoDescriptions().empty()) << k.name;
-        EXPECT_EQ(coreState().BusyState, 1) << k.name;
+        EXPECT_EQ(coreState().BusyState, 0) << k.name << ": idle after a refusal or a failure";
     }
 }
 

@@ -19,6 +19,7 @@
 #include "tests/varigram/stats/chart_fixture.h"
 #include "varigram/addons/call/picture_object.h"
 #include "varigram/model/axis_labels.h"
+#include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
 
 namespace vg::testing {
@@ -106,7 +107,9 @@ TEST_F(DefaultPictureTest, TheBuiltInScatterPlotIsDrawnByTheScatterWindowsOwnDra
 TEST_F(DefaultPictureTest, AnOutsideAddOnThatCanDrawDrawsOnTheTargetAndChangesNothingElse) {
     installPainter();
     const WorkingChart before = workingChart();
+    coreState().BusyState = 7;  // the drawing that asks for the picture
     draw("Painter");
+    EXPECT_EQ(coreState().BusyState, 7) << "the drawing goes on busy";
     EXPECT_EQ(infoStringInShow, "VGInfoSpecial=DrawPicture;v1;0;0;5;0;0;0;0;1;\t");
     EXPECT_FALSE(printingInShow);
     ASSERT_EQ(target.lines().size(), 1u);
