@@ -11,7 +11,7 @@
 #include "lookout/logic/missing_file_texts.h"
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::lookout {
 
@@ -80,7 +80,6 @@ FrmFileNotFoundOptions::FrmFileNotFoundOptions(const CheckTexts& texts, QWidget*
     layout->addWidget(lblNote_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    promptkit::skinWindowOnLoad(*this);
 }
 
 bool FrmFileNotFoundOptions::ShowOptions() {

@@ -16,12 +16,11 @@
 #include "lookout/logic/missing_file_texts.h"
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::lookout {
 
 using promptkit::PresetAnswer;
-using promptkit::twipsToPixels;
 
 namespace {
 
@@ -121,7 +120,6 @@ FrmMsgBox::FrmMsgBox(const CheckTexts& texts, QWidget* owner) : QDialog(owner), 
         button->installEventFilter(this);
     }
     cmdOptions_->setVisible(!texts_.strAppEXENameForRegistry.empty());
-    promptkit::skinWindowOnLoad(*this);
 }
 
 void FrmMsgBox::layOut(bool withFoundFile) {

@@ -24,8 +24,9 @@
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "promptkit/system_boxes.h"
-#include "promptkit/window_skin.h"
 #include "runtime/conversions.h"
+#include "shared/windows/design_layout.h"
+#include "shared/windows/skin_colours.h"
 
 namespace vg::promptkit {
 
@@ -195,7 +196,7 @@ void FrmDontShowAgain::loadWindow() {
     if (intImageToUse != kImageNone) {
         picToAppear_->setGeometry(kPictureLeft / kTwipsPerPixel, kPictureTop / kTwipsPerPixel, 32, 32);
         QPixmap picture(32, 32);
-        picture.fill(skinBackColor(*this));
+        picture.fill(SkinBackColour());
         if (intImageToUse >= kImageExclamation && intImageToUse <= kImageStop) {
             QPainter painter(&picture);
             painter.drawPixmap(0, 0, style()->standardIcon(iconForImage(intImageToUse), nullptr, this).pixmap(32, 32));
@@ -298,8 +299,6 @@ void FrmDontShowAgain::loadWindow() {
         chkDontShowAgain_->hide();
     }
     setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-
-    skinWindowOnLoad(*this);
 }
 
 // The timed answer: the default or the cancel button. A box asked to time out with a

@@ -21,7 +21,7 @@
 #include "promptkit/logic/line_breaks.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::promptkit {
 
@@ -183,7 +183,6 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
     const int y =
         sngYPos < 0 ? (screen.height() - frameGeometry().height()) / 2 : twipsToPixels(static_cast<int>(sngYPos));
     move(x, y);
-    skinWindowOnLoad(*this);
 
     arrangeAnswers(
         *this,

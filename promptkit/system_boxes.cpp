@@ -20,7 +20,7 @@
 
 #include "promptkit/box_answering.h"
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::promptkit {
 

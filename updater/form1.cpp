@@ -25,7 +25,6 @@
 
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/window_skin.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "shared/messages/msg_input_boxes.h"
@@ -39,8 +38,6 @@
 namespace vg {
 
 namespace {
-
-using promptkit::twipsToPixels;
 
 void showMessage(const std::string& prompt) {
     MessageRoutines(MessageRuleSet::WebloomUpdater).ShowMessage(prompt, promptkit::vbExclamation);
@@ -194,7 +191,6 @@ bool Form1::FormLoad() {
     txtReporting_->resize(txtReporting_->width(), lblLastRun_->y() + lblLastRun_->height() - txtReporting_->y());
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
-    promptkit::skinWindowOnLoad(*this);
     blnLoading = false;
     return true;
 }

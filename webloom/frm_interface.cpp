@@ -22,7 +22,6 @@
 #include <algorithm>
 
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/window_skin.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/windows/design_layout.h"
 #include "shared/windows/wrapped_check_box.h"
@@ -34,8 +33,6 @@
 namespace vg {
 
 namespace {
-
-using promptkit::twipsToPixels;
 
 // Places of the controls (twips).
 constexpr int kClientWidth = 11115, kClientHeight = 6390;
@@ -184,7 +181,6 @@ void frmInterface::FormLoad() {
     GoToFolder(start);
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
-    promptkit::skinWindowOnLoad(*this);
     loading_ = false;
     showMessage(kWebloomLoadMessage);
 }

@@ -11,7 +11,6 @@
 
 #include "platform/shell/desktop_clipboard.h"
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/window_skin.h"
 #include "runtime/errors.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/windows/design_layout.h"
@@ -20,8 +19,6 @@
 namespace vg {
 
 namespace {
-
-using promptkit::twipsToPixels;
 
 // The run's window side: its pauses let the window's events through, so Cancel is pressed
 // and the window redrawn while the main program works.
@@ -100,7 +97,6 @@ void frmVarigramHTML::Load() {
     ProgressBar1_->setRange(0, static_cast<int>(strVarigramFiles.size()));
     ProgressBar1_->setValue(0);
     lblProgress_->clear();
-    promptkit::skinWindowOnLoad(*this);
 }
 
 void frmVarigramHTML::showEvent(QShowEvent* event) {

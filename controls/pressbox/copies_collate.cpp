@@ -9,11 +9,11 @@
 #include "controls/pressbox/pressbox_parts.h"
 #include "controls/pressbox/pressbox_pictures.h"
 #include "platform/components/property_bag.h"
+#include "platform/graphics/control_colours.h"
 #include "platform/graphics/logic/system_colours.h"
+#include "platform/graphics/recolour.h"
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
-#include "shared/windows/control_colours.h"
-#include "shared/windows/recolour.h"
 
 namespace vg::pressbox {
 

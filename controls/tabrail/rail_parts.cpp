@@ -5,9 +5,9 @@
 #include <QTabBar>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
+#include "platform/graphics/control_colours.h"
 #include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/screen_colours.h"
-#include "shared/windows/control_colours.h"
 
 namespace vg::tabrail {
 

@@ -12,9 +12,9 @@
 #include "controls/tabrail/logic/name_list.h"
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/logic/system_colours.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/graphics/screen_colours.h"
+#include "runtime/twips.h"
 
 namespace vg::tabrail {
 

@@ -10,8 +10,8 @@
 #include <QToolButton>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
-#include "platform/graphics/logic/twips.h"
 #include "runtime/errors.h"
+#include "runtime/twips.h"
 
 namespace vg::tabrail {
 

@@ -18,9 +18,9 @@
 #include "controls/tabrail/rail_pictures.h"
 #include "platform/components/property_bag.h"
 #include "platform/graphics/logic/system_colours.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
+#include "runtime/twips.h"
 
 namespace vg::tabrail {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "hookup/window/odbc_data_sources.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::hookup {
 
@@ -68,7 +68,6 @@ FrmConnStringEditor::FrmConnStringEditor(QWidget* parent) : QDialog(parent) {
     layout->addWidget(lblNoDataSources);
     layout->addLayout(buttons);
     resize(560, 360);
-    promptkit::skinWindowOnLoad(*this);
 }
 
 // The data source chosen stands for the whole connection: its name is the string.

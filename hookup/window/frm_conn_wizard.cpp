@@ -18,11 +18,11 @@
 #include <QVBoxLayout>
 
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/datalink/wizard_windows.h"
 #include "shared/settings/window_placement.h"
 #include "shared/widgets/placed_widget.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::hookup {
 
@@ -98,7 +98,6 @@ FrmConnWizard::FrmConnWizard(clsConn& conn, QWidget* parent) : QDialog(parent), 
     resize(640, 420);  // 9600 by 6300 twips
     wizard_.Load();
     place();
-    promptkit::skinWindowOnLoad(*this);
     showForm();
 }
 

@@ -20,9 +20,9 @@
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::pinpoint {
 
@@ -151,7 +151,6 @@ FrmShow::FrmShow(OptionsWindowFields& fields, const AddOnDataObject& chart, QWid
     layout->addLayout(buttons);
     for (std::size_t n = 1; n < cmbReflines_.size(); ++n) setTabOrder(cmbReflines_[n - 1], cmbReflines_[n]);
     load();
-    promptkit::skinWindowOnLoad(*this);
 }
 
 QWidget* FrmShow::directionFrame() {

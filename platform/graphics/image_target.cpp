@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
+#include "runtime/twips.h"
 
 namespace vg {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/graphics/image_target.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
+#include "runtime/twips.h"
 
 namespace vg {
 

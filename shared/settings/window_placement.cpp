@@ -9,6 +9,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/number_text.h"
+#include "runtime/twips.h"
 
 namespace vg {
 namespace {
@@ -24,7 +25,7 @@ std::string sectionFor(const std::string& windowName) { return "Window" + window
 
 // ---- Values ----------------------------------------------------------------------
 
-double TwipsPerPixel(double logicalDpi) { return logicalDpi > 0 ? 1440.0 / logicalDpi : 15.0; }
+double TwipsPerPixel(double logicalDpi) { return logicalDpi > 0 ? kTwipsPerInch / logicalDpi : kScreenTwipsPerPixel; }
 
 Single PixelsToTwips(double pixels, double logicalDpi) {
     return static_cast<Single>(pixels * TwipsPerPixel(logicalDpi));

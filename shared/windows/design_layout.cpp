@@ -1,18 +1,16 @@
 #include "shared/windows/design_layout.h"
 
-#include "promptkit/window_skin.h"
-
 namespace vg {
 
 QFont DesignFont() {
-    QFont font(QStringLiteral("Arial"));
+    // Liberation Sans has Arial's widths; the desktop's font matching gives it for "Arial" too.
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(8.25);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
 QRect TwipsRect(int left, int top, int width, int height) {
-    using promptkit::twipsToPixels;
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 

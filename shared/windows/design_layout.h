@@ -1,14 +1,28 @@
 // The windows whose controls stand at fixed places: their places given in twips, their
-// controls named as the forms name them, and the 8.25-point sans serif they were laid out
-// for, in a face with Arial's widths, so that their captions fit as designed.
+// controls named as the forms name them, and the one design font they were laid out for, so
+// that their captions fit as designed.
 #pragma once
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 
+#include "runtime/twips.h"
+
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
+// Design sizes are in twips: 15 to a pixel, as the screen counts 96 dots per inch.
+inline constexpr int kTwipsPerPixel = static_cast<int>(kScreenTwipsPerPixel);
+// A design size in twips as whole pixels, the nearest (a half away from zero).
+constexpr int twipsToPixels(int twips) {
+    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+}
+
+// The 8.25-point sans serif with Arial's widths that every fixed-place window was laid out for,
+// chosen here once.
 QFont DesignFont();
 
 // A place and size in twips, in pixels.
@@ -22,3 +36,5 @@ W* Named(W* widget, const char* name) {
 }
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include <QCheckBox>
 
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
 namespace vg {
 
 class WrappedCheckBox : public QCheckBox {
@@ -17,3 +20,5 @@ protected:
 };
 
 }  // namespace vg
+
+#pragma GCC visibility pop

@@ -9,14 +9,12 @@
 
 #include "promptkit/box_answering.h"
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/windows/design_layout.h"
 #include "sleuth/windows/frm_options.h"
 #include "sleuth/windows/window_parts.h"
 
 namespace vg::sleuth {
-
-using promptkit::twipsToPixels;
 
 namespace {
 
@@ -72,7 +70,6 @@ FrmDisplay::FrmDisplay(DiagnosisSession& session, QWidget* owner) : QDialog(owne
     setTabOrder(cmdClose, cmdCopy);
     setTabOrder(cmdCopy, cmdDiagnoseFromStart);
     resize(twipsToPixels(8550), twipsToPixels(6240));
-    promptkit::skinWindowOnLoad(*this);
 
     GetDiagnosis();
 }

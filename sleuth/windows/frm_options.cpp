@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 #include "sleuth/logic/sleuth_show.h"
 #include "sleuth/windows/window_parts.h"
 
 namespace vg::sleuth {
-
-using promptkit::twipsToPixels;
 
 namespace {
 
@@ -151,7 +149,6 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner) {
     const int bottom = std::max(6840 + 255, 6360 + 585) + 120;
     setFixedSize(twipsToPixels(7485), top + twipsToPixels(bottom));
     loadDiagnosisOptions();
-    promptkit::skinWindowOnLoad(*this);
 }
 
 QCheckBox* FrmOptions::checkFor(QWidget* page, std::size_t key, const char* name, const char* caption, int x, int y,

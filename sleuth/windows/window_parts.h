@@ -7,12 +7,11 @@
 #include <QRect>
 #include <QString>
 
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::sleuth {
 
 inline QRect TwipsPlace(int left, int top, int width, int height) {
-    using promptkit::twipsToPixels;
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 

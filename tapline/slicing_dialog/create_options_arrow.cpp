@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "controls/lacquer/skin.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
 

@@ -20,7 +20,7 @@
 
 #include "controls/lacquer/skin.h"
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_services.h"
@@ -412,7 +412,7 @@ void frmSlicing::ArrangeSections() {
         PrepareDrillDownPanel(s_.intWhereIndexToEdit);
         placeFrame(fraDrillDown_);
     } else {
-        const int pixel = promptkit::twipsToPixels(15);
+        const int pixel = twipsToPixels(15);
         const int y = TwipsRect(0, topTwips_, 0, 0).top() + pixel * 2;
         for (QWidget* b :
              {static_cast<QWidget*>(cmdViewSQL_), static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_)})

@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "promptkit/busy_pointer.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::tapline {
 
@@ -25,7 +25,6 @@ inline QFont SlicingFont() {
 }
 
 inline QRect TwipsRect(int left, int top, int width, int height) {
-    using promptkit::twipsToPixels;
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 

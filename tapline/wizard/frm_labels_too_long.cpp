@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "promptkit/window_skin.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/wizard/logic/label_pattern.h"
 
@@ -19,7 +18,7 @@ namespace vg::tapline {
 
 namespace {
 
-int px(int twips) { return promptkit::twipsToPixels(twips); }
+int px(int twips) { return twipsToPixels(twips); }
 
 constexpr int kBoxGap = 30;
 constexpr int kRightMargin = 60;
@@ -48,7 +47,6 @@ frmLabelsTooLong::frmLabelsTooLong(QWidget* parent) : QDialog(parent) {
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdDefault_, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
-    promptkit::skinWindowOnLoad(*this);
     // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

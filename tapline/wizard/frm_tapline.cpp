@@ -24,7 +24,6 @@
 #include "controls/lacquer/logic/skin_colours.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
 #include "shared/windows/design_layout.h"
@@ -42,7 +41,7 @@ constexpr const char* kWindowName = "frmTapline";
 constexpr int kSmallestWidth = 9615;
 constexpr Integer kInformation = 64;
 
-int px(int twips) { return promptkit::twipsToPixels(twips); }
+int px(int twips) { return twipsToPixels(twips); }
 
 void paintSwatch(QLabel* swatch, const QColor& colour) {
     QPalette palette = swatch->palette();
@@ -208,7 +207,6 @@ void frmTapline::FormLoad() {
     mblnSettingControls = false;
     positions_ = ProvisionalPositions();
     ShowStepTexts(kStepNone);
-    promptkit::skinWindowOnLoad(*this);
     loaded_ = true;
 }
 

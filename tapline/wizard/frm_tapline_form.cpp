@@ -16,7 +16,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "promptkit/window_skin.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/wizard/preview_model.h"
@@ -27,7 +26,6 @@ namespace {
 
 // Places in twips, in pixels.
 QRect twipsRect(int left, int top, int width, int height) {
-    using promptkit::twipsToPixels;
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 

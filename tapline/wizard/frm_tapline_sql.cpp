@@ -9,8 +9,8 @@
 #include <QTextEdit>
 
 #include "promptkit/procs.h"
-#include "promptkit/window_skin.h"
 #include "runtime/errors.h"
+#include "shared/windows/design_layout.h"
 #include "tapline/wizard/frm_tapline.h"
 
 namespace vg::tapline {
@@ -21,7 +21,7 @@ constexpr Integer kYesNoCancelQuestion = 35;
 constexpr Integer kAnswerYes = 6;
 constexpr Integer kAnswerNo = 7;
 
-int px(int twips) { return promptkit::twipsToPixels(twips); }
+int px(int twips) { return twipsToPixels(twips); }
 
 }  // namespace
 

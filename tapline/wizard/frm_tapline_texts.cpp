@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "promptkit/window_skin.h"
 #include "shared/settings/window_placement.h"
+#include "shared/windows/design_layout.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/wizard/logic/step_instructions.h"
@@ -26,7 +26,7 @@ namespace vg::tapline {
 
 namespace {
 
-int px(int twips) { return promptkit::twipsToPixels(twips); }
+int px(int twips) { return twipsToPixels(twips); }
 
 void centreOver(QLabel* label, const QCheckBox* box) {
     label->move(box->x() + box->width() / 2 - label->width() / 2, label->y());

@@ -11,7 +11,7 @@
 #include "lookout/frm_file_not_found_options.h"
 #include "lookout/frm_msg_box.h"
 #include "lookout/logic/file_not_found_rules.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 #include "tests/platform/shell/shell_test_folder.h"
 #include "tests/promptkit/box_test_support.h"
 
@@ -20,7 +20,6 @@ namespace {
 
 using promptkit::PresetAnswer;
 using promptkit::queuePresetAnswer;
-using promptkit::twipsToPixels;
 
 const CheckTexts kTexts{"Varigram", "NOTE: to change these options in general, use Customise", "Varigram"};
 

@@ -9,7 +9,7 @@
 
 #include "promptkit/box_answering.h"
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/window_skin.h"
+#include "shared/windows/design_layout.h"
 #include "tests/promptkit/box_test_support.h"
 
 namespace vg::promptkit {

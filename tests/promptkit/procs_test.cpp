@@ -10,7 +10,8 @@
 
 #include "promptkit/frm_dont_show_again.h"
 #include "promptkit/logic/msgbox_flags.h"
-#include "promptkit/window_skin.h"
+#include "runtime/errors.h"
+#include "shared/windows/design_layout.h"
 #include "tests/promptkit/box_test_support.h"
 
 namespace vg::promptkit {
@@ -177,19 +178,23 @@ TEST_F(ProcsMessageBox, StopIconAndSystemOnlyFlagsUseTheSystemBox) {
     EXPECT_EQ(Procs().ShowMsgBox("m", vbCritical | vbOKCancel), vbCancel);
 }
 
-// A skin that fails while the window loads.
-class FailingSkin : public WindowSkin {
+// A settings store that can not be read where the skin keeps its settings: the message window
+// fails as it asks the skin for the colour behind its picture.
+class UnreadableSkinSettings : public MemoryUserSettings {
 public:
-    void startSkinning(QWidget&) override { throw std::runtime_error("skin picture missing"); }
-    QColor backColor(const QWidget&) const override { return Qt::white; }
+    std::string get(const std::string& application, const std::string& section, const std::string& key,
+                    const std::string& defaultValue) const override {
+        if (application == "Lacquer") raiseError(errnum::kPathFileAccessError, "the skin's settings are unreadable");
+        return MemoryUserSettings::get(application, section, key, defaultValue);
+    }
 };
 
 TEST_F(ProcsMessageBox, FailingSkinnedWindowFallsBackToTheSystemBoxAndReportsTheError) {
-    installWindowSkin(std::make_shared<FailingSkin>());
+    installUserSettings(std::make_shared<UnreadableSkinSettings>());
     clearShownBoxes();
     queuePresetAnswer(PresetAnswer::pressButton(vbNo));
-    const int16_t answer = Procs().ShowMsgBox("Save the chart?", vbYesNo, "Close");
-    installWindowSkin(nullptr);
+    const int16_t answer = Procs().ShowMsgBox("Save the chart?", vbQuestion | vbYesNo, "Close");
+    installUserSettings(settings_);
     EXPECT_EQ(answer, vbNo);
     ASSERT_EQ(shownBoxes().size(), 2u);
     EXPECT_EQ(shownBoxes()[0].kind, BoxKind::SystemMessage);
@@ -198,7 +203,7 @@ TEST_F(ProcsMessageBox, FailingSkinnedWindowFallsBackToTheSystemBoxAndReportsThe
     EXPECT_EQ(shownBoxes()[1].text,
               "I am sorry but there was probably a problem with the Varigram skin routine.\r\n\r\n"
               "Please feel free to report this problem to SELLVO Kelmor, giving the context for the previous "
-              "message. The error which produced this problem is:\r\n5: skin picture missing");
+              "message. The error which produced this problem is:\r\n75: the skin's settings are unreadable");
 }
 
 TEST_F(ProcsInputBox, OneLineBoxCentredWithInternalNameAndEnterReturnsTheText) {

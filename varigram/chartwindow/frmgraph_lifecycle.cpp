@@ -14,9 +14,9 @@
 #include <QToolButton>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
+#include "runtime/twips.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"

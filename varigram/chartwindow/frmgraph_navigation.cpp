@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
+#include "runtime/twips.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"

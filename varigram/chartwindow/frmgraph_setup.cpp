@@ -12,11 +12,11 @@
 #include <QToolButton>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/twips.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
-#include "platform/graphics/logic/twips.h"
+#include "runtime/twips.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "platform/graphics/image_target.h"
-#include "platform/graphics/logic/twips.h"
+#include "runtime/twips.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/frmgraph_overlays.h"

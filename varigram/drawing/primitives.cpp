@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/graphics/logic/twips.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "runtime/twips.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"

@@ -160,7 +160,7 @@ void FrmInputComments::FitCommentBox() {
     font.name = boxFont.family().toStdString();
     font.size = Single(boxFont.pointSizeF() > 0 ? boxFont.pointSizeF() : 9);
     measure->SetFont(font);
-    const Single twips = kTwipsPerPixel;
+    const Single twips = kScreenTwipsPerPixel;
     const CommentBoxSize size =
         vg::FitCommentBox(*measure, crLfText(txtComment_->toPlainText()), !settingText_,
                           Single(txtComment_->width()) * twips, Single(txtComment_->height()) * twips, twips, twips);

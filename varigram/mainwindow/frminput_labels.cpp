@@ -23,7 +23,7 @@ namespace vg {
 
 namespace {
 
-int px(Single twips) { return int(NearestWhole(twips / kTwipsPerPixel)); }
+int px(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
 
 }  // namespace
 

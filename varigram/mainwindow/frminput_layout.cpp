@@ -27,7 +27,7 @@ namespace vg {
 
 namespace {
 
-int px(Single twips) { return int(NearestWhole(twips / kTwipsPerPixel)); }
+int px(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
 
 void place(QWidget* widget, const PaneRect& r) {
     // A size the widget cannot take leaves it as it was.
@@ -44,11 +44,11 @@ LayoutInput FrmInput::layoutInput() const {
     const WorkingChart& chart = workingChart();
     LayoutInput in;
     const QWidget* client = centralWidget();
-    in.scaleWidth = Single(client->width()) * kTwipsPerPixel;
-    in.scaleHeight = Single(client->height()) * kTwipsPerPixel;
+    in.scaleWidth = Single(client->width()) * kScreenTwipsPerPixel;
+    in.scaleHeight = Single(client->height()) * kScreenTwipsPerPixel;
     in.ribbonHeight = ribbonHeight(state_.options.ViewToolbar);
     in.statusBarHeight = 0;  // the status bar lies below the client area
-    in.tabsHeight = Single(pictabs_->height()) * kTwipsPerPixel;
+    in.tabsHeight = Single(pictabs_->height()) * kScreenTwipsPerPixel;
     in.viewChartTabs = state_.options.ViewChartTabs;
     in.chartType = chart.CType;
     in.TNVal = chart.TNVal;
@@ -56,7 +56,7 @@ LayoutInput FrmInput::layoutInput() const {
     in.subGroupGridRows = state_.options.SubGroupGridRows > 0 ? state_.options.SubGroupGridRows : Integer{5};
     in.gridCols = Integer(DataGridCols(dataEntry_));
     const int hosted = DataGridColumnsWidth(dataEntry_);
-    in.gridColumnsWidth = hosted > 0 ? Single(hosted) * kTwipsPerPixel
+    in.gridColumnsWidth = hosted > 0 ? Single(hosted) * kScreenTwipsPerPixel
                                      : metrics_.labelColWidth + Single(in.gridCols - 1) * metrics_.colWidth;
     return in;
 }
@@ -101,8 +101,8 @@ void FrmInput::ArrangeSideGraph() {
     }
     cmdchangechart_->resize(cmdchangechart_->sizeHint());
     SideGraphControls controls;
-    controls.autoScalesRight = Single(cmdautoscales_->x() + cmdautoscales_->width()) * kTwipsPerPixel;
-    controls.changeChartWidth = Single(cmdchangechart_->width()) * kTwipsPerPixel;
+    controls.autoScalesRight = Single(cmdautoscales_->x() + cmdautoscales_->width()) * kScreenTwipsPerPixel;
+    controls.changeChartWidth = Single(cmdchangechart_->width()) * kScreenTwipsPerPixel;
     controls.hasAddOnPicture = !workingChart().strDefaultPictureFromAddOn.empty();
     const SideGraphLayout s = ArrangeSideGraphPanel(in, gridLayout_, controls);
 

@@ -26,7 +26,7 @@ constexpr int kUpFace = 68;
 constexpr int kPressingFace = 69;
 constexpr int kDownFace = 70;
 
-int px(Single twips) { return int(NearestWhole(twips / kTwipsPerPixel)); }
+int px(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
 
 }  // namespace
 

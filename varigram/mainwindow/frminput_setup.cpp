@@ -32,22 +32,22 @@ namespace vg {
 
 void FrmInput::measureGrid() {
     const QFontMetricsF metrics(font());
-    metrics_.rowHeight = Single(metrics.height() * kTwipsPerPixel) + metrics_.gapY;
+    metrics_.rowHeight = Single(metrics.height() * kScreenTwipsPerPixel) + metrics_.gapY;
     metrics_.colWidth =
-        Single(metrics.horizontalAdvance(QStringLiteral("XXXXXXXXXXXXX")) * kTwipsPerPixel) + metrics_.gapX;
+        Single(metrics.horizontalAdvance(QStringLiteral("XXXXXXXXXXXXX")) * kScreenTwipsPerPixel) + metrics_.gapX;
     // The label column is as wide as the grid made it for the chart's labels.
-    metrics_.labelColWidth = Single(DataGridLabelColumnWidth(dataEntry_)) * kTwipsPerPixel;
+    metrics_.labelColWidth = Single(DataGridLabelColumnWidth(dataEntry_)) * kScreenTwipsPerPixel;
     qreal split = 0;
     for (const char* word : {"Split", "Manual", "RunSp", "NoLim", "Extra"})
         split = std::max(split, metrics.horizontalAdvance(QLatin1String(word)));
-    metrics_.splitColWidth = NearestWhole(split * kTwipsPerPixel) + metrics_.gapX;
+    metrics_.splitColWidth = NearestWhole(split * kScreenTwipsPerPixel) + metrics_.gapX;
     metrics_.splitRow0Height = metrics_.rowHeight;
     // The grid's own row and column sizes and its frame as this style draws it, so that a grid
     // shows whole rows and columns only.
     if (const QTableView* grid = dataEntry_ != nullptr ? dataEntry_->grid() : nullptr) {
-        metrics_.rowHeight = Single(grid->verticalHeader()->defaultSectionSize()) * kTwipsPerPixel;
-        metrics_.colWidth = Single(grid->horizontalHeader()->defaultSectionSize()) * kTwipsPerPixel;
-        metrics_.borderX = Single(2 * grid->frameWidth()) * kTwipsPerPixel;
+        metrics_.rowHeight = Single(grid->verticalHeader()->defaultSectionSize()) * kScreenTwipsPerPixel;
+        metrics_.colWidth = Single(grid->horizontalHeader()->defaultSectionSize()) * kScreenTwipsPerPixel;
+        metrics_.borderX = Single(2 * grid->frameWidth()) * kScreenTwipsPerPixel;
         metrics_.borderY = metrics_.borderX;
     }
 }

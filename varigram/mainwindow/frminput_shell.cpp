@@ -173,7 +173,7 @@ bool FrmInput::FormLoad() {
     // 3 and 4: placement (maximised by default), the scroll-bar size, not ready yet.
     RestorePlacement(kWindowMaximised);
     ChartWindowAtStart = FirstActivationDone = false;
-    metrics_.scrollBarSize = Single(style()->pixelMetric(QStyle::PM_ScrollBarExtent)) * kTwipsPerPixel;
+    metrics_.scrollBarSize = Single(style()->pixelMetric(QStyle::PM_ScrollBarExtent)) * kScreenTwipsPerPixel;
     WindowReady = false;
     // 5 to 8: the chart background, the add-on chart box, idle, the activity times.
     ResumeNext steps;

@@ -81,7 +81,7 @@ void SplitButtonsPanel::place(int topPx) {
     // The info ribbon finds the buttons by these rectangles.
     ButtonInfoTable& table = w_.tools().toolbar.infoTable();
     const QWidget* ribbon = w_.panribbon_;
-    const Single tw = kTwipsPerPixel;
+    const Single tw = kScreenTwipsPerPixel;
     for (int i = 0; i < kSplitButtonCount; ++i) {
         const QRect r = controls_[std::size_t(i)]->geometry();
         table.rect[std::size_t(SplitButtonInfoId(i))] =
@@ -112,13 +112,13 @@ void SplitButtonsPanel::alignSplitGrid() {
     const GridPanelLayout& layout = w_.gridLayout_;
     if (split->cells()->across()) {
         const int left = gridAt.x() + frame + grid->verticalHeader()->maximumWidth();
-        const int width = int(layout.fgInput.width / kTwipsPerPixel) - (left - gridAt.x());
+        const int width = int(layout.fgInput.width / kScreenTwipsPerPixel) - (left - gridAt.x());
         split->setGeometry(left, split->y(), std::max(width, 1), split->height());
     } else {
         const int top = gridAt.y() + frame + grid->horizontalHeader()->sizeHint().height();
-        split->setGeometry(split->x(), top, split->width(), int(layout.fgSplit.height / kTwipsPerPixel));
+        split->setGeometry(split->x(), top, split->width(), int(layout.fgSplit.height / kScreenTwipsPerPixel));
         // The code words' column; the data grid covers the rest.
-        split->setColumnWidth(0, int(w_.metrics_.splitColWidth / kTwipsPerPixel));
+        split->setColumnWidth(0, int(w_.metrics_.splitColWidth / kScreenTwipsPerPixel));
     }
     split->follow(grid);
 }

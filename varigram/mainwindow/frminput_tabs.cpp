@@ -53,8 +53,8 @@ void FrmInput::buildTabs() {
     pictempnotmask_->hide();
     connect(tabStrip_, &TabStripRenameOpt::StartDraggingVerticalSlider, this, [this](Single top, Single height) {
         const int middle = int(std::floor(double(height) / 2 + 0.5));
-        pictempnotmask_->setGeometry(0, pictabs_->y() + int(NearestWhole((top + Single(middle)) / kTwipsPerPixel)),
-                                     pictabs_->width(), 4);
+        pictempnotmask_->setGeometry(
+            0, pictabs_->y() + int(NearestWhole((top + Single(middle)) / kScreenTwipsPerPixel)), pictabs_->width(), 4);
         tabStrip_->VerticalSliderDragStarted(pictempnotmask_);
     });
     connect(tabStrip_, &TabStripRenameOpt::MouseDown, this, [] { SetBusyAll(); });
@@ -65,7 +65,7 @@ void FrmInput::buildTabs() {
 }
 
 void FrmInput::fitTabsPanel() {
-    const int height = int(NearestWhole(tabStrip_->SuggestedHeight() / kTwipsPerPixel));
+    const int height = int(NearestWhole(tabStrip_->SuggestedHeight() / kScreenTwipsPerPixel));
     QWidget* client = centralWidget();
     pictabs_->setGeometry(0, client->height() - height, client->width(), height);
     tabStrip_->setGeometry(0, 0, pictabs_->width(), pictabs_->height());

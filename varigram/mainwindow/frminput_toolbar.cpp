@@ -27,7 +27,7 @@ namespace vg {
 
 namespace {
 
-constexpr Single kTwips = kTwipsPerPixel;
+constexpr Single kTwips = kScreenTwipsPerPixel;
 
 int px(Single twips) { return int(NearestWhole(twips / kTwips)); }
 

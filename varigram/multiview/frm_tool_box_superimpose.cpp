@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/graphics/recolour.h"
 #include "runtime/errors.h"
-#include "shared/windows/recolour.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/windowframe/logic/chart_tabs.h"
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/graphics/logic/twips.h"
 #include "runtime/errors.h"
+#include "runtime/twips.h"
 
 namespace vg {
 

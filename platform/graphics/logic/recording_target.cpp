@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics/logic/twips.h"
 #include "runtime/strings.h"
+#include "runtime/twips.h"
 
 namespace vg {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/logic/recording_target.h"
-#include "platform/graphics/logic/twips.h"
+#include "runtime/twips.h"
 #include "tests/support/basic_error_testing.h"
 
 namespace vg::testing {

@@ -24,8 +24,8 @@
 #include "platform/settings/user_settings.h"
 #include "platform/shell/file_association.h"
 #include "promptkit/preset_answers.h"
-#include "promptkit/window_skin.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/windows/design_layout.h"
 #include "tapline/slicing/collation.h"
 #include "tapline/slicing/slicing_sql.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
@@ -48,11 +48,11 @@ TEST_F(FrmSlicingTest, AllSettingsStackTheFiveFramesAndTheButtonsBelowThem) {
         {"fraTable", 0}, {"fraLabels", 675}, {"fraDateRange", 2250}, {"fraData", 4125}, {"fraWheres", 5700}};
     for (const auto& [name, top] : tops) {
         EXPECT_EQ(dialog.sectionTopTwips(QString::fromLatin1(name)), top) << name;
-        EXPECT_EQ(child<QGroupBox>(dialog, name)->y(), promptkit::twipsToPixels(top)) << name;
-        EXPECT_EQ(child<QGroupBox>(dialog, name)->x(), promptkit::twipsToPixels(120)) << name;
+        EXPECT_EQ(child<QGroupBox>(dialog, name)->y(), twipsToPixels(top)) << name;
+        EXPECT_EQ(child<QGroupBox>(dialog, name)->x(), twipsToPixels(120)) << name;
     }
     EXPECT_EQ(dialog.sectionTopTwips(QStringLiteral("fraDrillDown")), -1);
-    EXPECT_EQ(child<QPushButton>(dialog, "cmdOK")->y(), promptkit::twipsToPixels(7155) + 2);
+    EXPECT_EQ(child<QPushButton>(dialog, "cmdOK")->y(), twipsToPixels(7155) + 2);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Drill Down"));
 }
 

@@ -7,7 +7,7 @@ namespace vg {
 
 namespace {
 
-constexpr Single kPixel = kTwipsPerPixel;
+constexpr Single kPixel = kScreenTwipsPerPixel;
 constexpr Single kPanelMargin = 120;
 constexpr Single kPanelRoom = 240;
 

@@ -7,10 +7,9 @@
 #include <optional>
 
 #include "runtime/basic_types.h"
+#include "runtime/twips.h"
 
 namespace vg {
-
-inline constexpr Single kTwipsPerPixel = 15;
 
 struct PaneRect {
     Single left = 0, top = 0, width = 0, height = 0;
@@ -19,10 +18,10 @@ struct PaneRect {
 
 // The grid sizes: the gaps and borders are fixed, the rest follows the window's font and chart.
 struct GridMetrics {
-    Single gapX = 6 * kTwipsPerPixel;
-    Single gapY = 4 * kTwipsPerPixel;
-    Single borderX = 7 * kTwipsPerPixel;
-    Single borderY = 7 * kTwipsPerPixel;
+    Single gapX = 6 * kScreenTwipsPerPixel;
+    Single gapY = 4 * kScreenTwipsPerPixel;
+    Single borderX = 7 * kScreenTwipsPerPixel;
+    Single borderY = 7 * kScreenTwipsPerPixel;
     Single rowHeight = 0;      // text height of "Xg" plus gapY
     Single colWidth = 0;       // text width of thirteen "X" plus gapX
     Single labelColWidth = 0;  // the fixed first column

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "controls/lacquer/logic/skin_colours.h"
-#include "platform/graphics/logic/twips.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
+#include "runtime/twips.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/drawing/vertical_text.h"

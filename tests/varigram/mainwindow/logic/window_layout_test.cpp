@@ -19,8 +19,8 @@ GridMetrics metrics() {
 
 LayoutInput window(Single widthPx, Single heightPx) {
     LayoutInput in;
-    in.scaleWidth = widthPx * kTwipsPerPixel;
-    in.scaleHeight = heightPx * kTwipsPerPixel;
+    in.scaleWidth = widthPx * kScreenTwipsPerPixel;
+    in.scaleHeight = heightPx * kScreenTwipsPerPixel;
     in.ribbonHeight = 1095;
     in.tabsHeight = 450;
     return in;

@@ -1,4 +1,4 @@
-#include "shared/windows/recolour.h"
+#include "platform/graphics/recolour.h"
 
 #include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/screen_colours.h"

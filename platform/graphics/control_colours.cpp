@@ -1,4 +1,4 @@
-#include "shared/windows/control_colours.h"
+#include "platform/graphics/control_colours.h"
 
 #include <QPalette>
 #include <QWidget>

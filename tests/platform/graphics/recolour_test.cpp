@@ -1,6 +1,6 @@
 // Recolouring a picture: every pixel of the one colour, and only those, in the other; the same
 // image as source and target; equal colours leave the target as it was.
-#include "shared/windows/recolour.h"
+#include "platform/graphics/recolour.h"
 
 #include <gtest/gtest.h>
 
