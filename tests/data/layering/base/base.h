@@ -1,0 +1,2 @@
+// A header of the fixture's base target.
+#pragma once
