@@ -63,8 +63,6 @@ constexpr const char* kTagMime = "application/x-varigram-print-tag";
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
 
-bool hasLowerChart(Integer type) { return type == chart_type::kSingleMeasurements || type == chart_type::kSubgroup; }
-
 // The small chart drawing that an occupied cell shows.
 QPixmap cellPicture(QSize size) {
     QPixmap picture(size.expandedTo(QSize(8, 8)));
@@ -106,7 +104,7 @@ std::vector<ChartListEntry> ChartListEntries(const std::vector<OpenChartTab>& ta
         for (Integer k = 0; k < std::max<Integer>(chart.NumParts, 1); ++k) {
             const std::string prefix = chart.NumParts > 1 ? "Part " + std::to_string(k + 1) + " " : std::string();
             entries.push_back({prefix + tab.caption, Integer(tab.slot * 100 + k)});
-            if (!hasLowerChart(chart.CType)) continue;
+            if (!HasLowerChart(chart.CType)) continue;
             // The listed chart's own setting names its lower part.
             const std::string suffix = chart.CType == chart_type::kSingleMeasurements ? " (Ranges)"
                                        : chart.SubGpSd != 0                           ? " (S.D.)"
@@ -415,7 +413,7 @@ void FrmMultiPrint::dropOnGrid(const std::string& tag, Integer row, Integer col)
         LoadPageLayout(intCurrentPage_);
         if (!facts.read) return;
         Integer part = -1, partition = -1;
-        if (hasLowerChart(facts.type)) {
+        if (HasLowerChart(facts.type)) {
             part = ChooseChartPart(this, facts.partNames);
             if (part != 0 && part != 1) return;
         }

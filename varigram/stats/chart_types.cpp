@@ -51,6 +51,10 @@ std::string GetChartPartNameForCurrent(const WorkingChart& chart, Integer blnAcc
                             toFlag(cyclicLimitsInUse));
 }
 
+bool HasLowerChart(Integer chartType) {
+    return chartType == chart_type::kSubgroup || chartType == chart_type::kSingleMeasurements;
+}
+
 bool IsCapabilityAllowed(const WorkingChart& chart) {
     return chart.MedFlag == 0 &&
            (chart.CType == chart_type::kSubgroup || chart.CType == chart_type::kSingleMeasurements);

@@ -35,6 +35,9 @@ std::string GetChartPartName(Integer blnAccelerator, Integer intPart, Integer in
 std::string GetChartPartNameForCurrent(const WorkingChart& chart, Integer blnAccelerator, Integer intPart,
                                        bool cyclicLimitsInUse);
 
+// Sub-group and single-measurement charts have a lower (range) chart under their upper one.
+bool HasLowerChart(Integer chartType);
+
 // Capability figures exist only for mean-based sub-group and single-measurement charts.
 bool IsCapabilityAllowed(const WorkingChart& chart);
 bool IsCapabilityAllowed();

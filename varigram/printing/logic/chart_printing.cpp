@@ -21,10 +21,6 @@ namespace vg {
 
 namespace {
 
-bool hasLowerChart(Integer chartType) {
-    return chartType == chart_type::kSingleMeasurements || chartType == chart_type::kSubgroup;
-}
-
 Integer partitionAt(const std::string& selection, std::size_t position) {
     if (position >= selection.size() || selection[position] < '1' || selection[position] > '6')
         raiseError(errnum::kInvalidProcedureCall, "The partitions to print are not known.");
@@ -73,7 +69,7 @@ std::vector<PageChart> ChartPrint::chartsOfPage(Integer page) const {
             const Integer partition = partitionAt(selection, 2 * p + c);
             charts.push_back({partition, Integer(kAreaUpperHalf + c), "Partition: " + std::to_string(partition)});
         }
-    } else if (settings_.blnPrintBothCharts && hasLowerChart(chart_.CType)) {
+    } else if (settings_.blnPrintBothCharts && HasLowerChart(chart_.CType)) {
         const bool cyclic = ReadCyclicAddOnInfo(chart_) != 0;
         for (Integer part = 0; part < 2; ++part)
             charts.push_back({partitionAt(selection, p), Integer(kAreaUpperHalf + part),
@@ -142,7 +138,7 @@ void ChartPrint::print() {
     run_.window.ShowPage({});
     run_.window.ShowDetail({});
 
-    const Integer chartPart = hasLowerChart(chart_.CType) ? settings_.intPrintChartPart : Integer{0};
+    const Integer chartPart = HasLowerChart(chart_.CType) ? settings_.intPrintChartPart : Integer{0};
     Integer copy = 1;
     do {
         startPage();
@@ -151,7 +147,7 @@ void ChartPrint::print() {
             while (true) {
                 for (const PageChart& c : chartsOfPage(p)) {
                     chart_.GType = chartPart;
-                    if (settings_.blnPrintBothCharts && hasLowerChart(chart_.CType))
+                    if (settings_.blnPrintBothCharts && HasLowerChart(chart_.CType))
                         chart_.GType = Integer(c.area - kAreaUpperHalf);
                     drawChart(c, p, copy);
                 }

@@ -41,10 +41,6 @@ std::string_view between(std::string_view item, char opening, char closing) {
     return item.substr(start + 1, end - start - 1);
 }
 
-bool hasLowerChart(Integer chartType) {
-    return chartType == chart_type::kSingleMeasurements || chartType == chart_type::kSubgroup;
-}
-
 Integer orNone(Integer value) { return std::max<Integer>(value, 0); }
 
 // Reads the file into the working chart as a chart for another purpose: a file that is open
@@ -90,7 +86,7 @@ void loadCellChart(const std::string& item) {
 
 bool chartFitsItem(const WorkingChart& chart, const std::string& item) {
     const Integer part = orNone(GetPrintItemPart(item));
-    if (part != 0 && !hasLowerChart(chart.CType)) return false;
+    if (part != 0 && !HasLowerChart(chart.CType)) return false;
     return orNone(GetPrintItemPartition(item)) <= chart.NumPartitions - 1;
 }
 
@@ -355,7 +351,7 @@ ChartFileFacts ReadChartFileFacts(const std::string& file) {
         facts.read = core.lngErrorCode == 0;
         facts.type = chart.CType;
         facts.partitions = chart.NumPartitions;
-        if (facts.read && hasLowerChart(chart.CType)) {
+        if (facts.read && HasLowerChart(chart.CType)) {
             const bool cyclic = ReadCyclicAddOnInfo(chart) != 0;
             facts.partNames = GetChartPartNameForCurrent(chart, 0, 0, cyclic) + "\t" +
                               GetChartPartNameForCurrent(chart, 0, 1, cyclic);

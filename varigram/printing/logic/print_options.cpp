@@ -11,17 +11,9 @@
 
 namespace vg {
 
-namespace {
-
-bool hasLowerChart(const WorkingChart& chart) {
-    return chart.CType == chart_type::kSingleMeasurements || chart.CType == chart_type::kSubgroup;
-}
-
-}  // namespace
-
 ChartPartOptions ChartPartOptionsFor(const WorkingChart& chart, Integer jobType) {
     ChartPartOptions options;
-    if (!hasLowerChart(chart)) return options;
+    if (!HasLowerChart(chart.CType)) return options;
     const bool cyclic = ReadCyclicAddOnInfo(chart) != 0;
     options.upperCaption = GetChartPartNameForCurrent(chart, kTrue, 0, cyclic);
     options.lowerCaption = GetChartPartNameForCurrent(chart, kTrue, 1, cyclic);
@@ -56,7 +48,7 @@ void StorePrintOptions(const WorkingChart& chart, const PrintOptionsChoice& choi
     SetGridLineFlags(Integer((choice.gridHorizontal ? 1 : 0) + (choice.gridVertical ? 2 : 0)));
     s.blnPrintBothCharts = s.blnPrintChartsTogether = false;
     s.intPrintChartPart = 0;
-    if (hasLowerChart(chart)) {
+    if (HasLowerChart(chart.CType)) {
         if (choice.chartPart == kPrintBothCharts) {
             s.blnPrintBothCharts = true;
         } else if (choice.chartPart == kPrintChartsTogether) {
