@@ -34,6 +34,7 @@
 #include "varigram/printing/frmcanprint.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/chart_printing.h"
+#include "varigram/printing/logic/page_store.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/stats/chart_types.h"
@@ -185,6 +186,39 @@ TEST_F(PdfPrintingTest, APdfPrinterWithoutAFileAsksForOneAndNoneChosenPrintsNoth
     EXPECT_EQ(files(), std::vector<std::string>{"chosen.pdf"});
     // The next document asks again.
     EXPECT_TRUE(programPrinter().printer().outputFileName().isEmpty());
+}
+
+// The multiple pages job turned the printer to a page's orientation only once that page had
+// started on the paper of the page before it: a landscape page came out portrait, cut off.
+TEST_F(PdfPrintingTest, APortraitPageAndALandscapePageEachComeOutOnTheirOwnPaper) {
+    PageStore& store = pageStore();
+    store.Resize(2);
+    store.page(1).layout = "2,2,p";
+    store.page(2).layout = "1,3,l";
+    for (Integer k = 0; k < 4; ++k) store.cell(k / 2 + 1, k % 2 + 1, 1) = MakeSlotPrintItem(0, 0, k, "line3.vgc");
+    for (Integer k = 0; k < 3; ++k) store.cell(1, k + 1, 2) = MakeSlotPrintItem(0, 0, k, "line3.vgc");
+    appState().options.PrintCopies = 2;
+    printSettings().PrintJobType = kPrintJobMultiplePages;
+    ShowPrintJobRunner(nullptr);
+    store.Reset();
+    EXPECT_TRUE(ports.boxes.empty());
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the pages were not looked at";
+    const std::vector<std::pair<int, int>> sizes = pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 4u);
+    const std::pair<int, int> upright = sizes[0];
+    EXPECT_LT(upright.first, upright.second);
+    const std::pair<int, int> turned{upright.second, upright.first};
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{upright, upright, turned, turned}));
+    // The landscape page holds its three charts side by side, the third one whole.
+    const std::string stem = (screenshotFolder() + QStringLiteral("/multiple-landscape-page")).toStdString();
+    const QImage page = renderPdfPage(pdf, 3, 50, stem);
+    ASSERT_FALSE(page.isNull());
+    const int third = page.width() / 3;
+    for (int chart = 0; chart < 3; ++chart) {
+        SCOPED_TRACE(chart);
+        EXPECT_GT(inkShare(page.copy(chart * third + third / 10, 0, third * 8 / 10, page.height())), 0.2);
+    }
+    EXPECT_NE(pdfPageText(pdf, 3).find("Line 3:3"), std::string::npos);
 }
 
 TEST_F(PdfPrintingTest, TheRunnersWindowNamesTheChartAndTheJob) {

@@ -15,10 +15,14 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/shell/program_start.h"
 
@@ -68,6 +72,23 @@ inline int pdfPageCount(const std::string& pdf) {
     const std::string::size_type at = run.output.find("Pages:");
     if (at == std::string::npos) return -1;
     return std::stoi(run.output.substr(at + 6));
+}
+
+// The size of each page in points, as pdfinfo reads them from the file (width, height); empty
+// when it cannot read it.
+inline std::vector<std::pair<int, int>> pdfPageSizes(const std::string& pdf) {
+    const int pages = pdfPageCount(pdf);
+    if (pages < 1) return {};
+    const ProgramRun run = RunProgram("pdfinfo", {"-f", "1", "-l", std::to_string(pages), pdf}, "", 30000, true);
+    std::vector<std::pair<int, int>> sizes;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        double width = 0, height = 0;
+        int page = 0;
+        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width, &height) == 3)
+            sizes.emplace_back(int(width + 0.5), int(height + 0.5));
+    }
+    return sizes;
 }
 
 // The text of one page (from 1), laid out as printed.

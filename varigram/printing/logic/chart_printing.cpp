@@ -129,11 +129,8 @@ void ChartPrint::print() {
     copies_ = std::max<Integer>(options_.PrintCopies, 1);
     collate_ = options_.Collate;
 
-    // The orientation goes to the printer before the document starts; one it refuses is
-    // forgotten, and the printer prints in its own.
-    if (options_.OrientCode == kPortrait || options_.OrientCode == kLandscape) {
-        if (!run_.printer.SetOrientation(options_.OrientCode)) options_.OrientCode = kPrinterOwnOrientation;
-    }
+    // The orientation goes to the printer before the document starts.
+    run_.TakeOrientation();
     run_.Document().Page().SetScaleMode(kScalePixels);
     run_.window.ShowPage({});
     run_.window.ShowDetail({});

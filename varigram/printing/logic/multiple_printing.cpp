@@ -49,6 +49,22 @@ private:
 };
 
 // The page grid and the printer as the drawing state's while the job prints.
+// The margins of the page now printed, put back as they were when the scope ends.
+class MarginsKept {
+public:
+    MarginsKept() {
+        for (Long i = 0; i <= 3; ++i) kept_[std::size_t(i)] = drawingState().sngPrintMargins[i];
+    }
+    ~MarginsKept() {
+        for (Long i = 0; i <= 3; ++i) drawingState().sngPrintMargins[i] = kept_[std::size_t(i)];
+    }
+    MarginsKept(const MarginsKept&) = delete;
+    MarginsKept& operator=(const MarginsKept&) = delete;
+
+private:
+    PageMargins kept_{};
+};
+
 class PrintingState {
 public:
     explicit PrintingState(DrawingTarget* printer) {
@@ -64,12 +80,6 @@ public:
     PrintingState(const PrintingState&) = delete;
     PrintingState& operator=(const PrintingState&) = delete;
 };
-
-void setOrientation(PrintJobRun& run) {
-    Integer& orientation = appState().options.OrientCode;
-    if (orientation != kPortrait && orientation != kLandscape) return;
-    if (!run.printer.SetOrientation(orientation)) orientation = kPrinterOwnOrientation;
-}
 
 CommonScale scaleAsked() {
     const bool sameScales = printSettings().strPrintSelection.find("scales") != std::string::npos;
@@ -96,6 +106,9 @@ void PrintMultipleCharts(PrintJobRun& run) {
         ShowMessageBox(kNoSpareSlotMessage, kBoxExclamation);
         return;
     }
+    // Each page's margins are the job's own: the margins the print options chose are there
+    // again afterwards, whatever the last page's orientation was.
+    const MarginsKept chosenMargins;
     const CommonScale scale = scaleAsked();
     PageStore& store = pageStore();
     const Integer copies = std::max<Integer>(appState().options.PrintCopies, 1);
@@ -105,14 +118,19 @@ void PrintMultipleCharts(PrintJobRun& run) {
     const PageMargins strips = run.printer.UnprintableStrips();
     for (Long i = 0; i <= 3; ++i) drawingState().sngPrinterOffsets[i] = strips[std::size_t(i)];
 
+    // A page is started only when there is something to print on it, after the printer has
+    // taken that page's orientation.
+    bool pagePending = false;
     Integer copy = 1;
     do {
         for (Integer p = 1; p <= store.PageCount(); ++p) {
             LoadPageLayout(p);
-            setOrientation(run);
+            run.TakeOrientation();
             SetPageMargins(appState().options.OrientCode);
             if (!collate) copy = 1;
             while (true) {
+                if (pagePending) run.Document().NewPage();
+                pagePending = false;
                 DrawingTarget& page = run.Document().Page();
                 page.SetScaleMode(kScalePixels);
                 for (Integer r = 1; r <= PageRows(); ++r) {
@@ -131,7 +149,7 @@ void PrintMultipleCharts(PrintJobRun& run) {
                         if (failure != 0) raiseError(int(failure));
                     }
                 }
-                if (p < store.PageCount() || copy < copies) run.Document().NewPage();
+                pagePending = true;
                 if (collate || ++copy > copies) break;
             }
         }
@@ -162,6 +180,7 @@ void PrintPlotCopies(PrintJobRun& run, const std::function<void(DrawingTarget& p
     for (Integer copy = 1; copy <= copies; ++copy) {
         run.window.ShowPage(PageProgressText(1, copy, copies));
         run.window.Refresh();
+        run.TakeOrientation();
         // The copy before goes out as a document of its own; into a file, where the next
         // document would replace it, each copy is a page of the one document.
         if (run.printer.WritesFile() && run.DocumentStarted()) {
@@ -169,7 +188,6 @@ void PrintPlotCopies(PrintJobRun& run, const std::function<void(DrawingTarget& p
         } else {
             run.EndDocument();
         }
-        setOrientation(run);
         DrawingTarget& page = run.Document().Page();
         page.SetScaleMode(kScalePixels);
         page.SetFontName("arial");

@@ -6,6 +6,7 @@
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "varigram/drawing/drawing_state.h"
+#include "varigram/options/program_state.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/printing/logic/chart_printing.h"
 #include "varigram/printing/logic/data_table_printing.h"
@@ -72,6 +73,12 @@ void PrintJobRun::AbandonDocument() {
 void PrintJobRun::LetMessagesRunAndCheck(int times) {
     for (int i = 0; i < times; ++i) window.LetMessagesRun();
     if (!window.GoesOn()) throw PrintJobCancelled{};
+}
+
+void PrintJobRun::TakeOrientation() {
+    Integer& orientation = appState().options.OrientCode;
+    if (orientation != kPortrait && orientation != kLandscape) return;
+    if (!printer.SetOrientation(orientation)) orientation = kPrinterOwnOrientation;
 }
 
 void SetPrintJob(Integer code, PrintJob job) {

@@ -88,6 +88,12 @@ public:
     // pressed (PrintJobCancelled).
     void LetMessagesRunAndCheck(int times = 5);
 
+    // Gives the printer the orientation of the print settings (OrientCode) when it names one;
+    // one the printer refuses is forgotten, and the printer prints in its own. A page takes the
+    // orientation it has when it starts: call this before the document's first page or before
+    // the NewPage that starts the page.
+    void TakeOrientation();
+
 private:
     std::string documentName_;
     std::unique_ptr<PrintDocument> document_;

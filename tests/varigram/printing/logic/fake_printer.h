@@ -1,7 +1,7 @@
 // A printer for the print jobs' tests: its documents draw on one recording target that is a
-// printer, and remember where each page ends, whether they ended or were abandoned, and fail
-// on a page when asked. The runner's window records what it was shown and presses Cancel when
-// told to.
+// printer, and remember where each page ends, the orientation each page started in, whether
+// they ended or were abandoned, and fail on a page when asked. The runner's window records what it was shown and
+// presses Cancel when told to.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,9 @@ struct PrintedDocument {
     RecordingTarget page{3300, 2550, 4.8f, true};
     // The number of calls drawn before each page break.
     std::vector<std::size_t> pageEnds;
+    // The orientation of each page, as a real printer gives it: the one it had when the page
+    // started (the document's first drawing, or the page break before the page).
+    std::vector<Integer> pageOrientations;
     bool ended = false;
     bool abandoned = false;
 
@@ -98,9 +101,14 @@ private:
         ~Document() override {
             if (!printed_.ended) printed_.abandoned = true;
         }
-        DrawingTarget& Page() override { return printed_.page; }
+        DrawingTarget& Page() override {
+            if (printed_.pageOrientations.empty()) printed_.pageOrientations.push_back(printer_.orientation);
+            return printed_.page;
+        }
         void NewPage() override {
+            Page();
             printed_.pageEnds.push_back(printed_.page.calls.size());
+            printed_.pageOrientations.push_back(printer_.orientation);
             if (int(printed_.pageEnds.size()) == printer_.failingBreak) raiseError(482, "Printer error");
         }
         void End() override { printed_.ended = true; }

@@ -415,5 +415,30 @@ TEST_F(MultiplePrintTest, ALandscapePageTurnsTheMarginsByOneSide) {
     EXPECT_EQ(pages(), (std::vector<std::string>{"1234", "4321"}));
 }
 
+// A page came out in the orientation of the page before it, since the printer took the new one
+// only after the page had started; and the last page's turned margins stayed for the next print.
+TEST_F(MultiplePrintTest, EveryCopyOfAPageStartsInThatPagesOrientation) {
+    setLayout(2, "1,3,l");
+    pageStore().cell(1, 3, 2) = pageStore().cell(2, 1, 2);
+    const Single chosen[] = {1111, 2222, 3333, 4444};
+    for (Long i = 0; i <= 3; ++i) drawingState().sngPrintMargins[i] = chosen[i];
+    const struct {
+        bool collate;
+        std::vector<Integer> orientations;
+        std::vector<std::string> pages;
+    } cases[] = {
+        {false, {kPortrait, kPortrait, kLandscape, kLandscape}, {"1234", "1234", "432", "432"}},
+        {true, {kPortrait, kLandscape, kPortrait, kLandscape}, {"1234", "432", "1234", "432"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.collate);
+        printer.orientation = kPortrait;
+        print(2, c.collate);
+        EXPECT_EQ(printer.last().pageOrientations, c.orientations);
+        EXPECT_EQ(pages(), c.pages);
+        for (Long i = 0; i <= 3; ++i) EXPECT_EQ(drawingState().sngPrintMargins[i], chosen[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace vg::testing
