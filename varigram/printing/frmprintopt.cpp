@@ -269,6 +269,8 @@ bool FrmPrintOpt::FormLoad() {
         if (job != kPrintJobChart) cmdpart_->setEnabled(false);
         bold_ = options.PrintBold;
         sized_ = options.PrintSized;
+        // The page first: the chart part chosen places the graph on it (Both Charts centres it).
+        ShowPrinterDetails();
         const ChartPartOptions parts = ChartPartOptionsFor(chart, job);
         for (QRadioButton* option : optgtype_) {
             option->setAutoExclusive(false);
@@ -281,7 +283,6 @@ bool FrmPrintOpt::FormLoad() {
             optgtype_[kPrintLowerChart]->setText(qs(parts.lowerCaption));
         }
         if (parts.selected >= 0) optgtype_[std::size_t(parts.selected)]->setChecked(true);
-        ShowPrinterDetails();
         chksize_->setChecked(sized_);
         chkbold_->setChecked(bold_);
         chkgridHoriz_->setChecked((GridLineFlags() & 1) != 0);
@@ -366,6 +367,10 @@ void FrmPrintOpt::marginKey(int i) {
 // ---- OK ---------------------------------------------------------------------------------------
 
 void FrmPrintOpt::cmdokClick() {
+    if (!MarginsLeaveRoom(page_, margins())) {
+        ShowMessageBox(kMarginsLeaveNoRoomText, kBoxExclamation);
+        return;
+    }
     PrintOptionsChoice choice;
     choice.selection = GetSelectedPartitions(true);
     if (choice.selection.empty()) return;

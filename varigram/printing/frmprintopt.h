@@ -120,6 +120,7 @@ private:
     // keeps the window open.
     std::string GetSelectedPartitions(bool warn);
     void ShowPartitionPages();
+    void ShapePagePictures();
     void ResetPartitionSelection();
     void ShowUnpartitionedPages();
     void cmdpartClick();

@@ -45,14 +45,12 @@ void FrmPrintOpt::ShowPartitionPages() {
         ShowUnpartitionedPages();
         return;
     }
-    const QSize size = pic_->height() > pic_->width() ? kUprightPage : kWidePage;
     const PartitionPages pages =
         PartitionPagesFor(GetSelectedPartitions(false), chktwopart_->isChecked(), optgtype_[2]->isChecked());
+    for (QFrame* picture : picpage_) picture->hide();
+    ShapePagePictures();
     for (std::size_t i = 0; i < picpage_.size(); ++i) {
         QFrame* picture = picpage_[i];
-        picture->hide();
-        picture->setFixedSize(size);
-        picshp_[i]->setGeometry(picture->rect());
         if (i >= pages.pictures.size()) continue;
         const PartitionPagePicture& shown = pages.pictures[i];
         lbltop_[i]->setText(qs(shown.top));
@@ -75,14 +73,25 @@ void FrmPrintOpt::ResetPartitionSelection() {
     ShowPartitionPages();
 }
 
+// The small pages take the shape of the printed page, each filled by its shape.
+void FrmPrintOpt::ShapePagePictures() {
+    const QSize size = pic_->height() > pic_->width() ? kUprightPage : kWidePage;
+    for (std::size_t i = 0; i < picpage_.size(); ++i) {
+        picpage_[i]->setFixedSize(size);
+        picshp_[i]->setGeometry(picpage_[i]->rect());
+    }
+}
+
+// A chart printed whole: three grey pages without partition numbers.
 void FrmPrintOpt::ShowUnpartitionedPages() {
+    ShapePagePictures();
     for (std::size_t i = 0; i < picpage_.size(); ++i) {
         lbltop_[i]->hide();
         lblbot_[i]->hide();
-        picshp_[i]->setGeometry(picpage_[i]->rect());
         picshp_[i]->show();
         picpage_[i]->show();
     }
+    lbldots_->hide();
     if (chktwopart_->isChecked()) chktwopart_->setChecked(false);
     {
         const FlagAt quiet(loading2_, true);

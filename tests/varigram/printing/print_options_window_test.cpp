@@ -27,6 +27,7 @@
 #include "varigram/options/program_state.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/margin_units.h"
+#include "varigram/printing/logic/page_margins.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/stats/chart_types.h"
@@ -166,10 +167,78 @@ TEST_F(PrintOptionsWindowTest, BothChartsAreSizedAndCentredAndNeverTwoPartitions
     EXPECT_TRUE(printSettings().blnTwoPartitionsPerPage);
 }
 
+// Opened again, the window pressed Centre for Both Charts before it had read the page: the
+// graph came out high on the page (1.9 cm at the top, 5.6 cm at the foot).
+TEST_F(PrintOptionsWindowTest, BothChartsKeepTheirCentredMarginsWhenTheWindowOpensAgain) {
+    workingChart().NumPartitions = 4;
+    open();
+    QTest::mouseClick(part(2), Qt::LeftButton);
+    ASSERT_TRUE(part(2)->isChecked());
+    auto shown = [this] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 4; ++i) texts.push_back(margin(i)->text().toStdString());
+        return texts;
+    };
+    const std::vector<std::string> centred = shown();
+    EXPECT_EQ(centred[0], centred[2]);
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdok")), Qt::LeftButton);
+    ASSERT_TRUE(printSettings().blnPrintBothCharts);
+    const Single top = drawingState().sngPrintMargins[0];
+    open();
+    EXPECT_TRUE(part(2)->isChecked());
+    EXPECT_EQ(shown(), centred);
+    EXPECT_NEAR(drawingState().sngPrintMargins[0], top, 0.5);
+}
+
+// A top margin of 40 cm was taken, and the chart printed upside down at the foot of the page.
+TEST_F(PrintOptionsWindowTest, MarginsThatLeaveNoRoomForTheGraphAreRefusedAtOk) {
+    const struct {
+        bool sized;
+        int box;
+        const char* typed;
+    } cases[] = {{false, 0, "40"}, {true, 0, "28cm"}, {false, 3, "21cm"}, {false, 2, "27"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in box " + std::to_string(c.box));
+        useNewUsersPrintSettings();
+        appState().options.PrintSized = c.sized;
+        coreState().blnNeedsRedraw = 0;
+        ports.boxes.clear();
+        open();
+        QLineEdit* box = margin(c.box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        auto* ok = find<QPushButton>(QStringLiteral("cmdok"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(ports.prompts(), std::vector<std::string>{kMarginsLeaveNoRoomText});
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(coreState().blnNeedsRedraw, 0);
+        // Margins that leave room print.
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("cmddefaults")), Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+    }
+}
+
+// The three small pages of a chart printed whole were 4-pixel squares followed by "...".
 TEST_F(PrintOptionsWindowTest, OnePartitionPrintsWholeWithItsSelectionFrameDisabled) {
     open();
     EXPECT_FALSE(find<QGroupBox>(QStringLiteral("fraPartitions"))->isEnabled());
     EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chktwopart"))->isChecked());
+    // Three grey pages of the printed page's shape, higher than wide, and nothing after them.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* page = find<QWidget>(QStringLiteral("picpage(%1)").arg(i));
+        auto* shape = find<QWidget>(QStringLiteral("picshp(%1)").arg(i));
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_GT(page->height(), page->width());
+        EXPECT_GT(page->width(), 15);
+        EXPECT_TRUE(shape->isVisible());
+        EXPECT_EQ(shape->size(), page->size());
+        EXPECT_FALSE(find<QLabel>(QStringLiteral("lbltop(%1)").arg(i))->isVisible());
+    }
+    EXPECT_FALSE(find<QLabel>(QStringLiteral("lbldots"))->isVisible());
     ok();
     EXPECT_EQ(printSettings().strPrintSelection, "1");
 }

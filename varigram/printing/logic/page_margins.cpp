@@ -46,4 +46,8 @@ void RaiseToPrinterOffsets(PageMargins& m, const PageMargins& offsets) {
         if (m[i] < offsets[i]) m[i] = offsets[i];
 }
 
+bool MarginsLeaveRoom(const PageSize& page, const PageMargins& m) {
+    return page.width - m[kLeftMargin] - m[kRightMargin] > 0 && page.height - m[kTopMargin] - m[kBottomMargin] > 0;
+}
+
 }  // namespace vg

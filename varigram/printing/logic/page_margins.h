@@ -47,4 +47,10 @@ void TakeDefaultMargins(const PageSize& page, PageMargins& margins, const PageMa
 // Each margin inside the printer's strip on its side is raised to it.
 void RaiseToPrinterOffsets(PageMargins& margins, const PageMargins& offsets);
 
+// Whether the margins leave a graph area on the page: side margins narrower than the page and
+// top and bottom margins lower than it. Margins that do not are not printed with.
+bool MarginsLeaveRoom(const PageSize& page, const PageMargins& margins);
+inline constexpr const char* kMarginsLeaveNoRoomText =
+    "The margins leave no room on the page for the graph. Please make them smaller.";
+
 }  // namespace vg
