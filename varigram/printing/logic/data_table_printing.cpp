@@ -5,6 +5,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/number_text.h"
+#include "varigram/dataentry/grid_map.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/printing/logic/chart_printing.h"
@@ -139,10 +140,13 @@ void DataTablePrint::print() {
 void DataTablePrint::printLabelsAndData() {
     const Long lastPoint = chart_.GVMax;
     const bool second = hasSecondColumn(chart_.CType);
-    const std::string firstHeading = second ? chart_.strpuColDescription[0] : std::string("Data");
-    const std::string secondHeading = second ? chart_.strpuColDescription[1] : std::string();
+    // The columns are headed as the data grid heads them.
+    const GridMap grid = GridMapFor(chart_);
+    const std::string labelHeading = ColumnHeading(chart_, grid, 0);
+    const std::string firstHeading = ColumnHeading(chart_, grid, 1);
+    const std::string secondHeading = second ? ColumnHeading(chart_, grid, 2) : std::string();
 
-    Single labelWidth = page().TextWidth("Label");
+    Single labelWidth = page().TextWidth(labelHeading);
     Single dataWidth = page().TextWidth(firstHeading);
     Single secondWidth = second ? page().TextWidth(secondHeading) : 0;
     for (Long i = 0; i <= lastPoint; ++i) {
@@ -174,7 +178,7 @@ void DataTablePrint::printLabelsAndData() {
             page().SetDrawWidth(kInnerPen);
             if (second) line(x + labelWidth + dataWidth, y0, x + labelWidth + dataWidth, bottom);
             for (Long k = 1; k < rows; ++k) line(x, y0 + Single(k) * rowH, x + blockWidth, y0 + Single(k) * rowH);
-            cellText(x, y0, "Label");
+            cellText(x, y0, labelHeading);
             cellText(x + labelWidth, y0, firstHeading);
             if (second) cellText(x + labelWidth + dataWidth, y0, secondHeading);
             row = 1;

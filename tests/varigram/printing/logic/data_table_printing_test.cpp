@@ -173,6 +173,28 @@ TEST_F(DataTablePrintTest, APChartOfTenPointsIsOneCentredBlockOfThreeColumnsOnOn
     EXPECT_EQ(window.pages.front(), "Page: 1");
 }
 
+// Without column descriptions, the default, the p and u tables printed blank headings where the
+// data grid shows its own.
+TEST_F(DataTablePrintTest, ChartsWithoutColumnDescriptionsAreHeadedAsTheDataGridHeadsThem) {
+    const struct {
+        Integer type;
+        std::vector<std::string> headings;
+    } cases[] = {
+        {chart_type::kP, {"Label", "Sample size", "Defectives"}},
+        {chart_type::kU, {"Label", "Defects", "Interval length"}},
+        {chart_type::kC, {"Label", "Data"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        WorkingChart chart = chartOfPoints(c.type, 10);
+        chart.strpuColDescription[0].clear();
+        chart.strpuColDescription[1].clear();
+        const std::vector<std::string> texts = print(chart).textsOf(1);
+        ASSERT_GT(texts.size(), c.headings.size());
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.begin() + 1 + long(c.headings.size())), c.headings);
+    }
+}
+
 TEST_F(DataTablePrintTest, AnEmptyTitlePrintsNoneAndTheTableStartsHalfAsLow) {
     WorkingChart c = rejectsChart();
     c.Title[0].clear();
