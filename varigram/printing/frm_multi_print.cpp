@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -62,6 +63,9 @@ constexpr const char* kTagMime = "application/x-varigram-print-tag";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 std::string ss(const QString& s) { return s.toStdString(); }
+
+// The data of a grid cell that tells whether the page's cell holds a chart.
+constexpr int kOccupiedRole = Qt::UserRole + 1;
 
 // The small chart drawing that an occupied cell shows.
 QPixmap cellPicture(QSize size) {
@@ -274,13 +278,18 @@ void FrmMultiPrint::buildControls() {
         if (!blnSettingUp_) appState().options.Collate = collated;
     });
     connect(chkbold_, &QCheckBox::toggled, this, [this](bool on) { intBoldGraph_ = on ? 1 : 0; });
-    connect(Drive1_, &QComboBox::currentTextChanged, this,
-            [this](const QString& drive) { Dir1_->setCurrentIndex(dirs_->index(drive)); });
+    connect(Drive1_, &QComboBox::currentTextChanged, this, [this](const QString& drive) {
+        if (!blnSettingUp_) Dir1_->setCurrentIndex(dirs_->index(drive));
+    });
+    connect(dirs_, &QFileSystemModel::directoryLoaded, this, [this] { keepFolderShown(); });
+    connect(dirs_, &QFileSystemModel::rowsInserted, this, [this] { keepFolderShown(); });
+    connect(dirs_, &QFileSystemModel::layoutChanged, this, [this] { keepFolderShown(); });
     connect(Dir1_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& at) {
         const QString folder = dirs_->filePath(at);
         File1_->setRootIndex(files_->setRootPath(folder));
     });
-    for (QWidget* w : {fgPage_->viewport(), lstCharts_->viewport(), File1_->viewport(), static_cast<QWidget*>(imgBin_)})
+    for (QWidget* w : {fgPage_->viewport(), lstCharts_->viewport(), File1_->viewport(), static_cast<QWidget*>(imgBin_),
+                       Dir1_->viewport(), static_cast<QWidget*>(Dir1_)})
         w->installEventFilter(this);
 }
 
@@ -297,13 +306,9 @@ void FrmMultiPrint::loadWindow() {
         ShowPage();
     });
     // The folders: the program's current folder, its root in the drive list.
-    const QString folder = QDir::currentPath();
     for (const QFileInfo& drive : QDir::drives()) Drive1_->addItem(drive.absoluteFilePath());
     Drive1_->addItem(QDir::homePath());
-    const QModelIndex at = dirs_->index(folder);
-    Dir1_->setCurrentIndex(at);
-    Dir1_->scrollTo(at);
-    File1_->setRootIndex(files_->setRootPath(folder));
+    showFolder(QDir::currentPath());
 
     lstCharts_->clear();
     const ChartSlotArray& slots = ChartSlots();
@@ -343,6 +348,25 @@ void FrmMultiPrint::ShowPage() {
     fgPage_->clear();
     fgPage_->setRowCount(rows);
     fgPage_->setColumnCount(cols);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setData(kOccupiedRole, !store.cell(r + 1, c + 1, intCurrentPage_).empty());
+            fgPage_->setItem(r, c, item);
+        }
+    }
+    fitGridCells();
+    const bool before = std::exchange(blnSettingUp_, true);
+    ResumeNext steps;
+    steps.step([&] { DisplayOrientation1_->setOrientation(appState().options.OrientCode == kLandscape ? 2 : 1); });
+    blnSettingUp_ = before;
+}
+
+// The cells share the grid's box equally, whatever its size now, and an occupied cell shows the
+// small chart picture at the cell's size.
+void FrmMultiPrint::fitGridCells() {
+    const int rows = fgPage_->rowCount(), cols = fgPage_->columnCount();
+    if (rows == 0 || cols == 0) return;
     const QSize area = fgPage_->viewport()->size();
     const int rowHeight = std::max(8, (area.height() - 1) / rows);
     const int colWidth = std::max(8, (area.width() - 1) / cols);
@@ -351,15 +375,29 @@ void FrmMultiPrint::ShowPage() {
     const QPixmap picture = cellPicture(QSize(colWidth - 1, rowHeight - 1));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            auto* item = new QTableWidgetItem;
-            if (!store.cell(r + 1, c + 1, intCurrentPage_).empty()) item->setData(Qt::DecorationRole, picture);
-            fgPage_->setItem(r, c, item);
+            QTableWidgetItem* item = fgPage_->item(r, c);
+            if (item != nullptr && item->data(kOccupiedRole).toBool()) item->setData(Qt::DecorationRole, picture);
         }
     }
-    const bool before = std::exchange(blnSettingUp_, true);
-    ResumeNext steps;
-    steps.step([&] { DisplayOrientation1_->setOrientation(appState().options.OrientCode == kLandscape ? 2 : 1); });
-    blnSettingUp_ = before;
+}
+
+// The folder list opens at the folder, its parents unfolded. The folders load and sort in the
+// background, so the list is brought to the folder again whenever they change, until the user
+// works the list.
+void FrmMultiPrint::showFolder(const QString& folder) {
+    folderToShow_ = folder;
+    const QModelIndex at = dirs_->index(folder);
+    Dir1_->setCurrentIndex(at);
+    Dir1_->scrollTo(at);
+    File1_->setRootIndex(files_->setRootPath(folder));
+}
+
+void FrmMultiPrint::keepFolderShown() {
+    if (folderToShow_.isEmpty()) return;
+    // After the list has laid out what changed.
+    QTimer::singleShot(0, this, [this] {
+        if (!folderToShow_.isEmpty()) Dir1_->scrollTo(dirs_->index(folderToShow_), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 // ---- Drag tags and drops ------------------------------------------------------------------
@@ -455,7 +493,18 @@ void FrmMultiPrint::startDrag(QWidget& source, const std::string& tag) {
 bool FrmMultiPrint::eventFilter(QObject* watched, QEvent* event) {
     const bool onGrid = watched == fgPage_->viewport();
     const bool onBin = watched == imgBin_;
+    if (watched == Dir1_ || watched == Dir1_->viewport()) {
+        // The user works the folder list: it is left where the user takes it.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress)
+            folderToShow_.clear();
+        return false;
+    }
     switch (event->type()) {
+        case QEvent::Resize:
+            if (onGrid) fitGridCells();
+            return false;
+
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (watched == lstCharts_->viewport()) {

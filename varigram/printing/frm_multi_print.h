@@ -90,11 +90,16 @@ private:
     void cmdPrintClick();
     void showName(Integer row, Integer col);
     void fillRowsAndCols();
+    void fitGridCells();
+    void showFolder(const QString& folder);
+    void keepFolderShown();
 
     std::vector<OpenChartTab> tabs_;
     Integer intCurrentPage_ = 1;
     bool blnSettingUp_ = true;
     Integer intBoldGraph_ = 0;
+    // The folder the folder list is being brought to while its parents load.
+    QString folderToShow_;
     QTableWidget* fgPage_ = nullptr;
     QListWidget* lstCharts_ = nullptr;
     QComboBox* Drive1_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/recording_windows.h"
+#include "tests/support/wait_until.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
 #include "tests/varigram/printing/logic/print_fixture.h"
 #include "tests/varigram/printing/print_checks.h"
@@ -320,6 +322,49 @@ TEST_F(MultiPrintWindowTest, AChartFileFromTheFolderAsksForItsPartAndPartition) 
     EXPECT_EQ(cell(1, 2, 1), "");
     EXPECT_TRUE(std::filesystem::exists(file));
     (void)w;
+}
+
+// The cells were sized before the window's layout had given the grid its box, and filled about
+// 60 % of it; the folder list opened at "/".
+TEST_F(MultiPrintWindowTest, TheGridFillsItsBoxAndTheFolderListOpensAtTheCurrentFolder) {
+    const QString before = QDir::currentPath();
+    const QString here = QString::fromStdString(folder + "/charts");
+    QDir().mkpath(here);
+    std::ofstream(folder + "/charts/Line 3.vgc") << "not read";
+    QDir::setCurrent(here);
+    pageStore().page(1).layout = "3,2,p";
+    pageStore().cell(3, 2, 1) = slotItem(0);
+    FrmMultiPrint& w = open();
+    auto* grid = find<QTableWidget>("fgPage");
+    auto filled = [grid] {
+        int height = 0, width = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) height += grid->rowHeight(r);
+        for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+        const QSize box = grid->viewport()->size();
+        return height <= box.height() && height > box.height() - grid->rowCount() - 1 && width <= box.width() &&
+               width > box.width() - grid->columnCount() - 1;
+    };
+    EXPECT_TRUE(filled());
+    // The occupied cell's picture is the cell's size, less a pixel.
+    const QPixmap picture = grid->item(2, 1)->data(Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(picture.width(), grid->columnWidth(1) - 1);
+    EXPECT_EQ(picture.height(), grid->rowHeight(2) - 1);
+    // A larger window, a larger grid.
+    w.resize(1100, 760);
+    QTest::qWait(20);
+    EXPECT_TRUE(filled());
+
+    auto* folders = find<QTreeView>("Dir1");
+    auto* models = qobject_cast<QFileSystemModel*>(folders->model());
+    ASSERT_NE(models, nullptr);
+    EXPECT_EQ(models->filePath(folders->currentIndex()), here);
+    EXPECT_TRUE(WaitUntil([&] {
+        const QRect at = folders->visualRect(folders->currentIndex());
+        return at.isValid() && folders->viewport()->rect().contains(at.center());
+    }));
+    auto* files = find<QListView>("File1");
+    EXPECT_TRUE(WaitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
+    QDir::setCurrent(before);
 }
 
 TEST_F(MultiPrintWindowTest, RowsAndColumnsBoxesTakeOneToTenAndEmptyTheCellsBeyond) {
