@@ -51,7 +51,8 @@ bool canShowWindows() { return qobject_cast<QApplication*>(QCoreApplication::ins
 int16_t Procs::ShowMsgBox(const std::string& strPrompt, int32_t intButtons, const std::string& strTitle,
                           const std::optional<std::string>& HelpFile, const std::optional<int32_t>& Context) {
     if (needsSystemMessageBox(intButtons) || !canShowWindows()) {
-        return systemMessageBox(strPrompt, intButtons, strTitle, HelpFile, Context);
+        // The system box without a title is named as the skinned box is, not by the toolkit.
+        return systemMessageBox(strPrompt, intButtons, defaultTitle(strTitle), HelpFile, Context);
     }
 
     std::string title = strTitle;

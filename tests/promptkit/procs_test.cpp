@@ -150,16 +150,21 @@ TEST_F(ProcsMessageBox, DefaultButtonBitsAndAbortAlwaysFirst) {
     }
 }
 
+// The system box (a system-modal error, as a print's) took the toolkit's name, "varigram".
 TEST_F(ProcsMessageBox, CaptionIsTheTitleOrTheProgramsInternalName) {
     clearShownBoxes();
     Procs().ShowMsgBox("m", vbExclamation, "Own title");
     Procs().ShowMsgBox("m", vbExclamation);
+    queuePresetAnswer(PresetAnswer::pressDefault());
+    Procs().ShowMsgBox("m", vbExclamation | vbSystemModal);
     setProgramInternalName("Webloom");
     Procs().ShowMsgBox("m", vbExclamation);
-    ASSERT_EQ(shownBoxes().size(), 3u);
+    ASSERT_EQ(shownBoxes().size(), 4u);
     EXPECT_EQ(shownBoxes()[0].caption, "Own title");
     EXPECT_EQ(shownBoxes()[1].caption, "Varigram");
-    EXPECT_EQ(shownBoxes()[2].caption, "Webloom");
+    EXPECT_EQ(shownBoxes()[2].caption, "Varigram");
+    EXPECT_EQ(shownBoxes()[2].kind, BoxKind::SystemMessage);
+    EXPECT_EQ(shownBoxes()[3].caption, "Webloom");
     EXPECT_EQ(shownBoxes()[0].kind, BoxKind::Message);
 }
 
