@@ -24,6 +24,8 @@ packages=(
   chromium
   # the printing tests read their PDF files back and render them
   poppler-utils
+  # printing hands documents to the desktop's CUPS queues; the tests start a scheduler of their own
+  libcups2-dev cups-daemon cups-client
   # the update checker reads the links of the download page as browsers parse HTML
   libgumbo-dev
 )

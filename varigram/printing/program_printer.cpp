@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPrintEngine>
 #include <QPrinterInfo>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +13,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/printer_queue.h"
 
 namespace vg {
 
@@ -27,13 +29,48 @@ QString askForPdfFile() {
                                         QStringLiteral("PDF Files (*.pdf)"));
 }
 
-// One document on the printer. A PDF file is written beside its place under a name of its own
-// and takes its place only when the document ends, so that an abandoned document leaves no
-// file and the file that was there before stays whole.
+// The key under which Qt's print dialog leaves the CUPS options it chose on the printer's engine.
+const auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The options of a desktop printer's job, as the printer's settings and its dialog give them:
+// the paper, the sides, landscape when every page is (pages of both orientations each keep
+// their own), and what the print dialog chose. No copies: a job prints its copies itself.
+JobOptions jobOptions(QPrinter& printer, bool everyPageLandscape) {
+    JobOptions options{{"media", printer.pageLayout().pageSize().key().toStdString()}};
+    const bool portrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
+    switch (printer.duplex()) {
+        case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
+        case QPrinter::DuplexAuto:
+            options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+            break;
+        case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
+        case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
+    }
+    if (everyPageLandscape) options.emplace_back("landscape", "");
+    const QStringList chosen = printer.printEngine()->property(kCupsOptionsProperty).toStringList();
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        options.emplace_back(chosen[i].toStdString(), chosen[i + 1].toStdString());
+    return options;
+}
+
+void removeFile(std::string& file) {
+    if (file.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    file.clear();
+}
+
+// One document on the printer. Its pages go into a file of their own until it ends, so that
+// an abandoned document leaves nothing behind: beside the PDF file, which the file then
+// replaces, so that the file that was there before stays whole; or, for a desktop printer, in
+// the temporary folder, handed to the printer's queue as one job when the document ends.
 class PrinterDocument : public PrintDocument {
 public:
-    PrinterDocument(QPrinter& printer, std::string pdfFile)
-        : printer_(printer), pdfFile_(std::move(pdfFile)), chosenFile_(printer.outputFileName()) {}
+    PrinterDocument(QPrinter& printer, std::string pdfFile, std::string title)
+        : printer_(printer),
+          pdfFile_(std::move(pdfFile)),
+          title_(std::move(title)),
+          chosenFile_(printer.outputFileName()) {}
     ~PrinterDocument() override { Abort(); }
 
     DrawingTarget& Page() override {
@@ -43,18 +80,88 @@ public:
     void NewPage() override {
         Page();
         if (!target_->NewPage()) printerError("The printer could not start a new page.");
+        notePageOrientation();
     }
     void End() override {
         if (!target_) Page();
         target_->finish();
         target_.reset();
         restoreOutput();
-        if (spool_.empty()) return;
+        if (toQueue()) {
+            handToQueue();
+        } else {
+            putPdfInPlace();
+        }
+    }
+    void Abort() override {
+        if (!target_) return;
+        printer_.abort();
+        target_->finish();
+        target_.reset();
+        restoreOutput();
+        removeFile(spool_);
+    }
+
+private:
+    bool toQueue() const { return pdfFile_.empty(); }
+    std::string queueName() const { return printer_.printerName().toStdString(); }
+
+    void begin() {
+        if (toQueue()) {
+            // A printer that went away, or takes no jobs, says so before anything is drawn.
+            if (const std::optional<std::string> refusal = QueueRefusal(queueName()))
+                printerError("Printer error: the printer \"" + queueName() + "\" cannot print. " + *refusal);
+            const std::optional<std::string> spool = MakeUniqueTempFile("vg-print-spool.");
+            if (!spool)
+                printerError("Printer error: the document for the printer \"" + queueName() +
+                             "\" could not be made in the temporary folder.");
+            spool_ = *spool;
+        } else {
+            const std::string folder = std::filesystem::path(pdfFile_).parent_path().string();
+            const std::optional<std::string> spool =
+                MakeUniqueTempFileIn({folder.empty() ? std::string(".") : folder},
+                                     "." + std::filesystem::path(pdfFile_).filename().string() + ".");
+            if (!spool) printerError("The PDF file " + pdfFile_ + " could not be made.");
+            spool_ = *spool;
+        }
+        // The name does not end in ".pdf": a desktop printer keeps its own engine and writes
+        // the file instead of sending it.
+        printer_.setOutputFileName(QString::fromStdString(spool_));
+        target_ = std::make_unique<PrinterTarget>(printer_);
+        if (!target_->isActive()) {
+            target_.reset();
+            restoreOutput();
+            removeFile(spool_);
+            printerError("Printer error: the printer could not start printing.");
+        }
+        notePageOrientation();
+    }
+    void notePageOrientation() {
+        if (printer_.pageLayout().orientation() != QPageLayout::Landscape) everyPageLandscape_ = false;
+    }
+    // The printer keeps the file chosen for it: none for a desktop printer, or when one was
+    // asked for this document.
+    void restoreOutput() {
+        if (toQueue()) {
+            printer_.setOutputFileName(QString());
+            return;
+        }
+        printer_.setOutputFileName(chosenFile_);
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+    }
+    void handToQueue() {
+        const std::optional<std::string> refused =
+            HandToQueue(queueName(), spool_, title_, jobOptions(printer_, everyPageLandscape_));
+        removeFile(spool_);
+        if (refused)
+            printerError("Printer error: the document could not be handed to the printer \"" + queueName() + "\". " +
+                         *refused);
+    }
+    void putPdfInPlace() {
         std::error_code failed;
         std::filesystem::rename(spool_, pdfFile_, failed);
         if (failed) {
-            std::filesystem::remove(spool_, failed);
-            spool_.clear();
+            removeFile(spool_);
             printerError("The PDF file " + pdfFile_ + " could not be written.");
         }
         // Readable as any file the user makes, not only by the user as the spool file was.
@@ -63,51 +170,13 @@ public:
             pdfFile_, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, failed);
         spool_.clear();
     }
-    void Abort() override {
-        if (!target_) return;
-        // A desktop printer withdraws what it can; a PDF file is not made at all.
-        printer_.abort();
-        target_->finish();
-        target_.reset();
-        restoreOutput();
-        if (spool_.empty()) return;
-        std::error_code ignored;
-        std::filesystem::remove(spool_, ignored);
-        spool_.clear();
-    }
-
-private:
-    // The printer keeps the file chosen for it, or none when one was asked for this document.
-    void restoreOutput() {
-        if (pdfFile_.empty()) return;
-        printer_.setOutputFileName(chosenFile_);
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-    }
-    void begin() {
-        if (!pdfFile_.empty()) {
-            const std::string folder = std::filesystem::path(pdfFile_).parent_path().string();
-            const std::optional<std::string> spool =
-                MakeUniqueTempFileIn({folder.empty() ? std::string(".") : folder},
-                                     "." + std::filesystem::path(pdfFile_).filename().string() + ".");
-            if (!spool) printerError("The PDF file " + pdfFile_ + " could not be made.");
-            spool_ = *spool;
-            printer_.setOutputFileName(QString::fromStdString(spool_));
-        }
-        target_ = std::make_unique<PrinterTarget>(printer_);
-        if (!target_->isActive()) {
-            target_.reset();
-            restoreOutput();
-            std::error_code ignored;
-            if (!spool_.empty()) std::filesystem::remove(spool_, ignored);
-            spool_.clear();
-            printerError("Printer error: the printer could not start printing.");
-        }
-    }
 
     QPrinter& printer_;
     std::string pdfFile_;
+    std::string title_;
     QString chosenFile_;
     std::string spool_;
+    bool everyPageLandscape_ = true;
     std::unique_ptr<PrinterTarget> target_;
 };
 
@@ -180,7 +249,7 @@ std::unique_ptr<PrintDocument> ProgramPrinter::StartDocument(const std::string& 
         if (file.isEmpty()) throw PrintJobCancelled{};
         pdfFile = QFileInfo(file).absoluteFilePath().toStdString();
     }
-    return std::make_unique<PrinterDocument>(printer_, pdfFile);
+    return std::make_unique<PrinterDocument>(printer_, pdfFile, name);
 }
 
 ProgramPrinter& programPrinter() {
