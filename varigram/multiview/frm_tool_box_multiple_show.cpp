@@ -51,9 +51,9 @@ QToolButton* frmToolBoxMultipleShow::optionButton(QWidget* parent, const char* n
     b->setIcon(ToolBoxFacePicture(ToolBoxFace(face)));
     b->setIconSize(QSize(std::min(at.height() - 6, 24), std::min(at.height() - 6, 24)));
     b->setGeometry(at);
-    b->setFocusPolicy(Qt::NoFocus);
     b->setMouseTracking(true);
     b->installEventFilter(this);
+    giveFocusToWindowOnRelease(b);
     return b;
 }
 
@@ -64,8 +64,8 @@ void frmToolBoxMultipleShow::buildControls() {
     cmdSelectRowsCols_->setIcon(ToolBoxFacePicture(ToolBoxFace::rowsAndColumns));
     cmdSelectRowsCols_->setIconSize(QSize(24, 24));
     cmdSelectRowsCols_->setGeometry(kGridButton);
-    cmdSelectRowsCols_->setFocusPolicy(Qt::NoFocus);
     cmdSelectRowsCols_->installEventFilter(this);
+    giveFocusToWindowOnRelease(cmdSelectRowsCols_);
     connect(cmdSelectRowsCols_, &QToolButton::clicked, this, [this] { cmdSelectRowsColsClick(); });
 
     label1_ = new QLabel(QStringLiteral("Mouse Cursor Options:"), this);
@@ -283,8 +283,6 @@ bool frmToolBoxMultipleShow::eventFilter(QObject* watched, QEvent* event) {
                 picChart_->HideRegionHighlights();
             }
         }
-        // A released button gives the keyboard to the window, so that its keys work.
-        if (type == QEvent::MouseButtonRelease) QTimer::singleShot(0, this, [this] { setFocus(); });
         return false;
     }
     return ToolBoxWindow::eventFilter(watched, event);

@@ -132,6 +132,7 @@ QToolButton* frmToolBoxSuperimpose::optionButton(QWidget* parent, const QString&
     b->setGeometry(left, 18, kFace, kFace);
     b->setMouseTracking(true);
     b->installEventFilter(this);
+    giveFocusToWindowOnRelease(b);
     return b;
 }
 
@@ -154,7 +155,10 @@ void frmToolBoxSuperimpose::buildControls() {
     cmdRemoveAll_ = new QPushButton(QStringLiteral("Remove All Charts"), this);
     cmdRemoveAll_->setObjectName(QStringLiteral("cmdRemoveAll"));
     cmdRemoveAll_->setGeometry(6, 152, kWidth - 12, 26);
-    for (QPushButton* b : {cmdAddAll_, cmdRemoveAll_}) b->installEventFilter(this);
+    for (QPushButton* b : {cmdAddAll_, cmdRemoveAll_}) {
+        b->installEventFilter(this);
+        giveFocusToWindowOnRelease(b);
+    }
     connect(cmdAddAll_, &QPushButton::clicked, this, [this] { cmdAddAllClick(); });
     connect(cmdRemoveAll_, &QPushButton::clicked, this, [this] { cmdRemoveAllClick(); });
 
@@ -261,9 +265,7 @@ void frmToolBoxSuperimpose::cmdRemoveAllClick() {
     redrawHost();
 }
 
-// A button let go gives the focus back to the tool box.
 bool frmToolBoxSuperimpose::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) setFocus();
     if (event->type() == QEvent::MouseMove && frmGr != nullptr) frmGr->TurnOffOtherHighlighting(false);
     return ToolBoxWindow::eventFilter(watched, event);
 }

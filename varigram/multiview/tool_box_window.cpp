@@ -1,8 +1,10 @@
 #include "varigram/multiview/tool_box_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <functional>
 
 #include "runtime/errors.h"
@@ -14,9 +16,9 @@ namespace vg {
 
 namespace {
 
-class KeyWatch : public QObject {
+class EventWatch : public QObject {
 public:
-    KeyWatch(QObject* parent, std::function<bool(QObject*, QEvent*)> handler)
+    EventWatch(QObject* parent, std::function<bool(QObject*, QEvent*)> handler)
         : QObject(parent), handler_(std::move(handler)) {}
     bool eventFilter(QObject* watched, QEvent* event) override { return handler_(watched, event); }
 
@@ -33,8 +35,13 @@ ToolBoxWindow::ToolBoxWindow(const char* name, const QString& caption)
     setAttribute(Qt::WA_QuitOnClose, false);
     setMouseTracking(true);
     setWindowIcon(ProgramIcon());
-    keyWatch_ = new KeyWatch(this, [this](QObject* watched, QEvent* event) { return keyPressed(watched, event); });
+    keyWatch_ = new EventWatch(this, [this](QObject* watched, QEvent* event) { return keyPressed(watched, event); });
     qApp->installEventFilter(keyWatch_);
+    releaseWatch_ = new EventWatch(this, [this](QObject*, QEvent* event) {
+        // Taken at once, the focus would leave a button before it sees its release.
+        if (event->type() == QEvent::MouseButtonRelease) QTimer::singleShot(0, this, [this] { setFocus(); });
+        return false;
+    });
 }
 
 ToolBoxWindow::~ToolBoxWindow() { qApp->removeEventFilter(keyWatch_); }
@@ -46,6 +53,11 @@ void ToolBoxWindow::redrawHost() {
     });
     SetBusyPartly();
     StampLastActivity();
+}
+
+void ToolBoxWindow::giveFocusToWindowOnRelease(QAbstractButton* button) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->installEventFilter(releaseWatch_);
 }
 
 bool ToolBoxWindow::keyPressed(QObject* watched, QEvent* event) {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <string>
 
+class QAbstractButton;
+
 #include "runtime/basic_types.h"
 
 namespace vg {
@@ -49,6 +51,9 @@ protected:
     // The after-change step of every command that changes the view: the chart window redrawn,
     // the program idle in it, the activity stamped.
     void redrawHost();
+    // A button of the tool box takes no focus; let go, it gives the keyboard to the window once
+    // it has seen its release, so that the click is not lost and Esc and F7 keep working.
+    void giveFocusToWindowOnRelease(QAbstractButton* button);
 
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -59,6 +64,7 @@ private:
     bool keyPressed(QObject* watched, QEvent* event);
     void savePlacement();
     QObject* keyWatch_ = nullptr;
+    QObject* releaseWatch_ = nullptr;
     bool closing_ = false;
 };
 

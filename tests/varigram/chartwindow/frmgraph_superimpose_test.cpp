@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include "tests/support/screenshots.h"
@@ -35,6 +36,22 @@ protected:
         FrmGraph& w = show();
         control<QToolButton>("chkSuperimpose")->click();
         return w;
+    }
+    // A button of the tool box pressed and let go with the mouse, as the user does, with the
+    // tool box the active window.
+    void press(QAbstractButton* button) {
+        QWidget* box = button->window();
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle(10);
+    }
+    void press(const char* name) {
+        frmToolBoxSuperimpose* box = toolBox();
+        ASSERT_NE(box, nullptr);
+        auto* button = box->findChild<QAbstractButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        press(button);
     }
     frmToolBoxSuperimpose* toolBox() const {
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -72,11 +89,10 @@ TEST_F(SuperimposedViewTest, TheToolBoxLaysEveryOpenChartOverTheCurrentOneOnceAn
     ASSERT_TRUE(SuperimposeCharts().blnInUse());
     frmToolBoxSuperimpose* box = toolBox();
     ASSERT_NE(box, nullptr) << "the view shows its tool box";
-    auto* addAll = box->findChild<QPushButton*>(QStringLiteral("cmdAddAll"));
     const int before = w.drawingsMade();
-    addAll->click();
+    press("cmdAddAll");
     EXPECT_EQ(w.drawingsMade() - before, 1);
-    addAll->click();
+    press("cmdAddAll");
     // Each tab's chart is taken once, the current chart's own too (the drawing passes it over).
     EXPECT_EQ(shownSlots(), main.tabSlots);
     EXPECT_EQ(SuperimposeCharts().intNumCharts(), 3);
@@ -86,9 +102,9 @@ TEST_F(SuperimposedViewTest, TheToolBoxLaysEveryOpenChartOverTheCurrentOneOnceAn
     EXPECT_GT(SuperimposeCharts().sngTopOfLegendOnGraph(), 0);
     EXPECT_LT(boxes(2, 2), picture()->height() + 1);
     const Long colour = SuperimposeCharts().lngLineColours(1);
-    box->findChild<QPushButton*>(QStringLiteral("cmdRemoveAll"))->click();
+    press("cmdRemoveAll");
     EXPECT_TRUE(shownSlots().empty());
-    addAll->click();
+    press("cmdAddAll");
     EXPECT_EQ(shownSlots().size(), 3u);
     EXPECT_EQ(SuperimposeCharts().lngLineColours(1), colour);
     // The working chart is the current chart after every redraw.
@@ -108,12 +124,12 @@ TEST_F(SuperimposedViewTest, TheToolBoxOpensOnTheViewsOptionsAndItsButtonsSetThe
     EXPECT_TRUE(button("optControlLimits_1")->isChecked());
     EXPECT_TRUE(button("chkScaling")->isChecked());
     const int before = w.drawingsMade();
-    button("optSymbolOptions_2")->click();
+    press("optSymbolOptions_2");
     EXPECT_FALSE(SuperimposeCharts().blnSymbolsHide());
     EXPECT_TRUE(SuperimposeCharts().blnSymbolsUseExisting());
-    button("optControlLimits_0")->click();
+    press("optControlLimits_0");
     EXPECT_FALSE(SuperimposeCharts().blnShowControlLimits());
-    button("chkScaling")->click();
+    press("chkScaling");
     EXPECT_FALSE(SuperimposeCharts().blnScalesFit());
     EXPECT_EQ(w.drawingsMade() - before, 3);
     // Escape closes it and unticks the tool box's check box.
@@ -127,7 +143,7 @@ TEST_F(SuperimposedViewTest, TheToolBoxOpensOnTheViewsOptionsAndItsButtonsSetThe
 TEST_F(SuperimposedViewTest, TheLegendHidesAChartOrOpensItAloneAndTheViewMenuSwitchesTheView) {
     openCharts(3);
     FrmGraph& w = showSuperimposed();
-    toolBox()->findChild<QPushButton*>(QStringLiteral("cmdAddAll"))->click();
+    press("cmdAddAll");
     legendCommand("mnuRemove", 1);
     EXPECT_EQ(shownSlots(), (std::vector<Integer>{main.tabSlots[1], main.tabSlots[2]}));
     legendCommand("mnuViewChart", 2);
@@ -145,7 +161,7 @@ TEST_F(SuperimposedViewTest, ThreeChartsLaidOverEachOtherShowTheirLegendAndSymbo
     openCharts(3);
     FrmGraph& w = showSuperimposed();
     const QImage alone = w.picture();
-    toolBox()->findChild<QPushButton*>(QStringLiteral("cmdAddAll"))->click();
+    press("cmdAddAll");
     EXPECT_NE(w.picture(), alone);
     // Distinct colours and symbols for the two charts laid over the current one.
     const clsSuperimposeCharts& view = SuperimposeCharts();

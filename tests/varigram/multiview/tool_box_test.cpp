@@ -101,6 +101,13 @@ protected:
                 }
         FAIL() << "no free point in region " << region;
     }
+    // A button pressed and let go with the mouse in the active tool box.
+    void press(QAbstractButton* button) {
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box.get()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
     void key(QWidget* widget, int code) {
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
         QApplication::sendEvent(widget, &press);
@@ -187,7 +194,7 @@ TEST_F(ToolBoxTest, TheOptionButtonsChangeTheViewAndTheMouseOptionsExcludeEachOt
         const int redraws = host.redraws;
         const bool before = c.setting();
         QToolButton* button = control<QToolButton>(c.button);
-        button->click();
+        press(button);
         EXPECT_NE(c.setting(), before);
         EXPECT_EQ(c.setting(), button->isChecked());
         EXPECT_EQ(host.redraws - redraws, c.redraws ? 1 : 0);
@@ -195,10 +202,12 @@ TEST_F(ToolBoxTest, TheOptionButtonsChangeTheViewAndTheMouseOptionsExcludeEachOt
     // The location lines took the highlighting's place; the highlighting takes it back.
     EXPECT_FALSE(MultiChartsShow().blnMouseHighlight());
     EXPECT_FALSE(control<QToolButton>("chkHighlight")->isChecked());
-    control<QToolButton>("chkHighlight")->click();
+    press(control<QToolButton>("chkHighlight"));
     EXPECT_TRUE(MultiChartsShow().blnMouseHighlight());
     EXPECT_FALSE(MultiChartsShow().blnMouseLocationLines());
     EXPECT_FALSE(control<QToolButton>("chkLocationLines")->isChecked());
+    // The window has the keyboard after each press, and the buttons never take it.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == box.get(); }, 2000));
     // The mouse over the tool box takes the chart window's highlighting away.
     send(box.get(), QEvent::MouseMove, {150, 10});
     ASSERT_FALSE(host.highlightsOff.empty());
