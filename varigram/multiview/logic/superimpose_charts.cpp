@@ -36,13 +36,6 @@ Integer ownSymbolOf(const WorkingChart& chart) {
     return Integer(a);
 }
 
-Long drawStyleFromComment(const std::string& firstComment) {
-    const std::string start = LCase(Left(firstComment, 13));
-    if (start == "linetype=bars") return kSuperimposedBars;
-    if (start == "linetype=lags") return kSuperimposedLags;
-    return kSuperimposedLine;
-}
-
 }  // namespace
 
 clsSuperimposeCharts::clsSuperimposeCharts() {
@@ -158,7 +151,7 @@ void clsSuperimposeCharts::AddChart(Integer slot) {
     setintNumCharts(Integer(n + 1));
     entry = Integer(n + 1);
     setintWaiChartsToCompare(entry, slot);
-    setintDrawStyles(entry, drawStyleFromComment(firstComment));
+    setintDrawStyles(entry, DrawStyleNamedByComment(firstComment).value_or(kSuperimposedLine));
     setlngLineColours(entry, *PaletteColour(kEntryPaletteColours[std::size_t((entry - 1) % 8)]));
     const Integer own = ownSymbolOf(workingChart());
     std::size_t k = std::size_t((entry - 1) % 12);
@@ -184,6 +177,13 @@ void clsSuperimposeCharts::SetCommonScale(Integer part, Single maximum, Single m
 clsSuperimposeCharts& SuperimposeCharts() {
     static clsSuperimposeCharts theView;
     return theView;
+}
+
+std::optional<Integer> DrawStyleNamedByComment(const std::string& firstComment) {
+    const std::string start = LCase(Left(firstComment, 13));
+    if (start == "linetype=bars") return kSuperimposedBars;
+    if (start == "linetype=lags") return kSuperimposedLags;
+    return std::nullopt;
 }
 
 }  // namespace vg

@@ -10,6 +10,7 @@
 // keeping its style, colour and symbol for the chart's return.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/basic_types.h"
@@ -101,5 +102,9 @@ public:
 
 // The one object of the run.
 clsSuperimposeCharts& SuperimposeCharts();
+
+// The draw style that a chart's first comment names: bars for one that begins "LineType=Bars",
+// lags for "LineType=Lags" (in any mix of capitals); none for any other comment.
+std::optional<Integer> DrawStyleNamedByComment(const std::string& firstComment);
 
 }  // namespace vg

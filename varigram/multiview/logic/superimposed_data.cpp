@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "runtime/errors.h"
-#include "runtime/strings.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/plotted_values.h"
 #include "varigram/model/chart_arrays.h"
@@ -37,10 +36,7 @@ std::vector<std::string> labelsOf(const WorkingChart& chart) {
 // A draw style named by the chart's first comment; the style as it was otherwise.
 Long styleFromComment(const WorkingChart& chart, Long style) {
     if (!chart.Comments.contains(0)) return style;
-    const std::string start = LCase(Left(chart.Comments[0], 13));
-    if (start == "linetype=bars") return kSuperimposedBars;
-    if (start == "linetype=lags") return kSuperimposedLags;
-    return style;
+    return DrawStyleNamedByComment(chart.Comments[0]).value_or(style);
 }
 
 // Copies the working chart's points into entry i of the data, by the current chart's points.
