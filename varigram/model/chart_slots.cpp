@@ -60,6 +60,11 @@ bool IsChartSlotFree(Integer slot) {
     return slots.contains(slot) && !slots(slot).blnHoldsChart;
 }
 
+bool IsCurrentChartClosed() {
+    const CoreState& core = coreState();
+    return core.intClosedChartSlot == core.intCurrentChartSlot && IsChartSlotFree(core.intCurrentChartSlot);
+}
+
 Integer CountUsedChartSlots() {
     const ChartSlotArray& slots = ChartSlots();
     Integer used = 0;

@@ -66,6 +66,10 @@ void LoadChartFromSlot(Integer slot);
 // A slot is free when it holds no chart; a chart of a single value (TNVal 0) is kept.
 bool IsChartSlotFree(Integer slot);
 
+// The working chart is the chart that CloseChart has just closed in the current slot: there is
+// no chart to show or to change (a chart of a single value is not closed).
+bool IsCurrentChartClosed();
+
 // Frees a slot: it holds no chart any more (its TNVal becomes 0) and is handed out again.
 void FreeChartSlot(Integer slot);
 

@@ -86,7 +86,7 @@ std::vector<Integer> OpenChartSlots() {
     std::vector<Integer> slots;
     const ChartSlotArray& all = ChartSlots();
     for (Long i = 0; i < all.size(); ++i)
-        if (!IsChartSlotFree(Integer(i)) && all(i).TNVal != 0) slots.push_back(Integer(i));
+        if (!IsChartSlotFree(Integer(i))) slots.push_back(Integer(i));
     return slots;
 }
 
@@ -281,7 +281,7 @@ void HarmoniseOpenCharts(const HarmoniseChoices& choices) {
         });
     }
     LoadChartFromSlot(current);
-    if (workingChart().TNVal != 0) {
+    if (!IsChartSlotFree(current)) {
         ChartCommand command({.description = "Harmonise Charts"});
         applyTo(workingChart(), choices, model);
         workingChart().GType = part;

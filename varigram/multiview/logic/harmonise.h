@@ -14,7 +14,7 @@
 
 namespace vg {
 
-// The open charts: the chart slots holding values, in slot order.
+// The open charts: the chart slots that hold a chart (one of a single value too), in slot order.
 std::vector<Integer> OpenChartSlots();
 
 // The scale suggested for chart part 0 or 1: the widest span of the open charts' data.

@@ -93,7 +93,7 @@ void DrawSuperimposedCharts(Integer firstPoint, Integer lastPoint, Integer partF
     view.setblnSomeHorizontalAxisLabelsDoNotMatch(false);
     view.vGeneralArray().erase();
     if (view.intNumCharts() == 0 || view.intWaiChartsToCompare(0) < 0) return;
-    if (workingChart().TNVal == 0) {
+    if (IsCurrentChartClosed()) {
         view.setintWaiChartsToCompare(0, Integer(-(core.intCurrentChartSlot + 1)));
         return;
     }
@@ -123,7 +123,7 @@ void DrawSuperimposedCharts(Integer firstPoint, Integer lastPoint, Integer partF
             if (slot < 0) continue;
             ResumeNext chartStep;
             chartStep.step([&] {
-                if (ChartSlots()(slot).TNVal == 0) {
+                if (IsChartSlotFree(slot)) {
                     view.setintWaiChartsToCompare(i, Integer(-(slot + 1)));
                     return;
                 }

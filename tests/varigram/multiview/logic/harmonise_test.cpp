@@ -131,6 +131,22 @@ TEST_F(HarmoniseTest, TitlesOfEveryOpenChartAreChangedAndTheCurrentChartsChangeI
     EXPECT_EQ(workingChart().Title[0], "LINE 2 output");
 }
 
+TEST_F(HarmoniseTest, AChartOfASingleValueIsHarmonisedWhetherItIsCurrentOrNot) {
+    for (const bool singleIsCurrent : {false, true}) {
+        SCOPED_TRACE(singleIsCurrent ? "the current chart" : "another chart");
+        testing::startWithNoCharts();
+        const Integer first = open(singleIsCurrent ? std::vector<Single>{1, 2, 3} : std::vector<Single>{7},
+                                   "Line 1 output", "/data/one.vgc");
+        open(singleIsCurrent ? std::vector<Single>{7} : std::vector<Single>{4, 5, 6}, "Line 2 output", "/data/two.vgc");
+        EXPECT_EQ(OpenChartSlots().size(), 2u);
+        HarmoniseChoices choices;
+        choices.textChanges = changing("Main Title", "output", "yield");
+        HarmoniseOpenCharts(choices);
+        EXPECT_EQ(inSlot(first).Title[0], "Line 1 yield");
+        EXPECT_EQ(workingChart().Title[0], "Line 2 yield");
+    }
+}
+
 TEST_F(HarmoniseTest, AFileNameChangeThatGivesTwoChartsOnePathIsRefusedBeforeAnythingChanges) {
     const Integer first = open({1, 2, 3}, "One", "/data/Line1.vgc");
     open({4, 5, 6}, "Two", "/data/Line2.vgc");

@@ -1,6 +1,6 @@
 // The superimposed view's data: the line-up of other charts by their labels, the notice when
-// labels differ, the points copied by the current chart's positions, charts without values
-// hidden, and the working chart left as it was.
+// labels differ, the points copied by the current chart's positions, closed charts hidden while a
+// chart of one value is shown, and the working chart left as it was.
 #include "varigram/multiview/logic/superimposed_data.h"
 
 #include <gtest/gtest.h>
@@ -111,16 +111,54 @@ TEST_F(SuperimposedDataTest, AnEmptyChartIsHiddenAndComesBackWithItsColourWhenAd
     view.AddChart(first);
     view.AddChart(emptied);
     const Long colour = view.lngLineColours(2);
-    ChartSlots()(emptied).TNVal = 0;
+    CloseChart(emptied);
     DrawSuperimposedCharts(0, 2, 0, 0);
     EXPECT_EQ(view.intWaiChartsToCompare(2), -(emptied + 1));
     EXPECT_EQ(view.intWaiChartsToCompare(1), first);
     EXPECT_EQ(presenceAt(0, 2), 0);
-    ChartSlots()(emptied).TNVal = 2;
+    ChartSlots()(emptied).blnHoldsChart = true;
     view.AddChart(emptied);
     EXPECT_EQ(view.intNumCharts(), 2);
     EXPECT_EQ(view.intWaiChartsToCompare(2), emptied);
     EXPECT_EQ(view.lngLineColours(2), colour);
+}
+
+TEST_F(SuperimposedDataTest, AChartOfOneValueIsShownAsAnyOtherAndOnlyAClosedChartIsNot) {
+    struct Case {
+        const char* what;
+        std::vector<Single> other;
+        int otherFirstDay;
+        std::vector<Single> current;
+        Integer point;  // the current chart's point that the other's first value lines up with
+    };
+    const Case cases[] = {{"one value over three", {42}, 2, {10, 11, 12}, 1},
+                          {"two values over one", {42, 43}, 1, {10}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::startWithNoCharts();
+        const Integer other = openChartInTab(chartFrom(c.other, c.otherFirstDay, "Other"));
+        const Integer current = openChartInTab(chartFrom(c.current, 1, "Current"));
+        clsSuperimposeCharts& view = SuperimposeCharts();
+        view.AddChart(other);
+        DrawSuperimposedCharts(0, Integer(c.current.size() - 1), 0, 0);
+        EXPECT_EQ(view.intWaiChartsToCompare(0), current);
+        EXPECT_EQ(view.intWaiChartsToCompare(1), other);
+        ASSERT_FALSE(view.vGeneralArray().empty());
+        EXPECT_NE(presenceAt(c.point, 1), 0);
+        EXPECT_EQ(valueAt(c.point, 1), 42);
+        EXPECT_EQ(workingChart().Title[0], "Current");
+    }
+    // A closed current chart has nothing laid over it, and is not stored back into its slot.
+    testing::startWithNoCharts();
+    const Integer other = openChartInTab(chartFrom({1, 2, 3}, 1, "Other"));
+    const Integer current = openChartInTab(chartFrom({10, 11, 12}, 1, "Current"));
+    SuperimposeCharts().AddChart(other);
+    CloseChart(current);
+    DrawSuperimposedCharts(0, 2, 0, 0);
+    EXPECT_EQ(SuperimposeCharts().intWaiChartsToCompare(0), -(current + 1));
+    EXPECT_TRUE(SuperimposeCharts().vGeneralArray().empty());
+    StoreChartInSlot(current);
+    EXPECT_TRUE(IsChartSlotFree(current));
 }
 
 TEST_F(SuperimposedDataTest, AFirstCommentNamingBarsOrLagsSetsTheStyle) {
