@@ -1,5 +1,7 @@
 #include "varigram/drawing/part_mapping.h"
 
+#include <algorithm>
+
 #include "runtime/errors.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/primitives.h"
@@ -8,6 +10,11 @@
 namespace vg {
 
 Integer PartMapping::Y(double value) const { return FloorCoordinate(exactY(value) + 0.5); }
+
+double PartMapping::heldToPlot(double y) const {
+    const double top = originY - plotHeight;
+    return std::clamp(y, std::min(originY, top), std::max(originY, top));
+}
 
 double PartMapping::exactX(double p) const {
     if (span <= 0) return singleX;

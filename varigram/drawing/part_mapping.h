@@ -26,6 +26,8 @@ struct PartMapping {
     double exactY(double value) const { return originY - (value - bottomValue) * plotHeight / range; }
     // Int(y + 0.5), held to +-32000 so that a value far off the scale stays far off.
     Integer Y(double value) const;
+    // A y held between the y of the scale's bottom value and that of its top value: inside the plot.
+    double heldToPlot(double y) const;
     // Int(x + 0.5) of point p (fractions allowed).
     Integer X(double p) const;
     double exactX(double p) const;

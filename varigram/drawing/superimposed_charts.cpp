@@ -84,9 +84,12 @@ void SuperimposedChart::drawLine() {
         if (style_ == kSuperimposedLags) {
             DrawLineOrPoint(t_, x, map_.Y(0), x, y, colour_, c.GraphBot, c.GraphTop);
         } else if (style_ == kSuperimposedBars) {
+            // A bar beyond the scale stops at the plot's edge, clear of the labels, the
+            // statistics and the legend.
             const double half = call_.barHalfWidth;
             t_.Line(static_cast<Single>(x + s.sngGraphLeft - half), CInt(map_.originY),
-                    static_cast<Single>(x + s.sngGraphLeft + half), y, colour_, LineShape::Box);
+                    static_cast<Single>(x + s.sngGraphLeft + half), static_cast<Single>(map_.heldToPlot(y)), colour_,
+                    LineShape::Box);
         } else if (p > call_.startPoint && presence(p - 1) != 0) {
             const Integer width = t_.DrawWidth();
             if (s.blnThumbnail) t_.SetDrawWidth(kThumbnailLineWidth);

@@ -1,5 +1,5 @@
 // The superimposed view on the recording target: other charts drawn over the current one as
-// lines (broken at a missing point, clipped far off the scale), bars and lags with their
+// lines (broken at a missing point, clipped far off the scale), bars (held to the plot) and lags with their
 // symbols and question marks, entries left out, and the legend with its warning, its rows and
 // the rectangles it records; black in black-and-white printing.
 #include "varigram/drawing/superimposed_charts.h"
@@ -136,7 +136,11 @@ TEST_F(SuperimposedChartsTest, BarsAndLagsStandOnTheUpperPartOnlyAndBarsHaveNoSy
     const std::vector<Single> values = {10.5f, 11, 11.5f, 11, 10.5f, 11, 11.5f, 11, 10.5f, 11};
     const Integer b = openChart("Bars", values);
     const Integer l = openChart("Lags", values);
-    useView({b, l}, {values, values}, {kRed, kBlue});
+    // Two bars far above and far below the current chart's scale (the scale not fitted to them).
+    std::vector<Single> bars = values;
+    bars[2] = 900;
+    bars[6] = -900;
+    useView({b, l}, {bars, values}, {kRed, kBlue});
     superimposeCharts().intDrawStyles[1] = kSuperimposedBars;
     superimposeCharts().intDrawStyles[2] = kSuperimposedLags;
     draw(true);
@@ -145,6 +149,8 @@ TEST_F(SuperimposedChartsTest, BarsAndLagsStandOnTheUpperPartOnlyAndBarsHaveNoSy
     for (const DrawCall& c : picture.lines()) {
         if (c.colour != kRed || c.shape != LineShape::Box) continue;
         ++boxes;
+        // Every bar inside the upper part's plot.
+        EXPECT_GE(std::min(c.y1, c.y2), g.sngPartTop[0] - 1);
         EXPECT_LE(std::max(c.y1, c.y2), g.sngPartBottom[0] + 1);
     }
     EXPECT_EQ(boxes, 10);
