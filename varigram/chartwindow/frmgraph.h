@@ -160,6 +160,9 @@ private:
     // The resize's layout; redraws at once when asked to, else once the size has settled.
     void FormResize(bool redrawNow);
     void layOutTabStrip();
+    // Close, the change-chart button as wide as its caption needs, and the view switches left
+    // of it, along the row under the frame.
+    void layOutButtonRow();
     void settledResize();
     void FormUnload();
     bool keyDown(QKeyEvent* event);

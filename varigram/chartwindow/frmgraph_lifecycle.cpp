@@ -262,6 +262,20 @@ void FrmGraph::FormActivate() {
 
 void FrmGraph::layOutTabStrip() { tabStrip_->setGeometry(0, 0, pictabs_->width(), pictabs_->height()); }
 
+void FrmGraph::layOutButtonRow() {
+    const int rowTop = fragraph_->y() + fragraph_->height() + 16;
+    const int okWidth = std::max(cmdOK_->sizeHint().width(), 75);
+    cmdOK_->setGeometry(centralWidget()->width() - okWidth - 24, rowTop, okWidth, cmdOK_->sizeHint().height());
+    const int changeWidth = std::max(cmdchangechart_->sizeHint().width(), 150);
+    cmdchangechart_->setGeometry(cmdOK_->x() - changeWidth, rowTop, changeWidth, cmdOK_->height());
+    int x = cmdchangechart_->x() - kEdge;
+    for (QToolButton* box : {chkMultiShow_, chkSuperimpose_, chkToolBoxShowing_}) {
+        const QSize size(cmdOK_->height(), cmdOK_->height());
+        x -= size.width();
+        box->setGeometry(QRect(QPoint(x, rowTop), size));
+    }
+}
+
 void FrmGraph::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize(false);
@@ -312,18 +326,7 @@ void FrmGraph::FormResize(bool redrawNow) {
         });
         // 10: the bottom row, right to left.
         const int rowTop = frameBottom + 16;
-        steps.step([&] {
-            const int okWidth = std::max(cmdOK_->sizeHint().width(), 75);
-            cmdOK_->setGeometry(width - okWidth - 24, rowTop, okWidth, cmdOK_->sizeHint().height());
-            const int changeWidth = std::max(cmdchangechart_->sizeHint().width(), 150);
-            cmdchangechart_->setGeometry(cmdOK_->x() - changeWidth, rowTop, changeWidth, cmdOK_->height());
-            int x = cmdchangechart_->x() - kEdge;
-            for (QToolButton* box : {chkMultiShow_, chkSuperimpose_, chkToolBoxShowing_}) {
-                const QSize size(cmdOK_->height(), cmdOK_->height());
-                x -= size.width();
-                box->setGeometry(QRect(QPoint(x, rowTop), size));
-            }
-        });
+        steps.step([&] { layOutButtonRow(); });
         // 11: the partition row.
         steps.step([&] {
             const int y = rowTop - 4;

@@ -168,8 +168,12 @@ std::string FrmGraph::GetBackButtonPadding() {
 void FrmGraph::setFrameCaption(const std::string& caption) { fragraph_->setTitle(qs(caption)); }
 
 void FrmGraph::setChangeChartButton(const ChangeChartCaption& caption) {
-    cmdchangechart_->setText(qs(caption.caption));
+    const QString text = qs(caption.caption);
+    const bool widthMayChange = text != cmdchangechart_->text();
+    cmdchangechart_->setText(text);
     if (caption.picture >= 0) cmdchangechart_->setIcon(ChangeChartPicture(caption.picture));
+    // A longer caption widens the button towards the view switches, never into Close.
+    if (widthMayChange && centralWidget() != nullptr) layOutButtonRow();
 }
 
 void FrmGraph::setLabelEnabledLook(QLabel* label, bool enabled) {

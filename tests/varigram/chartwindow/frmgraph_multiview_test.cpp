@@ -246,6 +246,11 @@ TEST_F(SeveralChartsTest, DoubleClickingAHighlightedCellOpensThatChartAlone) {
     EXPECT_FALSE(control<QToolButton>("chkMultiShow")->isChecked());
     EXPECT_TRUE(chartGeometry().blnGeometryReady);
     EXPECT_EQ(w.picture().size(), picture()->size());
+    // The chart's own caption fits its button, clear of Close.
+    auto* change = control<QPushButton>("cmdchangechart");
+    EXPECT_EQ(change->text(), QStringLiteral("Measurements &Chart"));
+    EXPECT_GE(change->width(), change->sizeHint().width());
+    EXPECT_LT(change->geometry().right(), control<QPushButton>("cmdOK")->x());
     SaveScreenshot(w, "the_fifth_chart_opened_by_a_double_click");
 }
 
