@@ -29,10 +29,6 @@ const QRect kMouseLabel(140, 0, 81, 33);
 const QRect kHighlightButton(224, 0, 32, 32);
 const QRect kLocationLinesButton(256, 0, 32, 32);
 const QRect kSampleChart(0, 32, 288, 226);
-// Inside the sample chart.
-const QRect kHarmoniseButton(48, 44, 81, 32);
-const QRect kTitleSizeButton(196, 7, 57, 19);
-const QRect kOtherSizeButton(224, 200, 57, 19);
 
 }  // namespace
 
@@ -92,13 +88,13 @@ void frmToolBoxMultipleShow::buildControls() {
     picChart_->installEventFilter(this);
     chkHarmoniseScales_ =
         optionButton(picChart_, "chkHarmoniseScales", QStringLiteral("Harmonise Scales (for display only)"),
-                     int(ToolBoxFace::harmoniseScales), kHarmoniseButton);
+                     int(ToolBoxFace::harmoniseScales), kHarmoniseScalesPlace);
     chkUseMinFontSizeForTitle_ =
         optionButton(picChart_, "chkUseMinFontSizeForTitle", QStringLiteral("Use a minimum font size for the titles"),
-                     int(ToolBoxFace::minimumTitleSize), kTitleSizeButton);
+                     int(ToolBoxFace::minimumTitleSize), kTitleSizePlace);
     chkUseMinFontSizeForOthers_ = optionButton(picChart_, "chkUseMinFontSizeForOthers",
                                                QStringLiteral("Use a minimum font size for the other text"),
-                                               int(ToolBoxFace::minimumOtherSize), kOtherSizeButton);
+                                               int(ToolBoxFace::minimumOtherSize), kOtherSizePlace);
 
     for (QToolButton* b : {chkHarmoniseScales_, chkUseMinFontSizeForTitle_, chkUseMinFontSizeForOthers_})
         connect(b, &QToolButton::toggled, this, [this, b](bool ticked) { optionClicked(b, ticked); });

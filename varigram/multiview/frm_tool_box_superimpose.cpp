@@ -2,10 +2,12 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/graphics/recolour.h"
 #include "runtime/errors.h"
@@ -16,9 +18,19 @@ namespace vg {
 
 namespace {
 
-constexpr int kWidth = 236;
-constexpr int kHeight = 356;
+// The window's margins and the places in it, in pixels.
+constexpr int kMinimumWidth = 236;
+constexpr int kMargin = 6;
+constexpr int kCommandHeight = 26;
+constexpr int kFrameHeight = 58;
+// A frame's caption keeps this much room on each side, its buttons this much.
+constexpr int kFrameInset = 14;
+constexpr int kButtonInset = 10;
+constexpr int kSymbolGap = 16;
+constexpr int kPairGap = 20;
 constexpr int kFace = 33;
+constexpr int kDraggingWidth = 200;
+constexpr int kDraggingHeight = 36;
 // The colour of the dragging picture that takes the skin's button colour.
 const QColor kDraggingBackground(0, 255, 255);
 
@@ -89,7 +101,7 @@ QIcon facePicture(Face face, Face kind = Face::limits) {
 
 // A tab carried up onto a chart, on the colour the skin replaces.
 QImage draggingPicture() {
-    QImage picture(200, 36, QImage::Format_RGB32);
+    QImage picture(kDraggingWidth, kDraggingHeight, QImage::Format_RGB32);
     picture.fill(kDraggingBackground);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,7 +121,6 @@ QImage draggingPicture() {
 
 frmToolBoxSuperimpose::frmToolBoxSuperimpose()
     : ToolBoxWindow("frmToolBoxSuperimpose", QStringLiteral("Superimpose Charts")) {
-    setFixedSize(kWidth, kHeight);
     buildControls();
 }
 
@@ -137,6 +148,24 @@ QToolButton* frmToolBoxSuperimpose::optionButton(QWidget* parent, const QString&
 }
 
 void frmToolBoxSuperimpose::buildControls() {
+    // The frames' widths follow their captions; the window is as wide as its two rows of frames.
+    const QFontMetrics metrics(font());
+    const auto frameWidth = [&](const QString& caption, int buttons, int gap) {
+        return std::max(metrics.horizontalAdvance(caption) + 2 * kFrameInset,
+                        2 * kButtonInset + buttons * kFace + (buttons - 1) * gap);
+    };
+    const QString scalingCaption = QStringLiteral("Adjust Scales to Fit");
+    const QString symbolsCaption = QStringLiteral("Symbol Options");
+    const int scalingWidth = frameWidth(scalingCaption, 1, 0);
+    int symbolsWidth = frameWidth(symbolsCaption, 3, kSymbolGap);
+    int pairWidth = std::max({frameWidth(QStringLiteral("Control Limits"), 2, kPairGap),
+                              frameWidth(QStringLiteral("Reference Lines"), 2, kPairGap)});
+    const int width = std::max({kMinimumWidth, scalingWidth + symbolsWidth + 3 * kMargin, 2 * pairWidth + 3 * kMargin});
+    const int inner = width - 2 * kMargin;
+    // Each row of frames fills the width.
+    symbolsWidth = inner - kMargin - scalingWidth;
+    pairWidth = (inner - kMargin) / 2;
+
     label1_ = new QLabel(QStringLiteral("To superimpose other charts on top of the current chart, please drag its name "
                                         "below onto the graph. Further options are available by clicking on the legend "
                                         "at the bottom."),
@@ -144,17 +173,22 @@ void frmToolBoxSuperimpose::buildControls() {
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label1_->setGeometry(6, 4, kWidth - 12, 76);
+    const int label1Height = label1_->heightForWidth(inner);
+    label1_->setGeometry(kMargin, 4, inner, label1Height);
+    int y = 4 + label1Height + 2;
     picDragging_ = new QLabel(this);
     picDragging_->setObjectName(QStringLiteral("picDragging"));
-    picDragging_->setGeometry(18, 82, 200, 36);
+    picDragging_->setGeometry((width - kDraggingWidth) / 2, y, kDraggingWidth, kDraggingHeight);
+    y += kDraggingHeight + 6;
 
     cmdAddAll_ = new QPushButton(QStringLiteral("Superimpose All Charts"), this);
     cmdAddAll_->setObjectName(QStringLiteral("cmdAddAll"));
-    cmdAddAll_->setGeometry(6, 124, kWidth - 12, 26);
+    cmdAddAll_->setGeometry(kMargin, y, inner, kCommandHeight);
+    y += kCommandHeight + 2;
     cmdRemoveAll_ = new QPushButton(QStringLiteral("Remove All Charts"), this);
     cmdRemoveAll_->setObjectName(QStringLiteral("cmdRemoveAll"));
-    cmdRemoveAll_->setGeometry(6, 152, kWidth - 12, 26);
+    cmdRemoveAll_->setGeometry(kMargin, y, inner, kCommandHeight);
+    y += kCommandHeight + 6;
     for (QPushButton* b : {cmdAddAll_, cmdRemoveAll_}) {
         b->installEventFilter(this);
         giveFocusToWindowOnRelease(b);
@@ -162,47 +196,54 @@ void frmToolBoxSuperimpose::buildControls() {
     connect(cmdAddAll_, &QPushButton::clicked, this, [this] { cmdAddAllClick(); });
     connect(cmdRemoveAll_, &QPushButton::clicked, this, [this] { cmdRemoveAllClick(); });
 
-    QGroupBox* frame4 = frame("Frame4", QString(), QRect(6, 184, 54, 58));
-    chkScaling_ = optionButton(frame4, QStringLiteral("chkScaling"), QStringLiteral("Adjust Scales to Fit"),
-                               facePicture(Face::scales), 10);
+    QGroupBox* frame4 = frame("Frame4", scalingCaption, QRect(kMargin, y, scalingWidth, kFrameHeight));
+    chkScaling_ = optionButton(frame4, QStringLiteral("chkScaling"), scalingCaption, facePicture(Face::scales),
+                               (scalingWidth - kFace) / 2);
     connect(chkScaling_, &QToolButton::toggled, this, [this](bool ticked) { chkScalingClick(ticked); });
 
-    QGroupBox* frame3 = frame("Frame3", QStringLiteral("Symbol Options"), QRect(66, 184, 164, 58));
+    const int symbolsLeft = width - kMargin - symbolsWidth;
+    QGroupBox* frame3 = frame("Frame3", symbolsCaption, QRect(symbolsLeft, y, symbolsWidth, kFrameHeight));
     const std::array<std::pair<Face, const char*>, 3> symbols = {{{Face::assignedSymbols, "Show assigned symbols"},
                                                                   {Face::noSymbols, "Hide all symbols"},
                                                                   {Face::ownSymbols, "Show original chart symbols"}}};
     auto* symbolGroup = new QButtonGroup(this);
+    const int symbolsFirst = (symbolsWidth - 3 * kFace - 2 * kSymbolGap) / 2;
     for (int i = 0; i < 3; ++i) {
         optSymbolOptions_[std::size_t(i)] = optionButton(
             frame3, QStringLiteral("optSymbolOptions_%1").arg(i), QLatin1String(symbols[std::size_t(i)].second),
-            facePicture(symbols[std::size_t(i)].first), 10 + i * (kFace + 16));
+            facePicture(symbols[std::size_t(i)].first), symbolsFirst + i * (kFace + kSymbolGap));
         symbolGroup->addButton(optSymbolOptions_[std::size_t(i)], i);
     }
     connect(symbolGroup, &QButtonGroup::idClicked, this, [this](int index) { optSymbolOptionsClick(index); });
+    y += kFrameHeight + 6;
 
     auto* label2 = new QLabel(QStringLiteral("Show or Hide:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setGeometry(8, 248, kWidth - 16, 18);
+    label2->setGeometry(kMargin + 2, y, inner - 4, 18);
+    y += 20;
 
     // Each pair shows its "show" button first; the button's index is the setting (1 show, 0 hide).
-    const auto pair = [this](const char* frameName, const QString& caption, int left, const char* name, Face kind,
-                             std::array<QToolButton*, 2>& buttons, void (frmToolBoxSuperimpose::*click)(int)) {
-        QGroupBox* box = frame(frameName, caption, QRect(left, 268, 108, 58));
+    const auto pair = [&](const char* frameName, const QString& caption, int left, const char* name, Face kind,
+                          std::array<QToolButton*, 2>& buttons, void (frmToolBoxSuperimpose::*click)(int)) {
+        QGroupBox* box = frame(frameName, caption, QRect(left, y, pairWidth, kFrameHeight));
         auto* group = new QButtonGroup(this);
+        const int first = (pairWidth - 2 * kFace - kPairGap) / 2;
         for (int index : {1, 0}) {
             QToolButton* b = optionButton(box, QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index),
                                           caption + (index == 1 ? QStringLiteral(": show") : QStringLiteral(": hide")),
                                           facePicture(index == 1 ? Face::show : Face::hide, kind),
-                                          index == 1 ? 10 : 10 + kFace + 20);
+                                          index == 1 ? first : first + kFace + kPairGap);
             buttons[std::size_t(index)] = b;
             group->addButton(b, index);
         }
         connect(group, &QButtonGroup::idClicked, this, [this, click](int index) { (this->*click)(index); });
     };
-    pair("Frame1", QStringLiteral("Control Limits"), 6, "optControlLimits", Face::limits, optControlLimits_,
+    pair("Frame1", QStringLiteral("Control Limits"), kMargin, "optControlLimits", Face::limits, optControlLimits_,
          &frmToolBoxSuperimpose::optControlLimitsClick);
-    pair("Frame2", QStringLiteral("Reference Lines"), 122, "optRefLines", Face::refLines, optRefLines_,
-         &frmToolBoxSuperimpose::optRefLinesClick);
+    pair("Frame2", QStringLiteral("Reference Lines"), width - kMargin - pairWidth, "optRefLines", Face::refLines,
+         optRefLines_, &frmToolBoxSuperimpose::optRefLinesClick);
+    y += kFrameHeight + kMargin;
+    setFixedSize(width, y);
 }
 
 void frmToolBoxSuperimpose::FormLoad() {

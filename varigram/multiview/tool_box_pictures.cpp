@@ -20,6 +20,53 @@ QRect regionRect(Integer region) {
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
+// Where a region's text goes: inside its mark's frame, with a pixel to spare where there is room.
+QRect insideMark(Integer region, int spare = 1) {
+    const int inset = kSampleMarkBorder + spare;
+    return regionRect(region).adjusted(inset, inset, -inset, -inset);
+}
+
+// The largest size up to the font's own (and at least 6 pixels) at which every text's ink fits
+// the box; upright text is as wide as its box, turned text as high.
+QFont fittedFont(QFont font, const QStringList& texts, const QSize& box, bool turned) {
+    for (int size = font.pixelSize(); size > 6; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (const QString& text : texts) {
+            const QRect ink = metrics.tightBoundingRect(text);
+            const QSize needed = turned ? ink.size().transposed() : ink.size();
+            fits = fits && needed.width() <= box.width() && needed.height() <= box.height();
+        }
+        if (fits) break;
+    }
+    return font;
+}
+
+// The text with its ink inside the box: centred, or at the box's left or right edge.
+void drawInk(QPainter& p, const QRect& box, const QString& text, Qt::Alignment horizontal = Qt::AlignHCenter) {
+    const QRect ink = QFontMetrics(p.font()).tightBoundingRect(text);
+    int x = box.left() + (box.width() - ink.width()) / 2;
+    if (horizontal == Qt::AlignLeft) x = box.left();
+    if (horizontal == Qt::AlignRight) x = box.right() + 1 - ink.width();
+    const int y = box.top() + (box.height() - ink.height()) / 2;
+    p.drawText(QPoint(x - ink.left(), y - ink.top()), text);
+}
+
+// The text turned upwards with its ink inside the box: its end at the box's top when hanging
+// (as labels hang under a chart), else centred.
+void drawTurnedInk(QPainter& p, const QRect& box, const QString& text, bool hanging) {
+    const QRect ink = QFontMetrics(p.font()).tightBoundingRect(text);
+    p.save();
+    // Turned, the text runs up from (x, y): its ink spans x .. x + height, y - width .. y.
+    const int x = box.left() + (box.width() - ink.height()) / 2;
+    const int y = hanging ? box.top() + ink.width() : box.bottom() + 1 - (box.height() - ink.width()) / 2;
+    p.translate(x, y);
+    p.rotate(-90);
+    p.drawText(QPoint(-ink.left(), -ink.top()), text);
+    p.restore();
+}
+
 QPixmap drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
     QPixmap picture(width, height);
     picture.fill(Qt::transparent);
@@ -50,50 +97,70 @@ QImage SampleChartPicture() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(true);
-    p.setFont(font);
+    const QString title = QStringLiteral("Line 4");
+    p.setFont(fittedFont(font, {title}, insideMark(kPositionTitle).size(), false));
     p.setPen(kInk);
-    p.drawText(regionRect(kPositionTitle), Qt::AlignCenter, QStringLiteral("Line 4"));
-    // The plot: its frame, two limits and the points.
-    const QRect plot(QPoint(45, 30), QPoint(280, 91));
+    drawInk(p, insideMark(kPositionTitle), title);
+
+    // The scale: its numbers, and the axis beside them with a tick at each.
+    font.setBold(false);
+    font.setPixelSize(10);
+    const QRect numbers = insideMark(kPositionScaleNumbers);
+    const QStringList scaleNumbers = {QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("10")};
+    p.setFont(fittedFont(font, scaleNumbers, QSize(numbers.width(), numbers.height() / 3), false));
+    const int axisX = regionRect(kPositionScaleNumbers).right() + 2;
+    const int scaleTop = numbers.top() + numbers.height() / 6;
+    const int scaleStep = numbers.height() / 3;
+    for (int i = 0; i < 3; ++i) {
+        const QRect row(numbers.left(), numbers.top() + i * scaleStep, numbers.width(), scaleStep);
+        drawInk(p, row, scaleNumbers[i], Qt::AlignRight);
+    }
     p.setPen(QPen(kInk, 1));
+    p.drawLine(axisX, scaleTop - 6, axisX, scaleTop + 2 * scaleStep + 6);
+    for (int i = 0; i < 3; ++i) p.drawLine(axisX, scaleTop + i * scaleStep, axisX + 2, scaleTop + i * scaleStep);
+
+    // The plot, right of the common-scales button and above the labels that stand under its
+    // points: its frame, two limits and the points.
+    const QRect labels = insideMark(kPositionLabels);
+    const QRect plot(QPoint(kHarmoniseScalesPlace.right() + 6, scaleTop - 6),
+                     QPoint(labels.right() + 1, regionRect(kPositionLabels).top() - 3));
+    constexpr int points = 12;
     p.setBrush(Qt::white);
     p.drawRect(plot);
     p.setPen(QPen(kLimits, 1, Qt::DashLine));
-    p.drawLine(plot.left() + 1, plot.top() + 10, plot.right() - 1, plot.top() + 10);
-    p.drawLine(plot.left() + 1, plot.bottom() - 10, plot.right() - 1, plot.bottom() - 10);
+    p.drawLine(plot.left() + 1, plot.top() + 8, plot.right() - 1, plot.top() + 8);
+    p.drawLine(plot.left() + 1, plot.bottom() - 8, plot.right() - 1, plot.bottom() - 8);
     p.setPen(QPen(kData, 1.3));
     p.setBrush(kData);
-    zigzag(p, QRectF(plot.left() + 6, plot.top() + 8, plot.width() - 12, plot.height() - 16), 16);
-    font.setBold(false);
-    font.setPixelSize(10);
-    p.setFont(font);
+    const QRectF line(plot.left() + 7, plot.top() + 10, plot.width() - 14, plot.height() - 20);
+    zigzag(p, line, points);
+
+    // The scale title and the labels, upwards; the label title and the statistics.
     p.setPen(kInk);
-    // The scale title, upwards, and the scale numbers.
-    const QRect scaleTitles = regionRect(kPositionScaleTitles);
-    p.save();
-    p.translate(scaleTitles.center());
-    p.rotate(-90);
-    p.drawText(QRect(-scaleTitles.height() / 2, -scaleTitles.width() / 2, scaleTitles.height(), scaleTitles.width()),
-               Qt::AlignCenter, QStringLiteral("Length"));
-    p.restore();
-    const QRect numbers = regionRect(kPositionScaleNumbers);
-    for (int i = 0; i < 3; ++i)
-        p.drawText(QRect(numbers.left(), numbers.top() + i * 24, numbers.width(), 12), Qt::AlignRight,
-                   QString::number(30 - 10 * i));
-    // The labels, upwards under each point, the label title and the statistics.
-    const QRect labels = regionRect(kPositionLabels);
-    for (int i = 0; i < 16; ++i) {
-        p.save();
-        p.translate(labels.left() + 10 + i * (labels.width() - 14) / 15.0, labels.bottom() - 2);
-        p.rotate(-90);
-        p.drawText(QPointF(0, 0), QStringLiteral("Day %1").arg(i + 1));
-        p.restore();
+    const QRect scaleTitles = insideMark(kPositionScaleTitles, 0);
+    const QString scaleTitle = QStringLiteral("Length");
+    p.setFont(fittedFont(font, {scaleTitle}, scaleTitles.size(), true));
+    drawTurnedInk(p, scaleTitles, scaleTitle, false);
+    QStringList dayLabels;
+    for (int i = 0; i < points; ++i) dayLabels << QStringLiteral("Day %1").arg(i + 1);
+    p.setFont(fittedFont(font, dayLabels, QSize(int(line.width()) / (points - 1), labels.height()), true));
+    const int labelWidth = QFontMetrics(p.font()).height();
+    for (int i = 0; i < points; ++i) {
+        const int x = int(line.left() + i * line.width() / (points - 1));
+        drawTurnedInk(p, QRect(x - labelWidth / 2, labels.top(), labelWidth, labels.height()), dayLabels[i], true);
     }
-    p.drawText(regionRect(kPositionLabelTitles), Qt::AlignCenter, QStringLiteral("Sample"));
-    const QRect stats = regionRect(kPositionStatistics);
-    const QString lines[] = {QStringLiteral("UCL=26.4"), QStringLiteral("Mean=20.1"), QStringLiteral("LCL=13.8"),
-                             QStringLiteral("SD=2.10")};
-    for (int i = 0; i < 4; ++i) p.drawText(QRect(stats.left(), stats.top() + 2 + i * 13, 60, 13), 0, lines[i]);
+    const QRect labelTitles = insideMark(kPositionLabelTitles, 0);
+    const QString labelTitle = QStringLiteral("Sample");
+    p.setFont(fittedFont(font, {labelTitle}, labelTitles.size(), false));
+    drawInk(p, labelTitles, labelTitle);
+    const QRect stats = insideMark(kPositionStatistics);
+    const QStringList lines = {QStringLiteral("UCL=26.4"), QStringLiteral("Mean=20.1"), QStringLiteral("LCL=13.8"),
+                               QStringLiteral("SD=2.10")};
+    const int lineHeight = stats.height() / int(lines.size());
+    p.setFont(fittedFont(font, lines, QSize(stats.width(), lineHeight), false));
+    for (int i = 0; i < int(lines.size()); ++i)
+        drawInk(p, QRect(stats.left(), stats.top() + i * lineHeight, stats.width(), lineHeight), lines[i],
+                Qt::AlignLeft);
     return picture;
 }
 

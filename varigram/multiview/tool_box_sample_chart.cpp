@@ -10,7 +10,7 @@ namespace {
 
 const QColor kMarkRed(255, 0, 0);
 const QColor kHoverFill(24, 24, 24);
-constexpr int kMarkBorder = 4;
+constexpr int kMarkBorder = kSampleMarkBorder;
 
 Qt::BrushStyle brushOf(RegionMark look) {
     switch (look) {

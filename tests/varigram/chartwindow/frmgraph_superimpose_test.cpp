@@ -3,6 +3,7 @@
 // and a tab dropped on the chart. Under Xvfb three charts laid over each other are pictured.
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -12,6 +13,8 @@
 
 #include "tests/support/screenshots.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
+#include "varigram/drawing/chart_geometry.h"
+#include "varigram/drawing/chart_views.h"
 #include "varigram/multiview/frm_tool_box_superimpose.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/stats/chart_types.h"
@@ -132,6 +135,17 @@ TEST_F(SuperimposedViewTest, TheToolBoxOpensOnTheViewsOptionsAndItsButtonsSetThe
     press("chkScaling");
     EXPECT_FALSE(SuperimposeCharts().blnScalesFit());
     EXPECT_EQ(w.drawingsMade() - before, 3);
+    // Every frame shows its caption whole; the frames lie apart inside the tool box.
+    EXPECT_EQ(box->findChild<QGroupBox*>(QStringLiteral("Frame4"))->title(), QStringLiteral("Adjust Scales to Fit"));
+    const QList<QGroupBox*> frames = box->findChildren<QGroupBox*>();
+    ASSERT_EQ(frames.size(), 4);
+    for (QGroupBox* frame : frames) {
+        SCOPED_TRACE(frame->objectName().toStdString());
+        EXPECT_LT(frame->fontMetrics().horizontalAdvance(frame->title()), frame->width() - 8);
+        EXPECT_TRUE(box->rect().contains(frame->geometry()));
+        for (QGroupBox* other : frames)
+            if (other != frame) EXPECT_FALSE(frame->geometry().intersects(other->geometry()));
+    }
     // Escape closes it and unticks the tool box's check box.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(button("chkScaling"), &escape);
@@ -180,6 +194,34 @@ TEST_F(SuperimposedViewTest, ThreeChartsLaidOverEachOtherShowTheirLegendAndSymbo
     }
     SaveScreenshot(w, "three_charts_superimposed");
     if (frmToolBoxSuperimpose* box = toolBox()) SaveScreenshot(*box, "superimpose_tool_box");
+}
+
+TEST_F(SuperimposedViewTest, BarsFarAboveAScaleNotFittedToThemStopAtTheTopOfThePlot) {
+    std::vector<Single> high;
+    for (Long i = 0; i < 25; ++i) high.push_back(Single(80 + i % 5));
+    WorkingChart bars = chartToDraw(chart_type::kSingleMeasurements, high, "Day ", "Bars");
+    bars.Comments[0] = "LineType=Bars";
+    openChart(bars, "Bars");
+    openCharts(1);
+    FrmGraph& w = showSuperimposed();
+    press("chkScaling");
+    ASSERT_FALSE(SuperimposeCharts().blnScalesFit());
+    press("cmdAddAll");
+    ASSERT_EQ(SuperimposeCharts().intWaiChartsToCompare(1), main.tabSlots[0]);
+    ASSERT_EQ(SuperimposeCharts().intDrawStyles(1), kSuperimposedBars);
+    // The bars' colour above the legend lies on the plot alone, and there is some.
+    const Long colour = SuperimposeCharts().lngLineColours(1);
+    const QRgb wanted = qRgb(int(colour & 0xff), int((colour >> 8) & 0xff), int((colour >> 16) & 0xff));
+    const QImage& shown = w.picture();
+    const ChartGeometry& g = chartGeometry();
+    int onPlot = 0, offPlot = 0;
+    for (int y = 0; y < int(SuperimposeCharts().sngTopOfLegendOnGraph()); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xffffff) == (wanted & 0xffffff))
+                ++(y >= g.sngPartTop[0] - 1 && y <= g.sngPartBottom[0] + 1 ? onPlot : offPlot);
+    EXPECT_GT(onPlot, 0);
+    EXPECT_EQ(offPlot, 0);
+    SaveScreenshot(w, "bars_above_the_scale_held_to_the_plot");
 }
 
 TEST_F(SuperimposedViewTest, ATabDraggedUpOntoTheChartLaysItsChartOverTheCurrentOneOnce) {

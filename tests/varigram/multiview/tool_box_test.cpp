@@ -27,6 +27,7 @@
 #include "varigram/multiview/logic/tool_box_layout.h"
 #include "varigram/multiview/rows_cols_picker_panel.h"
 #include "varigram/multiview/tool_box_hosting.h"
+#include "varigram/multiview/tool_box_pictures.h"
 #include "varigram/multiview/tool_box_sample_chart.h"
 
 namespace vg::testing {
@@ -281,6 +282,34 @@ TEST_F(ToolBoxTest, F7ClosesTheToolBoxEvenWithThePickerOpen) {
     key(&w.picker(), Qt::Key_F7);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(host.hides, (std::vector<bool>{true}));
+}
+
+TEST(ToolBoxPictureTest, TheSampleChartsTextsLieInsideTheMarksAndItsPlotClearOfTheButtons) {
+    const QImage sample = SampleChartPicture();
+    const QRgb paper = sample.pixel(0, 0);
+    const auto inkIn = [&](const QRect& r, const std::function<bool(QPoint)>& counted) {
+        int ink = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (counted({x, y}) && sample.pixel(x, y) != paper) ++ink;
+        return ink;
+    };
+    for (Integer i = 0; i < kChartPositions; ++i) {
+        SCOPED_TRACE(i);
+        const SampleRegion& r = SampleChartRegions()[std::size_t(i)];
+        const QRect mark(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+        const QRect inside =
+            mark.adjusted(kSampleMarkBorder, kSampleMarkBorder, -kSampleMarkBorder, -kSampleMarkBorder);
+        // Nothing under the mark's frame, the part itself within it.
+        EXPECT_EQ(inkIn(mark, [&](QPoint at) { return !inside.contains(at); }), 0);
+        EXPECT_GT(inkIn(inside, [](QPoint) { return true; }), 0);
+    }
+    for (const QRect& button : {kHarmoniseScalesPlace, kTitleSizePlace, kOtherSizePlace})
+        EXPECT_EQ(inkIn(button, [](QPoint) { return true; }), 0) << button.x() << "," << button.y();
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(sample));
+    shown.resize(sample.size());
+    SaveScreenshot(shown, "tool_box_sample_chart_picture");
 }
 
 // ---- The hosting -----------------------------------------------------------------------
