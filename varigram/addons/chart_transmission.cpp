@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/working_chart_watch.h"
 
 namespace vg {
 
@@ -23,6 +24,7 @@ void ReadBackIntoCopy(WorkingChart& chart, const std::function<void(WorkingChart
     WorkingChart copy = chart;
     reads(copy);
     chart = std::move(copy);
+    ReshapedIfWorkingChart(chart);
 }
 
 void ReadChartGroupsInto(WorkingChart& copy, ComponentObject& object) {

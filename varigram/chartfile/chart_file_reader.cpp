@@ -16,6 +16,7 @@
 #include "varigram/chartfile/chart_file_steps.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/working_chart_watch.h"
 
 namespace vg {
 
@@ -116,8 +117,10 @@ ChartReadResult ParseChartFile(std::string_view bytes, const std::string& fileNa
         result.context.version = *version;
         if (options.newChartDefaults)
             options.newChartDefaults(chart);
-        else
+        else {
             chart = WorkingChart{};
+            ReshapedIfWorkingChart(chart);
+        }
         chart.blnChartChanged = false;
         if (*version == SaveVersion::v108) {
             r.step = "the keyword line";

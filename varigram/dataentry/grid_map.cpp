@@ -90,11 +90,25 @@ std::string RowHeading(const WorkingChart& chart, const GridMap& map, Long row) 
     return point <= chart.HAxL.upper() ? chart.HAxL[point] : std::string();
 }
 
+namespace {
+
+template <class T>
+bool holds(const BoundedArray<T>& array, Long index) {
+    return index >= array.lower() && index <= array.upper();
+}
+
+bool chartHolds(const WorkingChart& chart, const CellRef& cell) {
+    if (cell.array == ValueArray::r) return holds(chart.RData, cell.value) && holds(chart.RDataI, cell.value);
+    return holds(chart.XData, cell.value) && holds(chart.XDataI, cell.value);
+}
+
+}  // namespace
+
 std::string GridCellText(const WorkingChart& chart, const GridMap& map, Long row, Long col) {
     if (row == 0) return ColumnHeading(chart, map, col);
     if (col == 0) return RowHeading(chart, map, row);
     const std::optional<CellRef> cell = CellAt(map, row, col);
-    return cell ? CellText(chart, *cell) : std::string();
+    return cell && chartHolds(chart, *cell) ? CellText(chart, *cell) : std::string();
 }
 
 bool CellHasComment(const WorkingChart& chart, const GridMap& map, Long row, Long col) {

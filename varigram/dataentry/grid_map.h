@@ -23,6 +23,8 @@ struct GridMap {
     Long stride = 1;      // values per sub-group (1 outside sub-group charts)
     Long lastValue = -1;  // TNVal
     Long lastPoint = -1;  // NSam for a sub-group chart, TNVal otherwise
+
+    bool operator==(const GridMap&) const = default;
 };
 GridMap GridMapFor(const WorkingChart& chart);
 
@@ -54,7 +56,9 @@ GridCell CellOfValue(const GridMap& map, Long value);
 // fixed form: at most seven significant digits, "." as separator, no zero before it (".5").
 std::string ValueCellText(Single value, Integer flag);
 std::string CellText(const WorkingChart& chart, const CellRef& cell);
-// The text of any cell of the grid, headings included ("" outside it).
+// The text of any cell of the grid, headings included ("" outside it, and for a cell whose value
+// lies past the chart's arrays: the grid never reads outside the chart, even one it has not yet
+// followed).
 std::string GridCellText(const WorkingChart& chart, const GridMap& map, Long row, Long col);
 
 // The flag of the value behind a cell (XDataI or RDataI).

@@ -16,6 +16,7 @@
 #include "varigram/model/small_routines.h"
 #include "varigram/model/symbols.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/model/working_chart_watch.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
@@ -318,6 +319,7 @@ ExternalDataOutcome FitExternalDataBlock(const ValueArray& block, Integer startP
     if (!keepsSize || lastPos > top) {
         if (!SetNumberOfData(static_cast<Integer>(lastPos + 1), false)) {
             c = std::move(before);
+            ReshapedIfWorkingChart(c);
             ShowMessageBox("error in GetExternalData, changenumdata", kBoxOk);
             return ExternalDataOutcome::notResized;
         }

@@ -19,6 +19,7 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/working_chart_watch.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
@@ -105,6 +106,7 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
                     kBoxExclamation);
             }
             chart = std::move(read);
+            ReshapedIfWorkingChart(chart);
             warnings = result.warnings;
             core.lngErrorCode = 0;
             break;

@@ -125,6 +125,8 @@ DataEntryPanel::DataEntryPanel(QWidget* parent) : QWidget(parent) {
     layout->addWidget(minutesBox_);
     layout->addWidget(grid_, 1);
 
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { holdPosition(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { resumeHeldPosition(); });
     connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { selectionChanged(); });
     connect(grid_, &QTableView::doubleClicked, this, [this] {
@@ -168,31 +170,48 @@ void DataEntryPanel::fitColumns() {
     grid_->verticalHeader()->setFixedWidth(labelWidth + kGapX + 2);
 }
 
+DataEntryPanel::Position DataEntryPanel::position() const {
+    return {model_->map(), selection(), grid_->verticalScrollBar()->value(), grid_->horizontalScrollBar()->value()};
+}
+
+void DataEntryPanel::holdPosition() {
+    if (!settingUp_ && !held_) held_ = position();
+}
+
+void DataEntryPanel::resumeHeldPosition() {
+    if (settingUp_ || !held_ || held_->map != model_->map()) return;
+    const Position back = *held_;
+    held_.reset();
+    placeSelection(back.selection);
+    grid_->verticalScrollBar()->setValue(back.top);
+    grid_->horizontalScrollBar()->setValue(back.left);
+}
+
 void DataEntryPanel::setup(bool keepGridPosition) {
-    const GridSelection before = selection();
-    const int top = grid_->verticalScrollBar()->value();
-    const int left = grid_->horizontalScrollBar()->value();
-    const Long rows = model_->map().rows;
-    const Long cols = model_->map().cols;
+    // A chart that took another shape since the last set-up: the position is the one it had then.
+    const Position before = held_ ? *held_ : position();
+    held_.reset();
     settingUp_ = true;
     model_->rebuild();
     fitColumns();
     settingUp_ = false;
-    const bool keep = keepGridPosition && model_->map().rows == rows && model_->map().cols == cols;
-    selectCells(keep ? before : GridSelection{});
+    const bool keep =
+        keepGridPosition && model_->map().rows == before.map.rows && model_->map().cols == before.map.cols;
+    selectCells(keep ? before.selection : GridSelection{});
     if (keep) {
-        grid_->verticalScrollBar()->setValue(top);
-        grid_->horizontalScrollBar()->setValue(left);
+        grid_->verticalScrollBar()->setValue(before.top);
+        grid_->horizontalScrollBar()->setValue(before.left);
     } else {
         grid_->scrollToTop();
     }
 }
 
 void DataEntryPanel::refreshCells() {
-    const Long rows = model_->map().rows;
-    const Long cols = model_->map().cols;
     model_->refreshCells();
-    if (model_->map().rows != rows || model_->map().cols != cols) {
+    // The chart took another shape (its number of data, a paste past its end): the grid starts
+    // again at its first value.
+    if (held_) {
+        held_.reset();
         fitColumns();
         selectCells({});
         return;
@@ -214,7 +233,7 @@ GridSelection DataEntryPanel::selection() const {
     return s;
 }
 
-void DataEntryPanel::selectCells(const GridSelection& s) {
+void DataEntryPanel::placeSelection(const GridSelection& s) {
     const QModelIndex current = model_->indexOfCell(s.row, s.col);
     if (!current.isValid()) return;
     QItemSelectionModel* selectionModel = grid_->selectionModel();
@@ -224,6 +243,11 @@ void DataEntryPanel::selectCells(const GridSelection& s) {
                            QItemSelectionModel::ClearAndSelect);
     grid_->viewport()->update();
     grid_->scrollTo(current);
+}
+
+void DataEntryPanel::selectCells(const GridSelection& s) {
+    if (!model_->indexOfCell(s.row, s.col).isValid()) return;
+    placeSelection(s);
     selectionChanged();
 }
 

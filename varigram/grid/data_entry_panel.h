@@ -10,6 +10,7 @@
 
 #include "varigram/dataentry/advanced_copy.h"
 #include "varigram/dataentry/edit_commands.h"
+#include "varigram/dataentry/grid_map.h"
 #include "varigram/dataentry/service_words.h"
 
 class QAction;
@@ -83,6 +84,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the grid stood for the chart it was set up for: its shape, selection and scroll.
+    struct Position {
+        GridMap map;
+        GridSelection selection;
+        int top = 0;
+        int left = 0;
+    };
+    Position position() const;
+    // The chart took another shape (another chart is loaded for a while: autosave, a save
+    // question, the close of every chart): the position is kept, and put back when the same
+    // shape returns; the set-up for another chart forgets it.
+    void holdPosition();
+    void resumeHeldPosition();
+    // The selection without the refresh that follows a user's move.
+    void placeSelection(const GridSelection& selection);
     void buildActions();
     void selectionChanged();
     void advance();
@@ -105,6 +121,7 @@ private:
     QAction* selectAllAction_ = nullptr;
     bool commentBoxShown_ = false;
     bool settingUp_ = false;
+    std::optional<Position> held_;
 };
 
 }  // namespace vg

@@ -24,7 +24,16 @@ QPixmap makeCommentMark() {
 }  // namespace
 
 DataGridModel::DataGridModel(QObject* parent)
-    : QAbstractTableModel(parent), map_(GridMapFor(workingChart())), commentMark_(makeCommentMark()) {}
+    : QAbstractTableModel(parent), map_(mapOfWorkingChart()), commentMark_(makeCommentMark()) {}
+
+GridMap DataGridModel::mapOfWorkingChart() {
+    try {
+        return GridMapFor(workingChart());
+    } catch (const std::exception&) {
+        // A sub-group chart read half-way, with no sub-groups yet, has no sub-group size.
+        return GridMap{};
+    }
+}
 
 int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(map_.rows - 1); }
 
@@ -59,12 +68,16 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
 
 void DataGridModel::rebuild() {
     beginResetModel();
-    map_ = GridMapFor(workingChart());
+    map_ = mapOfWorkingChart();
     endResetModel();
 }
 
+void DataGridModel::followChart() {
+    if (mapOfWorkingChart() != map_) rebuild();
+}
+
 void DataGridModel::refreshCells() {
-    const GridMap now = GridMapFor(workingChart());
+    const GridMap now = mapOfWorkingChart();
     if (now.rows != map_.rows || now.cols != map_.cols || now.layout != map_.layout) {
         rebuild();
         return;

@@ -1,11 +1,15 @@
 // The data-entry grid's model: a view over the working chart, so that a chart of any size opens at
-// once. Headings are the header sections; every cell's text is asked of the chart when shown.
+// once. Headings are the header sections; every cell's text is asked of the chart when shown. The
+// grid's rows and columns follow the chart the moment it takes another shape (another chart
+// loaded or read, a new number of data or chart type), through the model's reset, so that no
+// repaint ever reads past the chart.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QPixmap>
 
 #include "varigram/dataentry/grid_map.h"
+#include "varigram/model/working_chart_watch.h"
 
 namespace vg {
 
@@ -22,6 +26,9 @@ public:
 
     // The chart's layout or size may have changed: the grid is built anew.
     void rebuild();
+    // The grid's shape for the working chart as it is now (an empty grid for a chart whose shape
+    // cannot be worked out).
+    static GridMap mapOfWorkingChart();
     // Values, flags, labels or comments changed: the shown cells are asked again.
     void refreshCells();
     // One grid row changed (p and u charts: both of its cells).
@@ -39,9 +46,13 @@ public:
     void markCommentCell(Long row, Long col);
 
 private:
+    // The working chart took another shape: the grid follows when its own shape differs.
+    void followChart();
+
     GridMap map_;
     QPixmap commentMark_;
     Long markedRow_ = 0, markedCol_ = 0;
+    WorkingChartWatch watch_{[this] { followChart(); }};
 };
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "varigram/mainwindow/logic/split_buttons.h"
 #include "varigram/stats/chart_types.h"
@@ -22,12 +23,31 @@ QVariant SplitGridModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+namespace {
+
+struct SplitGridShape {
+    bool across = false;
+    int points = 0;
+};
+
+SplitGridShape shapeOf(const WorkingChart& c) {
+    const bool across = c.CType == chart_type::kSubgroup;
+    return {across, std::max(0, (across ? c.NSam : c.TNVal) + 1)};
+}
+
+}  // namespace
+
 void SplitGridModel::rebuild() {
     beginResetModel();
-    const WorkingChart& c = workingChart();
-    across_ = c.CType == chart_type::kSubgroup;
-    points_ = (across_ ? c.NSam : c.TNVal) + 1;
+    const SplitGridShape shape = shapeOf(workingChart());
+    across_ = shape.across;
+    points_ = shape.points;
     endResetModel();
+}
+
+void SplitGridModel::followChart() {
+    const SplitGridShape shape = shapeOf(workingChart());
+    if (shape.across != across_ || shape.points != points_) rebuild();
 }
 
 void SplitGridModel::refreshCells() {

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include "varigram/model/working_chart_watch.h"
+
 namespace vg {
 
 class SplitGridModel : public QAbstractTableModel {
@@ -18,15 +20,19 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
 
-    // The chart's size or layout changed: every cell anew.
+    // The chart's size or layout changed: every cell anew. The model follows by itself the moment
+    // the working chart takes another shape.
     void rebuild();
     // The split table changed: the shown cells are asked again.
     void refreshCells();
     bool across() const { return across_; }
 
 private:
+    void followChart();
+
     bool across_ = false;  // one row of cells across (a sub-group chart)
     int points_ = 0;
+    WorkingChartWatch watch_{[this] { followChart(); }};
 };
 
 class SplitGridView : public QTableView {

@@ -7,6 +7,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "varigram/model/vg_file.h"
+#include "varigram/model/working_chart_watch.h"
 
 namespace vg {
 
@@ -94,6 +95,7 @@ void ResizeChartArrays(WorkingChart& chart) {
     const ChartArrayBounds b = ChartArrayBoundsFor(chart.CType, chart.TNVal, chart.NSam, chart.ParetoNumber);
     resizePointAndValueArrays(chart, b);
     if (chart.CType == kSubGroupChartType || chart.blnLogNosUsed) keepTo(chart.LogNos, b.M);
+    ReshapedIfWorkingChart(chart);
 }
 
 void ResizeChartArrays() { ResizeChartArrays(workingChart()); }

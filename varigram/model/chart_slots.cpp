@@ -9,6 +9,7 @@
 #include "varigram/model/chart_copy.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/model/working_chart_watch.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
@@ -122,6 +123,7 @@ void CloseChart(Integer slot) {
     if (slot == coreState().intCurrentChartSlot) {
         workingChart().TNVal = 0;
         coreState().intClosedChartSlot = slot;
+        WorkingChartReshaped();
     }
 }
 

@@ -1,6 +1,8 @@
 // The program-wide working chart.
 #include "varigram/model/working_chart.h"
 
+#include "varigram/model/working_chart_watch.h"
+
 namespace vg {
 
 namespace {
@@ -12,6 +14,9 @@ WorkingChart& instance() {
 
 WorkingChart& workingChart() { return instance(); }
 
-void resetWorkingChart() { instance() = WorkingChart{}; }
+void resetWorkingChart() {
+    instance() = WorkingChart{};
+    WorkingChartReshaped();
+}
 
 }  // namespace vg

@@ -124,6 +124,32 @@ TEST(GridMap, HeadingsFollowTheLayout) {
     EXPECT_EQ(GridCellText(sub, subMap, 4, 0), "4") << "the heading column numbers the values of a sub-group";
 }
 
+// A grid that still has the shape of a longer chart shows the cells past the chart's arrays empty,
+// and never reads them (error 9 in a paint would end the program).
+TEST(GridMap, CellsPastTheChartsArraysShowNothing) {
+    struct Case {
+        const char* name;
+        WorkingChart shownBefore;
+        WorkingChart now;
+        Long row, col;
+    };
+    const Case cases[] = {
+        {"a run chart of 25 after one of 30", makeChart(chart_type::kRun, std::vector<Single>(30, 1.0f)),
+         makeChart(chart_type::kRun, std::vector<Single>(25, 2.0f)), 30, 1},
+        {"a p chart's second column", makeChart(chart_type::kP, std::vector<Single>(30, 1.0f)),
+         makeChart(chart_type::kP, std::vector<Single>(3, 2.0f)), 30, 2},
+        {"a sub-group chart of fewer sub-groups", makeChart(kSubGroupChartType, std::vector<Single>(40, 1.0f), 7),
+         makeChart(kSubGroupChartType, std::vector<Single>(10, 2.0f), 1), 5, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridMap before = GridMapFor(c.shownBefore);
+        EXPECT_EQ(GridCellText(c.now, before, c.row, c.col), "");
+        EXPECT_EQ(GridCellText(c.now, before, 1, 1), " 2") << "the cells the chart holds are shown";
+        EXPECT_FALSE(CellHasComment(c.now, before, c.row, c.col));
+    }
+}
+
 TEST(GridMap, CommentMarksSitOnTheValueColumnOrTheValue) {
     WorkingChart p = makeChart(chart_type::kP, {5, 6});
     p.Comments[1] = "new operator";

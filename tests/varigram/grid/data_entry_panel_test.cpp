@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,9 +22,13 @@
 #include "tests/support/clipboard_program.h"
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "tests/varigram/grid/panel_windows.h"
+#include "varigram/commands/chart_commands.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/grid/data_grid_model.h"
+#include "varigram/model/chart_arrays.h"
+#include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_restore.h"
 
@@ -203,6 +208,83 @@ TEST_F(DataEntryPanelTest, MouseWorkInTheEditBoxAndScrollingAreTheUsersActivity)
     coreState().datLastActivity = 0;
     p.grid()->verticalScrollBar()->setValue(20);
     EXPECT_GT(coreState().datLastActivity, 0);
+}
+
+// Regression: the grid kept the shape of the chart it was set up for while the working chart held
+// another already (the save questions of Exit, a notice while a chart opened, the end of a multiple
+// make), and its next paint read past the chart: error 9 ended the program. The grid now takes
+// each new shape at once, before anything can paint it.
+TEST_F(DataEntryPanelTest, TheGridTakesEveryShapeOfTheWorkingChartAtOnce) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int rows;
+        int cols;
+    };
+    const Case cases[] = {
+        {"another chart loaded from its slot",
+         [] {
+             StoreChartInSlot(0);
+             useChart(chart_type::kRun, std::vector<Single>(25, 2.0f));
+             ChartSlots().addSlot();
+             StoreChartInSlot(1);
+             LoadChartFromSlot(0);
+             LoadChartFromSlot(1);
+         },
+         25, 1},
+        {"a new chart's defaults", [] { SetNewChartDefaults(); }, 25, 1},
+        {"a new number of data", [] { SetNumberOfData(12, false); }, 12, 1},
+        {"a change to a sub-group chart",
+         [] {
+             WorkingChart& c = workingChart();
+             c.CType = chart_type::kSubgroup;
+             c.NSam = 5;
+             ResizeChartArrays(c);
+         },
+         5, 6},
+        {"the chart closed", [] { CloseChart(coreState().intCurrentChartSlot); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetChartSlots();
+        DataEntryPanel& p = show(chart_type::kRun, std::vector<Single>(30, 1.0f));
+        p.selectCells({30, 1, 30, 1});
+        c.change();
+        EXPECT_EQ(p.model()->rowCount(), c.rows);
+        EXPECT_EQ(p.model()->columnCount(), c.cols);
+        try {
+            p.grid()->viewport()->repaint();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "painting the grid failed: " << e.what();
+        }
+        delete panel;
+        panel = nullptr;
+    }
+}
+
+// Autosave, the close of every chart and the save questions load other charts for a while and then
+// the chart shown: the grid comes back to the place it had.
+TEST_F(DataEntryPanelTest, AChartLoadedForAWhileLeavesTheGridWhereItWasWhenTheShownChartComesBack) {
+    useChart(chart_type::kRun, std::vector<Single>(25, 2.0f));
+    ChartSlots().addSlot();
+    StoreChartInSlot(1);
+    DataEntryPanel& p = show(chart_type::kRun, std::vector<Single>(60, 1.0f));
+    StoreChartInSlot(0);
+    p.selectCells({41, 1, 44, 1});
+    const int top = p.grid()->verticalScrollBar()->value();
+    ASSERT_GT(top, 0);
+
+    LoadChartFromSlot(1);
+    EXPECT_EQ(p.model()->rowCount(), 25);
+    LoadChartFromSlot(0);
+    EXPECT_EQ(p.model()->rowCount(), 60);
+    EXPECT_EQ(p.selection().row, 41);
+    EXPECT_EQ(p.selection().rowSel, 44);
+    QApplication::processEvents();
+    EXPECT_EQ(p.grid()->verticalScrollBar()->value(), top);
+    // A set-up that keeps the position keeps this one.
+    p.setup(true);
+    EXPECT_EQ(p.selection().row, 41);
 }
 
 TEST_F(DataEntryPanelTest, WithADisplayTheClipboardIsSharedWithOtherPrograms) {

@@ -2,31 +2,41 @@
 // dialogs, the save questions, dropped files, autosave on its timer and the recent files.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
+#include "promptkit/preset_answers.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/run_chart.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
+#include "varigram/dataentry/grid_map.h"
 #include "varigram/files/autosave.h"
 #include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 #include "varigram/mainwindow/frminput_files.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -316,6 +326,226 @@ TEST_F(FileMenuWindowTest, MakeMultipleChartsOpensTheMultipleMakeWindowWhichStar
     trigger(12);
     EXPECT_TRUE(chooserShown);
     EXPECT_TRUE(host.sawText("Last known executed part was:\r\nGetting initial folder information ..."));
+}
+
+// The program's own boxes, as a user meets them: each box runs its event loop over the window while
+// the command that asked waits behind it, and in that time the working chart may hold another chart
+// than the one the window was set up for. The grid is painted under every box and must show the
+// chart that the working chart holds at that moment, never read past it.
+class BoxOverAChangingChartTest : public FileMenuWindowTest {
+protected:
+    void SetUp() override {
+        FileMenuWindowTest::SetUp();
+        programBoxes.emplace();
+        // As the program installs it, for the paste that makes the chart longer.
+        modelServices().maximumNumberOfPoints = [] { return Integer{32000}; };
+    }
+    // The buttons of the program's boxes, counted from the left.
+    static constexpr int kOk = 1, kYes = 1, kNo = 2, kCancel = 3;
+    // Answers the next box with the button once the grid has been painted under it; under Xvfb
+    // with VG_SCREENSHOT_DIR set, the screen is saved as the picture named.
+    void answerNext(int button, const char* picture = nullptr) {
+        promptkit::PresetAnswer answer = promptkit::PresetAnswer::pressButton(button);
+        answer.inspect = [this, picture](QWidget&) {
+            paintGridUnderBox();
+            if (picture != nullptr) saveScreen(picture);
+        };
+        promptkit::queuePresetAnswer(answer);
+    }
+    static void saveScreen(const char* picture) {
+        const char* folder = std::getenv("VG_SCREENSHOT_DIR");
+        if (folder == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        QTest::qWait(100);
+        QDir().mkpath(QString::fromLocal8Bit(folder));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QLatin1String(picture)));
+    }
+    void paintGridUnderBox() {
+        ++gridPaintsUnderBoxes;
+        DataEntryPanel* entry = window->dataEntry();
+        const GridMap chart = GridMapFor(workingChart());
+        EXPECT_EQ(entry->model()->rowCount(), chart.rows - 1) << "the grid's rows are not the chart's";
+        EXPECT_EQ(entry->model()->columnCount(), chart.cols - 1) << "the grid's columns are not the chart's";
+        try {
+            entry->grid()->viewport()->repaint();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "painting the grid under the box failed: " << e.what();
+        }
+    }
+    bool boxSaid(const std::string& part) const {
+        for (const promptkit::ShownBox& box : promptkit::shownBoxes())
+            if (box.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    int questionsAsked() const {
+        int n = 0;
+        for (const promptkit::ShownBox& box : promptkit::shownBoxes())
+            n += box.text.find("have changed. Save Changes?") != std::string::npos ? 1 : 0;
+        return n;
+    }
+    // File > New, then the values pasted into the grid from its first cell, as a user pastes them.
+    void newChartWithValues(int count) {
+        choose("mnuFile", "mnufileitem_0");
+        QString values;
+        for (int i = 1; i <= count; ++i) values += QString::number(i) + QStringLiteral("\r\n");
+        QApplication::clipboard()->setText(values);
+        choose("mnuEdit", "mnupaste");
+        ASSERT_EQ(workingChart().TNVal, count - 1);
+        ASSERT_TRUE(workingChart().blnChartChanged);
+    }
+    std::string chartOfValues(const std::string& name, int count) {
+        std::vector<float> values;
+        for (int i = 1; i <= count; ++i) values.push_back(float(i));
+        return chartFile(name, values);
+    }
+
+    int gridPaintsUnderBoxes = 0;
+};
+
+TEST_F(BoxOverAChangingChartTest, ExitWithTwoChangedThirtyPointChartsAsksAboutEachAndEnds) {
+    // The untouched chart of start-up has 25 points; Exit loads it before it asks about the others.
+    start();
+    newChartWithValues(30);
+    newChartWithValues(30);
+    answerNext(kNo, "exit_first_question");
+    answerNext(kNo, "exit_second_question");
+    choose("mnuFile", "mnufileitem_25");
+    EXPECT_EQ(questionsAsked(), 2);
+    EXPECT_TRUE(boxSaid("The data for\nChart2\nhave changed."));
+    EXPECT_TRUE(boxSaid("The data for\nChart3\nhave changed."));
+    EXPECT_EQ(gridPaintsUnderBoxes, 2);
+    EXPECT_EQ(shutDowns, 1);
+}
+
+TEST_F(BoxOverAChangingChartTest, ExitFromTheMenuOrTheCloseBoxAsksAndCancelLeavesEveryChartAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void()> exit;
+    };
+    const Case cases[] = {
+        {"File > Exit", [this] { choose("mnuFile", "mnufileitem_25"); }},
+        {"the title bar's close box",
+         [this] {
+             window->close();
+             // The close becomes File > Exit once the close event has returned.
+             EXPECT_TRUE(QTest::qWaitFor([this] { return questionsAsked() > 0; }));
+             QTest::qWait(50);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string small = chartOfValues(std::string(c.name).substr(0, 4) + "25.vgc", 25);
+        const std::string large = chartOfValues(std::string(c.name).substr(0, 4) + "30.vgc", 30);
+        FrmInput& w = start();
+        w.OpenChartFileByName(small);
+        w.OpenChartFileByName(large);
+        type(QStringLiteral("77"));
+        promptkit::clearShownBoxes();
+        answerNext(kCancel);
+        c.exit();
+        EXPECT_EQ(questionsAsked(), 1);
+        EXPECT_EQ(gridPaintsUnderBoxes, 1);
+        EXPECT_EQ(shutDowns, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(coreState().BusyState, 0);
+        EXPECT_EQ(workingChart().strVarigramFileName, large) << "the chart shown before is shown again";
+        EXPECT_EQ(workingChart().XData[0], 77.0f);
+        EXPECT_TRUE(workingChart().blnChartChanged);
+        EXPECT_EQ(w.GridRows(), 31);
+        EXPECT_EQ(w.dataEntry()->grid()->currentIndex().row(), 1) << "the grid keeps its place";
+        // Nothing was lost: the next Exit asks again, and No ends the program.
+        answerNext(kNo);
+        choose("mnuFile", "mnufileitem_25");
+        EXPECT_EQ(questionsAsked(), 2);
+        EXPECT_EQ(shutDowns, 1);
+        EXPECT_EQ(firstValue(large), 1.0f);
+        gridPaintsUnderBoxes = 0;
+        shutDowns = 0;
+        windowPorts.reset();
+        window.reset();
+    }
+}
+
+TEST_F(BoxOverAChangingChartTest, CloseAllAnsweredNoClosesEveryChartAndLeavesTheProgramIdle) {
+    const std::string small = chartOfValues("small.vgc", 25), large = chartOfValues("large.vgc", 30);
+    FrmInput& w = start();
+    w.OpenChartFileByName(small);
+    w.OpenChartFileByName(large);
+    type(QStringLiteral("5"));
+    answerNext(kNo, "close_all_question");
+    choose("mnuFile", "mnufileitem_4");
+    EXPECT_EQ(questionsAsked(), 1);
+    EXPECT_EQ(gridPaintsUnderBoxes, 1);
+    EXPECT_EQ(tabs(), QStringList{QStringLiteral("Chart2")});
+    EXPECT_EQ(w.GridRows(), 26) << "a new chart of 25 points";
+    EXPECT_EQ(coreState().BusyState, 0);
+    EXPECT_EQ(firstValue(large), 1.0f);
+    // The program is idle and the next Exit ends it without a question.
+    choose("mnuFile", "mnufileitem_25");
+    EXPECT_EQ(questionsAsked(), 1);
+    EXPECT_EQ(shutDowns, 1);
+}
+
+TEST_F(BoxOverAChangingChartTest, OpeningAChartThatIsOpenAlreadyKeepsTheChangesOfTheOneShown) {
+    // Five values of a chart whose number of data is 30.
+    std::vector<float> five{1, 2, 3, 4, 5};
+    WorkingChart c = test::RunChartOf(five);
+    c.TNVal = 29;
+    ResizeChartArrays(c);
+    for (Long i = 5; i <= 29; ++i) c.XDataI[i] = 0;
+    const std::string path = folder + "/thirty.vgc";
+    ASSERT_EQ(WriteChartFile(path, c).errorNumber, 0);
+    FrmInput& w = start();
+    w.OpenChartFileByName(path);
+    ASSERT_EQ(w.GridRows(), 31);
+
+    // Options > Titles: a title typed, OK.
+    whenOpen("frmtitles", [](QDialog& titles) {
+        auto* first = titles.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        first->selectAll();
+        QTest::keyClicks(first, QStringLiteral("Line 4 diameters"));
+        QTest::mouseClick(titles.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    });
+    choose("mnuOptions", "mnutitles");
+    ASSERT_EQ(workingChart().Title[0], "Line 4 diameters");
+
+    // Ctrl+O and the same file again: it is open already.
+    answerNext(kOk, "already_open_notice");
+    whenDialogOpens([&](QFileDialog&) { return q(path); });
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+    QTest::keyClick(w.dataEntry()->grid(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(boxSaid("File " + path + " is already open."));
+    EXPECT_EQ(gridPaintsUnderBoxes, 1);
+    EXPECT_EQ(workingChart().Title[0], "Line 4 diameters");
+    EXPECT_EQ(w.GridRows(), 31);
+
+    // File > Exit asks about the changed title.
+    answerNext(kCancel, "exit_after_already_open");
+    choose("mnuFile", "mnufileitem_25");
+    EXPECT_EQ(questionsAsked(), 1);
+    EXPECT_EQ(shutDowns, 0);
+}
+
+TEST_F(BoxOverAChangingChartTest, ANoticeWhileAChartOpensComesOverAGridThatShowsTheChartItHas) {
+    const std::string large = chartOfValues("large.vgc", 30);
+    const std::string older = folder + "/older.vgc";
+    fs::copy_file(test::TestDataDir() + "/chartfile/version_105.vgc", older);
+    FrmInput& w = start();
+    w.OpenChartFileByName(large);
+    type(QStringLiteral("9"));
+    answerNext(kOk, "older_version_notice");
+    whenDialogOpens([&](QFileDialog&) { return q(older); });
+    choose("mnuFile", "mnufileitem_1");
+    EXPECT_TRUE(boxSaid("The data was saved under an earlier version, but is still readable."));
+    EXPECT_EQ(gridPaintsUnderBoxes, 1);
+    EXPECT_EQ(workingChart().strVarigramFileName, older);
+    EXPECT_EQ(tabs().size(), 2);
+    // The chart shown before kept its change.
+    answerNext(kCancel);
+    choose("mnuFile", "mnufileitem_25");
+    EXPECT_TRUE(boxSaid("The data for\nlarge.vgc\nhave changed."));
+    EXPECT_EQ(shutDowns, 0);
 }
 
 }  // namespace

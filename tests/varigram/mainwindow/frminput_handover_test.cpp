@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -22,9 +23,11 @@
 #include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/handover/handover_server.h"
 #include "varigram/handover/topic_socket.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/model/chart_slots.h"
 
 namespace vg::testing {
 namespace {
@@ -255,6 +258,40 @@ TEST_F(MainWindowHandOverTest, AnOpenHandedOverWhileABoxOrADialogIsUpWaitsUntilI
         EXPECT_FALSE(chartWindow.Loaded());
         EXPECT_EQ(coreState().BusyState, 0);
     }
+}
+
+// A chart handed over by a second start brings up a notice while it is read (as a chart saved
+// under an older save version does): the box comes over a grid that shows the chart the working
+// chart holds at that moment, and the chart shown before keeps its change.
+TEST_F(MainWindowHandOverTest, ANoticeWhileAHandedChartIsReadComesOverAGridThatShowsTheChartItHas) {
+    programBoxes.emplace();
+    const std::string shown = chart("thirty.vgc", 0, 30), handed = folder + "/older.vgc";
+    host.charts[handed] = [](WorkingChart& c) {
+        ShowMessageBox("The data was saved under an earlier version, but is still readable.", kBoxInformation);
+        c.CType = 0;
+        c.TNVal = 2;
+        ResizeChartArrays(c);
+    };
+    FrmInput& w = start({shown});
+    workingChart().XData[0] = 44;
+    workingChart().blnChartChanged = true;
+    Long gridRowsUnderBox = -1, chartRowsUnderBox = -2;
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([&](QWidget&) {
+        gridRowsUnderBox = w.GridRows();
+        chartRowsUnderBox = workingChart().TNVal + 2;
+        try {
+            w.dataEntry()->grid()->viewport()->repaint();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "painting the grid under the box failed: " << e.what();
+        }
+    }));
+    ASSERT_TRUE(send("Open>" + handed));
+    ASSERT_TRUE(runUntil([&] { return titleIs("older.vgc - Varigram"); }));
+    EXPECT_EQ(gridRowsUnderBox, chartRowsUnderBox) << "the grid's rows are not the chart's under the box";
+    EXPECT_EQ(w.GridRows(), 4);
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 2);
+    EXPECT_EQ(ChartSlots()(0).QuickXdata[0], 44.0f) << "the chart shown before kept its change";
+    EXPECT_EQ(coreState().BusyState, 0);
 }
 
 // Regression: ten thousand opens were all taken and then opened one every half second, an hour

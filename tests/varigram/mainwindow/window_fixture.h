@@ -18,6 +18,7 @@
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "tests/varigram/startup/fake_app_host.h"
+#include "varigram/app/desktop_host.h"
 #include "varigram/app/program_for_main_window.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
@@ -40,6 +41,8 @@ protected:
     void TearDown() override {
         windowPorts.reset();
         window.reset();
+        programBoxes.reset();
+        promptkit::resetPresetAnswers();
         promptkit::setUnattended(false);
         promptkit::setProgramInternalName({});
         AppTest::TearDown();
@@ -47,7 +50,9 @@ protected:
     // Loads and shows the window, with the command line given.
     FrmInput& start(std::vector<std::string> arguments = {}) {
         appState().arguments = std::move(arguments);
-        window = std::make_unique<FrmInput>(ProgramForMainWindow(host, appState()), appState(), host.ports());
+        WindowPorts base = host.ports();
+        if (programBoxes) base.messages = &*programBoxes;
+        window = std::make_unique<FrmInput>(ProgramForMainWindow(host, appState()), appState(), base);
         windowPorts.emplace(window->ports());
         window->shutDownProgram = [this] { ++shutDowns; };
         if (beforeLoad) beforeLoad(*window);
@@ -92,6 +97,9 @@ protected:
 
     // Runs on the window made by start() before its load.
     std::function<void(FrmInput&)> beforeLoad;
+    // Set before start(): the window's boxes are the program's own, each shown over the window with
+    // its event loop running and answered from the preset answers, in place of the host's record.
+    std::optional<DesktopWindows> programBoxes;
 
     QAction* item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
     QMenu* menu(const char* name) const { return window->findChild<QMenu*>(QLatin1String(name)); }
