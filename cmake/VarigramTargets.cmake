@@ -231,13 +231,14 @@ function(vg_component_library target)
   target_link_libraries(${target} PRIVATE platform_components ${ARG_DEPS})
 endfunction()
 
-# vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT] [SERVERS])
+# vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT] [SERVERS] [OWN_MAIN])
 # One test executable per file, named after the file, linked only against the
 # targets under test, labelled with its area and given the fixture folder.
 # SERVERS: the test connects to the database servers that the test run starts
 # (tests/support/test_servers.h); CTest starts them before it and stops them at the end.
+# OWN_MAIN: the file has its own main (a test of the program's own application object).
 function(vg_add_test file)
-  cmake_parse_arguments(ARG "QT;SERVERS" "LABEL" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVERS;OWN_MAIN" "LABEL" "LINK" ${ARGN})
   get_filename_component(stem ${file} NAME_WE)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
@@ -247,7 +248,10 @@ function(vg_add_test file)
   endif()
   add_executable(${name} ${file})
   vg_warnings(${name})
-  if(ARG_QT)
+  if(ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock vg_build_paths)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  elseif(ARG_QT)
     target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock vg_qt_test_main)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock vg_test_main)

@@ -35,6 +35,7 @@
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/app/desktop_host.h"
+#include "varigram/app/program_application.h"
 #include "varigram/app/program_for_main_window.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/files/file_commands.h"
@@ -200,7 +201,7 @@ int RunVarigram(int argc, char** argv) {
     keepBatchRunOffTheBus(scan.batchSwitch);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    ProgramApplication app(qtArgc, qtArgv);
     setLocaleFromSystem();
     // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
     lacquer::StartSkinning(app);
