@@ -88,10 +88,19 @@ DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window
         }
         SetNewChartDefaults();
         workingChart().blnLimitsUpdated = false;
-        window.OpenChartFile(fileName);
+        try {
+            window.OpenChartFile(fileName);
+        } catch (...) {
+            // The chart shown before is in its slot and nowhere else: it comes back before the
+            // error goes on, or the next store into that slot would put the half-read chart there.
+            LoadChartFromSlot(core.intCurrentChartSlot);
+            SetNotBusy();
+            throw;
+        }
         if (core.lngErrorCode == 0) {
             const std::optional<Integer> slot = AddChartSlot(true);
             if (!slot) {
+                LoadChartFromSlot(core.intCurrentChartSlot);
                 SetNotBusy();
                 result.outcome = DdeOpenResult::Outcome::noFreeSlot;
                 result.maximise = false;

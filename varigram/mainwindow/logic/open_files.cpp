@@ -31,7 +31,14 @@ void OpenChartFileByName(const std::string& fileName, bool callSetup) {
     SetNewChartDefaults();
     workingChart().blnLimitsUpdated = false;
     Integer warnings = 0;
-    OpenChartFile(fileName, warnings, true, false, false);
+    try {
+        OpenChartFile(fileName, warnings, true, false, false);
+    } catch (...) {
+        // The chart shown before is in its slot and nowhere else: it comes back before the
+        // error goes on, or the next store into that slot would put the half-opened chart there.
+        LoadChartFromSlot(core.intCurrentChartSlot);
+        throw;
+    }
     if (core.lngErrorCode == 0) {
         const std::optional<Integer> slot = AddChartSlot(true);
         if (!slot) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/errors.h"
 #include "tests/varigram/startup/fake_app_host.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -115,6 +116,23 @@ TEST_F(DdeOpenTest, AFileThatCannotBeOpenedBringsThePreviousChartBackWithoutTheC
     EXPECT_EQ(workingChart().strVarigramFileName, a);
     EXPECT_EQ(CountUsedChartSlots(), 1);
     EXPECT_EQ(window.calls.back(), "user action");
+}
+
+// Regression: an error while the handed file was read left its chart in the working chart with
+// the slot of the chart shown before current; the next store lost that chart's change.
+TEST_F(DdeOpenTest, AnErrorWhileTheHandedFileIsReadBringsTheChartShownBackWithItsChange) {
+    const std::string a = chart("a.vgc"), broken = folder + "/broken.vgc";
+    host.charts[broken] = [](WorkingChart&) { raiseError(errnum::kSubscriptOutOfRange); };
+    open(a);
+    workingChart().XData[0] = 12;
+    workingChart().blnChartChanged = true;
+    EXPECT_THROW(open(broken), BasicError);
+    EXPECT_EQ(workingChart().strVarigramFileName, a);
+    EXPECT_EQ(workingChart().XData[0], 12.0f);
+    EXPECT_TRUE(workingChart().blnChartChanged);
+    EXPECT_EQ(coreState().intCurrentChartSlot, 0);
+    EXPECT_EQ(CountUsedChartSlots(), 1);
+    EXPECT_EQ(coreState().BusyState, 0);
 }
 
 TEST_F(DdeOpenTest, TheChartWindowIsAskedForMaximisedByTheMarkOrByTallyboardsSetting) {

@@ -149,6 +149,26 @@ TEST_F(FileMenuTest, CloseAllAsksAboutEachChangedChartAndCancelKeepsTheRest) {
     EXPECT_EQ(window.closeEvents, (Names{a + " (changed)", b, a, b, c}));
 }
 
+// Regression: an error part-way through opening a file left the file's chart in the working chart
+// while the slot of the chart shown before stayed current; the next store put it into that slot,
+// and the unsaved change of the chart shown was lost without a question.
+TEST_F(FileMenuTest, AnErrorWhileAFileOpensLeavesTheChartShownWithItsChange) {
+    const std::string a = chartFile("a.vgc", {1, 2}), b = chartFile("b.vgc", {3, 4, 5});
+    OpenChartFileByName(a, true);
+    change(9);
+    const auto before = setRecentFilesMenuUpdater([] { raiseError(errnum::kPermissionDenied, "The menu is gone"); });
+    window.openChoice = {b};
+    click(file_item::kOpen);
+    setRecentFilesMenuUpdater(before);
+    EXPECT_EQ(recorder.prompts(), Names{"The menu is gone"});
+    EXPECT_EQ(workingChart().strVarigramFileName, a);
+    EXPECT_EQ(workingChart().XData[0], 9.0f);
+    EXPECT_TRUE(workingChart().blnChartChanged);
+    answers = {kAnswerNo};
+    click(file_item::kCloseAll);
+    EXPECT_EQ(recorder.prompts().back(), SaveChangesQuestion("a.vgc"));
+}
+
 TEST_F(FileMenuTest, SaveAsOfferedAName) {
     struct Case {
         const char* name;
