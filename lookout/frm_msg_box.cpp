@@ -75,15 +75,6 @@ private:
     QStyle::StandardPixmap picture_;
 };
 
-QPushButton* named(QPushButton* button, const char* name) {
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 }  // namespace
 
 FrmMsgBox::FrmMsgBox(const CheckTexts& texts, QWidget* owner) : QDialog(owner), texts_(texts) {
@@ -93,7 +84,7 @@ FrmMsgBox::FrmMsgBox(const CheckTexts& texts, QWidget* owner) : QDialog(owner), 
 
     imgIcon_ = new QLabel(this);
     imgIcon_->setObjectName(QStringLiteral("imgIcon"));
-    imgIcon_->setGeometry(twipsRect(kIconLeft, kIconTop, kIconSize, kIconSize));
+    imgIcon_->setGeometry(TwipsRect(kIconLeft, kIconTop, kIconSize, kIconSize));
     imgIcon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(32, 32));
 
     lblMessage_ = new QLabel(this);
@@ -102,14 +93,14 @@ FrmMsgBox::FrmMsgBox(const CheckTexts& texts, QWidget* owner) : QDialog(owner), 
     lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     cmdUseFoundFile_ =
-        named(new PictureButton(QStringLiteral("&Use Found File"), QStyle::SP_FileIcon, this), "cmdUseFoundFile");
+        Named(new PictureButton(QStringLiteral("&Use Found File"), QStyle::SP_FileIcon, this), "cmdUseFoundFile");
     cmdSearchForFile_ =
-        named(new PictureButton(QStringLiteral("&Search for File"), QStyle::SP_FileDialogContentsView, this),
+        Named(new PictureButton(QStringLiteral("&Search for File"), QStyle::SP_FileDialogContentsView, this),
               "cmdSearchForFile");
     cmdDoNotSearch_ =
-        named(new PictureButton(QStringLiteral("Do &Not Search"), QStyle::SP_BrowserStop, this), "cmdDoNotSearch");
-    cmdCancel_ = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
-    cmdOptions_ = named(new QPushButton(QStringLiteral("&Options ..."), this), "cmdOptions");
+        Named(new PictureButton(QStringLiteral("Do &Not Search"), QStyle::SP_BrowserStop, this), "cmdDoNotSearch");
+    cmdCancel_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    cmdOptions_ = Named(new QPushButton(QStringLiteral("&Options ..."), this), "cmdOptions");
 
     connect(cmdUseFoundFile_, &QPushButton::clicked, this, [this] { answer(kAnswerUseFoundFile); });
     connect(cmdSearchForFile_, &QPushButton::clicked, this, [this] { answer(kAnswerSearch); });

@@ -52,10 +52,6 @@ constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
 constexpr int kMaxTimerInterval = 65535;
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 QPixmap blankIcon() {
     QPixmap blank(16, 16);
     blank.fill(Qt::transparent);
@@ -81,25 +77,25 @@ FrmDontShowAgain::FrmDontShowAgain(QWidget* owner, const std::string& appExeName
 
     picToAppear_ = new QLabel(this);
     picToAppear_->setObjectName(QStringLiteral("picToAppear"));
-    picToAppear_->setGeometry(twipsRect(kPictureLeft, kPictureTop, kPictureSize, kPictureSize));
+    picToAppear_->setGeometry(TwipsRect(kPictureLeft, kPictureTop, kPictureSize, kPictureSize));
 
     lblMessage_ = new QLabel(this);
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
     lblMessage_->setTextFormat(Qt::PlainText);
     lblMessage_->setWordWrap(true);
     lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage_->setGeometry(twipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
+    lblMessage_->setGeometry(TwipsRect(kLabelLeft, kLabelTop, kLabelWidth, kLabelHeight));
 
     chkDontShowAgain_ = new QCheckBox(QStringLiteral("&Don't Show This Screen Again"), this);
     chkDontShowAgain_->setObjectName(QStringLiteral("chkDontShowAgain"));
-    chkDontShowAgain_->setGeometry(twipsRect(kTickLeft, kTickTop, kTickWidth, kTickHeight));
+    chkDontShowAgain_->setGeometry(TwipsRect(kTickLeft, kTickTop, kTickWidth, kTickHeight));
     chkDontShowAgain_->installEventFilter(this);
     connect(chkDontShowAgain_, &QCheckBox::clicked, this, [this] { timer1_->stop(); });
 
     cmdButtonTemplate_ = new QPushButton(QStringLiteral("listindex0notused"), this);
     cmdButtonTemplate_->setObjectName(QStringLiteral("cmdButton"));
     cmdButtonTemplate_->setProperty("index", 0);
-    cmdButtonTemplate_->setGeometry(twipsRect(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight));
+    cmdButtonTemplate_->setGeometry(TwipsRect(kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight));
     cmdButtonTemplate_->setAutoDefault(false);
     cmdButtonTemplate_->hide();
 
@@ -271,7 +267,7 @@ void FrmDontShowAgain::loadWindow() {
         made->setProperty("index", i);
         made->setAutoDefault(false);
         made->setDefault(i == intDefaultButton);
-        made->setGeometry(twipsRect(lefts[static_cast<size_t>(i - 1)] + rowShift, rowTop, kButtonWidth, kButtonHeight));
+        made->setGeometry(TwipsRect(lefts[static_cast<size_t>(i - 1)] + rowShift, rowTop, kButtonWidth, kButtonHeight));
         made->installEventFilter(this);
         connect(made, &QPushButton::clicked, this, [this, i] { pressButton(i); });
         made->show();
@@ -289,7 +285,7 @@ void FrmDontShowAgain::loadWindow() {
     int clientHeight = rowTop + kButtonHeight + 120;
     if (!strRegistryIDString.empty()) {
         const int tickTop = rowTop + kButtonHeight + 120;
-        chkDontShowAgain_->setGeometry(twipsRect(kTickLeft, tickTop, kTickWidth, kTickHeight));
+        chkDontShowAgain_->setGeometry(TwipsRect(kTickLeft, tickTop, kTickWidth, kTickHeight));
         chkDontShowAgain_->show();
         if (previous != nullptr) {
             setTabOrder(previous, chkDontShowAgain_);

@@ -284,8 +284,7 @@ void FrmMultiLine::applyTextFont() {
         palette.setColor(QPalette::Text, fromBgr(TextFontColour));
         txtInput_->setPalette(palette);
     } else {
-        font.setFamily(QStringLiteral("Arial"));
-        font.setPointSizeF(8.25);
+        font = DesignFont();
     }
     txtInput_->setFont(font);
 }
