@@ -2,10 +2,10 @@
 
 namespace vg {
 
-QFont DesignFont() {
+QFont DesignFont(qreal points) {
     // Liberation Sans has Arial's widths; the desktop's font matching gives it for "Arial" too.
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(points);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

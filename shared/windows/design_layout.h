@@ -21,9 +21,10 @@ constexpr int twipsToPixels(int twips) {
     return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
 }
 
-// The 8.25-point sans serif with Arial's widths that every fixed-place window was laid out for,
-// chosen here once.
-QFont DesignFont();
+// The sans serif with Arial's widths that every fixed-place window was laid out for, chosen here
+// once: 8.25 points unless another size is asked for.
+inline constexpr qreal kDesignFontPoints = 8.25;
+QFont DesignFont(qreal points = kDesignFontPoints);
 
 // A place and size in twips, in pixels.
 QRect TwipsRect(int left, int top, int width, int height);

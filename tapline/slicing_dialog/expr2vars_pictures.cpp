@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "shared/windows/design_layout.h"
 #include "tapline/slicing_dialog/frm_expr2vars.h"
 
 namespace vg::tapline {
@@ -11,9 +12,8 @@ namespace vg::tapline {
 namespace {
 
 QFont exampleFont() {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = DesignFont();
     font.setPixelSize(10);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }
 

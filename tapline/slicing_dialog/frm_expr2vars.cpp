@@ -83,7 +83,7 @@ frmExpr2Vars::frmExpr2Vars(SlicingSettings& owner, Expr2VarsChoices choices, QWi
     : QDialog(parent), vars(std::move(choices)), owner_(owner) {
     setObjectName(QStringLiteral("frmExpr2Vars"));
     setWindowTitle(QStringLiteral("Percentage Calculation"));
-    setFont(SlicingFont());
+    setFont(DesignFont());
     label(this, "Label1", "Please select the tab which describes how the source data is arranged:", 120, 120);
     ssTabVariables_ = PlaceControl(new QTabWidget, this, "ssTabVariables", 120, 420, 9255, 4500);
     auto* one = new QWidget;

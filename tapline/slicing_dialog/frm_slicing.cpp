@@ -51,7 +51,7 @@ QDate dateOfKey(const std::string& key) {
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int width, int height) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
     box->setObjectName(QString::fromLatin1(name));
-    QFont bold = SlicingFont();
+    QFont bold = DesignFont();
     bold.setBold(true);
     box->setFont(bold);
     box->resize(TwipsRect(0, 0, width, height).size());
@@ -93,7 +93,7 @@ frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget
     : QDialog(parent), s_(settings), displayScreen_(displayScreen) {
     setObjectName(QStringLiteral("frmSlicing"));
     setWindowTitle(QStringLiteral("Select Drill Down"));
-    setFont(SlicingFont());
+    setFont(DesignFont());
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("fraClient"));
     buildMenus();
@@ -184,8 +184,7 @@ void frmSlicing::buildDateRange() {
     PlaceControl(new QLabel(QStringLiteral("Date Field:")), fraDateRange_, "Label1", 120, 240);
     cmbDateRangeDateField_ = PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeDateField", 1320, 180, 2535, 315);
     cmbDateRangeDateField_->setEditable(true);
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(6.75);
+    const QFont small = DesignFont(6.75);
     lblDateRangeFirstDate_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeFirstDate", 3960, 180, 1800, 180);
     lblDateRangeLastDate_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeLastDate", 3960, 360, 1800, 180);
     PlaceControl(new QLabel(QStringLiteral("From:")), fraDateRange_, "Label2", 480, 600);
@@ -216,7 +215,7 @@ void frmSlicing::buildDateRange() {
                                                "chkDateRangeIncludeCurrent", 3480, 1080);
     lblDateRangeToFixed_ =
         PlaceControl(new QLabel(QStringLiteral("(Fixed End Date)")), fraDateRange_, "lblDateRangeToFixed", 1320, 1440);
-    QFont bold = SlicingFont();
+    QFont bold = DesignFont();
     bold.setBold(true);
     lblDateRangeToFixed_->setFont(bold);
     lblDateRangeToFixed_->setStyleSheet(QStringLiteral("color: red"));

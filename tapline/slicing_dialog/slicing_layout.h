@@ -1,5 +1,5 @@
 // Placing the slicing dialog's controls at their design places in twips, named as the tests and
-// the code find them, in the 8.25-point sans serif they were laid out for.
+// the code find them, in the design font they were laid out for.
 #pragma once
 
 #include <QApplication>
@@ -17,17 +17,6 @@ namespace vg::tapline {
 // The hourglass while the source is read.
 using promptkit::BusyPointer;
 
-inline QFont SlicingFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-inline QRect TwipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
 inline QStringList Texts(std::initializer_list<const char*> texts) {
     QStringList list;
     for (const char* text : texts) list << QString::fromLatin1(text);
@@ -40,7 +29,7 @@ template <class W>
 W* PlaceControl(W* widget, QWidget* parent, const char* name, int left, int top, int width = 0, int height = 0) {
     widget->setParent(parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setFont(SlicingFont());
+    widget->setFont(DesignFont());
     if (width == 0) widget->adjustSize();
     const QRect r = TwipsRect(left, top, width, height);
     widget->move(r.topLeft());

@@ -18,8 +18,6 @@ namespace vg::tapline {
 
 namespace {
 
-int px(int twips) { return twipsToPixels(twips); }
-
 constexpr int kBoxGap = 30;
 constexpr int kRightMargin = 60;
 
@@ -32,16 +30,16 @@ QByteArray indexedName(const char* name, int index) {
 frmLabelsTooLong::frmLabelsTooLong(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmLabelsTooLong"));
     setWindowTitle(QStringLiteral("Filter for Labels"));
-    resize(px(6480), px(2460));
+    resize(twipsToPixels(6480), twipsToPixels(2460));
     Label1_ = Named(new QLabel(this), "Label1");
     Label1_->setText(QStringLiteral(
         "If the labels to be imported are too long then by default they will be truncated (maximum length=15). To "
         "change their appearance, please select or deselect which characters/letters to show."));
     Label1_->setWordWrap(true);
-    Label1_->setGeometry(px(120), px(120), px(6240), px(675));
+    Label1_->setGeometry(twipsToPixels(120), twipsToPixels(120), twipsToPixels(6240), twipsToPixels(675));
     addCharacterBox(0);
     lblPreview_ = Named(new QLabel(QStringLiteral("Preview:"), this), "lblPreview");
-    lblPreview_->setGeometry(px(120), px(1500), px(6240), px(255));
+    lblPreview_->setGeometry(twipsToPixels(120), twipsToPixels(1500), twipsToPixels(6240), twipsToPixels(255));
     cmdOK_ = Named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     cmdDefault_ = Named(new QPushButton(QStringLiteral("Cancel"), this), "cmdDefault");
     cmdOK_->setDefault(true);
@@ -59,9 +57,11 @@ QCheckBox* frmLabelsTooLong::addCharacterBox(int index) {
     auto* character = Named(new QLabel(this), indexedName("lblChars", index).constData());
     character->setAlignment(Qt::AlignCenter);
     character->setAutoFillBackground(true);
-    const int boxWidth = px(255);
-    box->setGeometry(px(120) + index * (boxWidth + px(kBoxGap)), px(1140), boxWidth, px(255));
-    character->setGeometry(box->x() + box->width() / 2 - px(120), px(900), px(240), px(240));
+    const int boxWidth = twipsToPixels(255);
+    box->setGeometry(twipsToPixels(120) + index * (boxWidth + twipsToPixels(kBoxGap)), twipsToPixels(1140), boxWidth,
+                     twipsToPixels(255));
+    character->setGeometry(box->x() + box->width() / 2 - twipsToPixels(120), twipsToPixels(900), twipsToPixels(240),
+                           twipsToPixels(240));
     box->installEventFilter(this);
     connect(box, &QCheckBox::clicked, this, [this, index] { optChars_Click(index); });
     optChars_.push_back(box);
@@ -90,11 +90,13 @@ void frmLabelsTooLong::FormActivate() {
     const std::vector<bool> ticks =
         InitialLabelTicks(static_cast<std::size_t>(mintLastChar + 1), clsD ? clsD->ExDataLabelFilter : std::string());
     for (std::size_t i = 0; i < ticks.size(); ++i) optChars_[i]->setChecked(ticks[i]);
-    const int rightEdge = optChars_.back()->x() + optChars_.back()->width() + px(kRightMargin);
+    const int rightEdge = optChars_.back()->x() + optChars_.back()->width() + twipsToPixels(kRightMargin);
     if (rightEdge > width()) resize(rightEdge, height());
-    const int buttonTop = height() - px(495);
-    cmdDefault_->setGeometry(width() - px(120) - px(1215), buttonTop, px(1215), px(375));
-    cmdOK_->setGeometry(cmdDefault_->x() - px(120) - px(1215), buttonTop, px(1215), px(375));
+    const int buttonTop = height() - twipsToPixels(495);
+    cmdDefault_->setGeometry(width() - twipsToPixels(120) - twipsToPixels(1215), buttonTop, twipsToPixels(1215),
+                             twipsToPixels(375));
+    cmdOK_->setGeometry(cmdDefault_->x() - twipsToPixels(120) - twipsToPixels(1215), buttonTop, twipsToPixels(1215),
+                        twipsToPixels(375));
     ShowLabelPreview();
 }
 

@@ -41,8 +41,6 @@ constexpr const char* kWindowName = "frmTapline";
 constexpr int kSmallestWidth = 9615;
 constexpr Integer kInformation = 64;
 
-int px(int twips) { return twipsToPixels(twips); }
-
 void paintSwatch(QLabel* swatch, const QColor& colour) {
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, colour);
@@ -136,7 +134,7 @@ void frmTapline::FormLoad() {
     ResumeNext steps;
     PlacedWidget placed(*this, kWindowName);
     steps.step([&] { RestoreWindowPosition(placed, kWindowNormal, screenTwips()); });
-    if (width() < px(kSmallestWidth)) resize(px(kSmallestWidth), height());
+    if (width() < twipsToPixels(kSmallestWidth)) resize(twipsToPixels(kSmallestWidth), height());
 
     // The hierarchical grid leaves unmarked cells white; its fixed cells take the skin's button face.
     mlngNeutralColour = 0xFFFFFF;
@@ -149,7 +147,7 @@ void frmTapline::FormLoad() {
     mblnActivated = false;
     mblnSettingControls = true;
     lblDescription_->clear();
-    lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
+    lblDescription_->resize(width() - lblDescription_->x() - twipsToPixels(240), lblDescription_->height());
     setWindowTitle(QString::fromLatin1(kDescription));
 
     steps.step([&] {
@@ -184,7 +182,7 @@ void frmTapline::FormLoad() {
                                                        {kColourOther, "Other"}};
     for (int i = 1; i <= 4; ++i) {
         lblCols_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblCols(%1)").arg(i).toLatin1().constData());
-        lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, px(255 * i)));
+        lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, twipsToPixels(255 * i)));
         lblCols_[i]->setAutoFillBackground(true);
         lblCols_[i]->setFrameShape(QFrame::Box);
         paintSwatch(lblCols_[i], legendColour(legend[i].first));
@@ -195,7 +193,8 @@ void frmTapline::FormLoad() {
         lblCols_[i]->show();
         lblColType_[i]->show();
     }
-    fraCols_->resize(fraCols_->width(), lblColType_[4]->y() + lblCols_[4]->height() + px(60) + px(60));
+    fraCols_->resize(fraCols_->width(),
+                     lblColType_[4]->y() + lblCols_[4]->height() + twipsToPixels(60) + twipsToPixels(60));
 
     chkHideColours_->setChecked(false);
     chkHideColours_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "HideColours", "No"), false));
@@ -232,12 +231,13 @@ void frmTapline::FormResize() {
     ResumeNext steps;
     PlacedWidget placed(*this, kWindowName);
     steps.step([&] { SaveWindowPosition(placed); });
-    cmdFinish_->move(width() - px(240) - cmdFinish_->width(), height() - cmdFinish_->height() - px(120));
-    cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - px(120), cmdFinish_->y());
-    cmdBack_->move(cmdNext_->x() - cmdBack_->width() - px(120), cmdFinish_->y());
-    cmdCancel_->move(cmdBack_->x() - cmdCancel_->width() - px(120), cmdFinish_->y());
+    cmdFinish_->move(width() - twipsToPixels(240) - cmdFinish_->width(),
+                     height() - cmdFinish_->height() - twipsToPixels(120));
+    cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - twipsToPixels(120), cmdFinish_->y());
+    cmdBack_->move(cmdNext_->x() - cmdBack_->width() - twipsToPixels(120), cmdFinish_->y());
+    cmdCancel_->move(cmdBack_->x() - cmdCancel_->width() - twipsToPixels(120), cmdFinish_->y());
     cmdPattern_->move(lblDescription_->x(), cmdFinish_->y());
-    lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
+    lblDescription_->resize(width() - lblDescription_->x() - twipsToPixels(240), lblDescription_->height());
     if (positions_.mintPosition > 0) ShowStepTexts(static_cast<Integer>(positions_.currentStep()));
     SizePreviewGrid();
     LayOutSQLFrame();

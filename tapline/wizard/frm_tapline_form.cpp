@@ -24,24 +24,11 @@ namespace vg::tapline {
 
 namespace {
 
-// Places in twips, in pixels.
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-// The 8.25-point face with Arial's widths that the places were chosen for.
-QFont WizardFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
 QString text(const char* caption) { return QString::fromUtf8(caption); }
 
 template <class W>
 W* placed(W* widget, const char* name, int left, int top, int width, int height) {
-    Named(widget, name)->setGeometry(twipsRect(left, top, width, height));
+    Named(widget, name)->setGeometry(TwipsRect(left, top, width, height));
     return widget;
 }
 
@@ -63,7 +50,7 @@ QGroupBox* frame(QWidget* parent, const char* name, int width, int height) {
 // The illustration of an updating option: a block of records read into the chart from its
 // start, or from where the last read ended.
 QPixmap updatingPicture(bool fromStart) {
-    QPixmap picture(twipsRect(0, 0, 2415, 735).size());
+    QPixmap picture(TwipsRect(0, 0, 2415, 735).size());
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.setPen(Qt::black);
@@ -91,8 +78,8 @@ QPixmap updatingPicture(bool fromStart) {
 }  // namespace
 
 void frmTapline::build() {
-    setFont(WizardFont());
-    resize(twipsRect(0, 0, 9615, 5895).size());
+    setFont(DesignFont());
+    resize(TwipsRect(0, 0, 9615, 5895).size());
     lblDescription_ = label(this, "lblDescription", "", 1980, 120, 7395);
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

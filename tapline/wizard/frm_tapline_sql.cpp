@@ -21,8 +21,6 @@ constexpr Integer kYesNoCancelQuestion = 35;
 constexpr Integer kAnswerYes = 6;
 constexpr Integer kAnswerNo = 7;
 
-int px(int twips) { return twipsToPixels(twips); }
-
 }  // namespace
 
 SqlNameQuoting frmTapline::sqlQuoting() {
@@ -69,14 +67,14 @@ bool frmTapline::ConfirmSQLAfterPart(const std::string& strNewAfterPart, bool bl
 }
 
 void frmTapline::LayOutSQLFrame() {
-    fraSQL_->resize(width() - fraSQL_->x() - px(240), fraSQL_->height());
+    fraSQL_->resize(width() - fraSQL_->x() - twipsToPixels(240), fraSQL_->height());
     // The boxes and buttons keep the frame's margin on the right as on the left.
     const int margin = txtSQLSelect_->x();
     const int boxWidth = fraSQL_->width() - txtSQLSelect_->x() - margin;
     txtSQLSelect_->resize(boxWidth, txtSQLSelect_->height());
     txtSQLAfter_->resize(boxWidth, txtSQLAfter_->height());
     cmdSQLRestore_->move(fraSQL_->width() - margin - cmdSQLRestore_->width(), cmdSQLRestore_->y());
-    cmdSQLView_->move(cmdSQLRestore_->x() - px(120) - cmdSQLView_->width(), cmdSQLView_->y());
+    cmdSQLView_->move(cmdSQLRestore_->x() - twipsToPixels(120) - cmdSQLView_->width(), cmdSQLView_->y());
 }
 
 void frmTapline::chkUserSQL_Click() {

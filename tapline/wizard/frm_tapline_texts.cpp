@@ -26,8 +26,6 @@ namespace vg::tapline {
 
 namespace {
 
-int px(int twips) { return twipsToPixels(twips); }
-
 void centreOver(QLabel* label, const QCheckBox* box) {
     label->move(box->x() + box->width() / 2 - label->width() / 2, label->y());
 }
@@ -48,8 +46,8 @@ Single frmTapline::ShowStepDescription(const std::string& strText) {
 }
 
 void frmTapline::SizePreviewGrid() {
-    const int width = this->width() - fgrdData_->x() - px(240);
-    const int height = cmdFinish_->y() - fgrdData_->y() - px(240);
+    const int width = this->width() - fgrdData_->x() - twipsToPixels(240);
+    const int height = cmdFinish_->y() - fgrdData_->y() - twipsToPixels(240);
     if (width < 0) return;
     fgrdData_->resize(width, height < 0 ? fgrdData_->height() : height);
 }
@@ -94,7 +92,8 @@ void frmTapline::ShowStepTexts(Integer intStep) {
     const bool finishIsDefault = intStep == kStepReady || intStep == kStepSql;
     cmdNext_->setDefault(!finishIsDefault);
     cmdFinish_->setDefault(finishIsDefault);
-    int top = px(static_cast<int>(ShowStepDescription(StepInstructionText(intStep, *clsD, mblnSpreadsheetSource))));
+    int top = twipsToPixels(
+        static_cast<int>(ShowStepDescription(StepInstructionText(intStep, *clsD, mblnSpreadsheetSource))));
     const auto gridAt = [&](int gridTop, bool show) {
         fgrdData_->move(left, gridTop);
         SizePreviewGrid();
@@ -104,25 +103,25 @@ void frmTapline::ShowStepTexts(Integer intStep) {
     switch (intStep) {
         case kStepTable:
             cmbTable_->move(left, top);
-            cmdView_->move(cmbTable_->x() + cmbTable_->width() + px(240), top);
-            fraNumLinesToRead_->move(left, top + cmdView_->height() + px(120));
+            cmdView_->move(cmbTable_->x() + cmbTable_->width() + twipsToPixels(240), top);
+            fraNumLinesToRead_->move(left, top + cmdView_->height() + twipsToPixels(120));
             for (QWidget* w : std::initializer_list<QWidget*>{cmbTable_, cmdView_, fraNumLinesToRead_}) w->show();
-            gridAt(fraNumLinesToRead_->y() + fraNumLinesToRead_->height() + px(120), false);
+            gridAt(fraNumLinesToRead_->y() + fraNumLinesToRead_->height() + twipsToPixels(120), false);
             colourKey = false;
             break;
         case kStepReadingDirection:
             chkRowsAreFields_->move(left, top);
             chkRowsAreFields_->show();
-            gridAt(top + chkRowsAreFields_->height() + px(240), true);
+            gridAt(top + chkRowsAreFields_->height() + twipsToPixels(240), true);
             colourKey = false;
             break;
         case kStepLabels:
             if (!mblnSpreadsheetSource && clsD->ExDataIndexField.empty()) {
                 chkLabelsOrder_->move(left, top);
                 chkLabelsOrder_->show();
-                top += chkLabelsOrder_->height() + px(120);
+                top += chkLabelsOrder_->height() + twipsToPixels(120);
             }
-            top += px(120);
+            top += twipsToPixels(120);
             cmdPattern_->show();
             gridAt(top, true);
             flash = true;
@@ -146,7 +145,7 @@ void frmTapline::ShowStepTexts(Integer intStep) {
         case kStepFilter:
             fraFilter_->move(left, top);
             placeFilterChoice();
-            top += fraFilter_->height() + px(240);
+            top += fraFilter_->height() + twipsToPixels(240);
             gridAt(top, true);
             fraFilter_->show();
             flash = true;
@@ -154,12 +153,12 @@ void frmTapline::ShowStepTexts(Integer intStep) {
         case kStepTitles:
             fraNamesForAll_->move(left, top);
             placeTitleParts();
-            fraNamesForAll_->resize(std::max(px(5295), width() - px(120) - fraNamesForAll_->x()),
+            fraNamesForAll_->resize(std::max(twipsToPixels(5295), width() - twipsToPixels(120) - fraNamesForAll_->x()),
                                     fraNamesForAll_->height());
             fraNamesForAll_->show();
             break;
         case kStepReady:
-            fraFinal_->setGeometry(left, top, px(5055), px(2655));
+            fraFinal_->setGeometry(left, top, twipsToPixels(5055), twipsToPixels(2655));
             fraFinal_->show();
             colourKey = false;
             break;
@@ -167,7 +166,7 @@ void frmTapline::ShowStepTexts(Integer intStep) {
             cmdNext_->setEnabled(false);
             fraSQL_->move(left, top);
             LayOutSQLFrame();
-            gridAt(top + fraSQL_->height() + px(120), true);
+            gridAt(top + fraSQL_->height() + twipsToPixels(120), true);
             fraSQL_->show();
             colourKey = false;
             break;
@@ -192,12 +191,13 @@ void frmTapline::placeUpdatingRows() {
          std::initializer_list<QWidget*>{cmdUpdatingIgnoreStart_Info_, chkUpdate_IgnoreStartIndex_, linUpdating_})
         w->setVisible(offered);
     if (offered)
-        optUpdating_[1]->move(optUpdating_[1]->x(), linUpdating_->y() + px(60));
+        optUpdating_[1]->move(optUpdating_[1]->x(), linUpdating_->y() + twipsToPixels(60));
     else
-        optUpdating_[1]->move(optUpdating_[1]->x(), optUpdating_[0]->y() + optUpdating_[0]->height() + px(120));
-    const int pictureTop = optUpdating_[1]->y() + optUpdating_[1]->height() + px(120);
+        optUpdating_[1]->move(optUpdating_[1]->x(),
+                              optUpdating_[0]->y() + optUpdating_[0]->height() + twipsToPixels(120));
+    const int pictureTop = optUpdating_[1]->y() + optUpdating_[1]->height() + twipsToPixels(120);
     for (QLabel* picture : imgUpdating_) picture->move(picture->x(), pictureTop);
-    fraUpdateFrom_->resize(fraUpdateFrom_->width(), pictureTop + imgUpdating_[0]->height() + px(120));
+    fraUpdateFrom_->resize(fraUpdateFrom_->width(), pictureTop + imgUpdating_[0]->height() + twipsToPixels(120));
 }
 
 void frmTapline::placeFilterChoice() {
@@ -206,12 +206,14 @@ void frmTapline::placeFilterChoice() {
         lstFilter_Multi_->show();
         lstFilter_Multi_->setGeometry(cmbFilter_->x(), cmbFilter_->y(), cmbFilter_->width(),
                                       6 * QFontMetrics(lstFilter_Multi_->font()).height());
-        fraFilter_->resize(fraFilter_->width(), lstFilter_Multi_->y() + lstFilter_Multi_->height() + px(120));
+        fraFilter_->resize(fraFilter_->width(),
+                           lstFilter_Multi_->y() + lstFilter_Multi_->height() + twipsToPixels(120));
         cmdFilterPreview_->hide();
     } else {
         cmbFilter_->show();
         lstFilter_Multi_->hide();
-        fraFilter_->resize(fraFilter_->width(), cmdFilterPreview_->y() + cmdFilterPreview_->height() + px(120));
+        fraFilter_->resize(fraFilter_->width(),
+                           cmdFilterPreview_->y() + cmdFilterPreview_->height() + twipsToPixels(120));
         cmdFilterPreview_->show();
     }
 }
