@@ -23,12 +23,6 @@ namespace {
 // Window order of the buttons, as preset answers number them.
 enum ButtonNumber { kOK = 1, kCancel };
 
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 }  // namespace
 
 FrmFileNotFoundOptions::FrmFileNotFoundOptions(const CheckTexts& texts, QWidget* owner)
@@ -37,25 +31,25 @@ FrmFileNotFoundOptions::FrmFileNotFoundOptions(const CheckTexts& texts, QWidget*
     setWindowTitle(toQString(WindowCaption(texts_.strNameForCaption, kMissingFileTitle)));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    optAlwaysAsk_ = named(
+    optAlwaysAsk_ = Named(
         new QRadioButton(QStringLiteral("Always &ask for user assistance if a file can not be found")), "optAlwaysAsk");
-    optUseRules_ = named(new QRadioButton(QStringLiteral(
+    optUseRules_ = Named(new QRadioButton(QStringLiteral(
                              "Use the following &rules if a file can not be found before asking for user assistance:")),
                          "optUseRules");
-    chkAutoSameName_ = named(
+    chkAutoSameName_ = Named(
         new QCheckBox(
             QStringLiteral("If a file with the &SAME NAME exists in the current folder then always use this file")),
         "chkAutoSameName");
     chkNoSameNameIgnore_ =
-        named(new QCheckBox(QStringLiteral(
+        Named(new QCheckBox(QStringLiteral(
                   "If &NO file with the same name exists in the current folder then always ignore the missing file")),
               "chkNoSameNameIgnore");
-    lblNote_ = named(new QLabel(toQString(texts_.strHowToViewOptionsDirectly)), "lblNote");
+    lblNote_ = Named(new QLabel(toQString(texts_.strHowToViewOptionsDirectly)), "lblNote");
     lblNote_->setWordWrap(true);
     lblNote_->setVisible(!texts_.strHowToViewOptionsDirectly.empty());
 
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
-    auto* cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
+    auto* cmdOK = Named(new QPushButton(QStringLiteral("OK")), "cmdOK");
+    auto* cmdCancel = Named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         storeRules();

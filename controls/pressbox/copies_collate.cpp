@@ -14,16 +14,11 @@
 #include "platform/graphics/recolour.h"
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::pressbox {
 
 namespace {
-
-template <class T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QString caption(const char* base, const QString& key) {
     return QString::fromStdString(AccessKeyCaption(base, key.toStdString()));
@@ -37,25 +32,23 @@ CopiesCollate::CopiesCollate(QWidget* parent)
     // The design's places in pixels (15 twips each); the control is as big as its frame.
     setFixedSize(177, 81);
     // The design's font, in which the captions fit their places.
-    QFont design(QStringLiteral("Liberation Sans"));
-    design.setPointSizeF(8.25);
-    setFont(design);
-    fraCopies_ = named(new CaptionFrame(QStringLiteral("Copies"), this), "fraCopies");
+    setFont(DesignFont());
+    fraCopies_ = Named(new CaptionFrame(QStringLiteral("Copies"), this), "fraCopies");
     fraCopies_->setGeometry(0, 0, 177, 81);
-    txtCopies_ = named(new QLineEdit(QStringLiteral("1"), fraCopies_), "txtCopies");
+    txtCopies_ = Named(new QLineEdit(QStringLiteral("1"), fraCopies_), "txtCopies");
     txtCopies_->setGeometry(104, 12, 25, 21);
     updCopies_ = new UpDownButtons(*txtCopies_, kFewestCopies, kMostCopies, fraCopies_);
     updCopies_->setObjectName(QStringLiteral("updCopies"));
     updCopies_->setGeometry(129, 12, 16, 21);
-    chkCollate_ = named(new QCheckBox(fraCopies_), "chkCollate");
+    chkCollate_ = Named(new QCheckBox(fraCopies_), "chkCollate");
     chkCollate_->setGeometry(112, 48, 63, 17);
     chkCollate_->setChecked(true);
-    lblCopies_ = named(new QLabel(fraCopies_), "lblCopies");
+    lblCopies_ = Named(new QLabel(fraCopies_), "lblCopies");
     lblCopies_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCopies_->setGeometry(8, 16, 87, 13);
     // The label's access key puts the focus into the copies box.
     lblCopies_->setBuddy(txtCopies_);
-    imgCollated_ = named(new ClickableLabel(fraCopies_), "imgCollated");
+    imgCollated_ = Named(new ClickableLabel(fraCopies_), "imgCollated");
     imgCollated_->setGeometry(8, 38, 98, 36);
     imgCollate_[0] = CollatePicture(false);
     imgCollate_[1] = CollatePicture(true);

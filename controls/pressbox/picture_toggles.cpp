@@ -14,23 +14,19 @@
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
 #include "runtime/twips.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::pressbox {
 
 namespace {
 
 QFont noteFont() {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(8.25);
+    QFont font = DesignFont();
     font.setBold(true);
     return font;
 }
 
-QFont captionFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(6.75);
-    return font;
-}
+QFont captionFont() { return DesignFont(6.75); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
 #include "runtime/twips.h"
+#include "shared/windows/design_layout.h"
 
 namespace vg::tabrail {
 
@@ -30,12 +31,6 @@ constexpr Single kTpp = kScreenTwipsPerPixel;
 
 int px(Single twips) { return qRound(twips / kTpp); }
 QRect pixels(const TwipsRect& r) { return QRect(px(r.left), px(r.top), px(r.width), px(r.height)); }
-
-template <class T>
-T* named(T* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
 
 QToolButton* pictureOption(QWidget* parent, const QString& name, const QPixmap& picture, const char* hint) {
     auto* button = new QToolButton(parent);
@@ -75,32 +70,30 @@ TabStripRenameOpt::TabStripRenameOpt(QWidget* parent)
 TabStripRenameOpt::~TabStripRenameOpt() = default;
 
 void TabStripRenameOpt::buildNamesArea() {
-    tabStrip_ = named(new QTabBar(this), "tabStrip");
+    tabStrip_ = Named(new QTabBar(this), "tabStrip");
     tabStrip_->setShape(QTabBar::RoundedSouth);
     tabStrip_->setExpanding(false);
     tabStrip_->setUsesScrollButtons(true);
     tabStrip_->setDrawBase(false);
-    TreeView1_ = named(new QListWidget(this), "TreeView1");
+    TreeView1_ = Named(new QListWidget(this), "TreeView1");
     TreeView1_->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1_->hide();
-    picSlider_ = named(new SliderBar(this), "picSlider");
+    picSlider_ = Named(new SliderBar(this), "picSlider");
     picSlider_->hide();
 
     const QFont bold = [] {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPointSizeF(8.25);
+        QFont f = DesignFont();
         f.setBold(true);
         return f;
     }();
-    lblTabsLeft_ = named(new QLabel(QStringLiteral("left trim"), this), "lblTabsLeft");
-    lblTabsRight_ = named(new QLabel(QStringLiteral("right trim"), this), "lblTabsRight");
-    lblTabsMiddle_ = named(new QLabel(QStringLiteral("  +          +  "), this), "lblTabsMiddle");
-    QFont middle(QStringLiteral("Arial"));
-    middle.setPointSizeF(9);
+    lblTabsLeft_ = Named(new QLabel(QStringLiteral("left trim"), this), "lblTabsLeft");
+    lblTabsRight_ = Named(new QLabel(QStringLiteral("right trim"), this), "lblTabsRight");
+    lblTabsMiddle_ = Named(new QLabel(QStringLiteral("  +          +  "), this), "lblTabsMiddle");
+    QFont middle = DesignFont(9);
     middle.setBold(true);
     lblTabsMiddle_->setFont(middle);
     for (QLabel* label : {lblTabsLeft_, lblTabsRight_}) label->setFont(bold);
-    imgTabs_ = named(new QLabel(this), "imgTabs");
+    imgTabs_ = Named(new QLabel(this), "imgTabs");
     imgTabs_->setPixmap(TrimRowPicture());
     for (QLabel* label : {lblTabsLeft_, lblTabsMiddle_, lblTabsRight_, imgTabs_}) {
         label->setTextFormat(Qt::PlainText);
@@ -109,12 +102,12 @@ void TabStripRenameOpt::buildNamesArea() {
 }
 
 void TabStripRenameOpt::buildPanel() {
-    chkTabsLineSlider_ = named(new GraphicalCheckBox(this), "chkTabsLineSlider");
+    chkTabsLineSlider_ = Named(new GraphicalCheckBox(this), "chkTabsLineSlider");
     chkTabsLineSlider_->setIcon(QIcon(LineSliderPicture(false)));
     chkTabsLineSlider_->setIconSize(QSize(9, 13));
     chkTabsLineSlider_->setToolTip(QStringLiteral("Show or hide options for displaying file names"));
 
-    lblDisplayStyle_ = named(new QLabel(QStringLiteral("Display Style:"), this), "lblDisplayStyle");
+    lblDisplayStyle_ = Named(new QLabel(QStringLiteral("Display Style:"), this), "lblDisplayStyle");
     lblDisplayStyle_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const char* styleHints[] = {"Show names in tabs", "Show names in a list box (the height can be changed)",
                                 "Show names in a 'drop down' box"};
@@ -123,8 +116,8 @@ void TabStripRenameOpt::buildPanel() {
             pictureOption(this, QStringLiteral("optTabsListCombo_%1").arg(i), DisplayStylePicture(i), styleHints[i]);
     optTabsListCombo_[0]->setChecked(true);
 
-    fraChartNames_ = named(new QFrame(this), "fraChartNames");
-    lblChartNames_ = named(new QLabel(QStringLiteral("Chart names from:"), fraChartNames_), "lblChartNames");
+    fraChartNames_ = Named(new QFrame(this), "fraChartNames");
+    lblChartNames_ = Named(new QLabel(QStringLiteral("Chart names from:"), fraChartNames_), "lblChartNames");
     lblChartNames_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const char* sourceHints[] = {"Chart names from the file names", "Chart names from the chart titles"};
     for (int i = 0; i < 2; ++i)
@@ -132,22 +125,22 @@ void TabStripRenameOpt::buildPanel() {
                                           ChartNamesPicture(i), sourceHints[i]);
     optChartNames_[0]->setChecked(true);
 
-    chkTabsAbbreviate_ = named(new GraphicalCheckBox(this), "chkTabsAbbreviate");
+    chkTabsAbbreviate_ = Named(new GraphicalCheckBox(this), "chkTabsAbbreviate");
     chkTabsAbbreviate_->setIcon(QIcon(AbbreviatePicture()));
     chkTabsAbbreviate_->setIconSize(AbbreviatePicture().size());
     chkTabsAbbreviate_->setToolTip(QStringLiteral("Use abbreviations in the tabs"));
-    cmbTabsAbbrNumber_ = named(new QComboBox(this), "cmbTabsAbbrNumber");
+    cmbTabsAbbrNumber_ = Named(new QComboBox(this), "cmbTabsAbbrNumber");
     for (const std::string& item : LettersItems()) cmbTabsAbbrNumber_->addItem(QString::fromStdString(item));
     cmbTabsAbbrNumber_->setToolTip(QStringLiteral("Change the number of letters to use in the abbreviations"));
     cmbTabsAbbrNumber_->installEventFilter(this);
-    chkTabsTrim_ = named(new GraphicalCheckBox(this), "chkTabsTrim");
+    chkTabsTrim_ = Named(new GraphicalCheckBox(this), "chkTabsTrim");
     chkTabsTrim_->setIcon(QIcon(TrimPicture()));
     chkTabsTrim_->setIconSize(TrimPicture().size());
     chkTabsTrim_->setToolTip(QStringLiteral("Trim the start and end of the tabs where these are identical"));
 
-    timGeneralInfo_ = named(new QTimer(this), "timGeneralInfo");
+    timGeneralInfo_ = Named(new QTimer(this), "timGeneralInfo");
     timGeneralInfo_->setInterval(50);
-    timFlashBackColor_ = named(new QTimer(this), "timFlashBackColor");
+    timFlashBackColor_ = Named(new QTimer(this), "timFlashBackColor");
 }
 
 // ---- Properties ----

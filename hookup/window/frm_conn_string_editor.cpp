@@ -12,26 +12,16 @@
 
 namespace vg::hookup {
 
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
-
 FrmConnStringEditor::FrmConnStringEditor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmConnStringEditor"));
     setWindowTitle(QStringLiteral("Connection String"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* lblConnectionString = named(new QLabel(QStringLiteral("The &connection string:")), "lblConnectionString");
-    txtConnectionString_ = named(new QPlainTextEdit, "txtConnectionString");
+    auto* lblConnectionString = Named(new QLabel(QStringLiteral("The &connection string:")), "lblConnectionString");
+    txtConnectionString_ = Named(new QPlainTextEdit, "txtConnectionString");
     lblConnectionString->setBuddy(txtConnectionString_);
-    auto* lblDataSources = named(new QLabel(QStringLiteral("ODBC &data sources of this computer:")), "lblDataSources");
-    lstDataSources_ = named(new QListWidget, "lstDataSources");
+    auto* lblDataSources = Named(new QLabel(QStringLiteral("ODBC &data sources of this computer:")), "lblDataSources");
+    lstDataSources_ = Named(new QListWidget, "lstDataSources");
     lblDataSources->setBuddy(lstDataSources_);
     for (const OdbcDataSource& source : ListOdbcDataSources()) {
         auto* item = new QListWidgetItem(QString::fromStdString(source.name + " (" + source.description + ")"));
@@ -39,14 +29,14 @@ FrmConnStringEditor::FrmConnStringEditor(QWidget* parent) : QDialog(parent) {
         lstDataSources_->addItem(item);
     }
     auto* lblNoDataSources =
-        named(new QLabel(QStringLiteral("(No ODBC data source is set up on this computer.)")), "lblNoDataSources");
+        Named(new QLabel(QStringLiteral("(No ODBC data source is set up on this computer.)")), "lblNoDataSources");
     lblNoDataSources->setVisible(lstDataSources_->count() == 0);
     lstDataSources_->setVisible(lstDataSources_->count() > 0);
 
-    cmdUseDataSource_ = named(new QPushButton(QStringLiteral("&Use Data Source")), "cmdUseDataSource");
+    cmdUseDataSource_ = Named(new QPushButton(QStringLiteral("&Use Data Source")), "cmdUseDataSource");
     cmdUseDataSource_->setEnabled(false);
-    auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
-    auto* cmdCancel = named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
+    auto* cmdOK = Named(new QPushButton(QStringLiteral("OK")), "cmdOK");
+    auto* cmdCancel = Named(new QPushButton(QStringLiteral("Cancel")), "cmdCancel");
     cmdOK->setDefault(true);
     connect(lstDataSources_, &QListWidget::currentRowChanged, this,
             [this](int row) { cmdUseDataSource_->setEnabled(row >= 0); });

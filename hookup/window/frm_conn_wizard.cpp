@@ -30,26 +30,20 @@ namespace {
 
 constexpr int kGap = 16;  // 240 twips
 
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QRadioButton* option(QButtonGroup* group, int id, const char* name, const char* caption) {
-    auto* button = named(new QRadioButton(QString::fromUtf8(caption)), name);
+    auto* button = Named(new QRadioButton(QString::fromUtf8(caption)), name);
     group->addButton(button, id);
     return button;
 }
 
 QLabel* note(const char* name, const char* text) {
-    auto* label = named(new QLabel(QString::fromUtf8(text)), name);
+    auto* label = Named(new QLabel(QString::fromUtf8(text)), name);
     label->setWordWrap(true);
     return label;
 }
 
 QPushButton* button(const char* name, const char* caption) {
-    auto* b = named(new QPushButton(QString::fromUtf8(caption)), name);
+    auto* b = Named(new QPushButton(QString::fromUtf8(caption)), name);
     b->setAutoDefault(false);
     return b;
 }
@@ -62,16 +56,16 @@ FrmConnWizard::FrmConnWizard(clsConn& conn, QWidget* parent) : QDialog(parent), 
     setSizeGripEnabled(true);
 
     lblDescription_ = note("lblDescription", "");
-    imgHelpPic_ = named(new QLabel, "imgHelpPic");
+    imgHelpPic_ = Named(new QLabel, "imgHelpPic");
     auto* top = new QHBoxLayout;
     top->addWidget(lblDescription_, 1);
     top->addWidget(imgHelpPic_, 0, Qt::AlignTop);
 
-    txtTrueSQLOrCommand_ = named(new QPlainTextEdit, "txtTrueSQLOrCommand");
-    cmbStoredProc_ = named(new QComboBox, "cmbStoredProc");
+    txtTrueSQLOrCommand_ = Named(new QPlainTextEdit, "txtTrueSQLOrCommand");
+    cmbStoredProc_ = Named(new QComboBox, "cmbStoredProc");
     cmbStoredProc_->setEditable(true);
     cmbStoredProc_->setInsertPolicy(QComboBox::NoInsert);
-    auto* spacer = named(new QWidget, "spacer");
+    auto* spacer = Named(new QWidget, "spacer");
     spacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     cmdCancel_ = button("cmdCancel", "Cancel");
@@ -104,7 +98,7 @@ FrmConnWizard::FrmConnWizard(clsConn& conn, QWidget* parent) : QDialog(parent), 
 FrmConnWizard::~FrmConnWizard() = default;
 
 QFrame* FrmConnWizard::buildSourcePanel() {
-    fraLinkTo_ = named(new QFrame, "fraLinkTo");
+    fraLinkTo_ = Named(new QFrame, "fraLinkTo");
     sourceOptions_ = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(fraLinkTo_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -120,7 +114,7 @@ QFrame* FrmConnWizard::buildSourcePanel() {
                            "Excel files can offer more versatility.)");
     excelNote->setContentsMargins(kGap + 8, 0, 0, 0);
     layout->addWidget(excelNote);
-    cmbDataBases_ = named(new QComboBox, "cmbDataBases");
+    cmbDataBases_ = Named(new QComboBox, "cmbDataBases");
     cmbDataBases_->setMaxVisibleItems(23);
     auto* other = new QHBoxLayout;
     other->addWidget(
@@ -138,14 +132,14 @@ QFrame* FrmConnWizard::buildSourcePanel() {
 }
 
 QFrame* FrmConnWizard::buildConnectionStringPanel() {
-    fraConnectionString_ = named(new QFrame, "fraConnectionString");
+    fraConnectionString_ = Named(new QFrame, "fraConnectionString");
     argumentGrid_ = new QGridLayout;
     argumentGrid_->setColumnStretch(1, 1);
-    lblOthers_ = named(new QLabel(QStringLiteral("&Others")), "lblOthers");
-    txtOthers_ = named(new QPlainTextEdit, "txtOthers");
+    lblOthers_ = Named(new QLabel(QStringLiteral("&Others")), "lblOthers");
+    txtOthers_ = Named(new QPlainTextEdit, "txtOthers");
     lblOthers_->setBuddy(txtOthers_);
     // Owned by the frame while no argument row holds it.
-    cmbOODatabases_ = named(new QComboBox(fraConnectionString_), "cmbOODatabases");
+    cmbOODatabases_ = Named(new QComboBox(fraConnectionString_), "cmbOODatabases");
     cmbOODatabases_->setEditable(true);
     cmbOODatabases_->hide();
     auto* make = button("cmdMakeConnString", "&Make Connection String ...");
@@ -167,7 +161,7 @@ QFrame* FrmConnWizard::buildConnectionStringPanel() {
     layout->addLayout(argumentGrid_);
     layout->addLayout(others, 1);
     // Without the Others box the boxes stay at the top and the buttons at the bottom.
-    auto* spacer = named(new QWidget, "argumentsSpacer");
+    auto* spacer = Named(new QWidget, "argumentsSpacer");
     spacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout->addWidget(spacer, 1);
     layout->addLayout(tools);
@@ -182,7 +176,7 @@ QFrame* FrmConnWizard::buildConnectionStringPanel() {
 }
 
 QFrame* FrmConnWizard::buildRowsPanel() {
-    fraTableOrSQLStoredProc_ = named(new QFrame, "fraTableOrSQLStoredProc");
+    fraTableOrSQLStoredProc_ = Named(new QFrame, "fraTableOrSQLStoredProc");
     rowsOptions_ = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(fraTableOrSQLStoredProc_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -201,9 +195,9 @@ QFrame* FrmConnWizard::buildRowsPanel() {
 }
 
 QFrame* FrmConnWizard::buildLineCountPanel() {
-    fraNumLinesToRead_ = named(new QFrame, "fraNumLinesToRead");
-    auto* label = named(new QLabel(QStringLiteral("Number of lines to &read for viewing:")), "lblNumLinesToRead");
-    cmbNumLinesToRead_ = named(new QComboBox, "cmbNumLinesToRead");
+    fraNumLinesToRead_ = Named(new QFrame, "fraNumLinesToRead");
+    auto* label = Named(new QLabel(QStringLiteral("Number of lines to &read for viewing:")), "lblNumLinesToRead");
+    cmbNumLinesToRead_ = Named(new QComboBox, "cmbNumLinesToRead");
     cmbNumLinesToRead_->setEditable(true);
     cmbNumLinesToRead_->setInsertPolicy(QComboBox::NoInsert);
     cmbNumLinesToRead_->addItems(

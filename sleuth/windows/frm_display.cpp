@@ -19,7 +19,7 @@ namespace vg::sleuth {
 namespace {
 
 QPushButton* button(const char* name, const char* caption, int widthTwips, int heightTwips) {
-    auto* b = NamedControl(new QPushButton(QString::fromUtf8(caption)), name);
+    auto* b = Named(new QPushButton(QString::fromUtf8(caption)), name);
     b->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     b->setAutoDefault(false);
     return b;
@@ -32,9 +32,9 @@ FrmDisplay::FrmDisplay(DiagnosisSession& session, QWidget* owner) : QDialog(owne
     setWindowTitle(QStringLiteral("Diagnosis Report"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
-    setFont(WindowFont());
+    setFont(DesignFont());
 
-    txtDiagnose_ = NamedControl(new QPlainTextEdit, "txtDiagnose");
+    txtDiagnose_ = Named(new QPlainTextEdit, "txtDiagnose");
     txtDiagnose_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtDiagnose_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDiagnose_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -32,7 +32,7 @@ template <typename W>
 W* placed(W* widget, QWidget* page, const char* name, QRect where) {
     widget->setParent(page);
     widget->setGeometry(where);
-    return NamedControl(widget, name);
+    return Named(widget, name);
 }
 
 // A picture of a rule: the centre line, the lines 1, 2 and 3 SD from it, and points (in SD from
@@ -82,9 +82,9 @@ QPixmap zigZagPicture(int kind, bool ticked) {
 }
 
 QLabel* pictureOfRule(QWidget* page, const char* name, int x, int y, const std::vector<double>& sds) {
-    auto* picture = NamedControl(new QLabel(page), name);
+    auto* picture = Named(new QLabel(page), name);
     picture->setPixmap(rulePicture(sds));
-    picture->setGeometry(TwipsPlace(x, y, 2400, 1200));
+    picture->setGeometry(TwipsRect(x, y, 2400, 1200));
     return picture;
 }
 
@@ -94,7 +94,7 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Diagnosis Options"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFont(WindowFont());
+    setFont(DesignFont());
 
     auto* menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menuBar"));
@@ -106,8 +106,8 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner) {
     body->setGeometry(0, top, twipsToPixels(7485), twipsToPixels(7215));
 
     placed(new QLabel(QStringLiteral("Please select which irregularities you would like to look for:")), body, "Label1",
-           TwipsPlace(120, 120, 7215, 300));
-    tbsLookFor_ = placed(new QTabWidget, body, "tbsLookFor", TwipsPlace(120, 480, 7215, 5775));
+           TwipsRect(120, 120, 7215, 300));
+    tbsLookFor_ = placed(new QTabWidget, body, "tbsLookFor", TwipsRect(120, 480, 7215, 5775));
     // The four captions side by side in the strip's width.
     tbsLookFor_->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
     struct Tab {
@@ -132,14 +132,14 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner) {
 
     lblWhatIsSD_ = placed(new QLabel(QStringLiteral("(By 'SD' is meant the Process Standard Deviation, i.e. a third of "
                                                     "the distance between the central line and the control limits.)")),
-                          body, "lblWhatIsSD", TwipsPlace(120, 6360, 4335, 585));
+                          body, "lblWhatIsSD", TwipsRect(120, 6360, 4335, 585));
     lblWhatIsSD_->setWordWrap(true);
     lblWhatIsSD_->hide();
     auto* cmdCancel =
-        placed(new QPushButton(QStringLiteral("Cancel")), body, "cmdCancel", TwipsPlace(4440, 6360, 1335, 375));
-    auto* cmdOk = placed(new QPushButton(QStringLiteral("OK")), body, "cmdOk", TwipsPlace(6000, 6360, 1335, 375));
+        placed(new QPushButton(QStringLiteral("Cancel")), body, "cmdCancel", TwipsRect(4440, 6360, 1335, 375));
+    auto* cmdOk = placed(new QPushButton(QStringLiteral("OK")), body, "cmdOk", TwipsRect(6000, 6360, 1335, 375));
     auto* cmdDefaults =
-        placed(new QPushButton(QStringLiteral("&Defaults")), body, "cmdDefaults", TwipsPlace(6000, 6840, 1455, 255));
+        placed(new QPushButton(QStringLiteral("&Defaults")), body, "cmdDefaults", TwipsRect(6000, 6840, 1455, 255));
     cmdOk->setDefault(true);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdOk, &QPushButton::clicked, this, [this] { okClicked(); });
@@ -154,7 +154,7 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner) {
 QCheckBox* FrmOptions::checkFor(QWidget* page, std::size_t key, const char* name, const char* caption, int x, int y,
                                 int height, int width) {
     if (width == 0) width = 6960 - x;
-    auto* box = placed(new QCheckBox, page, name, TwipsPlace(x, y, width, height));
+    auto* box = placed(new QCheckBox, page, name, TwipsRect(x, y, width, height));
     box->setText(CaptionInLines(font(), QString::fromUtf8(caption), box->width()));
     checks_.at(key) = box;
     return box;
@@ -162,9 +162,9 @@ QCheckBox* FrmOptions::checkFor(QWidget* page, std::size_t key, const char* name
 
 QLineEdit* FrmOptions::numberBox(QWidget* page, const char* name, const char* labelName, const char* label, int labelX,
                                  int x, int y, Long least) {
-    auto* box = placed(new QLineEdit, page, name, TwipsPlace(x, y, 495, 375));
+    auto* box = placed(new QLineEdit, page, name, TwipsRect(x, y, 495, 375));
     auto* caption =
-        placed(new QLabel(QString::fromUtf8(label)), page, labelName, TwipsPlace(labelX, y - 60, x - labelX - 60, 495));
+        placed(new QLabel(QString::fromUtf8(label)), page, labelName, TwipsRect(labelX, y - 60, x - labelX - 60, 495));
     caption->setWordWrap(true);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setBuddy(box);
@@ -173,7 +173,7 @@ QLineEdit* FrmOptions::numberBox(QWidget* page, const char* name, const char* la
         auto* b = new QToolButton(page);
         b->setObjectName(QStringLiteral("upd") + stem + QLatin1String(suffix));
         b->setArrowType(arrow);
-        b->setGeometry(TwipsPlace(x + 495, y + dy, 255, 188));
+        b->setGeometry(TwipsRect(x + 495, y + dy, 255, 188));
         connect(b, &QToolButton::clicked, this, [box, step, least] {
             const Long now = WholeNumberOfText(box->text().toStdString());
             box->setText(QString::number(std::clamp<Long>(now + step, least, kMostRunLength)));
@@ -186,7 +186,7 @@ QLineEdit* FrmOptions::numberBox(QWidget* page, const char* name, const char* la
 
 QStackedWidget* FrmOptions::picturePair(QWidget* page, const char* ticked, const char* cleared, int kind, int x,
                                         int y) {
-    auto* stack = placed(new QStackedWidget, page, "", TwipsPlace(x, y, 1800, 1080));
+    auto* stack = placed(new QStackedWidget, page, "", TwipsRect(x, y, 1800, 1080));
     stack->setObjectName(QString::fromLatin1(ticked) + QStringLiteral("Pair"));
     for (const auto& [name, state] : {std::pair<const char*, bool>{ticked, true}, {cleared, false}}) {
         auto* picture = new QLabel;
@@ -199,7 +199,7 @@ QStackedWidget* FrmOptions::picturePair(QWidget* page, const char* ticked, const
 
 QCheckBox* FrmOptions::zigZagOption(QWidget* page, const char* name, const char* caption, int x, int y,
                                     QStackedWidget* pictures) {
-    auto* box = placed(new QCheckBox(QString::fromUtf8(caption)), page, name, TwipsPlace(x, y, 6960 - x, 300));
+    auto* box = placed(new QCheckBox(QString::fromUtf8(caption)), page, name, TwipsRect(x, y, 6960 - x, 300));
     // The picture in front shows what the box's state means.
     connect(box, &QCheckBox::toggled, pictures, [pictures](bool ticked) { pictures->setCurrentIndex(ticked ? 0 : 1); });
     pictures->setCurrentIndex(1);
@@ -219,7 +219,7 @@ QWidget* FrmOptions::buildCommonPage() {
     auto* page = new QWidget;
     checkFor(page, 0, "chkAboveUCL", "Points above &UCL", 240, 240);
     placed(new QLabel(QStringLiteral("For Single Measurements Chart Only:")), page, "lblSingleMeasOnly_0",
-           TwipsPlace(600, 720, 4000, 240));
+           TwipsRect(600, 720, 4000, 240));
     checkFor(page, 1, "chkAboveUCLForMR", "&Diagnose Moving Range (MR) Chart Also", 600, 960);
     separator(page, 1500);
     checkFor(page, 2, "chkBelowLCL", "Points below &LCL", 240, 1920);
@@ -229,7 +229,7 @@ QWidget* FrmOptions::buildCommonPage() {
                                            240, 2640, 3360, kAllAboveBelowMean.least);
     checkFor(page, 4, "chkEitherSideMeanForMR", "D&iagnose Moving Range (MR) Chart Also", 600, 4080);
     placed(new QLabel(QStringLiteral("(Single Measurements Chart Only)")), page, "lblSingleMeasOnly_1",
-           TwipsPlace(840, 4320, 4000, 240));
+           TwipsRect(840, 4320, 4000, 240));
     txtNumSigEitherSideCentreMR_ =
         numberBox(page, "txtNumSigEitherSideCentreMR", "Label7", "Nu&mber of Significant Points", 600, 3600, 4560,
                   kAllAboveBelowMeanMR.least);
@@ -280,10 +280,10 @@ QWidget* FrmOptions::buildLevelsPage() {
     pictureOfRule(page, "imgBetween23SDBelow", 3600, 960, {-0.5, -2.4, -1.0, -2.6, -0.2});
     pictureOfRule(page, "imgBetween13SDAbove", 480, 3360, {1.3, 1.6, 0.4, 1.2, 1.8});
     pictureOfRule(page, "imgBetween13SDBelow", 3600, 3360, {-1.3, -1.6, -0.4, -1.2, -1.8});
-    auto* divider = NamedControl(new QFrame(page), "linDivide");
+    auto* divider = Named(new QFrame(page), "linDivide");
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
-    divider->setGeometry(TwipsPlace(3240, 240, 30, 4440));
+    divider->setGeometry(TwipsRect(3240, 240, 30, 4440));
     return page;
 }
 
@@ -297,7 +297,7 @@ QWidget* FrmOptions::buildAdvancedLevelsPage() {
     pictureOfRule(page, "imgExtremeSwitch", 3960, 2520, {0.2, 2.5, -2.4, 0.3});
     auto* switchNote =
         placed(new QLabel(QStringLiteral("(from beyond 2SD one side of central line to beyond 2SD the other side.)")),
-               page, "Label6", TwipsPlace(600, 2880, 3240, 735));
+               page, "Label6", TwipsRect(600, 2880, 3240, 735));
     switchNote->setWordWrap(true);
     separator(page, 3960);
     return page;

@@ -4,12 +4,13 @@
 
 #include <QString>
 
+#include "shared/windows/design_layout.h"
+
 namespace vg {
 
 template <typename W>
 W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
+    return Named(widget, name);
 }
 
 inline QString arrayName(const char* control, int index) {
