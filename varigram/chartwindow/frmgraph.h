@@ -174,6 +174,7 @@ private:
     // or into the grid cell that the drawing state names.
     void DrawChartCell(ImageTarget& target, bool severalCells, const ChartMargins& margins, Integer firstPoint,
                        Integer lastPoint, Integer partitionNumber);
+    void setSymbolsFromAddOn();
     void chooseMeanMedianOption();
     // frmgraph_navigation.cpp
     void connectNavigation();
@@ -366,6 +367,7 @@ private:
     PointInfoWidthsCache pointInfoWidths_;  // kept while the axis labels and the font stay
     bool backInUse_ = false;                // the Back button's tag "inuse"
     bool pictureBusy_ = false;
+    bool settingSymbols_ = false;  // the symbols add-on runs before a drawing
     bool copyInProgress_ = false;
     bool unloaded_ = false;
     bool menuCommandRunning_ = false;

@@ -1,7 +1,7 @@
-// dograph, the window's one redraw: the screen set-up for the chart, then the chart (or, in the
-// several-charts view, the grid of open charts) drawn into an off-screen image of the picture's
-// size and shown at once. A redraw asked for while a drawing, a layout or a command's dialog runs
-// does nothing.
+// dograph, the window's one redraw: the symbols that the symbols add-on sets on the chart, the
+// screen set-up for the chart, then the chart (or, in the several-charts view, the grid of open
+// charts) drawn into an off-screen image of the picture's size and shown at once. A redraw asked
+// for while a drawing, a layout or a command's dialog runs does nothing.
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
+#include "varigram/addons/call/symbols_from_addon.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -27,7 +28,8 @@
 namespace vg {
 
 void FrmGraph::dograph() {
-    if (pictureBusy_ || unloaded_) return;
+    if (pictureBusy_ || unloaded_ || settingSymbols_) return;
+    setSymbolsFromAddOn();
     ResumeNext steps;
     {
         // 1: busy, the picture marked, no points placed, and no frame or box left standing over
@@ -73,6 +75,16 @@ void FrmGraph::dograph() {
     // 13: the open request of a second start waits in the hand-over's queue, not here.
     if (!pictabs_->isVisible() && mblnActivated) pictabs_->show();
     tabStrip_->setFocus();
+}
+
+// The chart shown takes the symbols add-on's symbols as its own before it is drawn, so that every
+// window shows them. When they change, the command's redraw of the windows comes back to dograph
+// while the flag is up, and the drawing that follows serves it.
+void FrmGraph::setSymbolsFromAddOn() {
+    if (MultiChartsShow().blnInUse() || histogramMode_.blnHistogramShown) return;
+    settingSymbols_ = true;
+    ResumeNext().step([] { SetSymbolsFromAddOn(); });
+    settingSymbols_ = false;
 }
 
 void FrmGraph::chooseMeanMedianOption() {

@@ -1,19 +1,14 @@
 // What is drawn of a chart part: the splits the shown points cover, which points have a value,
-// the limits of the present data, the scale (the chart's own or one a view imposes), and the
-// symbols the symbols add-on sets.
+// the limits of the present data, and the scale (the chart's own or one a view imposes).
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "platform/settings/setting_readers.h"
-#include "runtime/conversions.h"
-#include "runtime/strings.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/draw_chart_steps.h"
-#include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
@@ -184,35 +179,6 @@ void RecalculateForDrawing(DrawChartCall& call) {
         c.blnMinScaleValueAuto[part] = false;
     });
     if (drawingState().blnThumbnail) call.attempt([&] { SetThumbnailSignificanceColours(call); });
-}
-
-void RunSymbolsAddOn(DrawChartCall& call) {
-    call.at("DGE Evaluating Data - call addon symbols");
-    WorkingChart& c = workingChart();
-    const ChartDrawingServices& services = chartDrawingServices();
-    std::string name;
-    call.attempt([&] { name = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", "")); });
-    if (name.empty() || c.blnDataLocked || !services.symbolsFromAddOn) return;
-    // The add-on judges the limits that the drawing will show.
-    call.attempt([&] { WithNoticesOncePerChartData([&] { RecalculateWithAutoScales(c, kRecalcLimits); }); });
-    for (Integer part = call.firstPart; part <= call.lastPart; ++part) {
-        c.GType = part;
-        call.attempt(
-            [&] { call.addOnSymbols[part] = services.symbolsFromAddOn(name, "symbols" + std::to_string(part)); });
-    }
-    c.GType = call.partAfterChoice;
-}
-
-void CallAddOnSymbols(DrawChartCall& call) {
-    call.at("DGE Evaluating Data - call addon symbols");
-    WorkingChart& c = workingChart();
-    if (c.GType < 0 || c.GType > 1 || !call.addOnSymbols[c.GType]) return;
-    // The symbols of the points that the chart holds; the drawing's finish puts the chart's own back.
-    const AddOnSymbols& given = *call.addOnSymbols[c.GType];
-    for (Long i = c.Symbol.lower(); i <= c.Symbol.upper(); ++i)
-        if (given.Symbol.contains(i)) c.Symbol[i] = given.Symbol[i];
-    for (Long i = c.PointColour.lower(); i <= c.PointColour.upper(); ++i)
-        if (given.PointColour.contains(i)) c.PointColour[i] = given.PointColour[i];
 }
 
 void EvaluateScaling(DrawChartCall& call) {

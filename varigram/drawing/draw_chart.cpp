@@ -98,9 +98,9 @@ struct SavedScales {
 };
 
 // What a save of the chart writes and the drawing may change on its way: the customer
-// auto-chart's split, the defaulted statistics placement, the symbols add-on's symbols and
-// colours, the line-end label state, the scales the recalculation may widen, and the changed
-// flag. They are put back at the finish, so that drawing a chart never changes it.
+// auto-chart's split, the defaulted statistics placement, the line-end label state, the scales
+// the recalculation may widen, and the changed flag. They are put back at the finish, so that drawing a chart never
+// changes it.
 class SavedChartFields {
 public:
     explicit SavedChartFields(const WorkingChart& c)
@@ -111,8 +111,6 @@ public:
           newXV_(c.NewXV),
           showStats_(c.intShowStats),
           showUclLclTextState_(c.intShowUclLclTextState),
-          symbol_(c.Symbol),
-          pointColour_(c.PointColour),
           scales_(c),
           changed_(c.blnChartChanged) {}
     void restore(WorkingChart& c) const {
@@ -123,8 +121,6 @@ public:
         c.NewXV = newXV_;
         c.intShowStats = showStats_;
         c.intShowUclLclTextState = showUclLclTextState_;
-        c.Symbol = symbol_;
-        c.PointColour = pointColour_;
         scales_.restore(c);
         c.blnChartChanged = changed_;
     }
@@ -133,8 +129,6 @@ private:
     Integer splitP_;
     BoundedArray<Integer> split_, splitRun_, splitNone_, newXV_;
     Integer showStats_, showUclLclTextState_;
-    BoundedArray<Integer> symbol_;
-    BoundedArray<Long> pointColour_;
     SavedScales scales_;
     bool changed_;
 };
@@ -196,11 +190,23 @@ void drawChartPart(DrawChartCall& call) {
     });
     using Step = void (*)(DrawChartCall&);
     static const Step kLayout[] = {
-        InitialiseMargins,     EvaluateData,           RecalculateForDrawing, CallAddOnSymbols,
-        EvaluateScaling,       SetInitialSettings,     StartTitleFonts,       PrintTitleAndReserveFooter,
-        InitialiseLeftScale,   MeasureLabels,          PlaceDotPlotAndParts,  PlaceRightEndAndFooterRows,
-        WorkOutLabelFrequency, PrintVerticalAxisTitle, DrawAxisLines,         FinishLayout,
-        PrintMobilisation,     SetUpTextGridForPart,
+        InitialiseMargins,
+        EvaluateData,
+        RecalculateForDrawing,
+        EvaluateScaling,
+        SetInitialSettings,
+        StartTitleFonts,
+        PrintTitleAndReserveFooter,
+        InitialiseLeftScale,
+        MeasureLabels,
+        PlaceDotPlotAndParts,
+        PlaceRightEndAndFooterRows,
+        WorkOutLabelFrequency,
+        PrintVerticalAxisTitle,
+        DrawAxisLines,
+        FinishLayout,
+        PrintMobilisation,
+        SetUpTextGridForPart,
     };
     for (const Step step : kLayout) call.attempt([&] { step(call); });
     runDrawingSteps(call, partDrawingSteps());
@@ -215,8 +221,6 @@ void drawAllParts(DrawChartCall& call) {
     call.attempt([&] { chooseChartParts(call); });
     call.attempt([&] { chooseLabelOptions(call); });
     if (SortOutMarginsAndMultiple(call)) return;
-    // Nothing of an add-on runs once the drawing has begun.
-    RunSymbolsAddOn(call);
 
     call.at("DGE Start Fonts (default)");
     call.attempt([&] { StartDefaultFont(t); });

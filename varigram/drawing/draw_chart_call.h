@@ -77,8 +77,6 @@ public:
     const bool fastPaths;
 
     // ---- Entry state ----
-    // The symbols and colours that the symbols add-on gave each chart part before the drawing.
-    std::optional<AddOnSymbols> addOnSymbols[2];
     Integer partAfterChoice = 0;
     Integer firstPart = 0, lastPart = 0;
     bool firstPass = true;

@@ -19,10 +19,6 @@ void InitialiseMargins(DrawChartCall& call);
 // ---- Data range and scale (per chart part) ----
 void EvaluateData(DrawChartCall& call);
 void RecalculateForDrawing(DrawChartCall& call);
-// The symbols add-on's symbols of the chart part: RunSymbolsAddOn runs the add-on for every part
-// to be drawn before anything is drawn, and CallAddOnSymbols gives the part its symbols.
-void RunSymbolsAddOn(DrawChartCall& call);
-void CallAddOnSymbols(DrawChartCall& call);
 void EvaluateScaling(DrawChartCall& call);
 
 // ---- Title block (per chart part) ----

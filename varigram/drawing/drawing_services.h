@@ -1,12 +1,11 @@
-// What the chart drawing asks of subsystems that are not part of it: the add-on contract (the
-// symbols add-on, an add-on's default picture, the diagnostic add-on's significance), the
-// statistics and management-information panels, and the regional settings' long date and
-// time. Each is a hook that the owning subsystem installs; a hook left empty means the
-// subsystem has nothing to give, and the drawing goes on without it.
+// What the chart drawing asks of subsystems that are not part of it: the add-on contract (an
+// add-on's default picture, the diagnostic add-on's significance), the statistics and
+// management-information panels, and the regional settings' long date and time. Each is a hook
+// that the owning subsystem installs; a hook left empty means the subsystem has nothing to give,
+// and the drawing goes on without it. The drawing runs no add-on that could change the chart.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/graphics/logic/drawing_target.h"
@@ -15,18 +14,7 @@
 
 namespace vg {
 
-// The point symbols and colours that the symbols add-on gives a chart part.
-struct AddOnSymbols {
-    BoundedArray<Integer> Symbol;
-    BoundedArray<Long> PointColour;
-};
-
 struct ChartDrawingServices {
-    // Runs the add-on of that name through the add-on contract on the working chart with the
-    // special text, before anything is drawn, and gives back the symbols and point colours it
-    // set; the chart itself does not change. None: the add-on gave none back.
-    std::function<std::optional<AddOnSymbols>(const std::string& name, const std::string& special)> symbolsFromAddOn;
-
     // Draws the add-on's default picture inside the margins (0 top, 1 right, 2 bottom, 3 left)
     // of the target, quick for the side graph's small picture; may leave another target in its
     // argument.

@@ -16,6 +16,7 @@
 #include "runtime/strings.h"
 #include "runtime/utf8.h"
 #include "shared/paths/relative_paths.h"
+#include "varigram/addons/call/symbols_from_addon.h"
 #include "varigram/chartfile/chart_file_format.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/open_chart.h"
@@ -443,8 +444,12 @@ void processChart(RunContext& run, Integer warnings) {
     CommandLineRequest& r = run.state.request;
     WorkingChart& c = workingChart();
     // A chart without a file of its own is still handed over: the web output tells that it
-    // must be saved first, and the run counts the failure and goes on.
-    if (r.blnMakeWebPages && run.host.MakeWeb(r.blnOnlyMicroCharts, run.folder)) run.failed = true;
+    // must be saved first, and the run counts the failure and goes on. Its pictures show the
+    // symbols that the symbols add-on sets, as the chart window would.
+    if (r.blnMakeWebPages) {
+        ResumeNext().step([] { SetSymbolsFromAddOn(); });
+        if (run.host.MakeWeb(r.blnOnlyMicroCharts, run.folder)) run.failed = true;
+    }
     if (r.blnAddToClipboard) {
         ResumeNext steps;
         std::string why;

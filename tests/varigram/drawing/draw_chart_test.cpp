@@ -391,30 +391,15 @@ TEST_F(SavedChartTest, DrawingNeverChangesWhatASaveWrites) {
     // The labels read as dates: the first week ends at point 6, so the drawing splits there.
     Integer splitsWhileDrawing = 0;
     chartDrawingServices().checkDateLabels = [] { return Integer{6}; };
-    // The symbols add-on marks every point while drawing.
-    setting("StartUp", "DiagnosisForSymbolsDLL", "Marker");
-    std::vector<std::string> specials;
-    chartDrawingServices().symbolsFromAddOn = [&](const std::string& name, const std::string& special) {
-        EXPECT_EQ(name, "Marker");
-        specials.push_back(special);
+    chartDrawingServices().managementInfoText = [&] {
         splitsWhileDrawing = chart().SplitP;
-        AddOnSymbols given{chart().Symbol, chart().PointColour};
-        for (Long i = 0; i <= chart().TNVal; ++i) {
-            given.Symbol[i] = 3;
-            given.PointColour[i] = 255;
-        }
-        return std::optional<AddOnSymbols>(given);
+        return std::string();
     };
     const std::string before = savedText();
     DrawChartRequest request;
     request.bothChartParts = true;
     draw(request);
     EXPECT_EQ(splitsWhileDrawing, 2);
-    // The add-on ran for both parts before anything was drawn.
-    EXPECT_EQ(specials, (std::vector<std::string>{"symbols0", "symbols1"}));
-    // Its colour shows on the points.
-    EXPECT_TRUE(
-        std::any_of(picture.calls.begin(), picture.calls.end(), [](const DrawCall& c) { return c.colour == 255; }));
     EXPECT_NE(textCall("Week plan"), nullptr);
     EXPECT_FALSE(chart().blnChartChanged);
     EXPECT_EQ(chart().SplitP, 1);

@@ -1,8 +1,9 @@
 // The add-ons on the main window as a user meets them: the Add-On menu built from the add-ons
 // that the machine-wide settings list (the tests' own add-on Probe loaded from the program's
-// component folder), the Pareto button of a Pareto chart when the Pareto add-on is there, and a
-// chart whose picture an add-on draws, in the side graph and from the maximise button. Under
-// Xvfb pictures of the open menu and of the chart after an add-on ran are written for a person.
+// component folder), the symbols the package's symbols add-on sets on a chart in every window,
+// the Pareto button of a Pareto chart when the Pareto add-on is there, and a chart whose picture
+// an add-on draws, in the side graph and from the maximise button. Under Xvfb pictures of the
+// open menu and of the chart after an add-on ran are written for a person.
 #include <libgen.h>
 
 #include <QAction>
@@ -32,6 +33,8 @@
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/addons/call/addon_drawing.h"
 #include "varigram/addons/installed_components.h"
+#include "varigram/app/chart_window.h"
+#include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/mainwindow/side_graph_picture.h"
 #include "varigram/model/core_state.h"
@@ -78,6 +81,18 @@ protected:
         regCloseKey(key);
     }
 
+    // The package's symbols add-on, installed and listed as the only add-on.
+    void installPinpoint() {
+        installMachine();
+        std::string program = test::ProgramPath();
+        const fs::path built = ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/");
+        fs::copy_file(built / "pinpoint.so", folder + "/install/lib/varigram/components/pinpoint.so");
+        RegKey key = 0;
+        ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
+        ASSERT_EQ(regSetStringValue(key, "Pinpoint", "1.0\tThe Tallyboard &Symbols ..."), 0);
+        regCloseKey(key);
+    }
+
     // An add-on of the tests made in the program: NAME.clsData runs show, NAME.clsInfo answers.
     void registerAddOn(const std::string& name, std::function<void(ScriptedData&)> show,
                        std::function<void(ScriptedInfo&)> tell = {}) {
@@ -111,6 +126,21 @@ protected:
             if (more) more(c);
         };
         return path;
+    }
+
+    // Single measurements in one split, labelled, as a user's chart is.
+    std::string measurementsChart(const std::string& name, const std::vector<Single>& values,
+                                  std::function<void(WorkingChart&)> more = {}) {
+        return valuesChart(name, values, [more](WorkingChart& c) {
+            c.CType = -1;
+            c.SplitP = 1;
+            c.Split[1] = Integer(c.TNVal + 1);
+            for (Long i = 0; i <= c.TNVal; ++i) {
+                c.HAxL[i] = std::to_string(i + 1);
+                DerivePointValues(c, Integer(i));
+            }
+            if (more) more(c);
+        });
     }
 
     int shows = 0;
@@ -155,14 +185,7 @@ TEST_F(AddOnMenuTest, TheMenuListsTheAddOnsInstalledOnTheMachineAndRunsThem) {
 }
 
 TEST_F(AddOnMenuTest, ThePackagesSymbolsAddOnKeepsTheOptionsChosenInItsWindowInTheChart) {
-    installMachine();
-    std::string program = test::ProgramPath();
-    const fs::path built = ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/");
-    fs::copy_file(built / "pinpoint.so", folder + "/install/lib/varigram/components/pinpoint.so");
-    RegKey key = 0;
-    ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
-    ASSERT_EQ(regSetStringValue(key, "Pinpoint", "1.0\tThe Tallyboard &Symbols ..."), 0);
-    regCloseKey(key);
+    installPinpoint();
     start({valuesChart("line.vgc", {10, 12, 11, 13, 12, 11, 10, 12, 11, 30})});
     ASSERT_EQ(item("mnuAddOnsList_0")->text(), QStringLiteral("The Tallyboard &Symbols ..."));
 
@@ -178,6 +201,67 @@ TEST_F(AddOnMenuTest, ThePackagesSymbolsAddOnKeepsTheOptionsChosenInItsWindowInT
     EXPECT_EQ(RecordedUndoDescriptions(), std::vector<std::string>{"Calling The Tallyboard Symbols"});
     EXPECT_EQ(GetSetting("Varigram", "StartUp", "DiagnosisForSymbolsDLL", ""), "Pinpoint");
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// Regression: the symbols that the add-on set showed only on the chart window's picture; the
+// chart kept its own, so the side graph showed empty boxes and no step could be undone.
+TEST_F(AddOnMenuTest, SymbolsTheAddOnSetsBecomeTheChartsOwnInEveryWindowUnderOneStep) {
+    installPinpoint();
+    SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "0");
+    FrmInput& w = start({measurementsChart("line.vgc", {10, 12, 11, 13, 12, 11, 10, 12, 11, 30})});
+    ChartWindow chartWindow(w);
+    const auto symbols = [] {
+        std::vector<Long> out;
+        for (Long i = 0; i <= 9; ++i) out.push_back(workingChart().Symbol[i]);
+        return out;
+    };
+    const auto redInSideGraph = [&] {
+        const QImage picture = w.findChild<SideGraphPicture*>(QStringLiteral("picGraph"))->drawing();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) red += picture.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+        return red;
+    };
+    EXPECT_EQ(redInSideGraph(), 0);
+
+    // Up is good on this chart, and the add-on is to set the symbols of every chart.
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly(
+        [](QWidget& options) { options.findChild<QRadioButton*>(QStringLiteral("optUseTB"))->click(); }));
+    choose("mnuAddOn", "mnuAddOnsList_0");
+    ASSERT_EQ(GetSetting("Varigram", "StartUp", "DiagnosisForSymbolsDLL", ""), "Pinpoint");
+    EXPECT_EQ(symbols(), std::vector<Long>(10, -1)) << "the options window sets no symbols itself";
+    EXPECT_TRUE(RecordedUndoSteps().empty()) << "nor changes the chart's options: up stays good";
+
+    // The chart window sets them on the chart as it opens: nine points in a row below the centre
+    // line in the colour of bad results, the last above the upper limit in that of good ones.
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
+    ASSERT_TRUE(chartWindow.Loaded());
+    FrmGraph* graph = chartWindow.window();
+    ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->drawingsMade() > 0; }));
+    const std::vector<Long> set = {11, 11, 11, 11, 11, 11, 11, 11, 11, 10};
+    EXPECT_EQ(symbols(), set);
+    EXPECT_EQ(workingChart().PointColour[0], 255);
+    EXPECT_EQ(workingChart().PointColour[9], 65280);
+    const std::vector<std::string> steps = {"Calling The Tallyboard Symbols"};
+    EXPECT_EQ(RecordedUndoDescriptions(), steps);
+    // Drawing the chart again changes nothing more.
+    graph->resize(graph->width() - 40, graph->height() - 40);
+    graph->dograph();
+    EXPECT_EQ(RecordedUndoDescriptions(), steps);
+    SaveScreenshot(*graph, "symbols-set-by-the-addon-chart-window");
+
+    // Back in the main window the side graph shows the same symbols, in their colours.
+    graph->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !chartWindow.Loaded(); }));
+    w.Setup(true);
+    EXPECT_EQ(symbols(), set);
+    EXPECT_GT(redInSideGraph(), 20);
+    SaveScreenshot(w, "symbols-set-by-the-addon-side-graph");
+
+    // One undo takes them back.
+    choose("mnuEdit", "mnuundo");
+    EXPECT_EQ(symbols(), std::vector<Long>(10, -1));
+    EXPECT_EQ(redInSideGraph(), 0);
 }
 
 TEST_F(AddOnMenuTest, TheParetoButtonRunsTheParetoAddOnUnderItsOwnStep) {

@@ -1,10 +1,7 @@
 #include "varigram/addons/call/addon_drawing.h"
 
 #include <array>
-#include <optional>
 
-#include "platform/components/component_object.h"
-#include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/default_picture.h"
 #include "varigram/addons/call/symbols_significance.h"
 #include "varigram/drawing/drawing_services.h"
@@ -13,15 +10,6 @@ namespace vg {
 
 void InstallAddOnDrawing() {
     ChartDrawingServices& services = chartDrawingServices();
-    services.symbolsFromAddOn = [](const std::string& name, const std::string& special) {
-        std::optional<AddOnSymbols> given;
-        AddOnCallOptions drawing;
-        drawing.forDrawing = [&given](const WorkingChart& c) { given = AddOnSymbols{c.Symbol, c.PointColour}; };
-        ComponentObjectPtr data;
-        ComponentObjectPtr info;
-        CallAddOn(name, false, special, data, info, drawing);
-        return given;
-    };
     services.significanceFromDiagnostic = GetSignificanceFromDiagnostic;
     services.drawDefaultPictureFromAddOn = [](const std::string& name, DrawingTarget*& target, bool printing,
                                               Integer firstPoint, Integer lastPoint, BoundedArray<Single>& margins,

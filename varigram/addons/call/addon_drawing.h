@@ -1,6 +1,6 @@
-// The chart drawing's hooks into the add-on contract: the symbols add-on's symbols of each chart
-// part, run before anything is drawn, the default picture from an add-on, and the significance
-// that colours a thumbnail.
+// The chart drawing's hooks into the add-on contract: the default picture from an add-on, and the
+// significance that colours a thumbnail. The symbols add-on runs before a chart is drawn, never
+// from the drawing (symbols_from_addon.h).
 #pragma once
 
 namespace vg {
