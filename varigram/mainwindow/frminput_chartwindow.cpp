@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include "runtime/errors.h"
+#include "runtime/strings.h"
+#include "varigram/addons/addon_classes.h"
 #include "varigram/externaldata/drill_down.h"
 #include "varigram/mainwindow/chart_window_link.h"
 #include "varigram/mainwindow/frminput.h"
@@ -23,9 +25,11 @@ namespace vg {
 void FrmInput::setChartWindow(ChartWindowLink* link) { chartWindow_ = link; }
 
 void FrmInput::cmdmaxClick() {
-    // A chart that an add-on draws as its own picture opens that add-on, not the chart window.
+    // A chart whose picture is the built-in scatter plot opens the scatter window, not the chart
+    // window. An outside add-on that draws a chart's picture is only asked for pictures; opening
+    // the chart does not run it as an add-on of the menu, and the chart window opens.
     const std::string pictureAddOn = workingChart().strDefaultPictureFromAddOn;
-    if (!pictureAddOn.empty() && chkDrawDefaultAddOnChart_->isChecked()) {
+    if (LCase(pictureAddOn) == LCase(kScatterAddOnName) && chkDrawDefaultAddOnChart_->isChecked()) {
         tools().options.RunAddOn(pictureAddOn, true);
         return;
     }

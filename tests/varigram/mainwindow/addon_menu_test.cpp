@@ -303,7 +303,7 @@ TEST_F(AddOnMenuTest, AnAddOnDrawsItsChartsPictureInTheSideGraphAndOpensFromMaxi
             picture->call("Line", {Value(Single(0)), Value(Single(0)), w, h, Value(Long(255)), Value("BF")});
         },
         [](ScriptedInfo& i) { i.answer("DrawPictureFeatureIfPreviouslySetUp", Value(true)); });
-    // The start opens no chart window (for this chart its button would run the add-on).
+    // The start opens no chart window.
     SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "0");
     start(
         {valuesChart("painted.vgc", {1, 2, 3, 4}, [](WorkingChart& c) { c.strDefaultPictureFromAddOn = "Painter"; })});
@@ -318,12 +318,27 @@ TEST_F(AddOnMenuTest, AnAddOnDrawsItsChartsPictureInTheSideGraphAndOpensFromMaxi
     EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(255, 0, 0));
     EXPECT_TRUE(RecordedUndoSteps().empty()) << "drawing records nothing";
 
-    // Maximise runs the add-on itself, as a command of its own.
-    const int drawn = shows;
+    // Maximise opens the chart window; the add-on is asked for pictures only, never run as an
+    // add-on of the menu, and the chart gets no step.
+    ChartWindow chartWindow(*window);
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
-    ASSERT_GT(shows, drawn);
-    EXPECT_EQ(infoStrings[std::size_t(drawn)], "");
-    EXPECT_EQ(RecordedUndoDescriptions(), std::vector<std::string>{"Calling Test Work"});
+    ASSERT_TRUE(chartWindow.Loaded());
+    for (const std::string& given : infoStrings) EXPECT_EQ(given.rfind("VGInfoSpecial=DrawPicture", 0), 0u) << given;
+    EXPECT_TRUE(RecordedUndoSteps().empty());
+}
+
+// Regression: a chart whose picture names an add-on that is not installed told of the add-on's
+// error as the chart opened with its chart window: the add-on was run as one of the menu.
+TEST_F(AddOnMenuTest, AChartWhosePictureAddOnIsNotInstalledOpensItsChartWindowWithoutAMessage) {
+    FrmInput& w = start({measurementsChart("nosuch.vgc", {5, 6.5f, 7, 8, 6, 7},
+                                           [](WorkingChart& c) { c.strDefaultPictureFromAddOn = "Nosuch"; })});
+    ChartWindow chartWindow(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chartWindow.Loaded(); })) << "the start opens the chart window";
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+    EXPECT_TRUE(RecordedUndoSteps().empty());
+    FrmGraph* graph = chartWindow.window();
+    ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->drawingsMade() > 0; }));
+    SaveScreenshot(*graph, "picture-addon-not-installed-chart-window");
 }
 
 TEST_F(AddOnMenuTest, WithADisplayTheMenuShowsTheInstalledAddOnsAndOneRunsFromIt) {
