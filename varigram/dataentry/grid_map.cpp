@@ -38,7 +38,7 @@ std::optional<CellRef> CellAt(const GridMap& map, Long row, Long col) {
     cell.value = row - 1;
     cell.point = row - 1;
     cell.comment = row - 1;
-    cell.array = map.layout == GridLayout::pu && col == 2 ? ValueArray::r : ValueArray::x;
+    cell.array = map.layout == GridLayout::pu && col == 2 ? CellArray::r : CellArray::x;
     return cell;
 }
 
@@ -53,11 +53,11 @@ std::string ValueCellText(Single value, Integer flag) {
 }
 
 Integer CellFlag(const WorkingChart& chart, const CellRef& cell) {
-    return cell.array == ValueArray::r ? chart.RDataI[cell.value] : chart.XDataI[cell.value];
+    return cell.array == CellArray::r ? chart.RDataI[cell.value] : chart.XDataI[cell.value];
 }
 
 Single CellValue(const WorkingChart& chart, const CellRef& cell) {
-    return cell.array == ValueArray::r ? chart.RData[cell.value] : chart.XData[cell.value];
+    return cell.array == CellArray::r ? chart.RData[cell.value] : chart.XData[cell.value];
 }
 
 std::string CellText(const WorkingChart& chart, const CellRef& cell) {
@@ -98,7 +98,7 @@ bool holds(const BoundedArray<T>& array, Long index) {
 }
 
 bool chartHolds(const WorkingChart& chart, const CellRef& cell) {
-    if (cell.array == ValueArray::r) return holds(chart.RData, cell.value) && holds(chart.RDataI, cell.value);
+    if (cell.array == CellArray::r) return holds(chart.RData, cell.value) && holds(chart.RDataI, cell.value);
     return holds(chart.XData, cell.value) && holds(chart.XDataI, cell.value);
 }
 

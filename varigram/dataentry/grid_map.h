@@ -30,11 +30,11 @@ GridMap GridMapFor(const WorkingChart& chart);
 
 // The array that a cell's value lives in: XData with XDataI, or RData with RDataI (the second
 // column of p and u charts).
-enum class ValueArray { x, r };
+enum class CellArray { x, r };
 
 // What lies behind a data cell.
 struct CellRef {
-    ValueArray array = ValueArray::x;
+    CellArray array = CellArray::x;
     Long value = 0;    // index into the value array and its flags
     Long point = 0;    // the point handed to point routines
     Long comment = 0;  // index into Comments (and LogNos)

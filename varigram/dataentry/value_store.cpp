@@ -15,11 +15,11 @@ namespace vg {
 namespace {
 
 Integer& flagOf(WorkingChart& chart, const CellRef& cell) {
-    return cell.array == ValueArray::r ? chart.RDataI[cell.value] : chart.XDataI[cell.value];
+    return cell.array == CellArray::r ? chart.RDataI[cell.value] : chart.XDataI[cell.value];
 }
 
 Single& valueOf(WorkingChart& chart, const CellRef& cell) {
-    return cell.array == ValueArray::r ? chart.RData[cell.value] : chart.XData[cell.value];
+    return cell.array == CellArray::r ? chart.RData[cell.value] : chart.XData[cell.value];
 }
 
 // The combined flag of a p or u point: 0 when either value is missing, -1 when both are
@@ -54,8 +54,8 @@ std::string StoreCellValue(WorkingChart& chart, const GridMap& map, const CellRe
     if (map.layout == GridLayout::pu) {
         const Long point = cell.point;
         chart.PGVI[point] = combinedFlag(chart.XDataI[point], chart.RDataI[point]);
-        write({ValueArray::r, point, point, point});
-        write({ValueArray::x, point, point, point});
+        write({CellArray::r, point, point, point});
+        write({CellArray::x, point, point, point});
     } else {
         write(cell);
     }

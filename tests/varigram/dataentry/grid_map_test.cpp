@@ -24,7 +24,7 @@ struct MappingCase {
     Long col;
     // expected: nothing (no value) or array, value index, point, comment index
     bool hasValue;
-    ValueArray array;
+    CellArray array;
     Long value;
     Long point;
     Long comment;
@@ -50,8 +50,8 @@ TEST_P(GridMapping, CellLeadsToItsValuePointAndComment) {
     EXPECT_EQ(cell->comment, m.comment);
 }
 
-constexpr ValueArray X = ValueArray::x;
-constexpr ValueArray R = ValueArray::r;
+constexpr CellArray X = CellArray::x;
+constexpr CellArray R = CellArray::r;
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, GridMapping,
