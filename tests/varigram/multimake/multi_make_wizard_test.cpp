@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -26,8 +27,11 @@
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
+#include "tests/varigram/grid/panel_windows.h"
 #include "tests/varigram/multimake/logic/data_wizard_component.h"
 #include "varigram/files/open_chart.h"
+#include "varigram/grid/data_entry_panel.h"
+#include "varigram/grid/data_grid_model.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
@@ -177,6 +181,45 @@ TEST_F(MultiMakeWizardTest, AWizardRunOnAPostgreSqlTableWithThreeFieldsWritesThr
     std::ifstream in(made.dashboard().file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(text.find("\r\nCharts\r\n8388608\r\n3\r\n"), std::string::npos) << text;
+}
+
+// Regression: a run of charts longer than the chart shown (40 records over 25 points) left the data
+// grid with the shape of the charts it made once it had put the chart shown back, and the grid's
+// next paint read past that chart: error 9 ended the program. The grid now shows the chart that
+// the working chart holds, while the wizard is up and after the run.
+TEST_F(MultiMakeWizardTest, TheGridShowsTheChartItHasDuringARunOfLongerChartsAndAfterIt) {
+    db_->execute({"INSERT INTO line_fields SELECT g, g, 100 + g, 200 + g FROM generate_series(13, 40) AS g"});
+    DataEntryPanel* panel = new DataEntryPanel;
+    testing::PanelWindows shown{panel};
+    shown.answerWith = [](const testing::RecordedBox& box) {
+        return box.prompt.rfind("Do you want to make", 0) == 0 ? kAnswerNo : kAnswerOk;
+    };
+    panel->resize(300, 400);
+    panel->show();
+    panel->setup(false);
+    ASSERT_EQ(panel->model()->rowCount(), 25);
+    const auto gridFollowsChart = [panel] {
+        EXPECT_EQ(panel->model()->rowCount(), workingChart().TNVal + 1) << "the grid's rows are not the chart's";
+        try {
+            panel->grid()->viewport()->repaint();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "painting the grid failed: " << e.what();
+        }
+    };
+    testing::whenShown("frmTapline", [&](QWidget* w) {
+        gridFollowsChart();
+        chooseThreeFields(*static_cast<frmTapline*>(w));
+        if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+    });
+    FolderOnly window(temporary_.path());
+    DashboardServices dashboard;
+    MultiMakeRun made(window, dashboard);
+    made.MultiMakeFromAttachment();
+    ASSERT_EQ(made.madeCharts().size(), 3u) << made.CurrentExec();
+    EXPECT_EQ(workingChart().Title.at(0), "The chart before");
+    gridFollowsChart();
+    EXPECT_EQ(panel->model()->rowCount(), 25);
+    delete panel;
 }
 
 }  // namespace
