@@ -29,6 +29,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "shared/widgets/placed_widget.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -117,19 +118,6 @@ void guarded(Handler&& handler) {
         ShowMessageBox(std::string("The scatter plot could not be shown:\r\n") + e.what(), kBoxExclamation);
     }
 }
-
-// A flag of the window set for the length of a scope and put back afterwards.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = was_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool was_;
-};
 
 bool isSubgroupChart(Integer slot) {
     return ChartSlots().contains(slot) && ChartSlots()(slot).CType == chart_type::kSubgroup;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/conversions.h"
+#include "runtime/flag_scope.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/draw_chart.h"
@@ -14,22 +15,6 @@
 #include "varigram/stats/graph_texts.h"
 
 namespace vg {
-
-namespace {
-
-// Sets a flag for the length of a scope, on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 // ---- The mapping ------------------------------------------------------------------
 
