@@ -21,6 +21,7 @@
 #include "promptkit/logic/line_breaks.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/flag_scope.h"
 #include "shared/windows/design_layout.h"
 
 namespace vg::promptkit {
@@ -226,7 +227,7 @@ void FrmMultiLine::layOut() {
     if (layingOut_) {
         return;
     }
-    layingOut_ = true;
+    const FlagScope layingOut(layingOut_);
     const int clientWidth = tw(width());
     const int clientHeight = tw(height());
 
@@ -268,7 +269,6 @@ void FrmMultiLine::layOut() {
     cmdFont_->move(px(kMargin), buttonTop);
     cmdOK_->setDefault(singleLine_);
     cmdOK_->setText(singleLine_ ? QStringLiteral("OK") : QStringLiteral("&OK"));
-    layingOut_ = false;
 }
 
 void FrmMultiLine::applyTextFont() {

@@ -27,6 +27,7 @@
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/settings/registry_routines.h"
 #include "shared/windows/design_layout.h"
@@ -161,7 +162,7 @@ bool Form1::FormLoad() {
     blnAutoRun = false;
     blnBusy = false;
     lngErrorNumber = 0;
-    blnLoading = true;
+    const FlagScope loading(blnLoading);
 
     // The options; errors are passed over one step at a time.
     ResumeNext steps;
@@ -169,10 +170,7 @@ bool Form1::FormLoad() {
     steps.step([&] { stored = LoadUpdateOptions(); });
     chkAutoUpdate_->setChecked(stored.autoUpdate);
     if (IsAutoRunCommandLine(arguments_)) {
-        if (AutomaticStartEndsAtOnce(arguments_, now())) {
-            blnLoading = false;
-            return false;
-        }
+        if (AutomaticStartEndsAtOnce(arguments_, now())) return false;
         blnAutoRun = true;
     }
     if (stored.frequency) optFreq_[*stored.frequency]->setChecked(true);
@@ -191,7 +189,6 @@ bool Form1::FormLoad() {
     txtReporting_->resize(txtReporting_->width(), lblLastRun_->y() + lblLastRun_->height() - txtReporting_->y());
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
-    blnLoading = false;
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "promptkit/logic/msgbox_flags.h"
+#include "runtime/flag_scope.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/windows/design_layout.h"
 #include "shared/windows/wrapped_check_box.h"
@@ -164,24 +165,25 @@ void frmInterface::build() {
 }
 
 void frmInterface::FormLoad() {
-    loading_ = true;
-    const WebloomSettings settings = LoadWebloomSettings();
-    chkUpdateAndSave_->setChecked(settings.updateAndSave);
-    chkAddToClipboard_->setChecked(settings.addToClipboard);
-    chkOnlyAddToClipbaord_->setChecked(settings.onlyAddToClipboard);
-    if (!settings.clipboardEnabled) {
-        chkAddToClipboard_->setChecked(false);
-        chkAddToClipboard_->hide();
+    {
+        const FlagScope loading(loading_);
+        const WebloomSettings settings = LoadWebloomSettings();
+        chkUpdateAndSave_->setChecked(settings.updateAndSave);
+        chkAddToClipboard_->setChecked(settings.addToClipboard);
+        chkOnlyAddToClipbaord_->setChecked(settings.onlyAddToClipboard);
+        if (!settings.clipboardEnabled) {
+            chkAddToClipboard_->setChecked(false);
+            chkAddToClipboard_->hide();
+        }
+        layOutClipboardSection();
+        fillDriveList();
+        const std::string start = !settings.path.empty() && QDir(QString::fromStdString(settings.path)).exists()
+                                      ? settings.path
+                                      : QDir::currentPath().toStdString();
+        GoToFolder(start);
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        move(screen.center() - rect().center());
     }
-    layOutClipboardSection();
-    fillDriveList();
-    const std::string start = !settings.path.empty() && QDir(QString::fromStdString(settings.path)).exists()
-                                  ? settings.path
-                                  : QDir::currentPath().toStdString();
-    GoToFolder(start);
-    const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
-    loading_ = false;
     showMessage(kWebloomLoadMessage);
 }
 

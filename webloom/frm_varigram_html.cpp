@@ -12,6 +12,7 @@
 #include "platform/shell/desktop_clipboard.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/windows/design_layout.h"
 #include "webloom/logic/chart_file_run.h"
@@ -108,30 +109,31 @@ void frmVarigramHTML::showEvent(QShowEvent* event) {
 
 // Every step goes on after an error of its own; a run that fails stops the list.
 void frmVarigramHTML::runFiles() {
-    running_ = true;
-    ResumeNext steps;
-    if (blnAddToClipboard && clearClipboard) steps.step([&] { clearClipboard(); });
-    const ChartRunSwitches switches{blnUpdateAndSaveVarigramFiles, blnAddToClipboard, blnOnlyAddToClipboard};
-    const int count = static_cast<int>(strVarigramFiles.size());
-    for (int i = 1; i <= count; ++i) {
-        const std::string& file = strVarigramFiles[static_cast<std::size_t>(i - 1)];
-        lblProgress_->setText(QStringLiteral("File %1 out of %2").arg(i).arg(count));
-        ProgressBar1_->setValue(i);
-        lblCurrent_->setText(QString::fromStdString(file));
-        QCoreApplication::processEvents();
-        if (blnCancelled) break;
-        bool made = false;
-        steps.step([&] {
-            RunWindowPorts ports(clock);
-            made = MakeVarigramHTML(strProgram, file, switches, ports);
-        });
-        if (!made) {
-            MessageRoutines(MessageRuleSet::WebloomUpdater)
-                .ShowMessage("Error Making HTML for Varigram Files", promptkit::vbExclamation);
-            break;
+    {
+        const FlagScope running(running_);
+        ResumeNext steps;
+        if (blnAddToClipboard && clearClipboard) steps.step([&] { clearClipboard(); });
+        const ChartRunSwitches switches{blnUpdateAndSaveVarigramFiles, blnAddToClipboard, blnOnlyAddToClipboard};
+        const int count = static_cast<int>(strVarigramFiles.size());
+        for (int i = 1; i <= count; ++i) {
+            const std::string& file = strVarigramFiles[static_cast<std::size_t>(i - 1)];
+            lblProgress_->setText(QStringLiteral("File %1 out of %2").arg(i).arg(count));
+            ProgressBar1_->setValue(i);
+            lblCurrent_->setText(QString::fromStdString(file));
+            QCoreApplication::processEvents();
+            if (blnCancelled) break;
+            bool made = false;
+            steps.step([&] {
+                RunWindowPorts ports(clock);
+                made = MakeVarigramHTML(strProgram, file, switches, ports);
+            });
+            if (!made) {
+                MessageRoutines(MessageRuleSet::WebloomUpdater)
+                    .ShowMessage("Error Making HTML for Varigram Files", promptkit::vbExclamation);
+                break;
+            }
         }
     }
-    running_ = false;
     accept();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/painter_drawing.h"
 #include "platform/graphics/screen_colours.h"
+#include "runtime/flag_scope.h"
 #include "runtime/twips.h"
 
 namespace vg::tabrail {
@@ -166,9 +167,11 @@ void TabStripRenameOpt::RestoreBeforeClickTab() {
         return;
     }
     // With no click pending there is nothing to take back.
-    restoringTab_ = true;
-    if (tabBeforeClick_ >= 1 && tabBeforeClick_ <= tabStrip_->count()) tabStrip_->setCurrentIndex(tabBeforeClick_ - 1);
-    restoringTab_ = false;
+    {
+        const FlagScope restoringTab(restoringTab_);
+        if (tabBeforeClick_ >= 1 && tabBeforeClick_ <= tabStrip_->count())
+            tabStrip_->setCurrentIndex(tabBeforeClick_ - 1);
+    }
     tabBeforeClick_ = -1;
     clickPending_ = false;
 }

@@ -18,6 +18,7 @@
 
 #include "hookup/window/frm_conn_string_editor.h"
 #include "hookup/window/frm_conn_wizard.h"
+#include "runtime/flag_scope.h"
 #include "shared/widgets/file_dialog_filters.h"
 
 namespace vg::hookup {
@@ -65,8 +66,7 @@ void FrmConnWizard::handle(const std::function<void()>& handler) {
 void FrmConnWizard::showForm() {
     const WizardForm& f = wizard_.form;
     {
-        const bool setting = settingControls_;
-        settingControls_ = true;
+        const FlagScope settingControls(settingControls_);
         setWindowTitle(qs(f.caption));
         lblDescription_->setText(qs(f.description));
         lblDescription_->setVisible(f.panel != kNoPanel);
@@ -99,16 +99,13 @@ void FrmConnWizard::showForm() {
         setItems(cmbStoredProc_, f.storedProcs);
         if (cmbStoredProc_->currentText() != qs(f.storedProc)) cmbStoredProc_->setEditText(qs(f.storedProc));
         if (cmbNumLinesToRead_->currentText() != qs(f.lineCount)) cmbNumLinesToRead_->setEditText(qs(f.lineCount));
-        settingControls_ = setting;
     }
     giveFocus();
 }
 
 void FrmConnWizard::showSourceOption() {
-    const bool setting = settingControls_;
-    settingControls_ = true;
+    const FlagScope settingControls(settingControls_);
     check(sourceOptions_, int(wizard_.form.source));
-    settingControls_ = setting;
 }
 
 void FrmConnWizard::showRowsOption() { check(rowsOptions_, int(wizard_.form.rows)); }

@@ -20,6 +20,7 @@
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
 #include "promptkit/procs.h"
+#include "runtime/flag_scope.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/windows/design_layout.h"
@@ -284,7 +285,7 @@ QWidget* FrmShow::coloursFrame() {
 }
 
 void FrmShow::load() {
-    loading_ = true;
+    const FlagScope loading(loading_);
     optUseTB_->setChecked(fields_.useAddOn);
     optNone_->setChecked(fields_.none);
     chkResetSymbols_->setChecked(false);
@@ -315,7 +316,6 @@ void FrmShow::load() {
     if (fields_.whichSymbols == kSetAllButCharacters) optSetExceptAlphanumeric_->setChecked(true);
     for (QWidget* frame : fraOptions_) frame->hide();
     showFrame(tabs_->currentIndex());
-    loading_ = false;
 }
 
 void FrmShow::showFrame(int index) {

@@ -20,6 +20,7 @@
 
 #include "controls/lacquer/skin.h"
 #include "promptkit/procs.h"
+#include "runtime/flag_scope.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/slicing/drill_down.h"
@@ -669,12 +670,11 @@ void frmSlicing::ViewSqlClick() {
 }
 
 void frmSlicing::closeByCode() {
-    closingByCode_ = true;
+    const FlagScope closingByCode(closingByCode_);
     if (s_.Bug == 0)
         accept();
     else
         reject();
-    closingByCode_ = false;
 }
 
 void frmSlicing::reject() {

@@ -15,6 +15,7 @@
 #include "promptkit/frm_dont_show_again.h"
 #include "promptkit/procs.h"
 #include "runtime/dates.h"
+#include "runtime/flag_scope.h"
 #include "shared/paths/relative_paths.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/desktop_routines.h"
@@ -121,16 +122,15 @@ void frmSlicing::FillTablesCombo() {
     // Without a source there is nothing to list; the user may still type a name.
     if (s_.strConnectionString.empty() && !s_.blnDBisExcel) return;
     std::string text = ReadTablesAndViews(s_, true);
-    fillingLists_ = true;
+    const FlagScope fillingLists(fillingLists_);
     cmbTable_->clear();
     for (std::string item = Inp(text); !item.empty(); item = Inp(text))
         cmbTable_->addItem(QString::fromStdString(item));
     cmbTable_->setCurrentIndex(-1);
-    fillingLists_ = false;
 }
 
 void frmSlicing::fillFieldLists() {
-    fillingLists_ = true;
+    const FlagScope fillingLists(fillingLists_);
     const auto fill = [this](QComboBox* c, const char* onlyKind) {
         const QString text = c->currentText();
         c->clear();
@@ -148,7 +148,6 @@ void frmSlicing::fillFieldLists() {
     fill(cmbLabelsField_, nullptr);
     fill(cmbCalcField_, "number");
     fill(cmbDateRangeDateField_, "date");
-    fillingLists_ = false;
 }
 
 void frmSlicing::tellAboutWorksheetsOnce() {

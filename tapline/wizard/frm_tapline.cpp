@@ -25,6 +25,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/procs.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "shared/widgets/placed_widget.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/attachment/attachment_services.h"
@@ -145,65 +146,67 @@ void frmTapline::FormLoad() {
         fgrdData_->verticalHeader()->setPalette(header);
     });
     mblnActivated = false;
-    mblnSettingControls = true;
-    lblDescription_->clear();
-    lblDescription_->resize(width() - lblDescription_->x() - twipsToPixels(240), lblDescription_->height());
-    setWindowTitle(QString::fromLatin1(kDescription));
+    {
+        const FlagScope settingControls(mblnSettingControls);
+        lblDescription_->clear();
+        lblDescription_->resize(width() - lblDescription_->x() - twipsToPixels(240), lblDescription_->height());
+        setWindowTitle(QString::fromLatin1(kDescription));
 
-    steps.step([&] {
-        for (const std::string& entry : StartPositionEntries(*clsD)) cmbPlace_->addItem(QString::fromStdString(entry));
-    });
-    cmbPlace_->setCurrentIndex(clsD->NextBlankHaxl);
+        steps.step([&] {
+            for (const std::string& entry : StartPositionEntries(*clsD))
+                cmbPlace_->addItem(QString::fromStdString(entry));
+        });
+        cmbPlace_->setCurrentIndex(clsD->NextBlankHaxl);
 
-    mstrSampleSizeField.clear();
-    const PreparedFields prepared = PrepareLinkForSteps(*clsD, reader.DataMaxDataIndex());
-    mintDataFieldCount = prepared.dataFieldCount;
-    mstrSampleSizeField = prepared.sampleSizeField;
+        mstrSampleSizeField.clear();
+        const PreparedFields prepared = PrepareLinkForSteps(*clsD, reader.DataMaxDataIndex());
+        mintDataFieldCount = prepared.dataFieldCount;
+        mstrSampleSizeField = prepared.sampleSizeField;
 
-    if (clsD->blnUseForMultipleMake) {
-        chkPreserveTitles_->setChecked(false);
-        chkPreserveTitles_->hide();
-    } else {
-        chkPreserveTitles_->show();
-        chkPreserveTitles_->setChecked(clsD->IsDataIn);
+        if (clsD->blnUseForMultipleMake) {
+            chkPreserveTitles_->setChecked(false);
+            chkPreserveTitles_->hide();
+        } else {
+            chkPreserveTitles_->show();
+            chkPreserveTitles_->setChecked(clsD->IsDataIn);
+        }
+
+        // The desktop gives the whole blink cycle; the caret's blink time is the half it stays on.
+        timFlashGrid_->setInterval(
+            static_cast<int>(FlashIntervalFromCaretBlink(QGuiApplication::styleHints()->cursorFlashTime() / 2)));
+        timFlashGrid_->stop();
+
+        paintSwatch(lblCols_[0], legendColour(kColourIndex));
+        lblColType_[0]->setText(QStringLiteral("Index"));
+        const std::pair<Integer, const char*> legend[5] = {{kColourIndex, "Index"},
+                                                           {kColourLabels, "Labels"},
+                                                           {kColourData, "Data"},
+                                                           {kColourStartEnd, "Start/End"},
+                                                           {kColourOther, "Other"}};
+        for (int i = 1; i <= 4; ++i) {
+            lblCols_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblCols(%1)").arg(i).toLatin1().constData());
+            lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, twipsToPixels(255 * i)));
+            lblCols_[i]->setAutoFillBackground(true);
+            lblCols_[i]->setFrameShape(QFrame::Box);
+            paintSwatch(lblCols_[i], legendColour(legend[i].first));
+            lblColType_[i] = Named(new QLabel(QString::fromLatin1(legend[i].second), fraCols_),
+                                   QStringLiteral("lblColType(%1)").arg(i).toLatin1().constData());
+            lblColType_[i]->setGeometry(lblColType_[0]->x(), lblCols_[i]->y(), lblColType_[0]->width(),
+                                        lblColType_[0]->height());
+            lblCols_[i]->show();
+            lblColType_[i]->show();
+        }
+        fraCols_->resize(fraCols_->width(),
+                         lblColType_[4]->y() + lblCols_[4]->height() + twipsToPixels(60) + twipsToPixels(60));
+
+        chkHideColours_->setChecked(false);
+        chkHideColours_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "HideColours", "No"), false));
+        chkStopFlashing_->setChecked(false);
+        chkStopFlashing_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "StopFlashing", "No"), false));
+
+        mstrNameOrderKeys = {"cmbName_FileName", "cmbName_Table",  "cmbName_FieldName",
+                             "cmbName_Heading",  "cmbName_Filter", "cmbName_CustomText"};
     }
-
-    // The desktop gives the whole blink cycle; the caret's blink time is the half it stays on.
-    timFlashGrid_->setInterval(
-        static_cast<int>(FlashIntervalFromCaretBlink(QGuiApplication::styleHints()->cursorFlashTime() / 2)));
-    timFlashGrid_->stop();
-
-    paintSwatch(lblCols_[0], legendColour(kColourIndex));
-    lblColType_[0]->setText(QStringLiteral("Index"));
-    const std::pair<Integer, const char*> legend[5] = {{kColourIndex, "Index"},
-                                                       {kColourLabels, "Labels"},
-                                                       {kColourData, "Data"},
-                                                       {kColourStartEnd, "Start/End"},
-                                                       {kColourOther, "Other"}};
-    for (int i = 1; i <= 4; ++i) {
-        lblCols_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblCols(%1)").arg(i).toLatin1().constData());
-        lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, twipsToPixels(255 * i)));
-        lblCols_[i]->setAutoFillBackground(true);
-        lblCols_[i]->setFrameShape(QFrame::Box);
-        paintSwatch(lblCols_[i], legendColour(legend[i].first));
-        lblColType_[i] = Named(new QLabel(QString::fromLatin1(legend[i].second), fraCols_),
-                               QStringLiteral("lblColType(%1)").arg(i).toLatin1().constData());
-        lblColType_[i]->setGeometry(lblColType_[0]->x(), lblCols_[i]->y(), lblColType_[0]->width(),
-                                    lblColType_[0]->height());
-        lblCols_[i]->show();
-        lblColType_[i]->show();
-    }
-    fraCols_->resize(fraCols_->width(),
-                     lblColType_[4]->y() + lblCols_[4]->height() + twipsToPixels(60) + twipsToPixels(60));
-
-    chkHideColours_->setChecked(false);
-    chkHideColours_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "HideColours", "No"), false));
-    chkStopFlashing_->setChecked(false);
-    chkStopFlashing_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "StopFlashing", "No"), false));
-
-    mstrNameOrderKeys = {"cmbName_FileName", "cmbName_Table",  "cmbName_FieldName",
-                         "cmbName_Heading",  "cmbName_Filter", "cmbName_CustomText"};
-    mblnSettingControls = false;
     positions_ = ProvisionalPositions();
     ShowStepTexts(kStepNone);
     loaded_ = true;
@@ -339,21 +342,23 @@ bool frmTapline::thirdFieldChosen() const { return !clsD->ExDataChartFields[2].e
 
 void frmTapline::optChartType_Click(int index) {
     if (mblnSettingControls) return;
-    mblnSettingControls = true;
-    ChartTypeChoice choice = chartTypeChoice();
-    ChartTypeClicked(choice, index, thirdFieldChosen());
-    applyChartTypeChoice(choice);
-    mblnSettingControls = false;
+    {
+        const FlagScope settingControls(mblnSettingControls);
+        ChartTypeChoice choice = chartTypeChoice();
+        ChartTypeClicked(choice, index, thirdFieldChosen());
+        applyChartTypeChoice(choice);
+    }
     cmdNext_->setEnabled(true);
 }
 
 void frmTapline::chkPareto_Click() {
     if (mblnSettingControls) return;
-    mblnSettingControls = true;
-    ChartTypeChoice choice = chartTypeChoice();
-    ParetoClicked(choice, thirdFieldChosen());
-    applyChartTypeChoice(choice);
-    mblnSettingControls = false;
+    {
+        const FlagScope settingControls(mblnSettingControls);
+        ChartTypeChoice choice = chartTypeChoice();
+        ParetoClicked(choice, thirdFieldChosen());
+        applyChartTypeChoice(choice);
+    }
     cmdNext_->setEnabled(true);
 }
 

@@ -13,6 +13,7 @@
 #include "promptkit/procs.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "runtime/strings.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/readers/database_readers.h"
@@ -105,16 +106,13 @@ void frmTapline::FillTableList() {
         reader.Bug = kNothingUsable;
         return;
     }
-    mblnSettingControls = true;
+    const FlagScope settingControls(mblnSettingControls);
     cmbTable_->clear();
     for (Integer i = 0; i < mintTableCount; ++i)
         cmbTable_->addItem(QString::fromStdString(mstrTableNames[static_cast<std::size_t>(i)]), i + 1);
     cmbTable_->setCurrentIndex(-1);
     const bool ownSql = clsD->ExDatablnTrueUserSQLDoNotChange || clsD->ExDatablnStoredProcInSQLClause;
-    if (!mblnSpreadsheetSource && ownSql) {
-        mblnSettingControls = false;
-        return;
-    }
+    if (!mblnSpreadsheetSource && ownSql) return;
     if (!clsD->ExDataTable.empty()) {
         int found = -1;
         for (int i = 0; i < cmbTable_->count() && found < 0; ++i)
@@ -124,7 +122,6 @@ void frmTapline::FillTableList() {
         else
             say("I am unable to find the previous table/worksheet " + clsD->ExDataTable + " in the file.");
     }
-    mblnSettingControls = false;
 }
 
 void frmTapline::cmbTable_Click() {
@@ -143,10 +140,11 @@ void frmTapline::cmbTable_Click() {
         if (answer == kAnswerYes) {
             clearSettings = false;
         } else if (answer != kAnswerNo) {
-            mblnSettingControls = true;
             const int old = cmbTable_->findText(QString::fromStdString(clsD->ExDataTable), Qt::MatchFixedString);
-            cmbTable_->setCurrentIndex(old);
-            mblnSettingControls = false;
+            {
+                const FlagScope settingControls(mblnSettingControls);
+                cmbTable_->setCurrentIndex(old);
+            }
             if (old < 0)
                 say("I am unable to reset the original setting - perhaps the table/worksheet " + clsD->ExDataTable +
                     " no longer exists.");
@@ -233,9 +231,10 @@ bool frmTapline::validateConnectionStep() {
             say("Error reading field names");
             return false;
         }
-        mblnSettingControls = true;
-        cmbTable_->setCurrentIndex(0);
-        mblnSettingControls = false;
+        {
+            const FlagScope settingControls(mblnSettingControls);
+            cmbTable_->setCurrentIndex(0);
+        }
         LoadPreviewGrid("");
     }
     return true;

@@ -18,6 +18,7 @@
 #include "promptkit/procs.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/wizard/logic/connection_step.h"
@@ -98,10 +99,10 @@ void frmTapline::GoToStep(Integer intFromPosition) {
             if (!TableStepApplies(*clsD, mblnSpreadsheetSource)) return skipStep(intFromPosition);
             enterTableStep(forwards);
             break;
-        case kStepReadingDirection:
-            mblnSettingControls = true;
+        case kStepReadingDirection: {
+            const FlagScope settingControls(mblnSettingControls);
             chkRowsAreFields_->setChecked(clsD->ExDataRowsAreFields != 0);
-            mblnSettingControls = false;
+        }
             StripePreviewGrid(chkRowsAreFields_->isChecked());
             cmdNext_->setEnabled(true);
             ShowStepTexts(kStepReadingDirection);
@@ -150,10 +151,11 @@ void frmTapline::GoToStep(Integer intFromPosition) {
 }
 
 void frmTapline::enterTableStep(bool forwards) {
-    mblnSettingControls = true;
-    cmbNumLinesToRead_->setEditText(
-        QString::fromStdString(defaultsSetting(mblnSpreadsheetSource ? "NumLinesSpreadSheet" : "NumLinesDB", "All")));
-    mblnSettingControls = false;
+    {
+        const FlagScope settingControls(mblnSettingControls);
+        cmbNumLinesToRead_->setEditText(QString::fromStdString(
+            defaultsSetting(mblnSpreadsheetSource ? "NumLinesSpreadSheet" : "NumLinesDB", "All")));
+    }
     if (forwards) {
         fgrdData_->setProperty("tag", QString());
         fgrdData_->hide();
@@ -230,18 +232,16 @@ void frmTapline::enterSqlStep() {
 
 void frmTapline::enterChartTypeStep() {
     ShowStepTexts(kStepChartType);
-    mblnSettingControls = true;
+    const FlagScope settingControls(mblnSettingControls);
     if (focusSelectedOption(optChartType_.data(), 4)) cmdNext_->setEnabled(true);
-    mblnSettingControls = false;
 }
 
 void frmTapline::enterParetoSampleSizeStep() {
     ShowStepTexts(kStepParetoSampleSize);
-    mblnSettingControls = true;
+    const FlagScope settingControls(mblnSettingControls);
     setOption(optParetoSamSize_[1], !mstrSampleSizeField.empty());
     setOption(optParetoSamSize_[0], mstrSampleSizeField.empty());
     if (focusSelectedOption(optParetoSamSize_.data(), 2)) cmdNext_->setEnabled(true);
-    mblnSettingControls = false;
 }
 
 void frmTapline::enterTitlesStep() {
@@ -274,26 +274,26 @@ void frmTapline::enterTitlesStep() {
 }
 
 void frmTapline::enterFilterStep() {
-    mblnSettingControls = true;
-    cmdFilterPreview_->setProperty("tag", QString());
-    cmbFilter_->clear();
     std::string information = clsD->ExDatastrFilterInformation;
-    PopTabField(information);  // the field, marked in the preview
-    PopTabField(information);  // the criterion, which the criteria list restores
-    std::string exact = PopTabField(information);
-    std::string ignoreCase = PopTabField(information);
-    if (exact.empty()) exact = defaultsSetting("chkFiler_ExactMatch", "1");
-    if (ignoreCase.empty()) ignoreCase = defaultsSetting("chkFilter_IgnoreCase", "1");
-    chkFiler_ExactMatch_->setChecked(IsNumeric(exact) && Val(exact) != 0);
-    chkFilter_IgnoreCase_->setChecked(IsNumeric(ignoreCase) && Val(ignoreCase) != 0);
-    mblnSettingControls = false;
+    {
+        const FlagScope settingControls(mblnSettingControls);
+        cmdFilterPreview_->setProperty("tag", QString());
+        cmbFilter_->clear();
+        PopTabField(information);  // the field, marked in the preview
+        PopTabField(information);  // the criterion, which the criteria list restores
+        std::string exact = PopTabField(information);
+        std::string ignoreCase = PopTabField(information);
+        if (exact.empty()) exact = defaultsSetting("chkFiler_ExactMatch", "1");
+        if (ignoreCase.empty()) ignoreCase = defaultsSetting("chkFilter_IgnoreCase", "1");
+        chkFiler_ExactMatch_->setChecked(IsNumeric(exact) && Val(exact) != 0);
+        chkFilter_IgnoreCase_->setChecked(IsNumeric(ignoreCase) && Val(ignoreCase) != 0);
+    }
     enterMarkingStep(kStepFilter);
     information = clsD->ExDatastrFilterInformation;
     const std::string column = PopTabField(information);
     if (!column.empty()) {
-        mblnSettingControls = true;
+        const FlagScope settingControls(mblnSettingControls);
         SelectFieldInGrid(column, true);
-        mblnSettingControls = false;
     }
     FillFilterCriteria(true);
     fgrdData_->setFocus();
