@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "promptkit/preset_answers.h"
+#include "runtime/flag_scope.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/chartdialogs/choosers.h"
 #include "varigram/chartdialogs/colour_preview.h"
@@ -118,12 +119,13 @@ frmcolour::~frmcolour() = default;
 // of their lines (set under the guard, so that its click only records that), chktitlebox ticked
 // when the title has its box.
 void frmcolour::showSchemeSwitches() {
-    settingControls_ = true;
     {
-        const QSignalBlocker quiet(chksame_);
-        chksame_->setChecked(scheme_.StatsUseCol == 0);
+        const FlagScope settingControls(settingControls_);
+        {
+            const QSignalBlocker quiet(chksame_);
+            chksame_->setChecked(scheme_.StatsUseCol == 0);
+        }
     }
-    settingControls_ = false;
     const QSignalBlocker quiet(chktitlebox_);
     chktitlebox_->setChecked(scheme_.TitleBox != 0);
 }
@@ -203,7 +205,7 @@ void frmcolour::chooseTextFont(int feature) {
 
 void frmcolour::chooseStatisticsFont(int label) {
     const int line = StatisticsLineOfLabel(label);
-    settingControls_ = true;
+    const FlagScope settingControls(settingControls_);
     const std::optional<ElementFont> chosen =
         choosers.font(this, StatisticsFontChoice(scheme_, line), FontSizeLimitsFor(lstfeature_->currentRow()));
     if (chosen && TakeStatisticsFontChoice(scheme_, line, *chosen)) {
@@ -211,7 +213,6 @@ void frmcolour::chooseStatisticsFont(int label) {
         chksame_->setChecked(false);
     }
     if (chosen) refreshFeature(kFeatureStatistics);
-    settingControls_ = false;
 }
 
 // Attributes: the chooser of the feature selected in the list; for the statistics that of the mean.

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "runtime/flag_scope.h"
+
 namespace vg {
 
 void FocusLeaveChecks::add(QWidget* entry, std::function<bool()> check) {
@@ -44,9 +46,8 @@ bool FocusLeaveChecks::runCheck(QWidget* entry) {
     const auto found = checks_.find(entry);
     if (found == checks_.end() || found->second()) return true;
     if (entry->isEnabled() && entry->isVisible()) {
-        refocusing_ = true;
+        const FlagScope refocusing(refocusing_);
         entry->setFocus(Qt::OtherFocusReason);
-        refocusing_ = false;
     }
     return false;
 }

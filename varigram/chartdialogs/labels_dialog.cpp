@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "runtime/dates.h"
+#include "runtime/flag_scope.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -319,24 +320,26 @@ QGroupBox* frmlabels::buildUserFrame() {
 }
 
 void frmlabels::load(const GridSelection& dataGrid) {
-    blnLoading_ = true;
-    WorkingChart& c = workingChart();
-    chkvert_->setChecked(c.HAxlV != kFalse);
-    chkData_->setChecked(c.AddDataToLabels != kFalse);
-    if (c.blnDataLocked)
-        for (QWidget* w : std::initializer_list<QWidget*>{cmbtype_, cmdseq_, chkvert_, chkData_}) w->setEnabled(false);
-    saved_ = OpenLabels();
-    fillPlaceColumn();
-    const PointRows rows = PointRowsFromDataGrid(c, dataGrid);
-    selectRows(rows.first, rows.last);
-    entries_ = LabelEntriesFor(c, today());
-    showEntries();
-    showTypeFrame(entries_.typeItem);
-    checkStartDay(false);
-    showWeeksYearNote();
-    fillLabelColumn();
-    editMenuShown();
-    blnLoading_ = false;
+    {
+        const FlagScope loading(blnLoading_);
+        WorkingChart& c = workingChart();
+        chkvert_->setChecked(c.HAxlV != kFalse);
+        chkData_->setChecked(c.AddDataToLabels != kFalse);
+        if (c.blnDataLocked)
+            for (QWidget* w : std::initializer_list<QWidget*>{cmbtype_, cmdseq_, chkvert_, chkData_})
+                w->setEnabled(false);
+        saved_ = OpenLabels();
+        fillPlaceColumn();
+        const PointRows rows = PointRowsFromDataGrid(c, dataGrid);
+        selectRows(rows.first, rows.last);
+        entries_ = LabelEntriesFor(c, today());
+        showEntries();
+        showTypeFrame(entries_.typeItem);
+        checkStartDay(false);
+        showWeeksYearNote();
+        fillLabelColumn();
+        editMenuShown();
+    }
     blnDefinitionChanged_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "runtime/flag_scope.h"
 #include "varigram/chartdialogs/logic/titles_and_pareto_forms.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -49,21 +50,22 @@ frmtitles::frmtitles(QWidget* parent) : QDialog(parent) {
     connect(cmdCan, &QPushButton::clicked, this, &frmtitles::cancel);
     connect(this, &QDialog::rejected, this, [this] { TitlesCancel(changedAtOpen_); });
 
-    loading_ = true;
-    const WorkingChart& c = workingChart();
-    changedAtOpen_ = c.blnChartChanged;
-    if (c.blnDataLocked)
-        for (QLineEdit* t : texts_) t->setEnabled(false);
-    const TitlesView view = TitlesViewFor(c);
-    for (int i = 0; i < 5; ++i) {
-        labels_[i]->setText(qs(view.captions[i]));
-        texts_[i]->setText(qs(view.texts[i]));
+    {
+        const FlagScope loading(loading_);
+        const WorkingChart& c = workingChart();
+        changedAtOpen_ = c.blnChartChanged;
+        if (c.blnDataLocked)
+            for (QLineEdit* t : texts_) t->setEnabled(false);
+        const TitlesView view = TitlesViewFor(c);
+        for (int i = 0; i < 5; ++i) {
+            labels_[i]->setText(qs(view.captions[i]));
+            texts_[i]->setText(qs(view.texts[i]));
+        }
+        for (int i = 3; i < 5 && !view.rangePart; ++i) {
+            labels_[i]->hide();
+            texts_[i]->hide();
+        }
     }
-    for (int i = 3; i < 5 && !view.rangePart; ++i) {
-        labels_[i]->hide();
-        texts_[i]->hide();
-    }
-    loading_ = false;
     SetFormIcon(this);
 }
 

@@ -12,6 +12,7 @@
 
 #include "promptkit/frm_dont_show_again.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -109,14 +110,11 @@ void FrmGraph::setItemVisible(const char* objectName, bool visible) {
 // the command's window was open: the window is set idle here once the command has ended, so that
 // autosave and a second start do not wait for ever.
 void FrmGraph::runMenuCommand(const std::function<void()>& command) {
-    const bool before = std::exchange(menuCommandRunning_, true);
-    try {
+    const bool before = menuCommandRunning_;
+    {
+        const FlagScope running(menuCommandRunning_);
         command();
-    } catch (...) {
-        menuCommandRunning_ = before;
-        throw;
     }
-    menuCommandRunning_ = before;
     if (!before && !unloaded_ && coreState().BusyState == 7) SetBusyPartly();
 }
 

@@ -23,6 +23,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "shared/settings/window_placement.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/chart_window_host.h"
@@ -247,13 +248,12 @@ void FrmGraph::SetUpScreenForMultipleCharts() {
     steps.step([&] {
         const ChartScrollRange range = MultipleChartsScrollRange(
             Integer(drawingState().intMultiRows * drawingState().intMultiCols), CountUsedChartSlots());
-        hsbSetting_ = true;
+        const FlagScope hsbSetting(hsbSetting_);
         hsbMultiCharts_->setRange(range.minimum, range.maximum);
         hsbMultiCharts_->setSingleStep(range.smallChange);
         hsbMultiCharts_->setPageStep(range.largeChange);
         if (!range.enabled) hsbMultiCharts_->setValue(1);
         hsbMultiCharts_->setEnabled(range.enabled);
-        hsbSetting_ = false;
     });
     // 4: the tool box.
     steps.step([&] {
@@ -429,9 +429,8 @@ bool FrmGraph::SetMultiShowChartPosition(Integer chart) {
 // ---- Paging ------------------------------------------------------------------------------------
 
 void FrmGraph::setScrollValue(Integer value) {
-    hsbSetting_ = true;
+    const FlagScope hsbSetting(hsbSetting_);
     hsbMultiCharts_->setValue(value);
-    hsbSetting_ = false;
 }
 
 void FrmGraph::hsbMultiChartsChange(int value) {

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/flag_scope.h"
 #include "runtime/strings.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "varigram/dataentry/selection_refresh.h"
@@ -191,10 +192,11 @@ void DataEntryPanel::setup(bool keepGridPosition) {
     // A chart that took another shape since the last set-up: the position is the one it had then.
     const Position before = held_ ? *held_ : position();
     held_.reset();
-    settingUp_ = true;
-    model_->rebuild();
-    fitColumns();
-    settingUp_ = false;
+    {
+        const FlagScope settingUp(settingUp_);
+        model_->rebuild();
+        fitColumns();
+    }
     const bool keep =
         keepGridPosition && model_->map().rows == before.map.rows && model_->map().cols == before.map.cols;
     selectCells(keep ? before.selection : GridSelection{});

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "runtime/flag_scope.h"
+
 namespace vg {
 
 HandOverServer::HandOverServer(QObject* parent) : QObject(parent), topic_(*this) {
@@ -63,9 +65,10 @@ void HandOverServer::KeepUntilOpenEnds(std::shared_ptr<void> windowSide) {
 
 void HandOverServer::OpenHandedFile(const std::string& entry) {
     if (window_ == nullptr) return;
-    opening_ = true;
-    lastOpen_ = OpenHandedOverFile(entry, *window_);
-    opening_ = false;
+    {
+        const FlagScope opening(opening_);
+        lastOpen_ = OpenHandedOverFile(entry, *window_);
+    }
     keptUntilOpenEnds_.reset();
     Q_EMIT handedFileDone();
 }

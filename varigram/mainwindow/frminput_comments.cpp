@@ -13,6 +13,7 @@
 
 #include "platform/graphics/image_target.h"
 #include "runtime/conversions.h"
+#include "runtime/flag_scope.h"
 #include "runtime/strings.h"
 #include "varigram/dataentry/point_comments.h"
 #include "varigram/grid/data_entry_panel.h"
@@ -136,17 +137,19 @@ void FrmInputComments::mnuComment_Click() {
 }
 
 void FrmInputComments::ShowCommentText(const std::string& stored) {
-    settingText_ = true;
-    txtComment_->setPlainText(boxTextOf(stored));
-    txtComment_->moveCursor(QTextCursor::End);
-    if (!viewMode())
-        w_.SetStatusPanelText(workingChart().blnDataLocked
-                                  ? "Press Shift & Enter, or click outside of the shaded box, when finished viewing "
-                                    "(data locked)"
-                                  : "To accept text press Shift & Enter, or click outside of the shaded box; to "
-                                    "ignore changes press Escape");
-    FitCommentBox();
-    settingText_ = false;
+    {
+        const FlagScope settingText(settingText_);
+        txtComment_->setPlainText(boxTextOf(stored));
+        txtComment_->moveCursor(QTextCursor::End);
+        if (!viewMode())
+            w_.SetStatusPanelText(
+                workingChart().blnDataLocked
+                    ? "Press Shift & Enter, or click outside of the shaded box, when finished viewing "
+                      "(data locked)"
+                    : "To accept text press Shift & Enter, or click outside of the shaded box; to "
+                      "ignore changes press Escape");
+        FitCommentBox();
+    }
     specialKey_.clear();
     SetBusyAll();
 }
@@ -179,10 +182,9 @@ void FrmInputComments::FitCommentBox() {
 void FrmInputComments::textChanged() {
     if (settingText_ || viewMode()) return;
     if (txtComment_->toPlainText().size() > kCommentBoxMaxLength) {
-        settingText_ = true;
+        const FlagScope settingText(settingText_);
         txtComment_->setPlainText(txtComment_->toPlainText().left(kCommentBoxMaxLength));
         txtComment_->moveCursor(QTextCursor::End);
-        settingText_ = false;
     }
     if (!boxMode_.isEmpty()) {
         // Locked data: every change is undone at once.

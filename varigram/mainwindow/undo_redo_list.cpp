@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "runtime/flag_scope.h"
 #include "varigram/dataentry/service_words.h"
 #include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/logic/side_graph_commands.h"
@@ -254,7 +255,7 @@ void UndoRedoControls::openList(int index) {
 
 void UndoRedoControls::closeList() {
     if (closing_) return;
-    closing_ = true;
+    const FlagScope closing(closing_);
     SetNotBusy();
     timUndoRedo_->stop();
     picUndoRedo_->hide();
@@ -262,7 +263,6 @@ void UndoRedoControls::closeList() {
     StampLastActivity();
     openIndex_ = -1;
     dragging_ = clicked_ = actionDue_ = false;
-    closing_ = false;
 }
 
 // ---- Following the mouse ---------------------------------------------------------------
@@ -308,10 +308,11 @@ void UndoRedoControls::followMouse(const QPoint& global, bool buttonHeld) {
 }
 
 void UndoRedoControls::selectUpTo(int last) {
-    selecting_ = true;
-    for (int i = 0; i < lstUndoRedo_->count(); ++i) lstUndoRedo_->item(i)->setSelected(i <= last);
-    if (last >= 0) lstUndoRedo_->setCurrentRow(last, QItemSelectionModel::NoUpdate);
-    selecting_ = false;
+    {
+        const FlagScope selecting(selecting_);
+        for (int i = 0; i < lstUndoRedo_->count(); ++i) lstUndoRedo_->item(i)->setSelected(i <= last);
+        if (last >= 0) lstUndoRedo_->setCurrentRow(last, QItemSelectionModel::NoUpdate);
+    }
     lastSelected_ = last;
     showCaption(last + 1);
 }

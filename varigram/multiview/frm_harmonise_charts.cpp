@@ -18,6 +18,7 @@
 
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/symbols_significance.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
@@ -234,7 +235,7 @@ QWidget* frmHarmoniseCharts::buildColoursTab() {
 
 void frmHarmoniseCharts::FormLoad() {
     blnCancel = true;
-    blnLoading = true;
+    const FlagScope loading(blnLoading);
     setWindowIcon(ProgramIcon());
     currentSlot_ = coreState().intCurrentChartSlot;
     HarmoniseSuggestions suggestions;
@@ -253,7 +254,6 @@ void frmHarmoniseCharts::FormLoad() {
     ShowNumberFormatLabels();
     SetUpTextChangesGrid();
     lblColsFontsFileName_->setText(qs(c.strVarigramFileName));
-    blnLoading = false;
 }
 
 void frmHarmoniseCharts::ShowNumberFormatLabels() {

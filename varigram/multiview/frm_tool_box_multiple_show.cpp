@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/multiview/logic/chart_grid.h"
@@ -123,7 +124,7 @@ void frmToolBoxMultipleShow::buildControls() {
 }
 
 void frmToolBoxMultipleShow::FormLoad() {
-    blnSettingControls = true;
+    const FlagScope settingControls(blnSettingControls);
     // The cells' face: the skin's button colour, which is the style's.
     const QColor face = palette().color(QPalette::Button);
     picker_->setCellColour(face);
@@ -136,7 +137,6 @@ void frmToolBoxMultipleShow::FormLoad() {
     chkUseMinFontSizeForTitle_->setChecked(view.blnUseMinFontSizeForTitle());
     chkHarmoniseScales_->setChecked(view.blnHarmoniseScales());
     ShowMouseOptionStates();
-    blnSettingControls = false;
 }
 
 void frmToolBoxMultipleShow::SizeMultipleSelectControl() { picker_->SizeMultipleSelectControl(); }

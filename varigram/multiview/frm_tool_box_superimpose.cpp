@@ -11,6 +11,7 @@
 
 #include "platform/graphics/recolour.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "varigram/multiview/logic/superimpose_charts.h"
 #include "varigram/windowframe/logic/chart_tabs.h"
 
@@ -247,7 +248,7 @@ void frmToolBoxSuperimpose::buildControls() {
 }
 
 void frmToolBoxSuperimpose::FormLoad() {
-    blnSetting = true;
+    const FlagScope setting(blnSetting);
     // The dragging picture on the skin's button colour.
     QImage dragging = draggingPicture();
     Recolour(dragging, dragging, kDraggingBackground, palette().color(QPalette::Button));
@@ -258,7 +259,6 @@ void frmToolBoxSuperimpose::FormLoad() {
     optControlLimits_[view.blnShowControlLimits() ? 1 : 0]->setChecked(true);
     optRefLines_[view.blnShowRefLines() ? 1 : 0]->setChecked(true);
     chkScaling_->setChecked(view.blnScalesFit());
-    blnSetting = false;
 }
 
 void frmToolBoxSuperimpose::chkScalingClick(bool ticked) {

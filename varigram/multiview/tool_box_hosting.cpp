@@ -10,6 +10,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "shared/widgets/placed_widget.h"
 #include "varigram/multiview/frm_tool_box_multiple_show.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
@@ -125,9 +126,8 @@ void ToolBoxHosting::checkChanged(bool ticked) {
 }
 
 void ToolBoxHosting::setCheck(bool ticked) {
-    settingCheck_ = true;
+    const FlagScope settingCheck(settingCheck_);
     check_.setChecked(ticked);
-    settingCheck_ = false;
 }
 
 }  // namespace vg

@@ -36,6 +36,7 @@
 #include "promptkit/procs.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/flag_scope.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
@@ -331,10 +332,9 @@ void FrmMultiPrint::loadWindow() {
 }
 
 void FrmMultiPrint::fillRowsAndCols() {
-    const bool before = std::exchange(blnSettingUp_, true);
+    const FlagScope settingUp(blnSettingUp_);
     txtRC_[0]->setText(QString::number(PageRows()));
     txtRC_[1]->setText(QString::number(PageCols()));
-    blnSettingUp_ = before;
 }
 
 void FrmMultiPrint::ShowPage() {
@@ -356,10 +356,9 @@ void FrmMultiPrint::ShowPage() {
         }
     }
     fitGridCells();
-    const bool before = std::exchange(blnSettingUp_, true);
+    const FlagScope settingUp(blnSettingUp_);
     ResumeNext steps;
     steps.step([&] { DisplayOrientation1_->setOrientation(appState().options.OrientCode == kLandscape ? 2 : 1); });
-    blnSettingUp_ = before;
 }
 
 // The cells share the grid's box equally, whatever its size now, and an occupied cell shows the

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "runtime/flag_scope.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -65,9 +66,10 @@ void FrmCanPrint::firstActivation() {
     QApplication::processEvents();
     cmdCan_->setFocus();
     repaint();
-    running_ = true;
-    RunPrintJob(jobType_, printer_, *this, currentChartName());
-    running_ = false;
+    {
+        const FlagScope running(running_);
+        RunPrintJob(jobType_, printer_, *this, currentChartName());
+    }
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "runtime/flag_scope.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/ports/window_ports.h"
@@ -70,12 +71,11 @@ frmChooseFolder::frmChooseFolder(const std::string& title, const std::string& pr
 void frmChooseFolder::showStart() {
     if (!followStart_ || !start_.isValid()) return;
     const QModelIndex at = start_;
-    showingStart_ = true;
+    const FlagScope showingStart(showingStart_);
     for (QModelIndex above = at.parent(); above.isValid(); above = above.parent()) dirFolders_->expand(above);
     dirFolders_->expand(at);
     if (dirFolders_->currentIndex() != at) dirFolders_->setCurrentIndex(at);
     dirFolders_->scrollTo(at, QAbstractItemView::PositionAtCenter);
-    showingStart_ = false;
 }
 
 void frmChooseFolder::folderSelected() {

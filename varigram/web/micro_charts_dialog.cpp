@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "runtime/flag_scope.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 
@@ -186,18 +187,19 @@ frmMicroCharts::frmMicroCharts(QWidget* parent, ScreenTwips twips) : QDialog(par
     AddOkCancelRow(this, top, "OKButton", "CancelButton", [this] { ok(); });
 
     // Loading: selecting the stored unit converts nothing.
-    loading_ = true;
-    const MicroChartsForm f = LoadMicroChartsForm(twips_);
-    optSize_[std::size_t(f.optSize)]->setChecked(true);
-    txtWidth_->setText(qs(f.txtWidth));
-    txtHeight_->setText(qs(f.txtHeight));
-    chkSingleSizeAlso_->setChecked(f.chkSingleSizeAlso);
-    chkBlackAndWhite_->setChecked(f.chkBlackAndWhite);
-    chkHideMeanIfRefLinesBW_->setChecked(f.chkHideMeanIfRefLinesBW);
-    if (f.optLabels >= 0) optLabels_[std::size_t(f.optLabels)]->setChecked(true);
-    chkShowFullTitle_->setChecked(f.chkShowFullTitle);
-    chkShowPointColours_->setChecked(f.chkShowPointColours);
-    loading_ = false;
+    {
+        const FlagScope loading(loading_);
+        const MicroChartsForm f = LoadMicroChartsForm(twips_);
+        optSize_[std::size_t(f.optSize)]->setChecked(true);
+        txtWidth_->setText(qs(f.txtWidth));
+        txtHeight_->setText(qs(f.txtHeight));
+        chkSingleSizeAlso_->setChecked(f.chkSingleSizeAlso);
+        chkBlackAndWhite_->setChecked(f.chkBlackAndWhite);
+        chkHideMeanIfRefLinesBW_->setChecked(f.chkHideMeanIfRefLinesBW);
+        if (f.optLabels >= 0) optLabels_[std::size_t(f.optLabels)]->setChecked(true);
+        chkShowFullTitle_->setChecked(f.chkShowFullTitle);
+        chkShowPointColours_->setChecked(f.chkShowPointColours);
+    }
     SetFormIcon(this);
 }
 

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "platform/shell/open_document.h"
+#include "runtime/flag_scope.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/ports/window_ports.h"
@@ -265,7 +266,7 @@ WebDimensionsForm frmWebPageDimensions::form() const {
 }
 
 void frmWebPageDimensions::showForm(const WebDimensionsForm& f) {
-    setting_ = true;
+    const FlagScope setting(setting_);
     (f.currentScreenSize ? optCurrentScreenSize_ : optSetDimensionsForScreens_)->setChecked(true);
     txtHorizReduction_->setText(qs(f.txtHorizReduction));
     txtVertReduction_->setText(qs(f.txtVertReduction));
@@ -281,7 +282,6 @@ void frmWebPageDimensions::showForm(const WebDimensionsForm& f) {
         chkInUse_[std::size_t(r)]->setChecked(f.row(r).inUse);
     }
     cmbDefault_->setCurrentIndex(f.cmbDefault);
-    setting_ = false;
 }
 
 // The image sizes worked out again, the columns coloured and the frame laid out for the mode.
@@ -289,11 +289,12 @@ void frmWebPageDimensions::refresh() {
     if (setting_) return;
     WebDimensionsForm f = form();
     CalculateJpegDimensions(f);
-    setting_ = true;
-    for (int r = 1; r <= kDimensionRows; ++r)
-        for (int c = kJpegWidthColumn; c <= kJpegHeightColumn; ++c)
-            fgDimensions_->item(r - 1, c)->setText(qs(f.row(r).cell(c)));
-    setting_ = false;
+    {
+        const FlagScope setting(setting_);
+        for (int r = 1; r <= kDimensionRows; ++r)
+            for (int c = kJpegWidthColumn; c <= kJpegHeightColumn; ++c)
+                fgDimensions_->item(r - 1, c)->setText(qs(f.row(r).cell(c)));
+    }
     const bool table = !f.currentScreenSize;
     const QColor computed = palette().color(QPalette::Button), typed = palette().color(QPalette::Base);
     for (int r = 0; r < kDimensionRows; ++r)
