@@ -43,8 +43,6 @@ constexpr int kButtonTop = 2280;
 constexpr int kButtonWidth = 1215;
 constexpr int kButtonHeight = 375;
 
-int px(int twips) { return twipsToPixels(twips); }
-
 int tw(int pixels) { return pixels * kTwipsPerPixel; }
 
 QColor fromBgr(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
@@ -87,17 +85,20 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
     lblDescription_->setTextFormat(Qt::PlainText);
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDescription_->setGeometry(px(kMargin), px(kLabelTop), px(4455), px(kLabelHeight));
+    lblDescription_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kLabelTop), twipsToPixels(4455),
+                                 twipsToPixels(kLabelHeight));
 
     txtInput_ = new QPlainTextEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
     txtInput_->setTabChangesFocus(true);
-    txtInput_->setGeometry(px(kMargin), px(kTextTop), px(4455), px(kTextHeight));
+    txtInput_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kTextTop), twipsToPixels(4455),
+                           twipsToPixels(kTextHeight));
     txtInput_->installEventFilter(this);
 
     chkGeneral_ = new QCheckBox(this);
     chkGeneral_->setObjectName(QStringLiteral("chkGeneral"));
-    chkGeneral_->setGeometry(px(kMargin), px(kCheckTop), px(4455), px(kCheckHeight));
+    chkGeneral_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kCheckTop), twipsToPixels(4455),
+                             twipsToPixels(kCheckHeight));
     connect(chkGeneral_, &QCheckBox::clicked, this,
             [this] { checkBoxValue_ = fromCheckState(chkGeneral_->checkState()); });
 
@@ -105,28 +106,31 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
     cmdFont_->setObjectName(QStringLiteral("cmdFont"));
     cmdFont_->setAutoDefault(false);
     cmdFont_->installEventFilter(this);
-    cmdFont_->setGeometry(px(kMargin), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    cmdFont_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kButtonTop), twipsToPixels(kButtonWidth),
+                          twipsToPixels(kButtonHeight));
     connect(cmdFont_, &QPushButton::clicked, this, [this] { chooseFont(); });
 
     cmdCan_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCan_->setObjectName(QStringLiteral("cmdCan"));
     cmdCan_->setAutoDefault(false);
     cmdCan_->installEventFilter(this);
-    cmdCan_->setGeometry(px(2040), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    cmdCan_->setGeometry(twipsToPixels(2040), twipsToPixels(kButtonTop), twipsToPixels(kButtonWidth),
+                         twipsToPixels(kButtonHeight));
     connect(cmdCan_, &QPushButton::clicked, this, [this] { reject(); });
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setAutoDefault(false);
     cmdOK_->installEventFilter(this);
-    cmdOK_->setGeometry(px(3360), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    cmdOK_->setGeometry(twipsToPixels(3360), twipsToPixels(kButtonTop), twipsToPixels(kButtonWidth),
+                        twipsToPixels(kButtonHeight));
     connect(cmdOK_, &QPushButton::clicked, this, [this] { pressOK(); });
 
     setTabOrder(txtInput_, chkGeneral_);
     setTabOrder(chkGeneral_, cmdFont_);
     setTabOrder(cmdFont_, cmdCan_);
     setTabOrder(cmdCan_, cmdOK_);
-    resize(px(kClientWidth), px(kClientHeight));
+    resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
 }
 
 FrmMultiLine::~FrmMultiLine() = default;
@@ -150,7 +154,7 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
     singleLine_ = blnSingleLineInput;
     if (singleLine_) {
         QRect box = txtInput_->geometry();
-        box.setHeight(px(kOneLineTextHeight));
+        box.setHeight(twipsToPixels(kOneLineTextHeight));
         txtInput_->setGeometry(box);
         txtInput_->setLineWrapMode(QPlainTextEdit::NoWrap);
         txtInput_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,7 +181,7 @@ std::string FrmMultiLine::MultiLineInputBox(const std::string& strPromptDescript
 
     // 5. Layout, height from the buttons, position, modal show.
     layOut();
-    resize(width(), cmdOK_->geometry().bottom() + 1 + px(kMargin));
+    resize(width(), cmdOK_->geometry().bottom() + 1 + twipsToPixels(kMargin));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int x =
         sngXPos < 0 ? (screen.width() - frameGeometry().width()) / 2 : twipsToPixels(static_cast<int>(sngXPos));
@@ -236,37 +240,40 @@ void FrmMultiLine::layOut() {
     QRect text = txtInput_->geometry();
     if (!activated_) {
         const int labelWidth = std::max(0, clientWidth - kMargin - kMargin);
-        lblDescription_->setText(wrappableText(toDisplayText(prompt_), lblDescription_->font(), px(labelWidth)));
+        lblDescription_->setText(
+            wrappableText(toDisplayText(prompt_), lblDescription_->font(), twipsToPixels(labelWidth)));
         const int labelHeight =
-            std::max(px(kLabelHeight), prompt_.empty() ? 0 : lblDescription_->heightForWidth(px(labelWidth)));
-        lblDescription_->setGeometry(px(kMargin), px(kLabelTop), px(labelWidth), labelHeight);
-        text.moveTop(lblDescription_->geometry().bottom() + 1 + px(kMargin));
+            std::max(twipsToPixels(kLabelHeight),
+                     prompt_.empty() ? 0 : lblDescription_->heightForWidth(twipsToPixels(labelWidth)));
+        lblDescription_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kLabelTop), twipsToPixels(labelWidth),
+                                     labelHeight);
+        text.moveTop(lblDescription_->geometry().bottom() + 1 + twipsToPixels(kMargin));
     }
-    text.setWidth(std::max(1, px(clientWidth - kMargin - kMargin)));
+    text.setWidth(std::max(1, twipsToPixels(clientWidth - kMargin - kMargin)));
     if (!singleLine_) {
         int textHeight = clientHeight - tw(text.top()) - 240 - kButtonHeight;
         if (!checkBoxText_.empty()) {
             textHeight -= kCheckHeight + kMargin;
         }
-        text.setHeight(px(std::max(textHeight, kMinTextHeight)));
+        text.setHeight(twipsToPixels(std::max(textHeight, kMinTextHeight)));
     }
     txtInput_->setGeometry(text);
 
-    const int checkTop = text.bottom() + 1 + px(kMargin);
+    const int checkTop = text.bottom() + 1 + twipsToPixels(kMargin);
     int buttonTop = checkTop;
-    chkGeneral_->move(px(kMargin), checkTop);
-    chkGeneral_->resize(text.width(), px(kCheckHeight));
+    chkGeneral_->move(twipsToPixels(kMargin), checkTop);
+    chkGeneral_->resize(text.width(), twipsToPixels(kCheckHeight));
     if (!checkBoxText_.empty()) {
         chkGeneral_->show();
-        buttonTop = checkTop + px(kCheckHeight) + px(kMargin);
+        buttonTop = checkTop + twipsToPixels(kCheckHeight) + twipsToPixels(kMargin);
     } else {
         chkGeneral_->hide();
     }
     cmdFont_->setVisible(mblnShowFontButton);
-    const int okLeft = width() - px(kButtonWidth) - px(kMargin);
+    const int okLeft = width() - twipsToPixels(kButtonWidth) - twipsToPixels(kMargin);
     cmdOK_->move(okLeft, buttonTop);
-    cmdCan_->move(okLeft - px(kButtonWidth) - px(kMargin), buttonTop);
-    cmdFont_->move(px(kMargin), buttonTop);
+    cmdCan_->move(okLeft - twipsToPixels(kButtonWidth) - twipsToPixels(kMargin), buttonTop);
+    cmdFont_->move(twipsToPixels(kMargin), buttonTop);
     cmdOK_->setDefault(singleLine_);
     cmdOK_->setText(singleLine_ ? QStringLiteral("OK") : QStringLiteral("&OK"));
 }

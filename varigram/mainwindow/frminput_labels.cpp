@@ -21,12 +21,6 @@
 
 namespace vg {
 
-namespace {
-
-int px(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
-
-}  // namespace
-
 FrmInputLabels::FrmInputLabels(FrmInput& window) : QObject(&window), w_(window) {}
 
 void FrmInputLabels::build() {
@@ -78,8 +72,8 @@ void FrmInputLabels::PositionLabelEditor(Long index) {
     const std::string label = index <= workingChart().HAxL.upper() ? workingChart().HAxL[index] : std::string();
     txtLabel_->clear();
     const QRect r = mouse.cellRectIn(cell->row, cell->col, w_.pangrid_);
-    const int marginX = px(w_.metrics_.gapX) / 2;
-    const int marginY = px(w_.metrics_.gapY) / 2;
+    const int marginX = WindowPixels(w_.metrics_.gapX) / 2;
+    const int marginY = WindowPixels(w_.metrics_.gapY) / 2;
     txtLabel_->setGeometry(r.left() + marginX, r.top() + marginY, r.width() - marginX, r.height() - marginY);
     txtLabel_->setText(QString::fromStdString(label));
     txtLabel_->end(false);
@@ -101,7 +95,8 @@ void FrmInputLabels::storeEdit() {
     const int column = w_.dataEntry_->model()->map().layout == GridLayout::subgroup
                            ? grid->horizontalHeader()->defaultSectionSize()
                            : grid->verticalHeader()->width();
-    if (px(w_.metrics_.gapX) + QFontMetrics(grid->font()).horizontalAdvance(txtLabel_->text()) > column) w_.Setup(true);
+    if (WindowPixels(w_.metrics_.gapX) + QFontMetrics(grid->font()).horizontalAdvance(txtLabel_->text()) > column)
+        w_.Setup(true);
     w_.WindowBusy = true;
     w_.dataEntry_->selectCells({before.row, before.col, before.row, before.col});
     w_.WindowBusy = false;

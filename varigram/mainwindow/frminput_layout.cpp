@@ -27,12 +27,10 @@ namespace vg {
 
 namespace {
 
-int px(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
-
 void place(QWidget* widget, const PaneRect& r) {
     // A size the widget cannot take leaves it as it was.
     if (r.width < 0 || r.height < 0) return;
-    widget->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+    widget->setGeometry(WindowPixels(r.left), WindowPixels(r.top), WindowPixels(r.width), WindowPixels(r.height));
 }
 
 // The ribbon's height: with the toolbar row, or the data-entry row alone.
@@ -64,14 +62,14 @@ LayoutInput FrmInput::layoutInput() const {
 void FrmInput::ArrangePanels() {
     WindowBusy = true;
     const LayoutInput in = layoutInput();
-    panribbon_->setGeometry(0, 0, centralWidget()->width(), px(in.ribbonHeight));
+    panribbon_->setGeometry(0, 0, centralWidget()->width(), WindowPixels(in.ribbonHeight));
     const Single t = state_.options.ViewToolbar ? 585 : 75;
     // The data-entry row: Data Missing and Query Data, then the edit box.
-    PlaceEditBox(dataEntry_, px(kEditPanelLeft), px(t));
-    cmdpareto_->move(px(kEditPanelLeft + 3600), px(t + 15));
-    chkUserLabels_->move(px(kEditPanelLeft + 5200), px(t + 75));
+    PlaceEditBox(dataEntry_, WindowPixels(kEditPanelLeft), WindowPixels(t));
+    cmdpareto_->move(WindowPixels(kEditPanelLeft + 3600), WindowPixels(t + 15));
+    chkUserLabels_->move(WindowPixels(kEditPanelLeft + 5200), WindowPixels(t + 75));
     tools_->ribbonArranged(t, state_.options.ViewToolbar);
-    splitButtons_->place(px(t));
+    splitButtons_->place(WindowPixels(t));
     lock_->place(state_.options.ViewToolbar);
     gridLayout_ = ArrangeGridPanel(in, metrics_);
     place(pangrid_, gridLayout_.pangrid);
@@ -107,14 +105,15 @@ void FrmInput::ArrangeSideGraph() {
     const SideGraphLayout s = ArrangeSideGraphPanel(in, gridLayout_, controls);
 
     place(pangraph_, s.pangraph);
-    const int pictureHeight = s.picGraphHeight ? px(*s.picGraphHeight) : picGraph_->height();
-    picGraph_->setGeometry(px(120), px(240), px(s.picGraphWidth), pictureHeight);
-    for (QPushButton* b : {cmdupdate_, cmdmax_, cmdPrint_, cmdautoscales_}) b->move(b->x(), px(s.buttonTop));
+    const int pictureHeight = s.picGraphHeight ? WindowPixels(*s.picGraphHeight) : picGraph_->height();
+    picGraph_->setGeometry(WindowPixels(120), WindowPixels(240), WindowPixels(s.picGraphWidth), pictureHeight);
+    for (QPushButton* b : {cmdupdate_, cmdmax_, cmdPrint_, cmdautoscales_}) b->move(b->x(), WindowPixels(s.buttonTop));
     cmdchangechart_->setVisible(s.changeChartShown);
-    cmdchangechart_->move(px(s.changeChartLeft), px(s.buttonTop));
+    cmdchangechart_->move(WindowPixels(s.changeChartLeft), WindowPixels(s.buttonTop));
     chkDrawDefaultAddOnChart_->setVisible(s.addOnBoxShown);
-    chkDrawDefaultAddOnChart_->move(px(s.addOnBoxLeft), px(s.buttonTop));
-    hscrlgraph_->setGeometry(px(120), px(s.scrollBarTop), px(s.scrollBarWidth), px(255));
+    chkDrawDefaultAddOnChart_->move(WindowPixels(s.addOnBoxLeft), WindowPixels(s.buttonTop));
+    hscrlgraph_->setGeometry(WindowPixels(120), WindowPixels(s.scrollBarTop), WindowPixels(s.scrollBarWidth),
+                             WindowPixels(255));
     pangraph_->show();
 }
 

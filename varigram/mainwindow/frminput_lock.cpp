@@ -26,8 +26,6 @@ constexpr int kUpFace = 68;
 constexpr int kPressingFace = 69;
 constexpr int kDownFace = 70;
 
-int px(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
-
 }  // namespace
 
 DataLockPanel::DataLockPanel(FrmInput& window) : QObject(&window), w_(window) {
@@ -46,7 +44,7 @@ DataLockPanel::DataLockPanel(FrmInput& window) : QObject(&window), w_(window) {
 void DataLockPanel::place(bool toolbarShown) {
     // In the gap that the toolbar leaves it between Save and Close.
     const ToolbarPlacement& at = w_.tools().toolbar.placement();
-    button_->move(px(at.lockLeft), px(at.lockTop));
+    button_->move(WindowPixels(at.lockLeft), WindowPixels(at.lockTop));
     button_->setVisible(toolbarShown);
 }
 

@@ -29,8 +29,6 @@ namespace {
 
 constexpr Single kTwips = kScreenTwipsPerPixel;
 
-int px(Single twips) { return int(NearestWhole(twips / kTwips)); }
-
 double twipsOf(const QPointF& p, bool x) { return (x ? p.x() : p.y()) * kTwips; }
 
 }  // namespace
@@ -64,7 +62,7 @@ void FrmInputToolbar::build() {
     for (int i = 0; i < kToolbarButtons; ++i) {
         auto* b = new RibbonPicture(i, ribbon);
         b->setObjectName(QStringLiteral("imgbutt_%1").arg(i));
-        b->resize(px(sizes_.buttonWidth), px(sizes_.buttonHeight));
+        b->resize(WindowPixels(sizes_.buttonWidth), WindowPixels(sizes_.buttonHeight));
         connect(b, &RibbonPicture::mouseDown, this,
                 [this](int index, Qt::MouseButton button, Qt::KeyboardModifiers, double x, double y) {
                     imgbutt_MouseDown(index, button, x, y);
@@ -85,7 +83,7 @@ void FrmInputToolbar::build() {
     // The undo controls' drop-down buttons, as wide as the toolbar leaves room for.
     for (int k = 0; k < 2; ++k) {
         QToolButton* arrow = listArrow(k);
-        arrow->setFixedWidth(px(kListArrowWidth));
+        arrow->setFixedWidth(WindowPixels(kListArrowWidth));
         arrow->setMouseTracking(true);
         arrow->installEventFilter(this);
     }
@@ -112,7 +110,7 @@ void FrmInputToolbar::arrangeRibbon(Single dataRowTop, bool viewToolbar) {
     SetToolbarHoverRects(table_, placement_, sizes_, Single(ribbon->x()) * kTwips, Single(ribbon->y()) * kTwips);
     for (int i = 0; i < kToolbarButtons; ++i) {
         RibbonPicture* b = imgbutt_[std::size_t(i)];
-        b->move(px(placement_.left[std::size_t(i)]), px(placement_.top[std::size_t(i)]));
+        b->move(WindowPixels(placement_.left[std::size_t(i)]), WindowPixels(placement_.top[std::size_t(i)]));
         const bool hidden = i == info_id::kTrend || i == info_id::kLock || i == info_id::kAcceptData;
         const bool toolbarRow = i < info_id::kDataMissing;
         if (hidden) continue;
@@ -126,9 +124,9 @@ void FrmInputToolbar::arrangeRibbon(Single dataRowTop, bool viewToolbar) {
     w_.undoRedo_->placeBeside(imgbutt_[info_id::kUndo], imgbutt_[info_id::kRedo]);
     // The grey lines between the two rows and along the ribbon's foot reach across any window.
     const int width = ribbon->screen() ? ribbon->screen()->geometry().width() : 4000;
-    linribbon_[0]->setGeometry(px(15), px(510), width, 1);
+    linribbon_[0]->setGeometry(WindowPixels(15), WindowPixels(510), width, 1);
     linribbon_[0]->setVisible(viewToolbar);
-    linribbon_[1]->setGeometry(0, px(viewToolbar ? 1065 : 555), width, 1);
+    linribbon_[1]->setGeometry(0, WindowPixels(viewToolbar ? 1065 : 555), width, 1);
 }
 
 void FrmInputToolbar::showChartFaces() { showLockFaces(workingChart().blnDataLocked); }
@@ -179,7 +177,8 @@ void FrmInputToolbar::imgbutt_MouseDown(int index, Qt::MouseButton button, doubl
 }
 
 void FrmInputToolbar::imgbutt_MouseMove(int index, Qt::MouseButtons buttons, double x, double y) {
-    if (buttons == Qt::NoButton) w_.tools().ribbon.showButtonInfo(index, px(Single(x)), px(Single(y)));
+    if (buttons == Qt::NoButton)
+        w_.tools().ribbon.showButtonInfo(index, WindowPixels(Single(x)), WindowPixels(Single(y)));
     if (workingChart().blnDataLocked && LockedKeepsFace(index)) return;
     const HeldButtons held = buttons == Qt::NoButton     ? HeldButtons::none
                              : buttons == Qt::LeftButton ? HeldButtons::leftOnly

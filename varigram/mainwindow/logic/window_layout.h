@@ -78,4 +78,7 @@ SideGraphLayout ArrangeSideGraphPanel(const LayoutInput& in, const GridPanelLayo
 // Whole numbers as the layout takes them: halves to the even neighbour.
 Single NearestWhole(double value);
 
+// A length in twips as whole pixels of the screen, rounded as the layout rounds.
+inline int WindowPixels(Single twips) { return int(NearestWhole(twips / kScreenTwipsPerPixel)); }
+
 }  // namespace vg
