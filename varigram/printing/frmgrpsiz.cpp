@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "runtime/twips.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -21,13 +22,12 @@ namespace vg {
 
 namespace {
 
-constexpr double kScreenTwips = 15;
 // The 200 % frame, in twips, and what the chosen size keeps clear of it at 200 %.
 constexpr double kBigWidth = 2880;
 constexpr double kBigHeight = 2160;
 constexpr double kSizeInset = 30;
 
-int pixels(double twips) { return int(std::lround(twips / kScreenTwips)); }
+int pixels(double twips) { return int(std::lround(twips / kScreenTwipsPerPixel)); }
 
 void place(QFrame* shape, const ShapePlace& at) {
     shape->setGeometry(pixels(at.left), pixels(at.top), std::max(1, pixels(at.width)), std::max(1, pixels(at.height)));

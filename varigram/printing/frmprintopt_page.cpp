@@ -10,6 +10,7 @@
 
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/graphics/image_target.h"
+#include "runtime/twips.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/options/program_state.h"
@@ -23,8 +24,6 @@
 namespace vg {
 
 namespace {
-
-constexpr Single kScreenTwips = 15;
 
 Integer marginUnit() { return appState().options.MarginUnit; }
 
@@ -159,9 +158,10 @@ void FrmPrintOpt::ShowPrinterDetails() {
     for (Long i = 0; i <= 3; ++i) offsets[i] = strips[std::size_t(i)];
 
     pic_->hide();
-    const PreviewPlace place = PlacePagePreview(Single(frapic_->width()) * kScreenTwips, page_);
-    pic_->setGeometry(int(place.left / kScreenTwips), int(place.top / kScreenTwips),
-                      std::max(1, int(place.width / kScreenTwips)), std::max(1, int(place.height / kScreenTwips)));
+    const PreviewPlace place = PlacePagePreview(Single(frapic_->width()) * kScreenTwipsPerPixel, page_);
+    pic_->setGeometry(int(place.left / kScreenTwipsPerPixel), int(place.top / kScreenTwipsPerPixel),
+                      std::max(1, int(place.width / kScreenTwipsPerPixel)),
+                      std::max(1, int(place.height / kScreenTwipsPerPixel)));
     lblprinter_->setText(qs("Printer is " + printer_.DeviceName()));
     lblport_->setText(qs("Port is " + printer_.Port()));
     pic_->show();

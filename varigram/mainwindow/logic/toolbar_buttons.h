@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "runtime/twips.h"
 
 namespace vg {
 
@@ -73,7 +74,7 @@ struct ToolbarSizes {
     Single editPanelLeft = 0;            // the edit box's panel, which Data Missing and Query Data precede
     Single toolbarTop = 60;              // the toolbar row
     Single dataRowTop = 585;             // the data-entry row
-    Single twipsPerPixel = 15;
+    Single twipsPerPixel = kScreenTwipsPerPixel;
 };
 struct ToolbarPlacement {
     std::array<Single, kToolbarButtons> left{};
