@@ -401,7 +401,8 @@ void frmtext::txtInputChange() {
 
 void frmtext::cmdnewClick() {
     GraphTextPreview& preview = picGraph_->preview();
-    const std::optional<Integer> n = NewGraphText(workingChart(), preview.firstPoint(), preview.lastPoint());
+    const std::optional<Integer> n =
+        NewGraphText(workingChart(), preview.firstPoint(), preview.lastPoint(), preview.mapping());
     if (!n) return;
     {
         const TagScope changing({cmbselect_}, kTagChanging);

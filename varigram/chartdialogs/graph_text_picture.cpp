@@ -138,7 +138,7 @@ void GraphTextPicture::mousePressEvent(QMouseEvent* event) {
     if (drag_) return;
     if (marks.shown && marks.pointerEnd && marks.pointerEnd->holds(at.x(), at.y())) {
         drag_ =
-            BeginPreviewDrag(DraggedMark::pointerEnd, *marks.pointerEnd, at.x(), at.y(), preview_.mapping(), clock());
+            BeginPreviewDrag(DraggedMark::pointerEnd, *marks.pointerEnd, at.x(), at.y(), preview_.plotArea(), clock());
     } else if (marks.shown) {
         for (const PixelPoint& h : marks.handles) {
             // The sizing handles only mark the selection.
@@ -147,7 +147,7 @@ void GraphTextPicture::mousePressEvent(QMouseEvent* event) {
                 return;
         }
         if (marks.frame.holds(at.x(), at.y()))
-            drag_ = BeginPreviewDrag(DraggedMark::frame, marks.frame, at.x(), at.y(), preview_.mapping(), clock());
+            drag_ = BeginPreviewDrag(DraggedMark::frame, marks.frame, at.x(), at.y(), preview_.plotArea(), clock());
     }
     if (drag_) {
         dragAt_ = KeptDragPosition(*drag_, at.x(), at.y());

@@ -13,6 +13,7 @@
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/graph_texts.h"
+#include "varigram/drawing/part_mapping.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/drawing/superimposed_charts.h"
 #include "varigram/model/working_chart.h"
@@ -134,7 +135,7 @@ void DrawManagementPanel(DrawChartCall& call) {
 void DrawGraphTextsStep(DrawChartCall& call) {
     if (!call.request.drawGraphTexts) return;
     bool moved = false;
-    DrawGraphTexts(call.target(), call.startPoint, call.endPoint, -1, moved);
+    DrawGraphTexts(call.target(), MappingOfPart(call), call.startPoint, call.endPoint, -1, moved);
 }
 
 void PrintFileStatsAndThumbnailTitle(DrawChartCall& call) {

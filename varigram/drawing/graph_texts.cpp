@@ -16,7 +16,6 @@
 #include "varigram/drawing/text_grid.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/graph_texts.h"
-#include "varigram/stats/scale.h"
 
 namespace vg {
 
@@ -27,58 +26,12 @@ constexpr double kPi = 3.141593;
 constexpr double kArrowAngle = 30 * kPi / 180;
 const std::string kLineBreak = Chr(127);
 
-// The part's frame as the graph texts map it: points across between GraphLAxis and AxisE,
-// values up from GraphBot (down from GraphTop on a reversed scale).
-struct TextFrame {
-    double left = 0, right = 0;
-    Integer firstPoint = 0, span = 0;
-    double singleX = 0;  // the one point's x when one point is shown
-    double base = 0, height = 0, bottom = 0, range = 0;
-
-    double x(double point) const {
-        if (span <= 0) return Int(singleX + 0.5);
-        return Int((point - firstPoint) * (right - left) / span + left + 0.5);
-    }
-    // The point position at x (the inverse of x).
-    double pointAt(double xPos) const {
-        if (span <= 0 || right == left) return firstPoint;
-        return firstPoint + (xPos - left) * span / (right - left);
-    }
-    double y(double value) const { return Int(base + 0.5 - (value - bottom) * height / range); }
-};
-
-TextFrame frameOfPart(Integer firstPoint, Integer lastPoint) {
-    const WorkingChart& c = workingChart();
-    const Integer part = c.GType;
-    const double power = DecimalPower(static_cast<int>(c.pt.at(part)));
-    TextFrame f;
-    f.left = c.GraphLAxis;
-    f.right = c.AxisE;
-    f.firstPoint = firstPoint;
-    f.span = static_cast<Integer>(lastPoint - firstPoint);
-    f.singleX = chartGeometry().sngFirstPointX;
-    const double top = c.sngMaxScaleValue.at(part) * power;
-    f.bottom = c.sngMinScaleValue.at(part) * power;
-    f.range = top - f.bottom;
-    if (f.range == 0) raiseError(errnum::kDivisionByZero);
-    f.base = c.GraphBot;
-    f.height = c.GraphBot - c.GraphTop;
-    if (c.blnScaleReversed) {
-        f.base = c.GraphTop;
-        f.height = -f.height;
-    }
-    return f;
-}
-
 class GraphTexts {
 public:
-    GraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint, bool mayMove)
-        : t_(target),
-          c_(workingChart()),
-          frame_(frameOfPart(firstPoint, lastPoint)),
-          first_(firstPoint),
-          last_(lastPoint),
-          mayMove_(mayMove) {}
+    GraphTexts(DrawingTarget& target, const PartMapping& places, Integer firstPoint, Integer lastPoint, bool mayMove)
+        : t_(target), c_(workingChart()), places_(places), first_(firstPoint), last_(lastPoint), mayMove_(mayMove) {
+        if (places_.range == 0) raiseError(errnum::kDivisionByZero);
+    }
 
     void prepare();
     void draw(Integer k);
@@ -87,11 +40,10 @@ public:
 private:
     bool shown(Integer k, Integer pointer) const;
     void drawPointer(Integer k, double left, double top, double right, double bottom);
-    GraphTextFrame pointerFrame(double anchorX, double anchorY) const;
 
     DrawingTarget& t_;
     WorkingChart& c_;
-    TextFrame frame_;
+    PartMapping places_;
     Integer first_, last_;
     bool mayMove_;
     bool moved_ = false;
@@ -111,7 +63,7 @@ bool GraphTexts::shown(Integer k, Integer pointer) const {
         const Integer p = GraphTextPosition(c_, k);
         return first_ <= p && p <= last_;
     }
-    return c_.GTextX[k] >= first_ && Int(c_.GTextX[k]) <= last_;
+    return GraphTextPlacedWithin(c_, k, first_, last_);
 }
 
 void GraphTexts::draw(Integer k) {
@@ -119,71 +71,41 @@ void GraphTexts::draw(Integer k) {
     const Integer pointer = GraphTextApplies(c_, k);
     if (!shown(k, pointer)) return;
 
-    // Kept inside the plot: no further left than its left end, no further right than its
-    // right end.
-    double x = frame_.x(c_.GTextX[k]);
-    if (x < c_.GraphLAxis) {
-        x = c_.GraphLAxis;
-        if (mayMove_) {
-            c_.GTextX[k] = static_cast<Single>(frame_.pointAt(x));
-            moved_ = true;
-        }
+    std::vector<std::string> lines = GraphTextLines(c_.GraphText[k]);
+    const double stored = places_.X(c_.GTextX[k]);
+    double width = 0;
+    for (const std::string& line : lines) width = std::max<double>(width, t_.TextWidth(line));
+    const PlaceAcrossPlot place = KeptInsidePlot(stored, stored + width, places_);
+    if (place.moved && mayMove_) {
+        c_.GTextX[k] = static_cast<Single>(places_.pointAt(place.left));
+        moved_ = true;
     }
-    const std::vector<std::string> lines = GraphTextLines(c_.GraphText[k]);
-    double right = x;
-    for (const std::string& line : lines) right = std::max<double>(right, x + t_.TextWidth(line));
-    if (right > c_.AxisE) {
-        x -= right - c_.AxisE;
-        right = c_.AxisE;
-        if (mayMove_) {
-            c_.GTextX[k] = static_cast<Single>(frame_.pointAt(x));
-            moved_ = true;
-        }
+    if (place.cut) {
+        for (std::string& line : lines) line = LineCutToWidth(t_, line, place.right - place.left);
     }
 
-    const double top = frame_.y(c_.GTextY[k]);
+    const double x = place.left;
+    const double top = places_.Y(c_.GTextY[k]);
     double lineTop = top;
     const Long colour = c_.GraphTextIndividual_Col[k];
     for (const std::string& line : lines) {
         PrintTextAt(t_, ToCoordinate(x), ToCoordinate(lineTop), line, colour);
         lineTop += t_.TextHeight(line);
     }
-    MarkGridRectangle(x, top, right, lineTop, GridWeight::Text);
-    if (pointer != 0) drawPointer(k, x, top, right, lineTop);
-}
-
-GraphTextFrame GraphTexts::pointerFrame(double anchorX, double anchorY) const {
-    GraphTextFrame f;
-    f.leftX = static_cast<Single>(frame_.left);
-    f.rightX = static_cast<Single>(frame_.right);
-    f.firstPoint = static_cast<Single>(first_);
-    f.pointSteps = static_cast<Single>(frame_.span);
-    f.bottomY = static_cast<Single>(frame_.base);
-    f.scaleMinimum = static_cast<Single>(frame_.bottom);
-    f.pixelHeight = static_cast<Single>(frame_.height);
-    f.scaleRange = static_cast<Single>(frame_.range);
-    f.anchorX = static_cast<Single>(anchorX);
-    f.anchorY = static_cast<Single>(anchorY);
-    f.part = c_.GType;
-    f.gap = chartGeometry().sngHalfCharWidth;
-    return f;
+    MarkGridRectangle(x, top, place.right, lineTop, GridWeight::Text);
+    if (pointer != 0) drawPointer(k, x, top, place.right, lineTop);
 }
 
 void GraphTexts::drawPointer(Integer k, double left, double top, double right, double bottom) {
     const double cx = CInt((left + right) / 2);
     const double cy = CInt((top + bottom) / 2);
     const PlottedValueWithinScale plotted = PlottedValueWithin;
-    GraphTextFrame f = pointerFrame(cx, cy);
-    // With one point shown the frame has no steps: the point stands in the middle.
-    if (frame_.span <= 0) {
-        f.pointSteps = 1;
-        f.leftX = f.rightX = static_cast<Single>(frame_.singleX);
-    }
+    const GraphTextFrame f = PointerFrameOf(places_, cx, cy, c_.GType, chartGeometry().sngHalfCharWidth);
     double px = CInt(GraphTextFitX(c_, k, f, plotted));
     const double py = CInt(GraphTextFitY(c_, k, f, plotted));
-    if (px < c_.GraphLAxis || px > c_.AxisE) {
-        const bool leftOfPlot = px < c_.GraphLAxis;
-        px = leftOfPlot ? c_.GraphLAxis : c_.AxisE;
+    if (px < places_.plotLeft() || px > places_.plotRight()) {
+        const bool leftOfPlot = px < places_.plotLeft();
+        px = leftOfPlot ? places_.plotLeft() : places_.plotRight();
         if (mayMove_) {
             c_.ToLineX[k] = leftOfPlot ? first_ : last_;
             moved_ = true;
@@ -211,6 +133,56 @@ void GraphTexts::drawPointer(Integer k, double left, double top, double right, d
 }
 
 }  // namespace
+
+PlaceAcrossPlot KeptInsidePlot(double left, double right, const PartMapping& places) {
+    const double width = right - left;
+    PlaceAcrossPlot place{left, right};
+    if (place.left < places.plotLeft()) place.left = places.plotLeft();
+    if (place.left + width > places.plotRight()) place.left = places.plotRight() - width;
+    if (place.left < places.plotLeft()) {
+        place.left = places.plotLeft();
+        place.cut = true;
+    }
+    place.right = std::min(place.left + width, places.plotRight());
+    place.moved = place.left != left;
+    return place;
+}
+
+std::string LineCutToWidth(const DrawingTarget& target, const std::string& line, double width) {
+    if (target.TextWidth(line) <= width) return line;
+    // The widths grow with each character: the longest start that fits, found by halving.
+    std::size_t fits = 0, tooWide = line.size();
+    while (tooWide - fits > 1) {
+        const std::size_t middle = (fits + tooWide) / 2;
+        if (target.TextWidth(line.substr(0, middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return line.substr(0, fits);
+}
+
+GraphTextFrame PointerFrameOf(const PartMapping& places, double anchorX, double anchorY, Integer part, Single gap) {
+    GraphTextFrame f;
+    f.leftX = static_cast<Single>(places.firstX);
+    f.rightX = static_cast<Single>(places.lastX);
+    f.firstPoint = static_cast<Single>(places.firstPoint);
+    f.pointSteps = static_cast<Single>(places.span);
+    // With one point shown the frame has no steps: the point stands in the middle.
+    if (places.span <= 0) {
+        f.pointSteps = 1;
+        f.leftX = f.rightX = static_cast<Single>(places.singleX);
+    }
+    f.bottomY = static_cast<Single>(places.originY);
+    f.scaleMinimum = static_cast<Single>(places.bottomValue);
+    f.pixelHeight = static_cast<Single>(places.plotHeight);
+    f.scaleRange = static_cast<Single>(places.range);
+    f.anchorX = static_cast<Single>(anchorX);
+    f.anchorY = static_cast<Single>(anchorY);
+    f.part = part;
+    f.gap = gap;
+    return f;
+}
 
 std::optional<double> PlottedValueWithin(Integer point, Integer part, Single upper, Single lower) {
     if (HasPlottedValue(point, part, true, upper, lower) == 0) return std::nullopt;
@@ -257,8 +229,9 @@ PointerStart GraphTextPointerStart(double left, double top, double right, double
     return {ToCoordinate(x), ToCoordinate(y)};
 }
 
-void DrawGraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Integer count, bool& moved) {
-    GraphTexts texts(target, firstPoint, lastPoint, moved);
+void DrawGraphTexts(DrawingTarget& target, const PartMapping& places, Integer firstPoint, Integer lastPoint,
+                    Integer count, bool& moved) {
+    GraphTexts texts(target, places, firstPoint, lastPoint, moved);
     texts.prepare();
     const WorkingChart& c = workingChart();
     const Integer last = std::min<Integer>(count > 0 ? count : c.NumGraphText, 50);
@@ -266,9 +239,14 @@ void DrawGraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint
     moved = texts.moved();
 }
 
-void DrawOneGraphText(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Integer n) {
+void DrawGraphTexts(DrawingTarget& target, Integer firstPoint, Integer lastPoint, Integer count, bool& moved) {
+    DrawGraphTexts(target, MappingOfLastDrawing(firstPoint), firstPoint, lastPoint, count, moved);
+}
+
+void DrawOneGraphText(DrawingTarget& target, const PartMapping& places, Integer firstPoint, Integer lastPoint,
+                      Integer n) {
     if (n < 1 || n > std::min<Integer>(workingChart().NumGraphText, 50)) return;
-    GraphTexts texts(target, firstPoint, lastPoint, false);
+    GraphTexts texts(target, places, firstPoint, lastPoint, false);
     texts.prepare();
     texts.draw(n);
 }

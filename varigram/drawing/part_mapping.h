@@ -1,5 +1,6 @@
 // Where the steps after the layout put a chart part's points and values on the target: the x of
-// a point and the y of a value, as whole 16-bit target coordinates relative to the chart's area.
+// a point and the y of a value, as whole 16-bit target coordinates relative to the chart's area,
+// and back. Graph texts, and the preview of the graph text dialog, are placed by the same mapping.
 #pragma once
 
 #include "runtime/basic_types.h"
@@ -31,9 +32,27 @@ struct PartMapping {
     // Int(x + 0.5) of point p (fractions allowed).
     Integer X(double p) const;
     double exactX(double p) const;
+
+    // The point and the value at a position: the inverses of exactX and exactY. A point span of
+    // none gives the first point.
+    double pointAt(double x) const;
+    double valueAt(double y) const;
+    // The plot's edges: its left and right ends, and the y of the scale's top and bottom.
+    double plotLeft() const { return firstX; }
+    double plotRight() const { return lastX; }
+    double plotTop() const;
+    double plotBottom() const;
+    // Whether positions map back to points and values: the points spread across a plot of some
+    // width and the scale has height.
+    bool mapsBack() const { return span > 0 && lastX != firstX && plotHeight != 0 && range != 0; }
 };
 
 // The mapping of the chart part now drawn; error 11 when its scale has no range.
 PartMapping MappingOfPart(const DrawChartCall& call);
+// The mapping of the chart part GType as the last drawing of it left it, its points from
+// firstPoint on: the plot's ends, and the scale as its axis was drawn (which is not always the
+// scale the chart holds: the drawing recalculates the scale and puts the chart's back at its end).
+// A scale of no range gives range 0.
+PartMapping MappingOfLastDrawing(Integer firstPoint);
 
 }  // namespace vg

@@ -73,6 +73,11 @@ Integer GraphTextApplies(const WorkingChart& chart, Integer n) {
 
 Integer GraphTextPosition(const WorkingChart& chart, Integer n) { return CInt(-2.0 - chart.ToLineX[n]); }
 
+bool GraphTextPlacedWithin(const WorkingChart& chart, Integer n, Integer firstPoint, Integer lastPoint) {
+    const double x = chart.GTextX[n] < 0 ? 0 : chart.GTextX[n];
+    return x >= firstPoint && std::floor(x) <= lastPoint;
+}
+
 Single GraphTextFitX(const WorkingChart& chart, Integer n, const GraphTextFrame& frame,
                      const PlottedValueWithinScale& plotted) {
     return pointerEnd(chart, n, frame, plotted, Axis::X).x;

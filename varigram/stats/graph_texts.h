@@ -21,6 +21,11 @@ Integer GraphTextApplies(const WorkingChart& chart, Integer n);
 // The data point of a line to a data point: -2 - ToLineX(n), rounded half to even.
 Integer GraphTextPosition(const WorkingChart& chart, Integer n);
 
+// Whether text n's place lies among the points first to last: from the first (inclusive) up to,
+// not beyond, the whole last one. A place left of the chart's first point, where no point could
+// show it, counts as the first point's, so that such a text is shown and listed somewhere.
+bool GraphTextPlacedWithin(const WorkingChart& chart, Integer n, Integer firstPoint, Integer lastPoint);
+
 // The screen frame of the chart part, in pixels and in scale units.
 struct GraphTextFrame {
     Single leftX = 0;       // pixel x of the horizontal axis's left end (GraphLAxis)

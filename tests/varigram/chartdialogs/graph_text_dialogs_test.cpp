@@ -17,9 +17,11 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/graphics/logic/recording_target.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
@@ -32,6 +34,7 @@
 #include "varigram/chartdialogs/partitions_dialog.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
+#include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/addon_data.h"
@@ -187,8 +190,8 @@ TEST_F(GraphTextDialogTest, TypingIntoAChartWithoutTextsMakesTheFirstInTheMiddle
               "A\x7f"
               "B");
     EXPECT_EQ(c.GTextX[1], 10.0f) << "the middle of points 0 to 20";
-    const ScaleEnds scale = ScaleEndsOf(c, 0);
-    EXPECT_FLOAT_EQ(c.GTextY[1], Single((scale.top + scale.bottom) / 2));
+    const PartMapping& shown = picture(&dialog)->preview().mapping();
+    EXPECT_FLOAT_EQ(c.GTextY[1], Single(shown.bottomValue + shown.range / 2)) << "the middle of the scale shown";
     EXPECT_EQ(c.ToLineX[1], -1);
     EXPECT_EQ(c.GraphTextIndividual_FSize[1], 11);
     ASSERT_EQ(list->count(), 1);
@@ -204,7 +207,7 @@ TEST_F(GraphTextDialogTest, DraggingTheFrameStoresThePlaceByTheInverseMapping) {
     showAndSettle(dialog);
     type(&dialog, "Dropped here");
     GraphTextPicture* pic = picture(&dialog);
-    const PreviewMapping m = pic->preview().mapping();
+    const PartMapping m = pic->preview().mapping();
     const PixelRect frame = pic->preview().marks().frame;
     const QPoint from = centreOf(frame);
     const QPoint to = from + QPoint(-120, -60);
@@ -218,8 +221,8 @@ TEST_F(GraphTextDialogTest, DraggingTheFrameStoresThePlaceByTheInverseMapping) {
     EXPECT_TRUE(dialog.isVisible());
     QTest::mouseRelease(pic, Qt::LeftButton, {}, to);
     EXPECT_FALSE(pic->dragging());
-    EXPECT_FLOAT_EQ(c.GTextX[1], m.storedX(frame.left + 1 - 120));
-    EXPECT_FLOAT_EQ(c.GTextY[1], m.storedY(frame.top - 60));
+    EXPECT_FLOAT_EQ(c.GTextX[1], m.pointAt(frame.left + 1 - 120));
+    EXPECT_FLOAT_EQ(c.GTextY[1], m.valueAt(frame.top - 60));
     EXPECT_EQ(pic->preview().marks().frame.left, frame.left - 120);
 
     // Dragged far beyond the plot, the frame stops at its edge.
@@ -227,8 +230,108 @@ TEST_F(GraphTextDialogTest, DraggingTheFrameStoresThePlaceByTheInverseMapping) {
     QTest::mousePress(pic, Qt::LeftButton, {}, centreOf(moved));
     QTest::mouseMove(pic, QPoint(1, 1));
     QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(1, 1));
-    EXPECT_FLOAT_EQ(c.GTextX[1], m.storedX(m.plotLeft + 1));
-    EXPECT_FLOAT_EQ(c.GTextY[1], m.storedY(m.plotTop));
+    EXPECT_FLOAT_EQ(c.GTextX[1], m.pointAt(m.plotLeft() + 1));
+    EXPECT_FLOAT_EQ(c.GTextY[1], m.valueAt(m.plotTop()));
+}
+
+// Where the chart, drawn as the chart window draws it, shows the text and its pointer's end.
+struct DrawnText {
+    double top = 0, left = 0, right = 0;
+    std::optional<double> pointerEndY;
+};
+DrawnText drawnText(const std::string& text, Long colour) {
+    RecordingTarget target(900, 600);
+    target.SetScaleMode(kScalePixels);
+    Integer first = 0, last = -1;
+    DrawChartRequest request;
+    request.drawGraphTexts = true;
+    DrawChart(target, first, last, request);
+    DrawnText drawn;
+    for (const DrawCall& t : target.texts()) {
+        if (t.text.rfind(text, 0) != 0 || t.colour != colour) continue;
+        drawn.top = t.y1;
+        drawn.left = t.x1 - drawingState().sngGraphLeft;
+        target.SetFont(t.font);
+        drawn.right = drawn.left + target.extentOf(t.text).width;
+    }
+    for (const DrawCall& l : target.lines())
+        if (l.colour == colour && l.shape == LineShape::Line && !drawn.pointerEndY) drawn.pointerEndY = l.y2;
+    return drawn;
+}
+
+TEST_F(GraphTextDialogTest, ATextDroppedOnTheCentreLineIsDrawnOnItInTheChart) {
+    WorkingChart& c = chart();
+    // The scale the chart keeps is not the one its drawing shows: the drawing works its automatic
+    // scale out afresh, as it does for a chart just opened.
+    c.blnMinScaleValueAuto[0] = true;
+    c.sngMinScaleValue[0] = 0;
+    const Single centre = c.mx[1];
+    frmtext dialog;
+    showAndSettle(dialog);
+    type(&dialog, "AT THE MEAN");
+    GraphTextPicture* pic = picture(&dialog);
+    // The line as the preview draws it, from the chart's own layout of the preview.
+    const int centreY = qRound(ValueToY(centre, 0));
+    const int valueY = qRound(ValueToY(13, 0));
+    const PixelRect frame = pic->preview().marks().frame;
+    const QPoint from = centreOf(frame);
+    const QPoint to = from + QPoint(0, centreY - int(frame.top));
+    QTest::mousePress(pic, Qt::LeftButton, {}, from);
+    QTest::mouseMove(pic, to);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, to);
+    ASSERT_EQ(pic->preview().marks().frame.top, centreY);
+
+    // A pointer to a chosen place, its end dragged onto the value 13.
+    auto* line = find<QComboBox>(&dialog, "cmbLine");
+    line->setCurrentIndex(1);
+    Q_EMIT line->activated(1);
+    ASSERT_TRUE(pic->preview().marks().pointerEnd);
+    const QPoint handle = centreOf(*pic->preview().marks().pointerEnd);
+    const QPoint end(handle.x() + 40, valueY);
+    QTest::mousePress(pic, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(pic, end);
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, end);
+    click(&dialog, "cmdOK");
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    const DrawnText drawn = drawnText("AT THE MEAN", c.GraphTextIndividual_Col[1]);
+    EXPECT_NEAR(drawn.top, ValueToY(centre, 0), 1) << "stored as " << c.GTextY[1] << ", the mean is " << centre;
+    ASSERT_TRUE(drawn.pointerEndY);
+    EXPECT_NEAR(*drawn.pointerEndY, ValueToY(13, 0), 1) << "stored as " << c.ToLineY[1];
+}
+
+TEST_F(GraphTextDialogTest, ATextWiderThanThePlotStartsAtItsLeftEdgeAndStaysListed) {
+    WorkingChart& c = chart();
+    std::string wide;
+    while (wide.size() < 300) wide += "Wider than the plot ";
+    wide.resize(300);
+    {
+        frmtext dialog;
+        showAndSettle(dialog);
+        click(&dialog, "cmdnew");
+        auto* box = find<QPlainTextEdit>(&dialog, "txtInput");
+        QTest::keyClicks(box, QString::fromStdString(wide));
+        click(&dialog, "cmdOK");
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(c.NumGraphText, 1);
+    EXPECT_EQ(c.GraphText[1], wide) << "the text is kept whole";
+    EXPECT_EQ(c.GTextX[1], 0.0f) << "stored at the first point, where it is drawn";
+
+    const DrawnText drawn = drawnText("Wider than the plot", c.GraphTextIndividual_Col[1]);
+    EXPECT_NEAR(drawn.left, c.GraphLAxis, 1) << "drawn from the plot's left edge";
+    EXPECT_LE(drawn.right, c.AxisE + 1) << "and cut at its right edge";
+    EXPECT_GT(drawn.right, c.AxisE - 20);
+
+    frmtext again;
+    showAndSettle(again);
+    auto* list = find<QComboBox>(&again, "cmbselect");
+    ASSERT_EQ(list->count(), 1) << "listed, to be chosen or deleted";
+    EXPECT_EQ(list->itemText(0), QString::fromStdString(wide));
+    const PixelRect frame = picture(&again)->preview().marks().frame;
+    const PartMapping& m = picture(&again)->preview().mapping();
+    EXPECT_EQ(frame.left, m.plotLeft() - 1);
+    EXPECT_EQ(frame.left + frame.width, m.plotRight() + 1) << "the frame over the part that is shown";
 }
 
 TEST_F(GraphTextDialogTest, EscapeHalfASecondIntoTheDragCancelsIt) {
@@ -383,13 +486,13 @@ TEST_F(GraphTextDialogTest, ThePointerChoiceGoesToAPointOrAChosenPlace) {
 
     // The handle dragged elsewhere moves the pointer's end.
     GraphTextPicture* pic = picture(&dialog);
-    const PreviewMapping m = pic->preview().mapping();
+    const PartMapping m = pic->preview().mapping();
     const QPoint from = centreOf(*pic->preview().marks().pointerEnd);
     const QPoint to = from + QPoint(90, 0);
     QTest::mousePress(pic, Qt::LeftButton, {}, from);
     QTest::mouseMove(pic, to);
     QTest::mouseRelease(pic, Qt::LeftButton, {}, to);
-    EXPECT_NEAR(m.pixelX(c.ToLineX[1]), to.x(), 1);
+    EXPECT_NEAR(m.X(c.ToLineX[1]), to.x(), 1);
 
     choose(0);
     EXPECT_EQ(c.ToLineX[1], -1);
@@ -513,8 +616,12 @@ TEST_F(GraphTextDialogTest, ScreenshotsOfThePartitionsAndGraphTextDialogs) {
         return QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file));
     };
     WorkingChart& c = chart(ct::kRun, 40);
-    addText(c, 1, "Line cleaned", 6, 13);
-    c.ToLineX[1] = -2 - 9;
+    // A text wider than the plot, from its left edge and cut at its right.
+    std::string wide = "Shift 3: ";
+    while (wide.size() < 200) wide += "every head refitted and checked, ";
+    addText(c, 1, wide, 30, 7);
+    addText(c, 2, "Line cleaned", 6, 13);
+    c.ToLineX[2] = -2 - 9;
     {
         c.NumPartitions = 3;
         frmpartition dialog;

@@ -7,7 +7,6 @@
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/graph_text_list.h"
 #include "varigram/stats/graph_texts.h"
-#include "varigram/stats/scale.h"
 
 namespace vg {
 
@@ -95,20 +94,13 @@ void SetDefaultGraphTextFont(const ElementFont& font) {
     c.GTextCol = font.colour;
 }
 
-ScaleEnds ScaleEndsOf(const WorkingChart& c, Integer part) {
-    const double power = DecimalPower(static_cast<int>(c.pt.at(part)));
-    ScaleEnds ends{c.sngMaxScaleValue.at(part) * power, c.sngMinScaleValue.at(part) * power};
-    if (c.blnScaleReversed) std::swap(ends.top, ends.bottom);
-    return ends;
-}
-
 // ---- The list and the pointer choice ----------------------------------------------
 
 std::vector<GraphTextEntry> GraphTextsShown(const WorkingChart& c, Integer firstPoint, Integer lastPoint,
                                             Integer part) {
     std::vector<GraphTextEntry> entries;
     for (Integer i = 1; i <= c.NumGraphText && i <= kMostGraphTexts; ++i) {
-        if (c.GTextX[i] < firstPoint || Int(c.GTextX[i]) > lastPoint || c.GTextGType[i] != part) continue;
+        if (!GraphTextPlacedWithin(c, i, firstPoint, lastPoint) || c.GTextGType[i] != part) continue;
         entries.push_back({GraphTextFirstLine(c.GraphText[i]), i});
     }
     return entries;
@@ -131,19 +123,18 @@ Integer LineEntryFor(const WorkingChart& c, Integer n) {
 
 // ---- Making and deleting ----------------------------------------------------------
 
-std::optional<Integer> NewGraphText(WorkingChart& c, Integer firstPoint, Integer lastPoint) {
+std::optional<Integer> NewGraphText(WorkingChart& c, Integer firstPoint, Integer lastPoint, const PartMapping& places) {
     if (c.NumGraphText >= kMostGraphTexts) {
         ShowMessageBox("No more text is allowed on the graph.", kBoxExclamation);
         return std::nullopt;
     }
     const Integer n = static_cast<Integer>(c.NumGraphText + 1);
     c.NumGraphText = n;
-    const ScaleEnds ends = ScaleEndsOf(c, c.GType);
     c.GraphText[n].clear();
     c.ToLineX[n] = -1;
     c.GTextGType[n] = c.GType;
     c.GTextX[n] = static_cast<Single>((Long{firstPoint} + lastPoint) / 2.0);
-    c.GTextY[n] = static_cast<Single>((ends.top + ends.bottom) / 2);
+    c.GTextY[n] = static_cast<Single>(places.bottomValue + places.range / 2);
     SetGraphTextItemFont(c, n, GeneralGraphTextFont(c));
     return n;
 }

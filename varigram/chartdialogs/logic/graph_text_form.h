@@ -11,6 +11,7 @@
 #include "runtime/bounded_array.h"
 #include "varigram/dialogs/logic/dialog_frame.h"
 #include "varigram/drawing/chart_fonts.h"
+#include "varigram/drawing/part_mapping.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -44,13 +45,6 @@ std::string GraphTextFirstLine(const std::string& stored);
 // chart as changed; the texts there are keep their own fonts.
 void SetDefaultGraphTextFont(const ElementFont& font);
 
-// The values at the top and at the bottom of the scale of chart part: reversed scales swap them.
-struct ScaleEnds {
-    double top = 0;
-    double bottom = 0;
-};
-ScaleEnds ScaleEndsOf(const WorkingChart& chart, Integer part);
-
 // ---- The list and the pointer choice ----------------------------------------------
 
 struct GraphTextEntry {
@@ -75,9 +69,11 @@ Integer LineEntryFor(const WorkingChart& chart, Integer n);
 
 // ---- Making and deleting ----------------------------------------------------------
 
-// A new text in the middle of the points first to last and of the part's scale, without a
-// pointer, in the default graph text font; nothing, with the message, when the chart holds 50.
-std::optional<Integer> NewGraphText(WorkingChart& chart, Integer firstPoint, Integer lastPoint);
+// A new text in the middle of the points first to last and of the part's scale as the preview
+// shows it, without a pointer, in the default graph text font; nothing, with the message, when the
+// chart holds 50.
+std::optional<Integer> NewGraphText(WorkingChart& chart, Integer firstPoint, Integer lastPoint,
+                                    const PartMapping& places);
 
 // Whether Delete Text goes ahead: the question, or the answer that the user asked to have given
 // in its place; only Yes deletes.

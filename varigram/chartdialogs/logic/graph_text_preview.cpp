@@ -16,40 +16,6 @@
 
 namespace vg {
 
-// ---- The mapping ------------------------------------------------------------------
-
-bool PreviewMapping::usable() const {
-    return pointSpan != 0 && plotRight != plotLeft && plotBottom != plotTop && scale.top != scale.bottom;
-}
-
-double PreviewMapping::pixelX(double x) const {
-    return Int(plotLeft + 0.5 + (x - firstPoint) / pointSpan * (plotRight - plotLeft));
-}
-
-double PreviewMapping::pixelY(double y) const {
-    return Int(plotBottom + 0.5 - (y - scale.bottom) * (plotBottom - plotTop) / (scale.top - scale.bottom));
-}
-
-Single PreviewMapping::storedX(double px) const {
-    return static_cast<Single>((px - plotLeft) / (plotRight - plotLeft) * pointSpan + firstPoint);
-}
-
-Single PreviewMapping::storedY(double py) const {
-    return static_cast<Single>((plotBottom - py) * (scale.top - scale.bottom) / (plotBottom - plotTop) + scale.bottom);
-}
-
-PreviewMapping MappingOfLastDrawing(const WorkingChart& c, Integer firstPoint) {
-    PreviewMapping m;
-    m.plotLeft = c.GraphLAxis;
-    m.plotRight = c.AxisE;
-    m.plotTop = c.GraphTop;
-    m.plotBottom = c.GraphBot;
-    m.pointSpan = chartGeometry().intPointSpan;
-    m.firstPoint = firstPoint;
-    m.scale = ScaleEndsOf(c, c.GType);
-    return m;
-}
-
 // ---- The preview ------------------------------------------------------------------
 
 GraphTextPreview::GraphTextPreview(PreviewLayers& layers) : layers_(layers) {
@@ -76,20 +42,21 @@ void GraphTextPreview::Repaint(Integer partition) {
         DrawChart(chart, first_, last_, request);
     }
     layers_.EndChartLayer();
-    mapping_ = MappingOfLastDrawing(workingChart(), first_);
+    // Where the drawing put the points and values, the scale as its axis shows it.
+    mapping_ = MappingOfLastDrawing(first_);
     // A preview whose positions cannot be mapped shows the chart alone: no text could be marked,
     // hit or placed on it.
-    if (!mapping_.usable()) return;
+    if (!mapping_.mapsBack()) return;
     bool correct = true;  // texts kept inside the plot keep their corrected positions
-    DrawGraphTexts(layers_.TextLayer(), first_, last_, -1, correct);
+    DrawGraphTexts(layers_.TextLayer(), mapping_, first_, last_, -1, correct);
 }
 
 PixelBox GraphTextPreview::BoxOf(Integer n) {
     const WorkingChart& c = workingChart();
     DrawingTarget& t = layers_.TextLayer();
     PixelBox box;
-    box.left = box.right = mapping_.pixelX(c.GTextX[n]);
-    box.top = box.bottom = mapping_.pixelY(c.GTextY[n]);
+    box.left = box.right = mapping_.X(c.GTextX[n]);
+    box.top = box.bottom = mapping_.Y(c.GTextY[n]);
     ApplyGraphTextItemFont(t, n);
     for (const std::string& line : GraphTextLines(c.GraphText[n])) {
         box.right = std::max<double>(box.right, box.left + CInt(t.TextWidth(line)));
@@ -100,30 +67,17 @@ PixelBox GraphTextPreview::BoxOf(Integer n) {
 
 PixelBox GraphTextPreview::keptInsideBox(Integer n) {
     PixelBox box = BoxOf(n);
-    if (box.right > mapping_.plotRight) {
-        box.left -= box.right - mapping_.plotRight;
-        box.right = mapping_.plotRight;
-        workingChart().GTextX[n] = mapping_.storedX(box.left);
-    }
+    // Kept inside as the chart keeps it when it draws the text.
+    const PlaceAcrossPlot place = KeptInsidePlot(box.left, box.right, mapping_);
+    if (place.moved) workingChart().GTextX[n] = static_cast<Single>(mapping_.pointAt(place.left));
+    box.left = place.left;
+    box.right = place.right;
     return box;
 }
 
 PixelPoint GraphTextPreview::pointerEnd(Integer n, double anchorX, double anchorY, Single gap) const {
-    const PreviewMapping& m = mapping_;
-    GraphTextFrame f;
-    f.leftX = static_cast<Single>(m.plotLeft);
-    f.rightX = static_cast<Single>(m.plotRight);
-    f.firstPoint = static_cast<Single>(m.firstPoint);
-    f.pointSteps = static_cast<Single>(m.pointSpan);
-    f.bottomY = static_cast<Single>(m.plotBottom);
-    f.scaleMinimum = static_cast<Single>(m.scale.bottom);
-    f.pixelHeight = static_cast<Single>(m.plotBottom - m.plotTop);
-    f.scaleRange = static_cast<Single>(m.scale.top - m.scale.bottom);
-    f.anchorX = static_cast<Single>(anchorX);
-    f.anchorY = static_cast<Single>(anchorY);
     const WorkingChart& c = workingChart();
-    f.part = c.GType;
-    f.gap = gap;
+    const GraphTextFrame f = PointerFrameOf(mapping_, anchorX, anchorY, c.GType, gap);
     return {double(CInt(GraphTextFitX(c, n, f, PlottedValueWithin))),
             double(CInt(GraphTextFitY(c, n, f, PlottedValueWithin)))};
 }
@@ -131,7 +85,7 @@ PixelPoint GraphTextPreview::pointerEnd(Integer n, double anchorX, double anchor
 PixelPoint GraphTextPreview::ChosenPlaceEnd(Integer n) const { return pointerEnd(n, 0, 0, 0); }
 
 void GraphTextPreview::Erase(Integer n) {
-    if (!mapping_.usable()) return;
+    if (!mapping_.mapsBack()) return;
     const PixelBox box = keptInsideBox(n);
     layers_.RestoreRectangle(static_cast<Integer>(box.left - 1), static_cast<Integer>(box.top),
                              static_cast<Integer>(box.right - box.left + 2),
@@ -149,7 +103,7 @@ void GraphTextPreview::Erase(Integer n) {
 }
 
 bool GraphTextPreview::Mark(Integer n) {
-    if (!mapping_.usable()) {
+    if (!mapping_.mapsBack()) {
         marks_ = {};
         return false;
     }
@@ -176,52 +130,57 @@ bool GraphTextPreview::Mark(Integer n) {
         }
     }
     marks_ = marks;
-    DrawOneGraphText(layers_.TextLayer(), first_, last_, n);
+    DrawOneGraphText(layers_.TextLayer(), mapping_, first_, last_, n);
     return dropped;
 }
 
 void GraphTextPreview::Unmark(Integer n) {
     marks_ = {};
-    if (n > 0 && mapping_.usable()) DrawOneGraphText(layers_.TextLayer(), first_, last_, n);
+    if (n > 0 && mapping_.mapsBack()) DrawOneGraphText(layers_.TextLayer(), mapping_, first_, last_, n);
 }
 
 bool GraphTextPreview::PlaceBox(Integer n, Integer partition, double x, double y) {
     TakePartition(partition);
-    if (!mapping_.usable()) return false;
+    if (!mapping_.mapsBack()) return false;
     Erase(n);
     WorkingChart& c = workingChart();
-    c.GTextX[n] = mapping_.storedX(x);
-    c.GTextY[n] = mapping_.storedY(y);
+    c.GTextX[n] = static_cast<Single>(mapping_.pointAt(x));
+    c.GTextY[n] = static_cast<Single>(mapping_.valueAt(y));
     const bool dropped = Mark(n);
     bool correct = false;
-    DrawGraphTexts(layers_.TextLayer(), first_, last_, -1, correct);
+    DrawGraphTexts(layers_.TextLayer(), mapping_, first_, last_, -1, correct);
     return dropped;
 }
 
 bool GraphTextPreview::PlacePointer(Integer n, Integer partition, double x, double y, bool set) {
     TakePartition(partition);
-    if (!mapping_.usable()) return false;
+    if (!mapping_.mapsBack()) return false;
     Erase(n);
     if (set) {
         WorkingChart& c = workingChart();
-        c.ToLineX[n] = mapping_.storedX(x);
-        c.ToLineY[n] = mapping_.storedY(y);
+        c.ToLineX[n] = static_cast<Single>(mapping_.pointAt(x));
+        c.ToLineY[n] = static_cast<Single>(mapping_.valueAt(y));
     }
     const bool dropped = Mark(n);
     bool correct = false;
-    DrawGraphTexts(layers_.TextLayer(), first_, last_, -1, correct);
+    DrawGraphTexts(layers_.TextLayer(), mapping_, first_, last_, -1, correct);
     return dropped;
+}
+
+PixelRect GraphTextPreview::plotArea() const {
+    const PartMapping& m = mapping_;
+    return {m.plotLeft(), m.plotTop(), m.plotRight() - m.plotLeft(), m.plotBottom() - m.plotTop()};
 }
 
 PixelPoint GraphTextPreview::DefaultPointerEnd(Integer n) {
     const PixelBox box = BoxOf(n);
     PixelPoint end{Int((box.left + box.right) / 2), box.bottom + 50};
-    if (end.y >= mapping_.plotBottom) end.y = box.top - 50;
+    if (end.y >= mapping_.plotBottom()) end.y = box.top - 50;
     return end;
 }
 
 std::optional<std::size_t> GraphTextPreview::HitTest(const std::vector<Integer>& texts, double x, double y) {
-    if (!mapping_.usable()) return std::nullopt;
+    if (!mapping_.mapsBack()) return std::nullopt;
     const WorkingChart& c = workingChart();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Integer n = texts[i];

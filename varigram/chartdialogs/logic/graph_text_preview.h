@@ -1,8 +1,9 @@
 // The preview of the graph text dialog without its window. The chart is drawn once into a layer
 // that stays as it is; the graph texts, their pointers and the marks of the selected text lie over
 // a copy of it, from which one text is taken out again by restoring its areas from the chart's
-// layer. A pixel of the preview maps to a stored position, and back, by the plot area that the
-// drawing left. Positions are pixels of the preview.
+// layer. A pixel of the preview maps to a stored position, and back, by the mapping that the
+// chart drawing places its points, values and graph texts with, as the drawing of the preview
+// left it. Positions are pixels of the preview.
 #pragma once
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "platform/graphics/logic/drawing_target.h"
 #include "runtime/basic_types.h"
 #include "varigram/chartdialogs/logic/graph_text_form.h"
+#include "varigram/drawing/part_mapping.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -31,22 +33,6 @@ public:
     virtual void RestoreRectangle(Integer left, Integer top, Integer width, Integer height) = 0;
     virtual void RestoreLine(Integer x1, Integer y1, Integer x2, Integer y2, Integer width) = 0;
 };
-
-// Stored positions to pixels and back: points across the plot area, the part's scale up it.
-struct PreviewMapping {
-    Integer plotLeft = 0, plotRight = 0, plotTop = 0, plotBottom = 0;
-    Integer pointSpan = 0;   // the last point shown less the first
-    Integer firstPoint = 0;  // the first point shown
-    ScaleEnds scale;
-    // A plot area of no width or height, a single point or a scale of no height maps nothing.
-    bool usable() const;
-    double pixelX(double x) const;
-    double pixelY(double y) const;
-    Single storedX(double px) const;
-    Single storedY(double py) const;
-};
-// The mapping of the last drawing of the chart's current part, its first point given.
-PreviewMapping MappingOfLastDrawing(const WorkingChart& chart, Integer firstPoint);
 
 struct PixelRect {
     double left = 0, top = 0, width = 0, height = 0;
@@ -109,7 +95,9 @@ public:
     std::optional<std::size_t> HitTest(const std::vector<Integer>& texts, double x, double y);
 
     const PreviewMarks& marks() const { return marks_; }
-    const PreviewMapping& mapping() const { return mapping_; }
+    const PartMapping& mapping() const { return mapping_; }
+    // The plot area of the preview.
+    PixelRect plotArea() const;
     // Half the side of the handle at a pointer's end (the side is twice this and one).
     Integer arrowHalfSize() const { return arrowHalfSize_; }
 
@@ -119,7 +107,7 @@ private:
     PixelPoint pointerEnd(Integer n, double anchorX, double anchorY, Single gap) const;
 
     PreviewLayers& layers_;
-    PreviewMapping mapping_;
+    PartMapping mapping_;
     PreviewMarks marks_;
     Integer first_ = 0;
     Integer last_ = 0;

@@ -16,14 +16,13 @@ double kept(double value, double low, double span) { return std::max(low, std::m
 
 }  // namespace
 
-PreviewDrag BeginPreviewDrag(DraggedMark mark, const PixelRect& rect, double x, double y, const PreviewMapping& m,
+PreviewDrag BeginPreviewDrag(DraggedMark mark, const PixelRect& rect, double x, double y, const PixelRect& plot,
                              double nowSeconds) {
     PreviewDrag drag;
     drag.mark = mark;
     drag.grabX = CInt(x - rect.left);
     drag.grabY = CInt(y - rect.top);
-    drag.corner = {double(m.plotLeft), double(m.plotTop), m.plotRight - rect.width - m.plotLeft,
-                   m.plotBottom - rect.height - m.plotTop};
+    drag.corner = {plot.left, plot.top, plot.width - rect.width, plot.height - rect.height};
     drag.startSeconds = nowSeconds;
     return drag;
 }

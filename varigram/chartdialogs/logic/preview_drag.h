@@ -30,7 +30,7 @@ struct PreviewDrag {
 
 // A press at (x, y) on the mark lying at rect: its corner is kept from the plot's left and top
 // edges to its right and bottom edges less the mark's size.
-PreviewDrag BeginPreviewDrag(DraggedMark mark, const PixelRect& rect, double x, double y, const PreviewMapping& mapping,
+PreviewDrag BeginPreviewDrag(DraggedMark mark, const PixelRect& rect, double x, double y, const PixelRect& plot,
                              double nowSeconds);
 
 // The pointer's position kept so that the dragged mark's corner stays where it may go.

@@ -75,9 +75,17 @@ TEST_F(GraphTextFormTest, LineBreaksAreOneCharacterWhenStoredAndLinesWhenEdited)
     EXPECT_EQ(GraphTextFirstLine(""), "");
 }
 
+// A scale from bottom to bottom + range as a preview shows it.
+PartMapping scaleShown(double bottom, double range) {
+    PartMapping m;
+    m.bottomValue = bottom;
+    m.range = range;
+    return m;
+}
+
 TEST_F(GraphTextFormTest, ANewTextStandsInTheMiddleOfThePartitionInTheDefaultFont) {
     WorkingChart& c = chart();
-    const std::optional<Integer> n = NewGraphText(c, 5, 10);
+    const std::optional<Integer> n = NewGraphText(c, 5, 10, scaleShown(0, 40));
     ASSERT_EQ(n, 1);
     EXPECT_EQ(c.NumGraphText, 1);
     EXPECT_EQ(c.GraphText[1], "");
@@ -92,11 +100,7 @@ TEST_F(GraphTextFormTest, ANewTextStandsInTheMiddleOfThePartitionInTheDefaultFon
     EXPECT_TRUE(windows.boxes.empty());
 
     c.GType = 1;
-    c.sngMinScaleValue[1] = 2;
-    c.sngMaxScaleValue[1] = 3;
-    c.pt[1] = 0;
-    c.blnScaleReversed = true;
-    ASSERT_EQ(NewGraphText(c, 0, 19), 2);
+    ASSERT_EQ(NewGraphText(c, 0, 19, scaleShown(2, 1)), 2);
     EXPECT_EQ(c.GTextGType[2], 1) << "the part shown";
     EXPECT_EQ(c.GTextY[2], 2.5f);
 }
@@ -104,7 +108,7 @@ TEST_F(GraphTextFormTest, ANewTextStandsInTheMiddleOfThePartitionInTheDefaultFon
 TEST_F(GraphTextFormTest, NoTextIsMadeWhenTheChartHoldsFifty) {
     WorkingChart& c = chart();
     c.NumGraphText = 50;
-    EXPECT_EQ(NewGraphText(c, 0, 19), std::nullopt);
+    EXPECT_EQ(NewGraphText(c, 0, 19, scaleShown(0, 40)), std::nullopt);
     EXPECT_EQ(c.NumGraphText, 50);
     EXPECT_EQ(windows.prompts(), std::vector<std::string>{"No more text is allowed on the graph."});
     EXPECT_EQ(windows.boxes[0].buttons, kBoxExclamation);
@@ -121,6 +125,11 @@ TEST_F(GraphTextFormTest, TheListHoldsTheTextsOfThePartitionAndPartShown) {
     EXPECT_EQ(numbers(shown), (std::vector<Integer>{1, 3}));
     EXPECT_EQ(shown[0].caption, "first");
     EXPECT_EQ(numbers(GraphTextsShown(c, 4, 10, 1)), std::vector<Integer>{5});
+    // A text stored left of the first point, as a text too wide for the plot once was, is listed
+    // with the first point's texts, so that it can still be chosen and deleted.
+    text(c, 6, "stored at -15.9", -15.9f);
+    EXPECT_EQ(numbers(GraphTextsShown(c, 0, 3, 0)), (std::vector<Integer>{2, 6}));
+    EXPECT_EQ(numbers(GraphTextsShown(c, 4, 10, 0)), (std::vector<Integer>{1, 3}));
 }
 
 TEST_F(GraphTextFormTest, ThePointerChoiceListsEveryPointByNumberAndLabel) {

@@ -84,38 +84,50 @@ protected:
     GraphTextPreview preview{layers};
 };
 
-TEST_F(GraphTextPreviewTest, TheMappingTurnsPixelsBackIntoTheStoredPositions) {
-    PreviewMapping m;
-    m.plotLeft = 50;
-    m.plotRight = 450;
-    m.plotTop = 20;
-    m.plotBottom = 220;
-    m.pointSpan = 20;
+// A plot from (50, 20) to (450, 220), points 10 to 30 across it, values 0 to 40 up it (down a
+// reversed scale).
+PartMapping plotOf(bool reversed = false) {
+    PartMapping m;
+    m.firstX = 50;
+    m.lastX = 450;
+    m.originY = reversed ? 20 : 220;
+    m.plotHeight = reversed ? -200 : 200;
+    m.bottomValue = 0;
+    m.range = 40;
+    m.span = 20;
     m.firstPoint = 10;
-    m.scale = {40, 0};
-    ASSERT_TRUE(m.usable());
-    EXPECT_EQ(m.pixelX(10), 50);
-    EXPECT_EQ(m.pixelX(30), 450);
-    EXPECT_EQ(m.pixelX(15.01), 150) << "to the whole pixel below";
-    EXPECT_EQ(m.pixelY(0), 220);
-    EXPECT_EQ(m.pixelY(40), 20);
-    EXPECT_FLOAT_EQ(m.storedX(250), 20);
-    EXPECT_FLOAT_EQ(m.storedY(120), 20);
-    EXPECT_FLOAT_EQ(m.storedX(m.pixelX(17.5)), 17.5f);
+    return m;
+}
 
-    m.scale = {0, 40};  // a reversed scale shows its least value at the top
-    EXPECT_EQ(m.pixelY(0), 20);
-    EXPECT_FLOAT_EQ(m.storedY(220), 40);
+TEST_F(GraphTextPreviewTest, TheMappingTurnsPixelsBackIntoTheStoredPositions) {
+    PartMapping m = plotOf();
+    ASSERT_TRUE(m.mapsBack());
+    EXPECT_EQ(m.X(10), 50);
+    EXPECT_EQ(m.X(30), 450);
+    EXPECT_EQ(m.X(15.01), 150) << "to the whole pixel below";
+    EXPECT_EQ(m.Y(0), 220);
+    EXPECT_EQ(m.Y(40), 20);
+    EXPECT_FLOAT_EQ(m.pointAt(250), 20);
+    EXPECT_FLOAT_EQ(m.valueAt(120), 20);
+    EXPECT_FLOAT_EQ(m.pointAt(m.X(17.5)), 17.5f);
+    EXPECT_EQ(m.plotTop(), 20);
+    EXPECT_EQ(m.plotBottom(), 220);
 
-    const auto without = [m](auto change) {
-        PreviewMapping n = m;
+    m = plotOf(true);  // a reversed scale shows its least value at the top
+    EXPECT_EQ(m.Y(0), 20);
+    EXPECT_FLOAT_EQ(m.valueAt(220), 40);
+    EXPECT_EQ(m.plotTop(), 20);
+    EXPECT_EQ(m.plotBottom(), 220);
+
+    const auto without = [](auto change) {
+        PartMapping n = plotOf();
         change(n);
-        return n.usable();
+        return n.mapsBack();
     };
-    EXPECT_FALSE(without([](PreviewMapping& n) { n.pointSpan = 0; }));
-    EXPECT_FALSE(without([](PreviewMapping& n) { n.plotRight = n.plotLeft; }));
-    EXPECT_FALSE(without([](PreviewMapping& n) { n.plotBottom = n.plotTop; }));
-    EXPECT_FALSE(without([](PreviewMapping& n) { n.scale = {5, 5}; }));
+    EXPECT_FALSE(without([](PartMapping& n) { n.span = 0; }));
+    EXPECT_FALSE(without([](PartMapping& n) { n.lastX = n.firstX; }));
+    EXPECT_FALSE(without([](PartMapping& n) { n.plotHeight = 0; }));
+    EXPECT_FALSE(without([](PartMapping& n) { n.range = 0; }));
 }
 
 TEST_F(GraphTextPreviewTest, ARepaintDrawsTheChartThenEveryTextOfThePartition) {
@@ -126,9 +138,9 @@ TEST_F(GraphTextPreviewTest, ARepaintDrawsTheChartThenEveryTextOfThePartition) {
     EXPECT_EQ(layers.chartsDrawn, 1);
     EXPECT_EQ(preview.firstPoint(), 0);
     EXPECT_EQ(preview.lastPoint(), 10);
-    const PreviewMapping& m = preview.mapping();
-    EXPECT_EQ(m.plotLeft, workingChart().GraphLAxis);
-    EXPECT_EQ(m.pointSpan, 10);
+    const PartMapping& m = preview.mapping();
+    EXPECT_EQ(m.plotLeft(), workingChart().GraphLAxis);
+    EXPECT_EQ(m.span, 10);
     EXPECT_EQ(layers.written(), std::vector<std::string>{"Start"}) << "the second text lies in partition 2";
     EXPECT_FALSE(preview.marks().shown);
 }
@@ -138,10 +150,10 @@ TEST_F(GraphTextPreviewTest, MarkingFramesTheBoxAndKeepsItInsideThePlot) {
     addText(2, "A text far too long for the last point", 20, 12);
     preview.Repaint(0);
     layers.written();
-    const PreviewMapping m = preview.mapping();
+    const PartMapping m = preview.mapping();
     const PixelBox box = preview.BoxOf(1);
-    EXPECT_EQ(box.left, m.pixelX(4));
-    EXPECT_EQ(box.top, m.pixelY(12));
+    EXPECT_EQ(box.left, m.X(4));
+    EXPECT_EQ(box.top, m.Y(12));
     EXPECT_EQ(box.bottom - box.top, 2 * layers.texts.extentOf("Two").height) << "two lines";
 
     EXPECT_FALSE(preview.Mark(1));
@@ -158,9 +170,9 @@ TEST_F(GraphTextPreviewTest, MarkingFramesTheBoxAndKeepsItInsideThePlot) {
     EXPECT_EQ(layers.written(), (std::vector<std::string>{"Two", "lines"})) << "the marked text alone";
 
     preview.Mark(2);
-    EXPECT_EQ(preview.marks().frame.left + preview.marks().frame.width - 1, m.plotRight);
+    EXPECT_EQ(preview.marks().frame.left + preview.marks().frame.width - 1, m.plotRight());
     EXPECT_LT(workingChart().GTextX[2], 20.0f);
-    EXPECT_EQ(m.pixelX(workingChart().GTextX[2]), preview.marks().frame.left + 1) << "stored where it is shown";
+    EXPECT_EQ(m.X(workingChart().GTextX[2]), preview.marks().frame.left + 1) << "stored where it is shown";
 
     layers.written();
     preview.Unmark(-1);
@@ -172,7 +184,7 @@ TEST_F(GraphTextPreviewTest, APointerToAChosenPlaceInsideItsFrameIsDropped) {
     addText(1, "Here", 5, 12);
     preview.Repaint(0);
     const PixelBox box = preview.BoxOf(1);
-    const PreviewMapping m = preview.mapping();
+    const PartMapping m = preview.mapping();
     WorkingChart& c = workingChart();
 
     // An end well away from the box gets its handle centred on it.
@@ -181,14 +193,14 @@ TEST_F(GraphTextPreviewTest, APointerToAChosenPlaceInsideItsFrameIsDropped) {
     const PixelRect handle = *preview.marks().pointerEnd;
     EXPECT_EQ(handle.width, 2 * preview.arrowHalfSize() + 1);
     EXPECT_EQ(handle.left + preview.arrowHalfSize(), box.left + 5);
-    EXPECT_FLOAT_EQ(c.ToLineY[1], m.storedY(box.bottom + 40));
+    EXPECT_FLOAT_EQ(c.ToLineY[1], m.valueAt(box.bottom + 40));
 
     // An end on the frame's border keeps the pointer; one strictly inside drops it.
-    c.ToLineX[1] = m.storedX(box.left - 1);
-    c.ToLineY[1] = m.storedY(box.top + 1);
+    c.ToLineX[1] = m.pointAt(box.left - 1);
+    c.ToLineY[1] = m.valueAt(box.top + 1);
     EXPECT_FALSE(preview.Mark(1));
     EXPECT_GE(c.ToLineX[1], 0);
-    c.ToLineX[1] = m.storedX(box.left + 2);
+    c.ToLineX[1] = m.pointAt(box.left + 2);
     EXPECT_TRUE(preview.Mark(1));
     EXPECT_EQ(c.ToLineX[1], -1);
     EXPECT_FALSE(preview.marks().pointerEnd);
@@ -199,7 +211,7 @@ TEST_F(GraphTextPreviewTest, TheHitTestFindsTheFirstListedBoxOrHandle) {
     addText(2, "Overlapping", 5, 12);
     addText(3, "Pointer", 12, 11);
     preview.Repaint(0);
-    const PreviewMapping m = preview.mapping();
+    const PartMapping m = preview.mapping();
     workingChart().ToLineX[3] = 16;
     workingChart().ToLineY[3] = 10;
     const std::vector<Integer> listed = {1, 2, 3};
@@ -208,7 +220,7 @@ TEST_F(GraphTextPreviewTest, TheHitTestFindsTheFirstListedBoxOrHandle) {
     EXPECT_EQ(preview.HitTest(listed, box.right + 1, box.bottom), 0u) << "one pixel right of the box";
     EXPECT_EQ(preview.HitTest(std::vector<Integer>{2, 1}, box.left, box.top), 0u) << "the first listed";
     EXPECT_EQ(preview.HitTest(listed, box.right + 2, box.top), 1u) << "the longer text only";
-    const double ex = m.pixelX(16), ey = m.pixelY(10);
+    const double ex = m.X(16), ey = m.Y(10);
     EXPECT_EQ(preview.HitTest(listed, ex + preview.arrowHalfSize(), ey - preview.arrowHalfSize()), 2u);
     EXPECT_EQ(preview.HitTest(listed, ex + preview.arrowHalfSize() + 1, ey), std::nullopt);
 }
@@ -216,19 +228,19 @@ TEST_F(GraphTextPreviewTest, TheHitTestFindsTheFirstListedBoxOrHandle) {
 TEST_F(GraphTextPreviewTest, PlacingTheBoxStoresThePixelByTheInverseMapping) {
     addText(1, "Move me", 2, 11);
     preview.Repaint(0);
-    const PreviewMapping m = preview.mapping();
+    const PartMapping m = preview.mapping();
     const PixelBox before = preview.BoxOf(1);
     layers.written();
-    preview.PlaceBox(1, 0, m.pixelX(9), m.pixelY(12.5));
+    preview.PlaceBox(1, 0, m.X(9), m.Y(12.5));
     WorkingChart& c = workingChart();
     EXPECT_NEAR(c.GTextX[1], 9, 0.1);
     EXPECT_NEAR(c.GTextY[1], 12.5, 0.1);
-    EXPECT_FLOAT_EQ(c.GTextX[1], m.storedX(m.pixelX(9)));
+    EXPECT_FLOAT_EQ(c.GTextX[1], m.pointAt(m.X(9)));
     // The old box was taken out of the texts' layer, one pixel wider on the left and right.
     ASSERT_FALSE(layers.rectangles.empty());
     EXPECT_EQ(layers.rectangles.back().left, before.left - 1);
     EXPECT_EQ(layers.rectangles.back().width, before.right - before.left + 2);
-    EXPECT_EQ(preview.marks().frame.left, m.pixelX(9) - 1);
+    EXPECT_EQ(preview.marks().frame.left, m.X(9) - 1);
     EXPECT_EQ(layers.written(), (std::vector<std::string>{"Move me", "Move me"})) << "marked, then all again";
 }
 
@@ -251,7 +263,7 @@ TEST_F(GraphTextPreviewTest, APreviewOfASinglePointMarksHitsAndPlacesNothing) {
     addText(1, "Alone", 0, 10);
     preview.Repaint(0);
     EXPECT_EQ(layers.chartsDrawn, 1);
-    EXPECT_FALSE(preview.mapping().usable());
+    EXPECT_FALSE(preview.mapping().mapsBack());
     EXPECT_FALSE(preview.Mark(1));
     EXPECT_EQ(preview.marks().text, 0);
     EXPECT_EQ(preview.HitTest({1}, 0, 0), std::nullopt);
@@ -262,17 +274,12 @@ TEST_F(GraphTextPreviewTest, APreviewOfASinglePointMarksHitsAndPlacesNothing) {
 
 // ---- Dragging ---------------------------------------------------------------------
 
-PreviewMapping plotFrom(Integer left, Integer top, Integer right, Integer bottom) {
-    PreviewMapping m;
-    m.plotLeft = left;
-    m.plotTop = top;
-    m.plotRight = right;
-    m.plotBottom = bottom;
-    return m;
+PixelRect plotFrom(double left, double top, double right, double bottom) {
+    return {left, top, right - left, bottom - top};
 }
 
 TEST(PreviewDragTest, TheDraggedMarkStaysInThePlotArea) {
-    const PreviewMapping m = plotFrom(50, 20, 450, 220);
+    const PixelRect m = plotFrom(50, 20, 450, 220);
     // A frame of 60 by 20 pressed 10 and 5 pixels inside its corner.
     const PreviewDrag drag = BeginPreviewDrag(DraggedMark::frame, {100, 100, 60, 20}, 110, 105, m, 0);
     const struct {
@@ -302,7 +309,7 @@ TEST(PreviewDragTest, EscapeCancelsOnlyAfterHalfASecond) {
 }
 
 TEST(PreviewDragTest, ADropPlacesOnlyOnThePreviewOrOnTheDraggedMarkItself) {
-    const PreviewMapping m = plotFrom(0, 0, 400, 300);
+    const PixelRect m = plotFrom(0, 0, 400, 300);
     const PreviewDrag frame = BeginPreviewDrag(DraggedMark::frame, {100, 100, 60, 20}, 110, 105, m, 0);
     const PreviewDrag handle = BeginPreviewDrag(DraggedMark::pointerEnd, {200, 200, 7, 7}, 202, 201, m, 0);
     for (const DropTarget target : {DropTarget::preview, DropTarget::frame}) {
@@ -324,7 +331,7 @@ TEST(PreviewDragTest, ADropPlacesOnlyOnThePreviewOrOnTheDraggedMarkItself) {
 }
 
 TEST(PreviewDragTest, TheRubberBandLeavesTheFrameOnTheWayToTheHandle) {
-    const PreviewMapping m = plotFrom(0, 0, 400, 300);
+    const PixelRect m = plotFrom(0, 0, 400, 300);
     const PreviewDrag handle = BeginPreviewDrag(DraggedMark::pointerEnd, {0, 0, 7, 7}, 3, 3, m, 0);
     const PixelRect frame{100, 100, 60, 20};  // centre (130, 110)
     const struct {
