@@ -178,6 +178,10 @@ frmpartition::frmpartition(QWidget* parent) : QDialog(parent) {
     txtparts_->installEventFilter(this);
     connect(txtparts_, &QLineEdit::textChanged, this, &frmpartition::partitionsChanged);
     connect(txtNumberPts_, &QLineEdit::textChanged, this, &frmpartition::redrawPreview);
+    // Data too few for the partitions are told when the user is done with an entry, not at
+    // every key.
+    for (QLineEdit* entry : {txtparts_, txtNumberPts_})
+        connect(entry, &QLineEdit::editingFinished, this, [this] { inapplicable_.Check(entries()); });
     connect(optEvenly_, &QRadioButton::toggled, this, &frmpartition::redrawPreview);
     loading_ = false;
     CentreOnScreen(this);
@@ -226,14 +230,12 @@ void frmpartition::stepPartitions(int step) {
 
 void frmpartition::redrawPreview() {
     if (loading_ || HasTag(picPartitions_, kTagDrawing)) return;
-    // Too few data for the partitions are reported while the cuts are worked out: outside the
-    // picture's painting, so that no box opens inside it.
     const TagScope drawing({picPartitions_}, kTagDrawing);
     picPartitions_->showCuts(PartitionCutPositions(entries(), static_cast<Integer>(picPartitions_->width())));
 }
 
 void frmpartition::ok() {
-    FinishOk(this, [this] { return PartitionsOk(entries()); });
+    FinishOk(this, [this] { return PartitionsOk(entries(), inapplicable_); });
 }
 
 void frmpartition::noPartitions() {

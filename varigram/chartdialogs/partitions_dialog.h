@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
+#include "varigram/chartdialogs/logic/partition_form.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,8 +16,6 @@ class QLineEdit;
 class QRadioButton;
 
 namespace vg {
-
-struct PartitionEntries;
 
 // The preview picPartitions: a dotted line at each cut, with its scissors.
 class PartitionCutsPicture : public QWidget {
@@ -59,6 +58,7 @@ private:
     QCheckBox* chkaddnum_ = nullptr;
     QWidget* picAxes_ = nullptr;
     PartitionCutsPicture* picPartitions_ = nullptr;
+    InapplicablePartitionsNotice inapplicable_;
     bool loading_ = true;
 };
 

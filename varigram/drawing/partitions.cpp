@@ -23,6 +23,16 @@ PartitionRange reportInapplicable(Integer n) {
 
 }  // namespace
 
+bool PartitionsApply(double pointsPerPartition, Integer partitionCount) {
+    const WorkingChart& chart = workingChart();
+    const double n = chart.CType == kSubGroupChart ? chart.NSam : chart.TNVal;
+    if (partitionCount <= 1) return true;
+    // The first partition, which takes what is left of the fixed ones, is the one that may end
+    // before the first point.
+    if (pointsPerPartition > 1) return n - (partitionCount - 1) * pointsPerPartition >= 1;
+    return n + 1 >= 2.0 * partitionCount;
+}
+
 PartitionRange GetPartitionStartEnd(Integer partition, Integer pointsPerPartition, Integer partitionCount) {
     const WorkingChart& chart = workingChart();
     const Integer n = chart.CType == kSubGroupChart ? chart.NSam : chart.TNVal;

@@ -18,4 +18,10 @@ struct PartitionRange {
 // reported and gives the whole chart. Error 6 when the arithmetic leaves 16 bits.
 PartitionRange GetPartitionStartEnd(Integer partition, Integer pointsPerPartition = -1, Integer partitionCount = -1);
 
+// Whether the chart's data make partitionCount partitions of pointsPerPartition points each (0 or
+// 1: equal partitions) in which every partition holds points: when they do not, asking
+// GetPartitionStartEnd for the partitions reports it. Nothing is reported here, and counts of any
+// size are taken.
+bool PartitionsApply(double pointsPerPartition, Integer partitionCount);
+
 }  // namespace vg

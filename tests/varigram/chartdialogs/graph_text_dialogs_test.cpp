@@ -112,13 +112,43 @@ TEST_F(GraphTextDialogsTest, ThePartitionsPreviewCutsWhereThePartitionsEnd) {
     EXPECT_TRUE(windows.boxes.empty());
 }
 
-TEST_F(GraphTextDialogsTest, TooFewPointsForThePartitionsAreReported) {
+TEST_F(GraphTextDialogsTest, TooFewPointsForThePartitionsAreToldOnceWhenTheEntryIsLeft) {
     chart(ct::kRun, 4);
     frmpartition dialog;
     showAndSettle(dialog);
+    auto* parts = find<QLineEdit>(&dialog, "txtparts");
+    typeInto(parts, QStringLiteral("3"));
+    EXPECT_TRUE(windows.boxes.empty()) << "nothing while typing";
+    QTest::keyClick(parts, Qt::Key_Tab);
+    ASSERT_EQ(windows.prompts(), std::vector<std::string>{"The number of data makes the partitions inapplicable."});
+}
+
+TEST_F(GraphTextDialogsTest, ACountOfPointsTooLargeIsCheckedOnceWhenTheBoxIsLeft) {
+    WorkingChart& c = chart();
+    frmpartition dialog;
+    showAndSettle(dialog);
+    auto* cuts = find<PartitionCutsPicture>(&dialog, "picPartitions");
     typeInto(find<QLineEdit>(&dialog, "txtparts"), QStringLiteral("3"));
-    ASSERT_FALSE(windows.boxes.empty());
-    EXPECT_EQ(windows.boxes[0].prompt, "The number of data makes the partitions inapplicable.");
+    click(&dialog, "optNumberPts");
+    auto* every = find<QLineEdit>(&dialog, "txtNumberPts");
+    typeInto(every, QStringLiteral("99999"));
+    EXPECT_EQ(every->text(), QStringLiteral("99999")) << "every key reaches the box";
+    EXPECT_TRUE(windows.boxes.empty()) << "no message while the number is typed";
+    EXPECT_TRUE(cuts->cuts().empty());
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(cuts->scissors(i)->isVisible()) << "no scissors at the edge: " << i;
+
+    QTest::keyClick(every, Qt::Key_Tab);
+    const std::vector<std::string> told{"The number of data makes the partitions inapplicable."};
+    EXPECT_EQ(windows.prompts(), told);
+    every->setFocus();
+    every->selectAll();
+    QTest::keyClicks(every, QStringLiteral("11"));
+    EXPECT_EQ(windows.prompts(), told);
+    click(&dialog, "cmdok");
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>(2, told[0])) << "told once more, for the new number";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(c.NumPartitions, 3);
+    EXPECT_EQ(GetPointsPerPartition(), 11);
 }
 
 TEST_F(GraphTextDialogsTest, ThePartitionsDialogsButtonsStoreOrLeaveThePartitions) {
@@ -627,6 +657,11 @@ TEST_F(GraphTextDialogTest, ScreenshotsOfThePartitionsAndGraphTextDialogs) {
         frmpartition dialog;
         showAndSettle(dialog);
         EXPECT_TRUE(dialog.grab().save(path("partitions")));
+        // A count of points far beyond the chart's: the preview goes blank, without a message.
+        click(&dialog, "optNumberPts");
+        typeInto(find<QLineEdit>(&dialog, "txtNumberPts"), QStringLiteral("99999"));
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(path("partitions_every_99999")));
     }
     c.NumPartitions = 1;
     SaveWindowPlacement("frmtext", true, WindowPlacement{kWindowNormal, 0, 0, 13500, 9600});

@@ -1,5 +1,7 @@
 #include "varigram/chartdialogs/logic/partition_form.h"
 
+#include <cmath>
+
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "varigram/commands/chart_command.h"
@@ -14,6 +16,7 @@ namespace vg {
 namespace {
 
 const char* const kPointsMissing = "Please enter the number of points per partition.";
+const char* const kInapplicable = "The number of data makes the partitions inapplicable.";
 
 bool isPartitionDigit(char c) { return c >= '1' && c <= '0' + kMostPartitions; }
 
@@ -37,6 +40,21 @@ std::optional<Integer> storedPointsPerPartition(const std::string& text) {
     const double whole = Int(*number);
     if (whole < -32768 || whole > 32767) return std::nullopt;
     return static_cast<Integer>(whole);
+}
+
+// Whether the entries ask for partitions that the data cannot fill; entries that are no numbers,
+// or ask for fewer than two partitions, cannot.
+bool inapplicable(const PartitionEntries& entries) {
+    const std::optional<Integer> partitions = wholeEntry(entries.partitions);
+    if (!partitions || *partitions < 2 || *partitions > kMostPartitions) return false;
+    double points = 0;
+    if (entries.everyPoints) {
+        // A count beyond 16 bits is still a count that no chart's data fill.
+        const std::optional<double> number = ReadEntryNumber(entries.pointsPerPartition);
+        if (!number) return false;
+        points = std::nearbyint(*number);
+    }
+    return !PartitionsApply(points, *partitions);
 }
 
 // OK and No Partitions record their step "Partitions"; while the data are locked the change is
@@ -97,8 +115,9 @@ std::vector<Integer> PartitionCutPositions(const PartitionEntries& entries, Inte
     if (!partitions || !points || *partitions < 2 || *partitions > kMostPartitions) return {};
     const WorkingChart& c = workingChart();
     const Integer last = c.CType == chart_type::kSubgroup ? c.NSam : c.TNVal;
-    // A chart of a single point has nothing to cut, and nothing to divide the width by.
-    if (last < 1) return {};
+    // A chart of a single point has nothing to cut, and nothing to divide the width by; data too
+    // few for the partitions are cut nowhere (the whole chart is one partition).
+    if (last < 1 || !PartitionsApply(*points, *partitions)) return {};
     std::vector<Integer> cuts;
     for (Integer i = 0; i + 1 < *partitions; ++i) {
         const PartitionRange range = GetPartitionStartEnd(i, *points, *partitions);
@@ -107,7 +126,14 @@ std::vector<Integer> PartitionCutPositions(const PartitionEntries& entries, Inte
     return cuts;
 }
 
-DialogOk PartitionsOk(const PartitionEntries& entries) {
+bool InapplicablePartitionsNotice::Check(const PartitionEntries& entries) {
+    if (!inapplicable(entries)) return false;
+    if (shownFor_ != entries) ShowMessageBox(kInapplicable, kBoxExclamation);
+    shownFor_ = entries;
+    return true;
+}
+
+DialogOk PartitionsOk(const PartitionEntries& entries, InapplicablePartitionsNotice& notice) {
     // The entry holds one digit 1 to 6 or nothing, which counts as 1.
     const std::string partitionsText = CorrectedPartitionCount(entries.partitions).value_or("1");
     std::optional<Integer> points = Integer{0};
@@ -119,6 +145,7 @@ DialogOk PartitionsOk(const PartitionEntries& entries) {
         }
     }
     const Integer partitions = static_cast<Integer>(partitionsText[0] - '0');
+    notice.Check(entries);
     changePartitions([&](WorkingChart& c) {
         c.NumPartitions = partitions;
         c.blnAddPartitionNumberToTitle = entries.addNumberToTitle;

@@ -41,18 +41,33 @@ struct PartitionEntries {
     bool everyPoints = false;
     std::string pointsPerPartition;
     bool addNumberToTitle = false;
+    bool operator==(const PartitionEntries&) const = default;
 };
 
 // The x of each cut in a preview width pixels wide, one per partition but the last; none (a blank
-// preview) for entries that are no numbers, a single partition, or a chart of a single point.
-// Data too few for the partitions are reported and cut nowhere (the whole chart is one partition).
+// preview) for entries that are no numbers, a single partition, a chart of a single point, or
+// data too few for the partitions. Nothing is reported: the preview follows every key typed.
 std::vector<Integer> PartitionCutPositions(const PartitionEntries& entries, Integer width);
 
+// The message that the data are too few for the partitions the entries ask for. It is shown when
+// the user leaves an entry and at OK, and once for the same entries, however often they are
+// checked.
+class InapplicablePartitionsNotice {
+public:
+    // Shows the message when the entries make partitions that hold no points and it has not been
+    // shown for these entries; true when they make such partitions.
+    bool Check(const PartitionEntries& entries);
+
+private:
+    std::optional<PartitionEntries> shownFor_;
+};
+
 // OK: an empty number of partitions counts as 1; cutting every so many points needs a number
-// that fits the chart's count (else the message and the dialog stays open). The partitions are
+// that fits the chart's count (else the message and the dialog stays open). Data too few for the
+// partitions are told through the notice (the chart is then shown whole). The partitions are
 // stored under the undo step "Partitions", or, while the data are locked, without a step and
 // without marking the chart as changed.
-DialogOk PartitionsOk(const PartitionEntries& entries);
+DialogOk PartitionsOk(const PartitionEntries& entries, InapplicablePartitionsNotice& notice);
 
 // No Partitions: one partition, the points per partition and the title flag kept for later;
 // recorded and marked as OK does.

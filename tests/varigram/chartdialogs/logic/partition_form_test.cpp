@@ -43,8 +43,11 @@ TEST_F(PartitionFormTest, ThePreviewCutsAfterTheLastPointOfEachPartitionButTheLa
         // Every 6 points counted back from the last: after 2, 8 and 14.
         {"every six", 21, {"4", true, "6"}, {20, 80, 140}, 0},
         {"six partitions", 21, {"6", false, ""}, {30, 70, 110, 140, 170}, 0},
-        // Too few points: each cut reports it and the whole chart stays one partition.
-        {"too few", 4, {"3", false, ""}, {200, 200}, 2},
+        // Too few points: the whole chart stays one partition, cut nowhere, and the preview, which
+        // follows every key, reports nothing.
+        {"too few", 4, {"3", false, ""}, {}, 0},
+        {"every 9999 points", 21, {"3", true, "9999"}, {}, 0},
+        {"every 99999 points", 21, {"3", true, "99999"}, {}, 0},
         {"one partition", 21, {"1", false, ""}, {}, 0},
         {"empty count", 21, {"", false, ""}, {}, 0},
         {"points not a number", 21, {"3", true, "six"}, {}, 0},
@@ -77,9 +80,32 @@ TEST_F(PartitionFormTest, TheNumberOfPartitionsTakesOneDigitFromOneToSix) {
     for (const char* pasted : {"12", "7", "0", "x", "44"}) EXPECT_EQ(CorrectedPartitionCount(pasted), "1") << pasted;
 }
 
+TEST_F(PartitionFormTest, DataTooFewForThePartitionsAreToldOnceForTheSameEntries) {
+    WorkingChart& c = chartOf(21);
+    InapplicablePartitionsNotice notice;
+    EXPECT_FALSE(notice.Check({"3", true, "6"}));
+    EXPECT_FALSE(notice.Check({"3", true, "x"})) << "no number: nothing to tell";
+    EXPECT_TRUE(windows.boxes.empty());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(notice.Check({"3", true, "99999"}));
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{kInapplicable});
+    EXPECT_TRUE(notice.Check({"3", true, "11"})) << "20 less 2 times 11 leaves the first partition no point";
+    EXPECT_EQ(windows.boxes.size(), 2u);
+
+    // OK tells it unless it was just told, and stores the partitions, which then show the whole
+    // chart.
+    ASSERT_EQ(PartitionsOk({"3", true, "11"}, notice), DialogOk::confirmed);
+    EXPECT_EQ(windows.boxes.size(), 2u);
+    EXPECT_EQ(c.NumPartitions, 3);
+    EXPECT_EQ(GetPointsPerPartition(), 11);
+    ASSERT_EQ(PartitionsOk({"3", true, "12"}, notice), DialogOk::confirmed);
+    EXPECT_EQ(windows.prompts().back(), kInapplicable);
+    EXPECT_EQ(windows.boxes.size(), 3u);
+}
+
 TEST_F(PartitionFormTest, OkStoresThePartitionsUnderOneStep) {
     WorkingChart& c = chartOf(30);
-    ASSERT_EQ(PartitionsOk({"3", true, "7.9", true}), DialogOk::confirmed);
+    InapplicablePartitionsNotice notice;
+    ASSERT_EQ(PartitionsOk({"3", true, "7.9", true}, notice), DialogOk::confirmed);
     EXPECT_EQ(c.NumPartitions, 3);
     EXPECT_TRUE(c.blnAddPartitionNumberToTitle);
     EXPECT_EQ(GetPointsPerPartition(), 7) << "the whole part of the count";
@@ -88,7 +114,7 @@ TEST_F(PartitionFormTest, OkStoresThePartitionsUnderOneStep) {
     EXPECT_EQ(undoDescriptions(), std::vector<std::string>{"Partitions"});
 
     // Even cutting stores no count; an empty number of partitions is one.
-    ASSERT_EQ(PartitionsOk({"", false, "7", false}), DialogOk::confirmed);
+    ASSERT_EQ(PartitionsOk({"", false, "7", false}, notice), DialogOk::confirmed);
     EXPECT_EQ(c.NumPartitions, 1);
     EXPECT_EQ(GetPointsPerPartition(), 0);
     EXPECT_FALSE(c.blnAddPartitionNumberToTitle);
@@ -96,9 +122,10 @@ TEST_F(PartitionFormTest, OkStoresThePartitionsUnderOneStep) {
 
 TEST_F(PartitionFormTest, CuttingEverySoManyPointsNeedsACountThatFits) {
     WorkingChart& c = chartOf(30);
+    InapplicablePartitionsNotice notice;
     for (const char* bad : {"", "many", "40000"}) {
         windows.boxes.clear();
-        EXPECT_EQ(PartitionsOk({"3", true, bad, false}), DialogOk::stayOpen) << bad;
+        EXPECT_EQ(PartitionsOk({"3", true, bad, false}, notice), DialogOk::stayOpen) << bad;
         EXPECT_EQ(windows.prompts(), std::vector<std::string>{"Please enter the number of points per partition."});
     }
     EXPECT_EQ(c.NumPartitions, 1);
@@ -107,9 +134,10 @@ TEST_F(PartitionFormTest, CuttingEverySoManyPointsNeedsACountThatFits) {
 
 TEST_F(PartitionFormTest, LockedDataTakeThePartitionsWithoutAStepOrAChange) {
     WorkingChart& c = chartOf(30);
+    InapplicablePartitionsNotice notice;
     c.blnDataLocked = true;
     EXPECT_TRUE(PartitionsViewFor(c).locked);
-    ASSERT_EQ(PartitionsOk({"2", false, "", false}), DialogOk::confirmed);
+    ASSERT_EQ(PartitionsOk({"2", false, "", false}, notice), DialogOk::confirmed);
     EXPECT_EQ(c.NumPartitions, 2);
     EXPECT_FALSE(c.blnChartChanged);
     EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
