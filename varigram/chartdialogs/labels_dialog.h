@@ -79,6 +79,10 @@ private:
     bool openEditor(const QString& typed, bool appendTyped);
     void storeEditorText();
     void moveEditor(Long row);
+    // The rows selected without scrolling, and the row shown at the top of the grid.
+    void markRows(Long current, Long other);
+    Long topRow() const;
+    void setTopRow(Long row);
     void closeEditor();
     bool editorKey(QEvent* event);
     bool gridKey(QEvent* event);

@@ -131,14 +131,21 @@ Long frmlabels::currentRow() const { return std::max(fgLabels_->currentIndex().r
 // Selects the rows from current to other; the top row shown is the first of them, but no row so
 // late that fewer than ten follow it.
 void frmlabels::selectRows(Long current, Long other) {
+    markRows(current, other);
+    const Long first = std::min(current, other);
+    setTopRow(std::clamp<Long>(first, 1, std::max<Long>(1, workingChart().GVMax - 9)));
+}
+
+void frmlabels::markRows(Long current, Long other) {
     QItemSelectionModel* selection = fgLabels_->selectionModel();
     const Long first = std::min(current, other), last = std::max(current, other);
     selection->setCurrentIndex(model_->index(int(current - 1), 0), QItemSelectionModel::NoUpdate);
     selection->select(QItemSelection(model_->index(int(first - 1), 0), model_->index(int(last - 1), 0)),
                       QItemSelectionModel::ClearAndSelect);
-    const Long top = std::clamp<Long>(first, 1, std::max<Long>(1, workingChart().GVMax - 9));
-    fgLabels_->verticalScrollBar()->setValue(int(top - 1));
 }
+
+Long frmlabels::topRow() const { return std::max(fgLabels_->rowAt(0), 0) + 1; }
+void frmlabels::setTopRow(Long row) { fgLabels_->verticalScrollBar()->setValue(int(row - 1)); }
 
 void frmlabels::fillLabelColumn() { model_->labelsChanged(); }
 
@@ -183,15 +190,19 @@ void frmlabels::storeEditorText() {
     fillLabelColumn();
 }
 
-// The editor goes on to the row, when there is one; else it closes.
+// The editor goes on to the row, when there is one; else it closes. Going down scrolls one row
+// once the row would be the twelfth shown; going up, so that the row is not above the top one.
 void frmlabels::moveEditor(Long row) {
     if (row < 1 || row > model_->rowCount()) {
         closeEditor();
         fgLabels_->setFocus();
         return;
     }
-    selectRows(row, row);
-    fgLabels_->scrollTo(model_->index(int(row - 1), 0));
+    const Long from = currentRow();
+    markRows(row, row);
+    const Long top = topRow();
+    if (row > from && row - top + 1 > kPointGridShownRows) setTopRow(top + 1);
+    if (row < from && row < top) setTopRow(row);
     openEditor({}, false);
 }
 

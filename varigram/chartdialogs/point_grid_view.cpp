@@ -12,7 +12,6 @@ namespace vg {
 namespace {
 
 constexpr int kCellMargin = 6;
-constexpr int kVisibleRows = 11;
 
 }  // namespace
 
@@ -52,9 +51,9 @@ void SetUpPointGrid(QTableView* grid, const QString& rowNumberSample, const QStr
         width += grid->columnWidth(col);
     }
     const int rows = grid->model()->rowCount();
-    const bool scrolls = rows > kVisibleRows;
+    const bool scrolls = rows > kPointGridShownRows;
     if (scrolls) width += grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    grid->setFixedSize(width, (std::min(rows, kVisibleRows) + 1) * rowHeight + frame);
+    grid->setFixedSize(width, (std::min(rows, kPointGridShownRows) + 1) * rowHeight + frame);
     grid->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 

@@ -9,6 +9,9 @@ class QTableView;
 
 namespace vg {
 
+// The rows a point grid shows at a time under its header.
+inline constexpr int kPointGridShownRows = 11;
+
 // Sets the grid up once its model is set: blocks of cells selected, nothing edited by the view,
 // the highlight kept while another control has the focus, the row header as wide as
 // rowNumberSample, one column for each sample, and the grid's size fixed to show them.

@@ -244,6 +244,42 @@ TEST_F(PointDialogsTest, UserLabelsArePastedAndTypedInTheGrid) {
     EXPECT_EQ(c.HAxL[2], "3");
 }
 
+TEST_F(PointDialogsTest, TheEditorScrollsTheGridOnlyToKeepItsRowInView) {
+    userLabelled(30);
+    frmlabels dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTableView* grid = find<QTableView>(&dialog, "fgLabels");
+    QLineEdit* editor = find<QLineEdit>(&dialog, "txtInput");
+    const auto topRow = [grid] { return grid->rowAt(0) + 1; };
+    dialog.selectRows(1, 1);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Return);
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(topRow(), 1);
+    // Enter goes on down the rows; the grid scrolls one row when the next would be the twelfth
+    // shown, and not before.
+    struct Step {
+        Qt::Key key;
+        Long row, top;
+    };
+    const Step steps[] = {{Qt::Key_Return, 2, 1},  {Qt::Key_Return, 3, 1},  {Qt::Key_Down, 4, 1},
+                          {Qt::Key_Return, 5, 1},  {Qt::Key_Return, 6, 1},  {Qt::Key_Return, 7, 1},
+                          {Qt::Key_Return, 8, 1},  {Qt::Key_Return, 9, 1},  {Qt::Key_Return, 10, 1},
+                          {Qt::Key_Return, 11, 1}, {Qt::Key_Return, 12, 2}, {Qt::Key_Down, 13, 3},
+                          {Qt::Key_Up, 12, 3},     {Qt::Key_Up, 3, 3},      {Qt::Key_Up, 2, 2}};
+    for (const Step& step : steps) {
+        if (step.key == Qt::Key_Up && step.row == 3) {
+            for (int i = 0; i < 9; ++i) QTest::keyClick(editor, Qt::Key_Up);
+        } else {
+            QTest::keyClick(editor, step.key);
+        }
+        EXPECT_EQ(dialog.currentRow(), step.row);
+        EXPECT_EQ(topRow(), step.top) << "at row " << step.row;
+        EXPECT_TRUE(editor->isVisible()) << "at row " << step.row;
+    }
+}
+
 TEST_F(PointDialogsTest, CancelPutsBackTheLabelsAndLockedDataAreOnlyShown) {
     WorkingChart& c = userLabelled(10);
     c.HAxlV = kFalse;
@@ -468,6 +504,24 @@ TEST_F(PointDialogsTest, ScreenshotsOfTheLabelsAndSymbolsDialogs) {
         pick(&labels, "cmbtype", 1);
         save(labels, "labels_days");
         click(&labels, "cmdOK");
+    }
+    {
+        // Typed labels, the editor gone down with Enter to the twelfth place.
+        userLabelled(20);
+        frmlabels labels;
+        labels.show();
+        QApplication::setActiveWindow(&labels);
+        labels.selectRows(1, 1);
+        auto* grid = find<QTableView>(&labels, "fgLabels");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto* editor = find<QLineEdit>(&labels, "txtInput");
+        for (int row = 1; row < 12; ++row) {
+            editor->setText(QStringLiteral("Typed %1").arg(row));
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+        save(labels, "labels_typed_to_row_12");
+        click(&labels, "cmdCan");
     }
     frmsymbols symbols(GridSelection{3, 1, 9, 1});
     symbols.show();
