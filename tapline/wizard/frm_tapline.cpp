@@ -1,6 +1,5 @@
-// The window's life: loading from the link and the settings, the first activation, resizing,
-// keys, unloading, the Next, Back and Cancel buttons, and the handlers of the option steps.
-// Lengths are twips unless a name says pixels.
+// The window's life (loading, the first showing, resizing, keys, closing), the handlers that hand
+// the user's clicks and edits to the wizard, and the window's side of what the wizard asks.
 #include "tapline/wizard/frm_tapline.h"
 
 #include <QApplication>
@@ -9,9 +8,11 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,17 +23,14 @@
 #include <QTimer>
 
 #include "controls/lacquer/logic/skin_colours.h"
-#include "platform/settings/user_settings.h"
 #include "promptkit/procs.h"
 #include "runtime/errors.h"
-#include "runtime/flag_scope.h"
 #include "shared/widgets/placed_widget.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/attachment/attachment_services.h"
-#include "tapline/attachment/cls_info.h"
 #include "tapline/attachment/desktop_routines.h"
-#include "tapline/attachment/text_routines.h"
-#include "tapline/wizard/logic/connection_step.h"
+#include "tapline/wizard/frm_labels_too_long.h"
+#include "tapline/wizard/preview_model.h"
 
 namespace vg::tapline {
 
@@ -40,27 +38,10 @@ namespace {
 
 constexpr const char* kWindowName = "frmTapline";
 constexpr int kSmallestWidth = 9615;
-constexpr Integer kInformation = 64;
 
-void paintSwatch(QLabel* swatch, const QColor& colour) {
-    QPalette palette = swatch->palette();
-    palette.setColor(QPalette::Window, colour);
-    swatch->setPalette(palette);
-}
+int px(int twips) { return twipsToPixels(twips); }
 
 QColor fromBasicColour(Long colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
-
-// The legend's colours, numbers of the classic 16-colour palette.
-QColor legendColour(Integer number) {
-    switch (number) {
-        case kColourLabels: return {0, 255, 0};
-        case kColourOther: return {0, 255, 255};
-        case kColourStartEnd: return {255, 0, 0};
-        case kColourIndex: return {255, 0, 255};
-        case kColourData: return {255, 255, 0};
-        default: return {255, 255, 255};
-    }
-}
 
 ScreenTwips screenTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -71,7 +52,7 @@ ScreenTwips screenTwips() {
 
 }  // namespace
 
-frmTapline::frmTapline(QWidget* parent) : QDialog(parent) {
+frmTapline::frmTapline(clsData& link, QWidget* parent) : QDialog(parent), wizard_(link, *this) {
     setObjectName(QString::fromLatin1(kWindowName));
     build();
     // The window sees every key before the control that has the focus.
@@ -79,172 +60,214 @@ frmTapline::frmTapline(QWidget* parent) : QDialog(parent) {
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-frmTapline::~frmTapline() = default;
+frmTapline::~frmTapline() {
+    // The controls go after the wizard: nothing they do on the way may reach it.
+    hide();
+    fgrdData_->setModel(nullptr);
+    removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
+
+void frmTapline::handle(const std::function<void()>& handler) {
+    if (settingControls_ || wizard_.unloaded()) return;
+    handler();
+    if (!wizard_.unloaded()) showForm();
+}
 
 void frmTapline::connectHandlers() {
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-    connect(cmdBack_, &QPushButton::clicked, this, [this] { cmdBack_Click(); });
-    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdFinish_, &QPushButton::clicked, this, [this] { cmdFinish_Click(); });
-    connect(cmdPattern_, &QPushButton::clicked, this, [this] { cmdPattern_Click(); });
-    connect(chkUserSQL_, &QCheckBox::clicked, this, [this] { chkUserSQL_Click(); });
-    connect(cmdSQLRestore_, &QPushButton::clicked, this, [this] { cmdSQLRestore_Click(); });
-    connect(cmdSQLView_, &QPushButton::clicked, this, [this] { cmdSQLView_Click(); });
-    connect(txtSQLSelect_, &QTextEdit::textChanged, this, [this] { txtSQLSelect_Change(); });
-    const std::array<QCheckBox*, kNamePartCount> nameParts = {chkName_FileName_, chkName_Table_,  chkName_FieldName_,
-                                                              chkName_Heading_,  chkName_Filter_, chkName_CustomText_};
-    for (int part = 0; part < kNamePartCount; ++part)
-        connect(nameParts[static_cast<std::size_t>(part)], &QCheckBox::clicked, this,
-                [this, part] { chkName_Click(part); });
-    connect(txtName_CustomText_, &QLineEdit::textChanged, this, [this] { txtName_CustomText_Change(); });
-    connect(txtName_SeparatorText_, &QLineEdit::textChanged, this, [this] { txtName_SeparatorText_Change(); });
-    for (int i = 0; i < kNamePartCount; ++i)
-        connect(cmbNameOrder_[static_cast<std::size_t>(i)], qOverload<int>(&QComboBox::currentIndexChanged), this,
-                [this, i] { cmbNameOrder_Click(i); });
-    connect(cmdNames_DefaultOrder_, &QPushButton::clicked, this, [this] { cmdNames_DefaultOrder_Click(); });
-    connect(chkNameHorizAuto_, &QCheckBox::clicked, this, [this] { chkNameHorizAuto_Click(); });
-    connect(chkNameVertAuto_, &QCheckBox::clicked, this, [this] { chkNameVertAuto_Click(); });
-    connect(txtNameHoriz_, &QLineEdit::textChanged, this, [this] { txtNameHoriz_Change(); });
-    connect(txtNameVert_, &QLineEdit::textChanged, this, [this] { txtNameVert_Change(); });
-    connect(chkFilter_IgnoreCase_, &QCheckBox::clicked, this, [this] { chkFilter_IgnoreCase_Click(); });
-    connect(cmdFilterPreview_, &QPushButton::clicked, this, [this] { cmdFilterPreview_Click(); });
+    const auto button = [this](QPushButton* b, void (TaplineWizard::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { handle([this, handler] { (wizard_.*handler)(); }); });
+    };
+    button(cmdNext_, &TaplineWizard::Next);
+    button(cmdBack_, &TaplineWizard::Back);
+    button(cmdCancel_, &TaplineWizard::Cancel);
+    button(cmdFinish_, &TaplineWizard::Finish);
+    button(cmdPattern_, &TaplineWizard::Pattern);
+    button(cmdView_, &TaplineWizard::View);
+    button(cmdSQLRestore_, &TaplineWizard::SqlRestoreClicked);
+    button(cmdSQLView_, &TaplineWizard::SqlViewClicked);
+    button(cmdFilterPreview_, &TaplineWizard::FilterPreviewClicked);
+    button(cmdUpdatingIgnoreStart_Info_, &TaplineWizard::IgnoreStartInformationClicked);
+    const auto box = [this](QCheckBox* b, bool WizardForm::*field, void (TaplineWizard::*handler)()) {
+        connect(b, &QCheckBox::clicked, this, [this, b, field, handler] {
+            handle([this, b, field, handler] {
+                wizard_.form.*field = b->isChecked();
+                if (handler) (wizard_.*handler)();
+            });
+        });
+    };
+    box(chkRowsAreFields_, &WizardForm::rowsAreFields, &TaplineWizard::RowsAreFieldsClicked);
+    box(chkLabelsOrder_, &WizardForm::labelsOrder, nullptr);
+    box(chkHideColours_, &WizardForm::hideColours, &TaplineWizard::HideColoursClicked);
+    box(chkStopFlashing_, &WizardForm::stopFlashing, nullptr);
+    box(chkUpdate_IgnoreStartIndex_, &WizardForm::ignoreStartIndex, nullptr);
+    box(chkUserSQL_, &WizardForm::userSql, &TaplineWizard::UserSqlClicked);
+    box(chkZeroIsX_, &WizardForm::zeroIsX, nullptr);
+    box(chkBlankIsZero_, &WizardForm::blankIsZero, nullptr);
+    box(chkPercentage_, &WizardForm::percentage, nullptr);
+    box(chkUpdate_, &WizardForm::updateOnOpen, nullptr);
+    box(chkImport_, &WizardForm::onlyImport, nullptr);
+    box(chkFiler_ExactMatch_, &WizardForm::exactMatch, nullptr);
+    box(chkFilter_IgnoreCase_, &WizardForm::ignoreCase, &TaplineWizard::FilterIgnoreCaseClicked);
+    box(chkPreserveTitles_, &WizardForm::preserveTitles, nullptr);
+    connect(chkPareto_, &QCheckBox::clicked, this, [this] {
+        handle([this] {
+            wizard_.form.chartType.pareto = chkPareto_->isChecked();
+            wizard_.ParetoClicked();
+        });
+    });
     for (int i = 0; i < 4; ++i)
-        connect(optChartType_[i], &QRadioButton::clicked, this, [this, i] { optChartType_Click(i); });
-    connect(chkPareto_, &QCheckBox::clicked, this, [this] { chkPareto_Click(); });
-    connect(chkRowsAreFields_, &QCheckBox::clicked, this, [this] { chkRowsAreFields_Click(); });
-    for (int i = 0; i < 2; ++i)
-        connect(optUpdating_[i], &QRadioButton::clicked, this, [this, i] { optUpdating_Click(i); });
-    connect(cmdUpdatingIgnoreStart_Info_, &QPushButton::clicked, this, [this] { cmdUpdatingIgnoreStart_Info_Click(); });
-    connect(cmdView_, &QPushButton::clicked, this, [this] { cmdView_Click(); });
-    connect(cmbTable_, qOverload<int>(&QComboBox::activated), this, [this] { cmbTable_Click(); });
-    connect(cmbNumLinesToRead_, qOverload<int>(&QComboBox::activated), this, [this] { cmbNumLinesToRead_Click(); });
-    connect(chkHideColours_, &QCheckBox::clicked, this, [this] { chkHideColours_Click(); });
-    connect(timFlashGrid_, &QTimer::timeout, this, [this] { timFlashGrid_Timer(); });
-    connect(fgrdData_, &QTableView::clicked, this, [this] { ToggleMarksOfSelection(); });
-    connect(fgrdData_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { RepositionMarks(); });
-    connect(fgrdData_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RepositionMarks(); });
-    // A choice on a step reached for the first time lets the user go on.
-    for (QRadioButton* option : optParetoSamSize_)
-        connect(option, &QRadioButton::clicked, this, [this] { cmdNext_->setEnabled(true); });
+        connect(optChartType_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { handle([this, i] { wizard_.ChartTypeClicked(i); }); });
+    for (int i = 0; i < 2; ++i) {
+        connect(optParetoSamSize_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+            handle([this, i] { wizard_.form.paretoSampleSize = {i == 0, i == 1}; });
+        });
+        connect(optUpdating_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { handle([this, i] { wizard_.UpdatingClicked(i); }); });
+    }
+    connect(cmbTable_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        handle([this, index] {
+            wizard_.form.table = index;
+            wizard_.TableChosen();
+        });
+    });
+    connect(cmbNumLinesToRead_, qOverload<int>(&QComboBox::activated), this, [this] {
+        handle([this] {
+            wizard_.form.lineCount = cmbNumLinesToRead_->currentText().toStdString();
+            wizard_.LineCountChosen();
+        });
+    });
+    connect(cmbPlace_, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { handle([this, index] { wizard_.form.place = index; }); });
+    connect(txtSQLAfter_, &QTextEdit::textChanged, this,
+            [this] { handle([this] { wizard_.form.sqlAfter = txtSQLAfter_->toPlainText().toStdString(); }); });
+    connect(cmbFilter_, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { handle([this, text] { wizard_.form.criterion = text.toStdString(); }); });
+    connect(lstFilter_Multi_, &QListWidget::itemSelectionChanged, this, [this] {
+        handle([this] {
+            std::vector<bool>& chosen = wizard_.form.criteriaChosen;
+            chosen.assign(static_cast<std::size_t>(lstFilter_Multi_->count()), false);
+            for (int i = 0; i < lstFilter_Multi_->count(); ++i)
+                chosen[static_cast<std::size_t>(i)] = lstFilter_Multi_->item(i)->isSelected();
+        });
+    });
+    connect(fgrdData_, &QTableView::clicked, this, [this] {
+        handle([this] {
+            takeGridSelection();
+            wizard_.GridClicked();
+        });
+    });
+    // A click on a header cell marks its line as a click on the line's cells does.
+    connect(fgrdData_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        if (wizard_.grid.selectionMode == kSelectColumns)
+            handle([this] {
+                takeGridSelection();
+                wizard_.GridClicked();
+            });
+    });
+    connect(fgrdData_->verticalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        if (wizard_.grid.selectionMode == kSelectRows)
+            handle([this] {
+                takeGridSelection();
+                wizard_.GridClicked();
+            });
+    });
+    connect(fgrdData_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { repositionMarks(); });
+    connect(fgrdData_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { repositionMarks(); });
+    connect(timFlashGrid_, &QTimer::timeout, this, [this] { flashTick(); });
+    connect(timRecolour_, &QTimer::timeout, this, [this] { recolourPictures(); });
+    connectTitleHandlers();
+}
+
+void frmTapline::connectTitleHandlers() {
+    for (int part = 0; part < kNamePartCount; ++part) {
+        QCheckBox* b = chkName_[static_cast<std::size_t>(part)];
+        connect(b, &QCheckBox::clicked, this, [this, b, part] {
+            handle([this, b, part] {
+                wizard_.form.nameParts[static_cast<std::size_t>(part)] = b->isChecked();
+                wizard_.NamePartClicked(part);
+            });
+        });
+        QComboBox* order = cmbNameOrder_[static_cast<std::size_t>(part)];
+        connect(order, qOverload<int>(&QComboBox::activated), this, [this, order, part] {
+            handle([this, order, part] {
+                wizard_.form.nameOrder[static_cast<std::size_t>(part)] = order->currentIndex();
+                wizard_.NameOrderChosen(part);
+            });
+        });
+    }
+    const auto text = [this](QLineEdit* e, std::string WizardForm::*field, void (TaplineWizard::*handler)()) {
+        connect(e, &QLineEdit::textEdited, this, [this, e, field, handler] {
+            handle([this, e, field, handler] {
+                wizard_.form.*field = e->text().toStdString();
+                (wizard_.*handler)();
+            });
+        });
+    };
+    text(txtName_CustomText_, &WizardForm::customText, &TaplineWizard::CustomTextChanged);
+    text(txtName_SeparatorText_, &WizardForm::separator, &TaplineWizard::SeparatorChanged);
+    text(txtNameHoriz_, &WizardForm::horizontalTitle, &TaplineWizard::HorizontalTitleChanged);
+    text(txtNameVert_, &WizardForm::verticalTitle, &TaplineWizard::VerticalTitleChanged);
+    const auto automatic = [this](QCheckBox* b, bool WizardForm::*field, void (TaplineWizard::*handler)()) {
+        connect(b, &QCheckBox::clicked, this, [this, b, field, handler] {
+            handle([this, b, field, handler] {
+                wizard_.form.*field = b->isChecked();
+                (wizard_.*handler)();
+            });
+        });
+    };
+    automatic(chkNameHorizAuto_, &WizardForm::horizontalAuto, &TaplineWizard::HorizontalAutoClicked);
+    automatic(chkNameVertAuto_, &WizardForm::verticalAuto, &TaplineWizard::VerticalAutoClicked);
+    connect(cmdNames_DefaultOrder_, &QPushButton::clicked, this,
+            [this] { handle([this] { wizard_.DefaultOrderClicked(); }); });
 }
 
 void frmTapline::FormLoad() {
-    if (!clsD) raiseError(91);  // the window is loaded on a link, never without
-    reader.clsD = clsD;
-    mblnShowOOErrors = false;
     ResumeNext steps;
     PlacedWidget placed(*this, kWindowName);
     steps.step([&] { RestoreWindowPosition(placed, kWindowNormal, screenTwips()); });
-    if (width() < twipsToPixels(kSmallestWidth)) resize(twipsToPixels(kSmallestWidth), height());
-
-    // The hierarchical grid leaves unmarked cells white; its fixed cells take the skin's button face.
-    mlngNeutralColour = 0xFFFFFF;
+    if (width() < px(kSmallestWidth)) resize(px(kSmallestWidth), height());
+    // The grid's fixed cells take the skin's button face; unmarked cells are white.
     steps.step([&] {
+        const QColor face = fromBasicColour(lacquer::ButtonBackColor());
         QPalette header = fgrdData_->horizontalHeader()->palette();
-        header.setColor(QPalette::Button, fromBasicColour(lacquer::ButtonBackColor()));
+        header.setColor(QPalette::Button, face);
         fgrdData_->horizontalHeader()->setPalette(header);
         fgrdData_->verticalHeader()->setPalette(header);
+        previewModel_->setFixedColour(face);
     });
-    mblnActivated = false;
-    {
-        const FlagScope settingControls(mblnSettingControls);
-        lblDescription_->clear();
-        lblDescription_->resize(width() - lblDescription_->x() - twipsToPixels(240), lblDescription_->height());
-        setWindowTitle(QString::fromLatin1(kDescription));
-
-        steps.step([&] {
-            for (const std::string& entry : StartPositionEntries(*clsD))
-                cmbPlace_->addItem(QString::fromStdString(entry));
-        });
-        cmbPlace_->setCurrentIndex(clsD->NextBlankHaxl);
-
-        mstrSampleSizeField.clear();
-        const PreparedFields prepared = PrepareLinkForSteps(*clsD, reader.DataMaxDataIndex());
-        mintDataFieldCount = prepared.dataFieldCount;
-        mstrSampleSizeField = prepared.sampleSizeField;
-
-        if (clsD->blnUseForMultipleMake) {
-            chkPreserveTitles_->setChecked(false);
-            chkPreserveTitles_->hide();
-        } else {
-            chkPreserveTitles_->show();
-            chkPreserveTitles_->setChecked(clsD->IsDataIn);
-        }
-
-        // The desktop gives the whole blink cycle; the caret's blink time is the half it stays on.
-        timFlashGrid_->setInterval(
-            static_cast<int>(FlashIntervalFromCaretBlink(QGuiApplication::styleHints()->cursorFlashTime() / 2)));
-        timFlashGrid_->stop();
-
-        paintSwatch(lblCols_[0], legendColour(kColourIndex));
-        lblColType_[0]->setText(QStringLiteral("Index"));
-        const std::pair<Integer, const char*> legend[5] = {{kColourIndex, "Index"},
-                                                           {kColourLabels, "Labels"},
-                                                           {kColourData, "Data"},
-                                                           {kColourStartEnd, "Start/End"},
-                                                           {kColourOther, "Other"}};
-        for (int i = 1; i <= 4; ++i) {
-            lblCols_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblCols(%1)").arg(i).toLatin1().constData());
-            lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, twipsToPixels(255 * i)));
-            lblCols_[i]->setAutoFillBackground(true);
-            lblCols_[i]->setFrameShape(QFrame::Box);
-            paintSwatch(lblCols_[i], legendColour(legend[i].first));
-            lblColType_[i] = Named(new QLabel(QString::fromLatin1(legend[i].second), fraCols_),
-                                   QStringLiteral("lblColType(%1)").arg(i).toLatin1().constData());
-            lblColType_[i]->setGeometry(lblColType_[0]->x(), lblCols_[i]->y(), lblColType_[0]->width(),
-                                        lblColType_[0]->height());
-            lblCols_[i]->show();
-            lblColType_[i]->show();
-        }
-        fraCols_->resize(fraCols_->width(),
-                         lblColType_[4]->y() + lblCols_[4]->height() + twipsToPixels(60) + twipsToPixels(60));
-
-        chkHideColours_->setChecked(false);
-        chkHideColours_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "HideColours", "No"), false));
-        chkStopFlashing_->setChecked(false);
-        chkStopFlashing_->setChecked(ParseYesNoLetter(GetSetting("Varigram", "Database", "StopFlashing", "No"), false));
-
-        mstrNameOrderKeys = {"cmbName_FileName", "cmbName_Table",  "cmbName_FieldName",
-                             "cmbName_Heading",  "cmbName_Filter", "cmbName_CustomText"};
-    }
-    positions_ = ProvisionalPositions();
-    ShowStepTexts(kStepNone);
+    previewModel_->setNeutralColour(Qt::white);
+    buildLegend();
+    // The desktop gives the whole blink cycle; the caret's blink time is the half it stays on.
+    wizard_.Load(QGuiApplication::styleHints()->cursorFlashTime() / 2);
+    timFlashGrid_->setInterval(static_cast<int>(wizard_.flashInterval()));
     loaded_ = true;
-}
-
-void frmTapline::FormActivate() {
-    if (mblnActivated || unloaded_) return;
-    mblnActivated = true;
-    timRecolour_->start();
-    GoToStep(0);
+    showForm();
 }
 
 void frmTapline::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The wizard starts once the window stands on the screen.
-    if (!mblnActivated) QTimer::singleShot(0, this, [this] { FormActivate(); });
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || wizard_.unloaded()) return;
+        timRecolour_->start();
+        handle([this] { wizard_.Activate(); });
+    });
 }
 
 void frmTapline::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (loaded_) FormResize();
-}
-
-void frmTapline::FormResize() {
+    if (!loaded_) return;
     ResumeNext steps;
     PlacedWidget placed(*this, kWindowName);
     steps.step([&] { SaveWindowPosition(placed); });
-    cmdFinish_->move(width() - twipsToPixels(240) - cmdFinish_->width(),
-                     height() - cmdFinish_->height() - twipsToPixels(120));
-    cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - twipsToPixels(120), cmdFinish_->y());
-    cmdBack_->move(cmdNext_->x() - cmdBack_->width() - twipsToPixels(120), cmdFinish_->y());
-    cmdCancel_->move(cmdBack_->x() - cmdCancel_->width() - twipsToPixels(120), cmdFinish_->y());
-    cmdPattern_->move(lblDescription_->x(), cmdFinish_->y());
-    lblDescription_->resize(width() - lblDescription_->x() - twipsToPixels(240), lblDescription_->height());
-    if (positions_.mintPosition > 0) ShowStepTexts(static_cast<Integer>(positions_.currentStep()));
-    SizePreviewGrid();
-    LayOutSQLFrame();
-    RepositionMarks();
+    placeButtons();
+    layOutStep();
+    repositionMarks();
 }
 
 bool frmTapline::eventFilter(QObject* watched, QEvent* event) {
@@ -254,156 +277,98 @@ bool frmTapline::eventFilter(QObject* watched, QEvent* event) {
     const bool firstDelivery = watched == focus || (watched == this && (!focus || !isAncestorOf(focus)));
     if (event->type() == QEvent::KeyPress && firstDelivery) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F5 &&
-            (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier &&
-            positions_.currentStep() == kStepTable)
-            cmdView_->click();
+        if (key->key() == Qt::Key_F5) {
+            const bool modifiers =
+                (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier;
+            handle([this, modifiers] { wizard_.FunctionKeyF5(modifiers); });
+        }
         if (key->key() == Qt::Key_Space && watched == fgrdData_) {
-            ToggleMarksOfSelection();
+            handle([this] {
+                takeGridSelection();
+                wizard_.GridClicked();
+            });
             return true;
         }
         // A hidden switch of the View button shows the workbook reader's own errors.
-        if (key->key() == Qt::Key_E && key->text() == QStringLiteral("E") && watched == cmdView_) {
-            mblnShowOOErrors = true;
-            promptkit::Procs().ShowMsgBox("oo error filetemp show", 0);
-        }
+        if (key->key() == Qt::Key_E && key->text() == QStringLiteral("E") && watched == cmdView_)
+            handle([this] { wizard_.ViewButtonLetterE(); });
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmTapline::done(int result) {
-    if (!unloaded_) FormUnload();
-    QDialog::done(result);
-}
-
-void frmTapline::FormUnload() {
-    unloaded_ = true;
+    // Closed by its close box or Esc, the window closes as Cancel closes it.
+    if (!wizard_.unloaded()) wizard_.Unload();
+    timFlashGrid_->stop();
+    timRecolour_->stop();
     ResumeNext steps;
     PlacedWidget placed(*this, kWindowName);
     steps.step([&] { SaveWindowPosition(placed); });
-    timRecolour_->stop();
+    QDialog::done(result);
+}
+
+// ---- What the wizard asks -------------------------------------------------------------------
+
+Integer frmTapline::message(const std::string& prompt, Integer buttons) {
+    return static_cast<Integer>(promptkit::Procs().ShowMsgBox(prompt, buttons));
+}
+
+void frmTapline::setBusy(bool busy) {
+    busy_ += busy ? 1 : -1;
+    if (busy && busy_ == 1) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The pointer changes at once, before the work that it stands for.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    } else if (!busy && busy_ == 0) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void frmTapline::showLabelsPattern(const std::string& example) {
+    frmLabelsTooLong dialog(this);
+    dialog.clsD = &wizard_.clsD;
+    dialog.setProperty("tag", QString::fromStdString(example));
+    dialog.exec();
+}
+
+void frmTapline::unload() {
     timFlashGrid_->stop();
-    SaveSetting("Varigram", "Database", "HideColours", chkHideColours_->isChecked() ? "Yes" : "No");
-    SaveSetting("Varigram", "Database", "StopFlashing", chkStopFlashing_->isChecked() ? "Yes" : "No");
-}
-
-void frmTapline::unloadWindow() { done(QDialog::Rejected); }
-
-void frmTapline::cmdNext_Click() {
-    if (positions_.mintPosition >= positions_.mintLastPosition) return;
-    if (!ValidateStep()) return;
-    const Integer from = positions_.mintPosition;
-    positions_.mintPosition = static_cast<Integer>(from + 1);
-    if (positions_.mintPosition > positions_.mintFurthestPosition)
-        positions_.mintFurthestPosition = positions_.mintPosition;
-    GoToStep(from);
-}
-
-void frmTapline::cmdBack_Click() {
-    if (positions_.mintPosition <= 1) return;
-    if (positions_.mintPosition >= positions_.mintReadyPosition && !ValidateStep()) return;
-    positions_.mintPosition = static_cast<Integer>(positions_.mintPosition - 1);
-    GoToStep(static_cast<Integer>(positions_.mintPosition + 1));
-}
-
-void frmTapline::cmdCancel_Click() { unloadWindow(); }
-
-// ---- Checks before a step is left --------------------------------------------------------
-
-// ---- Option steps ------------------------------------------------------------------------
-
-void frmTapline::setOption(QRadioButton* option, bool value) {
-    if (value || !option->isChecked()) {
-        option->setChecked(value);
+    if (isVisible()) {
+        reject();
         return;
     }
-    // An option of a group is cleared only with its group's exclusion lifted meanwhile.
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
+    done(QDialog::Rejected);
 }
 
-ChartTypeChoice frmTapline::chartTypeChoice() const {
-    ChartTypeChoice choice;
-    for (int i = 0; i < 4; ++i) choice.option[static_cast<std::size_t>(i)] = optChartType_[i]->isChecked();
-    choice.pareto = chkPareto_->isChecked();
-    return choice;
-}
-
-void frmTapline::applyChartTypeChoice(const ChartTypeChoice& choice) {
-    for (int i = 0; i < 4; ++i)
-        if (!choice.option[static_cast<std::size_t>(i)]) setOption(optChartType_[i], false);
-    for (int i = 0; i < 4; ++i)
-        if (choice.option[static_cast<std::size_t>(i)]) setOption(optChartType_[i], true);
-    chkPareto_->setChecked(choice.pareto);
-}
-
-bool frmTapline::thirdFieldChosen() const { return !clsD->ExDataChartFields[2].empty(); }
-
-void frmTapline::optChartType_Click(int index) {
-    if (mblnSettingControls) return;
-    {
-        const FlagScope settingControls(mblnSettingControls);
-        ChartTypeChoice choice = chartTypeChoice();
-        ChartTypeClicked(choice, index, thirdFieldChosen());
-        applyChartTypeChoice(choice);
+void frmTapline::takeGridSelection() {
+    const QModelIndex current = fgrdData_->currentIndex();
+    if (!current.isValid()) return;
+    int firstRow = current.row(), lastRow = current.row(), firstCol = current.column(), lastCol = current.column();
+    for (const QItemSelectionRange& range : fgrdData_->selectionModel()->selection()) {
+        firstRow = std::min(firstRow, range.top());
+        lastRow = std::max(lastRow, range.bottom());
+        firstCol = std::min(firstCol, range.left());
+        lastCol = std::max(lastCol, range.right());
     }
-    cmdNext_->setEnabled(true);
+    // The far corner from the current cell, in grid positions (the headers are 0).
+    const int rowSel = firstRow < current.row() ? firstRow : lastRow;
+    const int colSel = firstCol < current.column() ? firstCol : lastCol;
+    wizard_.grid.select(current.row() + 1, current.column() + 1, rowSel + 1, colSel + 1);
+    // The grid shows this selection already.
+    shownSelection_ = wizard_.grid.selectionVersion();
 }
 
-void frmTapline::chkPareto_Click() {
-    if (mblnSettingControls) return;
-    {
-        const FlagScope settingControls(mblnSettingControls);
-        ChartTypeChoice choice = chartTypeChoice();
-        ParetoClicked(choice, thirdFieldChosen());
-        applyChartTypeChoice(choice);
-    }
-    cmdNext_->setEnabled(true);
-}
-
-void frmTapline::resetLinkKeepingSource() {
-    const std::string fileName = clsD->ExDataFileName, before = clsD->ExDataOtherBeforeFileName,
-                      after = clsD->ExDataOtherAfterFileName;
-    const Integer fileType = clsD->ExDataFileType;
-    clsD->Init_External_References();
-    clsD->ExDataFileName = fileName;
-    clsD->ExDataFileType = fileType;
-    clsD->ExDataOtherBeforeFileName = before;
-    clsD->ExDataOtherAfterFileName = after;
-}
-
-void frmTapline::chkRowsAreFields_Click() {
-    if (mblnSettingControls) return;
-    // The preview is drawn again for the direction by the grid once it has records to show.
-    const std::string table = clsD->ExDataTable;
-    resetLinkKeepingSource();
-    clsD->ExDataTable = table;
-    StripePreviewGrid(chkRowsAreFields_->isChecked());
-}
-
-void frmTapline::optUpdating_Click(int index) {
-    imgUpdating_[static_cast<std::size_t>(index)]->raise();
-    cmdNext_->setEnabled(true);
-}
-
-void frmTapline::cmdUpdatingIgnoreStart_Info_Click() {
-    promptkit::Procs().ShowMsgBox(IgnoreStartIndexInformation(), kInformation);
-}
-
-// ---- The dialog of the link object -------------------------------------------------------
+// ---- The dialog of the link object ----------------------------------------------------------
 
 bool RunDataWizard(clsData& link, bool finishOnly) {
-    frmTapline window;
-    window.clsD = &link;
-    window.blnFinished = false;
+    frmTapline window(link);
     window.FormLoad();
     if (finishOnly) {
-        window.findChild<QPushButton*>(QStringLiteral("cmdFinish"))->click();
+        window.wizard().Finish();
     } else if (!window.unloaded()) {
         window.exec();
     }
-    return window.blnFinished;
+    return window.wizard().blnFinished;
 }
 
 void InstallDataWizardWindow() { attachmentServices().runDialog = RunDataWizard; }

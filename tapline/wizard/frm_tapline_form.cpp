@@ -75,6 +75,13 @@ QPixmap updatingPicture(bool fromStart) {
     return picture;
 }
 
+// The legend's colours, numbers of the classic 16-colour palette.
+void paintSwatch(QLabel* swatch, Integer number) {
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, ClassicPaletteColour(number));
+    swatch->setPalette(palette);
+}
+
 }  // namespace
 
 void frmTapline::build() {
@@ -88,7 +95,7 @@ void frmTapline::build() {
     lblWait_->setAlignment(Qt::AlignCenter);
     lblWait_->hide();
     fgrdData_ = placed(new QTableView(this), "fgrdData", 1980, 960, 7395, 3615);
-    previewModel_ = new PreviewModel(fgrdData_);
+    previewModel_ = new PreviewModel(wizard_.grid, fgrdData_);
     fgrdData_->setModel(previewModel_);
     fgrdData_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fgrdData_->verticalHeader()->setDefaultSectionSize(fgrdData_->fontMetrics().height() + 4);
@@ -117,6 +124,9 @@ void frmTapline::build() {
     cmdPattern_->hide();
     timFlashGrid_ = Named(new QTimer(this), "timFlashGrid");
     timRecolour_ = Named(new QTimer(this), "timRecolour");
+    // The pictures are recoloured once, a moment after the window shows.
+    timRecolour_->setSingleShot(true);
+    timRecolour_->setInterval(100);
     connectHandlers();
 }
 
@@ -129,6 +139,26 @@ void frmTapline::buildSideBar() {
     lblColType_[0] = label(fraCols_, "lblColType(0)", "Index", 480, 225, 1095, 225);
     chkHideColours_ = checkBox(this, "chkHideColours", "Hide Colours", 120, 3360, 1695);
     chkStopFlashing_ = checkBox(this, "chkStopFlashing", "Stop the Flashing!", 120, 3660, 1815);
+}
+
+// The colour key: a swatch and a caption for each role, one under the other.
+void frmTapline::buildLegend() {
+    paintSwatch(lblCols_[0], kColourIndex);
+    const std::array<Integer, 5> colours = {kColourIndex, kColourLabels, kColourData, kColourStartEnd, kColourOther};
+    for (std::size_t i = 1; i < colours.size(); ++i) {
+        const int k = static_cast<int>(i);
+        lblCols_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblCols(%1)").arg(k).toLatin1().constData());
+        lblCols_[i]->setGeometry(lblCols_[0]->geometry().translated(0, twipsToPixels(255 * k)));
+        lblCols_[i]->setAutoFillBackground(true);
+        lblCols_[i]->setFrameShape(QFrame::Box);
+        paintSwatch(lblCols_[i], colours[i]);
+        lblColType_[i] = Named(new QLabel(fraCols_), QStringLiteral("lblColType(%1)").arg(k).toLatin1().constData());
+        lblColType_[i]->setGeometry(lblColType_[0]->x(), lblCols_[i]->y(), lblColType_[0]->width(),
+                                    lblColType_[0]->height());
+        lblCols_[i]->show();
+        lblColType_[i]->show();
+    }
+    fraCols_->resize(fraCols_->width(), lblColType_[4]->y() + lblCols_[4]->height() + 2 * twipsToPixels(60));
 }
 
 void frmTapline::buildStepControls() {
@@ -235,12 +265,12 @@ void frmTapline::buildSqlAndFilterFrames() {
     cmdSQLRestore_ = placed(new QPushButton(text("&Undo Changes"), fraSQL_), "cmdSQLRestore", 1440, 1530, 1455, 330);
 
     fraFilter_ = frame(this, "fraFilter", 7395, 1500);
-    QLabel* caption = label(fraFilter_, "lblFilterCaption",
-                            "Please select the column containing the filter references.", 120, 240, 7035);
+    lblFilterCaption_ = label(fraFilter_, "lblFilterCaption",
+                              "Please select the column containing the filter references.", 120, 240, 7035);
     label(fraFilter_, "Label11", "Criteria:", 120, 630, 975);
     cmbFilter_ = placed(new QComboBox(fraFilter_), "cmbFilter", 1200, 585, 3015, 315);
     // "&criteria" takes the user to the list.
-    caption->setBuddy(cmbFilter_);
+    lblFilterCaption_->setBuddy(cmbFilter_);
     cmbFilter_->setEditable(true);
     lstFilter_Multi_ = placed(new QListWidget(fraFilter_), "lstFilter_Multi", 1200, 585, 3015, 315);
     lstFilter_Multi_->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -260,30 +290,27 @@ void frmTapline::buildNamesFrame() {
     label(fraNamesForAll_, "Label14", "Order", 120, 855, 915);
     struct Part {
         const char* check;
+        const char* label;
         const char* caption;
         const char* order;
-        QCheckBox** box;
-        QLabel** label;
     };
-    const Part parts[6] = {
-        {"chkName_FileName", "File Name", "cmbNameOrder(0)", &chkName_FileName_, &lblName_FileName_},
-        {"chkName_Table", "Worksheet", "cmbNameOrder(1)", &chkName_Table_, &lblName_Table_},
-        {"chkName_FieldName", "field/column", "cmbNameOrder(2)", &chkName_FieldName_, &lblName_FieldName_},
-        {"chkName_Heading", "Heading", "cmbNameOrder(3)", &chkName_Heading_, &lblName_Heading_},
-        {"chkName_Filter", "Filter Criteria", "cmbNameOrder(4)", &chkName_Filter_, &lblName_Filter_},
-        {"chkName_CustomText", "Custom Text", "cmbNameOrder(5)", &chkName_CustomText_, &lblName_CustomText_},
-    };
-    const char* const labelNames[6] = {"lblName_FileName", "lblName_Table",  "lblName_FieldName",
-                                       "lblName_Heading",  "lblName_Filter", "lblName_CustomText"};
-    for (int k = 0; k < 6; ++k) {
-        const int left = 1140 + 1035 * k;
-        *parts[k].label = label(fraNamesForAll_, labelNames[k], parts[k].caption, left, 240, 975);
-        (*parts[k].label)->setAlignment(Qt::AlignCenter);
-        *parts[k].box = checkBox(fraNamesForAll_, parts[k].check, "", left + 360, 525, 255);
+    const std::array<Part, kNamePartCount> parts = {{
+        {"chkName_FileName", "lblName_FileName", "File Name", "cmbNameOrder(0)"},
+        {"chkName_Table", "lblName_Table", "Worksheet", "cmbNameOrder(1)"},
+        {"chkName_FieldName", "lblName_FieldName", "field/column", "cmbNameOrder(2)"},
+        {"chkName_Heading", "lblName_Heading", "Heading", "cmbNameOrder(3)"},
+        {"chkName_Filter", "lblName_Filter", "Filter Criteria", "cmbNameOrder(4)"},
+        {"chkName_CustomText", "lblName_CustomText", "Custom Text", "cmbNameOrder(5)"},
+    }};
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const int left = 1140 + 1035 * static_cast<int>(k);
+        lblName_[k] = label(fraNamesForAll_, parts[k].label, parts[k].caption, left, 240, 975);
+        lblName_[k]->setAlignment(Qt::AlignCenter);
+        chkName_[k] = checkBox(fraNamesForAll_, parts[k].check, "", left + 360, 525, 255);
         cmbNameOrder_[k] = placed(new QComboBox(fraNamesForAll_), parts[k].order, left + 60, 825, 855, 315);
         for (const char* item : {"1st", "2nd", "3rd", "4th", "5th", "6th"}) cmbNameOrder_[k]->addItem(text(item));
     }
-    title->setBuddy(chkName_FileName_);
+    title->setBuddy(chkName_[kNamePartFileName]);
     QLabel* separator = label(fraNamesForAll_, "Label5", "&Separator Text:", 120, 1275, 1335);
     txtName_SeparatorText_ = placed(new QLineEdit(fraNamesForAll_), "txtName_SeparatorText", 1440, 1230, 855, 315);
     separator->setBuddy(txtName_SeparatorText_);

@@ -1,13 +1,12 @@
-// The data of the wizard's preview grid: the records read, the field names over them and the
-// record labels beside them, and the palette colour of every cell. The view draws only the cells
-// it shows, so a preview of tens of thousands of records costs no widget per cell.
+// The preview grid's model for its view: the wizard's grid of records, field names and record
+// labels, each cell in its palette colour. The view draws only the cells it shows, so a preview
+// of tens of thousands of records costs no widget per cell.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QColor>
-#include <QString>
-#include <cstdint>
-#include <vector>
+
+#include "tapline/wizard/logic/preview_grid.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -17,28 +16,15 @@ namespace vg::tapline {
 // Colours 0 to 15 of the classic 16-colour palette.
 QColor ClassicPaletteColour(int number);
 
-// Grid coordinates count the header row and the header column as row 0 and column 0, as the
-// wizard's routines do; the model's own indexes start at the first record and field.
+// The model's indexes start at the first record and field; the grid's count the headers.
 class PreviewModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    PreviewModel(const PreviewGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
-    // Rows and columns without the headers; cells column after column.
-    void setContents(QStringList columnHeaders, QStringList rowHeaders, std::vector<QString> cells);
-    void clear() { setContents({}, {}, {}); }
-
-    // The grid's size with its header row and column (1 and 1 for an empty grid).
-    int gridRows() const { return static_cast<int>(rowHeaders_.size()) + 1; }
-    int gridCols() const { return static_cast<int>(columnHeaders_.size()) + 1; }
-    // The text at a grid position: row 0 the field names, column 0 the record labels.
-    QString text(int row, int col) const;
-
-    // Palette colour of a record cell or a header cell; 0 neutral (header cells: the fixed colour).
-    void paintColumn(int col, int colour, bool headerToo);
-    void paintRow(int row, int colour, bool headerToo);
-    void paintCell(int row, int col, int colour);
-    void clearColours();
-    int colourAt(int row, int col) const;
+    // The grid's contents, or only its colours, changed.
+    void contentsChanged();
+    void coloursChanged();
+    // The colour of a record cell and of a header cell without a role.
     void setNeutralColour(QColor colour) { neutral_ = colour; }
     void setFixedColour(QColor colour) { fixed_ = colour; }
 
@@ -48,15 +34,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::size_t at(int row, int col) const {
-        return static_cast<std::size_t>(col - 1) * rowHeaders_.size() + static_cast<std::size_t>(row - 1);
-    }
     QColor colourOf(int number, QColor zero) const { return number == 0 ? zero : ClassicPaletteColour(number); }
-    void changedColumns(int first, int last);
 
-    QStringList columnHeaders_, rowHeaders_;
-    std::vector<QString> cells_;
-    std::vector<std::uint8_t> colours_, columnHeaderColours_, rowHeaderColours_;
+    const PreviewGrid& grid_;
     QColor neutral_ = Qt::white, fixed_ = Qt::lightGray;
 };
 

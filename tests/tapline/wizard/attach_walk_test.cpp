@@ -29,8 +29,8 @@
 #include "tests/support/when_shown.h"
 #include "tests/tapline/workbooks/fixture_workbooks.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
-#include "varigram/startup/program_services.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/startup/program_services.h"
 
 namespace vg::testing {
 namespace {

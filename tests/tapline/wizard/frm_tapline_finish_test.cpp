@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 #include <memory>
 
@@ -71,32 +72,27 @@ protected:
     static W* find(QWidget& w, const char* name) {
         return testing::FindControl<W>(w, name);
     }
-    static void mark(frmTapline& w, const char* field) {
-        const Integer column = w.FindColumnByHeading(field);
-        ASSERT_GE(column, 1) << field;
-        ASSERT_TRUE(w.MarkColumn(column)) << field;
-    }
+    static void mark(frmTapline& w, const char* field) { testing::ClickLine(w, field); }
+    static Long step(frmTapline& w) { return w.wizard().positions().currentStep(); }
     // The user's run: table T, index ID, labels Date, data X1 and X2 as a sub-group chart,
     // every other step as it comes, up to the ready step.
     void runToReadyStep(frmTapline& w) {
-        auto* tables = find<QComboBox>(w, "cmbTable");
-        tables->setCurrentIndex(tables->findText(QStringLiteral("T"), Qt::MatchFixedString));
-        w.cmbTable_Click();
-        for (int guard = 0; guard < 20 && w.positions().currentStep() != kStepReady; ++guard) {
-            switch (w.positions().currentStep()) {
+        testing::ChooseTable(w, "T");
+        for (int guard = 0; guard < 20 && step(w) != kStepReady; ++guard) {
+            switch (step(w)) {
                 case kStepIndex: mark(w, "ID"); break;
                 case kStepLabels: mark(w, "Date"); break;
                 case kStepDataFields:
                     mark(w, "X1");
                     mark(w, "X2");
                     break;
-                case kStepChartType: find<QRadioButton>(w, "optChartType(0)")->click(); break;
-                case kStepUpdating: find<QRadioButton>(w, "optUpdating(0)")->click(); break;
+                case kStepChartType: testing::Click(w, "optChartType(0)"); break;
+                case kStepUpdating: testing::Click(w, "optUpdating(0)"); break;
                 default: break;
             }
-            w.cmdNext_Click();
+            testing::Click(w, "cmdNext");
         }
-        ASSERT_EQ(w.positions().currentStep(), kStepReady);
+        ASSERT_EQ(step(w), kStepReady);
     }
     // The clause as the database's quoting writes it.
     static std::string expectedClause(test::DatabaseKind kind) {
@@ -120,8 +116,8 @@ TEST_P(WizardRunTest, FinishWritesTheClauseInTheDatabasesQuotingAndTheBlockReade
     auto w = open();
     runToReadyStep(*w);
     EXPECT_TRUE(link.ExDataSQL.empty()) << "the clause is written by Finish only";
-    find<QPushButton>(*w, "cmdFinish")->click();
-    EXPECT_TRUE(w->blnFinished);
+    testing::Click(*w, "cmdFinish");
+    EXPECT_TRUE(w->wizard().blnFinished);
     EXPECT_TRUE(w->unloaded());
     EXPECT_EQ(link.ExDataSQL, expectedClause(GetParam()));
     EXPECT_EQ(link.CType, -3);
@@ -142,31 +138,35 @@ TEST_P(WizardRunTest, ScreenshotOfTheReadyAndSqlStepsWithAUserAfterPartKeptAtFin
     auto w = open();
     runToReadyStep(*w);
     vg::testing::SaveScreenshot(*w, ("wizard_ready_step_" + test::KindName(GetParam())).c_str());
-    for (int guard = 0; guard < 10 && w->positions().currentStep() != kStepSql; ++guard) w->cmdNext_Click();
-    ASSERT_EQ(w->positions().currentStep(), kStepSql);
+    for (int guard = 0; guard < 10 && step(*w) != kStepSql; ++guard) testing::Click(*w, "cmdNext");
+    ASSERT_EQ(step(*w), kStepSql);
     const std::string clause = expectedClause(GetParam());
     const std::string select = clause.substr(0, clause.find(" ORDER BY"));
     auto* selectBox = find<QTextEdit>(*w, "txtSQLSelect");
     auto* after = find<QTextEdit>(*w, "txtSQLAfter");
     EXPECT_EQ(selectBox->toPlainText().toStdString(), select);
-    selectBox->setPlainText(QStringLiteral("Select * from T"));
+    selectBox->setFocus();
+    QTest::keyClicks(selectBox, QStringLiteral("x"));
     EXPECT_EQ(selectBox->toPlainText().toStdString(), select) << "the select part cannot be edited";
     EXPECT_FALSE(after->isEnabled());
-    find<QCheckBox>(*w, "chkUserSQL")->click();
+    testing::Click(*w, "chkUserSQL");
     ASSERT_TRUE(after->isEnabled());
     const std::string sortByX2 = "ORDER BY " + clause.substr(clause.find(" from ") + 6, 3) + "." +
                                  (GetParam() == test::DatabaseKind::SQLite    ? "[X2]"
                                   : GetParam() == test::DatabaseKind::MariaDB ? "`X2`"
                                                                               : "\"X2\"") +
                                  " DESC";
-    after->setPlainText(QString::fromStdString(sortByX2));
-    find<QPushButton>(*w, "cmdSQLView")->click();
-    EXPECT_EQ(w->preview().text(1, 1).toStdString(), "3") << "the view reads with the typed after-part";
-    EXPECT_EQ(w->sqlAfterPart(), clause.substr(clause.find("ORDER BY"), clause.size() - clause.find("ORDER BY") - 1))
+    after->setFocus();
+    after->selectAll();
+    QTest::keyClicks(after, QString::fromStdString(sortByX2));
+    testing::Click(*w, "cmdSQLView");
+    EXPECT_EQ(w->wizard().grid.text(1, 1), "3") << "the view reads with the typed after-part";
+    EXPECT_EQ(w->wizard().sqlAfterPart(),
+              clause.substr(clause.find("ORDER BY"), clause.size() - clause.find("ORDER BY") - 1))
         << "the kept after-part stays until the step is left";
     vg::testing::SaveScreenshot(*w, ("wizard_sql_step_" + test::KindName(GetParam())).c_str());
-    find<QPushButton>(*w, "cmdFinish")->click();
-    ASSERT_TRUE(w->blnFinished);
+    testing::Click(*w, "cmdFinish");
+    ASSERT_TRUE(w->wizard().blnFinished);
     EXPECT_EQ(link.ExDataUserSQL, -1);
     EXPECT_EQ(link.ExDataSQL, select + " " + sortByX2 + " ");
     EXPECT_EQ(testing::blockText(link.GetArray("", 0)),
@@ -177,8 +177,8 @@ TEST_P(WizardRunTest, TheFirstChartOfARunReadsEveryFieldWithAClauseLeftAsItIs) {
     link.blnUseForMultipleMake = true;
     auto w = open();
     runToReadyStep(*w);
-    find<QPushButton>(*w, "cmdFinish")->click();
-    ASSERT_TRUE(w->blnFinished);
+    testing::Click(*w, "cmdFinish");
+    ASSERT_TRUE(w->wizard().blnFinished);
     const std::string clause = expectedClause(GetParam());
     const std::size_t from = clause.find(" from ");
     const std::string x2 = clause.substr(clause.rfind(", ", from) + 2, from - clause.rfind(", ", from) - 2);

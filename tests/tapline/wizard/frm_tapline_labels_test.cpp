@@ -93,33 +93,26 @@ protected:
         return items;
     }
     // A click on a column of the preview, as the user marks a field.
-    static void clickColumn(frmTapline& w, const char* heading) {
-        auto* grid = find<QTableView>(w, "fgrdData");
-        const int column = w.FindColumnByHeading(heading) - 1;
-        ASSERT_GE(column, 0) << heading;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(w.preview().index(0, column)).center());
-    }
+    static void clickColumn(frmTapline& w, const char* heading) { testing::ClickLine(w, heading); }
+    static Long step(frmTapline& w) { return w.wizard().positions().currentStep(); }
     // Table Week, headings in row 1, labels in column B, the step after shown.
     void runToStep(frmTapline& w, Long step) {
-        auto* tables = find<QComboBox>(w, "cmbTable");
-        tables->setCurrentIndex(tables->findText(QStringLiteral("Week")));
-        w.cmbTable_Click();
-        for (int guard = 0; guard < 25 && w.positions().currentStep() != step; ++guard) {
-            switch (w.positions().currentStep()) {
-                case kStepHeadings: w.MarkRow(1); break;
-                case kStepLabels: w.MarkColumn(w.FindColumnByHeading("B")); break;
+        testing::ChooseTable(w, "Week");
+        for (int guard = 0; guard < 25 && this->step(w) != step; ++guard) {
+            switch (this->step(w)) {
+                case kStepHeadings: testing::ClickLine(w, "1", false); break;
+                case kStepLabels: clickColumn(w, "B"); break;
                 case kStepDataFields:
-                    w.MarkColumn(w.FindColumnByHeading("C"));
-                    w.MarkColumn(w.FindColumnByHeading("D"));
+                    clickColumn(w, "C");
+                    clickColumn(w, "D");
                     break;
-                case kStepChartType: find<QRadioButton>(w, "optChartType(0)")->click(); break;
-                case kStepUpdating: find<QRadioButton>(w, "optUpdating(0)")->click(); break;
+                case kStepChartType: testing::Click(w, "optChartType(0)"); break;
+                case kStepUpdating: testing::Click(w, "optUpdating(0)"); break;
                 default: break;
             }
-            w.cmdNext_Click();
+            testing::Click(w, "cmdNext");
         }
-        ASSERT_EQ(w.positions().currentStep(), step);
+        ASSERT_EQ(this->step(w), step);
     }
 
     clsData link;
@@ -141,25 +134,27 @@ TEST_F(FrmTaplineLabelsTest, ScreenshotOfTheFilterAndTitlesStepsAndTheFilteredBl
     EXPECT_EQ(criteria(*w), (std::vector<std::string>{"A", "B"})) << "ignore case: the value met first stays";
     EXPECT_TRUE(preview->isEnabled());
     EXPECT_EQ(caption->text().toStdString(), "Please select the &criteria for the filter.");
-    find<QCheckBox>(*w, "chkFilter_IgnoreCase")->click();
+    testing::Click(*w, "chkFilter_IgnoreCase");
     EXPECT_EQ(criteria(*w), (std::vector<std::string>{"A", "B", "a"})) << "character codes: capitals first";
     auto* list = find<QComboBox>(*w, "cmbFilter");
-    list->setCurrentIndex(2);
-    preview->click();
-    EXPECT_EQ(w->preview().colourAt(3, 2), 7) << "the record of a is shown passing";
-    EXPECT_NE(w->preview().colourAt(4, 2), 7) << "nor the record of B";
-    EXPECT_EQ(w->CountMarks(), 1) << "the preview keeps the mark";
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(list, QStringLiteral("a"));  // the criterion typed
+    testing::Click(*w, "cmdFilterPreview");
+    EXPECT_EQ(w->wizard().grid.colourAt(3, 2), 7) << "the record of a is shown passing";
+    EXPECT_NE(w->wizard().grid.colourAt(4, 2), 7) << "nor the record of B";
+    EXPECT_EQ(w->wizard().CountMarks(), 1) << "the preview keeps the mark";
     vg::testing::SaveScreenshot(*w, "wizard_filter_step");
-    w->cmdNext_Click();
+    testing::Click(*w, "cmdNext");
     EXPECT_EQ(link.ExDatastrFilterInformation, "A\ta\t1\t0");
-    ASSERT_EQ(w->positions().currentStep(), kStepTitles);
-    find<QCheckBox>(*w, "chkName_Filter")->click();
+    ASSERT_EQ(step(*w), kStepTitles);
+    testing::Click(*w, "chkName_Filter");
     EXPECT_EQ(find<QLabel>(*w, "lblNameSampleTitle")->text().toStdString(), "Line 3 - Week - Diameter - a");
     vg::testing::SaveScreenshot(*w, "wizard_titles_step");
-    find<QCheckBox>(*w, "chkName_Filter")->click();
-    for (int guard = 0; guard < 3 && w->positions().currentStep() != kStepReady; ++guard) w->cmdNext_Click();
-    find<QPushButton>(*w, "cmdFinish")->click();
-    ASSERT_TRUE(w->blnFinished);
+    testing::Click(*w, "chkName_Filter");
+    for (int guard = 0; guard < 3 && step(*w) != kStepReady; ++guard) testing::Click(*w, "cmdNext");
+    testing::Click(*w, "cmdFinish");
+    ASSERT_TRUE(w->wizard().blnFinished);
     EXPECT_EQ(link.Title[0], "Line 3 - Week - Diameter (Means)");
     EXPECT_EQ(link.Title[1], "Line 3 - Week - Diameter (Ranges)");
     EXPECT_EQ(link.HAxis, "Date");
@@ -175,7 +170,7 @@ TEST_F(FrmTaplineLabelsTest, ScreenshotOfThePatternDialogThatShortensTheLabels) 
     auto* pattern = find<QPushButton>(*w, "cmdPattern");
     EXPECT_TRUE(pattern->isVisible());
     boxTexts();
-    pattern->click();
+    testing::Click(*w, "cmdPattern");
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select the label field first."}));
     clickColumn(*w, "B");
     std::string preview;
@@ -189,10 +184,10 @@ TEST_F(FrmTaplineLabelsTest, ScreenshotOfThePatternDialogThatShortensTheLabels) 
         vg::testing::SaveScreenshot(*dialog, "labels_pattern_dialog");
         dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     });
-    pattern->click();
+    testing::Click(*w, "cmdPattern");
     EXPECT_EQ(preview, "Preview: 23 Jan 00");
     EXPECT_EQ(link.ExDataLabelFilter, "XXXXXXX  XX");
-    EXPECT_EQ(w->CountMarks(), 1) << "the marks stay";
+    EXPECT_EQ(w->wizard().CountMarks(), 1) << "the marks stay";
     // Opened again it shows the pattern; Cancel leaves it.
     vg::testing::whenShown("frmLabelsTooLong", [&](QWidget* dialog) {
         EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("optChars(8)"))->isChecked());
@@ -200,7 +195,7 @@ TEST_F(FrmTaplineLabelsTest, ScreenshotOfThePatternDialogThatShortensTheLabels) 
         dialog->findChild<QCheckBox*>(QStringLiteral("optChars(0)"))->click();
         dialog->findChild<QPushButton*>(QStringLiteral("cmdDefault"))->click();
     });
-    pattern->click();
+    testing::Click(*w, "cmdPattern");
     EXPECT_EQ(link.ExDataLabelFilter, "XXXXXXX  XX");
 }
 

@@ -88,19 +88,11 @@ protected:
             conn.ExDataFileName = file;
             conn.ExDataSQL = sql;
         });
-        auto w = std::make_unique<frmTapline>();
-        w->clsD = &link;
-        w->FormLoad();
-        w->resize(900, 560);
-        w->show();
-        QApplication::processEvents();
-        return w;
+        return testing::OpenWizardOn(link, QSize(900, 560));
     }
-    static void chooseTable(frmTapline& w, const char* table) {
-        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbTable"));
-        list->setCurrentIndex(list->findText(QString::fromLatin1(table)));
-        w.cmbTable_Click();
-    }
+    static void chooseTable(frmTapline& w, const char* table) { testing::ChooseTable(w, table); }
+    static void next(frmTapline& w) { testing::Click(w, "cmdNext"); }
+    static Long step(frmTapline& w) { return w.wizard().positions().currentStep(); }
     static std::vector<std::string> boxTexts() { return testing::TakeShownBoxTexts(); }
     static QLabel* star(frmTapline& w, int i) { return w.findChild<QLabel*>(QStringLiteral("lblStar(%1)").arg(i)); }
 
@@ -114,19 +106,19 @@ TEST_F(FrmTaplinePreviewTest, ASqliteTablePreviewsTheLinesSetWithNullsAsEmptyCel
         SaveSetting(kTaplineName, "Defaults", "NumLinesDB", setting);
         link = clsData();
         auto w = openOn(kSourceConnectionString, db->connectionString(), "");
-        ASSERT_EQ(w->positions().currentStep(), kStepTable);
-        EXPECT_EQ(w->tableNames(), (std::vector<std::string>{"Plant"}));
-        EXPECT_EQ(w->fieldNames()[0], (std::vector<std::string>{"Day", "X1", "X2", "Note"}));
+        ASSERT_EQ(step(*w), kStepTable);
+        EXPECT_EQ(w->wizard().tableNames(), (std::vector<std::string>{"Plant"}));
+        EXPECT_EQ(w->wizard().fieldNames()[0], (std::vector<std::string>{"Day", "X1", "X2", "Note"}));
         chooseTable(*w, "Plant");
-        w->cmdNext_Click();
-        ASSERT_EQ(w->positions().currentStep(), kStepIndex);
-        const PreviewModel& grid = w->preview();
-        EXPECT_EQ(grid.gridRows(), rows) << setting;
-        EXPECT_EQ(grid.gridCols(), 5);
-        EXPECT_EQ(grid.text(0, 2).toStdString(), "X1");
-        EXPECT_EQ(grid.text(3, 0).toStdString(), "3");
-        EXPECT_EQ(grid.text(3, 2).toStdString(), "3.5");
-        EXPECT_EQ(grid.text(2, 4).toStdString(), "") << "a Null is an empty cell";
+        next(*w);
+        ASSERT_EQ(step(*w), kStepIndex);
+        const PreviewGrid& grid = w->wizard().grid;
+        EXPECT_EQ(grid.rows(), rows) << setting;
+        EXPECT_EQ(grid.cols(), 5);
+        EXPECT_EQ(grid.text(0, 2), "X1");
+        EXPECT_EQ(grid.text(3, 0), "3");
+        EXPECT_EQ(grid.text(3, 2), "3.5");
+        EXPECT_EQ(grid.text(2, 4), "") << "a Null is an empty cell";
         EXPECT_EQ(link.ExDataTable, "Plant");
     }
 }
@@ -135,22 +127,22 @@ TEST_F(FrmTaplinePreviewTest, AOneMarkStepRefusesASecondColumnAndTheCheckTakesTh
     const auto db = plant(test::DatabaseKind::SQLite, 5);
     auto w = openOn(kSourceConnectionString, db->connectionString(), "");
     chooseTable(*w, "Plant");
-    w->cmdNext_Click();
-    ASSERT_EQ(w->positions().currentStep(), kStepIndex);
-    EXPECT_EQ(w->maxMarks(), 1);
-    EXPECT_TRUE(w->MarkColumn(1));
-    EXPECT_FALSE(w->MarkColumn(2)) << "a second mark on a one-mark step";
-    EXPECT_EQ(w->CountMarks(), 1);
+    next(*w);
+    ASSERT_EQ(step(*w), kStepIndex);
+    EXPECT_EQ(w->wizard().maxMarks(), 1);
+    testing::ClickLine(*w, "Day");
+    testing::ClickLine(*w, "X1");
+    EXPECT_EQ(w->wizard().CountMarks(), 1) << "a second mark on a one-mark step is refused";
     EXPECT_TRUE(star(*w, 0)->isVisible());
     EXPECT_FALSE(star(*w, 1)->isVisible());
     // The star stands over its column's middle.
     auto* grid = w->findChild<QTableView*>(QStringLiteral("fgrdData"));
     const int middle = grid->x() + grid->frameWidth() + grid->verticalHeader()->width() + grid->columnWidth(0) / 2;
     EXPECT_NEAR(star(*w, 0)->geometry().center().x(), middle, 2);
-    w->cmdNext_Click();
+    next(*w);
     EXPECT_EQ(link.ExDataIndexField, "Day");
     EXPECT_EQ(link.ExDataSortByFieldNumber, 0);
-    EXPECT_EQ(w->sqlAfterPart(), "ORDER BY [Plant].[Day]");
+    EXPECT_EQ(w->wizard().sqlAfterPart(), "ORDER BY [Plant].[Day]");
     EXPECT_FALSE(star(*w, 0)->isVisible()) << "the check took the mark";
 }
 
@@ -158,22 +150,23 @@ TEST_F(FrmTaplinePreviewTest, TheDataFieldsStepKeepsTheUserUntilTheFieldsMatchTh
     const auto db = plant(test::DatabaseKind::SQLite, 5);
     auto w = openOn(kSourceConnectionString, db->connectionString(), "");
     chooseTable(*w, "Plant");
-    for (int guard = 0; guard < 5 && w->positions().currentStep() != kStepDataFields; ++guard) w->cmdNext_Click();
-    ASSERT_EQ(w->positions().currentStep(), kStepDataFields);
+    for (int guard = 0; guard < 5 && step(*w) != kStepDataFields; ++guard) next(*w);
+    ASSERT_EQ(step(*w), kStepDataFields);
     boxTexts();
-    w->cmdNext_Click();
+    next(*w);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select some data"}));
     link.IsDataIn = true;
     link.CType = -4;
     link.ParetoNumber = 4;
-    for (Integer c = 2; c <= 4; ++c) ASSERT_TRUE(w->MarkColumn(c));
-    w->cmdNext_Click();
+    for (const char* field : {"X1", "X2", "Note"}) testing::ClickLine(*w, field);
+    ASSERT_EQ(w->wizard().CountMarks(), 3);
+    next(*w);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select 5 fields to match the data in the current chart."}));
-    EXPECT_EQ(w->positions().currentStep(), kStepDataFields);
+    EXPECT_EQ(step(*w), kStepDataFields);
     link.ParetoNumber = 0;
     link.CType = -1;
     link.IsDataIn = false;
-    w->cmdNext_Click();
+    next(*w);
     EXPECT_EQ(link.ExDataChartFields[0], "X1") << "taken in column order";
     EXPECT_EQ(link.ExDataChartFields[1], "X2");
     EXPECT_EQ(link.ExDataChartFields[2], "Note");
@@ -189,7 +182,7 @@ TEST_F(FrmTaplinePreviewTest, TheConnectionStepTakesTheAfterPartAtTheClausesFrom
     for (const auto& [sql, after] : cases) {
         link = clsData();
         auto w = openOn(kSourceConnectionString, db->connectionString(), "", sql);
-        EXPECT_EQ(w->sqlAfterPart(), after) << sql;
+        EXPECT_EQ(w->wizard().sqlAfterPart(), after) << sql;
     }
 }
 
@@ -217,11 +210,11 @@ TEST_F(FrmTaplinePreviewTest, ThePreviewOf32000RecordsAppearsWithinASecond) {
     auto w = openOn(kSourceConnectionString, db->connectionString(), "");
     chooseTable(*w, "Plant");
     const auto started = std::chrono::steady_clock::now();
-    w->cmdNext_Click();
+    next(*w);
     QApplication::processEvents();
     const auto took =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_EQ(w->preview().gridRows(), 32001);
+    EXPECT_EQ(w->wizard().grid.rows(), 32001);
     // About 0.45 s on its own; the bound leaves room for a loaded machine, while a grid of one
     // item per cell would take many seconds.
     EXPECT_LT(took, 2500) << took << " ms";
@@ -253,7 +246,7 @@ TEST_F(FrmTaplinePreviewTest, ADifferentTableOfAnExistingLinkAsksWhetherItsSetti
         EXPECT_EQ(list->currentText().toStdString(), c.table) << c.button;
         EXPECT_EQ(link.ExDataLabelField, c.labels) << c.button;
         EXPECT_EQ(link.ExDataOtherBeforeFileName, db->connectionString()) << "the source stays";
-        EXPECT_EQ(w->positions().mintFurthestPosition, w->positions().mintPosition);
+        EXPECT_EQ(w->wizard().positions().mintFurthestPosition, w->wizard().positions().mintPosition);
     }
 }
 
@@ -261,24 +254,24 @@ TEST_F(FrmTaplinePreviewTest, ClicksMarkAndUnmarkColumnsAndHideColoursKeepsOnlyT
     const auto db = plant(test::DatabaseKind::SQLite, 4);
     auto w = openOn(kSourceConnectionString, db->connectionString(), "");
     chooseTable(*w, "Plant");
-    for (int guard = 0; guard < 5 && w->positions().currentStep() != kStepDataFields; ++guard) w->cmdNext_Click();
-    ASSERT_EQ(w->positions().currentStep(), kStepDataFields);
+    for (int guard = 0; guard < 5 && step(*w) != kStepDataFields; ++guard) next(*w);
+    ASSERT_EQ(step(*w), kStepDataFields);
     auto* grid = w->findChild<QTableView*>(QStringLiteral("fgrdData"));
     const auto click = [&](int column, Qt::KeyboardModifiers modifiers = {}) {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
-                          grid->visualRect(w->preview().index(0, column)).center());
+                          grid->visualRect(grid->model()->index(0, column)).center());
     };
     click(1);
     click(3, Qt::ShiftModifier);  // columns X1 to Note
-    EXPECT_EQ(w->CountMarks(), 3);
-    EXPECT_EQ(w->preview().colourAt(2, 3), 14);
-    EXPECT_EQ(w->preview().colourAt(0, 3), 14) << "the header cell too";
+    EXPECT_EQ(w->wizard().CountMarks(), 3);
+    EXPECT_EQ(w->wizard().grid.colourAt(2, 3), 14);
+    EXPECT_EQ(w->wizard().grid.colourAt(0, 3), 14) << "the header cell too";
     click(1);  // the first of the selection is marked: unmark
-    EXPECT_EQ(w->CountMarks(), 2);
-    EXPECT_EQ(w->preview().colourAt(2, 2), 0);
+    EXPECT_EQ(w->wizard().CountMarks(), 2);
+    EXPECT_EQ(w->wizard().grid.colourAt(2, 2), 0);
     auto* hide = w->findChild<QCheckBox*>(QStringLiteral("chkHideColours"));
     hide->click();
-    EXPECT_EQ(w->preview().colourAt(2, 3), 0);
+    EXPECT_EQ(w->wizard().grid.colourAt(2, 3), 0);
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("fraCols"))->isVisible());
     hide->click();
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("fraCols"))->isVisible());
@@ -290,15 +283,13 @@ TEST_F(FrmTaplinePreviewTest, ScreenshotOfAPostgresTableAndAWorkbookSheetWithMar
     SaveSetting(kTaplineName, "Defaults", "NumLinesDB", "20");
     auto w = openOn(kSourceConnectionString, db->connectionString(), "");
     chooseTable(*w, "Plant");
-    for (int guard = 0; guard < 5 && w->positions().currentStep() != kStepDataFields; ++guard) w->cmdNext_Click();
-    ASSERT_EQ(w->positions().currentStep(), kStepDataFields);
-    for (Integer c = 2; c <= 3; ++c) {
-        ASSERT_TRUE(w->MarkColumn(c));
-        w->ColourGridColumn(c, 14, true);
-    }
+    for (int guard = 0; guard < 5 && step(*w) != kStepDataFields; ++guard) next(*w);
+    ASSERT_EQ(step(*w), kStepDataFields);
+    testing::ClickLine(*w, "X1");
+    testing::ClickLine(*w, "X2");
     QApplication::processEvents();
-    EXPECT_EQ(w->preview().gridRows(), 21);
-    EXPECT_EQ(w->preview().colourAt(5, 2), 14);
+    EXPECT_EQ(w->wizard().grid.rows(), 21);
+    EXPECT_EQ(w->wizard().grid.colourAt(5, 2), 14);
     vg::testing::SaveScreenshot(*w, "preview_postgres_data_fields");
 
     static const testing::FixtureWorkbooks book(QStringLiteral("week"), weekText());
@@ -306,13 +297,14 @@ TEST_F(FrmTaplinePreviewTest, ScreenshotOfAPostgresTableAndAWorkbookSheetWithMar
     link = clsData();
     auto sheet = openOn(kSourceExcel, "", book.path("xlsx"));
     chooseTable(*sheet, "Data");
-    for (int guard = 0; guard < 6 && sheet->positions().currentStep() != kStepHeadings; ++guard) sheet->cmdNext_Click();
-    ASSERT_EQ(sheet->positions().currentStep(), kStepHeadings);
-    EXPECT_TRUE(sheet->MarkRow(1));
-    sheet->ColourGridRow(1, 13, true);
+    for (int guard = 0; guard < 6 && step(*sheet) != kStepHeadings; ++guard) next(*sheet);
+    ASSERT_EQ(step(*sheet), kStepHeadings);
+    testing::ClickLine(*sheet, "1", false);
+    EXPECT_EQ(sheet->wizard().CountMarks(), 1);
+    EXPECT_EQ(sheet->wizard().grid.colourAt(1, 2), 13) << "the headings row in the index colour";
     QApplication::processEvents();
-    EXPECT_EQ(sheet->preview().text(0, 1).toStdString(), "A");
-    EXPECT_EQ(sheet->preview().text(1, 2).toStdString(), "Width");
+    EXPECT_EQ(sheet->wizard().grid.text(0, 1), "A");
+    EXPECT_EQ(sheet->wizard().grid.text(1, 2), "Width");
     EXPECT_TRUE(star(*sheet, 0)->isVisible());
     vg::testing::SaveScreenshot(*sheet, "preview_workbook_headings");
 }

@@ -21,6 +21,7 @@
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/wizard/wizard_test_support.h"
 #include "tests/varigram/chartwindow/component_chart_window_fixture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -129,26 +130,22 @@ TEST_F(DrillDownWindowTest, AChartAttachedThroughTheWizardIsDrilledIntoFromItsMo
         // The wizard starts once it stands on the screen: the connection, then the tables.
         ASSERT_TRUE(WaitUntil([&] { return tables->count() > 0; }, kLongWait));
         EXPECT_EQ(hookup.made, 1);
-        tables->setCurrentIndex(tables->findText(QStringLiteral("sales"), Qt::MatchFixedString));
-        wizard.cmbTable_Click();
+        tapline::testing::ChooseTable(*shown, "sales");
         shot(*shown, "wizard_1_table");
-        for (int guard = 0; guard < 20 && wizard.positions().currentStep() != tapline::kStepReady; ++guard) {
-            switch (wizard.positions().currentStep()) {
-                case tapline::kStepLabels: wizard.MarkColumn(wizard.FindColumnByHeading("day")); break;
-                case tapline::kStepDataFields: wizard.MarkColumn(wizard.FindColumnByHeading("amount")); break;
-                case tapline::kStepChartType:
-                    shown->findChild<QRadioButton*>(QStringLiteral("optChartType(0)"))->click();
-                    break;
-                case tapline::kStepUpdating:
-                    shown->findChild<QRadioButton*>(QStringLiteral("optUpdating(0)"))->click();
-                    break;
+        const auto step = [&wizard] { return wizard.wizard().positions().currentStep(); };
+        for (int guard = 0; guard < 20 && step() != tapline::kStepReady; ++guard) {
+            switch (step()) {
+                case tapline::kStepLabels: tapline::testing::ClickLine(*shown, "day"); break;
+                case tapline::kStepDataFields: tapline::testing::ClickLine(*shown, "amount"); break;
+                case tapline::kStepChartType: tapline::testing::Click(*shown, "optChartType(0)"); break;
+                case tapline::kStepUpdating: tapline::testing::Click(*shown, "optUpdating(0)"); break;
                 default: break;
             }
-            wizard.cmdNext_Click();
+            tapline::testing::Click(*shown, "cmdNext");
         }
-        EXPECT_EQ(wizard.positions().currentStep(), tapline::kStepReady);
+        EXPECT_EQ(step(), tapline::kStepReady);
         shot(*shown, "wizard_2_ready");
-        shown->findChild<QPushButton*>(QStringLiteral("cmdFinish"))->click();
+        tapline::testing::Click(*shown, "cmdFinish");
         finished = true;
     });
     QAction* attach = w.findChild<QAction*>(QStringLiteral("mnufileitem_10"));

@@ -26,6 +26,7 @@
 #include "tests/support/scratch_databases.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/wizard/fake_connection_wizard.h"
+#include "tests/tapline/wizard/wizard_test_support.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "tests/varigram/grid/panel_windows.h"
 #include "tests/varigram/multimake/logic/data_wizard_component.h"
@@ -91,34 +92,23 @@ protected:
     // The user's part: the table, its index, the three data fields, then Finish.
     static void chooseThreeFields(frmTapline& w) {
         // The window runs the connection wizard once it is active.
-        for (int i = 0; i < 300 && w.clsD->ExDataFileType == 0; ++i) QTest::qWait(10);
-        ASSERT_EQ(w.clsD->ExDataFileType, tapline::kSourceConnectionString);
-        auto* tables = w.findChild<QComboBox*>(QStringLiteral("cmbTable"));
-        ASSERT_NE(tables, nullptr);
-        tables->setCurrentIndex(tables->findText(QStringLiteral("line_fields"), Qt::MatchFixedString));
-        w.cmbTable_Click();
-        const auto mark = [&w](const char* field) {
-            const Integer column = w.FindColumnByHeading(field);
-            ASSERT_GE(column, 1) << field;
-            ASSERT_TRUE(w.MarkColumn(column)) << field;
-        };
-        for (int guard = 0; guard < 20 && w.positions().currentStep() != tapline::kStepReady; ++guard) {
-            switch (w.positions().currentStep()) {
-                case tapline::kStepIndex: mark("id"); break;
+        for (int i = 0; i < 300 && w.wizard().clsD.ExDataFileType == 0; ++i) QTest::qWait(10);
+        ASSERT_EQ(w.wizard().clsD.ExDataFileType, tapline::kSourceConnectionString);
+        tapline::testing::ChooseTable(w, "line_fields");
+        const auto step = [&w] { return w.wizard().positions().currentStep(); };
+        for (int guard = 0; guard < 20 && step() != tapline::kStepReady; ++guard) {
+            switch (step()) {
+                case tapline::kStepIndex: tapline::testing::ClickLine(w, "id"); break;
                 case tapline::kStepDataFields:
-                    mark("width");
-                    mark("weight");
-                    mark("height");
+                    for (const char* field : {"width", "weight", "height"}) tapline::testing::ClickLine(w, field);
                     break;
-                case tapline::kStepUpdating:
-                    w.findChild<QRadioButton*>(QStringLiteral("optUpdating(0)"))->click();
-                    break;
+                case tapline::kStepUpdating: tapline::testing::Click(w, "optUpdating(0)"); break;
                 default: break;
             }
-            w.cmdNext_Click();
+            tapline::testing::Click(w, "cmdNext");
         }
-        ASSERT_EQ(w.positions().currentStep(), tapline::kStepReady);
-        w.findChild<QPushButton*>(QStringLiteral("cmdFinish"))->click();
+        ASSERT_EQ(step(), tapline::kStepReady);
+        tapline::testing::Click(w, "cmdFinish");
     }
 
     testing::TestFolder temporary_;

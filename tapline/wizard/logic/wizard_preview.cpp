@@ -1,0 +1,236 @@
+// The preview grid: the chosen table or sheet read into it, the colours of the roles its lines
+// play, the stripes of the reading direction, the line count, Hide Colours and the View button.
+#include "platform/settings/user_settings.h"
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
+#include "runtime/number_text.h"
+#include "runtime/strings.h"
+#include "tapline/attachment/text_routines.h"
+#include "tapline/readers/database_readers.h"
+#include "tapline/readers/sheet_readers.h"
+#include "tapline/wizard/logic/tapline_wizard.h"
+
+namespace vg::tapline {
+
+namespace {
+
+constexpr int kFilterMatchColour = 7;
+constexpr int kStripeColour = 14;
+
+std::string cellText(const Value& value) {
+    if (value.isNull() || value.isEmpty()) return {};
+    return value.toText();
+}
+
+bool flagSet(const std::string& text) { return IsNumeric(text) && Val(text) > 0; }
+
+std::string lineCountKey(bool spreadsheet) { return spreadsheet ? "NumLinesSpreadSheet" : "NumLinesDB"; }
+
+}  // namespace
+
+void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
+    Busy busy(window_);
+    ResumeNext steps;
+    const int entry = form.table;
+    const std::string table =
+        entry >= 0 && entry < static_cast<int>(form.tables.size()) ? form.tables[static_cast<std::size_t>(entry)] : "";
+    const std::string lineSetting = GetSetting(kTaplineName, "Defaults", lineCountKey(mblnSpreadsheetSource), "All");
+    const Integer lines = IsNumeric(lineSetting) ? static_cast<Integer>(Val(lineSetting)) : Integer{-1};
+    std::vector<std::string> columnHeaders, rowHeaders, cells;
+    const bool rowsAreFields = clsD.ExDataRowsAreFields != 0;
+    if (mblnSpreadsheetSource) {
+        std::vector<std::string> names{""};
+        Value sheet;
+        steps.step([&] {
+            sheet =
+                clsD.ExDataFileType == kSourceExcel
+                    ? ReadXLSheet(reader, clsD.ExDataFileName, table, rowsAreFields, names, "", 0, "", lines)
+                    : ReadOpenOfficeSheet(reader, clsD.ExDataFileName, table, rowsAreFields, names, "", 0, "", lines);
+        });
+        if (sheet.isArray() && sheet.array().dimensions() == 2) {
+            const ValueArray& a = sheet.array();
+            // The sheet's cells stand from row 1 and column 1 of the array.
+            const Long rows = a.upper(1), cols = a.upper(2);
+            cells.reserve(static_cast<std::size_t>(std::max<Long>(rows, 0) * std::max<Long>(cols, 0)));
+            for (Long c = 0; c < cols; ++c) {
+                const std::size_t k = static_cast<std::size_t>(c);
+                columnHeaders.push_back(k < reader.columnNames().size() ? reader.columnNames()[k] : std::string());
+                for (Long r = 0; r < rows; ++r) cells.push_back(cellText(a.at(r + 1, c + 1)));
+            }
+            for (Long r = 0; r < rows; ++r) {
+                const std::size_t k = static_cast<std::size_t>(r);
+                rowHeaders.push_back(k < reader.rowNumbers().size() ? reader.rowNumbers()[k] : CStr(Long{r + 1}));
+            }
+        }
+    } else {
+        const bool ownSql = clsD.ExDatablnTrueUserSQLDoNotChange || clsD.ExDatablnStoredProcInSQLClause;
+        // The preview shows every field of the table, so that any of them can be chosen.
+        const std::string sql = ownSql ? clsD.ExDataSQL : LinkSqlClause(BuildSelectClause(false), strSQLAfterPart);
+        std::string end;
+        Value records;
+        steps.step([&] {
+            records = ReadFieldsDatabase(reader, clsD.ExDataFileName, sql, "", 0, end, lines,
+                                         clsD.ExDatablnStoredProcInSQLClause);
+        });
+        const std::size_t tableNumber = static_cast<std::size_t>(entry);
+        if (records.isArray() && records.array().dimensions() == 2) {
+            const ValueArray& a = records.array();
+            const Long fields = a.upper(1) - a.lower(1) + 1, count = a.upper(2) - a.lower(2) + 1;
+            cells.reserve(static_cast<std::size_t>(std::max<Long>(fields, 0) * std::max<Long>(count, 0)));
+            for (Long f = 0; f < fields; ++f) {
+                const std::size_t k = static_cast<std::size_t>(f);
+                const bool named = tableNumber < mstrFieldNames.size() && k < mstrFieldNames[tableNumber].size();
+                columnHeaders.push_back(named ? mstrFieldNames[tableNumber][k] : std::string());
+                for (Long r = 0; r < count; ++r) cells.push_back(cellText(a.at(a.lower(1) + f, a.lower(2) + r)));
+            }
+            for (Long r = 0; r < count; ++r) rowHeaders.push_back(CStr(Long{r + 1}));
+        }
+    }
+    grid.tag = std::to_string(entry);
+    grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));
+    ClearPreviewColours();
+    grid.selectionMode = kSelectFree;
+}
+
+void TaplineWizard::ClearPreviewColours() {
+    grid.clearColours();
+    if (grid.rows() > 1 && grid.cols() > 1) grid.select(1, 1, 1, 1);
+}
+
+void TaplineWizard::ColourGridColumn(Integer intCol, Integer intColour, bool blnHeaderToo) {
+    if (intCol < 0 || form.hideColours) return;
+    grid.paintColumn(intCol, intColour, blnHeaderToo);
+}
+
+void TaplineWizard::ColourGridRow(Integer intRow, Integer intColour, bool blnHeaderToo) {
+    if (intRow < 0 || form.hideColours) return;
+    grid.paintRow(intRow, intColour, blnHeaderToo);
+}
+
+void TaplineWizard::StripePreviewGrid(bool blnRowsAreFields) {
+    Busy busy(window_);
+    ClearPreviewColours();
+    if (form.hideColours) return;
+    const int last = blnRowsAreFields ? grid.rows() : grid.cols();
+    for (int line = 2; line < last; line += 2) {
+        if (blnRowsAreFields)
+            grid.paintRow(line, kStripeColour, false);
+        else
+            grid.paintColumn(line, kStripeColour, false);
+    }
+}
+
+Integer TaplineWizard::FindColumnByHeading(const std::string& strName) const {
+    if (strName.empty()) return -1;
+    const std::string name = LCase(strName);
+    for (int c = 1; c < grid.cols(); ++c)
+        if (LCase(grid.text(0, c)) == name) return static_cast<Integer>(c);
+    return -1;
+}
+
+Integer TaplineWizard::FindRowByRowLabel(const std::string& strName) const {
+    if (strName.empty()) return -1;
+    const std::string name = Trim(strName);
+    for (int r = 1; r < grid.rows(); ++r)
+        if (Trim(grid.text(r, 0)) == name) return static_cast<Integer>(r);
+    return -1;
+}
+
+Integer TaplineWizard::FindRowByIndexValue(const std::string& strValue) const {
+    if (clsD.ExDataIndexField.empty()) return FindRowByRowLabel(strValue);
+    const Integer col = FindColumnByHeading(clsD.ExDataIndexField);
+    if (col < 0 || strValue.empty()) return -1;
+    const std::string value = LCase(strValue);
+    for (int r = 1; r < grid.rows(); ++r)
+        if (LCase(grid.text(r, col)) == value) return static_cast<Integer>(r);
+    return -1;
+}
+
+void TaplineWizard::ColourPreviewRoles() {
+    Busy busy(window_);
+    std::string filterField, criterion;
+    bool exact = false, ignoreCase = false;
+    if (mblnSpreadsheetSource) {
+        std::string information = clsD.ExDatastrFilterInformation;
+        filterField = PopTabField(information);
+        criterion = PopTabField(information);
+        exact = flagSet(PopTabField(information));
+        ignoreCase = flagSet(PopTabField(information));
+        if (clsD.blnUseForMultipleMake) filterField.clear();
+    }
+    ClearPreviewColours();
+    const bool fieldsAreRows = mblnSpreadsheetSource && clsD.ExDataRowsAreFields != 0;
+    const auto paintField = [&](const std::string& name, Integer colour) {
+        const Integer line = fieldsAreRows ? FindRowByRowLabel(name) : FindColumnByHeading(name);
+        if (fieldsAreRows)
+            ColourGridRow(line, colour, true);
+        else
+            ColourGridColumn(line, colour, true);
+        return line;
+    };
+    if (!mblnSpreadsheetSource) paintField(clsD.ExDataIndexField, kColourIndex);
+    paintField(clsD.ExDataLabelField, kColourLabels);
+    paintField(clsD.ExDataSymbolField, kColourOther);
+    const Integer filterLine = paintField(filterField, kColourOther);
+    for (Integer i = 0; i < mintDataFieldCount; ++i) {
+        paintField(clsD.ExDataChartFields[i], kColourData);
+        paintField(clsD.ExDataQuestionFields[i], kColourOther);
+        paintField(clsD.ExDataCommentsFields[i], kColourOther);
+        if (clsD.CType == -3) paintField(clsD.ExDataLogFields[i], kColourOther);
+    }
+    // The index lines cross the fields: rows when the fields are columns.
+    const auto paintIndex = [&](const std::string& name, Integer colour) {
+        Integer line = -1;
+        if (!fieldsAreRows) {
+            line = mblnSpreadsheetSource ? FindRowByRowLabel(name) : FindRowByIndexValue(name);
+            ColourGridRow(line, colour, true);
+        } else {
+            line = FindColumnByHeading(name);
+            ColourGridColumn(line, colour, true);
+        }
+        return line;
+    };
+    if (mblnSpreadsheetSource) paintIndex(clsD.ExDataFieldNamesIndexInSheet, kColourIndex);
+    const Integer start = paintIndex(clsD.ExDataStartIndex, kColourStartEnd);
+    const Integer end = paintIndex(clsD.ExDataEndIndex, kColourStartEnd);
+    if (filterLine < 0 || start < 0 || form.hideColours) return;
+    const int last = fieldsAreRows ? grid.cols() - 1 : grid.rows() - 1;
+    for (int record = start; record <= (end >= 0 ? end : last); ++record) {
+        const std::string& text = fieldsAreRows ? grid.text(filterLine, record) : grid.text(record, filterLine);
+        if (!TextMatchesFilter(text, criterion, exact, ignoreCase)) continue;
+        if (fieldsAreRows)
+            grid.paintColumn(record, kFilterMatchColour, false);
+        else
+            grid.paintRow(record, kFilterMatchColour, false);
+    }
+}
+
+void TaplineWizard::View() {
+    if (form.table < 0 && !form.tables.empty()) {
+        form.table = 0;
+        TableChosen();
+    }
+    if (form.table < 0) return;
+    form.gridShown = false;
+    LoadPreviewGrid(mstrSQLAfterPart);
+    form.gridShown = true;
+    form.focus = "cmbTable";
+}
+
+void TaplineWizard::LineCountChosen() {
+    if (mblnSettingControls) return;
+    const std::string value = IsNumeric(form.lineCount) ? form.lineCount : std::string("All");
+    SaveSetting(kTaplineName, "Defaults", lineCountKey(mblnSpreadsheetSource), value);
+    grid.tag.clear();
+    form.gridShown = false;
+}
+
+void TaplineWizard::HideColoursClicked() {
+    if (mblnSettingControls) return;
+    if (form.hideColours)
+        ClearPreviewColours();
+    else
+        ColourPreviewRoles();
+}
+
+}  // namespace vg::tapline
