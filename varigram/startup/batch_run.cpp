@@ -610,9 +610,12 @@ bool runBatch(AppHost& host, AppState& state, OwedResult& owed) {
                 kBoxExclamation, "");
     }
     if (!hasList) {
-        // The chart the run was asked to work on never opened: nothing asked for was done.
+        // The chart the run was asked to work on never opened: nothing asked for was done, and
+        // the empty chart left in its place is not worked on (its web pages, clipboard row), since
+        // that would only add a second message that is not the reason.
         if (r.blnCommandLineFileFailed) run.failed = true;
-        if (coreState().lngErrorCode == 0) processChartGuarded(run, 0, workingChart().strVarigramFileName, nullptr);
+        if (coreState().lngErrorCode == 0 && !r.blnCommandLineFileFailed)
+            processChartGuarded(run, 0, workingChart().strVarigramFileName, nullptr);
         if (host.EndWebOutput()) run.failed = true;
         out.failed = run.failed;
     } else {

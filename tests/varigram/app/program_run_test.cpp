@@ -454,21 +454,25 @@ TEST_F(ProgramRunTest, AOneChartBatchRunWhoseChartNeverOpensSaysSoAndEndsWithOne
         std::string path;
     };
     const Case cases[] = {{"missing", folder + "/missing.vgc"}, {"not a chart", notAChart}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool existed = fs::exists(c.path);
-        const std::string before = readFile(c.path);
-        Outcome r = run({"/save", c.path});
-        ASSERT_FALSE(r.timedOut);
-        EXPECT_EQ(r.exitCode, 1) << r.errors;
-        EXPECT_NE(r.errors.find("Unable to load file in command line:"), std::string::npos) << r.errors;
-        EXPECT_NE(r.errors.find(c.path), std::string::npos) << r.errors;
-        // A run without a list has no result key; nothing is saved in the chart's place.
-        EXPECT_EQ(result(""), "(absent)");
-        EXPECT_EQ(fs::exists(c.path), existed);
-        EXPECT_EQ(readFile(c.path), before);
-        EXPECT_TRUE(undoFilesLeft().empty());
-    }
+    for (const char* work : {"/save", "/jpeg"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(work) + " " + c.name);
+            const bool existed = fs::exists(c.path);
+            const std::string before = readFile(c.path);
+            Outcome r = run({work, c.path});
+            ASSERT_FALSE(r.timedOut);
+            EXPECT_EQ(r.exitCode, 1) << r.errors;
+            EXPECT_NE(r.errors.find("Unable to load file in command line:"), std::string::npos) << r.errors;
+            EXPECT_NE(r.errors.find(c.path), std::string::npos) << r.errors;
+            // Regression: the empty chart left in its place went on to the web output, which asked
+            // for it to be saved first. The one message is the true one.
+            EXPECT_EQ(r.errors.find("Please save the Varigram data first"), std::string::npos) << r.errors;
+            // A run without a list has no result key; nothing is saved in the chart's place.
+            EXPECT_EQ(result(""), "(absent)");
+            EXPECT_EQ(fs::exists(c.path), existed);
+            EXPECT_EQ(readFile(c.path), before);
+            EXPECT_TRUE(undoFilesLeft().empty());
+        }
 }
 
 TEST_F(ProgramRunTest, TheStartTemplateIsReadOutsideTheRecentFilesAndABadOneIsForgotten) {
@@ -699,11 +703,13 @@ TEST_F(ProgramRunTest, WebRunsOfChartsNamedRelativeToTheStartFolderMakeTheirFile
     EXPECT_NE(readFile(folder + "/charts/Line B.htm").find("created from <a href=\"" + b + "\">"), std::string::npos);
 }
 
-TEST_F(ProgramRunTest, AWebRunForAChartNeverSavedSaysSoAndFails) {
+TEST_F(ProgramRunTest, AWebRunWithoutAChartSaysSoOnceAndFails) {
     Outcome r = run({"/jpeg"});
     ASSERT_FALSE(r.timedOut);
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.errors.find("Please save the Varigram data first"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("(No file name was given after the switches.)"), std::string::npos) << r.errors;
+    // The empty chart that stands in its place is not asked to be saved first.
+    EXPECT_EQ(r.errors.find("Please save the Varigram data first"), std::string::npos) << r.errors;
     // A page that cannot be written is no "ok" either.
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     store("Jpeg", "Folder", folder + "/no such folder");
