@@ -36,7 +36,7 @@ PointHotSpots drawnChart(bool awkwardTexts) {
     target.SetScaleMode(kScalePixels);
     Integer first = 0, last = -1;
     DrawChart(target, first, last, DrawChartRequest{});
-    return HotSpotsOfLastDrawing(0, 0);
+    return HotSpotsOfLastDrawing(0, 0, 760, 450);
 }
 
 struct World {

@@ -309,7 +309,8 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         // the image is not whole either way.
         if (coreState().lngErrorCode != 0 || drawingState().lngDrawingErrorsReported != 0)
             fail("Error drawing " + chartFile_);
-        const PointHotSpots spots = HotSpotsOfLastDrawing(together ? 0 : part, together ? 1 : part);
+        const PointHotSpots spots = HotSpotsOfLastDrawing(together ? 0 : part, together ? 1 : part,
+                                                          double(size.imageWidth), double(size.imageHeight));
         if (plan_.buttonsAllowed && !page.buttonsPainted) {
             page.buttonsPainted = true;
             for (const std::string& line : buttonAreas(i, target)) areas.add(line);

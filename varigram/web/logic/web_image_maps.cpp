@@ -87,7 +87,15 @@ Picture buttonPicture(bool enlarge) {
 
 }  // namespace
 
-PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
+std::optional<PointHotSpot> HotSpotOnPicture(const PointHotSpot& spot, double pictureWidth, double pictureHeight) {
+    const double left = std::max(spot.x - spot.width / 2, 0.0), right = std::min(spot.x + spot.width / 2, pictureWidth);
+    const double top = std::max(spot.y - spot.height / 2, 0.0),
+                 bottom = std::min(spot.y + spot.height / 2, pictureHeight);
+    if (!(left < right && top < bottom)) return std::nullopt;
+    return PointHotSpot{(left + right) / 2, (top + bottom) / 2, right - left, bottom - top};
+}
+
+PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart, double pictureWidth, double pictureHeight) {
     PointHotSpots spots;
     const SymbolPositions& table = chartGeometry().varSymbolPositions;
     if (!table.exists()) return spots;
@@ -96,8 +104,9 @@ PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart) {
     for (Integer part = std::max<Integer>(firstPart, 0); part <= std::min<Integer>(lastPart, 1); ++part) {
         for (Integer i = 0; i <= table.lastPoint(); ++i) {
             if (const std::optional<SymbolBox>& box = table.at(part, i))
-                spots.parts[part][static_cast<std::size_t>(i)] =
-                    PointHotSpot{double(box->x), double(box->y), double(box->width), double(box->height)};
+                spots.parts[part][static_cast<std::size_t>(i)] = HotSpotOnPicture(
+                    PointHotSpot{double(box->x), double(box->y), double(box->width), double(box->height)}, pictureWidth,
+                    pictureHeight);
         }
     }
     return spots;

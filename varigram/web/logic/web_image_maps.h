@@ -29,9 +29,14 @@ struct PointHotSpots {
     std::vector<std::optional<PointHotSpot>> parts[2];
 };
 
-// Where the points of the last drawing lie, from the drawing's symbol table, for the parts
-// asked for: no table at all when the last drawing made none.
-PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart);
+// Where the points of the last drawing lie on a picture of the size given, from the drawing's
+// symbol table, for the parts asked for: no table at all when the last drawing made none. A box
+// that reaches past an edge of the picture is cut at it, and a point drawn wholly off the picture
+// (a plot left without room by its labels) has no box.
+PointHotSpots HotSpotsOfLastDrawing(Integer firstPart, Integer lastPart, double pictureWidth, double pictureHeight);
+
+// The part of the box that lies on a picture of the size given; nothing when no part does.
+std::optional<PointHotSpot> HotSpotOnPicture(const PointHotSpot& spot, double pictureWidth, double pictureHeight);
 
 // ---- Tips -------------------------------------------------------------------------------
 

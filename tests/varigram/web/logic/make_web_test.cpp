@@ -348,6 +348,33 @@ TEST_F(MakeWebTest, EachDrawnSymbolGetsAnEscapedTipWithTheComment) {
     EXPECT_EQ(readFile(inFolder("Line1.htm")).find("Comment:"), std::string::npos);
 }
 
+// Regression: labels so long that the plot had no room left put the points' areas far to the
+// left and right of the picture (x from -1111 to 1907 on a picture 755 pixels wide).
+TEST_F(MakeWebTest, EveryAreaLiesOnThePictureForAPointThatItShows) {
+    WorkingChart& c = useChart();
+    for (Long i = 0; i <= c.TNVal; ++i) c.HAxL[i] = std::string(300, char('a' + i % 26));
+    useTable({"800\t600\t755\t413"}, 0);
+    make();
+    const std::string page = readFile(inFolder("Line1.htm"));
+    std::size_t areas = 0;
+    for (std::size_t at = page.find("coords ='"); at != std::string::npos; at = page.find("coords ='", at + 1)) {
+        long x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_EQ(std::sscanf(page.c_str() + at, "coords ='%ld,%ld,%ld,%ld'", &x1, &y1, &x2, &y2), 4);
+        EXPECT_TRUE(0 <= x1 && x1 <= x2 && x2 <= 755 && 0 <= y1 && y1 <= y2 && y2 <= 413)
+            << x1 << "," << y1 << "," << x2 << "," << y2;
+        ++areas;
+    }
+    // Each area is for a point whose symbol the picture shows.
+    std::size_t shown = 0;
+    const SymbolPositions& drawn = chartGeometry().varSymbolPositions;
+    for (Integer i = 0; i <= drawn.lastPoint(); ++i)
+        if (const std::optional<SymbolBox>& box = drawn.at(0, i))
+            if (box->x + box->width / 2 > 0 && box->x - box->width / 2 < 755 && box->y + box->height / 2 > 0 &&
+                box->y - box->height / 2 < 413)
+                ++shown;
+    EXPECT_EQ(areas, shown);
+}
+
 // A drawing that ends before its symbols leaves no table: its image gets no map, and the map of
 // an earlier drawing is not put over it.
 TEST_F(MakeWebTest, AnImageWhoseDrawingEndedBeforeItsSymbolsGetsNoMap) {

@@ -158,13 +158,13 @@ TEST_F(WebOutputPartsTest, HotSpotsAreTheSymbolBoxesOfTheLastDrawingInThePartsAs
     WorkingChart& c = workingChart();
     c = chartToDraw(chart_type::kSingleMeasurements, {5, 7, 4, 8, 6}, "Day ", "Line");
     chartGeometry().varSymbolPositions.clear();
-    EXPECT_FALSE(HotSpotsOfLastDrawing(0, 1).exists) << "nothing drawn yet";
+    EXPECT_FALSE(HotSpotsOfLastDrawing(0, 1, 640, 480).exists) << "nothing drawn yet";
     RecordingTarget target(640, 480);
     target.SetScaleMode(kScalePixels);
     Integer first = 0, last = -1;
     DrawChart(target, first, last, DrawChartRequest{});
     const SymbolPositions& table = chartGeometry().varSymbolPositions;
-    const PointHotSpots spots = HotSpotsOfLastDrawing(0, 0);
+    const PointHotSpots spots = HotSpotsOfLastDrawing(0, 0, 640, 480);
     ASSERT_TRUE(spots.exists);
     ASSERT_EQ(spots.parts[0].size(), 5u);
     for (Integer i = 0; i < 5; ++i) {
@@ -230,6 +230,31 @@ TEST(WebAreaLines, CornersOutsideThePictureAndOfManyDigitsAreWrittenInFull) {
     EXPECT_EQ(PointAreaLine(PointHotSpot{1, 2, 6, 6.5}, ""), "<area shape ='rect' coords ='-2,-1,4,5' alt=\"\" />");
     EXPECT_EQ(PointAreaLine(PointHotSpot{1234567.5, -2000001, 3, 2}, "x"),
               "<area shape ='rect' coords ='1234566,-2000002,1234569,-2000000' alt=\"x\" />");
+}
+
+// A box reaching past an edge of a 100 x 50 picture is cut at it; one wholly off it is no box.
+TEST(WebHotSpots, ABoxIsCutAtThePicturesEdgesAndOneOffThePictureIsNone) {
+    struct Case {
+        PointHotSpot spot;
+        std::optional<PointHotSpot> onPicture;
+    };
+    const Case cases[] = {
+        {{50, 25, 6, 6}, PointHotSpot{50, 25, 6, 6}},  // inside
+        {{1, 25, 6, 6}, PointHotSpot{2, 25, 4, 6}},    // across the left edge
+        {{99, 49, 6, 6}, PointHotSpot{98, 48, 4, 4}},  // across the right and bottom edges
+        {{-89, 25, 6, 6}, std::nullopt},               // left of the picture
+        {{103, 25, 6, 6}, std::nullopt},               // touches the right edge only
+        {{50, -20, 6, 6}, std::nullopt},               // above it
+    };
+    for (const Case& c : cases) {
+        const std::optional<PointHotSpot> cut = HotSpotOnPicture(c.spot, 100, 50);
+        ASSERT_EQ(cut.has_value(), c.onPicture.has_value()) << c.spot.x << "," << c.spot.y;
+        if (!cut) continue;
+        EXPECT_EQ(cut->x, c.onPicture->x);
+        EXPECT_EQ(cut->y, c.onPicture->y);
+        EXPECT_EQ(cut->width, c.onPicture->width);
+        EXPECT_EQ(cut->height, c.onPicture->height);
+    }
 }
 
 }  // namespace
