@@ -245,6 +245,8 @@ void FrmDontShowAgain::loadWindow() {
     int clientWidth = labelLeft + labelWidth + 120;
     setWindowTitle(toQString(strCaption));
     clientWidth = std::max(clientWidth, (kButtonWidth + 120) * count + 120);
+    // At least as wide as the title, which the frame would otherwise cut short.
+    clientWidth = std::max(clientWidth, captionRoom(windowTitle(), *this) * kTwipsPerPixel);
 
     // 8, 9. Button row and slot width.
     const int rowTop = std::max(kLabelTop + labelHeight + 240, kPictureTop + kPictureSize + 240);

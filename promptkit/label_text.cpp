@@ -3,8 +3,12 @@
 #include "promptkit/label_text.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QWidget>
 #include <vector>
 
 namespace vg::promptkit {
@@ -55,6 +59,15 @@ QString withoutBreakPoints(const QString& shown) {
     QString text = shown;
     text.remove(kBreakPoint);
     return text;
+}
+
+int captionRoom(const QString& title, const QWidget& box) {
+    // Window managers write the caption in bold; the frame's icon and its buttons (a close box,
+    // often two more) stand beside it, each about as wide as the caption bar is high.
+    QFont caption = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    caption.setBold(true);
+    const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    return QFontMetrics(caption).horizontalAdvance(title) + 4 * bar;
 }
 
 }  // namespace vg::promptkit

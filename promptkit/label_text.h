@@ -1,4 +1,5 @@
-// Texts for the word-wrapped labels of the boxes (the message, the input prompt).
+// Texts for the word-wrapped labels of the boxes (the message, the input prompt), and the room
+// that a box's title takes in its caption.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 #pragma GCC visibility push(default)
 
 class QFont;
+class QWidget;
 
 namespace vg::promptkit {
 
@@ -18,6 +20,10 @@ QString wrappableText(const QString& text, const QFont& font, int widthPx);
 
 // The text without the break points that wrappableText added.
 QString withoutBreakPoints(const QString& shown);
+
+// The width in pixels that the box needs for the window frame to show its title whole: the title
+// in the bold caption font, beside the frame's icon and buttons.
+int captionRoom(const QString& title, const QWidget& box);
 
 }  // namespace vg::promptkit
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -13,12 +14,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <cstdio>
 #include <map>
 #include <vector>
 
 #include "promptkit/box_answering.h"
+#include "promptkit/label_text.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "shared/windows/design_layout.h"
 
@@ -119,6 +122,11 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
     SystemMessageWindow box(systemIcon(flags), toQString(title), toDisplayText(prompt), !cancel);
     box.setObjectName(QStringLiteral("systemMessageBox"));
     box.setTextFormat(Qt::PlainText);
+    // At least as wide as the title, which the frame would otherwise cut short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(captionRoom(box.windowTitle(), box), 0, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     std::map<QAbstractButton*, int16_t> answers;
     std::vector<QPushButton*> made;
     for (const SystemButton& b : buttons) {

@@ -1,8 +1,11 @@
 #include "promptkit/procs.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <optional>
 #include <stdexcept>
@@ -166,6 +169,34 @@ TEST_F(ProcsMessageBox, CaptionIsTheTitleOrTheProgramsInternalName) {
     EXPECT_EQ(shownBoxes()[2].kind, BoxKind::SystemMessage);
     EXPECT_EQ(shownBoxes()[3].caption, "Webloom");
     EXPECT_EQ(shownBoxes()[0].kind, BoxKind::Message);
+}
+
+// A window manager writes the caption in a bold font beside the box's icon and close box: a box
+// narrower than that shows its title cut short.
+TEST_F(ProcsMessageBox, ABoxIsAtLeastAsWideAsItsTitle) {
+    QFont captionFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    captionFont.setBold(true);
+    const QFontMetrics caption(captionFont);
+    const struct {
+        int32_t flags;
+        const char* title;
+    } cases[] = {
+        {vbOKOnly, ""},  // the program's name
+        {vbExclamation, "Varigram"},
+        {vbOKOnly, "The connection wizard could not reach the database"},
+        {vbCritical, ""},
+        {vbCritical, "The connection wizard could not reach the database"},
+    };
+    for (const auto& c : cases) {
+        const QString title = QString::fromLatin1(*c.title ? c.title : "Varigram");
+        int width = 0, titleBar = 0;
+        onNextBox([&](QWidget& w) {
+            width = w.width();
+            titleBar = w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w);
+        });
+        Procs().ShowMsgBox("Short.", c.flags, c.title);
+        EXPECT_GE(width, caption.horizontalAdvance(title) + 2 * titleBar) << c.flags << " " << title.toStdString();
+    }
 }
 
 TEST_F(ProcsMessageBox, StopIconAndSystemOnlyFlagsUseTheSystemBox) {
