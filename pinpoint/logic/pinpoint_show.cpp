@@ -76,7 +76,7 @@ void ShowPinpoint(AddOnDataObject& data) {
 
     const SymbolsRequest request = TakeSymbolsRequest(data.DLLInfoString);
     std::string copy = data.DLLInfoString;
-    if (!IsReadableFormatField(TakeNextField(copy)) &&
+    if (!IsReadableFormatField(CutListItem(copy)) &&
         ShowAddOnMessage(UnreadableSlotMessage(data.DLLInfoString), kAddOnBoxYesNo + kAddOnBoxExclamation,
                          kPinpointName) != kAddOnAnswerYes)
         return;

@@ -29,11 +29,6 @@ inline constexpr Long kCodeOnLowerLimit = -2;
 inline constexpr Long kCodeShortRunAbove = 5;
 inline constexpr Long kCodeShortRunBelow = -5;
 
-// The message when a split takes the extra values of another split than the one before it.
-inline constexpr const char* kExtrasSplitWarning =
-    "The extra values (fixed control lines) have probably been read incorrectly perhaps due to the "
-    "'extras' split referring to an earlier split. Contact Selvo Kelmor.";
-
 // The plotted value and the presence flag (not 0 when there is a value) of point i of a chart part.
 Single GetPointValue(const AddOnDataObject& data, Long i, Integer part);
 Integer GetPointFlag(const AddOnDataObject& data, Long i, Integer part);

@@ -1,7 +1,5 @@
 #include "pinpoint/logic/symbols_options.h"
 
-#include <utility>
-
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
 
@@ -24,29 +22,19 @@ bool startsWithNoCase(const std::string& text, const std::string& start) {
 
 }  // namespace
 
-std::string TakeNextField(std::string& text) {
-    const std::size_t end = text.find_first_of("\t\r");
-    if (end == std::string::npos) return std::exchange(text, std::string());
-    std::string field = text.substr(0, end);
-    std::size_t rest = end + 1;
-    if (text[end] == '\r' && rest < text.size() && text[rest] == '\n') ++rest;
-    text.erase(0, rest);
-    return field;
-}
-
 bool IsReadableFormatField(const std::string& field) {
     return field.empty() || field.compare(0, 2, kFormatPrefix) == 0;
 }
 
 SymbolsOptions ReadSymbolsOptions(const std::string& slotText) {
     std::string text = slotText;
-    const std::string format = TakeNextField(text);
+    const std::string format = CutListItem(text);
     SymbolsOptions options;
-    options.direction = CLng(numberOr(TakeNextField(text), double(kUpGood)));
+    options.direction = CLng(numberOr(CutListItem(text), double(kUpGood)));
     if (format.find(kTargetsFlag) != std::string::npos) {
-        options.upperTarget = CInt(numberOr(TakeNextField(text), kNoTarget));
-        options.centreTarget = CInt(numberOr(TakeNextField(text), kNoTarget));
-        options.lowerTarget = CInt(numberOr(TakeNextField(text), kNoTarget));
+        options.upperTarget = CInt(numberOr(CutListItem(text), kNoTarget));
+        options.centreTarget = CInt(numberOr(CutListItem(text), kNoTarget));
+        options.lowerTarget = CInt(numberOr(CutListItem(text), kNoTarget));
     }
     return options;
 }

@@ -31,11 +31,6 @@ struct SymbolsOptions {
     friend bool operator==(const SymbolsOptions&, const SymbolsOptions&) = default;
 };
 
-// Removes the first field from the text and returns it. A field ends at the first TAB or CR; the
-// TAB goes with it, and so does a CR with one LF straight after it. Without either the whole
-// text is the field.
-std::string TakeNextField(std::string& text);
-
 // Whether the format field (field 1) is one this add-on reads: empty, or beginning with "1;".
 bool IsReadableFormatField(const std::string& field);
 

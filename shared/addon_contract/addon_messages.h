@@ -20,6 +20,12 @@ inline constexpr int kAddOnAnswerYes = 6;
 
 using AddOnMessageBox = std::function<int(const std::string& prompt, int buttons, const std::string& title)>;
 
+// The warning of both add-ons when a split takes the extra values of another split than the one
+// before it.
+inline constexpr const char* kExtrasSplitWarning =
+    "The extra values (fixed control lines) have probably been read incorrectly perhaps due to the "
+    "'extras' split referring to an earlier split. Contact Selvo Kelmor.";
+
 // Sets where the boxes go (an empty box: the standard error stream).
 void SetAddOnMessageBox(AddOnMessageBox box);
 // Shows a box; the answer is the button pressed.

@@ -209,10 +209,7 @@ std::string DiagnoseChart(DiagnosisChart& data, Integer part, Long start, Long e
     for (Integer s = firstSplit; s < d.Splitp; ++s) {
         const Integer k = d.NewXV[s] != 0 ? static_cast<Integer>(s - 1) : s;
         if (d.NewXV[s] != 0 && d.NewXV[s] != -1)
-            ShowAddOnMessage(
-                "The extra values (fixed control lines) have probably been read incorrectly perhaps due to "
-                "the 'extras' split referring to an earlier split. Contact Selvo Kelmor.",
-                kBoxExclamation, kSleuthApplication);
+            ShowAddOnMessage(kExtrasSplitWarning, kBoxExclamation, kSleuthApplication);
         const Long firstPlace = d.Split[s];
         const Long lastPlace = std::min<Long>(Long(d.Split[s + 1]) - 1, end);
         text += kCrLf;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/errors.h"
 #include "tests/support/basic_error_testing.h"
@@ -98,6 +99,22 @@ TEST(Strings, MidLeftRightCountCharacters) {
     for (auto bad :
          {+[] { Mid("abc", 0); }, +[] { Mid("abc", 1, -1); }, +[] { Left("abc", -1); }, +[] { Right("abc", -1); }})
         EXPECT_EQ(errorNumberOf(bad), errnum::kInvalidProcedureCall);
+}
+
+TEST(Strings, CutListItemEndsAnItemAtTabOrCarriageReturnWithItsLineFeed) {
+    struct Case {
+        std::string text, field, rest;
+    };
+    const std::vector<Case> cases = {
+        {"a\tb", "a", "b"},       {"a\r\nb", "a", "b"}, {"a\rb", "a", "b"}, {"a\r\n\nb", "a", "\nb"},
+        {"a\nb\tc", "a\nb", "c"}, {"abc", "abc", ""},   {"", "", ""},       {"\t\t", "", "\t"},
+        {"a\r\tb", "a", "\tb"},
+    };
+    for (const Case& k : cases) {
+        std::string text = k.text;
+        EXPECT_EQ(CutListItem(text), k.field) << k.text;
+        EXPECT_EQ(text, k.rest) << k.text;
+    }
 }
 
 TEST(Strings, TrimRemovesBlanksOnly) {

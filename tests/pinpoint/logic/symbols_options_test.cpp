@@ -10,22 +10,6 @@
 namespace vg::pinpoint {
 namespace {
 
-TEST(SymbolsOptionsText, FieldsEndAtTabOrCarriageReturnWithItsLineFeed) {
-    struct Case {
-        std::string text, field, rest;
-    };
-    const std::vector<Case> cases = {
-        {"a\tb", "a", "b"},       {"a\r\nb", "a", "b"}, {"a\rb", "a", "b"}, {"a\r\n\nb", "a", "\nb"},
-        {"a\nb\tc", "a\nb", "c"}, {"abc", "abc", ""},   {"", "", ""},       {"\t\t", "", "\t"},
-        {"a\r\tb", "a", "\tb"},
-    };
-    for (const Case& k : cases) {
-        std::string text = k.text;
-        EXPECT_EQ(TakeNextField(text), k.field) << k.text;
-        EXPECT_EQ(text, k.rest) << k.text;
-    }
-}
-
 TEST(SymbolsOptionsText, SlotTextsReadAsDirectionAndTargets) {
     struct Case {
         std::string text;

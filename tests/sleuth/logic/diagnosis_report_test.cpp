@@ -263,7 +263,7 @@ TEST_F(DiagnosisReportTest, AnExtrasSplitReferringBadlyIsWarnedAboutAndReported)
     const std::string text = MakeDiagnosisReport(diagnosed);
     SetAddOnMessageBox({});
     ASSERT_EQ(boxes.size(), 2u) << "once for each part";
-    EXPECT_EQ(boxes[0].rfind("The extra values (fixed control lines) have probably been read incorrectly", 0), 0u);
+    EXPECT_EQ(boxes[0], kExtrasSplitWarning) << "the warning the symbols add-on gives too";
     EXPECT_EQ(count(text, "Extra Values (control limits fixed)"), 2u);
 }
 
