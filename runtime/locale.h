@@ -2,6 +2,7 @@
 // The Qt program fills them from the system locale at start-up; tests set them.
 #pragma once
 
+#include <array>
 #include <string>
 
 // The library exports what this header declares.
@@ -18,6 +19,16 @@ struct NumberLocale {
     std::string timeSeparator = ":";
     std::string dateSeparator = "/";
     DateOrder dateOrder = DateOrder::MonthDayYear;
+    // The short date and the long time as the system writes them (date_text.h has the letters).
+    std::string shortDatePattern = "MM/dd/yyyy";
+    std::string longTimePattern = "HH:mm:ss";
+    // The names that the patterns write, January and Sunday first; an empty name is the English one.
+    std::array<std::string, 12> monthNames{}, shortMonthNames{};
+    std::array<std::string, 7> dayNames{}, shortDayNames{};
+    // The morning and afternoon texts as the pattern letters AP write them, and as ap write them.
+    std::string amText = "AM", pmText = "PM", amTextLower = "am", pmTextLower = "pm";
+    // The digits 0 to 9 that dates are written in; empty: the ASCII digits.
+    std::array<std::string, 10> digits{};
 };
 
 // The settings in force (a period and a colon until the program sets them).

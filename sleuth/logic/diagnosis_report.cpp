@@ -1,10 +1,10 @@
 #include "sleuth/logic/diagnosis_report.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 
-#include "runtime/locale.h"
+#include "runtime/date_text.h"
+#include "runtime/dates.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
@@ -22,28 +22,14 @@ DiagnosisClock& clock() {
     return installed;
 }
 
-std::string twoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
-// The system's short date and long time of now.
+// The general date text of the system (its short date and long time) of now.
 std::string systemNowText() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
-    const NumberLocale& l = userLocale();
-    const std::string day = twoDigits(local.tm_mday), month = twoDigits(local.tm_mon + 1),
-                      year = std::to_string(local.tm_year + 1900), d = l.dateSeparator;
-    std::string date;
-    switch (l.dateOrder) {
-        case DateOrder::MonthDayYear: date = month + d + day + d + year; break;
-        case DateOrder::DayMonthYear: date = day + d + month + d + year; break;
-        case DateOrder::YearMonthDay: date = year + d + month + d + day; break;
-    }
-    const std::string& s = l.timeSeparator;
-    return date + " " + twoDigits(local.tm_hour) + s + twoDigits(local.tm_min) + s + twoDigits(local.tm_sec);
+    const Date now = DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+                     TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+    return GeneralDateText(now);
 }
 
 std::string nowText() { return clock() ? clock()() : systemNowText(); }

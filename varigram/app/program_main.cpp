@@ -37,6 +37,7 @@
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_application.h"
 #include "varigram/app/program_for_main_window.h"
+#include "varigram/app/system_locale.h"
 #include "varigram/drawing/drawing_services.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/handover/handover_entry.h"
@@ -128,38 +129,6 @@ std::string noDisplayText(bool platformChosenByCaller) {
            "/multiopen.\n";
 }
 
-void setLocaleFromSystem() {
-    QLocale system = QLocale::system();
-    NumberLocale l;
-    QString decimal = system.decimalPoint();
-    QString group = system.groupSeparator();
-    if (decimal.size() == 1 && decimal.at(0).unicode() < 128)
-        l.decimalSeparator = static_cast<char>(decimal.at(0).unicode());
-    if (group.size() == 1 && group.at(0).unicode() < 128)
-        l.thousandsSeparator = static_cast<char>(group.at(0).unicode());
-    QString time = system.toString(QTime(12, 34, 45), QLocale::LongFormat);
-    l.timeSeparator.assign(1, time.contains(QLatin1Char(':')) ? ':' : '.');
-    // The short date form ("dd/MM/yyyy", "M/d/yy", "yyyy-MM-dd") gives the order of its
-    // parts and the separator between them.
-    const QString date = system.dateFormat(QLocale::ShortFormat);
-    const qsizetype day = date.indexOf(QLatin1Char('d')), month = date.indexOf(QLatin1Char('M')),
-                    year = date.indexOf(QLatin1Char('y'));
-    if (day >= 0 && month >= 0 && year >= 0) {
-        if (year < month && month < day)
-            l.dateOrder = DateOrder::YearMonthDay;
-        else if (day < month)
-            l.dateOrder = DateOrder::DayMonthYear;
-        else
-            l.dateOrder = DateOrder::MonthDayYear;
-    }
-    for (const QChar ch : date)
-        if (!ch.isLetter() && ch.unicode() < 128) {
-            l.dateSeparator.assign(1, static_cast<char>(ch.unicode()));
-            break;
-        }
-    setUserLocale(l);
-}
-
 // The file statistics line of a printed chart gives its dates in the system's long forms.
 void installLongDatesFromSystem() {
     chartDrawingServices().longDateAndTime = [](Date d) {
@@ -202,7 +171,7 @@ int RunVarigram(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     ProgramApplication app(qtArgc, qtArgv);
-    setLocaleFromSystem();
+    setUserLocale(NumberLocaleOf(QLocale::system()));
     // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
     lacquer::StartSkinning(app);
     const bool display = platformHasDisplay();

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "platform/settings/user_settings.h"
+#include "runtime/date_text.h"
+#include "runtime/dates.h"
+#include "runtime/locale.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "sleuth/logic/diagnosis_settings.h"
 #include "sleuth/logic/sleuth_show.h"
@@ -81,6 +86,28 @@ TEST_F(DiagnosisReportTest, ASingleMeasurementsChartWithDefaultOptions) {
     EXPECT_EQ(report(), kExpectedReport);
     EXPECT_EQ(chart.object.NextHAxLToDiagnose, 10);
     EXPECT_EQ(chart.object.GVMax, 9);
+}
+
+// Regression: under a locale whose short date names the month ("d MMM yyyy"), the report wrote
+// the month as a number ("19 12 2026").
+TEST_F(DiagnosisReportTest, ItsDateAndTimeAreTheSystemsShortDateAndLongTime) {
+    SetDiagnosisClock({});
+    NumberLocale named;
+    named.shortDatePattern = "d MMM yyyy";
+    named.longTimePattern = "HH:mm:ss t";
+    const ScopedUserLocale withMonthNames(named);
+    const auto today = [] {
+        const std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        return "Date & Time: " +
+               FormatDateByPattern(DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday), "d MMM yyyy") +
+               " ";
+    };
+    const std::string before = today();
+    const std::string text = report();
+    const std::string after = today();
+    EXPECT_TRUE(text.find(before) != std::string::npos || text.find(after) != std::string::npos) << text;
 }
 
 TEST_F(DiagnosisReportTest, ShowMovesOnOnceAndThenReportsNothingNew) {
