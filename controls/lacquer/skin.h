@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <optional>
+#include <string>
 
 #include "controls/lacquer/logic/button_state.h"
 
@@ -28,6 +29,23 @@ void EndSkinning(QApplication& app);
 bool IsSkinEnabled();
 // Unless "NeverSkin" is on, draws the window and everything in it again at once.
 void SkinNow(QWidget& window);
+
+// What a window says of its own skin, kept on the window as properties of the same names, so
+// that a window may also set them itself while it is built.
+struct WindowSkinProperties {
+    // "DoNotSkinOnFormLoad": kept and given back; the skin does not act on it.
+    bool doNotSkinOnFormLoad = false;
+    // "AvoidControls_CommaSeparated": the window's controls that keep the desktop's style, by
+    // name (IsAvoidedControl of the logic); a named control's parts go with it.
+    std::string avoidControls;
+    // "StoreSkins": the pictures built for the window's buttons and combo boxes are kept for
+    // their next paint (unless the test switch "IgnoreStored" is on); false, they are built at
+    // every paint.
+    bool storeSkins = true;
+};
+// Sets the window's properties and draws the window again in their light.
+void SetWindowSkinProperties(QWidget& window, const WindowSkinProperties& properties);
+WindowSkinProperties WindowSkinPropertiesOf(const QWidget& window);
 
 // The picture box's image as a skinned button face (SuperimposeButtonState of the logic): its
 // pixels of its back colour take the face for the state, and its corners the container's colour.

@@ -1,6 +1,7 @@
 // Command buttons: the face from the pieces for the button's state, its icon and caption laid
 // over it, then the tint of a button with a colour of its own, the focus rectangle, the default
-// border and the corners in the colour around the button.
+// border and the corners in the colour around the button. The face with its icon and caption is
+// kept for the button's next paint in the same state, size and caption.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "controls/lacquer/logic/button_painter.h"
 #include "controls/lacquer/logic/skin_colours.h"
+#include "controls/lacquer/logic/skin_picture_store.h"
 #include "controls/lacquer/skin_images.h"
 #include "controls/lacquer/skin_painters.h"
 
@@ -54,29 +56,16 @@ ButtonControl describe(const QStyleOptionButton& option, const QWidget* widget) 
 
 QRect toQRect(const SkinRect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-}  // namespace
-
-bool DrawSkinnedPushButton(const QStyle& style, const QStyleOptionButton& option, QPainter* painter,
-                           const QWidget* widget) {
-    if (option.features & (QStyleOptionButton::Flat | QStyleOptionButton::CommandLinkButton)) return false;
+// The face with the button's picture and caption on it, before the marks of FinishButton.
+SkinPicture composeFace(const QStyleOptionButton& option, const ButtonLook& look, const QFont& font,
+                        const QPixmap& picture) {
     const int w = option.rect.width(), h = option.rect.height();
-    if (w < 6 || h < 6) return false;
-    const ButtonControl control = describe(option, widget);
-    const ButtonLook look = DecideButtonLook(control);
     SkinPicture face = BuildButtonFace(look, w, h);
-
-    const QFont font = painter->font();
     const QFontMetrics metrics(font);
     const QRect measure = toQRect(CaptionMeasureRect(w, h, look.offset));
     const QRect captionBounds =
         option.text.isEmpty() ? QRect() : metrics.boundingRect(measure, kCaptionFlags, option.text);
     const int captionHeight = captionBounds.height();
-    QPixmap picture;
-    if (!option.icon.isNull()) {
-        const QIcon::Mode mode = control.enabled ? QIcon::Normal : QIcon::Disabled;
-        const QIcon::State state = control.value != 0 ? QIcon::On : QIcon::Off;
-        picture = option.icon.pixmap(option.iconSize, painter->device()->devicePixelRatioF(), mode, state);
-    }
     const QSize pictureSize = picture.isNull() ? QSize() : picture.deviceIndependentSize().toSize();
     const bool beside =
         !picture.isNull() && captionHeight > 0 && !PictureFitsAboveCaption(h, captionHeight, pictureSize.height());
@@ -104,6 +93,43 @@ bool DrawSkinnedPushButton(const QStyle& style, const QStyleOptionButton& option
         onLayer.end();
         LayOverFace(face, ToSkinPicture(layer), SkinButtonBackColour());
     }
+    return face;
+}
+
+SkinPictureStore& builtFaces() {
+    static SkinPictureStore store;
+    return store;
+}
+
+}  // namespace
+
+bool DrawSkinnedPushButton(const QStyle& style, const QStyleOptionButton& option, QPainter* painter,
+                           const QWidget* widget) {
+    if (option.features & (QStyleOptionButton::Flat | QStyleOptionButton::CommandLinkButton)) return false;
+    const int w = option.rect.width(), h = option.rect.height();
+    if (w < 6 || h < 6) return false;
+    const ButtonControl control = describe(option, widget);
+    const ButtonLook look = DecideButtonLook(control);
+    const QFont font = painter->font();
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QPixmap picture;
+    std::string pictureHandle, pictureState = "none";
+    if (!option.icon.isNull()) {
+        const QIcon::Mode mode = control.enabled ? QIcon::Normal : QIcon::Disabled;
+        const QIcon::State state = control.value != 0 ? QIcon::On : QIcon::Off;
+        picture = option.icon.pixmap(option.iconSize, ratio, mode, state);
+        pictureHandle = std::to_string(option.icon.cacheKey());
+        pictureState = !control.enabled ? "disabled" : control.value != 0 ? "down" : "normal";
+    }
+    // The built face is kept under the key of what it shows, with what else it is made of.
+    const std::string key =
+        ButtonPictureKey(pictureHandle, SkinControlKey(widget ? widget->objectName().toStdString() : std::string()),
+                         pictureState, w, h, look.stateWord, option.text.toStdString());
+    const std::string madeOf = font.toString().toStdString() + ";" + std::to_string(look.offset) + ";" +
+                               std::to_string(look.captionColour) + ";" + std::to_string(option.iconSize.width()) +
+                               "x" + std::to_string(option.iconSize.height()) + ";" + std::to_string(ratio);
+    SkinPicture face = builtFaces().picture(key, madeOf, WindowStoresSkins(widget),
+                                            [&] { return composeFace(option, look, font, picture); });
     FinishButton(face, control);
     painter->drawImage(option.rect.topLeft(), ToQImage(face));
 

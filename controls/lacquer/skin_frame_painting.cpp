@@ -1,6 +1,9 @@
-// Frames and status bars: a frame's etched border, dark in the skin's shadow colour and light in
-// the desktop's highlight, shown only in its five border strips with a gap for the caption; and
-// the size grip in the bottom-right corner of a status bar at the bottom of its window.
+// Frames, status bars and menus: a frame's etched border, dark in the skin's shadow colour and
+// light in the desktop's highlight, shown only in its five border strips with a gap for the
+// caption; the size grip in the bottom-right corner of a status bar at the bottom of its window;
+// and the panel of a pop-up menu.
+#include <qdrawutil.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
@@ -102,6 +105,12 @@ bool SkinnedSizeGripSize(const QWidget* widget, QSize& size) {
     const SkinPicture& grip = TheSkinPictures().picSkinStatuBarResizeLines;
     size = QSize(grip.width, grip.height);
     return true;
+}
+
+void DrawSkinnedMenuPanel(const QStyleOption& option, QPainter* painter) {
+    const QColor back = option.palette.color(QPalette::Window);
+    const QBrush fill(back);
+    qDrawPlainRect(painter, option.rect, back.darker(160), 1, &fill);
 }
 
 }  // namespace vg::lacquer

@@ -17,6 +17,12 @@ class QWidget;
 
 namespace vg::lacquer {
 
+// A control that its window names among those it leaves unskinned, or a part of one: the style
+// draws it as the desktop's style does.
+bool LeftUnskinned(const QWidget* widget);
+// Whether the control's window keeps the pictures built for its controls ("StoreSkins").
+bool WindowStoresSkins(const QWidget* widget);
+
 // Command buttons, and checkable push buttons as graphical check and option buttons.
 bool DrawSkinnedPushButton(const QStyle& style, const QStyleOptionButton& option, QPainter* painter,
                            const QWidget* widget);
@@ -30,6 +36,10 @@ inline constexpr int kCheckGlyphSize = 13;
 // Frames: the etched border with the caption's gap, and the caption; their parts' rectangles.
 bool DrawSkinnedFrame(const QStyle& style, const QStyleOptionComplex& option, QPainter* painter);
 bool SkinnedFrameRect(const QStyleOptionComplex& option, int subControl, QRect& rect);
+
+// A pop-up menu's panel in the skin's back colour, as the menu bar: the drop-down menus take
+// the colour that the skin gives the menu bar, with a plain border a shade darker.
+void DrawSkinnedMenuPanel(const QStyleOption& option, QPainter* painter);
 
 // The size grip of a status bar.
 bool DrawSkinnedSizeGrip(QPainter* painter, const QWidget* widget);
@@ -54,6 +64,8 @@ bool SkinnedSpinBoxRect(const QStyleOptionComplex& option, int subControl, QRect
 // Combo boxes and date pickers with a drop-down: the border and the button, and the rectangles
 // of the button and the edit field.
 bool DrawSkinnedCombo(const QStyleOptionComplex& option, QPainter* painter, const QWidget* widget);
+// The text of a drop-down list with the focus, in the highlighted text's colour (drawn by base).
+bool DrawSkinnedComboLabel(const QStyle& base, const QStyleOption& option, QPainter* painter, const QWidget* widget);
 bool SkinnedComboRect(const QStyleOptionComplex& option, int subControl, QRect& rect, const QWidget* widget);
 
 // Tabs of a tab bar, the line under the row, and the page of a tabbed window.

@@ -46,6 +46,7 @@ void ApplySkinColours(QPalette& palette) {
 
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::drawPrimitive(element, option, painter, widget);
     switch (element) {
         case PE_IndicatorCheckBox:
             if (DrawSkinnedCheckGlyph(*option, painter, widget, false)) return;
@@ -59,6 +60,7 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         case PE_FrameTabBarBase:
             if (DrawSkinnedTabBarBase(*option, painter, widget)) return;
             break;
+        case PE_PanelMenu: DrawSkinnedMenuPanel(*option, painter); return;
         default: break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -66,6 +68,7 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 
 void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::drawControl(element, option, painter, widget);
     switch (element) {
         case CE_PushButton:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
@@ -80,6 +83,9 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
         case CE_TabBarTabLabel:
             if (DrawSkinnedTabCaption(*baseStyle(), *option, painter, widget)) return;
             break;
+        case CE_ComboBoxLabel:
+            if (DrawSkinnedComboLabel(*baseStyle(), *option, painter, widget)) return;
+            break;
         default: break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -87,6 +93,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption* option, 
 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                    const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::drawComplexControl(control, option, painter, widget);
     switch (control) {
         case CC_GroupBox:
             if (DrawSkinnedFrame(*this, *option, painter)) return;
@@ -111,6 +118,7 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 }
 
 int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::pixelMetric(metric, option, widget);
     switch (metric) {
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
@@ -125,6 +133,7 @@ int SkinStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
 }
 
 QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::subElementRect(element, option, widget);
     switch (element) {
         case SE_CheckBoxIndicator:
         case SE_RadioButtonIndicator: return SkinnedCheckGlyphRect(*option);
@@ -139,6 +148,7 @@ QRect SkinStyle::subElementRect(SubElement element, const QStyleOption* option, 
 
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                                 const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::subControlRect(control, option, subControl, widget);
     QRect rect;
     switch (control) {
         case CC_GroupBox:
@@ -175,12 +185,13 @@ void SkinStyle::unpolish(QWidget* widget) {
 }
 
 bool SkinStyle::eventFilter(QObject* watched, QEvent* event) {
-    if (TrackSkinnedScrollBar(watched, event)) return true;
+    if (!LeftUnskinned(qobject_cast<QWidget*>(watched)) && TrackSkinnedScrollBar(watched, event)) return true;
     return QProxyStyle::eventFilter(watched, event);
 }
 
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                                   const QWidget* widget) const {
+    if (LeftUnskinned(widget)) return QProxyStyle::sizeFromContents(type, option, size, widget);
     QSize grip;
     if (type == CT_SizeGrip && SkinnedSizeGripSize(widget, grip)) return grip;
     QSize tab = QProxyStyle::sizeFromContents(type, option, size, widget);

@@ -72,7 +72,8 @@ bool DrawSkinnedTab(const QStyleOption& base, QPainter* painter, const QWidget* 
     tab.top = lift;
     tab.bottom = H - 1;
     tab.selected = selected;
-    tab.highlighted = !selected && (option->state & QStyle::State_MouseOver);
+    // No tab is drawn in the hover look: the skin of tab strips and tabbed windows never shows it.
+    tab.highlighted = false;
     DrawSkinTabs(picture, 0, 0, W - 1, H - 1, {tab}, lift == 1);
     QImage image = withKeyTransparent(picture);
     if (atBottom(option->shape)) image = image.mirrored(false, true);

@@ -44,6 +44,13 @@ ButtonLook DecideButtonLook(const ButtonControl& c) {
     return look;
 }
 
+std::string ButtonPictureKey(const std::string& pictureHandle, const std::string& controlKey,
+                             const std::string& pictureState, Long width, Long height, const std::string& stateWord,
+                             const std::string& caption) {
+    return (pictureHandle.empty() ? std::string("X") : pictureHandle) + "," + controlKey + "?" + pictureState + "@" +
+           std::to_string(width) + "," + std::to_string(height) + ";" + stateWord + "!" + caption;
+}
+
 SkinPicture BuildButtonFace(const ButtonLook& look, Long width, Long height) {
     return StretchSkinPiece(*look.left, *look.right, width, height);
 }

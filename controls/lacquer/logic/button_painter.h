@@ -46,6 +46,14 @@ struct ButtonLook {
 };
 ButtonLook DecideButtonLook(const ButtonControl& control);
 
+// The key of a button's built face: the handle of the picture it shows ("X" when it shows none),
+// ",", the control's key, "?", the picture state ("normal", "down", "disabled" or "none"), "@",
+// width, ",", height, ";", the state word, "!" and the caption as it stands, access-key
+// ampersands included: "X,cmdok?none@81,25;down!OK".
+std::string ButtonPictureKey(const std::string& pictureHandle, const std::string& controlKey,
+                             const std::string& pictureState, Long width, Long height, const std::string& stateWord,
+                             const std::string& caption);
+
 // The face of width x height for the look, before picture and caption.
 SkinPicture BuildButtonFace(const ButtonLook& look, Long width, Long height);
 

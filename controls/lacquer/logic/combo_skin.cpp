@@ -6,7 +6,6 @@
 #include "controls/lacquer/logic/skin_pictures.h"
 #include "controls/lacquer/logic/skin_primitives.h"
 #include "controls/lacquer/logic/status_frame_painters.h"
-#include "platform/settings/setting_readers.h"
 
 namespace vg::lacquer {
 
@@ -78,17 +77,9 @@ SkinPicture BuildComboPicture(const ComboControl& c) {
     return picture;
 }
 
-bool IgnoreStoredPictures() { return ReadNumberSetting(kSkinApplication, "Test", "IgnoreStored", 0) != 0; }
-
 SkinPicture ComboPictureStore::picture(const ComboControl& c) {
-    if (!c.enabled || IgnoreStoredPictures()) return BuildComboPicture(c);
-    const std::string key = ComboPictureKey(c);
-    const Long inner = ComboInnerRingColour(c);
-    auto found = pictures_.find(key);
-    if (found != pictures_.end() && found->second.innerRing == inner) return found->second.picture;
-    SkinPicture built = BuildComboPicture(c);
-    pictures_[key] = {built, inner};
-    return built;
+    return pictures_.picture(ComboPictureKey(c), std::to_string(ComboInnerRingColour(c)),
+                             c.enabled && c.windowStoresSkins, [&c] { return BuildComboPicture(c); });
 }
 
 }  // namespace vg::lacquer

@@ -4,10 +4,10 @@
 // mask of what the picture covers.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "controls/lacquer/logic/skin_picture.h"
+#include "controls/lacquer/logic/skin_picture_store.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -27,7 +27,8 @@ struct ComboControl {
     Long buttonWidth = 17;  // the system's vertical scroll bar width
     Long backColour = 0;    // the control's own back colour
     bool enabled = true;
-    bool pressed = false;  // the drop-down button is being pressed
+    bool pressed = false;           // the drop-down button is being pressed
+    bool windowStoresSkins = true;  // its window keeps its controls' pictures ("StoreSkins")
 };
 
 // Combo boxes that are three-dimensional and not simple, date pickers with a drop-down, and
@@ -58,22 +59,17 @@ ArrowPlace ComboArrowPlace(const ComboControl& c);
 SkinPicture BuildComboPicture(const ComboControl& c);
 
 // Pictures built before, by key. A picture is taken from the store only while the control is
-// enabled and the store is not switched off by "IgnoreStored" (section "Test" of the skin's
-// settings; any whole number other than 0 switches it off). The first picture stored under a key
-// stays, as long as the control's inner ring has the colour it was built with.
+// enabled, its window keeps its pictures and the store is not switched off by "IgnoreStored"
+// (IgnoreStoredPictures). The first picture stored under a key stays, as long as the control's
+// inner ring has the colour it was built with.
 class ComboPictureStore {
 public:
     SkinPicture picture(const ComboControl& c);
     std::size_t size() const { return pictures_.size(); }
 
 private:
-    struct Stored {
-        SkinPicture picture;
-        Long innerRing;
-    };
-    std::map<std::string, Stored> pictures_;
+    SkinPictureStore pictures_;
 };
-bool IgnoreStoredPictures();
 
 }  // namespace vg::lacquer
 

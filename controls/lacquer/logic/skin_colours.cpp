@@ -1,10 +1,13 @@
 #include "controls/lacquer/logic/skin_colours.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "controls/lacquer/logic/skin_pictures.h"
 #include "controls/lacquer/logic/skin_primitives.h"
-#include "platform/settings/setting_readers.h"
+#include "platform/settings/user_settings.h"
+#include "runtime/conversions.h"
+#include "runtime/errors.h"
 
 namespace vg::lacquer {
 
@@ -17,7 +20,16 @@ SystemColours& installedColours() {
 
 }  // namespace
 
-bool NeverSkin() { return ReadNumberSetting(kSkinApplication, kSkinDefaultsSection, kNeverSkinKey, 0) != 0; }
+bool NeverSkin() {
+    const std::string text = GetSetting(kSkinApplication, kSkinDefaultsSection, kNeverSkinKey, "0");
+    if (!IsNumeric(text)) return false;
+    try {
+        // The whole number it rounds to (halves to even) is not 0.
+        return std::fabs(CDbl(text)) > 0.5;
+    } catch (const BasicError&) {
+        return true;  // a number beyond any that can be read is no 0
+    }
+}
 
 SystemColours::SystemColours() {
     colours[syscolour::kWindow] = RGB(255, 255, 255);

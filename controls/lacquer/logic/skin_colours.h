@@ -18,9 +18,9 @@ inline constexpr const char* kSkinApplication = "Lacquer";
 inline constexpr const char* kSkinDefaultsSection = "Defaults";
 inline constexpr const char* kNeverSkinKey = "NeverSkin";
 
-// "NeverSkin" is on when its text, read as a 16-bit whole number, is not 0; a missing key, a
-// text that is no number and a number beyond 16 bits read as 0. The one rule for every reader:
-// the windows are then not skinned and the colours are the desktop's.
+// "NeverSkin" is on when its text is a number that does not round to 0, however large; a missing
+// key and a text that is no number read as 0. The one rule for every reader: the windows are
+// then not skinned and the colours are the desktop's.
 bool NeverSkin();
 
 // The system colour indexes that the skin uses.

@@ -49,4 +49,16 @@ std::string SkinRectangleListText(const std::vector<SkinRect>& rectangles) {
     return text;
 }
 
+bool IsAvoidedControl(const std::string& avoidCommaSeparated, const std::string& controlName) {
+    if (avoidCommaSeparated.empty() || controlName.empty()) return false;
+    const std::string avoided = "," + LCase(avoidCommaSeparated) + ",";
+    std::string name = LCase(controlName);
+    if (avoided.find("," + name + ",") != std::string::npos) return true;
+    // An element of a control array goes by its array's name.
+    const std::size_t open = name.find('(');
+    if (open == std::string::npos || open == 0 || name.back() != ')') return false;
+    name.resize(open);
+    return avoided.find("," + name + ",") != std::string::npos;
+}
+
 }  // namespace vg::lacquer

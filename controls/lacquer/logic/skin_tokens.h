@@ -28,6 +28,11 @@ std::vector<SkinRect> ParseSkinRectangleList(std::string list);
 // The text of a rectangle list: every number in decimal followed by a TAB.
 std::string SkinRectangleListText(const std::vector<SkinRect>& rectangles);
 
+// Whether a window's list of controls that are never skinned (names separated by commas, in any
+// letter case) names the control: its whole name, or, for an element of a control array
+// ("optFreq(1)"), the array's name. A name that only begins with a listed one is not named.
+bool IsAvoidedControl(const std::string& avoidCommaSeparated, const std::string& controlName);
+
 }  // namespace vg::lacquer
 
 #pragma GCC visibility pop

@@ -8,12 +8,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -29,6 +36,7 @@
 
 #include "controls/lacquer/logic/combo_skin.h"
 #include "controls/lacquer/logic/scroll_bar_skin.h"
+#include "controls/lacquer/logic/skin_colours.h"
 #include "controls/lacquer/logic/skin_pictures.h"
 #include "controls/lacquer/logic/up_down_skin.h"
 #include "controls/lacquer/skin.h"
@@ -347,6 +355,113 @@ TEST_F(SkinnedControlsTest, ADatePickersButtonOpensItsCalendar) {
     option.frame = true;
     option.buttonSymbols = QAbstractSpinBox::UpDownArrows;
     EXPECT_NE(date->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, date).width(), 17);
+}
+
+// Tabbed onto from another control, each skinned control is drawn otherwise than while the focus
+// is elsewhere: the user sees where the focus went.
+TEST_F(SkinnedControlsTest, EveryControlTabbedOntoShowsItHasTheFocus) {
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // an edit field's caret shows without blinking
+    auto* grid = static_cast<QGridLayout*>(window->layout());
+    auto* start = new QLineEdit;
+    start->setObjectName(QStringLiteral("txtStart"));
+    grid->addWidget(start, 4, 0);
+    auto* button = new QPushButton(QStringLiteral("Apply"));
+    grid->addWidget(button, 4, 1);
+    auto* check = new QCheckBox(QStringLiteral("Show limits"));
+    grid->addWidget(check, 5, 0);
+    auto* option = new QRadioButton(QStringLiteral("Weekly"));
+    grid->addWidget(option, 5, 1);
+    auto* editable = new QComboBox;
+    editable->setEditable(true);
+    editable->addItems({QStringLiteral("Line 1"), QStringLiteral("Line 2")});
+    editable->setFixedSize(121, 21);
+    grid->addWidget(editable, 6, 0);
+    auto* list = new QComboBox;  // a list of one item, the one shown
+    list->addItem(QStringLiteral("Monthly"));
+    list->setFixedSize(121, 21);
+    grid->addWidget(list, 6, 1);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    QApplication::processEvents();
+    const struct {
+        const char* what;
+        QWidget* control;
+    } controls[] = {{"drop-down list", combo},
+                    {"drop-down list of one item", list},
+                    {"drop-down combo", editable},
+                    {"date picker", date},
+                    {"spin box", spin},
+                    {"scroll bar", bar},
+                    {"tabs", tabs->tabBar()},
+                    {"command button", button},
+                    {"check box", check},
+                    {"option button", option}};
+    for (const auto& c : controls) {
+        QWidget::setTabOrder(start, c.control);
+        start->setFocus();
+        QApplication::processEvents();
+        const SkinPicture elsewhere = drawn(*c.control);
+        QTest::keyClick(start, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_TRUE(c.control->hasFocus()) << c.what;
+        EXPECT_NE(drawn(*c.control), elsewhere) << c.what << ": nothing shows the focus";
+        if (c.control == combo) shot("combo_focused");
+    }
+    shot("focus_on_option");
+    QApplication::setCursorFlashTime(flashTime);
+}
+
+// The drop-down menus take the skin's back colour, as the menu bar does.
+TEST_F(SkinnedControlsTest, PopUpMenusTakeTheSkinsColourAsTheMenuBarDoes) {
+    QMainWindow main;
+    QMenu* file = main.menuBar()->addMenu(QStringLiteral("&File"));
+    for (const char* item : {"&Open ...", "&Save", "Save &As ..."}) file->addAction(QLatin1String(item));
+    file->addSeparator();
+    file->addAction(QStringLiteral("E&xit"));
+    main.setCentralWidget(new QWidget);
+    main.resize(300, 200);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto share = [](const SkinPicture& shown) {
+        long skin = 0;
+        for (Long y = 0; y < shown.height; ++y)
+            for (Long x = 0; x < shown.width; ++x) skin += shown.at(x, y) == kSkinBackColour;
+        return double(skin) / double(shown.width * shown.height);
+    };
+    EXPECT_GT(share(drawn(*main.menuBar())), 0.5) << "the menu bar";
+    file->popup(main.mapToGlobal(QPoint(10, 30)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(file));
+    EXPECT_GT(share(drawn(*file)), 0.5) << "the pop-up menu";
+    const QByteArray folder = qgetenv("VG_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+        (screen.isNull() ? file->grab() : screen).save(QString::fromLocal8Bit(folder) + QStringLiteral("/menu.png"));
+    }
+    file->hide();
+}
+
+// A window names the controls that it leaves to the desktop's style, without regard to case; the
+// parts of a named control (a grid's scroll bars) go with it. Only whole names count.
+TEST_F(SkinnedControlsTest, TheControlsAWindowNamesAreLeftUnskinned) {
+    const SkinPictures& s = TheSkinPictures();
+    WindowSkinProperties properties;
+    properties.avoidControls = "combo1,msflexgrid1";
+    SetWindowSkinProperties(*window, properties);
+    QApplication::processEvents();
+    EXPECT_EQ(WindowSkinPropertiesOf(*window).avoidControls, "combo1,msflexgrid1");
+    EXPECT_NE(drawn(*combo).at(0, 0), s.picBorderColour) << "named: the desktop's look";
+    EXPECT_NE(comboPart(combo, QStyle::SC_ComboBoxArrow), QRect(102, 2, 17, 17));
+    EXPECT_NE(table->verticalScrollBar()->width(), 17) << "the named grid's bar";
+    EXPECT_EQ(drawn(*date).at(0, 0), s.picBorderColour) << "not named: skinned";
+    EXPECT_EQ(bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar), 17);
+    shot("left_unskinned");
+
+    properties.avoidControls = "Combo,MSFlexGrid";
+    SetWindowSkinProperties(*window, properties);
+    QApplication::processEvents();
+    EXPECT_EQ(drawn(*combo).at(0, 0), s.picBorderColour) << "a name that only begins the control's";
+    EXPECT_EQ(table->verticalScrollBar()->sizeHint().width(), 17);
+    EXPECT_EQ(table->verticalScrollBar()->width(), 17);
 }
 
 TEST_F(SkinnedControlsTest, TheGridsBarsAndTheTabsAreSkinned) {

@@ -97,6 +97,30 @@ bool isCorner(Long x, Long y, Long w, Long h) {
     return fx >= 0 && fy >= 0 && fx + fy <= 1 && (x < 2 || x >= w - 2) && (y < 2 || y >= h - 2);
 }
 
+// The face kept for a button's next paint is the one it would be built as, also once its
+// caption or font has changed.
+TEST_F(OkButtonTest, AKeptFaceIsTheOneTheButtonWouldBeBuiltAs) {
+    auto builtAnew = [&] {
+        SaveSetting(kSkinApplication, "Test", "IgnoreStored", "1");
+        const SkinPicture built = drawn(*ok);
+        SaveSetting(kSkinApplication, "Test", "IgnoreStored", "0");
+        return built;
+    };
+    const SkinPicture first = drawn(*ok);
+    EXPECT_EQ(drawn(*ok), first);
+    EXPECT_EQ(builtAnew(), first);
+    ok->setText(QStringLiteral("&Yes"));
+    const SkinPicture renamed = drawn(*ok);
+    EXPECT_NE(renamed, first);
+    EXPECT_EQ(renamed, builtAnew());
+    QFont bold = ok->font();
+    bold.setBold(true);
+    ok->setFont(bold);
+    const SkinPicture emboldened = drawn(*ok);
+    EXPECT_NE(emboldened, renamed);
+    EXPECT_EQ(emboldened, builtAnew());
+}
+
 TEST_F(OkButtonTest, IsBuiltFromItsPiecesWithCaptionDefaultRingsAndRoundedCorners) {
     ASSERT_TRUE(ok->hasFocus());
     const SkinPicture button = drawn(*ok);

@@ -91,6 +91,11 @@ TEST(ComboPictureStore, KeepsOnePicturePerKeyUnlessSwitchedOff) {
     disabled.name = "Combo2";
     EXPECT_EQ(store.picture(disabled), BuildComboPicture(disabled));
     EXPECT_EQ(store.size(), 2u) << "a disabled control's picture is never stored";
+    ComboControl unkept = combo1();
+    unkept.name = "Combo4";
+    unkept.windowStoresSkins = false;
+    EXPECT_EQ(store.picture(unkept), BuildComboPicture(unkept));
+    EXPECT_EQ(store.size(), 2u) << "a window that keeps no pictures";
     for (const char* off : {"1", "-1"}) {
         SaveSetting(kSkinApplication, "Test", "IgnoreStored", off);
         ComboControl other = combo1();

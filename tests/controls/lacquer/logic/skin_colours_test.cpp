@@ -32,8 +32,21 @@ protected:
 
 TEST_F(SkinColours, NeverSkinIsOnForEveryNumberButZero) {
     const std::pair<std::optional<std::string>, bool> cases[] = {
-        {std::nullopt, false}, {"0", false},  {"1", true},     {"-1", true}, {"2", true},
-        {"0.4", false},        {"1.6", true}, {"skin", false}, {"", false},  {"70000", false}};
+        {std::nullopt, false},
+        {"0", false},
+        {"1", true},
+        {"-1", true},
+        {"2", true},
+        {"0.4", false},
+        {"1.6", true},
+        {"skin", false},
+        {"", false},
+        {"-0.5", false},
+        // Regression: numbers beyond 16 bits were read as 0 and the windows were skinned.
+        {"70000", true},
+        {"99999999999", true},
+        {"-99999999999", true},
+        {"1E+300", true}};
     for (const auto& [text, on] : cases) {
         neverSkin(text);
         EXPECT_EQ(NeverSkin(), on) << (text ? *text : "missing");

@@ -85,5 +85,26 @@ TEST(SkinRectangleList, TextFollowsEveryNumberWithATab) {
     EXPECT_EQ(ParseSkinRectangleList(SkinRectangleListText(list)), list);
 }
 
+TEST(IsAvoidedControl, NamesWholeNamesInAnyCaseAndControlArraysByTheirName) {
+    const struct {
+        const char* list;
+        const char* name;
+        bool avoided;
+    } cases[] = {
+        {"cmdOK,Combo1", "cmdok", true},
+        {"cmdOK,Combo1", "COMBO1", true},
+        {"cmdOK", "cmdOK2", false},
+        {"cmdOK2", "cmdOK", false},
+        {"optFreq", "optFreq(1)", true},
+        {"optFreq(1)", "optFreq(1)", true},
+        {"optFreq", "optFreqs(1)", false},
+        {"", "cmdOK", false},
+        {"cmdOK", "", false},
+        {",", "", false},
+        {"cmdOK, Combo1", "Combo1", false},  // names are taken as they are written
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsAvoidedControl(c.list, c.name), c.avoided) << c.list << " / " << c.name;
+}
+
 }  // namespace
 }  // namespace vg::lacquer
