@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
@@ -22,7 +21,9 @@
 #include <QTemporaryFile>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 
+#include "platform/registry/registry.h"
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/dates.h"
@@ -31,6 +32,7 @@
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/settings/registry_routines.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/event_pause.h"
 #include "shared/windows/wrapped_check_box.h"
 #include "updater/logic/update_options.h"
 #include "updater/web_page_reader.h"
@@ -70,11 +72,7 @@ class Form1::Ports : public UpdateCheckPorts {
 public:
     explicit Ports(Form1& form) : form_(form) {}
     void Report(const std::string& text, bool lineBreak) override { form_.Report(text, lineBreak); }
-    void Pause(double seconds) override {
-        QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    void Pause(double seconds) override { PauseLettingEventsThrough(seconds); }
     double Seconds() override { return form_.clock(); }
     bool Cancelled() override { return form_.blnCancel; }
     std::string InstalledVersion(const std::string& installName) override { return GetInstalledVersion(installName); }
@@ -180,7 +178,14 @@ bool Form1::FormLoad() {
     for (const OptionItem& item : HourListItems())
         cmbHour_->addItem(QString::fromStdString(item.text), static_cast<int>(item.data));
     cmbHour_->setCurrentIndex(stored.hourStart ? cmbHour_->findData(static_cast<int>(*stored.hourStart)) : -1);
-    steps.step([&] { lblLastRun_->setText(QString::fromStdString(LastRunLine(chkAutoUpdate_->isChecked()))); });
+    steps.step([&] {
+        const DownloadPage page = ReadDownloadPage();
+        const std::string line = !page.address.empty() ? LastRunLine(chkAutoUpdate_->isChecked())
+                                 : page.setting.empty()
+                                     ? "No download page is set: Check Now says where to set it."
+                                     : "The download page's host is not a host name: Check Now says more.";
+        lblLastRun_->setText(QString::fromStdString(line));
+    });
     lblLastRun_->adjustSize();
 
     // The last-run line half-way between the frame and the buttons; the report reaches down to it.
@@ -243,8 +248,24 @@ void Form1::cmdCheckNow_Click() {
     Ports ports(*this);
     UpdateSearch search;
     ResumeNext steps;
-    steps.step([&] { search = RunUpdateCheck(ports, *reader, now(), blnAutoRun); });
+    steps.step([&] {
+        const DownloadPage page = ReadDownloadPage();
+        const std::vector<std::string> settingLines =
+            page.address.empty()
+                ? DownloadPageSettingLines(page, hiveFile(HKEY_LOCAL_MACHINE), hiveFile(HKEY_CURRENT_USER))
+                : std::vector<std::string>();
+        search = RunUpdateCheck(ports, *reader, page, now(), blnAutoRun, settingLines);
+    });
     lngErrorNumber = search.errorNumber;
+    // An automatic check that fails says so on the error stream as well: its window closes.
+    if (blnAutoRun && !search.failure.empty()) std::fprintf(stderr, "updater: %s\n", search.failure.c_str());
+    if (search.noPage && !blnAutoRun) {
+        setWindowTitle(QStringLiteral("Web Update Information"));
+        cmdCheckNow_->setEnabled(true);
+        cmdOK_->setEnabled(true);
+        blnBusy = false;
+        return;
+    }
     if (search.found) {
         foundLinks_ = std::move(search.links);
         foundAddress_ = search.location;
@@ -258,12 +279,15 @@ void Form1::cmdCheckNow_Click() {
         }
         return;
     }
-    if (lngErrorNumber != 0 && blnAutoRun) {
+    const bool failed = lngErrorNumber != 0 || search.noPage;
+    if (failed && blnAutoRun) {
         setWindowTitle(QStringLiteral("Error"));
         QCoreApplication::processEvents();
     }
-    if (isMinimized() && blnAutoRun && lngErrorNumber == 0 && !blnCancel) {
-        setWindowTitle(QStringLiteral("(no updates)"));
+    // An automatic check closes by itself, also one that failed, unless the user has restored
+    // its window.
+    if (isMinimized() && blnAutoRun && !blnCancel) {
+        if (!failed) setWindowTitle(QStringLiteral("(no updates)"));
         Report("Waiting to close down - ", false);
         CountDown(ports, 5, false);
         if (isMinimized() && !ended_) {

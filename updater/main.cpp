@@ -2,6 +2,7 @@
 // options; started with "/autorun" at the main program's start it checks, minimised, when a
 // check is due, and otherwise ends at once.
 #include <QApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,14 @@ int main(int argc, char** argv) {
     vg::installRegistryUserSettings();
     vg::promptkit::setProgramInternalName("Updater");
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    // A scheduled start that is not due ends before any window, with or without a display.
-    if (vg::AutomaticStartEndsAtOnce(arguments, vg::LocalDateTimeNow())) return 0;
+    // A scheduled start that is not due, or has no download page to read, ends before any
+    // window, with or without a display; one whose schedule cannot be read says why.
+    const vg::AutomaticStartDecision start = vg::DecideAutomaticStart(arguments, vg::LocalDateTimeNow());
+    if (start.what == vg::AutomaticStart::scheduleUnreadable) {
+        std::fprintf(stderr, "updater: %s\n", start.why.c_str());
+        return 1;
+    }
+    if (start.what != vg::AutomaticStart::notAutomatic && start.what != vg::AutomaticStart::check) return 0;
     QApplication app(argc, argv);
     // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
     vg::lacquer::StartSkinning(app);

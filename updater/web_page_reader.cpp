@@ -38,7 +38,10 @@ bool WebPageReader::Start(const std::string& address, int& errorNumber, std::str
     Abort();
     ended_ = false;
     location_.clear();
+    body_.clear();
     text_.clear();
+    failureNumber_ = 0;
+    failureDescription_.clear();
     const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
@@ -50,18 +53,64 @@ bool WebPageReader::Start(const std::string& address, int& errorNumber, std::str
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    reply_ = network_.get(request);
-    QObject::connect(reply_.data(), &QNetworkReply::finished, reply_.data(), [this, reply = reply_.data()] {
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = network_.get(request);
+    reply_ = reply;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
         if (reply != reply_) return;
-        ended_ = true;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-            location_ = reply->url();
-            text_ = pageText(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
-        }
-        reply->deleteLater();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > static_cast<qint64>(kLargestPageBytes))
+            fail(errnum::kOutOfMemory, "the web page " + reply->url().toString().toStdString() + " is " +
+                                           std::to_string(length.toLongLong() / (1024 * 1024)) +
+                                           " MB, larger than a download page can be; it was not read");
     });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
+        if (reply == reply_) takeArrived(reply);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { finished(reply); });
     return true;
+}
+
+// What has arrived so far, kept while the page stays within its bound.
+void WebPageReader::takeArrived(QNetworkReply* reply) {
+    if (failureNumber_ != 0) return;
+    body_ += reply->read(static_cast<qint64>(kLargestPageBytes) + 1 - body_.size());
+    if (body_.size() > static_cast<qsizetype>(kLargestPageBytes))
+        fail(errnum::kOutOfMemory, "the web page " + reply->url().toString().toStdString() + " is larger than " +
+                                       std::to_string(kLargestPageBytes / (1024 * 1024)) +
+                                       " MB, more than a download page can be; it was not read");
+}
+
+// The reading stops; the reason stays for the check's report.
+void WebPageReader::fail(int number, const std::string& description) {
+    failureNumber_ = number;
+    failureDescription_ = description;
+    body_.clear();
+    ended_ = true;
+    Abort();
+}
+
+void WebPageReader::finished(QNetworkReply* reply) {
+    if (reply != reply_) return;
+    ended_ = true;
+    reply_ = nullptr;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
+        takeArrived(reply);
+        if (failureNumber_ == 0) {
+            location_ = reply->url();
+            text_ = pageText(body_, reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        }
+    } else if (failureNumber_ == 0) {
+        failureNumber_ = kPageNotRead;
+        if (reply->error() == QNetworkReply::NoError || status != 0)
+            failureDescription_ = "the server answered " + std::to_string(status) + " " +
+                                  reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+        else
+            failureDescription_ = reply->errorString().toStdString();
+    }
+    body_.clear();
+    reply->deleteLater();
 }
 
 bool WebPageReader::Ended() { return ended_; }
@@ -84,5 +133,9 @@ void WebPageReader::Abort() {
     reply->abort();
     reply->deleteLater();
 }
+
+int WebPageReader::FailureNumber() { return failureNumber_; }
+
+std::string WebPageReader::FailureDescription() { return failureDescription_; }
 
 }  // namespace vg

@@ -1,7 +1,9 @@
-// The download page read over HTTP with Qt Network, without the cache, following redirections
-// as a browser does (never from HTTPS down to HTTP).
+// The download page read over HTTP or HTTPS with Qt Network, without the cache, following
+// redirections as a browser does (never from HTTPS down to HTTP), the server's certificate
+// checked against the system's; at most kLargestPageBytes of it are taken.
 #pragma once
 
+#include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QUrl>
@@ -23,13 +25,22 @@ public:
     std::string Text() override;
     std::string Resolve(const std::string& baseHref, const std::string& href) override;
     void Abort() override;
+    int FailureNumber() override;
+    std::string FailureDescription() override;
 
 private:
+    void takeArrived(QNetworkReply* reply);
+    void fail(int number, const std::string& description);
+    void finished(QNetworkReply* reply);
+
     QNetworkAccessManager network_;
     QPointer<QNetworkReply> reply_;
     bool ended_ = false;
     QUrl location_;
+    QByteArray body_;
     std::string text_;
+    int failureNumber_ = 0;
+    std::string failureDescription_;
 };
 
 }  // namespace vg

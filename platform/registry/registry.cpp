@@ -66,13 +66,15 @@ std::string defaultFolder(int root) {
     return machine && machine[0] ? std::string(machine) : std::string("/etc/varigram");
 }
 
+std::string hiveFileIn(int root) {
+    RegistryState& s = state();
+    const std::string folder = s.folders[root].empty() ? defaultFolder(root) : s.folders[root];
+    return folder + (root == 0 ? "/user.hive" : "/machine.hive");
+}
+
 Hive& hiveAt(int root) {
     RegistryState& s = state();
-    if (!s.hives[root]) {
-        std::string folder = s.folders[root].empty() ? defaultFolder(root) : s.folders[root];
-        const char* file = root == 0 ? "/user.hive" : "/machine.hive";
-        s.hives[root] = std::make_unique<Hive>(folder + file, root == 0 ? 0600 : 0644);
-    }
+    if (!s.hives[root]) s.hives[root] = std::make_unique<Hive>(hiveFileIn(root), root == 0 ? 0600 : 0644);
     return *s.hives[root];
 }
 
@@ -245,6 +247,11 @@ std::string hiveFolder(RegKey root) {
     if (i < 0) return {};
     const std::string& set = state().folders[i];
     return set.empty() ? defaultFolder(i) : set;
+}
+
+std::string hiveFile(RegKey root) {
+    const int i = rootIndex(root);
+    return i < 0 ? std::string() : hiveFileIn(i);
 }
 
 void setHiveFolder(RegKey root, std::string folder) {

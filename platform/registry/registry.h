@@ -80,6 +80,8 @@ long regEnumValue(RegKey key, std::uint32_t index, std::string& name, std::size_
 // $XDG_CONFIG_HOME/varigram (~/.config/varigram), for HKEY_LOCAL_MACHINE the folder in
 // VARIGRAM_MACHINE_DIR, else /etc/varigram. "" for a root without a hive here.
 std::string hiveFolder(RegKey root);
+// The file of a root's hive in its folder ("user.hive", "machine.hive"); "" for a root without one.
+std::string hiveFile(RegKey root);
 // Points a root at another folder ("" goes back to the default); the hive is read anew.
 void setHiveFolder(RegKey root, std::string folder);
 // The hive of a root (null for a root without one), for stores that read it directly.

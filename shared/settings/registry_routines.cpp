@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kBufferSize = 2048;
 constexpr Long kNotMade = -1;
-const char* const kMakerKey = "SELVO Kelmor";
 
 // Opens HKEY_LOCAL_MACHINE, "SOFTWARE", the maker, then each further level from the one
 // before; stops at the first code that is not 0 and gives it.

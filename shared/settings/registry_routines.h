@@ -84,6 +84,9 @@ void CloseRegKeysFrom(Integer mark);
 // HKEY_LOCAL_MACHINE, "SOFTWARE", "SELVO Kelmor", the application, the section. The readers
 // work on the main program's table unless given another (a library with its own table).
 
+// The maker's key under HKEY_LOCAL_MACHINE\SOFTWARE.
+inline constexpr const char* kMakerKey = "SELVO Kelmor";
+
 // The machine-wide value, or the per-user value of the same names with the same default
 // when any level or the value is missing, too long or cannot be read.
 std::string GetMachineSetting(const std::string& application, const std::string& section, const std::string& key,

@@ -8,21 +8,27 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/program_start.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/dates.h"
@@ -45,6 +51,15 @@ const char* const kFiveLinks =
     "<li><a href=\"tbrd2-00.exe\">The Tallyboard 2.00</a></li>\n"
     "<li><a href=\"/index.htm\">Home</a></li>\n"
     "</ul></body></html>\n";
+
+// Saves the window under Xvfb runs, for a look by eye.
+void SaveScreenshotFor(QWidget& window, const char* name) {
+    const char* pictures = std::getenv("VG_SCREENSHOT_DIR");
+    if (pictures == nullptr) return;
+    std::filesystem::create_directories(pictures);
+    QTest::qWait(200);
+    window.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(pictures), QString::fromLatin1(name)));
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -250,7 +265,8 @@ TEST_F(Form1Test, APageThatIsNotThereOrHasNothingNewerEndsTheCheckAsTheCaseIs) {
     find<QPushButton>(*w, "cmdCheckNow")->click();
     EXPECT_TRUE(endsWith(report(*w),
                          "Checking connection . done.\n\nUnable to read the required web page -\n"
-                         "perhaps there is a problem with the internet connection?\n"))
+                         "perhaps there is a problem with the internet connection?\n"
+                         "(the server answered 404 Not Found)\n"))
         << report(*w);
 
     server.status = "200 OK";
@@ -301,6 +317,7 @@ TEST_F(Form1Test, AnAutomaticStartChecksOnlyWhenTheScheduleIsDue) {
     };
     for (const Case& c : cases) {
         DeleteSetting(kUpdaterApplication, kUpdaterSection);
+        store("DownloadPageHost", server.host());
         for (const auto& [key, value] : c.settings) store(key, value);
         today = c.now;
         auto w = window({"/AUTORUN"});
@@ -336,6 +353,159 @@ TEST_F(Form1Test, AnAutomaticCheckThatFindsUpdatesWaitsMinimisedForTheUser) {
     w->showNormal();
     QApplication::processEvents();
     EXPECT_FALSE(w->AutoRun());
+}
+
+// Regression: with no download page set, a placeholder host was read, the check failed and the
+// automatic one left its window every day.
+TEST_F(Form1Test, WithoutADownloadPageTheWindowSaysWhereToSetItAndNothingIsRead) {
+    store("DownloadPageHost", "");
+    EXPECT_FALSE(window({"/autorun"})->FormLoad()) << "no automatic check";
+    auto w = window();
+    ASSERT_TRUE(w->FormLoad());
+    w->show();
+    EXPECT_EQ(find<QLabel>(*w, "lblLastRun")->text(),
+              QStringLiteral("No download page is set: Check Now says where to set it."));
+    SaveScreenshotFor(*w, "updater_no_download_page_options");
+    QTest::mouseClick(find<QPushButton>(*w, "cmdCheckNow"), Qt::LeftButton);
+    const std::string text = report(*w);
+    EXPECT_NE(text.find("\nNo download page is set, so there is nothing to check.\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("for every user in " + folder + "/machine/machine.hive, section [SOFTWARE\\SELVO Kelmor"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("for yourself in " + folder + "/user/user.hive"), std::string::npos) << text;
+    EXPECT_EQ(server.requests, 0);
+    EXPECT_EQ(stored("UpdateRun"), "(absent)");
+    EXPECT_EQ(stored("UpdateFailed"), "(absent)");
+    EXPECT_TRUE(find<QWidget>(*w, "cmdCheckNow")->isEnabled());
+    EXPECT_TRUE(find<QWidget>(*w, "cmdOK")->isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Web Update Information"));
+    EXPECT_FALSE(w->Ended());
+    SaveScreenshotFor(*w, "updater_no_download_page");
+}
+
+// Regression: a page of any size was read whole (100 MB took 2.8 GB of memory).
+TEST_F(Form1Test, APageLargerThanADownloadPageCanBeIsNotRead) {
+    const struct {
+        const char* what;
+        bool sendLength;
+        std::optional<long long> claimed;
+        std::size_t bytes;
+    } cases[] = {{"a page that says it is 100 MB", true, 100LL * 1024 * 1024, 2000},
+                 {"5 MB that do not say their length", false, std::nullopt, 5 * 1024 * 1024}};
+    for (const auto& c : cases) {
+        server.sendLength = c.sendLength;
+        server.claimedLength = c.claimed;
+        server.page = std::string(kFiveLinks) + std::string(c.bytes, ' ');
+        auto w = window();
+        ASSERT_TRUE(w->FormLoad());
+        w->show();
+        QTest::mouseClick(find<QPushButton>(*w, "cmdCheckNow"), Qt::LeftButton);
+        const std::string text = report(*w);
+        EXPECT_NE(text.find("An error occured while looking for updates:\n7   the web page http://" + server.host() +
+                            "/software/downloads.htm is "),
+                  std::string::npos)
+            << c.what << "\n"
+            << text;
+        EXPECT_NE(text.find("larger than"), std::string::npos) << c.what;
+        EXPECT_EQ(text.find("UPDATES FOUND"), std::string::npos) << c.what;
+        EXPECT_EQ(stored("UpdateFailed"), "2024/03/15") << c.what;
+    }
+}
+
+// Regression: links of any host, and script and file links, were marked as new installers.
+TEST_F(Form1Test, OnlyInstallersOnTheDownloadPagesOwnHostAreMarked) {
+    server.page =
+        "<html><body>\n"
+        "<a href=\"http://elsewhere.example/software/varigram9-00.exe\">Varigram 9.00</a>\n"
+        "<a href=\"javascript:go()//varigram9-01.exe\">Varigram 9.01</a>\n"
+        "<a href=\"file:///tmp/varigram9-02.exe\">Varigram 9.02</a>\n"
+        "<a href=\"http://" +
+        server.host() +
+        "@elsewhere.example/varigram9-03.exe\">Varigram 9.03</a>\n"
+        "<a href=\"varigram4-01.exe\">Varigram 4.01</a>\n"
+        "<a href=\"/index.htm\">Home</a>\n"
+        "</body></html>\n";
+    auto w = window();
+    ASSERT_TRUE(w->FormLoad());
+    w->show();
+    QTest::mouseClick(find<QPushButton>(*w, "cmdCheckNow"), Qt::LeftButton);
+    ASSERT_NE(report(*w).find("UPDATES FOUND."), std::string::npos) << report(*w);
+    QTest::mouseClick(find<QPushButton>(*w, "cmdShowUpdates"), Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string page = readFile(opened[0]);
+    std::size_t markers = 0;
+    for (std::size_t at = page.find("***NEW***"); at != std::string::npos; at = page.find("***NEW***", at + 1))
+        ++markers;
+    EXPECT_EQ(markers, 1u) << page;
+    EXPECT_NE(page.find("Varigram 4.01</a>" + std::string(kNewMarker)), std::string::npos) << page;
+}
+
+// The page over HTTPS is read only with a certificate that the system trusts, and the report names
+// the address read.
+TEST_F(Form1Test, AnHttpsPageIsReadOnlyWithACertificateTheSystemTrusts) {
+    const std::optional<std::string> openssl = FindProgram("openssl");
+    if (!openssl) GTEST_SKIP() << "openssl is not installed; no certificate can be made";
+    const std::string key = folder + "/key.pem", certificate = folder + "/certificate.pem";
+    const ProgramRun made = RunProgram(
+        *openssl,
+        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out",
+         certificate, "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+        {}, 20000, false);
+    ASSERT_EQ(made.exitCode, 0);
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(QString::fromStdString(certificate));
+    ASSERT_EQ(certificates.size(), 1);
+    QFile keyFile(QString::fromStdString(key));
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificates[0]);
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Ec));
+    LoopbackPage secure(tls);
+    secure.page = kFiveLinks;
+    store("DownloadPageHost", "https://" + secure.host());
+    const std::string address = "https://" + secure.host() + "/software/downloads.htm";
+
+    auto w = window();
+    ASSERT_TRUE(w->FormLoad());
+    w->show();
+    QTest::mouseClick(find<QPushButton>(*w, "cmdCheckNow"), Qt::LeftButton);
+    std::string text = report(*w);
+    EXPECT_NE(text.find("Web page containing possible updates:\n" + address + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Unable to read the required web page -\n"
+                        "perhaps there is a problem with the internet connection?\n(SSL handshake failed"),
+              std::string::npos)
+        << "the test's own certificate is refused\n"
+        << text;
+    EXPECT_EQ(w->lngErrorNumber, 53);
+
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(certificates[0]);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    auto again = window();
+    ASSERT_TRUE(again->FormLoad());
+    again->show();
+    QTest::mouseClick(find<QPushButton>(*again, "cmdCheckNow"), Qt::LeftButton);
+    text = report(*again);
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_NE(text.find(address), std::string::npos) << text;
+    EXPECT_TRUE(endsWith(text, "UPDATES FOUND.\nClick on the 'Show Updates' button to view.\n")) << text;
+    EXPECT_GE(secure.requests, 1);
+}
+
+// Regression: an automatic check that failed stayed as a window captioned "Error" until closed.
+TEST_F(Form1Test, AnAutomaticCheckThatFailsSaysSoInOneLineAndClosesByItself) {
+    server.status = "404 Not Found";
+    auto w = window({"/autorun"}, 10);
+    ASSERT_TRUE(w->FormLoad());
+    w->showMinimized();
+    for (int i = 0; i < 100 && !w->Ended(); ++i) QTest::qWait(50);
+    EXPECT_TRUE(w->Ended());
+    EXPECT_TRUE(endsWith(report(*w), " done.\n\nThe check for updates failed: the web page http://" + server.host() +
+                                         "/software/downloads.htm could not be read (the server answered 404 Not "
+                                         "Found).\nWaiting to close down - 5 4 3 2 1 \n"))
+        << report(*w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Error"));
+    EXPECT_EQ(stored("UpdateFailed"), "2024/03/15");
 }
 
 // Under Xvfb the window is drawn as a user sees it and saved for a person to look at.

@@ -48,9 +48,14 @@ TEST(UpdaterProgram, AScheduledStartThatIsNotDueEndsAtOnce) {
         std::vector<std::pair<const char*, const char*>> settings;
     };
     const Case cases[] = {
-        {"automatic checks off", {{"AutoUpdate", "0"}}},
+        {"automatic checks off", {{"AutoUpdate", "0"}, {"DownloadPageHost", "downloads.example"}}},
         {"a daily check that ran today",
-         {{"AutoUpdate", "1"}, {"Freq_0Monthly_1Weekly_2Daily", "2"}, {"UpdateRun", today}}},
+         {{"AutoUpdate", "1"},
+          {"Freq_0Monthly_1Weekly_2Daily", "2"},
+          {"UpdateRun", today},
+          {"DownloadPageHost", "downloads.example"}}},
+        // Regression: a new installation read a placeholder host, failed and left a window.
+        {"a daily check due with no download page set", {{"AutoUpdate", "1"}, {"Freq_0Monthly_1Weekly_2Daily", "2"}}},
     };
     for (const Case& c : cases) {
         RegistryUserSettings settings;
@@ -63,6 +68,19 @@ TEST(UpdaterProgram, AScheduledStartThatIsNotDueEndsAtOnce) {
         EXPECT_EQ(run.exitCode, 0) << c.what;
         EXPECT_LT(seconds, 3) << c.what;
     }
+
+    // Regression: a schedule that could not be read ended the start with exit 0 and no word.
+    RegistryUserSettings settings;
+    settings.deleteSection("Updater for SELVO Kelmor", "Defaults");
+    settings.save("Updater for SELVO Kelmor", "Defaults", "DownloadPageHost", "downloads.example");
+    settings.save("Updater for SELVO Kelmor", "Defaults", "Freq_0Monthly_1Weekly_2Daily", "fortnightly");
+    const ProgramRun told = RunProgram(
+        "/bin/sh", {"-c", "exec \"$0\" /autorun 2>&1", UpdaterProgramPath(programFolder())}, {}, 20000, true);
+    EXPECT_EQ(told.exitCode, 1);
+    EXPECT_NE(told.output.find("updater: No automatic check for updates runs: the setting "
+                               "\"Freq_0Monthly_1Weekly_2Daily\" holds \"fortnightly\", which is not a number."),
+              std::string::npos)
+        << told.output;
     setHiveFolder(HKEY_CURRENT_USER, "");
     fs::remove_all(folder);
 }

@@ -1,18 +1,12 @@
 #include "updater/logic/installer_search.h"
 
-#include <cctype>
-
+#include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "shared/settings/registry_routines.h"
 
 namespace vg {
 
 namespace {
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -28,17 +22,18 @@ std::optional<double> InstallerVersion(const std::string& versionPart) {
     return value;
 }
 
-bool MarkNewerInstallers(std::vector<PageLink>& links,
+bool MarkNewerInstallers(std::vector<PageLink>& links, const std::string& pageHost,
                          const std::function<std::string(const std::string& installName)>& installedVersion) {
     bool found = false;
+    const std::string host = LCase(pageHost);
     for (PageLink& link : links) {
-        if (link.text.empty()) continue;
-        const std::string address = lower(link.address);
+        if (link.text.empty() || host.empty() || WebAddressHost(link.address) != host) continue;
+        const std::string address = LCase(link.address);
         if (!endsWith(address, ".exe")) continue;
         std::string name = GetFileNamePart(address);
         // As the page is read, a name shortened for one product stays short for the next.
         for (const UpdatedProduct& product : kUpdatedProducts) {
-            const std::string prefix = lower(product.downloadPrefix);
+            const std::string prefix = LCase(product.downloadPrefix);
             if (name.compare(0, prefix.size(), prefix) != 0) continue;
             const std::string installed = installedVersion(product.installName);
             double installedValue = 0;

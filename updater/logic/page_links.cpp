@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "runtime/strings.h"
+
 namespace vg {
 
 namespace {
@@ -77,6 +79,21 @@ PageLinks ParsePageLinks(const std::string& html) {
         [](GumboOutput* o) { gumbo_destroy_output(&kGumboDefaultOptions, o); });
     if (output) collect(output->root, html, found);
     return found;
+}
+
+std::string WebAddressHost(const std::string& address) {
+    const std::string lower = LCase(address);
+    std::size_t start = 0;
+    if (lower.rfind("http://", 0) == 0)
+        start = 7;
+    else if (lower.rfind("https://", 0) == 0)
+        start = 8;
+    else
+        return {};
+    std::string authority = lower.substr(start, lower.find_first_of("/?#\\", start) - start);
+    if (const std::size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    if (!authority.empty() && authority.front() == '[') return authority.substr(0, authority.find(']') + 1);
+    return authority.substr(0, authority.find(':'));
 }
 
 }  // namespace vg

@@ -24,4 +24,8 @@ struct PageLinks {
 // well formed gives the links a browser would see).
 PageLinks ParsePageLinks(const std::string& html);
 
+// The host of a web address ("http://" or "https://" in any letter case) in lower case, without
+// the user part and the port; empty for an address of any other kind.
+std::string WebAddressHost(const std::string& address);
+
 }  // namespace vg

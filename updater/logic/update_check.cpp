@@ -8,6 +8,7 @@
 #include "runtime/html_escape.h"
 #include "shared/settings/registry_routines.h"
 #include "updater/logic/installer_search.h"
+#include "updater/logic/page_links.h"
 #include "updater/logic/update_options.h"
 #include "varigram/updates/update_schedule.h"
 
@@ -48,10 +49,21 @@ UpdateSearch givingUp(PageReader& reader, UpdateSearch search) {
 
 }  // namespace
 
-std::string DownloadPageAddress() {
-    const std::string host =
-        GetMachineSetting(kUpdaterApplication, kUpdaterSection, "DownloadPageHost", kDefaultDownloadHost);
-    return "http://" + host + kDownloadPagePath;
+std::vector<std::string> DownloadPageSettingLines(const DownloadPage& page, const std::string& machineSettingsFile,
+                                                  const std::string& userSettingsFile) {
+    std::vector<std::string> lines;
+    if (page.setting.empty())
+        lines.push_back("No download page is set, so there is nothing to check.");
+    else
+        lines.push_back("The download page's host \"" + page.setting + "\" is not a host name.");
+    lines.push_back(std::string("Give the host of the web server as the setting \"") + kDownloadPageHostKey +
+                    "\", with \"https://\" in front for a secure page:");
+    lines.push_back(std::string("for every user in ") + machineSettingsFile + ", section [SOFTWARE\\" + kMakerKey +
+                    "\\" + kUpdaterApplication + "\\" + kUpdaterSection + "];");
+    lines.push_back(std::string("for yourself in ") + userSettingsFile + ", section [Software\\" + kUpdaterApplication +
+                    "\\" + kUpdaterSection + "];");
+    lines.push_back(std::string("as a line such as:  s ") + kDownloadPageHostKey + "=https://downloads.example");
+    return lines;
 }
 
 UpdateSearch LookForUpdates(UpdateCheckPorts& ports, PageReader& reader, const std::string& address) {
@@ -77,10 +89,13 @@ UpdateSearch LookForUpdates(UpdateCheckPorts& ports, PageReader& reader, const s
     }
     ports.Report(" done.", true);
     if (search.location.empty()) {
-        search.errorNumber = kPageNotRead;
-        search.errorDescription = errorDescription(kPageNotRead);
+        search.errorNumber = reader.FailureNumber() != 0 ? reader.FailureNumber() : kPageNotRead;
+        search.errorDescription = reader.FailureDescription();
+        if (search.errorDescription.empty()) search.errorDescription = errorDescription(search.errorNumber);
         return givingUp(reader, search);
     }
+    // A page that was sent on from the address asked for is named as it was read.
+    if (search.location != address) ports.Report("(read from " + search.location + ")", true);
 
     // The page's links come whole with its text: the two waits for them end at their first round.
     ports.Report("Checking web page ", false);
@@ -99,8 +114,8 @@ UpdateSearch LookForUpdates(UpdateCheckPorts& ports, PageReader& reader, const s
 
     ports.Report("Looking for newer downloads - ", false);
     for (PageLink& link : parsed.links) link.address = reader.Resolve(parsed.baseHref, link.href);
-    search.found =
-        MarkNewerInstallers(parsed.links, [&](const std::string& name) { return ports.InstalledVersion(name); });
+    search.found = MarkNewerInstallers(parsed.links, WebAddressHost(address),
+                                       [&](const std::string& name) { return ports.InstalledVersion(name); });
     search.links = std::move(parsed.links);
     ports.Report("done.", true);
     ports.Report(search.found ? "UPDATES FOUND." : "No updates found.", true);
@@ -131,27 +146,45 @@ void CountDown(UpdateCheckPorts& ports, Integer seconds, bool dots) {
 
 std::string CheckStartLine(Date now) { return "Start looking for updates " + ShownDateTimeText(now); }
 
-UpdateSearch RunUpdateCheck(UpdateCheckPorts& ports, PageReader& reader, Date now, bool autoRun) {
+UpdateSearch RunUpdateCheck(UpdateCheckPorts& ports, PageReader& reader, const DownloadPage& page, Date now,
+                            bool autoRun, const std::vector<std::string>& settingLines) {
+    UpdateSearch search;
+    if (page.address.empty()) {
+        search.noPage = true;
+        search.failure = settingLines.empty() ? std::string() : settingLines.front();
+        for (const std::string& line : settingLines) ports.Report(line, true);
+        return search;
+    }
     if (autoRun) {
         ports.Report("(Waiting.)", true);
         Wait(ports, 1);
     }
-    UpdateSearch search;
-    if (!ports.Cancelled()) search = LookForUpdates(ports, reader, DownloadPageAddress());
+    if (!ports.Cancelled()) search = LookForUpdates(ports, reader, page.address);
     if (search.found) {
         RecordCheckCompleted(now);
         ports.Report("Click on the 'Show Updates' button to view.", true);
         return search;
     }
     ports.Report("", true);
-    if (search.errorNumber == kPageNotRead) {
+    if (search.errorNumber != 0) {
         RecordCheckFailed(now);
-        ports.Report("Unable to read the required web page -", true);
-        ports.Report("perhaps there is a problem with the internet connection?", true);
-    } else if (search.errorNumber != 0) {
-        RecordCheckFailed(now);
-        ports.Report("An error occured while looking for updates:", true);
-        ports.Report(std::to_string(search.errorNumber) + "   " + search.errorDescription, true);
+        const bool generic = search.errorDescription == errorDescription(search.errorNumber);
+        search.failure =
+            "The check for updates failed: " +
+            (search.errorNumber == kPageNotRead ? "the web page " + page.address + " could not be read" +
+                                                      (generic ? std::string() : " (" + search.errorDescription + ")")
+                                                : std::to_string(search.errorNumber) + " " + search.errorDescription) +
+            ".";
+        if (autoRun) {
+            ports.Report(search.failure, true);
+        } else if (search.errorNumber == kPageNotRead) {
+            ports.Report("Unable to read the required web page -", true);
+            ports.Report("perhaps there is a problem with the internet connection?", true);
+            if (!generic) ports.Report("(" + search.errorDescription + ")", true);
+        } else {
+            ports.Report("An error occured while looking for updates:", true);
+            ports.Report(std::to_string(search.errorNumber) + "   " + search.errorDescription, true);
+        }
     } else if (ports.Cancelled()) {
         RecordCheckFailed(now);
         ports.Report("Cancelled looking for updates.", true);

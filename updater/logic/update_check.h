@@ -9,14 +9,17 @@
 
 #include "runtime/basic_types.h"
 #include "updater/logic/page_links.h"
+#include "varigram/updates/update_schedule.h"
 
 namespace vg {
 
-// The download page: plain HTTP on the maker's web server, whose host is the machine-wide
-// setting "DownloadPageHost" (else the user's own, else the maker's server).
-inline constexpr const char* kDefaultDownloadHost = "www.selvo-kelmor.example";
-inline constexpr const char* kDownloadPagePath = "/software/downloads.htm";
-std::string DownloadPageAddress();
+// The most of a download page that is read: a page that is larger is no download page.
+inline constexpr std::size_t kLargestPageBytes = 4 * 1024 * 1024;
+
+// Where the download page is set, line by line, when none is set (or the setting names no
+// host): the setting, the machine-wide settings file and the user's, and a line to put there.
+std::vector<std::string> DownloadPageSettingLines(const DownloadPage& page, const std::string& machineSettingsFile,
+                                                  const std::string& userSettingsFile);
 
 // Reads one web page, as the check asks for it.
 class PageReader {
@@ -37,6 +40,11 @@ public:
     virtual std::string Resolve(const std::string& baseHref, const std::string& href) = 0;
     // Stops a reading that has not ended.
     virtual void Abort() = 0;
+    // Why the page could not be read, once the reading has ended without it: an error number
+    // (kPageNotRead for a page that is not there or cannot be reached) and what happened; 0 and
+    // empty while nothing is known.
+    virtual int FailureNumber() = 0;
+    virtual std::string FailureDescription() = 0;
 };
 
 // What a check asks of the window.
@@ -60,13 +68,15 @@ inline constexpr int kPageNotRead = 53;
 
 struct UpdateSearch {
     bool found = false;   // at least one newer installer was marked
+    bool noPage = false;  // no download page is set: nothing was looked at
     int errorNumber = 0;  // why the search failed; 0 when it did not
     std::string errorDescription;
+    std::string failure;          // a failed check in one line; empty when it did not fail
     std::string location;         // the page's address as read
     std::vector<PageLink> links;  // the page's links, newer installers marked
 };
 
-// Reads the page and marks the newer installers, reporting each step.
+// Reads the page and marks the newer installers on the page's own host, reporting each step.
 UpdateSearch LookForUpdates(UpdateCheckPorts& ports, PageReader& reader, const std::string& address);
 
 // Returns after more than the seconds.
@@ -79,8 +89,11 @@ void CountDown(UpdateCheckPorts& ports, Integer seconds, bool dots);
 std::string CheckStartLine(Date now);
 
 // Runs a check after its first line: in automatic mode a second's wait first; then the search,
-// its outcome recorded in the settings and its closing lines reported.
-UpdateSearch RunUpdateCheck(UpdateCheckPorts& ports, PageReader& reader, Date now, bool autoRun);
+// its outcome recorded in the settings and its closing lines reported (an automatic check that
+// fails says so in one line). Without a download page nothing is looked at or recorded, and the
+// report says where the page is set (settingLines).
+UpdateSearch RunUpdateCheck(UpdateCheckPorts& ports, PageReader& reader, const DownloadPage& page, Date now,
+                            bool autoRun, const std::vector<std::string>& settingLines);
 
 // A page of the download page's links for the user's browser, newer installers marked: web
 // addresses are links, other addresses plain text, and every text escaped.

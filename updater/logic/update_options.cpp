@@ -1,6 +1,5 @@
 #include "updater/logic/update_options.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include "runtime/conversions.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "varigram/updates/update_schedule.h"
 
 namespace vg {
@@ -23,7 +23,7 @@ void save(const char* key, const std::string& value) { SaveSetting(kUpdaterAppli
 
 std::optional<Long> numberSetting(const char* key, const char* defaultValue) {
     try {
-        return CLng(CDbl(setting(key, defaultValue)));
+        return UpdaterWholeNumberSetting(key, defaultValue);
     } catch (const BasicError&) {
         return std::nullopt;
     }
@@ -91,23 +91,57 @@ std::string LastRunLine(bool autoUpdateTicked) {
 }
 
 bool IsAutoRunCommandLine(const std::vector<std::string>& arguments) {
-    for (std::string argument : arguments) {
-        for (char& c : argument) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (argument.find("/autorun") != std::string::npos) return true;
-    }
+    for (const std::string& argument : arguments)
+        if (LCase(argument).find("/autorun") != std::string::npos) return true;
     return false;
 }
 
-bool AutomaticCheckDue(Date now) {
-    try {
-        return IsAutoUpdateDue(now);
-    } catch (const BasicError&) {
-        return false;
+std::string UnreadableScheduleText() {
+    const std::pair<const char*, const char*> numbers[] = {
+        {"AutoUpdate", "-1"}, {"Freq_0Monthly_1Weekly_2Daily", "0"}, {"DayStart", "1"}, {"HourStart", "0"}};
+    for (const auto& [key, defaultValue] : numbers)
+        if (!numberSetting(key, defaultValue))
+            return std::string("the setting \"") + key + "\" holds \"" + setting(key, defaultValue) +
+                   "\", which is not a number";
+    const Long frequency = *numberSetting("Freq_0Monthly_1Weekly_2Daily", "0");
+    if (frequency < kUpdateMonthly || frequency > kUpdateDaily)
+        return "the setting \"Freq_0Monthly_1Weekly_2Daily\" holds \"" + setting("Freq_0Monthly_1Weekly_2Daily", "0") +
+               "\", which is none of 0 (monthly), 1 (weekly) and 2 (daily)";
+    return {};
+}
+
+AutomaticStartDecision DecideAutomaticStart(const std::vector<std::string>& arguments, Date now) {
+    AutomaticStartDecision d;
+    if (!IsAutoRunCommandLine(arguments)) return d;
+    if (const std::optional<Long> on = numberSetting("AutoUpdate", "-1"); on && *on == 0) {
+        d.what = AutomaticStart::notDue;
+        return d;
     }
+    if (ReadDownloadPage().address.empty()) {
+        d.what = AutomaticStart::noDownloadPage;
+        return d;
+    }
+    d.why = UnreadableScheduleText();
+    if (!d.why.empty()) {
+        d.what = AutomaticStart::scheduleUnreadable;
+        d.why = "No automatic check for updates runs: " + d.why + ". Choose the schedule again in the update window.";
+        return d;
+    }
+    bool due = false;
+    try {
+        due = IsAutoUpdateDue(now);
+    } catch (const BasicError& e) {
+        d.what = AutomaticStart::scheduleUnreadable;
+        d.why = std::string("No automatic check for updates runs: the schedule cannot be read (") + e.what() + ").";
+        return d;
+    }
+    d.what = due ? AutomaticStart::check : AutomaticStart::notDue;
+    return d;
 }
 
 bool AutomaticStartEndsAtOnce(const std::vector<std::string>& arguments, Date now) {
-    return IsAutoRunCommandLine(arguments) && !(LoadUpdateOptions().autoUpdate && AutomaticCheckDue(now));
+    const AutomaticStart what = DecideAutomaticStart(arguments, now).what;
+    return what != AutomaticStart::notAutomatic && what != AutomaticStart::check;
 }
 
 void RecordCheckCompleted(Date now) {

@@ -52,10 +52,19 @@ std::string LastRunLine(bool autoUpdateTicked);
 
 // Whether the command line asks for an automatic run ("/autorun" anywhere, any letter case).
 bool IsAutoRunCommandLine(const std::vector<std::string>& arguments);
-// An automatic start checks only when the automatic check is on and a check is due now; a
-// schedule that cannot be read counts as not due.
-bool AutomaticCheckDue(Date now);
-// Whether a start with these arguments is automatic and ends at once, since no check is due.
+// What a start with "/autorun" does: check, or end at once because the automatic check is off
+// or not due, because no download page is set, or because the schedule cannot be read (why says
+// which setting holds what).
+enum class AutomaticStart { notAutomatic, check, notDue, noDownloadPage, scheduleUnreadable };
+struct AutomaticStartDecision {
+    AutomaticStart what = AutomaticStart::notAutomatic;
+    std::string why;  // for scheduleUnreadable
+};
+AutomaticStartDecision DecideAutomaticStart(const std::vector<std::string>& arguments, Date now);
+// Why the schedule cannot be read: the first setting that is no number, or a frequency that is
+// none of monthly, weekly and daily; empty when it can be read.
+std::string UnreadableScheduleText();
+// Whether a start with these arguments is automatic and ends at once, with no check.
 bool AutomaticStartEndsAtOnce(const std::vector<std::string>& arguments, Date now);
 
 // The outcome of a check: a check that completed (updates found or none) and one that failed

@@ -1,13 +1,16 @@
 #include "varigram/updates/update_schedule.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/settings/user_settings.h"
 #include "platform/shell/program_start.h"
 #include "runtime/conversions.h"
 #include "runtime/dates.h"
 #include "runtime/strings.h"
+#include "shared/settings/registry_routines.h"
 
 namespace vg {
 
@@ -17,10 +20,34 @@ std::string updaterSetting(const char* key, const char* defaultValue) {
     return GetSetting(kUpdaterApplication, kUpdaterSection, key, defaultValue);
 }
 
-// A schedule value: the whole text read as a number and rounded; error 13 when it is none,
-// the empty text included.
 Long wholeNumberSetting(const char* key, const char* defaultValue) {
-    return CLng(CDbl(updaterSetting(key, defaultValue)));
+    return UpdaterWholeNumberSetting(key, defaultValue);
+}
+
+// A host name or address: letters, digits, "-" and "." (or an address in brackets), then
+// optionally ":" and a port number.
+bool isHostAndPort(const std::string& text) {
+    std::size_t end = text.size();
+    const std::size_t colon = text.rfind(':');
+    if (colon != std::string::npos && text.find(']', colon) == std::string::npos) {
+        const std::string port = text.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (char c : port)
+            if (c < '0' || c > '9') return false;
+        end = colon;
+    }
+    const std::string host = text.substr(0, end);
+    if (host.empty()) return false;
+    if (host.front() == '[') {
+        if (host.back() != ']' || host.size() < 3) return false;
+        for (char c : host.substr(1, host.size() - 2))
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+        return true;
+    }
+    if (host.front() == '-' || host.front() == '.' || host.back() == '-') return false;
+    for (char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') return false;
+    return true;
 }
 
 bool autoUpdateOn() { return std::labs(wholeNumberSetting("AutoUpdate", "-1")) != 0; }
@@ -37,6 +64,35 @@ bool allDigits(const std::string& text) {
 }
 
 }  // namespace
+
+Long UpdaterWholeNumberSetting(const char* key, const char* defaultValue) {
+    return CLng(CDbl(updaterSetting(key, defaultValue)));
+}
+
+std::string DownloadPageAddressFor(const std::string& setting) {
+    std::string host = Trim(setting);
+    std::string scheme = "http";
+    for (const char* prefix : {"http://", "https://"}) {
+        const std::size_t length = std::char_traits<char>::length(prefix);
+        if (host.size() >= length && LCase(host.substr(0, length)) == prefix) {
+            scheme = std::string(prefix, length - 3);
+            host = host.substr(length);
+            break;
+        }
+    }
+    if (!host.empty() && host.back() == '/') host.pop_back();
+    if (!isHostAndPort(host)) return {};
+    return scheme + "://" + LCase(host) + kDownloadPagePath;
+}
+
+DownloadPage ReadDownloadPage() {
+    DownloadPage page;
+    page.setting = Trim(GetMachineSetting(kUpdaterApplication, kUpdaterSection, kDownloadPageHostKey, ""));
+    // An empty machine-wide value leaves the choice to the user's own setting.
+    if (page.setting.empty()) page.setting = Trim(updaterSetting(kDownloadPageHostKey, ""));
+    page.address = DownloadPageAddressFor(page.setting);
+    return page;
+}
 
 std::optional<Date> ParseUpdaterDate(const std::string& text) {
     const std::string t = Trim(text);
@@ -111,7 +167,7 @@ bool IsAutoUpdateDue(Date now) {
 std::string UpdaterProgramPath(const std::string& programFolder) { return programFolder + "updater"; }
 
 bool StartAutoUpdateIfDue(const std::string& programFolder, Date now, const std::function<void()>& processEvents) {
-    if (!IsAutoUpdateDue(now)) return false;
+    if (ReadDownloadPage().address.empty() || !IsAutoUpdateDue(now)) return false;
     if (processEvents) processEvents();
     return StartDetachedProgram(UpdaterProgramPath(programFolder), {"/autorun"});
 }

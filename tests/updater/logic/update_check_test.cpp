@@ -56,6 +56,10 @@ public:
                                 : "http://downloads.example/software/" + href;
     }
     void Abort() override { aborted = true; }
+    int FailureNumber() override { return fails ? failureNumber : 0; }
+    std::string FailureDescription() override { return fails ? failureDescription : std::string(); }
+    int failureNumber = 0;
+    std::string failureDescription;
 
 private:
     int looks_ = 0;
@@ -92,7 +96,7 @@ protected:
 
 TEST_F(UpdateCheckTest, ThePageIsReadTheNewerInstallerMarkedAndTheRunRecorded) {
     ports.installed["The Tallyboard"] = "2.00";
-    const UpdateSearch search = RunUpdateCheck(ports, reader, now, false);
+    const UpdateSearch search = RunUpdateCheck(ports, reader, ReadDownloadPage(), now, false, {});
     EXPECT_EQ(reader.startedWith, "http://downloads.example/software/downloads.htm");
     EXPECT_TRUE(search.found);
     EXPECT_EQ(search.errorNumber, 0);
@@ -119,7 +123,7 @@ TEST_F(UpdateCheckTest, ThePageIsReadTheNewerInstallerMarkedAndTheRunRecorded) {
 
 TEST_F(UpdateCheckTest, NothingNewerIsACompletedCheck) {
     ports.installed["Varigram"] = "4.01";
-    const UpdateSearch search = RunUpdateCheck(ports, reader, now, false);
+    const UpdateSearch search = RunUpdateCheck(ports, reader, ReadDownloadPage(), now, false, {});
     EXPECT_FALSE(search.found);
     EXPECT_NE(ports.report.find("No updates found.\n\n"), std::string::npos) << ports.report;
     EXPECT_EQ(stored("UpdateRun"), "2024/03/06");
@@ -146,7 +150,7 @@ TEST_F(UpdateCheckTest, APageThatCannotBeReadIsAFailureOfToday) {
         c.make(r);
         FakePorts p;
         SaveSetting(kUpdaterApplication, kUpdaterSection, "UpdateRun", "2024/03/01");
-        const UpdateSearch search = RunUpdateCheck(p, r, now, false);
+        const UpdateSearch search = RunUpdateCheck(p, r, ReadDownloadPage(), now, false, {});
         EXPECT_EQ(search.errorNumber, kPageNotRead) << c.what;
         EXPECT_FALSE(search.found) << c.what;
         EXPECT_TRUE(r.aborted) << c.what;
@@ -162,7 +166,7 @@ TEST_F(UpdateCheckTest, APageThatCannotBeReadIsAFailureOfToday) {
 
 TEST_F(UpdateCheckTest, ARequestThatCannotBeMadeReportsItsErrorNumber) {
     reader.refuses = true;
-    const UpdateSearch search = RunUpdateCheck(ports, reader, now, false);
+    const UpdateSearch search = RunUpdateCheck(ports, reader, ReadDownloadPage(), now, false, {});
     EXPECT_EQ(search.errorNumber, 52);
     EXPECT_NE(ports.report.find("Checking connection \n"
                                 "An error occured while looking for updates:\n"
@@ -175,7 +179,7 @@ TEST_F(UpdateCheckTest, ARequestThatCannotBeMadeReportsItsErrorNumber) {
 TEST_F(UpdateCheckTest, CancellingWhileThePageIsAwaitedEndsTheCheckWithoutAnError) {
     reader.looksUntilRead = 50;
     ports.cancelWhen = [this] { return ports.clock > 1.5; };
-    const UpdateSearch search = RunUpdateCheck(ports, reader, now, false);
+    const UpdateSearch search = RunUpdateCheck(ports, reader, ReadDownloadPage(), now, false, {});
     EXPECT_EQ(search.errorNumber, 0);
     EXPECT_FALSE(search.found);
     EXPECT_TRUE(reader.aborted);
@@ -186,9 +190,76 @@ TEST_F(UpdateCheckTest, CancellingWhileThePageIsAwaitedEndsTheCheckWithoutAnErro
 }
 
 TEST_F(UpdateCheckTest, AnAutomaticCheckWaitsASecondFirst) {
-    RunUpdateCheck(ports, reader, now, true);
+    RunUpdateCheck(ports, reader, ReadDownloadPage(), now, true, {});
     EXPECT_EQ(ports.report.rfind("(Waiting.)\nAccessing the internet - ", 0), 0u) << ports.report;
     EXPECT_GT(ports.clock, 1.0);
+}
+
+TEST_F(UpdateCheckTest, WhyAPageCouldNotBeReadIsSaidAfterThePartsLines) {
+    reader.fails = true;
+    reader.failureNumber = kPageNotRead;
+    reader.failureDescription = "the server answered 404 Not Found";
+    const UpdateSearch search = RunUpdateCheck(ports, reader, ReadDownloadPage(), now, false, {});
+    EXPECT_EQ(search.errorNumber, kPageNotRead);
+    EXPECT_NE(ports.report.find("Checking connection . done.\n\nUnable to read the required web page -\n"
+                                "perhaps there is a problem with the internet connection?\n"
+                                "(the server answered 404 Not Found)\n"),
+              std::string::npos)
+        << ports.report;
+    // A page too large is another error, with its own words.
+    FakeReader large;
+    large.fails = true;
+    large.failureNumber = 7;
+    large.failureDescription = "the web page is larger than 4 MB";
+    FakePorts p;
+    EXPECT_EQ(RunUpdateCheck(p, large, ReadDownloadPage(), now, false, {}).errorNumber, 7);
+    EXPECT_NE(p.report.find("An error occured while looking for updates:\n7   the web page is larger than 4 MB\n"),
+              std::string::npos)
+        << p.report;
+}
+
+// Regression: an automatic check that failed wrote the Part's two lines and stayed; it says so in
+// one line (and its window closes).
+TEST_F(UpdateCheckTest, AnAutomaticCheckThatFailsSaysSoInOneLine) {
+    reader.fails = true;
+    reader.failureNumber = kPageNotRead;
+    reader.failureDescription = "Connection refused";
+    const UpdateSearch search = RunUpdateCheck(ports, reader, ReadDownloadPage(), now, true, {});
+    const std::string line =
+        "The check for updates failed: the web page http://downloads.example/software/downloads.htm could not be "
+        "read (Connection refused).";
+    EXPECT_EQ(search.failure, line);
+    EXPECT_EQ(ports.report.substr(ports.report.find("Checking connection")),
+              "Checking connection . done.\n\n" + line + "\n");
+    EXPECT_EQ(stored("UpdateFailed"), "2024/03/06");
+}
+
+// Regression: with no download page set a placeholder host was read; now nothing is looked at or
+// recorded, and the report says where the page is set.
+TEST_F(UpdateCheckTest, WithoutADownloadPageNothingIsReadAndTheReportSaysWhereToSetIt) {
+    SaveSetting(kUpdaterApplication, kUpdaterSection, "DownloadPageHost", "");
+    const DownloadPage page = ReadDownloadPage();
+    const std::vector<std::string> lines =
+        DownloadPageSettingLines(page, "/etc/varigram/machine.hive", "/home/u/.config/varigram/user.hive");
+    const UpdateSearch search = RunUpdateCheck(ports, reader, page, now, false, lines);
+    EXPECT_TRUE(search.noPage);
+    EXPECT_FALSE(search.found);
+    EXPECT_EQ(search.errorNumber, 0);
+    EXPECT_EQ(reader.startedWith, "") << "nothing is read";
+    EXPECT_EQ(ports.report,
+              "No download page is set, so there is nothing to check.\n"
+              "Give the host of the web server as the setting \"DownloadPageHost\", with \"https://\" in front for a "
+              "secure page:\n"
+              "for every user in /etc/varigram/machine.hive, section [SOFTWARE\\SELVO Kelmor\\Updater for SELVO "
+              "Kelmor\\Defaults];\n"
+              "for yourself in /home/u/.config/varigram/user.hive, section [Software\\Updater for SELVO "
+              "Kelmor\\Defaults];\n"
+              "as a line such as:  s DownloadPageHost=https://downloads.example\n");
+    EXPECT_EQ(stored("UpdateRun"), "(absent)");
+    EXPECT_EQ(stored("UpdateFailed"), "(absent)");
+    SaveSetting(kUpdaterApplication, kUpdaterSection, "DownloadPageHost", "ftp://downloads.example");
+    EXPECT_EQ(DownloadPageSettingLines(ReadDownloadPage(), "m", "u").front(),
+              "The download page's host \"ftp://downloads.example\" is not a host name.");
 }
 
 TEST_F(UpdateCheckTest, TheCountDownShowsTheSecondsLeftOrDots) {

@@ -119,13 +119,49 @@ TEST_F(UpdateOptionsTest, AnAutomaticStartChecksOnlyWhenTheScheduleSaysSo) {
     EXPECT_FALSE(IsAutoRunCommandLine({}));
     EXPECT_FALSE(IsAutoRunCommandLine({"/auto", "run"}));
 
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> settings;
+        AutomaticStart start;
+        const char* named;  // what the reason names
+    };
+    const Case cases[] = {
+        {"due", {}, AutomaticStart::check, ""},
+        {"automatic checks off", {{"AutoUpdate", "0"}}, AutomaticStart::notDue, ""},
+        {"not yet the start day", {{"DayStart", "20"}}, AutomaticStart::notDue, ""},
+        // Regression: with no download page set the check ran, failed and left its window.
+        {"no download page", {{"DownloadPageHost", ""}}, AutomaticStart::noDownloadPage, ""},
+        {"a download page that is no host", {{"DownloadPageHost", "h/x"}}, AutomaticStart::noDownloadPage, ""},
+        // Regression: a schedule that could not be read ended the start without a word.
+        {"a frequency that is no number",
+         {{"Freq_0Monthly_1Weekly_2Daily", "weekly"}},
+         AutomaticStart::scheduleUnreadable,
+         "\"Freq_0Monthly_1Weekly_2Daily\" holds \"weekly\", which is not a number"},
+        {"a frequency beyond daily",
+         {{"Freq_0Monthly_1Weekly_2Daily", "7"}},
+         AutomaticStart::scheduleUnreadable,
+         "which is none of 0 (monthly), 1 (weekly) and 2 (daily)"},
+        {"a start time that is no number",
+         {{"HourStart", "half past nine"}},
+         AutomaticStart::scheduleUnreadable,
+         "\"HourStart\" holds \"half past nine\""},
+        {"a switch that is no number", {{"AutoUpdate", "yes"}}, AutomaticStart::scheduleUnreadable, "\"AutoUpdate\""},
+        {"checks off, the rest unreadable",
+         {{"AutoUpdate", "0"}, {"Freq_0Monthly_1Weekly_2Daily", "weekly"}},
+         AutomaticStart::notDue,
+         ""},
+    };
     const Date now = DateSerial(2024, 3, 15) + TimeSerial(9, 30, 0);
-    EXPECT_TRUE(AutomaticCheckDue(now));
-    store("AutoUpdate", "0");
-    EXPECT_FALSE(AutomaticCheckDue(now));
-    store("AutoUpdate", "1");
-    store("HourStart", "half past nine");  // a schedule that cannot be read is not due
-    EXPECT_FALSE(AutomaticCheckDue(DateSerial(2024, 3, 1)));
+    for (const Case& c : cases) {
+        installUserSettings(std::make_shared<MemoryUserSettings>());
+        store("DownloadPageHost", "downloads.example");
+        for (const auto& [key, value] : c.settings) store(key, value);
+        const AutomaticStartDecision d = DecideAutomaticStart({"/autorun"}, now);
+        EXPECT_EQ(d.what, c.start) << c.what;
+        EXPECT_NE(d.why.find(c.named), std::string::npos) << c.what << ": " << d.why;
+        EXPECT_EQ(AutomaticStartEndsAtOnce({"/autorun"}, now), c.start != AutomaticStart::check) << c.what;
+        EXPECT_EQ(DecideAutomaticStart({}, now).what, AutomaticStart::notAutomatic) << c.what;
+    }
 }
 
 }  // namespace

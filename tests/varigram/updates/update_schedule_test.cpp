@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/registry/registry.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/dates.h"
 #include "tests/support/basic_error_testing.h"
@@ -143,15 +145,59 @@ TEST(UpdateSchedule, TheCheckersDatesAreReadStrictly) {
 }
 
 TEST(UpdateSchedule, TheCheckerStartsOnlyWhenDueAfterOneRoundOfMessages) {
-    install({{"AutoUpdate", "0"}});
+    install({{"AutoUpdate", "0"}, {"DownloadPageHost", "downloads.example"}});
     int rounds = 0;
     EXPECT_FALSE(StartAutoUpdateIfDue("/nonexistent/", at(2024, 3, 6), [&] { ++rounds; }));
     EXPECT_EQ(rounds, 0);
+    // Regression: with no download page set the checker was started, failed and left a window.
     install({});
+    EXPECT_FALSE(StartAutoUpdateIfDue("/nonexistent/", at(2024, 3, 6), [&] { ++rounds; }));
+    EXPECT_EQ(rounds, 0) << "no download page: no check";
+    install({{"DownloadPageHost", "downloads.example"}});
     EXPECT_FALSE(StartAutoUpdateIfDue("/nonexistent/", at(2024, 3, 6), [&] { ++rounds; }))
         << "a checker that is not there is not started, and nothing is reported";
     EXPECT_EQ(rounds, 1);
     EXPECT_EQ(UpdaterProgramPath("/opt/varigram/"), "/opt/varigram/updater");
+}
+
+TEST(DownloadPage, IsAHostReadOverHttpOrWithHttpsInFront) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"downloads.example", "http://downloads.example/software/downloads.htm"},
+        {"  HTTPS://Downloads.Example/ ", "https://downloads.example/software/downloads.htm"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/software/downloads.htm"},
+        {"[::1]:8443", "http://[::1]:8443/software/downloads.htm"},
+        {"", ""},
+        {"downloads.example/other.htm", ""},
+        {"downloads.example?page=1", ""},
+        {"user@downloads.example", ""},
+        {"ftp://downloads.example", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"two words", ""},
+        {"downloads.example:", ""},
+        {"downloads.example:80a", ""},
+        {"-downloads.example", ""},
+        {"https://", ""},
+    };
+    for (const auto& [setting, address] : cases) EXPECT_EQ(DownloadPageAddressFor(setting), address) << setting;
+}
+
+TEST(DownloadPage, TheMachineWideSettingComesFirstThenTheUsersOwn) {
+    const std::string machine = ::testing::TempDir() + "/vg_download_page_machine";
+    setHiveFolder(HKEY_LOCAL_MACHINE, machine);
+    install({});
+    EXPECT_EQ(ReadDownloadPage().address, "") << "nothing is set by default";
+    install({{"DownloadPageHost", "mine.example"}});
+    EXPECT_EQ(ReadDownloadPage().address, "http://mine.example/software/downloads.htm");
+    RegKey key = 0;
+    ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Updater for SELVO Kelmor\\Defaults", key), 0);
+    ASSERT_EQ(regSetStringValue(key, "DownloadPageHost", "https://all.example"), 0);
+    EXPECT_EQ(ReadDownloadPage().address, "https://all.example/software/downloads.htm");
+    ASSERT_EQ(regSetStringValue(key, "DownloadPageHost", ""), 0);
+    EXPECT_EQ(ReadDownloadPage().setting, "mine.example") << "an empty machine-wide value leaves it to the user";
+    regCloseKey(key);
+    setHiveFolder(HKEY_LOCAL_MACHINE, "");
+    std::filesystem::remove_all(machine);
 }
 
 }  // namespace
