@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "runtime/flag_scope.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/event_pause.h"
 #include "webloom/logic/chart_file_run.h"
 
 namespace vg {
@@ -27,11 +27,7 @@ class RunWindowPorts : public ChartRunPorts {
 public:
     explicit RunWindowPorts(const std::function<double()>& clock) : clock_(clock) {}
     double Seconds() override { return clock_(); }
-    void Pause(double seconds) override {
-        QEventLoop loop;
-        QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    void Pause(double seconds) override { PauseLettingEventsThrough(seconds); }
     int32_t ShowMessage(const std::string& prompt, int32_t buttons) override {
         return MessageRoutines(MessageRuleSet::WebloomUpdater).ShowMessage(prompt, buttons);
     }
@@ -122,14 +118,15 @@ void frmVarigramHTML::runFiles() {
             lblCurrent_->setText(QString::fromStdString(file));
             QCoreApplication::processEvents();
             if (blnCancelled) break;
-            bool made = false;
+            ChartRun run;
             steps.step([&] {
                 RunWindowPorts ports(clock);
-                made = MakeVarigramHTML(strProgram, file, switches, ports);
+                run = MakeVarigramHTML(strProgram, file, switches, ports);
             });
-            if (!made) {
+            if (!run.made) {
+                if (run.why.empty() && steps.failed()) run.why = steps.lastDescription();
                 MessageRoutines(MessageRuleSet::WebloomUpdater)
-                    .ShowMessage("Error Making HTML for Varigram Files", promptkit::vbExclamation);
+                    .ShowMessage(ChartRunFailureMessage(file, run), promptkit::vbExclamation);
                 break;
             }
         }

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/shell/temp_files.h"
+
 namespace vg {
 
 namespace {
@@ -54,16 +56,26 @@ int execFailure(int reportFd) {
 
 bool execWorked(int reportFd) { return execFailure(reportFd) == 0; }
 
-// In the child: standard input and output on /dev/null, then the program.
-[[noreturn]] void execQuietly(std::vector<char*>& argv, int reportFd) {
+// In the child: standard input and output on /dev/null, the error stream on errorsFd when one
+// is given, then the program.
+[[noreturn]] void execQuietly(std::vector<char*>& argv, int reportFd, int errorsFd = -1) {
     int devnull = open("/dev/null", O_RDWR);
     if (devnull >= 0) {
         dup2(devnull, STDIN_FILENO);
         dup2(devnull, STDOUT_FILENO);
         if (devnull > STDERR_FILENO) close(devnull);
     }
+    if (errorsFd >= 0) dup2(errorsFd, STDERR_FILENO);
     execv(argv[0], argv.data());
     failChild(reportFd);
+}
+
+// An unnamed file in the temporary folder, open for reading and writing; -1 when none can be made.
+int unnamedTempFile() {
+    std::string path = TempFolder() + "/vgerrors_XXXXXX";
+    const int fd = mkostemp(path.data(), O_CLOEXEC);
+    if (fd >= 0) unlink(path.c_str());
+    return fd;
 }
 
 void closeQuietly(int fd) {
@@ -144,7 +156,8 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
     return execWorked(report[0]);
 }
 
-WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments) {
+WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   bool keepErrors) {
     collectUnwatched();
     WatchedProgram started;
     std::optional<std::string> found = FindProgram(program);
@@ -159,28 +172,57 @@ WatchedProgram StartWatchedProgram(const std::string& program, const std::vector
         started.error = errno;
         return started;
     }
+    // Without a file for them, the errors go to this process's error stream, as ever.
+    const int errors = keepErrors ? unnamedTempFile() : -1;
     const pid_t child = fork();
     if (child < 0) {
         started.error = errno;
         close(report[0]);
         close(report[1]);
+        closeQuietly(errors);
         return started;
     }
     if (child == 0) {
         close(report[0]);
         setsid();
-        execQuietly(argv, report[1]);
+        execQuietly(argv, report[1], errors);
     }
     close(report[1]);
     if (const int failed = execFailure(report[0]); failed != 0) {
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
+        closeQuietly(errors);
         started.error = failed;
         return started;
     }
     started.processId = child;
+    started.errorsFile = errors;
     return started;
+}
+
+std::string TakeWatchedProgramErrors(WatchedProgram& program, std::size_t most) {
+    if (program.errorsFile < 0) return {};
+    std::string kept;
+    char piece[8192];
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = pread(program.errorsFile, piece, sizeof piece, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += n;
+        for (ssize_t written = 0; written < n;) {
+            const ssize_t w = write(STDERR_FILENO, piece + written, static_cast<std::size_t>(n - written));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) break;
+            written += w;
+        }
+        kept.append(piece, static_cast<std::size_t>(n));
+        if (kept.size() > most) kept.erase(0, kept.size() - most);
+    }
+    close(program.errorsFile);
+    program.errorsFile = -1;
+    return kept;
 }
 
 bool WatchedProgramRunning(const WatchedProgram& program) {

@@ -21,14 +21,23 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
 
 // A program started for the caller to watch until it ends.
 struct WatchedProgram {
-    int processId = 0;   // 0: it could not be started
-    int error = 0;       // then the system's reason (errno); ENOENT when it is not found
-    bool ended = false;  // CheckWatchedProgram saw it end
-    int exitCode = -1;   // then its exit code; -1 when a signal ended it
+    int processId = 0;    // 0: it could not be started
+    int error = 0;        // then the system's reason (errno); ENOENT when it is not found
+    bool ended = false;   // CheckWatchedProgram saw it end
+    int exitCode = -1;    // then its exit code; -1 when a signal ended it
+    int errorsFile = -1;  // with keepErrors: the file that takes what it writes to its error stream
 };
 
-// Starts the program with its standard input and output on /dev/null, in a session of its own.
-WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments);
+// Starts the program with its standard input and output on /dev/null, in a session of its own;
+// with keepErrors, what it writes to its error stream is kept for TakeWatchedProgramErrors (in an
+// unnamed temporary file, so that a program that goes on by itself never waits on it).
+WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   bool keepErrors = false);
+
+// What a program started with keepErrors has written to its error stream so far, its last `most`
+// bytes at most. All of it goes on to this process's error stream as well, as it would have without
+// keepErrors. The caller's hold on it ends: a second call gives nothing.
+std::string TakeWatchedProgramErrors(WatchedProgram& program, std::size_t most);
 
 // Whether the program still runs. Once it has ended it is gone for good: the answer stays
 // false.

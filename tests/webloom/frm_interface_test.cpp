@@ -190,7 +190,8 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
     boxesShown();
     w->cmdMakeJPegs_Click();
     EXPECT_EQ(logLines().size(), 1u);
-    EXPECT_EQ(boxesShown(), std::vector<std::string>{"Error Making HTML for Varigram Files"});
+    EXPECT_EQ(boxesShown(), std::vector<std::string>{"Error Making HTML for Varigram Files\n\n" + folder +
+                                                     "/charts/a.vgc\n\nVarigram ended with the exit code 1."});
     EXPECT_EQ(setting("Varigram", "StartUp", "MultiInstanceUse"), "1");
 
     fs::remove(log());
@@ -284,6 +285,30 @@ TEST_F(FrmInterfaceTest, ScreenshotsOfBothWindows) {
     grabRun.start(100);
     w->cmdMakeJPegs_Click();
     EXPECT_TRUE(grabbed);
+
+    // The message that stops the list at a chart that could not be made, as the user sees it.
+    setenv("VG_STUB_SECONDS", "0", 1);
+    setenv("VG_STUB_EXIT", "1", 1);
+    setenv(
+        "VG_STUB_ERRORS",
+        ("varigram: " + folder + "/charts/Line 1.vgc:\nInput past end of file (reading the header, line 3)\n").c_str(),
+        1);
+    promptkit::setUnattended(false);
+    bool boxGrabbed = false;
+    QTimer grabBox;
+    QObject::connect(&grabBox, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr || box->objectName() != QLatin1String("frmDontShowAgain") || boxGrabbed) return;
+        boxGrabbed = true;
+        save(*box, "webloom_run_failed");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    grabBox.start(100);
+    w->cmdMakeJPegs_Click();
+    promptkit::setUnattended(true);
+    unsetenv("VG_STUB_ERRORS");
+    setenv("VG_STUB_EXIT", "0", 1);
+    EXPECT_TRUE(boxGrabbed);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // screenshots are kept in $VG_PICTURE_DIR (default: the temporary folder) as webloom-page-N.png.
 #include <QDir>
 #include <QImage>
+#include <functional>
 
 #include "tests/support/build_paths.h"
 #include "tests/support/run_chart.h"
@@ -66,6 +67,44 @@ TEST_F(WebloomMainProgramTest, TheMainProgramMakesThePagesOfThreeChartsThatOpenI
         QFile::copy(QString::fromStdString(png), kept);
     }
     if (browser.isEmpty()) GTEST_SKIP() << "Chromium is not installed (Debian's chromium package); no page was opened";
+}
+
+// Regression: a chart that could not be made stopped the list with only "Error Making HTML for
+// Varigram Files"; the message names the file and says what the main program found wrong.
+TEST_F(WebloomMainProgramTest, AChartThatCannotBeMadeStopsTheListWithItsNameAndWhy) {
+    associateWith(fs::canonical(test::ProgramPath()).string());
+    struct Case {
+        const char* what;
+        const char* chart;
+        std::function<void(const std::string& path)> spoil;
+        const char* why;
+    } cases[] = {
+        {"a chart file cut short", "cut/Line.vgc",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n dp \r\n";
+         },
+         "Input past end of file"},
+        // A folder in the place of the page: the page cannot be written, whoever runs the test.
+        {"a page that cannot be written", "locked/Line.vgc",
+         [](const std::string& path) { fs::create_directories(path.substr(0, path.size() - 4) + ".htm"); },
+         "Path/File access error"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.chart;
+        fs::create_directories(fs::path(path).parent_path());
+        WorkingChart chart = test::RunChartOf({5, 7, 4, 8}, "Line");
+        ASSERT_EQ(WriteChartFile(path, chart).errorNumber, 0);
+        c.spoil(path);
+        auto w = openWindow();
+        w->GoToFolder(fs::path(path).parent_path().string());
+        boxesShown();
+        w->cmdMakeJPegs_Click();
+        const std::vector<std::string> boxes = boxesShown();
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].rfind("Error Making HTML for Varigram Files\n\n" + path + "\n\n", 0), 0u) << c.what << "\n"
+                                                                                                     << boxes[0];
+        EXPECT_NE(boxes[0].find(c.why), std::string::npos) << c.what << "\n" << boxes[0];
+    }
 }
 
 }  // namespace

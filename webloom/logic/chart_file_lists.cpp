@@ -1,7 +1,6 @@
 #include "webloom/logic/chart_file_lists.h"
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <system_error>
@@ -14,15 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string folded(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // Name order as the folder lists show it: letter case aside, then byte order.
 void sortByName(std::vector<std::string>& names) {
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string fa = folded(a), fb = folded(b);
+        const std::string fa = LCase(a), fb = LCase(b);
         return fa != fb ? fa < fb : a < b;
     });
 }
@@ -109,12 +103,12 @@ std::string SampleText(const std::string& folder, const std::string& start, cons
 }
 
 bool MatchesFilePatterns(const std::string& name, const std::string& patterns) {
-    const std::string foldedName = folded(name);
+    const std::string foldedName = LCase(name);
     std::size_t start = 0;
     while (start <= patterns.size()) {
         std::size_t end = patterns.find(';', start);
         if (end == std::string::npos) end = patterns.size();
-        const std::string pattern = folded(Trim(patterns.substr(start, end - start)));
+        const std::string pattern = LCase(Trim(patterns.substr(start, end - start)));
         if (!pattern.empty() && wildcardMatch(foldedName, pattern)) return true;
         start = end + 1;
     }

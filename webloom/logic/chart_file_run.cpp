@@ -55,29 +55,75 @@ MultiInstanceUseHold::~MultiInstanceUseHold() {
     SaveSetting(kMainApplication, kMultiInstanceSection, kMultiInstanceKey, before_);
 }
 
-bool MakeVarigramHTML(const std::string& program, const std::string& chartFile, const ChartRunSwitches& switches,
-                      ChartRunPorts& ports) {
+ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFile, const ChartRunSwitches& switches,
+                          ChartRunPorts& ports) {
     const std::vector<std::string> arguments = MainProgramArguments(switches, chartFile);
     const MultiInstanceUseHold hold;
-    WatchedProgram run = StartWatchedProgram(program, arguments);
+    WatchedProgram run = StartWatchedProgram(program, arguments, true);
+    ChartRun outcome;
     if (run.processId == 0) {
         ports.ShowMessage("Unable to call Varigram as follows:\r\n" + CommandLineText(program, arguments) +
                               "\r\n\r\nError: " + std::to_string(run.error) + ", " + std::strerror(run.error),
                           promptkit::vbExclamation);
-        return false;
+        return outcome;
     }
     double noted = ports.Seconds();
     for (;;) {
         ports.Pause(kRunPollSeconds);
-        if (!CheckWatchedProgram(run)) return run.exitCode == 0;
+        if (!CheckWatchedProgram(run)) break;
         if (std::fabs(ports.Seconds() - noted) <= kRunQuestionSeconds) continue;
         const int32_t answer = ports.ShowMessage(kStillWaitingQuestion, promptkit::vbYesNo | promptkit::vbExclamation);
         if (answer != promptkit::vbYes) {
             StopWatchingProgram(run);
-            return false;
+            TakeWatchedProgramErrors(run, 0);
+            return outcome;
         }
         noted = ports.Seconds();
     }
+    const std::string said = MainProgramMessages(TakeWatchedProgramErrors(run, 64 * 1024));
+    outcome.made = run.exitCode == 0;
+    if (outcome.made) return outcome;
+    if (!said.empty())
+        outcome.why = said;
+    else if (run.exitCode >= 0)
+        outcome.why = "Varigram ended with the exit code " + std::to_string(run.exitCode) + ".";
+    else
+        outcome.why = "Varigram was ended before it had finished.";
+    return outcome;
+}
+
+std::string MainProgramMessages(const std::string& errorStream) {
+    static const std::string kPrefix = "varigram: ";
+    static const std::string kClosesItself = "(This message box will hide itself after 1 minute.)";
+    std::vector<std::string> lines;
+    bool inMessage = false;
+    std::size_t start = 0;
+    while (start < errorStream.size()) {
+        std::size_t end = errorStream.find('\n', start);
+        if (end == std::string::npos) end = errorStream.size();
+        std::string line = errorStream.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind(kPrefix, 0) == 0) {
+            inMessage = true;
+            line.erase(0, kPrefix.size());
+            if (!lines.empty() && !lines.back().empty()) lines.emplace_back();
+        }
+        if (!inMessage || line == kClosesItself) continue;
+        if (line.empty() && (lines.empty() || lines.back().empty())) continue;
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    if (text.size() > kMostRunErrorCharacters) text = "..." + text.substr(text.size() - kMostRunErrorCharacters);
+    return text;
+}
+
+std::string ChartRunFailureMessage(const std::string& chartFile, const ChartRun& run) {
+    std::string text = "Error Making HTML for Varigram Files\r\n\r\n" + chartFile;
+    if (!run.why.empty()) text += "\r\n\r\n" + run.why;
+    return text;
 }
 
 }  // namespace vg

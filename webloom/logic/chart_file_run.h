@@ -47,12 +47,30 @@ inline constexpr const char* kStillWaitingQuestion =
     "Varigram still has not finished making the HTML and JPEG files. Do you want to continue waiting? "
     "(It is recommended to wait.)";
 
-// Runs the main program for the chart file and waits for its end. True when it was started
-// and ended well (exit code 0); false when it could not be started (after a message), ended
-// with an error or by a signal, or the user stopped waiting (the program then goes on by
-// itself). "MultiInstanceUse" is "0" while it runs and as it was afterwards, on every way out.
-bool MakeVarigramHTML(const std::string& program, const std::string& chartFile, const ChartRunSwitches& switches,
-                      ChartRunPorts& ports);
+// How a run of the main program for one chart file went.
+struct ChartRun {
+    bool made = false;  // it was started and ended well (exit code 0)
+    // Why it was not made, for the message that stops the list: what the main program said of
+    // its failure, or how it ended; empty when it could not be started (its own message has said
+    // so) or the user stopped waiting.
+    std::string why;
+};
+
+// Runs the main program for the chart file and waits for its end. Not made when it could not
+// be started (after a message), ended with an error or by a signal, or the user stopped waiting
+// (the program then goes on by itself). "MultiInstanceUse" is "0" while it runs and as it was
+// afterwards, on every way out.
+ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFile, const ChartRunSwitches& switches,
+                          ChartRunPorts& ports);
+
+// What the main program's error stream says, as a message shows it: each of its messages
+// without the "varigram: " it begins with, lines before the first message and the notes that its
+// boxes close by themselves left out; at most kMostRunErrorCharacters of the end.
+inline constexpr std::size_t kMostRunErrorCharacters = 2000;
+std::string MainProgramMessages(const std::string& errorStream);
+
+// The message that stops a list at a chart file that was not made.
+std::string ChartRunFailureMessage(const std::string& chartFile, const ChartRun& run);
 
 // Holds the main program's "MultiInstanceUse" at "0" for its own lifetime and then puts back
 // the text it held, or "0" when it had none.

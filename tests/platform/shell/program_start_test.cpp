@@ -1,6 +1,8 @@
 #include "platform/shell/program_start.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -73,6 +75,38 @@ TEST(CheckWatchedProgram, TellsHowAProgramEndedAndKeepsTheAnswer) {
     WatchedProgram missing = StartWatchedProgram("no-such-program-vg", {});
     EXPECT_FALSE(CheckWatchedProgram(missing));
     EXPECT_FALSE(missing.ended);
+}
+
+TEST(TakeWatchedProgramErrors, GivesWhatTheProgramWroteToItsErrorStreamOnce) {
+    WatchedProgram run = StartWatchedProgram("sh", {"-c", "echo said >&2; printf 'and more' >&2; exit 2"}, true);
+    ASSERT_NE(run.processId, 0);
+    for (int i = 0; i < 500 && CheckWatchedProgram(run); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(TakeWatchedProgramErrors(run, 1000), "said\nand more");
+    EXPECT_EQ(TakeWatchedProgramErrors(run, 1000), "") << "taken once";
+
+    // Only the end of a long text is kept; a program that its watcher gave up on goes on writing
+    // without waiting for anyone to read.
+    WatchedProgram longer =
+        StartWatchedProgram("sh", {"-c", "i=0; while [ $i -lt 20000 ]; do echo line $i >&2; i=$((i+1)); done"}, true);
+    ASSERT_NE(longer.processId, 0);
+    for (int i = 0; i < 1000 && CheckWatchedProgram(longer); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(longer.ended) << "never blocked on its error stream";
+    // What it wrote goes on to this process's error stream too: here, out of the test's log.
+    const int ownErrors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const std::string end = TakeWatchedProgramErrors(longer, 11);
+    dup2(ownErrors, STDERR_FILENO);
+    close(nowhere);
+    close(ownErrors);
+    EXPECT_EQ(end, "line 19999\n");
+
+    WatchedProgram plain = StartWatchedProgram("sh", {"-c", "exit 0"});
+    EXPECT_EQ(plain.errorsFile, -1);
+    EXPECT_EQ(TakeWatchedProgramErrors(plain, 100), "");
 }
 
 }  // namespace

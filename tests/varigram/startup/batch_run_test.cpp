@@ -89,6 +89,21 @@ TEST_F(BatchTest, TheLastChartFailingOffersOkOnly) {
     EXPECT_EQ(host.boxes[0].text.find("Click on OK"), std::string::npos);
 }
 
+// Regression: a chart of the command line that did not open left a new empty chart, whose row
+// ("Chart1 Chart1 0") went onto the clipboard.
+TEST_F(BatchTest, AChartThatDoesNotOpenGetsNoClipboardRow) {
+    host.clipboard = "Path & Filename\t";
+    EXPECT_TRUE(run({"/addtoclipboard", folder + "/missing.vgc"}));
+    EXPECT_EQ(host.clipboard, "Path & Filename\t") << "the clipboard as it was";
+    EXPECT_TRUE(lastBatchOutcome().failed);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Unable to load file in command line:\n" + folder + "/missing.vgc");
+    // A chart that opens still gets its row.
+    const std::string a = chart("a.vgc", false);
+    EXPECT_TRUE(run({"/addtoclipboard", a}));
+    EXPECT_NE(host.clipboard.find(a + "\t"), std::string::npos) << host.clipboard;
+}
+
 TEST_F(BatchTest, FailedSavesWebPagesAndClipboardMakeTheResultError) {
     // Regression: these failures were not counted and the caller read "ok".
     struct Case {

@@ -113,7 +113,7 @@ TEST_F(ChartFileRunTest, ARunPassesItsFileAsOneArgumentWithMultiInstanceUseAtZer
         DeleteSetting("Varigram", "StartUp");
         if (c.before != nullptr) SaveSetting("Varigram", "StartUp", "MultiInstanceUse", c.before);
         FakePorts ports;
-        EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, chart, {true, true, false}, ports));
+        EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, chart, {true, true, false}, ports).made);
         EXPECT_EQ(readFile(log()), "/addtoclipboard\t/htm\t/save\t" + chart + "\tMultiInstanceUse=0\ndone\n");
         EXPECT_EQ(multiInstanceUse(), c.after);
         EXPECT_TRUE(ports.prompts.empty());
@@ -125,12 +125,22 @@ TEST_F(ChartFileRunTest, ARunThatFailsOrCannotStartIsNoSuccessAndMultiInstanceUs
     SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
     FakePorts ports;
     setenv("VG_STUB_EXIT", "1", 1);  // the main program's batch work failed
-    EXPECT_FALSE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports));
+    const ChartRun quiet = MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports);
+    EXPECT_FALSE(quiet.made);
+    EXPECT_EQ(quiet.why, "Varigram ended with the exit code 1.");
     EXPECT_EQ(multiInstanceUse(), "1");
     EXPECT_TRUE(ports.prompts.empty());
+    // Regression: what the main program said of its failure went only to the error stream.
+    setenv("VG_STUB_ERRORS", "QStandardPaths: a warning\nvarigram: /d/a.vgc:\r\nInput past end of file\n", 1);
+    const ChartRun told = MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports);
+    unsetenv("VG_STUB_ERRORS");
+    EXPECT_FALSE(told.made);
+    EXPECT_EQ(told.why, "/d/a.vgc:\r\nInput past end of file");
+    EXPECT_EQ(ChartRunFailureMessage(folder + "/a.vgc", told), "Error Making HTML for Varigram Files\r\n\r\n" + folder +
+                                                                   "/a.vgc\r\n\r\n/d/a.vgc:\r\nInput past end of file");
 
     const std::string missing = folder + "/no such program";
-    EXPECT_FALSE(MakeVarigramHTML(missing, folder + "/a.vgc", {}, ports));
+    EXPECT_FALSE(MakeVarigramHTML(missing, folder + "/a.vgc", {}, ports).made);
     ASSERT_EQ(ports.prompts.size(), 1u);
     EXPECT_EQ(ports.prompts[0], "Unable to call Varigram as follows:\r\n\"" + missing + "\" /htm " + folder +
                                     "/a.vgc\r\n\r\nError: 2, No such file or directory");
@@ -142,7 +152,7 @@ TEST_F(ChartFileRunTest, ALongRunIsAskedAboutEveryFifteenSecondsOnTheRunsClock) 
     // A 40 s run on a clock that runs ten times faster than the real one.
     setenv("VG_STUB_SECONDS", "4", 1);
     FakePorts ports(10);
-    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports));
+    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
     ASSERT_EQ(ports.prompts.size(), 2u);
     EXPECT_EQ(ports.prompts[0], kStillWaitingQuestion);
     EXPECT_EQ(ports.flags[0], promptkit::vbYesNo | promptkit::vbExclamation);
@@ -155,7 +165,7 @@ TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndTheMainProgramGoesOnByIts
     setenv("VG_STUB_SECONDS", "2.5", 1);
     FakePorts ports(10);
     ports.answers = {promptkit::vbNo};
-    EXPECT_FALSE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports));
+    EXPECT_FALSE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
     EXPECT_EQ(ports.prompts.size(), 1u);
     EXPECT_LT(ports.realSeconds(), 2.4);
     EXPECT_EQ(multiInstanceUse(), "1");
@@ -168,11 +178,29 @@ TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndTheMainProgramGoesOnByIts
 TEST_F(ChartFileRunTest, AFortySecondRunIsAskedAboutTwiceOnTheRealClock) {
     setenv("VG_STUB_SECONDS", "40", 1);
     FakePorts ports;
-    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports));
+    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
     ASSERT_EQ(ports.prompts.size(), 2u);
     EXPECT_NEAR(ports.askedAt[0], 15, 1);
     EXPECT_NEAR(ports.askedAt[1], 30, 1);
     EXPECT_NEAR(ports.realSeconds(), 40, 2);
+}
+
+TEST(MainProgramMessages, AreItsMessagesWithoutTheirPrefixAndTheBoxesNotes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"QStandardPaths: XDG_RUNTIME_DIR not set\n", ""},
+        {"varigram: Unable to load file in command line:\r\n/d/a.vgc\r\n\r\n(This message box will hide itself after "
+         "1 minute.)\n",
+         "Unable to load file in command line:\r\n/d/a.vgc"},
+        {"varigram: /d/a.vgc:\nInput past end of file (reading the header, line 3)\nvarigram: Unable to load file in "
+         "command line:\n/d/a.vgc\n",
+         "/d/a.vgc:\r\nInput past end of file (reading the header, line 3)\r\n\r\nUnable to load file in command "
+         "line:\r\n/d/a.vgc"},
+    };
+    for (const auto& [stream, shown] : cases) EXPECT_EQ(MainProgramMessages(stream), shown) << stream;
+    const std::string longer = MainProgramMessages("varigram: " + std::string(5000, 'x'));
+    EXPECT_EQ(longer.size(), kMostRunErrorCharacters + 3);
+    EXPECT_EQ(longer.substr(0, 4), "...x");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // A stand-in for the main program in the runs of the multiple web page builder: it appends one
 // line to the file $VG_STUB_LOG for each start, its arguments separated by TABs and then the
 // "MultiInstanceUse" it found, works for $VG_STUB_SECONDS seconds (or, with $VG_STUB_WAIT_FOR set,
-// until that file exists, $VG_STUB_SECONDS being then the longest wait), appends "done" and ends
-// with the exit code $VG_STUB_EXIT (0 when unset).
+// until that file exists, $VG_STUB_SECONDS being then the longest wait), writes $VG_STUB_ERRORS to its
+// error stream, appends "done" and ends with the exit code $VG_STUB_EXIT (0 when unset).
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <thread>
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
         while (!std::filesystem::exists(awaited) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    std::cerr << variable("VG_STUB_ERRORS", "");
     std::ofstream(log, std::ios::app) << "done\n";
     return std::atoi(variable("VG_STUB_EXIT", "0").c_str());
 }
