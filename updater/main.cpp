@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "controls/lacquer/skin.h"
+#include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "promptkit/logic/version_info.h"
 #include "updater/form1.h"
 #include "updater/logic/update_options.h"
 
 int main(int argc, char** argv) {
+    // The machine-wide settings are the machine's, else those that came with this installation.
+    vg::UseMachineSettingsOfThisProgram();
     vg::installRegistryUserSettings();
     vg::promptkit::setProgramInternalName("Updater");
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);

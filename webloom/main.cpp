@@ -3,11 +3,14 @@
 #include <QApplication>
 
 #include "controls/lacquer/skin.h"
+#include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "promptkit/logic/version_info.h"
 #include "webloom/frm_interface.h"
 
 int main(int argc, char** argv) {
+    // The machine-wide settings are the machine's, else those that came with this installation.
+    vg::UseMachineSettingsOfThisProgram();
     vg::installRegistryUserSettings();
     vg::promptkit::setProgramInternalName("Webloom");
     QApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -63,13 +64,13 @@ std::string defaultFolder(int root) {
         return config + "/varigram";
     }
     const char* machine = std::getenv("VARIGRAM_MACHINE_DIR");
-    return machine && machine[0] ? std::string(machine) : std::string("/etc/varigram");
+    return machine && machine[0] ? std::string(machine) : std::string(kMachineSettingsFolder);
 }
 
 std::string hiveFileIn(int root) {
     RegistryState& s = state();
     const std::string folder = s.folders[root].empty() ? defaultFolder(root) : s.folders[root];
-    return folder + (root == 0 ? "/user.hive" : "/machine.hive");
+    return folder + (root == 0 ? std::string("/user.hive") : std::string("/") + kMachineHiveFileName);
 }
 
 Hive& hiveAt(int root) {
@@ -264,6 +265,36 @@ void setHiveFolder(RegKey root, std::string folder) {
 Hive* registryHive(RegKey root) {
     int i = rootIndex(root);
     return i < 0 ? nullptr : &hiveAt(i);
+}
+
+// ---- The machine settings of an installation -------------------------------------
+
+std::string InstallationMachineFolder(const std::string& programFolder) {
+    namespace fs = std::filesystem;
+    fs::path programs = fs::path(programFolder).lexically_normal();
+    if (!programs.has_filename()) programs = programs.parent_path();  // "/usr/bin/" names /usr/bin
+    fs::path prefix = programs.parent_path();
+    if (prefix.filename() == "usr") prefix = prefix.parent_path();
+    return (prefix / "etc" / "varigram").string();
+}
+
+void UseMachineSettingsOfProgram(const std::string& programFolder, const std::string& machineFolder) {
+    namespace fs = std::filesystem;
+    if (const char* chosen = std::getenv("VARIGRAM_MACHINE_DIR"); chosen != nullptr && chosen[0] != '\0') return;
+    std::error_code error;
+    std::string folder = machineFolder;
+    if (!fs::exists(fs::path(machineFolder) / kMachineHiveFileName, error)) {
+        const std::string own = InstallationMachineFolder(programFolder);
+        if (fs::exists(fs::path(own) / kMachineHiveFileName, error)) folder = own;
+    }
+    setHiveFolder(HKEY_LOCAL_MACHINE, folder == kMachineSettingsFolder ? std::string() : folder);
+}
+
+void UseMachineSettingsOfThisProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || self.empty()) return;
+    UseMachineSettingsOfProgram(self.parent_path().string());
 }
 
 }  // namespace vg

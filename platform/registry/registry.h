@@ -87,6 +87,28 @@ void setHiveFolder(RegKey root, std::string folder);
 // The hive of a root (null for a root without one), for stores that read it directly.
 Hive* registryHive(RegKey root);
 
+// ---- The machine settings of an installation -------------------------------------
+
+// The machine's own folder of machine-wide settings.
+inline constexpr const char* kMachineSettingsFolder = "/etc/varigram";
+// The file of a hive of machine-wide settings in its folder.
+inline constexpr const char* kMachineHiveFileName = "machine.hive";
+
+// The folder where an installation whose programs lie in programFolder keeps its copy of the
+// machine-wide settings, as the install step puts it: "etc/varigram" beside the programs' folder
+// (/opt/vg/bin gives /opt/vg/etc/varigram, the build's varigram/app its varigram/etc/varigram),
+// and beside the folder "usr" for programs under one (/usr/bin gives /etc/varigram).
+std::string InstallationMachineFolder(const std::string& programFolder);
+
+// Points HKEY_LOCAL_MACHINE at the settings that a program in programFolder reads: the folder
+// VARIGRAM_MACHINE_DIR names; else the machine's own (machineFolder) when it holds a hive; else
+// the installation's own copy when there is one, so that a program run from the build or from an
+// install outside /usr finds the package's add-ons, data links and versions; else the machine's.
+void UseMachineSettingsOfProgram(const std::string& programFolder,
+                                 const std::string& machineFolder = kMachineSettingsFolder);
+// The same for the running program, found from /proc/self/exe.
+void UseMachineSettingsOfThisProgram();
+
 }  // namespace vg
 
 #pragma GCC visibility pop

@@ -22,6 +22,7 @@
 #include "controls/lacquer/skin.h"
 #include "lookout/desktop_lookout_windows.h"
 #include "platform/graphics/font_configuration.h"
+#include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/secrets/keychain_store.h"
 #include "platform/shell/file_association.h"
@@ -148,6 +149,8 @@ int RunVarigram(int argc, char** argv) {
     state.ProgramFolder = state.programPath.substr(0, state.programPath.find_last_of('/') + 1);
     state.workingFolder = currentFolder();
 
+    // The machine-wide settings are the machine's, else those that came with this installation.
+    UseMachineSettingsOfProgram(state.ProgramFolder);
     installRegistryUserSettings();
     // Components load from the folder beside the program, and only those the settings list.
     InstallComponentListing(state.ProgramFolder);

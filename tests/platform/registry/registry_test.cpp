@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "tests/platform/registry/temp_hives.h"
@@ -210,6 +211,50 @@ TEST_F(RegistryHandles, HiveFoldersFollowTheEnvironmentUntilSetOtherwise) {
     EXPECT_EQ(hiveFolder(HKEY_CLASSES_ROOT), "");
     EXPECT_EQ(registryHive(HKEY_CLASSES_ROOT), nullptr);
     setHiveFolder(HKEY_LOCAL_MACHINE, folder_ + "/machine");
+}
+
+TEST(InstallationMachineFolder, IsEtcBesideTheProgramsOrBesideTheirFolderUsr) {
+    const struct {
+        const char* programs;
+        const char* settings;
+    } cases[] = {
+        {"/usr/bin", "/etc/varigram"},
+        {"/usr/bin/", "/etc/varigram"},
+        {"/usr/local/bin/", "/usr/local/etc/varigram"},
+        {"/opt/vg/bin", "/opt/vg/etc/varigram"},
+        // A package unpacked or installed into a staging root keeps the root's own etc.
+        {"/tmp/root/usr/bin/", "/tmp/root/etc/varigram"},
+        {"/home/u/build/varigram/app/", "/home/u/build/varigram/etc/varigram"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(InstallationMachineFolder(c.programs), c.settings) << c.programs;
+}
+
+// An install outside /usr and the program run from its build read the package's add-ons, data
+// links and installed versions from their own copy, unless the machine has settings of its own.
+TEST_F(RegistryHandles, AProgramReadsTheMachinesSettingsElseItsInstallationsOwnCopy) {
+    ScopedEnv unset("VARIGRAM_MACHINE_DIR", nullptr);
+    const std::string programs = folder_ + "/install/bin/";
+    const std::string own = folder_ + "/install/etc/varigram";
+    const std::string machine = folder_ + "/etc/varigram";
+    const auto hiveIn = [](const std::string& place) {
+        std::filesystem::create_directories(place);
+        std::ofstream(place + "/machine.hive") << "varigram-hive 1\n";
+    };
+
+    UseMachineSettingsOfProgram(programs, machine);
+    EXPECT_EQ(hiveFolder(HKEY_LOCAL_MACHINE), machine) << "neither has settings: the machine's place";
+    hiveIn(own);
+    UseMachineSettingsOfProgram(programs, machine);
+    EXPECT_EQ(hiveFolder(HKEY_LOCAL_MACHINE), own);
+    hiveIn(machine);
+    UseMachineSettingsOfProgram(programs, machine);
+    EXPECT_EQ(hiveFolder(HKEY_LOCAL_MACHINE), machine);
+    {
+        ScopedEnv chosen("VARIGRAM_MACHINE_DIR", "/srv/settings");
+        setHiveFolder(HKEY_LOCAL_MACHINE, "");
+        UseMachineSettingsOfProgram(programs, machine);
+        EXPECT_EQ(hiveFolder(HKEY_LOCAL_MACHINE), "/srv/settings");
+    }
 }
 
 }  // namespace
