@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <filesystem>
 
 #include "platform/shell/program_start.h"
 
@@ -63,6 +64,17 @@ std::string ShellErrorText(Long result) {
 
 std::string OpenFailureMessage(const std::string& path, Long result) {
     return "I was unable to open\r\n\r\n" + path + "\r\n\r\nThe error message is: " + ShellErrorText(result);
+}
+
+std::string DocumentsFolderOfProgram(const std::string& programFolder) {
+    const std::filesystem::path folder = std::filesystem::path(programFolder) / kDocumentsFolderFromProgram;
+    return folder.lexically_normal().string() + "/";
+}
+
+std::string RunningProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error || self.empty() ? std::string() : self.parent_path().string() + "/";
 }
 
 }  // namespace vg

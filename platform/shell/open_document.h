@@ -32,6 +32,16 @@ std::string ShellErrorText(Long result);
 // "The error message is: " and the result's text.
 std::string OpenFailureMessage(const std::string& path, Long result);
 
+// ---- The package's documents -----------------------------------------------------
+
+// Where the documents that the Help menus open lie from the folder of the package's programs, in
+// an install (bin/ beside share/) as in the build (varigram/app beside varigram/share).
+inline constexpr const char* kDocumentsFolderFromProgram = "../share/varigram/Documents";
+// The documents' folder for a program in programFolder, ending in "/".
+std::string DocumentsFolderOfProgram(const std::string& programFolder);
+// The folder of the running program, ending in "/" ("" when it cannot be found).
+std::string RunningProgramFolder();
+
 }  // namespace vg
 
 #pragma GCC visibility pop

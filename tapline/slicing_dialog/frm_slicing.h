@@ -54,6 +54,10 @@ protected:
 std::string StartPeriodsText(const QDate& day);
 std::string EndPeriodsText(const QDate& day);
 
+// The pages that the Help menu opens from the package's documents folder.
+inline constexpr const char* kSlicingHelpDocument = "Dicing & Slicing.html";
+inline constexpr const char* kAliasesHelpDocument = "Using Aliases.html";
+
 class frmSlicing : public QDialog {
     Q_OBJECT
 public:
@@ -91,7 +95,7 @@ public:
     void LastDateLabelClick();
     // Whether the focus may leave the date-range field (a field without dates keeps it).
     bool DateFieldValidate();
-    // The Help menu's two documents, beside the chart program in its "Documents" folder.
+    // Opens one of the Help menu's two documents, from the documents of the chart program.
     void OpenHelpDocument(const std::string& name);
     // The deferred create option: the position of cmbCreateOptions is the command.
     void DoNowTick();

@@ -12,6 +12,7 @@
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/open_document.h"
 #include "promptkit/frm_dont_show_again.h"
 #include "promptkit/procs.h"
 #include "runtime/dates.h"
@@ -95,8 +96,8 @@ void frmSlicing::buildMenus() {
     slicing->setObjectName(QStringLiteral("mnuHelpDicingSlicing"));
     QAction* usingAliases = help->addAction(QStringLiteral("Show &Aliases Information Presentation"));
     usingAliases->setObjectName(QStringLiteral("mnuHelpAliases"));
-    connect(slicing, &QAction::triggered, this, [this] { OpenHelpDocument("Dicing & Slicing.pps"); });
-    connect(usingAliases, &QAction::triggered, this, [this] { OpenHelpDocument("Using Aliases.pps"); });
+    connect(slicing, &QAction::triggered, this, [this] { OpenHelpDocument(kSlicingHelpDocument); });
+    connect(usingAliases, &QAction::triggered, this, [this] { OpenHelpDocument(kAliasesHelpDocument); });
 }
 
 void frmSlicing::onOptionsMenuShown() {
@@ -115,7 +116,11 @@ void frmSlicing::OpenHelpDocument(const std::string& name) {
     std::string program = FindChartProgramPath();
     if (!program.empty() && program.front() == '"')
         program = program.size() >= 2 ? program.substr(1, program.size() - 2) : "";
-    ShellOpenFile(GetFolderPart(program) + "Documents/" + name);
+    // The documents of the program that opens chart files; where the desktop names it without its
+    // folder (an entry of the package runs "varigram" from the path), those of the running program.
+    std::string folder = GetFolderPart(program);
+    if (folder.empty() || folder.front() != '/') folder = RunningProgramFolder();
+    ShellOpenFile(DocumentsFolderOfProgram(folder) + name);
 }
 
 void frmSlicing::FillTablesCombo() {

@@ -23,11 +23,13 @@
 #include "controls/lacquer/skin.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/file_association.h"
+#include "platform/shell/open_document.h"
 #include "promptkit/preset_answers.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/slicing/collation.h"
 #include "tapline/slicing/slicing_sql.h"
+#include "tests/support/build_paths.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
 
 namespace vg::tapline {
@@ -502,30 +504,42 @@ TEST_F(FrmSlicingTest, PercentageDetailsTakeAndGiveBackTheCalculationField) {
     EXPECT_EQ(s.strCalcType, "expr2vars");
 }
 
-TEST_F(FrmSlicingTest, TheHelpMenuOpensItsDocumentBesideTheChartProgram) {
+TEST_F(FrmSlicingTest, TheHelpMenuOpensTheDocumentsOfTheChartProgram) {
     char pattern[] = "/tmp/vg-slicing-help-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string folder = pattern;
     ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     ::setenv("XDG_DATA_DIRS", (folder + "/system").c_str(), 1);
-    AssociationPlaces places = DefaultAssociationPlaces(folder + "/bin/varigram");
-    places.refreshDatabases = false;
-    ASSERT_EQ(WriteFileAssociation("vgc", places), "");
     std::vector<std::string> prompts;
     SetAddOnMessageBox([&prompts](const std::string& prompt, int, const std::string&) {
         prompts.push_back(prompt);
         return kAddOnAnswerOk;
     });
     frmSlicing dialog(s, 31);
-    const std::pair<const char*, const char*> items[] = {{"mnuHelpDicingSlicing", "Dicing & Slicing.pps"},
-                                                         {"mnuHelpAliases", "Using Aliases.pps"}};
+    const std::pair<const char*, const char*> items[] = {{"mnuHelpDicingSlicing", kSlicingHelpDocument},
+                                                         {"mnuHelpAliases", kAliasesHelpDocument}};
+    // Where the desktop names no program for chart files: the documents of the running program.
     for (const auto& [item, document] : items) {
         prompts.clear();
         dialog.findChild<QAction*>(QString::fromLatin1(item))->trigger();
         ASSERT_EQ(prompts.size(), 1u) << item;
-        EXPECT_NE(prompts[0].find(folder + "/bin/Documents/" + document), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find(DocumentsFolderOfProgram(RunningProgramFolder()) + document), std::string::npos)
+            << prompts[0];
     }
+    AssociationPlaces places = DefaultAssociationPlaces(folder + "/bin/varigram");
+    places.refreshDatabases = false;
+    ASSERT_EQ(WriteFileAssociation("vgc", places), "");
+    for (const auto& [item, document] : items) {
+        prompts.clear();
+        dialog.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        ASSERT_EQ(prompts.size(), 1u) << item;
+        EXPECT_NE(prompts[0].find(folder + "/share/varigram/Documents/" + document), std::string::npos) << prompts[0];
+    }
+    // The build holds both documents beside its program.
+    const std::string buildProgram = std::filesystem::path(test::ProgramPath()).parent_path().string();
+    for (const auto& [item, document] : items)
+        EXPECT_TRUE(std::filesystem::exists(DocumentsFolderOfProgram(buildProgram) + document)) << document;
     SetAddOnMessageBox({});
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("XDG_CONFIG_HOME");

@@ -440,9 +440,10 @@ TEST_F(ChartWindowTest, TheHyperlinkOpensWebAddressesAndAsksBeforeAnythingElse) 
 
 TEST_F(ChartWindowTest, HelpOpensTheManualAndThePresentationFromTheProgramsDocuments) {
     openChart(chart_type::kRun, 20, "Line 4");
-    appState().ProgramFolder = folder + "/";
-    std::filesystem::create_directories(folder + "/Documents");
-    std::ofstream(folder + "/Documents/Varigram v4 Manual.pdf") << "%PDF";
+    appState().ProgramFolder = folder + "/bin/";
+    const std::string documents = folder + "/share/varigram/Documents/";
+    std::filesystem::create_directories(documents);
+    std::ofstream(documents + "Varigram v4 Manual.html") << "<html></html>";
     std::vector<std::string> opened;
     chartWindowServices().openDocument = [&](const std::string& path) {
         opened.push_back(path);
@@ -450,13 +451,13 @@ TEST_F(ChartWindowTest, HelpOpensTheManualAndThePresentationFromTheProgramsDocum
     };
     show();
     control<QAction>("mnuHelpVarigramManual")->trigger();
-    EXPECT_EQ(opened, (std::vector<std::string>{folder + "/Documents/Varigram v4 Manual.pdf"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{documents + "Varigram v4 Manual.html"}));
     EXPECT_TRUE(ports.boxes.empty());
     // The presentation is not installed: the opener's report names it and why.
     control<QAction>("mnuHelpDicingSlicing")->trigger();
     EXPECT_EQ(opened.size(), 1u);
     ASSERT_EQ(ports.boxes.size(), 1u);
-    EXPECT_NE(ports.boxes[0].prompt.find(folder + "/Documents/Dicing & Slicing.pps"), std::string::npos);
+    EXPECT_NE(ports.boxes[0].prompt.find(documents + "Dicing & Slicing.html"), std::string::npos);
     EXPECT_NE(ports.boxes[0].prompt.find("File not found"), std::string::npos);
     EXPECT_FALSE(control<QAction>("mnuHelpPresentations")->isEnabled());
 }

@@ -178,11 +178,11 @@ TEST_F(CommandsTest, DecliningToCancelParetoRecordsNothing) {
     EXPECT_EQ(steps(), std::vector<std::string>{"Pareto changes"});
 }
 
-TEST_F(CommandsTest, HelpDocumentsOpenFromTheDocumentsFolderBesideTheProgram) {
+TEST_F(CommandsTest, HelpDocumentsOpenFromThePackagesDocumentsFolder) {
     open({1, 2, 3});
-    appState().ProgramFolder = folder + "/";
-    std::filesystem::create_directories(folder + "/Documents");
-    file("Documents/Varigram v4 Manual.pdf", "%PDF");
+    appState().ProgramFolder = folder + "/bin/";
+    std::filesystem::create_directories(folder + "/share/varigram/Documents");
+    file("share/varigram/Documents/Varigram v4 Manual.html", "<html></html>");
     std::vector<std::string> opened;
     tools().options.documentOpener = [&](const std::string& path) {
         opened.push_back(path);
@@ -190,13 +190,13 @@ TEST_F(CommandsTest, HelpDocumentsOpenFromTheDocumentsFolderBesideTheProgram) {
     };
     item("mnuHelpVarigramManual")->trigger();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], folder + "/Documents/Varigram v4 Manual.pdf");
+    EXPECT_EQ(opened[0], folder + "/share/varigram/Documents/Varigram v4 Manual.html");
     EXPECT_EQ(item("mnuHelpVarigramManual")->shortcut(), QKeySequence(Qt::Key_F1));
     // A document that is not there is reported and nothing is opened.
     item("mnuHelpGettingStartedGuide")->trigger();
     EXPECT_EQ(opened.size(), 1u);
     ASSERT_EQ(prompts().size(), 1u);
-    EXPECT_NE(prompts()[0].find("Getting Started Guide.pdf"), std::string::npos);
+    EXPECT_NE(prompts()[0].find(folder + "/share/varigram/Documents/Getting Started Guide.html"), std::string::npos);
     EXPECT_FALSE(item("mnuHelpPresentations")->isEnabled());
 }
 

@@ -294,9 +294,9 @@ TEST_F(MainWindowTest, AGridWithMoreRowsThanFitShowsWholeRowsOnly) {
 
 // The welcome of a first start: "Show &Guide" closed the box and opened nothing.
 TEST_F(MainWindowTest, TheWelcomesShowGuideOpensTheGettingStartedGuideAndTheWelcomeIsNotShownAgain) {
-    appState().ProgramFolder = folder + "/";
-    std::filesystem::create_directories(folder + "/Documents");
-    const std::string guide = file("Documents/Getting Started Guide.pdf", "%PDF");
+    appState().ProgramFolder = folder + "/bin/";
+    std::filesystem::create_directories(folder + "/share/varigram/Documents");
+    const std::string guide = file("share/varigram/Documents/Getting Started Guide.html", "<html></html>");
     struct Case {
         int button;
         bool unattended;  // nobody watches the run: the answer is the box's default

@@ -1,18 +1,23 @@
 #include "varigram/windowframe/logic/help_documents.h"
 
+#include "platform/shell/open_document.h"
+
 namespace vg {
 
-std::string HelpDocumentPath(const std::string& programFolder, HelpDocument document) {
-    const char* name = "";
+std::string HelpDocumentName(HelpDocument document) {
     switch (document) {
-        case HelpDocument::gettingStarted: name = "Getting Started Guide.pdf"; break;
-        case HelpDocument::manual: name = "Varigram v4 Manual.pdf"; break;
-        case HelpDocument::taplineManual: name = "Tapline manual for v3.pdf"; break;
-        case HelpDocument::addOnsFolder: name = "Add-ons"; break;
-        case HelpDocument::multimakePresentation: name = "Multimake Dicing Slicing.pps"; break;
-        case HelpDocument::slicingPresentation: name = "Dicing & Slicing.pps"; break;
+        case HelpDocument::gettingStarted: return "Getting Started Guide.html";
+        case HelpDocument::manual: return "Varigram v4 Manual.html";
+        case HelpDocument::taplineManual: return "Tapline manual for v3.html";
+        case HelpDocument::addOnsFolder: return "Add-ons";
+        case HelpDocument::multimakePresentation: return "Multimake Dicing Slicing.html";
+        case HelpDocument::slicingPresentation: return "Dicing & Slicing.html";
     }
-    return programFolder + "Documents/" + name;
+    return {};
+}
+
+std::string HelpDocumentPath(const std::string& programFolder, HelpDocument document) {
+    return DocumentsFolderOfProgram(programFolder) + HelpDocumentName(document);
 }
 
 }  // namespace vg

@@ -5,7 +5,8 @@
 
 namespace vg {
 
-// The Help menu's documents, in the folder "Documents" beside the program.
+// The Help menu's documents: pages in the package's documents folder, and the folder of the
+// add-ons' pages.
 enum class HelpDocument {
     gettingStarted,
     manual,
@@ -14,6 +15,14 @@ enum class HelpDocument {
     multimakePresentation,
     slicingPresentation
 };
+inline constexpr HelpDocument kHelpDocuments[] = {
+    HelpDocument::gettingStarted,        HelpDocument::manual,
+    HelpDocument::taplineManual,         HelpDocument::addOnsFolder,
+    HelpDocument::multimakePresentation, HelpDocument::slicingPresentation,
+};
+// The document's name in the documents folder.
+std::string HelpDocumentName(HelpDocument document);
+// The document of the program in programFolder (platform/shell/open_document.h says where).
 std::string HelpDocumentPath(const std::string& programFolder, HelpDocument document);
 
 }  // namespace vg

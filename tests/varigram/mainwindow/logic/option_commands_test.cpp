@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/support/build_paths.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/chart_slots.h"
@@ -170,10 +172,21 @@ TEST_F(OptionCommandsTest, NoticesAndDocumentsAreTheProgramsOwn) {
               "(Check that there is sufficient data in each split.)");
     EXPECT_NE(InsufficientDataText(4).find("\n(Text can only be altered on a 'sensible' graph.)"), std::string::npos);
     EXPECT_EQ(CapabilityRefusalText().substr(0, 19), "Capbility Studies a");
-    EXPECT_EQ(HelpDocumentPath("/opt/varigram/", HelpDocument::manual),
-              "/opt/varigram/Documents/Varigram v4 Manual.pdf");
-    EXPECT_EQ(HelpDocumentPath("/p/", HelpDocument::addOnsFolder), "/p/Documents/Add-ons");
-    EXPECT_EQ(HelpDocumentPath("/p/", HelpDocument::slicingPresentation), "/p/Documents/Dicing & Slicing.pps");
+    // The documents lie in the package's share folder beside the folder of the programs.
+    EXPECT_EQ(HelpDocumentPath("/opt/varigram/bin/", HelpDocument::manual),
+              "/opt/varigram/share/varigram/Documents/Varigram v4 Manual.html");
+    EXPECT_EQ(HelpDocumentPath("/usr/bin/", HelpDocument::addOnsFolder), "/usr/share/varigram/Documents/Add-ons");
+    EXPECT_EQ(HelpDocumentPath("/p/bin/", HelpDocument::slicingPresentation),
+              "/p/share/varigram/Documents/Dicing & Slicing.html");
+}
+
+// Regression: the Help menus opened documents that nothing put beside the program.
+TEST_F(OptionCommandsTest, EveryHelpDocumentIsThereForTheProgramOfTheBuild) {
+    const std::string programFolder = std::filesystem::path(test::ProgramPath()).parent_path().string() + "/";
+    for (HelpDocument document : kHelpDocuments)
+        EXPECT_TRUE(std::filesystem::exists(HelpDocumentPath(programFolder, document)))
+            << HelpDocumentPath(programFolder, document);
+    EXPECT_TRUE(std::filesystem::is_directory(HelpDocumentPath(programFolder, HelpDocument::addOnsFolder)));
 }
 
 }  // namespace
