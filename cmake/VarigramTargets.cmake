@@ -7,6 +7,7 @@ set_property(GLOBAL PROPERTY VARIGRAM_SHARED_TARGETS "")
 set_property(GLOBAL PROPERTY VARIGRAM_STATIC_TARGETS "")
 set_property(GLOBAL PROPERTY VARIGRAM_LINKS_NOT_YET_DECLARED "")
 set_property(GLOBAL PROPERTY VARIGRAM_TREE_TARGETS "")
+set_property(GLOBAL PROPERTY VARIGRAM_PACKAGE_COMPONENTS "")
 
 function(vg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
@@ -208,9 +209,10 @@ endfunction()
 # vg_component_library(<target> COMPONENT <name> SOURCES ... [DEPS ...] [OUTPUT_DIRECTORY <dir>])
 # A component library that the programs load by class name ("<name>.clsData"): the module
 # <name in lower case>.so with the entries of platform/components/component_library.h, built
-# into the program's component folder (VARIGRAM_COMPONENT_DIR) unless another folder is given
-# (the tests' own components). Like a shared library of the tree it exports only its entries and
-# links only shared libraries; its sources define vg_component_class_list().
+# into the program's component folder (VARIGRAM_COMPONENT_DIR) and installed with the program,
+# unless another folder is given (the tests' own components). Like a shared library of the tree
+# it exports only its entries and links only shared libraries; its sources define
+# vg_component_class_list().
 function(vg_component_library target)
   cmake_parse_arguments(ARG "" "COMPONENT;OUTPUT_DIRECTORY" "SOURCES;DEPS" ${ARGN})
   vg_check_target_name(${target} component)
@@ -219,6 +221,8 @@ function(vg_component_library target)
   endif()
   if(NOT ARG_OUTPUT_DIRECTORY)
     set(ARG_OUTPUT_DIRECTORY ${VARIGRAM_COMPONENT_DIR})
+    # The program's own components are installed with it (packaging/).
+    set_property(GLOBAL APPEND PROPERTY VARIGRAM_PACKAGE_COMPONENTS ${target})
   endif()
   string(TOLOWER ${ARG_COMPONENT} file_stem)
   add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/components/component_library_entry.cpp)
@@ -379,6 +383,11 @@ function(vg_write_test_map file)
   list(REMOVE_DUPLICATES layering)
   foreach(folder IN LISTS layering)
     string(APPEND lines "${folder} layering\n")
+  endforeach()
+  # Folders outside the targets that a test reads: "<folder> <label>" each.
+  get_property(extra GLOBAL PROPERTY VARIGRAM_EXTRA_TEST_FOLDERS)
+  foreach(line IN LISTS extra)
+    string(APPEND lines "${line}\n")
   endforeach()
   file(GENERATE OUTPUT ${file} CONTENT "${lines}")
 endfunction()

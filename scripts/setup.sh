@@ -28,6 +28,8 @@ packages=(
   libcups2-dev cups-daemon cups-client
   # the update checker reads the links of the download page as browsers parse HTML
   libgumbo-dev
+  # the Debian package: its dependencies from the binaries, and lintian's check of it
+  dpkg-dev lintian
 )
 
 missing=()

@@ -1,0 +1,245 @@
+// The program as an installation holds it. This test runs from an installation's bin folder, not
+// from the build: the packaging test copies it beside the installed programs (its RUNPATH is the
+// programs' own), so that it starts as they do and finds what they find: the machine settings,
+// the components, the Help documents and the desktop's files that came with the installation.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/components/component_object.h"
+#include "platform/components/component_registry.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/registry_user_settings.h"
+#include "platform/settings/user_settings.h"
+#include "platform/shell/file_association.h"
+#include "platform/shell/open_document.h"
+#include "promptkit/logic/version_info.h"
+#include "promptkit/preset_answers.h"
+#include "shared/settings/registry_routines.h"
+#include "tapline/slicing_dialog/frm_slicing.h"
+#include "varigram/addons/installed_components.h"
+#include "varigram/app/desktop_host.h"
+#include "varigram/app/program_for_main_window.h"
+#include "varigram/mainwindow/frminput.h"
+#include "varigram/options/program_state.h"
+#include "varigram/startup/program_services.h"
+#include "varigram/updates/update_schedule.h"
+#include "varigram/version.h"
+#include "varigram/windowframe/logic/help_documents.h"
+
+extern char** environ;
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The installation this test runs in: its bin folder and the prefix above it.
+struct Installation {
+    fs::path programs = fs::path(RunningProgramFolder()).lexically_normal().parent_path();
+    fs::path prefix = programs.parent_path();
+    fs::path share = prefix / "share";
+};
+
+// The settings of a user of the test's own, and the machine settings chosen as the programs
+// choose them.
+class InstalledProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        UseMachineSettingsOfProgram(Installation().programs.string());
+        installRegistryUserSettings();
+        InstallComponentListing(Installation().programs.string() + "/");
+    }
+    // Whether this machine has machine-wide settings of its own, which then stand before the
+    // installation's copy.
+    static bool machineHasItsOwn() {
+        return fs::exists(fs::path(kMachineSettingsFolder) / kMachineHiveFileName) &&
+               Installation().prefix.string() != "/usr";
+    }
+
+    Installation install;
+};
+
+TEST_F(InstalledProgram, ReadsTheMachineSettingsThatCameWithIt) {
+    if (machineHasItsOwn()) GTEST_SKIP() << "the machine has settings of its own in " << kMachineSettingsFolder;
+    EXPECT_EQ(hiveFolder(HKEY_LOCAL_MACHINE), InstallationMachineFolder(install.programs.string()));
+    const std::string version = std::to_string(build::kVersionMajor) + "." + (build::kVersionMinor < 10 ? "0" : "") +
+                                std::to_string(build::kVersionMinor);
+    EXPECT_EQ(GetInstalledVersion("Varigram"), version);
+    EXPECT_EQ(GetInstalledVersion("VGCombinedAddons"), version);
+    // No download page is set for the update checker.
+    EXPECT_FALSE(EnumerateMachineValues("Updater for SELVO Kelmor", "Defaults"));
+    const std::vector<std::string> names = InstalledComponentNames();
+    EXPECT_EQ(names, (std::vector<std::string>{"Tapline", "Hookup", "Sleuth", "Pinpoint"}));
+}
+
+// Every class is made from the installation's component folder, and every library of the tree in
+// the process is the installation's.
+TEST_F(InstalledProgram, MakesTheComponentsByClassNameFromTheInstalledFolder) {
+    const fs::path components = install.prefix / "lib/varigram/components";
+    for (const char* className : {"Tapline.clsData", "Tapline.clsSlice", "Hookup.clsConn", "Sleuth.clsData",
+                                  "Sleuth.clsInfo", "Pinpoint.clsData", "Pinpoint.clsInfo"}) {
+        ComponentObjectPtr made;
+        EXPECT_NO_THROW(made = CreateObject(className)) << className;
+        EXPECT_NE(made, nullptr) << className;
+        const std::string stem = std::string(className).substr(0, std::string(className).find('.'));
+        EXPECT_EQ(fs::path(ComponentLibraryFile(stem)).parent_path(), components) << className;
+    }
+    const char* build = std::getenv("VG_BUILD_DIR");
+    ASSERT_NE(build, nullptr) << "VG_BUILD_DIR names the build folder that nothing may come from";
+    std::set<std::string> fromTheInstallation;
+    std::istringstream maps(readFile("/proc/self/maps"));
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        const std::string file = line.substr(slash);
+        EXPECT_NE(file.rfind(build, 0), 0u) << "loaded from the build: " << file;
+        if (file.rfind(install.prefix.string() + "/lib/varigram/", 0) == 0) fromTheInstallation.insert(file);
+    }
+    EXPECT_TRUE(fromTheInstallation.count((components / "sleuth.so").string()));
+    EXPECT_TRUE(fromTheInstallation.count((install.prefix / "lib/varigram/libraries/libvarigram_runtime.so").string()));
+}
+
+// The main window as the program makes it, on the offscreen platform: its Add-On menu holds the
+// package's two add-ons, and every document of its Help menu is there.
+TEST_F(InstalledProgram, TheMainWindowListsTheAddOnsAndFindsItsHelpDocuments) {
+    AppState& state = appState();
+    state.programPath = (install.programs / "varigram").string();
+    state.ProgramFolder = install.programs.string() + "/";
+    state.unattended = true;
+    promptkit::setUnattended(true);
+    promptkit::setProgramInternalName("Varigram");
+    // The window's first activation starts no update check: the checker would outlive the test.
+    SaveSetting(kUpdaterApplication, kUpdaterSection, "AutoUpdate", "0");
+    DesktopWindows desktop;
+    const ScopedWindowPorts ports(desktop.ports());
+    DesktopAppHost host;
+    InstallProgramServices();
+    state.associationPlaces = DefaultAssociationPlaces(state.programPath);
+    state.associationPlaces.refreshDatabases = false;
+    {
+        FrmInput window(ProgramForMainWindow(host, state), state, desktop.ports());
+        const ScopedWindowPorts windowPorts(window.ports());
+        window.shutDownProgram = [] {};
+        ASSERT_FALSE(window.FormLoad());
+        window.show();
+        QApplication::processEvents();
+        QStringList items;
+        auto* addOns = window.findChild<QMenu*>(QStringLiteral("mnuAddOn"));
+        ASSERT_NE(addOns, nullptr);
+        for (QAction* action : addOns->actions())
+            if (action->isVisible() && action->isEnabled()) items << action->text();
+        EXPECT_EQ(items, (QStringList{QStringLiteral("&Diagnose ..."), QStringLiteral("The Tallyboard &Symbols ...")}));
+        // For a person to look at: the window with its Add-On menu opened from the menu bar.
+        if (const QString shots = qEnvironmentVariable("VG_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            window.resize(1000, 700);
+            QMenuBar* bar = window.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(addOns->menuAction()).center());
+            EXPECT_TRUE(QTest::qWaitFor([addOns] { return addOns->isVisible(); }));
+            window.grab().save(shots + QStringLiteral("/installed_main_window.png"));
+            addOns->grab().save(shots + QStringLiteral("/installed_addon_menu.png"));
+            addOns->close();
+        }
+        for (HelpDocument document : kHelpDocuments)
+            EXPECT_TRUE(fs::exists(HelpDocumentPath(state.ProgramFolder, document)))
+                << HelpDocumentPath(state.ProgramFolder, document);
+    }
+    ResetProgramServices();
+    for (const char* name : {tapline::kSlicingHelpDocument, tapline::kAliasesHelpDocument})
+        EXPECT_TRUE(fs::exists(DocumentsFolderOfProgram(state.ProgramFolder) + name)) << name;
+    EXPECT_TRUE(fs::is_directory(HelpDocumentPath(state.ProgramFolder, HelpDocument::addOnsFolder)));
+}
+
+// The desktop opens chart files with the program, under the type the program registers for a user.
+TEST_F(InstalledProgram, TheDesktopKnowsTheProgramsAndTheirFileType) {
+    const std::string types = readFile(install.share / "mime/packages/varigram.xml");
+    EXPECT_NE(types.find(std::string("type=\"") + kChartFileMimeType + "\""), std::string::npos) << types;
+    EXPECT_NE(types.find("pattern=\"*.vgc\""), std::string::npos) << types;
+    const std::string entry = readFile(install.share / "applications" / kDesktopEntryName);
+    EXPECT_NE(entry.find(std::string("MimeType=") + kChartFileMimeType + ";"), std::string::npos) << entry;
+    for (const char* program : {"varigram", "webloom", "updater"}) {
+        EXPECT_TRUE(fs::exists(install.programs / program)) << program;
+        const std::string icon = program == std::string("varigram") ? "varigram" : std::string("varigram-") + program;
+        EXPECT_TRUE(fs::exists(install.share / "icons/hicolor/scalable/apps" / (icon + ".svg"))) << icon;
+        const std::string desktopFile = program == std::string("varigram") ? kDesktopEntryName : icon + ".desktop";
+        const std::string text = readFile(install.share / "applications" / desktopFile);
+        EXPECT_NE(text.find(std::string("\nExec=") + program), std::string::npos) << desktopFile;
+        EXPECT_NE(text.find("\nIcon=" + icon + "\n"), std::string::npos) << desktopFile;
+    }
+    EXPECT_TRUE(fs::exists(install.share / "icons/hicolor/scalable/mimetypes/application-x-varigram-spc.svg"));
+}
+
+// The installed program saves the installed sample chart in a batch run, with no display.
+TEST_F(InstalledProgram, SavesTheSampleChartInABatchRun) {
+    const fs::path sample = install.share / "varigram/samples/Line 4.vgc";
+    ASSERT_TRUE(fs::exists(sample));
+    const fs::path folder = fs::temp_directory_path() / ("vginstalled-" + std::to_string(getpid()));
+    fs::create_directories(folder / "home");
+    const fs::path chart = folder / "Line 4.vgc";
+    fs::copy_file(sample, chart);
+    const auto before = fs::last_write_time(chart) - std::chrono::hours(1);
+    fs::last_write_time(chart, before);
+
+    std::vector<std::string> env{"HOME=" + (folder / "home").string(),
+                                 "TMPDIR=" + folder.string(),
+                                 "XDG_CONFIG_HOME=" + (folder / "home/config").string(),
+                                 "XDG_DATA_HOME=" + (folder / "home/data").string(),
+                                 "LC_ALL=C",
+                                 "PATH=/usr/bin:/bin"};
+    // A sanitizer run hands its options (report folder, suppressions) on to the program.
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    std::string program = (install.programs / "varigram").string();
+    std::vector<std::string> arguments{program, "/save", chart.string()};
+    std::vector<char*> argv, envp;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            FAIL() << "the batch run did not end within 30 seconds";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_GT(fs::last_write_time(chart), before);
+    EXPECT_NE(readFile(chart).substr(0, 80).find("(C) SELVO CONSULTANCY, SAVE VERSION "), std::string::npos)
+        << readFile(chart).substr(0, 80);
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vg
