@@ -15,6 +15,7 @@
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/database/logic/sql_text.h"
 #include "shared/passwords/connection_passwords.h"
 
 namespace vg::db {
@@ -91,9 +92,12 @@ QVariant toVariant(const Value& v) {
 
 class QtRows : public RowSource {
 public:
-    explicit QtRows(QSqlQuery query) : query_(std::move(query)) {
+    // The names are the table's own when they are given (Qt's SQLite driver drops every double
+    // quote from the names of a result's columns).
+    QtRows(QSqlQuery query, const QSqlRecord& tableRecord) : query_(std::move(query)) {
         const QSqlRecord record = query_.record();
-        for (int i = 0; i < record.count(); ++i) names_.push_back(toUtf8(record.fieldName(i)));
+        const QSqlRecord& named = tableRecord.count() == record.count() ? tableRecord : record;
+        for (int i = 0; i < named.count(); ++i) names_.push_back(toUtf8(named.fieldName(i)));
     }
     const std::vector<std::string>& columnNames() const override { return names_; }
     bool fetch(std::vector<Value>& row) override {
@@ -130,7 +134,16 @@ public:
             ran = query.exec();
         }
         if (!ran) raiseError(kCommandFailed, errorWords(query.lastError()));
-        return std::make_unique<QtRows>(std::move(query));
+        return std::make_unique<QtRows>(std::move(query), tableRecord(sql));
+    }
+
+    // For the whole of one SQLite table, its columns as the table names them.
+    QSqlRecord tableRecord(const std::string& sql) const {
+        static const std::string kWholeTable = "SELECT * FROM ";
+        if (target_.dialect != Dialect::SQLite || sql.rfind(kWholeTable, 0) != 0) return {};
+        const std::string table = sql.substr(kWholeTable.size());
+        if (sql != TableStatement(target_.dialect, table)) return {};
+        return QSqlDatabase::database(name_, false).record(fromUtf8(UnquoteIdentifier(table)));
     }
 
     // The MariaDB driver, reached through Qt's ODBC driver, takes a text bound as wide

@@ -192,6 +192,11 @@ private:
     bool validateMarkingStep(Long step);
     bool validateDataFieldsStep();
     bool validateChartTypeStep();
+    // The marked lines in grid order (-1 after the last), and whether the records of a line hold
+    // text but no number.
+    Long firstMarkedLine() const;
+    Long nextMarkedLine(Long after) const;
+    bool holdsNoNumber(Long field) const;
     bool validateOptionSteps(Long step);
     bool validateTitlesStep();
     bool validateFilterStep();

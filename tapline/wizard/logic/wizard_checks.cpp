@@ -9,6 +9,7 @@
 #include "tapline/readers/sheet_readers.h"
 #include "tapline/wizard/logic/connection_step.h"
 #include "tapline/wizard/logic/step_checks.h"
+#include "tapline/wizard/logic/step_instructions.h"
 #include "tapline/wizard/logic/tapline_wizard.h"
 
 namespace vg::tapline {
@@ -28,6 +29,20 @@ const char* basicBoolean(bool value) { return value ? "-1" : "0"; }
 
 bool settingIsZero(const std::string& key, const char* defaultValue) {
     return Val(GetSetting(kTaplineName, kDefaults, key, defaultValue)) == 0;
+}
+
+// The text up to the next line end (CR LF, LF or CR), taken off the front. A database's list of
+// its tables and fields has an item on each line, and a name may hold a TAB.
+std::string popLine(std::string& rest) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    std::string line = rest.substr(0, end);
+    if (end == std::string::npos) {
+        rest.clear();
+    } else {
+        const std::size_t next = rest.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        rest.erase(0, next);
+    }
+    return line;
 }
 
 void fillList(BoundedArray<std::string>& list, const std::vector<std::string>& names) {
@@ -66,7 +81,8 @@ void TaplineWizard::ReadSourceStructure() {
     // A failed read leaves the old lists with both counts 0.
     if (reader.Bug != kReadOk) return;
     std::vector<std::string> items;
-    for (std::string rest = structure; !rest.empty();) items.push_back(PopTabField(rest));
+    for (std::string rest = structure; !rest.empty();)
+        items.push_back(mblnSpreadsheetSource ? PopTabField(rest) : popLine(rest));
     const auto isField = [](const std::string& item) { return !item.empty() && (item[0] == '#' || item[0] == '!'); };
     mstrTableNames.clear();
     mstrFieldNames.clear();
@@ -308,10 +324,49 @@ bool TaplineWizard::validateDataFieldsStep() {
         say("Please select some data");
         return false;
     }
+    // A field whose records the preview shows without a single number holds no data: read, it
+    // would give a chart without points.
+    for (Long line = firstMarkedLine(); line >= 0; line = nextMarkedLine(line))
+        if (holdsNoNumber(line)) {
+            say("The " + SourceWordsFor(mblnSpreadsheetSource, clsD.ExDataRowsAreFields != 0).field + " " +
+                FieldNameAt(line) + " holds no numbers. Please select the fields containing your DATA.");
+            return false;
+        }
     const std::vector<std::string> names = takeMarkedNames();
     fillList(clsD.ExDataChartFields, names);
     GuessChartTypeFromDataFields(clsD, static_cast<Integer>(names.size()));
     return true;
+}
+
+Long TaplineWizard::firstMarkedLine() const { return nextMarkedLine(-1); }
+
+Long TaplineWizard::nextMarkedLine(Long after) const {
+    const bool columns = grid.selectionMode == kSelectColumns;
+    const int count = columns ? grid.cols() : grid.rows();
+    for (int i = static_cast<int>(after) + 1; i < count; ++i)
+        if (grid.marks.isMarked(columns ? grid.markLineOfColumn(i) : grid.markLineOfRow(i))) return i;
+    return -1;
+}
+
+bool TaplineWizard::holdsNoNumber(Long field) const {
+    const bool fieldIsColumn = grid.selectionMode == kSelectColumns;
+    // The records from the one after a workbook's headings line.
+    Long first = 1;
+    if (mblnSpreadsheetSource && !clsD.ExDataFieldNamesIndexInSheet.empty()) {
+        const Integer headings = fieldIsColumn ? FindRowByRowLabel(clsD.ExDataFieldNamesIndexInSheet)
+                                               : FindColumnByHeading(clsD.ExDataFieldNamesIndexInSheet);
+        if (headings >= 0) first = headings + 1;
+    }
+    const Long last = fieldIsColumn ? grid.rows() - 1 : grid.cols() - 1;
+    bool anyText = false;
+    for (Long record = first; record <= last; ++record) {
+        const std::string& cell = fieldIsColumn ? grid.text(static_cast<int>(record), static_cast<int>(field))
+                                                : grid.text(static_cast<int>(field), static_cast<int>(record));
+        if (Trim(cell).empty()) continue;
+        if (IsNumeric(StripNumberText(Value(cell)))) return false;
+        anyText = true;
+    }
+    return anyText;
 }
 
 bool TaplineWizard::validateChartTypeStep() {

@@ -14,6 +14,7 @@ namespace vg::tapline {
 
 namespace {
 
+constexpr Integer kInformation = 64;
 constexpr int kFilterMatchColour = 7;
 constexpr int kStripeColour = 14;
 
@@ -85,6 +86,14 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
             }
             for (Long r = 0; r < count; ++r) rowHeaders.push_back(CStr(Long{r + 1}));
         }
+    }
+    if (rowHeaders.empty()) {
+        // No record: the table's fields stand over an empty grid, so that they can be chosen for
+        // the records still to come, and the user is told why the grid is empty.
+        const std::size_t tableNumber = static_cast<std::size_t>(entry);
+        if (!mblnSpreadsheetSource && columnHeaders.empty() && tableNumber < mstrFieldNames.size())
+            columnHeaders = mstrFieldNames[tableNumber];
+        say("There are no records in the table/worksheet " + table + ".", kInformation);
     }
     grid.tag = std::to_string(entry);
     grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));

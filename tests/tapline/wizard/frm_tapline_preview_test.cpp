@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
@@ -221,6 +223,29 @@ TEST_F(FrmTaplinePreviewTest, ThePreviewOf32000RecordsAppearsWithinASecond) {
     std::printf("32000-record preview: %lld ms\n", static_cast<long long>(took));
 }
 
+// View of a long table froze the window with no sign of work: the hourglass shows before the
+// read begins, and the preview stands within a bound.
+TEST_F(FrmTaplinePreviewTest, AViewOf100000RecordsShowsTheHourglassAtOnce) {
+    const auto db = plant(test::DatabaseKind::SQLite, 100000);
+    SaveSetting(kTaplineName, "Defaults", "NumLinesDB", "All");
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    std::optional<Qt::CursorShape> duringRead;
+    // Runs at the first turn of the event loop after the press: while the View works.
+    QTimer::singleShot(0, [&duringRead] {
+        duringRead = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    testing::Click(*w, "cmdView");
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(w->wizard().grid.rows(), 100001);
+    ASSERT_TRUE(duringRead.has_value());
+    EXPECT_EQ(*duringRead, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal pointer again afterwards";
+    EXPECT_LT(took, 4000) << took << " ms";
+    std::printf("100000-record view: %lld ms\n", static_cast<long long>(took));
+}
+
 TEST_F(FrmTaplinePreviewTest, ADifferentTableOfAnExistingLinkAsksWhetherItsSettingsStay) {
     auto db = plant(test::DatabaseKind::SQLite, 3);
     db->execute({"CREATE TABLE \"Other\" (\"Z\" INTEGER)"});
@@ -307,6 +332,27 @@ TEST_F(FrmTaplinePreviewTest, ScreenshotOfAPostgresTableAndAWorkbookSheetWithMar
     EXPECT_EQ(sheet->wizard().grid.text(1, 2), "Width");
     EXPECT_TRUE(star(*sheet, 0)->isVisible());
     vg::testing::SaveScreenshot(*sheet, "preview_workbook_headings");
+}
+
+// Names as a database may hold them: a double quote inside one, a TAB inside another. The table
+// list shows the one table, and the preview, Finish and the block read them whole.
+TEST_F(FrmTaplinePreviewTest, FieldNamesWithAQuoteOrATabAreReadWhole) {
+    auto db = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
+    db->execute(
+        {"CREATE TABLE \"Line\" (\"id\" INTEGER, \"width \"\"in\"\"\" DOUBLE PRECISION, \"tab\there\" "
+         "DOUBLE PRECISION)",
+         "INSERT INTO \"Line\" VALUES (1, 2.5, 7), (2, 3.5, 8)"});
+    auto w = openOn(kSourceConnectionString, db->connectionString(), "");
+    EXPECT_EQ(w->wizard().tableNames(), (std::vector<std::string>{"Line"})) << "no table made of a field's name";
+    ASSERT_EQ(w->wizard().fieldNames().size(), 1u);
+    EXPECT_EQ(w->wizard().fieldNames()[0], (std::vector<std::string>{"id", "width \"in\"", "tab\there"}));
+    chooseTable(*w, "Line");
+    next(*w);
+    ASSERT_EQ(step(*w), kStepIndex);
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{}) << "the preview reads without a complaint";
+    EXPECT_EQ(w->wizard().grid.text(0, 2), "width \"in\"");
+    EXPECT_EQ(w->wizard().grid.text(2, 2), "3.5");
+    EXPECT_EQ(w->wizard().grid.text(1, 3), "7");
 }
 
 }  // namespace

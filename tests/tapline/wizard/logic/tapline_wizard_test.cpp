@@ -338,6 +338,24 @@ TEST_F(TaplineWizardTest, F5PressesViewOnTheTableStepOnly) {
     EXPECT_EQ(tables->statements.size(), statements) << "only on the table step";
 }
 
+// A table without records showed a blank grid with no field names and no word why.
+TEST_F(TaplineWizardTest, ATableWithoutRecordsShowsItsFieldsAndSaysItHasNoRecords) {
+    tables->tables["Empty"] = testing::MemoryTable{{"Day", "Width"}, {}};
+    RegisteredConn<> hookup("Hookup.clsConn", Chooses(kSourceConnectionString));
+    open();
+    chooseTable("Empty");
+    window.takeMessages();
+    w().Next();
+    ASSERT_EQ(step(), kStepIndex) << "a table that will get its records later may be linked";
+    EXPECT_EQ(window.takeMessages(), (std::vector<std::string>{"There are no records in the table/worksheet Empty."}));
+    EXPECT_EQ(w().grid.rows(), 1);
+    ASSERT_EQ(w().grid.cols(), 3);
+    EXPECT_EQ(w().grid.text(0, 1), "Day");
+    EXPECT_EQ(w().grid.text(0, 2), "Width");
+    clickColumn("Day");
+    EXPECT_EQ(w().CountMarks(), 1) << "a field of the empty table can be chosen";
+}
+
 TEST_F(TaplineWizardTest, AOneMarkStepRefusesASecondColumnAndTheCheckTakesTheMark) {
     RegisteredConn<> hookup("Hookup.clsConn", Chooses(kSourceConnectionString));
     open();
@@ -384,6 +402,32 @@ TEST_F(TaplineWizardTest, TheDataFieldsStepKeepsTheUserUntilTheFieldsMatchTheCha
     EXPECT_EQ(link.ExDataChartFields[1], "X2");
     EXPECT_EQ(link.ExDataChartFields[2], "X3");
     EXPECT_EQ(link.ExDataChartFields[3], "");
+}
+
+// A text field taken as data gave a chart without points at Finish ("End of file reached"); the
+// data step now says so and keeps the user there.
+TEST_F(TaplineWizardTest, AFieldOfTextIsRefusedAsData) {
+    tables->tables["Notes"] = testing::MemoryTable{{"Day", "Note", "Width"},
+                                                   {{Value(Long{1}), Value("fine"), Value(2.5)},
+                                                    {Value(Long{2}), Value(""), Value::Null()},
+                                                    {Value(Long{3}), Value("worn"), Value("3.5 mm")}}};
+    RegisteredConn<> hookup("Hookup.clsConn", Chooses(kSourceConnectionString));
+    open();
+    chooseTable("Notes");
+    nextUntil(kStepDataFields);
+    clickColumn("Note");
+    window.takeMessages();
+    w().Next();
+    EXPECT_EQ(window.takeMessages(),
+              (std::vector<std::string>{
+                  "The field/column Note holds no numbers. Please select the fields containing your DATA."}));
+    ASSERT_EQ(step(), kStepDataFields);
+    EXPECT_EQ(w().CountMarks(), 1) << "the marks stay for the user to change";
+    clickColumn("Note");
+    clickColumn("Width");
+    w().Next();
+    EXPECT_TRUE(window.takeMessages().empty()) << "a number with its unit, or an empty cell, is data";
+    EXPECT_EQ(link.ExDataChartFields[0], "Width");
 }
 
 // Selecting three columns whose first is unmarked marks them all; whose first is marked
