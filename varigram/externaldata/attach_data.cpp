@@ -247,7 +247,14 @@ void AttachData() {
             if (onlyImport) LoadExternalDataDefaults(c);
             windows().view.Setup(false);
             return;
-        case errnum::kNoCurrentRecord: ShowMessageBox("End of file reached", kBoxInformation); return;
+        case errnum::kNoCurrentRecord:
+            // Nothing was read at all: the attach is undone, the fetch's own step with it, so that
+            // the chart is not left with a link and no data.
+            ShowMessageBox("End of file reached\r\n\r\nThere was no data to read: the chart is left as it was.",
+                           kBoxInformation);
+            UndoCommand(2);
+            windows().view.Setup(false);
+            return;
         case -1: break;  // the user cancelled the fetch's question: no error to tell
         default: ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
     }

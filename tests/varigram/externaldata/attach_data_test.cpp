@@ -220,6 +220,23 @@ TEST_F(AttachDataTest, AFetchThatFailsIsToldAndTheAttachIsUndone) {
     EXPECT_EQ(workingChart().ExDataFileType, 0) << "the link is undone";
 }
 
+// An attach that found no data at all left the chart with the link and without points; it is
+// undone as a failed read is, and the user is told.
+TEST_F(AttachDataTest, AnAttachThatReadsNoDataLeavesTheChartAsItWas) {
+    RegisterComponentClass("Gauge.clsData", [this] {
+        auto link = std::make_unique<GaugeLink>();
+        link->onShow = onShow;
+        link->block = Value();  // the end of the data at once
+        return link;
+    });
+    AttachData();
+    ASSERT_FALSE(windows.prompts().empty());
+    EXPECT_EQ(windows.prompts().back(),
+              "End of file reached\r\n\r\nThere was no data to read: the chart is left as it was.");
+    EXPECT_EQ(workingChart().ExDataFileType, 0) << "the link is undone";
+    EXPECT_EQ(workingChart().Title.at(0), "Before");
+}
+
 TEST_F(AttachDataTest, UnattachAsksAndIsOneUndoStep) {
     WorkingChart& c = workingChart();
     c.ExDataFileType = 4;
