@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "shared/windows/design_layout.h"
 #include "tapline/wizard/logic/label_pattern.h"
@@ -20,6 +23,14 @@ namespace {
 
 constexpr int kBoxGap = 30;
 constexpr int kRightMargin = 60;
+// The row of characters and boxes: its top in the dialog and its height (twips).
+constexpr int kRowTop = 900;
+constexpr int kRowHeight = 540;
+
+QRect availableArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
 
 QByteArray indexedName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index).toLatin1();
@@ -37,6 +48,16 @@ frmLabelsTooLong::frmLabelsTooLong(QWidget* parent) : QDialog(parent) {
         "change their appearance, please select or deselect which characters/letters to show."));
     Label1_->setWordWrap(true);
     Label1_->setGeometry(twipsToPixels(120), twipsToPixels(120), twipsToPixels(6240), twipsToPixels(675));
+    // A label longer than the screen is wide scrolls its row of characters; the dialog stays on
+    // the screen.
+    rowArea_ = Named(new QScrollArea(this), "rowArea");
+    rowArea_->setFrameShape(QFrame::NoFrame);
+    rowArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rowArea_->setGeometry(0, twipsToPixels(kRowTop), width(), twipsToPixels(kRowHeight));
+    charRow_ = Named(new QWidget, "charRow");
+    charRow_->resize(width(), twipsToPixels(kRowHeight));
+    rowArea_->setWidget(charRow_);
     addCharacterBox(0);
     lblPreview_ = Named(new QLabel(QStringLiteral("Preview:"), this), "lblPreview");
     lblPreview_->setGeometry(twipsToPixels(120), twipsToPixels(1500), twipsToPixels(6240), twipsToPixels(255));
@@ -46,22 +67,19 @@ frmLabelsTooLong::frmLabelsTooLong(QWidget* parent) : QDialog(parent) {
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdDefault_, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
     // Centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    const QRect area = availableArea();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 QCheckBox* frmLabelsTooLong::addCharacterBox(int index) {
-    auto* box = Named(new QCheckBox(this), indexedName("optChars", index).constData());
-    auto* character = Named(new QLabel(this), indexedName("lblChars", index).constData());
+    auto* box = Named(new QCheckBox(charRow_), indexedName("optChars", index).constData());
+    auto* character = Named(new QLabel(charRow_), indexedName("lblChars", index).constData());
     character->setAlignment(Qt::AlignCenter);
     character->setAutoFillBackground(true);
     const int boxWidth = twipsToPixels(255);
-    box->setGeometry(twipsToPixels(120) + index * (boxWidth + twipsToPixels(kBoxGap)), twipsToPixels(1140), boxWidth,
-                     twipsToPixels(255));
-    character->setGeometry(box->x() + box->width() / 2 - twipsToPixels(120), twipsToPixels(900), twipsToPixels(240),
-                           twipsToPixels(240));
+    box->setGeometry(twipsToPixels(120) + index * (boxWidth + twipsToPixels(kBoxGap)), twipsToPixels(1140 - kRowTop),
+                     boxWidth, twipsToPixels(255));
+    character->setGeometry(box->x() + box->width() / 2 - twipsToPixels(120), 0, twipsToPixels(240), twipsToPixels(240));
     box->installEventFilter(this);
     connect(box, &QCheckBox::clicked, this, [this, index] { optChars_Click(index); });
     optChars_.push_back(box);
@@ -91,13 +109,32 @@ void frmLabelsTooLong::FormActivate() {
         InitialLabelTicks(static_cast<std::size_t>(mintLastChar + 1), clsD ? clsD->ExDataLabelFilter : std::string());
     for (std::size_t i = 0; i < ticks.size(); ++i) optChars_[i]->setChecked(ticks[i]);
     const int rightEdge = optChars_.back()->x() + optChars_.back()->width() + twipsToPixels(kRightMargin);
-    if (rightEdge > width()) resize(rightEdge, height());
+    layOutForRow(rightEdge);
+    ShowLabelPreview();
+}
+
+// The dialog widens to hold the row of boxes, as far as the screen allows; a longer row scrolls,
+// and the preview and the buttons move down under its scroll bar.
+void frmLabelsTooLong::layOutForRow(int rightEdge) {
+    const QRect area = availableArea();
+    const int frame = frameGeometry().width() - geometry().width();
+    const int widest = area.width() - std::max(frame, 0);
+    const int wanted = std::max(width(), rightEdge);
+    const bool scrolls = wanted > widest;
+    const int scrollBar = scrolls ? rowArea_->horizontalScrollBar()->sizeHint().height() : 0;
+    resize(std::min(wanted, widest), height() + scrollBar);
+    charRow_->resize(rightEdge, twipsToPixels(kRowHeight));
+    rowArea_->setGeometry(0, twipsToPixels(kRowTop), width(), twipsToPixels(kRowHeight) + scrollBar);
+    lblPreview_->move(lblPreview_->x(), twipsToPixels(1500) + scrollBar);
+    lblPreview_->resize(width() - 2 * lblPreview_->x(), lblPreview_->height());
     const int buttonTop = height() - twipsToPixels(495);
     cmdDefault_->setGeometry(width() - twipsToPixels(120) - twipsToPixels(1215), buttonTop, twipsToPixels(1215),
                              twipsToPixels(375));
     cmdOK_->setGeometry(cmdDefault_->x() - twipsToPixels(120) - twipsToPixels(1215), buttonTop, twipsToPixels(1215),
                         twipsToPixels(375));
-    ShowLabelPreview();
+    // Kept on the screen, its title bar too.
+    const int left = std::clamp(x(), area.left(), std::max(area.left(), area.right() + 1 - width() - frame));
+    move(left, std::max(y(), area.top()));
 }
 
 void frmLabelsTooLong::ShowLabelPreview() {
@@ -133,6 +170,7 @@ bool frmLabelsTooLong::eventFilter(QObject* watched, QEvent* event) {
         for (std::size_t i = 0; i < optChars_.size(); ++i) {
             if (optChars_[i] != watched) continue;
             const bool focused = event->type() == QEvent::FocusIn;
+            if (focused) rowArea_->ensureWidgetVisible(optChars_[i]);
             QPalette palette = lblChars_[i]->palette();
             const QPalette system = QApplication::palette();
             palette.setColor(QPalette::Window, system.color(focused ? QPalette::Highlight : QPalette::Button));

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace vg::tapline {
 
@@ -38,6 +39,7 @@ protected:
 private:
     void FormActivate();
     QCheckBox* addCharacterBox(int index);
+    void layOutForRow(int rightEdge);
 
     QString mstrLabel;
     int mintLastChar = -1;
@@ -45,6 +47,8 @@ private:
     QLabel* Label1_ = nullptr;
     QLabel* lblPreview_ = nullptr;
     QPushButton *cmdOK_ = nullptr, *cmdDefault_ = nullptr;
+    QScrollArea* rowArea_ = nullptr;
+    QWidget* charRow_ = nullptr;
     std::vector<QCheckBox*> optChars_;
     std::vector<QLabel*> lblChars_;
 };

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -221,6 +223,41 @@ TEST(FrmLabelsTooLong, ALongLabelTakesFifteenCharactersAndRefusesASixteenth) {
     EXPECT_LE(last->geometry().right(), dialog.width()) << "the dialog widens to hold every box";
     dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(link.ExDataLabelFilter, " XXXXXXXXXXXXXX  X  ");
+}
+
+// With a label of 300 characters the dialog grew 5,693 pixels wide, its title and its buttons off
+// the screen: it stays on the screen now, and its row of characters scrolls.
+TEST(FrmLabelsTooLong, ALabelLongerThanTheScreenScrollsAndTheDialogStaysOnTheScreen) {
+    clsData link;
+    frmLabelsTooLong dialog;
+    dialog.clsD = &link;
+    dialog.setProperty("tag", QString(300, QLatin1Char('x')));
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry())) << dialog.frameGeometry().width() << " wide";
+    for (const char* name : {"cmdOK", "cmdDefault", "lblPreview"}) {
+        auto* control = dialog.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(dialog.rect().contains(control->geometry())) << name;
+    }
+    // The last box is reached: given the focus, it is scrolled into sight and can be ticked.
+    auto* last = dialog.findChild<QCheckBox*>(QStringLiteral("optChars(299)"));
+    ASSERT_NE(last, nullptr);
+    last->setFocus();
+    QApplication::processEvents();
+    const QRect shown(last->mapTo(&dialog, QPoint(0, 0)), last->size());
+    EXPECT_TRUE(dialog.rect().contains(shown)) << shown.x();
+    EXPECT_FALSE(last->isChecked());
+    QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("optChars(0)")), Qt::LeftButton);
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(4, last->height() / 2));
+    EXPECT_TRUE(last->isChecked());
+    vg::testing::SaveScreenshot(dialog, "labels_pattern_dialog_300_characters");
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    ASSERT_EQ(link.ExDataLabelFilter.size(), 300u);
+    EXPECT_EQ(link.ExDataLabelFilter.substr(0, 2), " X");
+    EXPECT_EQ(link.ExDataLabelFilter.back(), 'X');
 }
 
 }  // namespace
