@@ -96,6 +96,7 @@ private:
     // The user's selection in the grid, told to the wizard's grid.
     void takeGridSelection();
     void flashTick();
+    void showSelection(bool shown);
     // The updating step's pictures take the window's own background where theirs is white.
     void recolourPictures();
 

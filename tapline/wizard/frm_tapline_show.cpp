@@ -115,7 +115,7 @@ void frmTapline::showButtonsAndSideBar() {
     }
     // The marked cells show steadily until the flash turns them off.
     flashOn_ = false;
-    flashTick();
+    showSelection(true);
 }
 
 void frmTapline::showStepValues() {
@@ -254,16 +254,26 @@ void frmTapline::giveFocus() {
 // ---- The flashing of the marked cells --------------------------------------------------------
 
 void frmTapline::flashTick() {
-    // In the off phase the selection shows as the cells do unselected: their own colours and
-    // texts, so that the values stay readable.
-    const bool steady = wizard_.form.stopFlashing || !wizard_.form.flashing;
-    const bool shown = steady || flashOn_;
-    if (!steady) flashOn_ = !flashOn_;
+    // The flag kept between ticks starts cleared: the first tick turns the selection off.
+    if (wizard_.form.stopFlashing || !wizard_.form.flashing) {
+        showSelection(true);
+        return;
+    }
+    showSelection(flashOn_);
+    flashOn_ = !flashOn_;
+}
+
+void frmTapline::showSelection(bool shown) {
+    // Off, the selection shows as the cells do unselected: their own colours and texts, so that
+    // the values stay readable.
     QPalette palette = fgrdData_->palette();
     const QPalette standard = QApplication::palette(fgrdData_);
-    palette.setColor(QPalette::Highlight, shown ? standard.color(QPalette::Highlight) : QColor(Qt::transparent));
-    palette.setColor(QPalette::HighlightedText,
-                     shown ? standard.color(QPalette::HighlightedText) : standard.color(QPalette::Text));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight,
+                         shown ? standard.color(group, QPalette::Highlight) : QColor(Qt::transparent));
+        palette.setColor(group, QPalette::HighlightedText,
+                         standard.color(group, shown ? QPalette::HighlightedText : QPalette::Text));
+    }
     fgrdData_->setPalette(palette);
 }
 

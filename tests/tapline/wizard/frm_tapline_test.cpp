@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -313,6 +315,64 @@ TEST_F(FrmTaplineTest, AnUpdatingOptionClickedBringsItsPictureToTheFront) {
     boxTexts();
     link.ExDataIndexField.clear();
     EXPECT_FALSE(find<QWidget>(*w, "cmdUpdatingIgnoreStart_Info")->isVisible()) << "no index: no first-record row";
+}
+
+// The recolour timer ran with no interval and was never stopped: the window took a whole core
+// while it was open.
+TEST_F(FrmTaplineTest, TheRecolourTimerRunsOnceAfterTheWindowShows) {
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+    auto w = open();
+    auto* timer = w->findChild<QTimer*>(QStringLiteral("timRecolour"));
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    QTest::qWait(400);
+    EXPECT_LE(ticks, 1);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(step(*w), kStepTable);
+}
+
+// A click on a header cell selected the column but did not mark it.
+TEST_F(FrmTaplineTest, AClickOnAHeaderCellMarksItsLine) {
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+    auto w = open();
+    nextUntil(*w, kStepDataFields);
+    auto* grid = find<QTableView>(*w, "fgrdData");
+    QHeaderView* header = grid->horizontalHeader();
+    const auto clickHeader = [&](int section) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
+    };
+    clickHeader(1);  // X1
+    EXPECT_EQ(w->wizard().CountMarks(), 1);
+    EXPECT_TRUE(find<QLabel>(*w, "lblStar(0)")->isVisible());
+    EXPECT_EQ(w->wizard().grid.colourAt(0, 2), 14) << "painted in the data colour";
+    clickHeader(1);
+    EXPECT_EQ(w->wizard().CountMarks(), 0) << "a second click takes the mark away";
+}
+
+// In the flash's off phase the marked cells turned white on white, their values gone.
+TEST_F(FrmTaplineTest, TheMarkedValuesStayReadableWhileTheSelectionFlashes) {
+    QGuiApplication::styleHints()->setCursorFlashTime(334);  // flashes every 250 ms
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+    auto w = open();
+    nextUntil(*w, kStepDataFields);
+    testing::ClickLine(*w, "X1");
+    auto* grid = find<QTableView>(*w, "fgrdData");
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    const QColor highlight = QApplication::palette(grid).color(QPalette::Active, QPalette::Highlight);
+    const auto picture = [&] { return grid->viewport()->grab(cell).toImage(); };
+    const auto darkPixels = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        return dark;
+    };
+    const auto highlighted = [&](const QImage& image) { return image.pixelColor(1, image.height() / 2) == highlight; };
+    ASSERT_TRUE(highlighted(picture())) << "the marked cells show the selection at first";
+    // The off phase: the cell drawn without the selection's colour.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !highlighted(picture()); }, 2000));
+    EXPECT_GT(darkPixels(picture()), 3) << "the value 1.5 is drawn in the text colour";
 }
 
 // Every step of both sources, with the link made so that each one applies; each must show its
