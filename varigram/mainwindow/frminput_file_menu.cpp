@@ -101,7 +101,13 @@ void FrmInputFiles::buildMenu(QMenu* mnuFile) {
     QAction* makeMultiple =
         addItem(file_item::kMakeMultiple, tr("Ma&ke Multiple Charts from External Data ..."), false);
     makeMultiple->setEnabled(true);
-    connect(makeMultiple, &QAction::triggered, this, [this] { MakeMultipleChartsFromAttachment(&window_); });
+    connect(makeMultiple, &QAction::triggered, this, [this] {
+        MakeMultipleChartsFromAttachment(&window_);
+        // The run made its charts in a slot of its own and put the chart shown back: the window
+        // shows that chart again, not the last one made.
+        window_.Setup(false);
+        window_.ShowChartInfo(false);
+    });
     addItem(13, QString(), false);
     connect(addItem(file_item::kPrintSetup, tr("Print Set&up ..."), false), &QAction::triggered, &window_,
             &FrmInput::PrintSetup);

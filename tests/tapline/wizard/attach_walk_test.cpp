@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -455,7 +456,8 @@ protected:
 
     // Walks the road: the connection wizard answered, the table or sheet picked, each step
     // checked and done; then the data wizard must have closed with the chart read.
-    void walk(const Road& road, const std::string& shots = "") {
+    // The menu item is the File menu's Attach External Data ..., or another that runs the wizard.
+    void walk(const Road& road, const std::string& shots = "", const char* item = "mnufileitem_10") {
         const std::string source = makeSource(road);
         whenShown("frmConnWizard", [&road, source](QWidget* conn) { connectTo(*conn, road.source, source); });
         bool walked = false;
@@ -472,7 +474,7 @@ protected:
                 if (w.isVisible()) static_cast<QDialog&>(w).reject();
             },
             "the table step");
-        choose("mnuFile", "mnufileitem_10");
+        choose("mnuFile", item);
         EXPECT_TRUE(walked);
         EXPECT_EQ(shownWindow("frmTapline"), nullptr);
     }
@@ -515,6 +517,41 @@ TEST_P(AttachWalkTest, TheRoadEndsWithTheSourcesValuesInTheChart) {
     walk(GetParam(), GetParam().name);
     if (HasFatalFailure()) return;
     GetParam().check(workingChart());
+}
+
+// Multiple make from the File menu over a chart shown of 25 points, making two charts of 40
+// records: the main window shows the chart shown again, whole, and the run says what it made.
+TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterwards) {
+    const std::string before = chart("before.vgc", -1, 25, 1, "Before");
+    start({before});
+    ASSERT_EQ(window->statusPanel(QStringLiteral("numdata"))->text(), QStringLiteral("Number of Data = 25"));
+    const std::string made = folder + "/made";
+    std::filesystem::create_directory(made);
+    whenShown("frmChooseFolder", [made](QWidget* chooser) {
+        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, qs(made));
+        click(control(*chooser, "cmdOK"));
+    });
+    Road road{"MultipleMake", Source::SQLite, {"id", "width", "height"}, {}, {}, {}};
+    for (int i = 1; i <= 40; ++i)
+        road.rows.push_back({std::to_string(i), std::to_string(i) + ".5", std::to_string(100 + i)});
+    // A run ends at the ready step; its titles must name the field, which the step ticks for the
+    // user the first time.
+    road.steps = {mark("index", {"id"}), pass("labels"), mark("data", {"width", "height"}),
+                  pass("first"),         pass("last"),   option("updating", {"optUpdating(0)"}),
+                  pass("titles"),        pass("titles"), pass("ready")};
+    walk(road, "", "mnufileitem_12");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(workingChart().Title.at(0), "Before");
+    EXPECT_EQ(window->statusPanel(QStringLiteral("numdata"))->text().toStdString(), "Number of Data = 25")
+        << "the chart shown, not the last one made";
+    EXPECT_EQ(window->statusPanel(QStringLiteral("attachment"))->text().toStdString(), "No Attachment");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(made)) files += entry.path().extension() == ".Vgc";
+    EXPECT_EQ(files, 2);
+    EXPECT_TRUE(host.sawText("Finished making Varigram files in folder:\r\n" + made));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, AttachWalkTest, ::testing::ValuesIn(roads()),

@@ -1,5 +1,7 @@
 #include "varigram/multimake/logic/multi_make.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -118,7 +120,7 @@ void MultiMakeRun::MultiMakeFromAttachment() {
             if (!makeChart(i, list.lower(), count, field)) break;
         }
         if (!blnCancel) {
-            ShowMessageBox(std::string("Finished making Varigram files in folder:") + kCrLf + folder_, kBoxInformation);
+            tellWhatWasMade(count);
             blnFinished = true;
         }
     }
@@ -344,7 +346,17 @@ bool MultiMakeRun::readAndSave() {
     if (name.empty()) passOver([&] { name = data.get("Title", Value(Integer(0))).toText(); });
     std::string stem = PlainFileName(name);
     if (stem.empty()) stem = "Chart";
+    errno = 0;
     const std::optional<std::string> path = ReserveFreeFileName(folder_, stem, chartFileExtension());
+    if (!path && errno != 0) {
+        // The folder takes no file: every chart would fail the same way.
+        const std::string why = std::strerror(errno);
+        ShowMessageBox(std::string("Unable to make the chart file ") + stem + chartFileExtension() + kCrLf +
+                           "in the folder" + kCrLf + folder_ + kCrLf + kCrLf + why,
+                       kBoxExclamation);
+        folderRefused_ = true;
+        return false;
+    }
     if (!path) {
         ShowMessageBox(std::string("Unable to make a file name for the chart") + kCrLf + name + kCrLf +
                            "in the folder" + kCrLf + folder_,
@@ -370,6 +382,24 @@ bool MultiMakeRun::readAndSave() {
         commonSubTitle_.clear();
     made_.push_back(made);
     return true;
+}
+
+void MultiMakeRun::tellWhatWasMade(Long fields) {
+    const Long made = static_cast<Long>(made_.size());
+    if (made == fields && !folderRefused_) {
+        ShowMessageBox(std::string("Finished making Varigram files in folder:") + kCrLf + folder_, kBoxInformation);
+        return;
+    }
+    if (made == 0) {
+        ShowMessageBox(std::string("No Varigram file was made in the folder:") + kCrLf + folder_ + kCrLf + kCrLf +
+                           "None of the " + std::to_string(fields) + " charts could be saved.",
+                       kBoxExclamation);
+        return;
+    }
+    ShowMessageBox(std::string("Finished making Varigram files in folder:") + kCrLf + folder_ + kCrLf + kCrLf +
+                       std::to_string(made) + " of the " + std::to_string(fields) +
+                       " charts were made; the others could not be saved.",
+                   kBoxExclamation);
 }
 
 // ---- Step 6: a template ----------------------------------------------------------------------

@@ -60,6 +60,8 @@ private:
     bool cancelTest();
     void applyTemplate(const std::string& templateName);
     bool readAndSave();
+    // What the run made, told once it has gone through its fields.
+    void tellWhatWasMade(Long fields);
     void finish();
 
     MultiMakeWindow& window_;
@@ -75,6 +77,8 @@ private:
     std::string fixedTitle_;
     std::string commonSubTitle_;
     bool onlyImport_ = false;
+    // A chart file that could not be made in the folder ends the run: the folder takes none.
+    bool folderRefused_ = false;
     DashboardResult dashboardResult_;
 };
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
 #include "tests/platform/shell/shell_test_folder.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "tests/varigram/multimake/logic/data_wizard_component.h"
@@ -244,6 +247,50 @@ TEST_F(MultiMakeTest, AFieldWithNoRecordsIsToldAndItsChartIsStillSaved) {
     EXPECT_EQ(chartFiles(), std::vector<std::string>{"Line width.Vgc"});
     const std::vector<std::string> prompts = windows.prompts();
     EXPECT_NE(std::find(prompts.begin(), prompts.end(), "End of file reached"), prompts.end());
+}
+
+// "Finished making Varigram files" came after every save had failed, and a folder that takes no
+// file was told as a name that could not be made: the run says what failed and how many charts
+// it made.
+TEST_F(MultiMakeTest, TheRunSaysWhatFailedAndHowManyChartsItMade) {
+    {
+        // A folder that takes no file, even from root: the first chart ends the run.
+        window_.folder = "/sys/kernel";
+        const MultiMakeRun made = run();
+        EXPECT_TRUE(made.madeCharts().empty());
+        const std::vector<std::string> prompts = windows.prompts();
+        ASSERT_GE(prompts.size(), 2u);
+        EXPECT_EQ(std::count_if(prompts.begin(), prompts.end(),
+                                [](const std::string& p) { return p.rfind("Unable to make the chart file", 0) == 0; }),
+                  1)
+            << "told once, not once per chart";
+        EXPECT_NE(std::find(prompts.begin(), prompts.end(),
+                            "Unable to make the chart file Line width.Vgc\r\nin the folder\r\n/sys/kernel\r\n\r\n" +
+                                std::string(std::strerror(EACCES))),
+                  prompts.end());
+        EXPECT_EQ(
+            prompts.back(),
+            "No Varigram file was made in the folder:\r\n/sys/kernel\r\n\r\nNone of the 3 charts could be saved.");
+        EXPECT_TRUE(started_.empty()) << "no dashboard over no chart";
+    }
+    {
+        // Every save fails part-way, as on a full disk.
+        windows.boxes.clear();
+        window_.folder = folder_;
+        script_.showings = 0;
+        std::optional<MultiMakeRun> made;
+        {
+            const testing::FileSizeLimit full(64);
+            made.emplace(run());
+        }
+        EXPECT_TRUE(made->madeCharts().empty());
+        EXPECT_TRUE(chartFiles().empty()) << "no part-written chart file is left";
+        const std::vector<std::string> prompts = windows.prompts();
+        ASSERT_FALSE(prompts.empty());
+        EXPECT_EQ(prompts.back(), "No Varigram file was made in the folder:\r\n" + folder_ +
+                                      "\r\n\r\nNone of the 3 charts could be saved.");
+        for (const std::string& p : prompts) EXPECT_NE(p.rfind("Finished making", 0), 0u) << p;
+    }
 }
 
 TEST_F(MultiMakeTest, ACancelInAFieldsShowingEndsTheRunWithoutADashboard) {
