@@ -24,7 +24,10 @@ void ArrangeOnResize(TabStripPlaces& p, Single width, bool panelShown, bool abbr
 void PlaceLettersBox(TabStripPlaces& p, bool pressedLook, Single twipsPerPixelX, Single twipsPerPixelY) {
     const Single in = pressedLook ? 2 : 3;
     const Single down = pressedLook ? 3 : 2;
-    p.cmbTabsAbbrNumber.left = p.chkTabsAbbreviate.right() - p.cmbTabsAbbrNumber.width - in * twipsPerPixelX;
+    // Placed by its narrow width, whatever its width now: placed while it was wide (a choice of
+    // letters switches abbreviation on while the list is open) it kept that left edge once narrow
+    // again and covered the button's caption.
+    p.cmbTabsAbbrNumber.left = p.chkTabsAbbreviate.right() - kLettersBoxIdleWidth - in * twipsPerPixelX;
     p.cmbTabsAbbrNumber.top = p.chkTabsAbbreviate.top + down * twipsPerPixelY;
 }
 

@@ -54,7 +54,8 @@ struct TabStripPlaces {
 void ArrangeOnResize(TabStripPlaces& places, Single width, bool panelShown, bool abbreviateOn, Single twipsPerPixelX,
                      Single twipsPerPixelY);
 
-// The letters box inside the right end of the abbreviation button, moving with its pressed look.
+// The letters box inside the right end of the abbreviation button, moving with its pressed look;
+// its left edge is where the narrow box stands, and the wide box reaches further right.
 void PlaceLettersBox(TabStripPlaces& places, bool pressedLook, Single twipsPerPixelX, Single twipsPerPixelY);
 
 // The height of one line of the list: the text height of the strip's font, at least 16 pixels.

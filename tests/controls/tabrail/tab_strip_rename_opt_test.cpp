@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -260,6 +262,40 @@ TEST(TabStripRenameOptTest, ThePanelsButtonsSetTheOptionsAndAskForNewNames) {
     EXPECT_EQ(heights.count(), 1);
 }
 
+TEST(TabStripRenameOptTest, AfterAChoiceOfLettersTheBoxNarrowsOffTheAbbreviationsCaption) {
+    Strip s;
+    s.showPanel();
+    auto* letters = part<QComboBox>(*s.strip, "cmbTabsAbbrNumber");
+    QWidget* abbreviate = s.child("chkTabsAbbreviate");
+    EXPECT_EQ(letters->width(), 26);
+    click(letters);
+    QAbstractItemView* list = letters->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    EXPECT_EQ(letters->width(), 67) << "wide while it is chosen from";
+    const QPoint five = list->visualRect(list->model()->index(2, 0)).center();
+    // The list takes no release as a choice until a double click's time after it opened.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseMove(list->viewport(), five);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, five);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(s.strip->AbbreviateNumber(), 5);
+    EXPECT_EQ(s.strip->Abbreviate(), 1);
+    const int caption = 54;  // the part of the button its caption takes
+    EXPECT_GE(letters->x() - abbreviate->x(), caption) << "the wide box reaches right, not over the caption";
+
+    // The focus and the pointer leave the box: it narrows, where it stood, at the button's right
+    // end.
+    QTest::keyClick(letters, Qt::Key_Tab);
+    ASSERT_FALSE(letters->hasFocus());
+    QCursor::setPos(s.window.mapToGlobal(QPoint(5, 5)));
+    auto* hover = s.strip->findChild<QTimer*>(QStringLiteral("timGeneralInfo"));
+    ASSERT_TRUE(hover->isActive());
+    QMetaObject::invokeMethod(hover, "timeout");
+    EXPECT_EQ(letters->width(), 26);
+    EXPECT_GE(letters->x() - abbreviate->x(), caption);
+    EXPECT_EQ(letters->x() + letters->width(), abbreviate->x() + abbreviate->width() - 2) << "pressed: 2 pixels in";
+}
+
 TEST(TabStripRenameOptTest, ThePropertiesAreStoredInTheirOrderAndReadBack) {
     // A strip made in a skinned program takes the skin's back colour; else it holds only defaults.
     TabStripRenameOpt fresh;
@@ -342,6 +378,15 @@ TEST(TabStripScreenshotTest, TwelveNamesAsTabsWithThePanelAndTrimRowAndAsAList) 
     s.strip->setShowTrimInformationAtBottom(true);
     fit();
     save("tab_strip_panel_and_trim_row");
+    // " 5 letters" chosen from the letters box, which still has the focus.
+    auto* letters = part<QComboBox>(*s.strip, "cmbTabsAbbrNumber");
+    click(letters);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QAbstractItemView* list = letters->view();
+    const QPoint five = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mouseMove(list->viewport(), five);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, five);
+    save("tab_strip_five_letters");
     s.chooseList();
     fit();
     save("tab_strip_list");
