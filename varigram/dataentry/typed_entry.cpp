@@ -18,10 +18,15 @@ constexpr const char* kUChartZeroQuestion =
     "For a u Chart the second column can not be zero. However, if the data is for another chart then click on OK "
     "to continue.";
 
-EntryOutcome refuse() {
+// Every refusal beeps and says why; the entry stays for the user to correct.
+EntryOutcome refuse(const std::string& why) {
     windows().messages.Beep();
-    return {EntryResult::refused, {}};
+    return {EntryResult::refused, {}, why + " Correct the entry and press Enter, or press Esc to keep the value."};
 }
+
+constexpr const char* kNotANumber = "The entry is not a number.";
+constexpr const char* kTooLarge = "The entry is larger than 1E+35.";
+constexpr const char* kNotTwoTimes = "A minutes entry is a start time and an end time, such as 1:30 2:45.";
 
 // One time of a minutes entry: minutes, ":" and seconds, or seconds alone.
 std::optional<double> readTime(const std::string& time) {
@@ -41,26 +46,37 @@ std::string withoutQuestion(std::string time, bool& questioned) {
 }
 
 // The checks of p and u charts on the number n for column col of the row's point.
-enum class ChartCheck { accept, refuse, declined };
+// A refusal carries its reason.
+struct ChartCheck {
+    enum Kind { accept, refuse, declined } kind = accept;
+    std::string why;
+};
+// A column of a p or u chart as its heading names it.
+std::string quotedHeading(const WorkingChart& chart, Long col) {
+    return "\"" + ColumnHeading(chart, GridMapFor(chart), col) + "\"";
+}
 ChartCheck checkForChartType(const WorkingChart& chart, Long row, Long col, double n) {
     const bool p = chart.CType == chart_type::kP;
     const bool u = chart.CType == chart_type::kU;
-    if (!p && !u) return ChartCheck::accept;
-    if (p && col == 1 && n == 0) return ChartCheck::refuse;
+    if (!p && !u) return {};
+    if (p && col == 1 && n == 0)
+        return {ChartCheck::refuse, "A p chart's " + quotedHeading(chart, 1) + " can not be zero."};
     if (u && col == 2 && n == 0 && LCase(chart.strpuColDescription[0]) == "defects") {
         if (ShowMessageBox(kUChartZeroQuestion, kBoxOkCancel + kBoxExclamation + 256) != kAnswerOk)
-            return ChartCheck::declined;
+            return {ChartCheck::declined, {}};
     }
-    if (n < 0) return ChartCheck::refuse;
+    if (n < 0) return {ChartCheck::refuse, std::string("A p or u chart takes no value below zero.")};
     if (p) {
         const Long point = row - 1;
         const double first = col == 1 ? n : chart.XData[point];
         const double second = col == 2 ? n : chart.RData[point];
         const bool firstPresent = col == 1 || chart.XDataI[point] != 0;
         const bool secondPresent = col == 2 || chart.RDataI[point] != 0;
-        if (firstPresent && secondPresent && first < second) return ChartCheck::refuse;
+        if (firstPresent && secondPresent && first < second)
+            return {ChartCheck::refuse, "A p chart's " + quotedHeading(chart, 2) + " can not be more than its " +
+                                            quotedHeading(chart, 1) + "."};
     }
-    return ChartCheck::accept;
+    return {};
 }
 
 }  // namespace
@@ -94,7 +110,7 @@ EntryOutcome ProcessEditBoxEntry(const std::string& text, Long row, Long col, bo
     bool questioned = false;
     if (minutesTicked) {
         const std::optional<TimeSpan> span = ReadMinutesEntry(t);
-        if (!span) return refuse();
+        if (!span) return refuse(kNotTwoTimes);
         number = span->seconds;
         questioned = span->questioned;
     } else {
@@ -112,11 +128,12 @@ EntryOutcome ProcessEditBoxEntry(const std::string& text, Long row, Long col, bo
             return {EntryResult::advance, {}};
         }
         number = ReadUserNumber(t);
-        if (!number) return refuse();
+        if (!number) return refuse(kNotANumber);
     }
-    if (std::fabs(*number) > kLargestEntry) return refuse();
-    switch (checkForChartType(chart, row, col, *number)) {
-        case ChartCheck::refuse: return refuse();
+    if (std::fabs(*number) > kLargestEntry) return refuse(kTooLarge);
+    const ChartCheck check = checkForChartType(chart, row, col, *number);
+    switch (check.kind) {
+        case ChartCheck::refuse: return refuse(check.why);
         case ChartCheck::declined: return {EntryResult::declined, {}};
         case ChartCheck::accept: break;
     }
@@ -177,6 +194,19 @@ NextCell AdvanceToNextCell(const GridMap& map, Long row, Long col) {
             break;
     }
     return next;
+}
+
+std::string EndOfChartNotice(const GridMap& map) {
+    constexpr const char* kMore = " Options > Number of Data makes room for more.";
+    switch (map.layout) {
+        case GridLayout::pu:
+            return std::string("That was the chart's last point: the next entry goes into its first column.") + kMore;
+        case GridLayout::subgroup:
+            return std::string("That was the last value of the last sub-group: the next entry takes its place.") +
+                   kMore;
+        case GridLayout::standard: break;
+    }
+    return std::string("That was the chart's last value: the next entry takes its place.") + kMore;
 }
 
 }  // namespace vg

@@ -25,6 +25,8 @@ enum class EntryResult {
 struct EntryOutcome {
     EntryResult result = EntryResult::refused;
     ServiceWordEffects effects;  // for a service word
+    // For a refused entry: why, in a sentence for the user, and how to go on.
+    std::string refusal;
 };
 
 // Processes the edit box's text on Enter for the grid cell (row, col), in this order: service words,
@@ -69,5 +71,9 @@ struct NextCell {
     bool beginsPoint = false;
 };
 NextCell AdvanceToNextCell(const GridMap& map, Long row, Long col);
+
+// What the user is told when Enter finds no cell after the chart's last one: typing adds no
+// values, so the next entry would take the place of the one just made.
+std::string EndOfChartNotice(const GridMap& map);
 
 }  // namespace vg

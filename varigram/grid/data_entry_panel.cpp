@@ -114,8 +114,15 @@ DataEntryPanel::DataEntryPanel(QWidget* parent) : QWidget(parent) {
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The panel's focus is the grid's, whose keys start an entry in the edit box: a window that
+    // gives the panel the focus gives it to the grid, or to the edit box while an entry is typed.
+    setFocusProxy(grid_);
     grid_->installEventFilter(this);
     editBox_->installEventFilter(this);
+    editBoxPalette_ = editBox_->palette();
+    connect(editBox_, &QLineEdit::textEdited, this, [this] {
+        if (!entryPending_) beginEntry();
+    });
     // Scrolling the grid is the user's activity too.
     for (QScrollBar* bar : {grid_->verticalScrollBar(), grid_->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [] { StampLastActivity(); });
@@ -199,6 +206,7 @@ void DataEntryPanel::setup(bool keepGridPosition) {
     }
     const bool keep =
         keepGridPosition && model_->map().rows == before.map.rows && model_->map().cols == before.map.cols;
+    if (!keep) endEntry();
     selectCells(keep ? before.selection : GridSelection{});
     if (keep) {
         grid_->verticalScrollBar()->setValue(before.top);
@@ -218,7 +226,7 @@ void DataEntryPanel::refreshCells() {
         selectCells({});
         return;
     }
-    editBox_->setText(editBoxTextOf(currentCellText()));
+    if (!entryPending_) editBox_->setText(editBoxTextOf(currentCellText()));
 }
 
 GridSelection DataEntryPanel::selection() const {
@@ -260,7 +268,12 @@ std::string DataEntryPanel::currentCellText() const {
 
 void DataEntryPanel::selectionChanged() {
     if (settingUp_) return;
-    editBox_->setText(editBoxTextOf(currentCellText()));
+    // A refresh that leaves the cell where an entry is being typed keeps the entry.
+    const GridSelection s = selection();
+    if (!entryPending_ || entryCell_ != std::pair<Long, Long>(s.row, s.col)) {
+        endEntry();
+        editBox_->setText(editBoxTextOf(currentCellText()));
+    }
     const std::optional<Long> point = SelectedPoint(model_->map(), selection());
     Q_EMIT pointSelected(point ? long(*point) : -1L);
 }
@@ -270,6 +283,8 @@ void DataEntryPanel::advance() {
     const NextCell next = AdvanceToNextCell(model_->map(), s.row, s.col);
     if (next.beep) windows().messages.Beep();
     selectCells({next.row, next.col, next.row, next.col});
+    // Typing adds no values: past the end the next entry would take the place of this one.
+    if (next.beep) notify(qs(EndOfChartNotice(model_->map())));
     if (next.beginsPoint && workingChart().HAxLT == 5)
         Q_EMIT labelEditorWanted(long(model_->map().layout == GridLayout::subgroup ? next.col - 1 : next.row - 1));
 }
@@ -278,6 +293,7 @@ void DataEntryPanel::storeTyped(const CellEntry& entry) {
     const GridSelection s = selection();
     const StoreOutcome outcome = StoreEditedValue(s.row, s.col, entry, StoreMode::typed);
     if (!outcome.stored) return;
+    endEntry();
     model_->refreshRow(s.row);
     editBox_->setText(qs(outcome.editBoxText));
 }
@@ -298,7 +314,9 @@ bool DataEntryPanel::handleGridKey(const QString& text, int key) {
         case GridKeyAction::crossOut: storeTyped(CrossOutEntry()); break;
         case GridKeyAction::toggleQuestion: storeTyped(QuestionToggleEntry()); break;
         case GridKeyAction::startEditing:
+            endEntry();
             editBox_->setText(qs(action.editText));
+            beginEntry();
             editBox_->setFocus();
             editBox_->end(false);
             break;
@@ -310,6 +328,7 @@ void DataEntryPanel::processEditBoxEntry() {
     const GridSelection s = selection();
     const std::string text = editBox_->text().toStdString();
     const EntryOutcome outcome = ProcessEditBoxEntry(text, s.row, s.col, minutesBox_->isChecked());
+    if (outcome.result != EntryResult::refused) endEntry();
     switch (outcome.result) {
         case EntryResult::serviceWord:
             if (outcome.effects.minutesEntryOffered) setMinutesEntryOffered(*outcome.effects.minutesEntryOffered);
@@ -317,6 +336,11 @@ void DataEntryPanel::processEditBoxEntry() {
             if (serviceWordDone) serviceWordDone(outcome.effects);
             return;
         case EntryResult::refused:
+            if (!entryPending_) beginEntry();
+            markRefused(true);
+            notify(qs(outcome.refusal));
+            editBox_->setFocus();
+            return;
         case EntryResult::declined: editBox_->setFocus(); return;
         case EntryResult::cellTextBack:
             grid_->setFocus();
@@ -344,7 +368,15 @@ bool DataEntryPanel::handleEditBoxKey(int key, Qt::KeyboardModifiers modifiers, 
         windows().messages.Beep();
         return true;
     }
-    if (key == Qt::Key_Escape) return true;
+    if (key == Qt::Key_Escape) {
+        // Esc gives up a refused entry: the cell's value is shown again.
+        if (refused_) {
+            endEntry();
+            editBox_->setText(editBoxTextOf(currentCellText()));
+            grid_->setFocus();
+        }
+        return true;
+    }
     if (text == QStringLiteral(".") && minutesBox_->isChecked() &&
         PeriodBecomesColon(editBox_->text().toStdString(), std::size_t(editBox_->cursorPosition()))) {
         editBox_->insert(QStringLiteral(":"));
@@ -360,6 +392,11 @@ bool DataEntryPanel::eventFilter(QObject* watched, QEvent* event) {
         SetNotBusy();
         StampLastActivity();
     }
+    // Locked data take no entry: one being typed gives way to the cell's value.
+    if (watched == editBox_ && event->type() == QEvent::EnabledChange && !editBox_->isEnabled() && entryPending_) {
+        endEntry();
+        editBox_->setText(editBoxTextOf(currentCellText()));
+    }
     // The current cell changes its colours with the grid's focus.
     if (watched == grid_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         grid_->viewport()->update(grid_->visualRect(grid_->currentIndex()));
@@ -369,6 +406,37 @@ bool DataEntryPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_ && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return handleGridKey(key->text(), key->key());
     return QWidget::eventFilter(watched, event);
+}
+
+void DataEntryPanel::markRefused(bool refused) {
+    if (refused == refused_) return;
+    refused_ = refused;
+    QPalette palette = editBoxPalette_;
+    if (refused) palette.setColor(QPalette::Base, QColor(255, 214, 214));
+    editBox_->setPalette(palette);
+    editBox_->setProperty("refused", refused);
+}
+
+void DataEntryPanel::notify(const QString& text) {
+    noticeShown_ = true;
+    Q_EMIT entryNotice(text);
+}
+
+void DataEntryPanel::beginEntry() {
+    const GridSelection s = selection();
+    entryPending_ = true;
+    entryCell_ = {s.row, s.col};
+    // Whatever gives the panel the focus meanwhile (a set-up of the window) leaves it with the entry.
+    setFocusProxy(editBox_);
+}
+
+void DataEntryPanel::endEntry() {
+    entryPending_ = false;
+    setFocusProxy(grid_);
+    markRefused(false);
+    if (!noticeShown_) return;
+    noticeShown_ = false;
+    Q_EMIT entryNotice(QString());
 }
 
 void DataEntryPanel::setMinutesEntryOffered(bool offered) {

@@ -3,10 +3,12 @@
 // menu's commands as actions on the grid and the desktop's clipboard.
 #pragma once
 
+#include <QPalette>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "varigram/dataentry/advanced_copy.h"
 #include "varigram/dataentry/edit_commands.h"
@@ -79,11 +81,23 @@ Q_SIGNALS:
     void pointSelected(long point);
     // Enter moved to the first cell of a point while user labels are edited.
     void labelEditorWanted(long point);
+    // What the user is to be told of an entry: why it was refused, or that Enter found no cell
+    // after the chart's last. An empty text: the last notice no longer holds.
+    void entryNotice(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A refused entry stays in the edit box in a look of its own until it is corrected, until
+    // Esc takes the cell's value back, or until another cell is chosen.
+    void markRefused(bool refused);
+    void notify(const QString& text);
+    // The user's entry for the current cell begins, and is over (the edit box may show the cell's
+    // text again).
+    void beginEntry();
+    void endEntry();
+
     // Where the grid stood for the chart it was set up for: its shape, selection and scroll.
     struct Position {
         GridMap map;
@@ -121,6 +135,13 @@ private:
     QAction* selectAllAction_ = nullptr;
     bool commentBoxShown_ = false;
     bool settingUp_ = false;
+    // Something typed into the edit box for a cell that is not stored yet: refreshes of the grid
+    // keep it while that cell stays the current one.
+    bool entryPending_ = false;
+    std::pair<Long, Long> entryCell_;
+    bool refused_ = false;
+    bool noticeShown_ = false;
+    QPalette editBoxPalette_;
     std::optional<Position> held_;
 };
 

@@ -1,6 +1,8 @@
 #include "varigram/mainwindow/edit_menu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -53,13 +55,32 @@ EditMenu::EditMenu(QMainWindow& window, DataEntryPanel& panel) : QObject(&window
     }
     if (auto* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit")))
         connect(edit, &QMenu::aboutToShow, this, &EditMenu::refresh);
-    refresh();
+    refreshItems();
+    // Before a key is matched with the shortcuts, the focused control is asked whether it keeps
+    // the key (the shortcut override); that is when the items take the state of the moment.
+    qApp->installEventFilter(this);
+}
+
+bool EditMenu::eventFilter(QObject* watched, QEvent* event) {
+    // The override goes to the control the key was typed in and on up to the window while no one
+    // keeps the key. Every key of the menu's items is a Ctrl key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (widget != nullptr && widget->window() == &window_ && (key->modifiers() & Qt::ControlModifier))
+            refreshItems();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* EditMenu::item(const char* name) const { return window_.findChild<QAction*>(QLatin1String(name)); }
 
 void EditMenu::refresh() {
     StampLastActivity();
+    refreshItems();
+}
+
+void EditMenu::refreshItems() {
     const EditMenuState state = panel_.editMenuState();
     setEnabled(item("mnupaste"), state.pasteEnabled);
     setEnabled(item("mnucut"), state.cutEnabled);

@@ -253,6 +253,7 @@ private:
     QString cmdmaxTag_;
     QString statusTag_;
     QString logNosTag_;
+    QString dataEntryNotice_;  // the data entry's notice now in the status bar
     Long chartBackColour_ = 12648447;
     ChartWindowLink* chartWindow_ = nullptr;
     MainWindowSettings settings_;

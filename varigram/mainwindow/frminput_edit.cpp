@@ -16,6 +16,16 @@ namespace vg {
 void FrmInput::wireDataEntry() {
     new EditMenu(*this, *dataEntry_);
     connect(dataEntry_, &DataEntryPanel::pointSelected, this, [this] { GridSelectionChanged(); });
+    // What the grid tells of an entry stands in the status bar until the entry is over, unless
+    // another message has taken the bar since.
+    connect(dataEntry_, &DataEntryPanel::entryNotice, this, [this](const QString& text) {
+        if (!text.isEmpty()) {
+            SetStatusPanelText(text.toStdString());
+        } else if (!simpleText_->isHidden() && simpleText_->text() == dataEntryNotice_) {
+            ShowChartInfo(true);
+        }
+        dataEntryNotice_ = text;
+    });
 }
 
 // fgInput_SelChange once the grid has moved its selection and written the edit box: nothing

@@ -103,14 +103,7 @@ UndoRedoControls::UndoRedoControls(QMainWindow& window, QWidget* buttonParent) :
         if (item != nullptr) item->setEnabled(true);
     if (mnuundo_ != nullptr) connect(mnuundo_, &QAction::triggered, this, [this] { mnuundoClick(); });
     if (mnuredo_ != nullptr) connect(mnuredo_, &QAction::triggered, this, [this] { mnuredoClick(); });
-    // The Edit menu (EditMenu::refresh) shows what can be undone; once it is closed the keys work
-    // again whatever it showed, and a key with nothing to undo beeps.
-    if (auto* edit = window.findChild<QMenu*>(QStringLiteral("mnuEdit"))) {
-        connect(edit, &QMenu::aboutToHide, this, [this] {
-            for (QAction* item : {mnuundo_, mnuredo_})
-                if (item != nullptr) item->setEnabled(!workingChart().blnDataLocked);
-        });
-    }
+    // The Edit menu (EditMenu) enables the two for the chart when it opens and before each key.
     auto* undoList = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")), &window);
     connect(undoList, &QShortcut::activated, this, [this] { openFromKeyboard(kUndoList); });
     auto* redoList = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")), &window);

@@ -27,6 +27,16 @@ protected:
     EntryResult enter(const std::string& text, Long row = 1, Long col = 1, bool minutes = false) {
         return ProcessEditBoxEntry(text, row, col, minutes).result;
     }
+    // Why the entry is refused, as the user is told, without the advice that follows.
+    std::string refusal(const std::string& text, Long row = 1, Long col = 1, bool minutes = false) {
+        const EntryOutcome outcome = ProcessEditBoxEntry(text, row, col, minutes);
+        EXPECT_EQ(outcome.result, EntryResult::refused) << text;
+        const std::string advice = " Correct the entry and press Enter, or press Esc to keep the value.";
+        const std::string& said = outcome.refusal;
+        if (said.size() < advice.size() || said.compare(said.size() - advice.size(), advice.size(), advice) != 0)
+            return "no advice: " + said;
+        return said.substr(0, said.size() - advice.size());
+    }
 };
 
 struct EntryCase {
@@ -63,6 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Entries, EditBoxEntries,
                                                      1.234568f, -1}),
                          [](const ::testing::TestParamInfo<EntryCase>& row) { return std::string(row.param.name); });
 
+TEST_F(EditBoxTest, EveryRefusalSaysWhy) {
+    EXPECT_EQ(refusal("12a"), "The entry is not a number.");
+    EXPECT_EQ(refusal("1E36"), "The entry is larger than 1E+35.");
+    EXPECT_EQ(refusal("1:30", 1, 1, true), "A minutes entry is a start time and an end time, such as 1:30 2:45.");
+    EXPECT_TRUE(ProcessEditBoxEntry("12", 1, 1, false).refusal.empty());
+}
+
 TEST_F(EditBoxTest, ATypedValueIsOneTypingEntryAndNoStepOfItsOwn) {
     enter("12");
     EXPECT_EQ(undoHistory().intTypingCount, 1);
@@ -85,6 +102,10 @@ TEST_F(EditBoxTest, PChartChecks) {
     EXPECT_EQ(enter("30", 1, 2), EntryResult::refused) << "more defectives than the sample size";
     EXPECT_EQ(enter("-1", 1, 2), EntryResult::refused);
     EXPECT_EQ(enter("-1", 1, 1), EntryResult::refused);
+    // Each refusal says why, naming the columns by their headings.
+    EXPECT_EQ(refusal("0", 1, 1), "A p chart's \"Sample size\" can not be zero.");
+    EXPECT_EQ(refusal("30", 1, 2), "A p chart's \"Defectives\" can not be more than its \"Sample size\".");
+    EXPECT_EQ(refusal("-1", 1, 2), "A p or u chart takes no value below zero.");
     EXPECT_EQ(enter("0", 1, 2), EntryResult::advance);
     workingChart().XDataI[1] = 0;
     EXPECT_EQ(enter("30", 2, 2), EntryResult::advance) << "against a missing sample size there is no check";

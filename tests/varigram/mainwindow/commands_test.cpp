@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -10,12 +11,14 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/mainwindow/tools_fixture.h"
+#include "varigram/mainwindow/picture_button.h"
 #include "varigram/mainwindow/undo_redo_list.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
@@ -33,6 +36,34 @@ protected:
         QTest::keyClick(grid(), key, modifiers);
         QApplication::processEvents();
     }
+    // Keys typed as on a keyboard: each goes to the control that has the focus at that moment
+    // ("\r" is Enter, "\b" Backspace and "\x1b" Esc).
+    void keyboard(const QString& keys) {
+        for (const QChar ch : keys) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << "no control has the focus";
+            if (ch == QLatin1Char('\r'))
+                QTest::keyClick(focus, Qt::Key_Return);
+            else if (ch == QLatin1Char('\b'))
+                QTest::keyClick(focus, Qt::Key_Backspace);
+            else if (ch == QLatin1Char('\x1b'))
+                QTest::keyClick(focus, Qt::Key_Escape);
+            else
+                QTest::keyClicks(focus, QString(ch));
+        }
+        QApplication::processEvents();
+    }
+    // A popup menu leaves the activation with the window on the desktop; the offscreen platform
+    // keeps it with the menu once the menu has closed.
+    void activationBackFromMenu() {
+        if (QGuiApplication::focusWindow() == window->windowHandle()) return;
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // A click on a cell of the grid, as the user chooses it.
+    void clickCell(int row, int col) { click(grid()->viewport(), cellCentre(row, col)); }
+    QLabel* statusMessage() { return window->statusPanel(QStringLiteral("simple")); }
+    QLineEdit* editBox() { return window->dataEntry()->editBox(); }
 };
 
 TEST_F(CommandsTest, ReverseScaleTwiceLeavesTwoUndoSteps) {
@@ -381,6 +412,226 @@ TEST_F(CommandsTest, EveryKeyOfTheWindowHasOneOwner) {
                              "Ctrl+Shift+Alt+S", "Left", "Up"})
         EXPECT_EQ(found.count(QLatin1String(keys)), 0u) << keys;
 }
+
+// File > New: the keys typed next went nowhere until a cell was clicked, as the focus was on the
+// grid's panel and not on the grid.
+TEST_F(CommandsTest, ANewChartTakesTypingAtOnceInItsFirstCell) {
+    open({1, 2, 3});
+    choose("mnuFile", "mnufileitem_0");
+    activationBackFromMenu();
+    ASSERT_EQ(workingChart().XDataI[0], 0) << "a new chart starts empty";
+    keyboard(QStringLiteral("12\r4\r"));
+    EXPECT_FLOAT_EQ(workingChart().XData[0], 12);
+    EXPECT_EQ(workingChart().XDataI[0], kTrue);
+    EXPECT_FLOAT_EQ(workingChart().XData[1], 4);
+    EXPECT_EQ(window->dataEntry()->selection().row, 3);
+}
+
+// Enter after the chart's last value kept the cursor there without a word, so that the next value
+// typed took the place of the one just made.
+struct LastCellCase {
+    const char* name;
+    Integer type;
+    std::vector<Single> values;
+    Integer subGroups;
+    Long row, col;            // the chart's last cell
+    Long rowAfter, colAfter;  // where Enter leaves the cursor
+    const char* notice;
+};
+
+class EnterPastTheLastCellTest : public CommandsTest, public ::testing::WithParamInterface<LastCellCase> {};
+
+TEST_P(EnterPastTheLastCellTest, SaysSoInTheStatusBarUntilAnotherCellIsChosen) {
+    const LastCellCase& c = GetParam();
+    open(c.values, {}, c.type, c.subGroups);
+    clickCell(int(c.row), int(c.col));
+    keyboard(QStringLiteral("7\r"));
+    const DataEntryPanel& entry = *window->dataEntry();
+    EXPECT_EQ(entry.selection().row, c.rowAfter);
+    EXPECT_EQ(entry.selection().col, c.colAfter);
+    ASSERT_TRUE(statusMessage()->isVisibleTo(window.get())) << "the user is told";
+    EXPECT_EQ(statusMessage()->text().toStdString(), c.notice);
+    clickCell(1, 1);
+    EXPECT_FALSE(statusMessage()->isVisibleTo(window.get())) << "the chart's facts are back";
+    EXPECT_TRUE(window->statusPanel(QStringLiteral("numdata"))->isVisibleTo(window.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Charts, EnterPastTheLastCellTest,
+    ::testing::Values(
+        LastCellCase{"RunChart",
+                     chart_type::kRun,
+                     {1, 2, 3},
+                     1,
+                     3,
+                     1,
+                     3,
+                     1,
+                     "That was the chart's last value: the next entry takes its place. Options > Number of Data "
+                     "makes room for more."},
+        LastCellCase{"SubGroups",
+                     chart_type::kSubgroup,
+                     {1, 2, 3, 4, 5, 6},
+                     2,
+                     3,
+                     2,
+                     1,
+                     2,
+                     "That was the last value of the last sub-group: the next entry takes its place. Options > "
+                     "Number of Data makes room for more."},
+        LastCellCase{"PChart",
+                     chart_type::kP,
+                     {9, 9, 9},
+                     1,
+                     3,
+                     2,
+                     3,
+                     1,
+                     "That was the chart's last point: the next entry goes into its first column. Options > Number "
+                     "of Data makes room for more."}),
+    [](const ::testing::TestParamInfo<LastCellCase>& info) { return std::string(info.param.name); });
+
+// A refused entry vanished with only a beep, and a redraw or set-up of the window took it away: it
+// stays in the edit box, marked and explained, until it is corrected or Esc takes the cell's value
+// back.
+TEST_F(CommandsTest, ARefusedEntryStaysMarkedUntilItIsCorrectedOrCancelled) {
+    open({1, 2, 3});
+    clickCell(1, 1);
+    keyboard(QStringLiteral("12a\r"));
+    EXPECT_FLOAT_EQ(workingChart().XData[0], 1);
+    EXPECT_EQ(editBox()->text(), QStringLiteral("12a"));
+    EXPECT_TRUE(editBox()->property("refused").toBool());
+    EXPECT_NE(editBox()->palette().color(QPalette::Base), grid()->palette().color(QPalette::Base));
+    EXPECT_TRUE(statusMessage()->isVisibleTo(window.get()));
+    EXPECT_TRUE(statusMessage()->text().startsWith(QStringLiteral("The entry is not a number. Correct")))
+        << statusMessage()->text().toStdString();
+    // A timed update redraws the chart, a command sets the window up again: the entry stays.
+    window->Redraw();
+    EXPECT_EQ(editBox()->text(), QStringLiteral("12a"));
+    window->Setup(true);
+    EXPECT_EQ(editBox()->text(), QStringLiteral("12a"));
+    EXPECT_TRUE(editBox()->property("refused").toBool());
+
+    keyboard(QStringLiteral("\b\r"));
+    EXPECT_FLOAT_EQ(workingChart().XData[0], 12);
+    EXPECT_FALSE(editBox()->property("refused").toBool());
+    EXPECT_EQ(editBox()->palette().color(QPalette::Base), grid()->palette().color(QPalette::Base));
+    EXPECT_FALSE(statusMessage()->isVisibleTo(window.get()));
+    EXPECT_EQ(window->dataEntry()->selection().row, 2);
+
+    keyboard(QStringLiteral("1E36\r"));
+    EXPECT_TRUE(statusMessage()->text().startsWith(QStringLiteral("The entry is larger than 1E+35.")));
+    keyboard(QStringLiteral("\x1b"));
+    EXPECT_EQ(editBox()->text(), QStringLiteral("2"));
+    EXPECT_FALSE(editBox()->property("refused").toBool());
+    EXPECT_FALSE(statusMessage()->isVisibleTo(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    EXPECT_FLOAT_EQ(workingChart().XData[1], 2);
+}
+
+// The menu items' keys did what the Edit menu showed the last time it opened: at the first start
+// Ctrl+V pasted nothing until the menu had been opened once, and after the data were locked and
+// unlocked Ctrl+Z and Ctrl+V stayed dead until the menu was opened again. Each key is pressed in
+// the grid at the first start and after the lock was switched on and off, by the lock button with
+// the menu opened in between and by Edit > Locked.
+enum class Before { firstStart, lockButtonAndTheMenuOpenedWhileLocked, editLockedTwice };
+
+class ShortcutKeysTest;
+
+struct ShortcutCase {
+    const char* name;
+    Qt::Key key;
+    std::function<void(ShortcutKeysTest&)> prepare;  // what is done before the key
+    std::function<void(ShortcutKeysTest&)> check;
+};
+
+class ShortcutKeysTest : public CommandsTest, public ::testing::WithParamInterface<std::tuple<ShortcutCase, Before>> {
+protected:
+    void lockAndUnlock(Before how) {
+        if (how == Before::editLockedTwice) {
+            choose("mnuEdit", "mnulocked");
+            ASSERT_TRUE(workingChart().blnDataLocked);
+            choose("mnuEdit", "mnulocked");
+        } else if (how == Before::lockButtonAndTheMenuOpenedWhileLocked) {
+            auto* lock = find<PictureButton>(QStringLiteral("gp3dlock"));
+            QTest::mouseClick(lock, Qt::LeftButton);
+            ASSERT_TRUE(workingChart().blnDataLocked);
+            closeMenu(openMenu("mnuEdit"));
+            QTest::mouseClick(lock, Qt::LeftButton);
+        }
+        ASSERT_FALSE(workingChart().blnDataLocked);
+        activationBackFromMenu();
+    }
+
+public:
+    // The first value cleared with the window's Delete: one step to undo.
+    void clearCell() { gridKey(Qt::Key_Delete); }
+    void undoByKey() { gridKey(Qt::Key_Z, Qt::ControlModifier); }
+};
+
+TEST_P(ShortcutKeysTest, DoWhatTheMenuWouldDoAtThatMoment) {
+    const auto& [c, before] = GetParam();
+    if (before != Before::firstStart && QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "the offscreen platform passes no shortcut on once a menu item has been clicked; this runs "
+                        "under Xvfb";
+    QApplication::clipboard()->clear();
+    // A chart saved before: Save writes it under its name without asking.
+    open({1, 2, 3}, [](WorkingChart& chart) { chart.blnVarigramFileNameSetByUser = true; });
+    lockAndUnlock(before);
+    select(1, 1);
+    c.prepare(*this);
+    gridKey(c.key, Qt::ControlModifier);
+    c.check(*this);
+}
+
+std::string shortcutCaseName(const ::testing::TestParamInfo<ShortcutKeysTest::ParamType>& info) {
+    static const char* const befores[] = {"AtTheFirstStart", "AfterTheLockButton", "AfterEditLockedTwice"};
+    return std::string("Ctrl") + std::get<0>(info.param).name + befores[int(std::get<1>(info.param))];
+}
+
+std::vector<Integer> flags() { return {workingChart().XDataI[0], workingChart().XDataI[1], workingChart().XDataI[2]}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    EditMenuKeys, ShortcutKeysTest,
+    ::testing::Combine(
+        ::testing::Values(
+            ShortcutCase{"Paste", Qt::Key_V,
+                         [](ShortcutKeysTest&) { QApplication::clipboard()->setText(QStringLiteral("7\r\n")); },
+                         [](ShortcutKeysTest&) { EXPECT_FLOAT_EQ(workingChart().XData[0], 7); }},
+            ShortcutCase{
+                "Copy", Qt::Key_C, [](ShortcutKeysTest&) {},
+                [](ShortcutKeysTest&) { EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" 1\r\n")); }},
+            ShortcutCase{"Cut", Qt::Key_X, [](ShortcutKeysTest&) {},
+                         [](ShortcutKeysTest&) {
+                             EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral(" 1\r\n"));
+                             EXPECT_EQ(flags(), (std::vector<Integer>{0, kTrue, kTrue}));
+                         }},
+            ShortcutCase{
+                "SelectAll", Qt::Key_A, [](ShortcutKeysTest&) {},
+                [](ShortcutKeysTest&) {
+                    QWidget* main = QApplication::activeWindow();
+                    const GridSelection s = main->findChild<DataEntryPanel*>()->selection();
+                    EXPECT_EQ(std::vector<Long>({s.row, s.col, s.rowSel, s.colSel}), std::vector<Long>({1, 1, 3, 1}));
+                }},
+            ShortcutCase{"Undo", Qt::Key_Z, [](ShortcutKeysTest& t) { t.clearCell(); },
+                         [](ShortcutKeysTest&) {
+                             EXPECT_EQ(flags(), (std::vector<Integer>{kTrue, kTrue, kTrue}));
+                         }},
+            ShortcutCase{"Redo", Qt::Key_Y,
+                         [](ShortcutKeysTest& t) {
+                             t.clearCell();
+                             t.undoByKey();
+                         },
+                         [](ShortcutKeysTest&) {
+                             EXPECT_EQ(flags(), (std::vector<Integer>{0, kTrue, kTrue}));
+                         }},
+            ShortcutCase{"Save", Qt::Key_S, [](ShortcutKeysTest&) {},
+                         [](ShortcutKeysTest&) {
+                             // The chart file written over the test's stand-in.
+                             EXPECT_GT(std::filesystem::file_size(workingChart().strVarigramFileName), 100u);
+                         }}),
+        ::testing::Values(Before::firstStart, Before::lockButtonAndTheMenuOpenedWhileLocked, Before::editLockedTwice)),
+    shortcutCaseName);
 
 }  // namespace
 }  // namespace vg::testing

@@ -242,7 +242,8 @@ TEST_F(ToolbarTest, WithoutTheToolbarOnlyTheDataEntryRowShows) {
 }
 
 // Under a display the ribbon, the comment box and its view, the info ribbon's pop-up, the grid's
-// pop-up menu and the label editor are saved as pictures for a person to look at.
+// pop-up menu, the label editor, a refused entry and the notice after the last value are saved as
+// pictures for a person to look at.
 TEST_F(ToolbarTest, ScreenshotsOfTheRibbonCommentBoxInfoRibbonPopupAndLabelEditor) {
     const char* pictures = std::getenv("VG_SCREENSHOT_DIR");
     if (!pictures) GTEST_SKIP() << "VG_SCREENSHOT_DIR names the folder for the pictures";
@@ -297,6 +298,19 @@ TEST_F(ToolbarTest, ScreenshotsOfTheRibbonCommentBoxInfoRibbonPopupAndLabelEdito
     select(3, 1);
     tools().labels.PositionLabelEditor(2);
     save("label_editor");
+    find<QAbstractButton>(QStringLiteral("chkUserLabels"))->click();
+
+    // A refused entry, marked and explained; Enter after the last value, told in the status bar.
+    QLineEdit* entry = window->dataEntry()->editBox();
+    select(1, 1);
+    entry->setText(QStringLiteral("12,5kg"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    save("refused_entry");
+    QTest::keyClick(entry, Qt::Key_Escape);
+    select(5, 1);
+    entry->setText(QStringLiteral("12.5"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    save("last_value_notice");
 }
 
 }  // namespace
