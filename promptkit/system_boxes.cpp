@@ -144,7 +144,9 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
         box.setLayoutDirection(Qt::RightToLeft);
     }
     if ((flags & vbSystemModal) != 0) {
+        // Every other window waits for the box, which stays above them all until it is answered.
         box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
 
     arrangeAnswers(

@@ -20,6 +20,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth x11-utils xclip xdg-utils libglib2.0-bin shared-mime-info desktop-file-utils
+  # the tests that drive the running program's window on an X server type their keys with xdotool
+  xdotool
   # the web page tests open pages in headless Chromium
   chromium
   # the printing tests read their PDF files back and render them

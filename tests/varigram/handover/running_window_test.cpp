@@ -107,6 +107,7 @@ protected:
         CopiesTest::SetUp();
         if (!onPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
         ASSERT_TRUE(onPath("xwininfo")) << "needs xwininfo (x11-utils), which scripts/setup.sh installs";
+        ASSERT_TRUE(onPath("xdotool")) << "needs xdotool, which scripts/setup.sh installs";
         std::string why;
         ASSERT_TRUE(xServer.Start(why)) << why;
         env.push_back("DISPLAY=" + xServer.display());
@@ -151,10 +152,10 @@ protected:
     }
 
     // Runs the program as a second start B and waits for it to end.
-    Finished runCopyB(const std::vector<std::string>& arguments) {
+    Finished runCopyB(const std::vector<std::string>& arguments, double seconds = 180) {
         const pid_t b = spawn(vg::test::ProgramPath(), arguments, "/dev/null", folder + "/b.err");
         if (b <= 0) return {};
-        return waitForEnd(b, 180, folder + "/b.err");
+        return waitForEnd(b, seconds, folder + "/b.err");
     }
 
     // What an X tool writes on its output about this display.
@@ -200,6 +201,30 @@ protected:
     bool viewable(const std::string& id) {
         return xTool("-id " + id).find("Map State: IsViewable") != std::string::npos;
     }
+    // The windows titled so that the user sees them.
+    std::vector<std::string> shownTitled(const std::string& ending) {
+        std::vector<std::string> shown;
+        for (const std::string& id : windowsTitled(ending))
+            if (viewable(id)) shown.push_back(id);
+        return shown;
+    }
+    // Waits until a window titled so is shown, and gives it ("" when none came).
+    std::string waitForWindow(const std::string& ending, double seconds = 120) {
+        std::vector<std::string> shown;
+        waitUntil(
+            [&] {
+                shown = shownTitled(ending);
+                return !shown.empty();
+            },
+            seconds);
+        return shown.empty() ? std::string() : shown[0];
+    }
+    // Keys typed into a window, as a user types them: the window takes the focus first.
+    void typeInto(const std::string& id, const std::string& keys) {
+        const std::string xdotool = "DISPLAY=" + xServer.display() + " xdotool ";
+        ASSERT_EQ(std::system((xdotool + "windowfocus " + id + " >/dev/null 2>&1").c_str()), 0);
+        ASSERT_EQ(std::system((xdotool + "key --delay 50 " + keys + " >/dev/null 2>&1").c_str()), 0);
+    }
 
     TestDisplay xServer;
     pid_t copyA = -1;
@@ -241,6 +266,68 @@ TEST_F(RunningWindowTest, TwoQuickStartsOpenTheirChartsOneAfterTheOtherInTheOrde
     EXPECT_EQ(endCopyA().exitCode, 0);
     EXPECT_EQ(setting("StartUp", "RecentFile1"), two);
     EXPECT_EQ(setting("StartUp", "RecentFile2"), one);
+}
+
+// Regression: with File > Open's dialog or the About box up, the running window answered
+// "Busy", and the second start said so in a box and never handed its file over. The file waits
+// in the open queue until the box is gone, and then opens.
+TEST_F(RunningWindowTest, AFileHandedOverWhileADialogOrTheAboutBoxIsUpOpensWhenItCloses) {
+    struct Case {
+        const char* name;
+        const char* keys;    // what the user types into the main window to bring it up
+        const char* window;  // the end of its title
+    };
+    const Case cases[] = {{"File > Open", "ctrl+o", "Open Varigram Files"},
+                          {"Help > About", "alt+h a", "About Varigram"}};
+    std::vector<std::string> handed;
+    const auto name = [](const std::string& path) { return fs::path(path).filename().string(); };
+    startCopyA();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typeInto(windowOfA, c.keys);
+        const std::string dialog = waitForWindow(c.window);
+        ASSERT_NE(dialog, "") << "the dialog did not come up";
+        handed.push_back(chart(std::string(c.name).substr(0, 4) + ".vgc"));
+        // A second start told "Busy" gives up in a few seconds and waits on its box.
+        const Finished b = runCopyB({handed.back()}, 60);
+        EXPECT_FALSE(b.timedOut) << "the second start waited on a box";
+        EXPECT_EQ(b.exitCode, 0) << b.errors;
+        EXPECT_TRUE(shownTitled("Varigram is busy").empty());
+        // The box is still up, and the file waits for it.
+        EXPECT_EQ(titleOfA(), (handed.size() == 1 ? std::string("Chart1") : name(handed[0])) + " - Varigram");
+        typeInto(dialog, "Escape");
+        ASSERT_TRUE(waitForAToShow(name(handed.back()))) << shownByA();
+    }
+    EXPECT_EQ(endCopyA().exitCode, 0);
+    EXPECT_EQ(setting("StartUp", "RecentFile1"), handed[1]);
+    EXPECT_EQ(setting("StartUp", "RecentFile2"), handed[0]);
+}
+
+// A copy that truly cannot take the file (a command at work, no box up) still answers "Busy"; the
+// second start's box says so where the user sees it: above every other window, the running
+// copy's included, until it is answered.
+TEST_F(RunningWindowTest, TheBusyBoxOfASecondStartStandsAboveTheOtherWindows) {
+    const std::string x = chart("x.vgc");
+    const pid_t busyCopy = spawn(VG_FAKE_RUNNING_COPY, {"--busy", "600"}, folder + "/a.out", folder + "/a.err");
+    ASSERT_GT(busyCopy, 0);
+    ASSERT_TRUE(
+        waitUntil([&] { return testing::ReadWholeFile(folder + "/a.out").find("serving") != std::string::npos; }, 60));
+    const pid_t b = spawn(vg::test::ProgramPath(), {x}, "/dev/null", folder + "/b.err");
+    ASSERT_GT(b, 0);
+    const std::string box = waitForWindow("Varigram", 120);
+    ASSERT_NE(box, "") << testing::ReadWholeFile(folder + "/b.err");
+    const std::string xprop = "xprop -display " + xServer.display() + " -id " + box + " _NET_WM_STATE 2>/dev/null";
+    std::string state;
+    if (FILE* out = popen(xprop.c_str(), "r")) {
+        char buffer[512];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, out)) > 0) state.append(buffer, n);
+        pclose(out);
+    }
+    EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
+    typeInto(box, "Return");
+    const Finished ended = waitForEnd(b, 60, folder + "/b.err");
+    EXPECT_EQ(ended.exitCode, 0) << ended.errors;
 }
 
 TEST_F(RunningWindowTest, AChartFileOpenedFromTheFileManagerOpensInTheRunningWindow) {

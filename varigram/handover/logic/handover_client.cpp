@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/strings.h"
 #include "varigram/handover/logic/topic_protocol.h"
 #include "varigram/options/command_line.h"
@@ -51,7 +52,12 @@ private:
     bool cancelled_ = false;
 };
 
-void showExclamation(const std::string& text) { windows().messages.ShowMessage(text, kBoxExclamation, ""); }
+// The second start's boxes stand above every other window and come to the front: the running
+// copy's windows would otherwise cover a box that its start never brought up in front of them.
+void showExclamation(const std::string& text) {
+    windows().messages.ShowMessage(text, kBoxExclamation + promptkit::vbSystemModal + promptkit::vbMsgBoxSetForeground,
+                                   "");
+}
 
 }  // namespace
 

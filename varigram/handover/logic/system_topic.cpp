@@ -24,7 +24,10 @@ TopicCommand SplitTopicCommand(const std::string& text) {
 bool SystemTopic::OpenConversation() {
     if (openLinks_ > 0) return false;
     ++openLinks_;
-    status_ = readyOrBusy(HandOverHeldOff());
+    // A command that waits on a box or a dialog is waiting for the user: the queue takes the file
+    // and holds it until the box has gone, so the copy is ready for it. Busy is for a command at
+    // work, which would keep the file waiting for as long as it runs.
+    status_ = readyOrBusy(HandOverHeldOff() && !host_.ModalWindowUp());
     statusForAdd_ = readyOrBusy(ExternalDataUpdateHeldOff());
     arming_ = Arming::none;
     command_.clear();

@@ -46,7 +46,8 @@ public:
 
     // ---- Conversations ----
     // A client asks for a conversation: refused while one is open. Accepting it samples the busy
-    // word into "Status" and "StatusForAdd" and arms "Command" for one poke.
+    // word into "Status" (busy only while a command runs with no box or dialog up) and
+    // "StatusForAdd", and arms "Command" for one poke.
     bool OpenConversation();
     void CloseConversation();
     int openLinks() const { return openLinks_; }

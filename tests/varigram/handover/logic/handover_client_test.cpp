@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "promptkit/logic/msgbox_flags.h"
 #include "tests/support/recording_windows.h"
 
 namespace vg {
@@ -100,7 +101,8 @@ TEST_F(HandOverClientTest, ACopyThatStaysBusyGetsTheMessageAndIsBroughtToTheFron
     EXPECT_EQ(run("/data/x.vgc"), HandOverOutcome::stayedBusy);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].prompt, "Varigram is busy at the moment and can not open the file:\n/data/x.vgc");
-    EXPECT_EQ(boxes.boxes[0].buttons, kBoxExclamation);
+    // Above every other window and brought to the front, where the user sees it.
+    EXPECT_EQ(boxes.boxes[0].buttons, kBoxExclamation + promptkit::vbSystemModal + promptkit::vbMsgBoxSetForeground);
     EXPECT_EQ(copy.log.size(), 6u);
     EXPECT_EQ(copy.log.back(), "poke Command activate");
     EXPECT_EQ(window.messages.size(), 1u);  // the message line stays

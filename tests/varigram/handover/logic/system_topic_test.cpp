@@ -67,6 +67,23 @@ TEST_F(SystemTopicTest, StatusIsSampledWhenTheConversationIsAcceptedAndIsEmptyBe
     EXPECT_FALSE(topic.Request("Colour"));
 }
 
+// Regression: a command that waits on a box or a dialog (File > Open's, the About box) answered
+// "Busy", and the second start gave up. The queue takes the file and holds it until the box has
+// gone, so the copy is ready for it; a command that runs with no box up is still busy.
+TEST_F(SystemTopicTest, ACommandWaitingOnABoxOrADialogIsReadyForAFile) {
+    SetBusyAll();
+    host.modalWindowUp = true;
+    ASSERT_TRUE(topic.OpenConversation());
+    EXPECT_EQ(topic.Request("Status"), "Ready");
+    EXPECT_TRUE(topic.Poke("Command", "Open>/data/a.vgc"));
+    topic.CloseConversation();
+    EXPECT_EQ(topic.openQueue().size(), 1u);
+    host.modalWindowUp = false;
+    ASSERT_TRUE(topic.OpenConversation());
+    EXPECT_EQ(topic.Request("Status"), "Busy");
+    topic.CloseConversation();
+}
+
 TEST_F(SystemTopicTest, OneConversationAtATimeAndOneCommandPerConversation) {
     ASSERT_TRUE(topic.OpenConversation());
     EXPECT_FALSE(topic.OpenConversation());
