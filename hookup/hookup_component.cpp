@@ -9,9 +9,17 @@
 
 namespace {
 
-// The wizard's Show opens its window, and its tests of a connection reach databases through Qt
-// SQL unless the program has installed a driver layer.
-const bool windowsInstalled = (vg::hookup::InstallHookupWindows(), vg::db::InstallQtDatabaseBackend(), true);
+// The library's start-up, run once as the program loads it: the wizard's Show opens its window
+// (the wizard runner) and its boxes are the message boxes of the program (the add-on message
+// box); its tests of a connection reach databases through Qt SQL, unless the program has
+// installed a driver layer of its own.
+bool startHookup() {
+    vg::hookup::InstallHookupWindows();
+    vg::db::InstallQtDatabaseBackend();
+    return true;
+}
+
+const bool started = startHookup();
 
 }  // namespace
 

@@ -12,7 +12,14 @@ namespace {
 
 using namespace vg;
 
-const bool windowsInstalled = (pinpoint::InstallPinpointWindows(), true);
+// The library's start-up, run once as the program loads it: the options window of its Show and
+// the add-on message box.
+bool startPinpoint() {
+    pinpoint::InstallPinpointWindows();
+    return true;
+}
+
+const bool started = startPinpoint();
 
 AddOnContract pinpointContract() {
     return {pinpoint::kPinpointName, "0003.0003.0780", "You probably need varigram version ", pinpoint::ShowPinpoint};

@@ -2,10 +2,25 @@
 #include <memory>
 
 #include "platform/components/component_library.h"
+#include "promptkit/addon_box.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_info_object.h"
 #include "sleuth/logic/sleuth_show.h"
 #include "sleuth/windows/frm_display.h"
+
+namespace {
+
+// The library's start-up, run once as the program loads it: the add-on message box. Its report
+// window is the Show that its data object is made with; its report's clock (SetDiagnosisClock)
+// is left empty on purpose: the system's clock stands in, tests set their own.
+bool startSleuth() {
+    vg::promptkit::InstallAddOnMessageBox();
+    return true;
+}
+
+const bool started = startSleuth();
+
+}  // namespace
 
 extern "C" const vg::ComponentClassList& vg_component_class_list() {
     static const vg::ComponentClassList classes = {

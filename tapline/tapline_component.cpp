@@ -9,25 +9,41 @@
 #include "tapline/readers/block_reader.h"
 #include "tapline/slicing/cls_slice.h"
 #include "tapline/slicing_dialog/slicing_dialog_install.h"
+#include "tapline/wizard/desktop_services.h"
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
 
 namespace {
 
-// The readers reach databases through Qt SQL unless the program has installed a driver layer,
-// and workbooks through LibreOffice; the attachment object fetches through the block reader and
-// makes its slicing queries with the slicing object; its Show opens the wizard's window.
-bool installReaders() {
+// The library's start-up, run once as the program loads it: every seam that the data wizard's
+// parts declare is filled here.
+//
+// Left empty on purpose:
+// - the office suite's database front end (installBaseOffice): no connection to it is built,
+//   and opening such a source says so;
+// - the slicing's today (SetSlicingToday): the system's clock stands in; tests set their own.
+bool startTapline() {
+    using namespace vg::tapline;
+    // Databases through Qt SQL, unless the program has installed a driver layer of its own.
     vg::db::InstallQtDatabaseBackend();
-    vg::tapline::InstallLibreOfficeWorkbooks();
-    vg::tapline::attachmentServices().readBlock = vg::tapline::ReadBlock;
-    vg::tapline::InstallSlicing();
-    vg::tapline::InstallDataWizardWindow();
-    vg::tapline::InstallSlicingDialogWindow();
+    // Workbooks through LibreOffice (the workbook source).
+    InstallLibreOfficeWorkbooks();
+    // The attachment object's fetch through the block reader.
+    attachmentServices().readBlock = ReadBlock;
+    // Its slicing object (makeSlice), with the alias tables, the shaping of sliced blocks, the
+    // collation and the source's fields (the slicing services).
+    InstallSlicing();
+    // Its Show opens the wizard's window (runDialog); the slicing dialog and the percentage
+    // window (showDialog, the wizard's slicing step).
+    InstallDataWizardWindow();
+    InstallSlicingDialogWindow();
+    // The window messages while it waits (processEvents), the timed box (showTimedMessage), the
+    // add-on message box and the slicing's input box (askText).
+    InstallDesktopServices();
     return true;
 }
 
-const bool readersInstalled = installReaders();
+const bool started = startTapline();
 
 }  // namespace
 

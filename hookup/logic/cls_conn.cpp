@@ -1,6 +1,8 @@
 // The members of the connection object, in the order of its interface, and Show.
 #include "hookup/logic/cls_conn.h"
 
+#include <utility>
+
 #include "hookup/logic/wizard_boxes.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
@@ -29,7 +31,7 @@ void saveLineCount(const char* key, Integer lines) {
 
 }  // namespace
 
-void InstallConnWizardRunner(ConnWizardRunner wizard) { runner() = std::move(wizard); }
+ConnWizardRunner InstallConnWizardRunner(ConnWizardRunner wizard) { return std::exchange(runner(), std::move(wizard)); }
 
 MemberTable<clsConn> clsConn::DeclareMembers() {
     using O = clsConn;

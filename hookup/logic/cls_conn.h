@@ -58,7 +58,7 @@ private:
 // on the object and returns whether it was cancelled. Show fails with error 429 while none is
 // installed.
 using ConnWizardRunner = std::function<bool(clsConn& conn)>;
-void InstallConnWizardRunner(ConnWizardRunner runner);
+ConnWizardRunner InstallConnWizardRunner(ConnWizardRunner runner);
 
 }  // namespace vg::hookup
 

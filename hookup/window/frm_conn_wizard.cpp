@@ -17,8 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "promptkit/procs.h"
-#include "shared/addon_contract/addon_messages.h"
+#include "promptkit/addon_box.h"
 #include "shared/datalink/wizard_windows.h"
 #include "shared/settings/window_placement.h"
 #include "shared/widgets/placed_widget.h"
@@ -317,9 +316,7 @@ bool RunConnWizard(clsConn& conn) {
 
 void InstallHookupWindows() {
     InstallConnWizardRunner(RunConnWizard);
-    SetAddOnMessageBox([](const std::string& prompt, int buttons, const std::string& title) {
-        return int(promptkit::Procs().ShowMsgBox(prompt, buttons, title));
-    });
+    promptkit::InstallAddOnMessageBox();
 }
 
 }  // namespace vg::hookup

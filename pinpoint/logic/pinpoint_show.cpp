@@ -1,5 +1,7 @@
 #include "pinpoint/logic/pinpoint_show.h"
 
+#include <utility>
+
 #include "pinpoint/logic/dashboard_colours.h"
 #include "pinpoint/logic/significance_symbols.h"
 #include "platform/components/value_array.h"
@@ -60,7 +62,7 @@ std::vector<TargetItem> TargetListItems(const AddOnDataObject& data) {
     return items;
 }
 
-void SetOptionsWindow(OptionsWindow window) { optionsWindow() = std::move(window); }
+OptionsWindow SetOptionsWindow(OptionsWindow window) { return std::exchange(optionsWindow(), std::move(window)); }
 
 std::string UnreadableSlotMessage(const std::string& infoString) {
     return "Unable to read in dll info string (expecting blank or 1;):\r\n" + infoString +

@@ -34,7 +34,7 @@ struct OptionsWindowFields {
 
 // Shows the options window modally for the chart the data object holds.
 using OptionsWindow = std::function<void(OptionsWindowFields& fields, AddOnDataObject& data)>;
-void SetOptionsWindow(OptionsWindow window);
+OptionsWindow SetOptionsWindow(OptionsWindow window);
 
 // The items of each target list of the options window: "(none)" (no target), then each
 // reference line of the data chart that is drawn, as its text, "=" and its value.

@@ -17,9 +17,9 @@
 #include <functional>
 #include <optional>
 
+#include "promptkit/addon_box.h"
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
-#include "promptkit/procs.h"
 #include "runtime/flag_scope.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_messages.h"
@@ -407,9 +407,7 @@ void InstallPinpointWindows() {
         FrmShow window(fields, data);
         window.ShowModal();
     });
-    SetAddOnMessageBox([](const std::string& prompt, int buttons, const std::string& title) {
-        return int(promptkit::Procs().ShowMsgBox(prompt, buttons, title));
-    });
+    promptkit::InstallAddOnMessageBox();
 }
 
 }  // namespace vg::pinpoint

@@ -1,6 +1,7 @@
 #include "shared/addon_contract/addon_messages.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace vg {
 
@@ -13,7 +14,7 @@ AddOnMessageBox& messageBox() {
 
 }  // namespace
 
-void SetAddOnMessageBox(AddOnMessageBox box) { messageBox() = std::move(box); }
+AddOnMessageBox SetAddOnMessageBox(AddOnMessageBox box) { return std::exchange(messageBox(), std::move(box)); }
 
 int ShowAddOnMessage(const std::string& prompt, int buttons, const std::string& title) {
     if (messageBox()) return messageBox()(prompt, buttons, title);

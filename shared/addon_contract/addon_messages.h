@@ -26,8 +26,8 @@ inline constexpr const char* kExtrasSplitWarning =
     "The extra values (fixed control lines) have probably been read incorrectly perhaps due to the "
     "'extras' split referring to an earlier split. Contact Selvo Kelmor.";
 
-// Sets where the boxes go (an empty box: the standard error stream).
-void SetAddOnMessageBox(AddOnMessageBox box);
+// Sets where the boxes go (an empty box: the standard error stream) and gives where they went.
+AddOnMessageBox SetAddOnMessageBox(AddOnMessageBox box);
 // Shows a box; the answer is the button pressed.
 int ShowAddOnMessage(const std::string& prompt, int buttons, const std::string& title);
 

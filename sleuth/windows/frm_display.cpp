@@ -8,8 +8,6 @@
 #include <QVBoxLayout>
 
 #include "promptkit/box_answering.h"
-#include "promptkit/procs.h"
-#include "shared/addon_contract/addon_messages.h"
 #include "shared/windows/design_layout.h"
 #include "sleuth/windows/frm_options.h"
 #include "sleuth/windows/window_parts.h"
@@ -105,9 +103,6 @@ void FrmDisplay::showOptions() {
 }
 
 void ShowReportWindow(DiagnosisSession& session) {
-    SetAddOnMessageBox([](const std::string& prompt, int buttons, const std::string& title) {
-        return int(promptkit::Procs().ShowMsgBox(prompt, buttons, title));
-    });
     FrmDisplay window(session, QApplication::activeWindow());
     window.exec();
 }

@@ -63,12 +63,21 @@ struct AttachmentServices {
     // Lets the window messages that are waiting run (while WaitSeconds waits).
     std::function<void()> processEvents;
     // Beeps and shows the message window with OK alone, closing itself after the milliseconds
-    // (the readers' failures); when none is installed the message goes to the add-on box.
+    // (the readers' failures); ShowTimedMessage falls back on the add-on box without it.
     std::function<void(const std::string& message, const std::string& caption, Long milliseconds)> showTimedMessage;
 };
 
 // The services in force; the parts write theirs into it.
 AttachmentServices& attachmentServices();
+
+// The timer of the readers' and the slicing's timed boxes, which their texts announce as one
+// minute.
+inline constexpr Long kTimedMessageMilliseconds = 65535;
+
+// Shows the message in the timed box that is installed, else in the add-on message box with the
+// exclamation mark and OK alone.
+void ShowTimedMessage(const std::string& message, const std::string& caption,
+                      Long milliseconds = kTimedMessageMilliseconds);
 
 }  // namespace vg::tapline
 

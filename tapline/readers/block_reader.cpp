@@ -3,6 +3,8 @@
 // records into a new block.
 #include "tapline/readers/block_reader.h"
 
+#include <utility>
+
 #include "platform/settings/setting_readers.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
@@ -190,7 +192,9 @@ SheetFilter ReadSheetFilter(const std::string& information) {
     return filter;
 }
 
-void InstallSlicedBlockShaping(SlicedBlockShaping shaping) { installedShaping() = std::move(shaping); }
+SlicedBlockShaping InstallSlicedBlockShaping(SlicedBlockShaping shaping) {
+    return std::exchange(installedShaping(), std::move(shaping));
+}
 
 Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) {
     const bool ignoreBlanksAtEnd = ReadFlagSetting(kMainApplication, kDatabaseSection, "IgnoreBlanksAtEnd", true);

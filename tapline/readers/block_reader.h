@@ -80,7 +80,7 @@ public:
 using SlicedBlockShaping = std::function<std::unique_ptr<SlicedBlockShaper>(clsData& link)>;
 // Installs the shaping of sliced blocks (the slicing part does); a sliced link fetched while none
 // is installed fails with error 429.
-void InstallSlicedBlockShaping(SlicedBlockShaping shaping);
+SlicedBlockShaping InstallSlicedBlockShaping(SlicedBlockShaping shaping);
 
 }  // namespace vg::tapline
 

@@ -22,7 +22,6 @@ namespace vg::tapline {
 namespace {
 
 constexpr int kExclamationOk = 48;
-constexpr Long kOneMinuteMilliseconds = 65535;
 
 using db::DataConnection;
 using db::DataRecordset;
@@ -95,11 +94,7 @@ Value fromCache(ReaderForm& form, clsData& d) {
 void showReadFailure(const BasicError& e) {
     const std::string message = "ReadFieldsDatabase:\r\n" + CStr(static_cast<Long>(e.number())) + ": " +
                                 e.description() + "\r\n\r\n(This message box will hide itself after 1 minute.)";
-    const auto& timed = attachmentServices().showTimedMessage;
-    if (timed)
-        timed(message, "Error connecting to data", kOneMinuteMilliseconds);
-    else
-        ShowAddOnMessage(message, kExclamationOk, "Error connecting to data");
+    ShowTimedMessage(message, "Error connecting to data");
 }
 
 // Opens a stored procedure or query by name: as a procedure, and when the source cannot run

@@ -1,5 +1,7 @@
 #include "tapline/readers/workbook_source.h"
 
+#include <utility>
+
 #include "runtime/errors.h"
 
 namespace vg::tapline {
@@ -19,7 +21,9 @@ bool InSpans(const std::vector<LineSpan>& spans, Long number) {
     return false;
 }
 
-void InstallWorkbookSource(std::shared_ptr<WorkbookSource> source) { installed() = std::move(source); }
+std::shared_ptr<WorkbookSource> InstallWorkbookSource(std::shared_ptr<WorkbookSource> source) {
+    return std::exchange(installed(), std::move(source));
+}
 
 WorkbookSource& workbookSource() {
     if (!installed()) raiseError(errnum::kCannotCreateObject, "Tapline's workbook reader is not installed");

@@ -49,8 +49,9 @@ public:
     virtual WorkbookSheet ReadSheet(const std::string& file, const std::string& sheet) = 0;
 };
 
-// Installs the source (nothing: none); the one in force, error 429 when none is installed.
-void InstallWorkbookSource(std::shared_ptr<WorkbookSource> source);
+// Installs the source (nothing: none) and gives the one it replaces; the one in force, error 429
+// when none is installed.
+std::shared_ptr<WorkbookSource> InstallWorkbookSource(std::shared_ptr<WorkbookSource> source);
 WorkbookSource& workbookSource();
 
 }  // namespace vg::tapline

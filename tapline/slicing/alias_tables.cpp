@@ -326,6 +326,10 @@ void InstallAliasTables() {
     services.replaceFieldNameWithAlias = ReadFieldAlias;
     services.readAliasesForFieldEntries = ReadEntryAliases;
     services.readFieldEntriesFromAliases = ReadEntriesFromAliases;
+    // A field's name in titles: its alias, unchecked.
+    services.getDisplayNameForField = [](const SlicingSettings& s, const std::string& name, bool abbreviated) {
+        return ReadFieldAlias(s, name, abbreviated, false);
+    };
     services.abbreviateName = [](const std::string& name, Integer wordLength) {
         return AbbreviateName(name, wordLength, false);
     };

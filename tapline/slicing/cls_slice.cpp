@@ -21,12 +21,7 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Long kOneMinute = 65535;
 constexpr const char* kHidesItself = "(This message box will hide itself after 1 minute.)";
-
-void showTimed(const std::string& message, const std::string& caption) {
-    if (attachmentServices().showTimedMessage) attachmentServices().showTimedMessage(message, caption, kOneMinute);
-}
 
 // A month key yyyymm of a real month, or a week number.
 bool isPeriodKey(const std::string& key, const std::string& frequency) {
@@ -258,9 +253,10 @@ void clsSlice::GetDateRestrictions(Value& start, Value& end) {
     }
     for (std::size_t i = 0; i < conditions.size(); ++i)
         if (i != found && conditions[i].field == s_.strLabelsField) {
-            showTimed(std::string("There is more than one restriction on the date range. ") +
-                          "The date range shown here may not reflect all these restrictions.\r\n\r\n" + kHidesItself,
-                      "Date Restrictions");
+            ShowTimedMessage(std::string("There is more than one restriction on the date range. ") +
+                                 "The date range shown here may not reflect all these restrictions.\r\n\r\n" +
+                                 kHidesItself,
+                             "Date Restrictions");
             break;
         }
 }

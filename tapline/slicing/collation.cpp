@@ -17,7 +17,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Long kOneMinute = 65535;
 constexpr int kCollationFailed = 5;
 
 std::string cellText(const Value& cell) { return cell.isNull() || cell.isEmpty() ? std::string() : cell.toText(); }
@@ -34,21 +33,15 @@ std::optional<double> numberOf(const Value& cell) {
     raiseError(kCollationFailed, message);
 }
 
-void showTimed(const std::string& message, const std::string& caption) {
-    if (attachmentServices().showTimedMessage)
-        attachmentServices().showTimedMessage(message, caption, kOneMinute);
-    else
-        ShowAddOnMessage(message, kAddOnBoxExclamation, caption);
-}
-
 void showNullEntries(const SlicingSettings& s) {
     const std::string& d = s.strLabelsField;
     const std::string& t = s.strTable;
-    showTimed("The Date Field '" + d + "' of table '" + t + "' contains null entries. These will be ignored.\r\n\r\n" +
-                  "To prevent this message box from appearing in future for the above table and date field, please " +
-                  "click on the 'Don't Show Again' box below.\r\n\r\n" +
-                  "(This message box will automatically hide itself after 1 minute.)",
-              "Null entries in data");
+    ShowTimedMessage(
+        "The Date Field '" + d + "' of table '" + t + "' contains null entries. These will be ignored.\r\n\r\n" +
+            "To prevent this message box from appearing in future for the above table and date field, please " +
+            "click on the 'Don't Show Again' box below.\r\n\r\n" +
+            "(This message box will automatically hide itself after 1 minute.)",
+        "Null entries in data");
 }
 
 // The points sorted by their percentage, largest first; equal ones keep their order, and a point
@@ -180,9 +173,9 @@ void CollateRecords(const SlicingSettings& s, const Expr2VarsSettings& e, Value&
         columnNames.resize(3);
     } catch (const BasicError& err) {
         if (err.number() == kCollationFailed) throw;
-        showTimed("Error in Collate Data:\r\n" + std::to_string(err.number()) + ": " + err.description() +
-                      "\r\n\r\n(This message box will hide itself after 1 minute.)",
-                  "Error collating to data");
+        ShowTimedMessage("Error in Collate Data:\r\n" + std::to_string(err.number()) + ": " + err.description() +
+                             "\r\n\r\n(This message box will hide itself after 1 minute.)",
+                         "Error collating to data");
         throw;
     }
 }

@@ -17,7 +17,6 @@ namespace vg::tapline {
 namespace {
 
 constexpr const char* kCurrent = "(current)";
-constexpr Long kOneMinute = 65535;
 
 std::function<Date()>& todayHook() {
     static std::function<Date()> hook;
@@ -118,10 +117,7 @@ void showNullEntries() {
     const std::string message =
         "The date column contains null entries; these will be removed.\r\n\r\n"
         "(This message box will hide itself after 1 minute.)";
-    if (attachmentServices().showTimedMessage)
-        attachmentServices().showTimedMessage(message, "Null Entries", kOneMinute);
-    else
-        ShowAddOnMessage(message, kAddOnBoxExclamation, "Null Entries");
+    ShowTimedMessage(message, "Null Entries");
 }
 
 // A record of its own for an entry or period the source has none for.

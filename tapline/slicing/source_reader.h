@@ -24,11 +24,7 @@ inline void ReportDataError(const std::string& label, const BasicError& e, const
     std::string message = label + "\r\n" + CStr(static_cast<Long>(e.number())) + ": " + e.description() + "\r\n\r\n";
     if (!sql.empty()) message += sql + "\r\n\r\n";
     message += "(This message box will hide itself after 1 minute.)";
-    const auto& timed = attachmentServices().showTimedMessage;
-    if (timed)
-        timed(message, "Error connecting to data", 65535);
-    else
-        ShowAddOnMessage(message, kAddOnBoxExclamation, "Error connecting to data");
+    ShowTimedMessage(message, "Error connecting to data");
 }
 
 class TableReader {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cstdlib>
 
@@ -18,6 +20,18 @@ inline void SaveScreenshot(QWidget& window, const char* file) {
     QApplication::processEvents();
     EXPECT_TRUE(
         window.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file))));
+}
+
+// What the display shows, whole: under Xvfb, the windows as the X server has them drawn (a window
+// that has not painted shows as it was).
+inline void SaveScreen(const char* file) {
+    const char* folder = std::getenv("VG_SCREENSHOT_DIR");
+    if (!folder) return;
+    QDir().mkpath(QString::fromLocal8Bit(folder));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->grabWindow(0).save(
+        QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(folder), QString::fromLatin1(file))));
 }
 
 }  // namespace vg::testing

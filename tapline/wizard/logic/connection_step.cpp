@@ -2,6 +2,8 @@
 // without it, as the wizard always has.
 #include "tapline/wizard/logic/connection_step.h"
 
+#include <utility>
+
 #include "platform/components/component_registry.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
@@ -35,7 +37,7 @@ SlicingDialog& slicingDialog() {
 
 }  // namespace
 
-void InstallSlicingDialog(SlicingDialog dialog) { slicingDialog() = std::move(dialog); }
+SlicingDialog InstallSlicingDialog(SlicingDialog dialog) { return std::exchange(slicingDialog(), std::move(dialog)); }
 
 bool RunSlicingDialog(clsData& link, const WizardMessage& message) {
     if (!slicingDialog()) {

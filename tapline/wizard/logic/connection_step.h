@@ -39,7 +39,7 @@ bool TakeSourceFromConnectionWizard(ComponentObject& conn, clsData& link);
 // The slicing dialog on the link, as the slicing part installs it: true when the user completed
 // it and the link holds the sliced source. Without one, the user is told so and nothing changes.
 using SlicingDialog = std::function<bool(clsData& link)>;
-void InstallSlicingDialog(SlicingDialog dialog);
+SlicingDialog InstallSlicingDialog(SlicingDialog dialog);
 bool RunSlicingDialog(clsData& link, const WizardMessage& message);
 
 // Whether the link's source is a workbook (Excel or Calc).

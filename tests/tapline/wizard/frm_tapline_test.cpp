@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -28,6 +31,8 @@
 #include "shared/database/qt_database.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/readers/workbook_source.h"
+#include "tapline/wizard/desktop_services.h"
+#include "tapline/workbooks/libreoffice_workbooks.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
@@ -212,6 +217,59 @@ TEST_F(FrmTaplineTest, TheLinkObjectsShowOpensTheWindowAndACancelLeavesTheLinkCa
     EXPECT_EQ(shows, 1) << "the window opened and started at the connection step";
     EXPECT_TRUE(link.get("Cancel").toBoolean());
     attachmentServices().runDialog = {};
+}
+
+// The program's own pump (the data wizard's start-up): while LibreOffice takes its time over a
+// workbook, the wizard's window is drawn and its timers run, a second Next is not taken, and
+// Cancel closes the window at once. The stand-in LibreOffice notes each start and writes nothing.
+TEST_F(FrmTaplineTest, WhileLibreOfficeReadsAWorkbookTheWindowTakesCancelAndNothingElse) {
+    QTemporaryDir bin;
+    const QString runs = bin.filePath(QStringLiteral("runs"));
+    QFile script(bin.filePath(QStringLiteral("soffice")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho started >> '%1'\nsleep 3\n").arg(runs).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile book(bin.filePath(QStringLiteral("Line 3.xls")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));  // a compound document, for LibreOffice
+    book.close();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    InstallLibreOfficeWorkbooks();
+    InstallDesktopServices();
+    InstallDataWizardWindow();
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceExcel, book.fileName().toStdString()));
+    const auto started = [&runs] {
+        QFile f(runs);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : 0;
+    };
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 seenAt = -1;
+    bool closedAtOnce = false;
+    QTimer::singleShot(800, [&] {
+        QWidget* wizard = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmTapline") && top->isVisible()) wizard = top;
+        if (wizard == nullptr || started() != 1) return;
+        seenAt = clock.elapsed();
+        vg::testing::SaveScreen("wizard_while_libreoffice_reads");
+        QTest::mouseClick(find<QPushButton>(*wizard, "cmdNext"), Qt::LeftButton);
+        QTest::mouseClick(find<QPushButton>(*wizard, "cmdCancel"), Qt::LeftButton);
+        closedAtOnce = !wizard->isVisible();
+    });
+    link.call("Show");
+    qputenv("PATH", path);
+    attachmentServices().runDialog = {};
+    attachmentServices().processEvents = {};
+    attachmentServices().showTimedMessage = {};
+    ASSERT_GE(seenAt, 0) << "the window took nothing while LibreOffice read";
+    EXPECT_LT(seenAt, 2500) << "the click was taken only after the read";
+    EXPECT_TRUE(closedAtOnce);
+    EXPECT_TRUE(link.get("Cancel").toBoolean());
+    EXPECT_EQ(started(), 1) << "a second read began";
 }
 
 TEST_F(FrmTaplineTest, LaterChartsOfAMultipleChartRunNeverShowTheWindowNorEnterAStep) {

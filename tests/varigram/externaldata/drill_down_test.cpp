@@ -4,17 +4,15 @@
 #include "varigram/externaldata/drill_down.h"
 
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <memory>
 #include <string>
 
-#include "platform/components/component_registry.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "shared/database/qt_database.h"
 #include "shared/passwords/password_scrambling.h"
-#include "tests/support/build_paths.h"
+#include "tests/support/data_wizard_component.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "varigram/model/chart_slots.h"
@@ -89,9 +87,7 @@ protected:
     void SetUp() override {
         ExternalDataTest::SetUp();
         previous_ = installUserSettings(std::make_shared<MemoryUserSettings>());
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        wizard_ = std::make_unique<testing::DataWizardComponent>();
         resetChartSlots();
         db::InstallQtDatabaseBackend();
         db_ = std::make_unique<test::ScratchDatabase>(GetParam());
@@ -118,8 +114,7 @@ protected:
     }
     void TearDown() override {
         db_.reset();
-        SetComponentListing({});
-        SetComponentFolder("");
+        wizard_.reset();
         resetChartSlots();
         installUserSettings(previous_);
         ExternalDataTest::TearDown();
@@ -129,6 +124,7 @@ protected:
         c.GVMax = points - 1;
     }
 
+    std::unique_ptr<testing::DataWizardComponent> wizard_;
     std::unique_ptr<test::ScratchDatabase> db_;
     std::shared_ptr<UserSettings> previous_;
 };

@@ -2,14 +2,12 @@
 // it: the first fetch, the timed update that brings rows inserted since as one undo step, and a
 // source that cannot be reached.
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "platform/components/component_registry.h"
-#include "tests/support/build_paths.h"
+#include "tests/support/data_wizard_component.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "varigram/externaldata/update_external_data.h"
@@ -23,9 +21,7 @@ class LinkedTableTest : public testing::ExternalDataTest {
 protected:
     void SetUp() override {
         ExternalDataTest::SetUp();
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
+        wizard_ = std::make_unique<testing::DataWizardComponent>();
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::PostgreSQL);
         db_->execute({"CREATE TABLE readings (width DOUBLE PRECISION)",
                       "INSERT INTO readings SELECT 10 + (g % 7) FROM generate_series(1, 100) AS g"});
@@ -41,11 +37,11 @@ protected:
     }
     void TearDown() override {
         db_.reset();
-        SetComponentListing({});
-        SetComponentFolder("");
+        wizard_.reset();
         ExternalDataTest::TearDown();
     }
 
+    std::unique_ptr<testing::DataWizardComponent> wizard_;
     std::unique_ptr<test::ScratchDatabase> db_;
 };
 
