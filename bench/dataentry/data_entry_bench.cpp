@@ -13,6 +13,7 @@
 
 #include "platform/shell/temp_files.h"
 #include "varigram/dataentry/edit_commands.h"
+#include "varigram/dataentry/typed_cell_store.h"
 #include "varigram/dataentry/typed_entry.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/grid/data_entry_panel.h"

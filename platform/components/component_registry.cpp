@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/components/component_loader.h"
 #include "platform/components/member_table.h"
@@ -130,7 +131,9 @@ std::string ComponentFolderOfProgram(const std::string& programFolder) {
     return (std::filesystem::path(programFolder) / kComponentFolderFromProgram).lexically_normal().string();
 }
 
-void SetComponentListing(ComponentListing listing) { registry().listing = std::move(listing); }
+ComponentListing SetComponentListing(ComponentListing listing) {
+    return std::exchange(registry().listing, std::move(listing));
+}
 
 std::string ComponentLibraryFile(std::string_view stem) {
     const std::string& folder = registry().folder;

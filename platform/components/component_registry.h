@@ -42,9 +42,10 @@ std::string ComponentFolderOfProgram(const std::string& programFolder);
 inline constexpr const char* kComponentFolderFromProgram = "../lib/varigram/components";
 
 // The names of the installed components, asked at every creation of a class that the program
-// does not make itself; none until the program sets where they come from.
+// does not make itself; none until the program sets where they come from. Gives the listing it
+// replaces.
 using ComponentListing = std::function<std::vector<std::string>()>;
-void SetComponentListing(ComponentListing listing);
+ComponentListing SetComponentListing(ComponentListing listing);
 
 // The library file that would hold the component's classes ("" for a name that is no
 // component's: letters, digits and "_" only).

@@ -5,10 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTime>
 #include <QTimer>
 #include <climits>
 #include <csignal>
@@ -20,42 +18,31 @@
 #include <vector>
 
 #include "controls/lacquer/skin.h"
-#include "lookout/desktop_lookout_windows.h"
 #include "platform/graphics/font_configuration.h"
-#include "platform/registry/registry.h"
-#include "platform/registry/registry_user_settings.h"
-#include "platform/secrets/keychain_store.h"
 #include "platform/shell/file_association.h"
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
-#include "runtime/dates.h"
 #include "runtime/locale.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/paths/relative_paths.h"
-#include "varigram/addons/installed_components.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_application.h"
 #include "varigram/app/program_for_main_window.h"
+#include "varigram/app/program_seams.h"
 #include "varigram/app/system_locale.h"
-#include "varigram/drawing/drawing_services.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/handover/handover_entry.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
-#include "varigram/model/model_services.h"
 #include "varigram/multiview/frm_harmonise_charts.h"
 #include "varigram/options/command_line.h"
-#include "varigram/panels/logic/station_table.h"
-#include "varigram/panels/station_database.h"
 #include "varigram/splash/splash_window.h"
 #include "varigram/startup/batch_run.h"
-#include "varigram/startup/program_services.h"
 #include "varigram/startup/shutdown.h"
 #include "varigram/startup/startup.h"
-#include "varigram/undo/undo_history.h"
 
 namespace vg {
 
@@ -130,16 +117,6 @@ std::string noDisplayText(bool platformChosenByCaller) {
            "/multiopen.\n";
 }
 
-// The file statistics line of a printed chart gives its dates in the system's long forms.
-void installLongDatesFromSystem() {
-    chartDrawingServices().longDateAndTime = [](Date d) {
-        const QLocale system = QLocale::system();
-        const QString date = system.toString(QDate(Year(d), Month(d), Day(d)), QLocale::LongFormat);
-        const QString time = system.toString(QTime(Hour(d), Minute(d), Second(d)), QLocale::LongFormat);
-        return (date + QLatin1Char(' ') + time).toStdString();
-    };
-}
-
 }  // namespace
 
 int RunVarigram(int argc, char** argv) {
@@ -149,11 +126,7 @@ int RunVarigram(int argc, char** argv) {
     state.ProgramFolder = state.programPath.substr(0, state.programPath.find_last_of('/') + 1);
     state.workingFolder = currentFolder();
 
-    // The machine-wide settings are the machine's, else those that came with this installation.
-    UseMachineSettingsOfProgram(state.ProgramFolder);
-    installRegistryUserSettings();
-    // Components load from the folder beside the program, and only those the settings list.
-    InstallComponentListing(state.ProgramFolder);
+    InstallProgramStores(state.ProgramFolder);
     promptkit::setProgramInternalName("Varigram");
 
     const EntryScan scan = ScanCommandLine(state.arguments);
@@ -178,9 +151,6 @@ int RunVarigram(int argc, char** argv) {
     // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
     lacquer::StartSkinning(app);
     const bool display = platformHasDisplay();
-    // Passwords typed for connections go to the desktop's secret store where one runs.
-    InstallDesktopSecretStore();
-    lookout::InstallDesktopLookoutWindows();
 
     DesktopWindows desktop;
     const ScopedWindowPorts ports(desktop.ports());
@@ -206,10 +176,7 @@ int RunVarigram(int argc, char** argv) {
     coreState().lngErrorCode = 0;
     coreState().blnNeedsRedraw = 0;
 
-    InstallProgramServices();
-    // The station response-time table reads its customer's database through Qt SQL.
-    InstallStationDatabase();
-    installLongDatesFromSystem();
+    InstallProgramSeams();
     state.associationPlaces = DefaultAssociationPlaces(state.programPath);
 
     bool ended = false;
@@ -277,8 +244,7 @@ int RunVarigram(int argc, char** argv) {
     chartWindow.reset();
     window.reset();
     // The services end with this call, the window ports with the scope: nothing may reach them afterwards.
-    ResetProgramServices();
-    setStationDatabaseOpener(nullptr);
+    RemoveProgramSeams();
     // A start for the desktop that found no display did none of what it was started for: it
     // says so, and its caller sees it fail.
     if (!scan.batchSwitch && !display) {

@@ -232,9 +232,7 @@ void frmcust::chooseFolder() {
     if (!chosen.isEmpty()) txtDefaultDir->setText(chosen);
 }
 
-void ShowCustomiseDialog(QWidget* parent, Integer page, const std::function<void()>& relayout) {
-    MainWindowDialogScope opener;
-    coreState().blnNeedsRedraw = kFalse;
+CustomiseServices DesktopCustomiseServices(QWidget* parent) {
     CustomiseServices services;
     services.isFileAssociationSet = [](const std::string& extension) { return IsFileAssociationSet(extension); };
     services.createFileAssociation = [](const std::string& extension) { CreateFileAssociation(extension); };
@@ -242,8 +240,14 @@ void ShowCustomiseDialog(QWidget* parent, Integer page, const std::function<void
         QMessageBox::information(parent, QStringLiteral("Varigram"), qs(text));
     };
     services.now = LocalNow();
+    return services;
+}
+
+void ShowCustomiseDialog(QWidget* parent, Integer page, const std::function<void()>& relayout) {
+    MainWindowDialogScope opener;
+    coreState().blnNeedsRedraw = kFalse;
     {
-        frmcust dialog(appState().options, chartFileSettings(), services, parent);
+        frmcust dialog(appState().options, chartFileSettings(), DesktopCustomiseServices(parent), parent);
         dialog.showPage(page);
         dialog.exec();
     }

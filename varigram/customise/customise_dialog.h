@@ -64,4 +64,8 @@ private:
 // runs, then the main window's set-up keeping the grid's position.
 void ShowCustomiseDialog(QWidget* parent, Integer page, const std::function<void()>& relayout = {});
 
+// What the dialog's OK asks of the desktop: the chart-file association and its notices over the
+// parent, and the present time.
+CustomiseServices DesktopCustomiseServices(QWidget* parent);
+
 }  // namespace vg

@@ -6,6 +6,7 @@
 #include "runtime/conversions.h"
 #include "runtime/strings.h"
 #include "varigram/commands/chart_command.h"
+#include "varigram/dataentry/typed_cell_store.h"
 #include "varigram/model/point_values.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/undo/undo_restore.h"

@@ -45,8 +45,4 @@ std::string StoreCellValue(WorkingChart& chart, const GridMap& map, const CellRe
 // first, as its sums run on to the end).
 void DerivePoints(WorkingChart& chart, Long first, Long last);
 
-// The undo history's quiet store of a typed cell becomes the data entry's (for the program's start
-// and for tests).
-void InstallTypedCellStore();
-
 }  // namespace vg

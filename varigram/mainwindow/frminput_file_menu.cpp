@@ -219,11 +219,13 @@ void FrmInputFiles::ShowChartInfo() { window_.ShowChartInfo(false); }
 
 void FrmInputFiles::SortCharts() { window_.sortcharts(); }
 
-void FrmInputFiles::RunCloseEvent(bool dataChanged) {
+CloseEventServices DesktopCloseEventServices() {
     CloseEventServices services;
     services.makeWebPages = [] { MakeWebPageOnClose(); };
-    CloseEvent(dataChanged, options_, services);
+    return services;
 }
+
+void FrmInputFiles::RunCloseEvent(bool dataChanged) { CloseEvent(dataChanged, options_, DesktopCloseEventServices()); }
 
 void FrmInputFiles::UnloadMainWindow() { window_.Exit(); }
 

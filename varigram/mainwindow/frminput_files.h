@@ -20,6 +20,11 @@ namespace vg {
 
 class FrmInput;
 struct ProgramOptions;
+struct CloseEventServices;
+
+// What the close event asks of the program: the chart's web pages made as a chart's close makes
+// them.
+CloseEventServices DesktopCloseEventServices();
 
 class FrmInputFiles : public QObject, public FileMenuWindow {
     Q_OBJECT

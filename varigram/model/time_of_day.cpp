@@ -262,18 +262,29 @@ bool ReadCommentDate(std::string_view input, Date& date) {
     return makeDate(year, month, day, date);
 }
 
-Integer FindEndOfFirstWeek(const WorkingChart& chart) {
+namespace {
+
+// The last of the texts 0 to last in the calendar week (Sunday to Saturday) of the first; -1 when
+// one of them up to there is no date.
+template <class Texts>
+Integer lastOfFirstWeek(const Texts& texts, Long last) {
     // Week numbers count from Sunday 30 April 2006, day 38837, so that weeks run Sunday to Saturday.
     auto week = [](Date date) { return static_cast<long>(std::floor((std::floor(date) - 38837) / 7)); };
     Date date = 0;
-    if (!ReadCommentDate(chart.Comments[0], date)) return -1;
+    if (!ReadCommentDate(texts[0], date)) return -1;
     const long firstWeek = week(date);
-    for (Long i = 1; i <= chart.TNVal; ++i) {
-        if (!ReadCommentDate(chart.Comments[i], date)) return -1;
+    for (Long i = 1; i <= last; ++i) {
+        if (!ReadCommentDate(texts[i], date)) return -1;
         if (week(date) != firstWeek) return static_cast<Integer>(i - 1);
     }
-    return chart.TNVal;
+    return static_cast<Integer>(last);
 }
+
+}  // namespace
+
+Integer FindEndOfFirstWeek(const WorkingChart& chart) { return lastOfFirstWeek(chart.Comments, chart.TNVal); }
+
+Integer CheckDateLabels(const WorkingChart& chart) { return lastOfFirstWeek(chart.HAxL, chart.TNVal); }
 
 Integer FindEndOfFirstWeek() { return FindEndOfFirstWeek(workingChart()); }
 

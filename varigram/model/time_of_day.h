@@ -1,5 +1,5 @@
 // Times of day as texts for the number formats 3 to 8, and the end of the first calendar
-// week among dated values.
+// week among dated values or labels.
 #pragma once
 
 #include <string>
@@ -28,6 +28,9 @@ Single ParseTimeOfDay(std::string_view text);
 // Comments(TNVal) all hold dates; -1 when one of them holds none.
 Integer FindEndOfFirstWeek(const WorkingChart& chart);
 Integer FindEndOfFirstWeek();
+// The same over the labels HAxL(0) to HAxL(TNVal): the last point of the first week, -1 when a
+// label up to there holds no date.
+Integer CheckDateLabels(const WorkingChart& chart);
 
 // A comment read as a date in the user's date order (numbers, or a day, an English month
 // name and a year), the time of day dropped; false when it holds no valid date.

@@ -8,6 +8,7 @@
 #include "platform/shell/temp_files.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/addon_drawing.h"
+#include "varigram/dataentry/typed_cell_store.h"
 #include "varigram/drawing/chart_fonts.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/drawing_services.h"
@@ -15,7 +16,9 @@
 #include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/file_commands.h"
+#include "varigram/model/external_data_defaults.h"
 #include "varigram/model/model_services.h"
+#include "varigram/model/time_of_day.h"
 #include "varigram/panels/logic/management_info.h"
 #include "varigram/panels/logic/stats_panel.h"
 #include "varigram/scatter/logic/scatter_pictures.h"
@@ -24,12 +27,14 @@
 #include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/subgroup_stats.h"
 #include "varigram/undo/undo_history.h"
+#include "varigram/undo/undo_restore.h"
 #include "varigram/web/logic/micro_chart_images.h"
 
 namespace vg {
 
 void InstallProgramServices() {
     ModelServices& model = modelServices();
+    model.loadExternalDataDefaults = [](WorkingChart& chart) { LoadExternalDataDefaults(chart); };
     model.maximumNumberOfPoints = [] { return MaximumNumberOfPoints(); };
     model.getMiscVar = [](Integer n, Integer chartIndex) { return GetMiscVar(n, chartIndex); };
     model.tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
@@ -43,6 +48,10 @@ void InstallProgramServices() {
         if (!made) std::fprintf(stderr, "varigram: no temporary file could be made for the undo history\n");
         return made;
     });
+
+    // Undo and redo put typed cells back through the data entry's quiet store, which works the
+    // point's plotted values out again.
+    InstallTypedCellStore();
 
     fileCommandServices().isUpdateDelayOver = [](const WorkingChart& chart) { return IsUpdateDelayOver(chart); };
     fileCommandServices().updateExternalData = [](WorkingChart&) { UpdateExternalData(true, true); };
@@ -61,6 +70,8 @@ void InstallProgramServices() {
     };
 
     InstallManagementInfoDrawing();
+    // The customer auto-chart's split and mobilisation read its labels as dates.
+    chartDrawingServices().checkDateLabels = [] { return CheckDateLabels(workingChart()); };
     // The chart drawing prints the statistics panel under a chart part in the statistics font.
     chartDrawingServices().drawStatsPanel = [](DrawingTarget& target, Integer firstSplit, Integer lastSplit, Single top,
                                                Single width) {
@@ -75,6 +86,9 @@ void InstallProgramServices() {
 }
 
 void ResetProgramServices() {
+    setTypedCellStore({});
+    RemoveScatterDefaultPicture();
+    setUndoTempFileMaker({});
     RemoveManagementInfoDrawing();
     setMicroChartDrawer(nullptr);
     resetChartDrawingServices();

@@ -128,7 +128,9 @@ UndoRedoFiles& undoRedoFiles() {
     return files;
 }
 
-void setUndoTempFileMaker(UndoTempFileMaker maker) { tempFileMaker() = std::move(maker); }
+UndoTempFileMaker setUndoTempFileMaker(UndoTempFileMaker maker) {
+    return std::exchange(tempFileMaker(), std::move(maker));
+}
 
 namespace {
 

@@ -64,7 +64,7 @@ UndoRedoFiles& undoRedoFiles();
 // the redo history (1), whose name begins "vgu" or "vgr", and returns its full path; nothing
 // when it fails. Start-up installs it; until then no file name can be made.
 using UndoTempFileMaker = std::function<std::optional<std::string>(Integer undoOrRedo)>;
-void setUndoTempFileMaker(UndoTempFileMaker maker);
+UndoTempFileMaker setUndoTempFileMaker(UndoTempFileMaker maker);
 
 // 0: makes both files again (undo first, with an empty typing buffer); 1: the redo file only.
 // Errors are ignored step by step; a file that cannot be made leaves its handle closed.

@@ -22,13 +22,18 @@ ScreenPixels CurrentScreenPixels() {
     return {double(size.width()), double(size.height())};
 }
 
-MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, WebFileWrites* writes) {
-    JpegPicture picture;
+WebOutputServices DesktopWebOutputServices(WebPicture& picture, WebFileWrites* writes) {
     WebOutputServices services;
     services.picture = &picture;
     services.fileWrites = writes;
     services.screen = CurrentScreenPixels();
     services.openPage = OpenWithDesktop;
+    return services;
+}
+
+MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, WebFileWrites* writes) {
+    JpegPicture picture;
+    WebOutputServices services = DesktopWebOutputServices(picture, writes);
     return MakeWeb(request, blnError, services);
 }
 

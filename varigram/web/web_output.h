@@ -13,6 +13,11 @@ namespace vg {
 // no screen.
 ScreenPixels CurrentScreenPixels();
 
+// The desktop's services of a web output drawn on the picture: the screen's size and the
+// desktop's opener; images whose writing has begun are left to the writes given (none: the
+// output waits for them itself).
+WebOutputServices DesktopWebOutputServices(WebPicture& picture, WebFileWrites* writes);
+
 // Runs the web output of the working chart with the desktop's services; images whose writing
 // has begun are left to the writes given, or waited for before the end without them.
 MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, WebFileWrites* writes = nullptr);

@@ -15,8 +15,6 @@
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/logic/chart_window_state.h"
-#include "varigram/model/model_services.h"
-#include "varigram/stats/subgroup_stats.h"
 
 namespace vg::testing {
 
@@ -29,7 +27,6 @@ protected:
         MainWindowTest::SetUp();
         SetPlacementApplication("varigram");
         resetChartWindowState();
-        modelServices().maximumNumberOfPoints = [] { return MaximumNumberOfPoints(workingChart()); };
         std::string program = test::ProgramPath();
         SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
         SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });

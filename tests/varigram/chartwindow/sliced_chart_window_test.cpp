@@ -52,16 +52,10 @@ class SlicedChartWindowTest : public ComponentChartWindowTest {
 protected:
     void SetUp() override {
         ComponentChartWindowTest::SetUp();
-        // As the program installs it: the chart window asks the data wizard whether a chart is sliced.
-        fileCommandServices().isExDataSlicingUsed = [](WorkingChart& chart) { return IsExDataSlicingUsed(chart); };
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
         db_->execute({"CREATE TABLE orders (Region VARCHAR(10), Product VARCHAR(10), Qty INTEGER)",
                       "INSERT INTO orders VALUES ('North', 'Bolts', 3), ('North', 'Nuts', 5), ('North', 'Bolts', 2), "
                       "('South', 'Nuts', 4), ('South', 'Washers', 1), ('East', 'Bolts', 6)"});
-    }
-    void TearDown() override {
-        fileCommandServices().isExDataSlicingUsed = {};
-        ComponentChartWindowTest::TearDown();
     }
 
     // The main window over a chart that counts the orders of each region, fetched from the table.

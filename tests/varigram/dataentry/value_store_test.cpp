@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/varigram/dataentry/dataentry_fixture.h"
+#include "varigram/dataentry/typed_cell_store.h"
 #include "varigram/model/cell_entry.h"
 #include "varigram/undo/undo_history.h"
 #include "varigram/undo/undo_restore.h"

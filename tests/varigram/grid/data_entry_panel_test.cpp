@@ -23,6 +23,7 @@
 #include "tests/varigram/dataentry/dataentry_fixture.h"
 #include "tests/varigram/grid/panel_windows.h"
 #include "varigram/commands/chart_commands.h"
+#include "varigram/dataentry/typed_cell_store.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/grid/data_grid_model.h"
 #include "varigram/model/chart_arrays.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/shell/temp_files.h"
+#include "varigram/dataentry/typed_cell_store.h"
 #include "varigram/dataentry/value_store.h"
 #include "varigram/grid/data_entry_panel.h"
 #include "varigram/model/chart_arrays.h"

@@ -20,6 +20,7 @@
 #include "tests/varigram/mainwindow/tools_fixture.h"
 #include "varigram/mainwindow/picture_button.h"
 #include "varigram/mainwindow/undo_redo_list.h"
+#include "varigram/model/chart_arrays.h"
 #include "varigram/model/core_state.h"
 #include "varigram/stats/chart_types.h"
 
@@ -350,6 +351,23 @@ TEST_F(CommandsTest, EachKeyDoesOneThingAndTheUndoKeysTakeBackOneActionAsEditUnd
     choose("mnuEdit", "mnuundo");
     EXPECT_EQ(workingChart().XDataI[0], kTrue);
     EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// A value typed into a sub-group, then Ctrl+Z: the value came back but the sub-group's mean stayed
+// that of the typed value, as the undo put the cell back without working the point out again.
+TEST_F(CommandsTest, CtrlZAfterATypedValueGivesTheSubGroupItsMeanBack) {
+    open({1, 2, 3, 4, 5, 6}, {}, kSubGroupChartType, 2);
+    ASSERT_EQ(SubGroupSize(workingChart()), 3);
+    select(1, 1);
+    QLineEdit* box = window->dataEntry()->editBox();
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("8"));
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(workingChart().XData[0], 8);
+    EXPECT_FLOAT_EQ(workingChart().RData[0], 13.0f / 3);  // the mean of the first sub-group
+    gridKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workingChart().XData[0], 1);
+    EXPECT_FLOAT_EQ(workingChart().RData[0], 2);
 }
 
 // Chart Type > Change to a p chart, then Ctrl+Z once: nothing came back. Once the dialog had

@@ -23,6 +23,7 @@
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/startup/program_services.h"
 
 namespace vg::testing {
 
@@ -35,14 +36,18 @@ protected:
         // user has seen the welcome of the first start (the test of the welcome clears it).
         promptkit::setProgramInternalName("Varigram");
         SaveSetting("Varigram", "DontShowAgain", "WelcomeStartUpGuide", "2");
-        // As the program installs it: the tabs name charts by file name unless told otherwise.
-        modelServices().tabsShowFileNames = [] { return appState().tabsChartNames == 0; };
+        // The program's own services, as its start-up installs them; the undo files stay in the
+        // test's folder.
+        InstallProgramServices();
+        setUndoTempFileMaker(
+            [this](Integer which) { return MakeUniqueTempFileIn({folder}, which == 1 ? "vgr" : "vgu"); });
     }
     void TearDown() override {
         windowPorts.reset();
         window.reset();
         programBoxes.reset();
         promptkit::resetPresetAnswers();
+        ResetProgramServices();
         promptkit::setUnattended(false);
         promptkit::setProgramInternalName({});
         AppTest::TearDown();

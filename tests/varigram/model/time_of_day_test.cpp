@@ -150,5 +150,26 @@ TEST_F(FindEndOfFirstWeekTest, AllInOneWeekGivesTheLastValue) {
     EXPECT_EQ(FindEndOfFirstWeek(chart), 3);
 }
 
+// The labels of the customer auto-chart as the drawing reads them: the same week, over HAxL.
+TEST(CheckDateLabelsTest, TheLastLabelOfTheFirstWeekOrMinusOne) {
+    struct Case {
+        std::vector<std::string> labels;
+        Integer expected;
+    };
+    const Case cases[] = {
+        {{" 4 May 2006", " 5 May 2006", " 6 May 2006", " 7 May 2006"}, 2},  // Thursday to Sunday
+        {{"5/4/2006", "5/6/2006 18:00", "5/6/2006"}, 2},                    // all in one week: the last
+        {{"4 May 2006", "Batch 2", "7 May 2006"}, -1},                      // a label that is no date
+        {{"Line 1", "5 May 2006"}, -1},
+    };
+    for (const Case& c : cases) {
+        WorkingChart chart;
+        chart.TNVal = static_cast<Long>(c.labels.size()) - 1;
+        chart.HAxL.redim(0, chart.TNVal);
+        for (Long i = 0; i <= chart.TNVal; ++i) chart.HAxL[i] = c.labels[static_cast<std::size_t>(i)];
+        EXPECT_EQ(CheckDateLabels(chart), c.expected) << ::testing::PrintToString(c.labels);
+    }
+}
+
 }  // namespace
 }  // namespace vg

@@ -1,6 +1,7 @@
 #include "varigram/addons/call/default_picture.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/components/component_object.h"
 #include "platform/components/component_registry.h"
@@ -56,7 +57,9 @@ Value drawByAddOn(const std::string& name, DrawingTarget& target, bool printing,
 
 }  // namespace
 
-void setScatterPictureDrawer(ScatterPictureDrawer drawer) { scatterDrawer() = std::move(drawer); }
+ScatterPictureDrawer setScatterPictureDrawer(ScatterPictureDrawer drawer) {
+    return std::exchange(scatterDrawer(), std::move(drawer));
+}
 
 void DrawDefaultPictureFromAddOn(const std::string& name, DrawingTarget& target, bool printing, Integer firstPoint,
                                  Integer lastPoint, const std::optional<std::array<Single, 4>>& margins,

@@ -20,7 +20,7 @@ namespace vg {
 // with ParseScatterAddOnInfo) onto the target. The scatter subsystem installs it; until then the
 // scatter plot draws no default picture. It gives no point positions.
 using ScatterPictureDrawer = std::function<void(DrawingTarget& target, bool printing, const std::string& request)>;
-void setScatterPictureDrawer(ScatterPictureDrawer drawer);
+ScatterPictureDrawer setScatterPictureDrawer(ScatterPictureDrawer drawer);
 
 // Draws the add-on's picture of points firstPoint to lastPoint on the target, inside the margins
 // (0 top, 1 right, 2 bottom, 3 left; none: four zeros), with the size factor; quick asks for the

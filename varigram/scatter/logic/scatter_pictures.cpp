@@ -117,4 +117,6 @@ void InstallScatterDefaultPicture() {
     });
 }
 
+void RemoveScatterDefaultPicture() { setScatterPictureDrawer({}); }
+
 }  // namespace vg

@@ -39,5 +39,6 @@ ScatterPlotResult DrawScatterDefaultPicture(DrawingTarget& target, bool printing
 // chart drawing hands a chart whose default picture is the scatter plot's (once the add-on
 // drawing is installed: InstallAddOnDrawing).
 void InstallScatterDefaultPicture();
+void RemoveScatterDefaultPicture();
 
 }  // namespace vg

@@ -115,7 +115,9 @@ std::vector<MicroChartImage> MicroChartImagesFor(const std::string& chartFile, c
     return images;
 }
 
-void setMicroChartDrawer(MicroChartDrawer drawer) { installedDrawer() = std::move(drawer); }
+MicroChartDrawer setMicroChartDrawer(MicroChartDrawer drawer) {
+    return std::exchange(installedDrawer(), std::move(drawer));
+}
 
 void DrawMicroChart(DrawingTarget& target, bool doubleSize) {
     if (const MicroChartDrawer& drawer = installedDrawer()) {

@@ -39,8 +39,8 @@ std::vector<MicroChartImage> MicroChartImagesFor(const std::string& chartFile, c
 // state's count of reported drawing errors above 0.
 using MicroChartDrawer = std::function<void(DrawingTarget& target, bool doubleSize)>;
 
-// Installs the drawer (nullptr: the one below).
-void setMicroChartDrawer(MicroChartDrawer drawer);
+// Installs the drawer (nullptr: the one below) and gives the one it replaces.
+MicroChartDrawer setMicroChartDrawer(MicroChartDrawer drawer);
 void DrawMicroChart(DrawingTarget& target, bool doubleSize);
 
 // The drawer until the drawing has a thumbnail routine of its own: the chart's main part in the

@@ -1,0 +1,101 @@
+#include "varigram/app/program_seams.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+#include "lookout/desktop_lookout_windows.h"
+#include "lookout/logic/check.h"
+#include "platform/components/component_registry.h"
+#include "platform/registry/registry.h"
+#include "platform/registry/registry_user_settings.h"
+#include "platform/secrets/keychain_store.h"
+#include "platform/secrets/logic/secret_store.h"
+#include "runtime/dates.h"
+#include "shared/database/logic/database_backend.h"
+#include "shared/database/qt_database.h"
+#include "varigram/addons/installed_components.h"
+#include "varigram/drawing/drawing_services.h"
+#include "varigram/panels/logic/station_table.h"
+#include "varigram/panels/station_database.h"
+#include "varigram/startup/program_services.h"
+
+namespace vg {
+
+namespace {
+
+// The file statistics line of a printed chart gives its dates in the system's long forms.
+void installLongDatesFromSystem() {
+    chartDrawingServices().longDateAndTime = [](Date d) {
+        const QLocale system = QLocale::system();
+        const QString date = system.toString(QDate(Year(d), Month(d), Day(d)), QLocale::LongFormat);
+        const QString time = system.toString(QTime(Hour(d), Minute(d), Second(d)), QLocale::LongFormat);
+        return (date + QLatin1Char(' ') + time).toStdString();
+    };
+}
+
+}  // namespace
+
+void InstallProgramStores(const std::string& programFolder) {
+    // The machine-wide settings are the machine's, else those that came with this installation.
+    UseMachineSettingsOfProgram(programFolder);
+    // The user's settings, kept as a file.
+    installRegistryUserSettings();
+    // Components load from the folder beside the program, and only those the settings list.
+    InstallComponentListing(programFolder);
+}
+
+void InstallProgramSeams() {
+    // Passwords typed for connections go to the desktop's secret store where one runs.
+    InstallDesktopSecretStore();
+    // The missing-file check asks through its own windows.
+    lookout::InstallDesktopLookoutWindows();
+    // Databases through Qt SQL.
+    db::InstallQtDatabaseBackend();
+    // The services of the logic: the chart model's, the undo history's, the chart files', the
+    // chart drawing's, the add-ons' and the micro charts' (program_services.h lists them).
+    InstallProgramServices();
+    // The station response-time table reads its customer's database through Qt SQL.
+    InstallStationDatabase();
+    installLongDatesFromSystem();
+}
+
+void RemoveProgramSeams() {
+    ResetProgramServices();
+    setStationDatabaseOpener(nullptr);
+    db::installBackend(nullptr);
+    lookout::installLookoutWindows(nullptr);
+    installSecretStore(nullptr);
+}
+
+const std::vector<SeamNote>& SeamsFilledByWindows() {
+    static const std::vector<SeamNote> notes = {
+        {"WindowPorts::messages", "the desktop's boxes from the start (RunVarigram), the main window's once it loads"},
+        {"WindowPorts::view", "the main window's grid and picture, as it loads; a batch run has none to set up"},
+        {"WindowPorts::menus", "the main window's menus, as it loads"},
+        {"WindowPorts::progress", "the desktop's pointer and progress window from the start (RunVarigram)"},
+        {"ExternalDataWindows", "the main window's File menu, as it loads; a batch run cancels a choice of link"},
+        {"setRecentFilesMenuUpdater", "the main window's File menu, as it loads"},
+        {"installChartWindowDialogs", "the chart window, while it is open; before it, an input is cancelled"},
+    };
+    return notes;
+}
+
+const std::vector<SeamNote>& SeamsLeftEmpty() {
+    static const std::vector<SeamNote> notes = {
+        {"ChartWindowServices",
+         "the chart window's own partition, hyperlink, colour and font dialogs, the desktop's opener and the "
+         "monotonic clock stand in; tests put fakes here"},
+        {"PrintOptionsServices", "the partitions dialog and Qt's print dialog stand in; tests put fakes here"},
+        {"WebOutputServices::fileWrites",
+         "a web output made from the menus waits for its own images; only a batch run gathers them"},
+        {"setNumberFormatDialogFactory",
+         "filled by each opener of the number format dialog just before its command runs, over the window it "
+         "opens from"},
+        {"FrmMultiPrint::dragRunner", "Qt's drag and drop stands in; tests put a drop of their own here"},
+    };
+    return notes;
+}
+
+}  // namespace vg
