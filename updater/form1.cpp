@@ -73,7 +73,7 @@ public:
     explicit Ports(Form1& form) : form_(form) {}
     void Report(const std::string& text, bool lineBreak) override { form_.Report(text, lineBreak); }
     void Pause(double seconds) override { PauseLettingEventsThrough(seconds); }
-    double Seconds() override { return form_.clock(); }
+    double Seconds() override { return form_.services.clock(); }
     bool Cancelled() override { return form_.blnCancel; }
     std::string InstalledVersion(const std::string& installName) override { return GetInstalledVersion(installName); }
 
@@ -81,14 +81,19 @@ private:
     Form1& form_;
 };
 
-Form1::Form1(std::vector<std::string> arguments, QWidget* parent)
-    : QDialog(parent),
-      clock([] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }),
-      now(LocalDateTimeNow),
-      reader(std::make_unique<WebPageReader>()),
-      opener(OpenWithDesktop),
-      endProgram([] { QCoreApplication::quit(); }),
-      arguments_(std::move(arguments)) {
+UpdaterServices DesktopUpdaterServices() {
+    UpdaterServices services;
+    services.clock = [] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    services.now = LocalDateTimeNow;
+    services.reader = std::make_unique<WebPageReader>();
+    services.opener = OpenWithDesktop;
+    services.endProgram = [] { QCoreApplication::quit(); };
+    return services;
+}
+
+Form1::Form1(std::vector<std::string> arguments, QWidget* parent) : QDialog(parent), arguments_(std::move(arguments)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Web Update Information"));
     build();
@@ -168,7 +173,7 @@ bool Form1::FormLoad() {
     steps.step([&] { stored = LoadUpdateOptions(); });
     chkAutoUpdate_->setChecked(stored.autoUpdate);
     if (IsAutoRunCommandLine(arguments_)) {
-        if (AutomaticStartEndsAtOnce(arguments_, now())) return false;
+        if (AutomaticStartEndsAtOnce(arguments_, services.now())) return false;
         blnAutoRun = true;
     }
     if (stored.frequency) optFreq_[*stored.frequency]->setChecked(true);
@@ -238,7 +243,7 @@ void Form1::cmdCheckNow_Click() {
     cmdOK_->setEnabled(false);
     cmdCheckNow_->setEnabled(false);
     txtReporting_->clear();
-    Report(CheckStartLine(now()), true);
+    Report(CheckStartLine(services.now()), true);
     txtReporting_->show();
     txtReporting_->raise();
     QCoreApplication::processEvents();
@@ -254,7 +259,7 @@ void Form1::cmdCheckNow_Click() {
             page.address.empty()
                 ? DownloadPageSettingLines(page, hiveFile(HKEY_LOCAL_MACHINE), hiveFile(HKEY_CURRENT_USER))
                 : std::vector<std::string>();
-        search = RunUpdateCheck(ports, *reader, page, now(), blnAutoRun, settingLines);
+        search = RunUpdateCheck(ports, *services.reader, page, services.now(), blnAutoRun, settingLines);
     });
     lngErrorNumber = search.errorNumber;
     // An automatic check that fails says so on the error stream as well: its window closes.
@@ -302,7 +307,7 @@ void Form1::cmdCheckNow_Click() {
 // The found links open in the desktop's browser as a page of their own; the program then ends.
 void Form1::cmdShowUpdates_Click() {
     const std::string page = writeUpdatesPage(UpdatesPage(foundAddress_, foundLinks_));
-    const Long opened = page.empty() ? 5 : OpenDocument(page, opener);
+    const Long opened = page.empty() ? 5 : OpenDocument(page, services.opener);
     if (opened <= 32) {
         showMessage(OpenFailureMessage(page.empty() ? TempFolder() : page, opened));
         return;
@@ -354,7 +359,7 @@ void Form1::unload() {
     unloading_ = true;
     ended_ = true;
     hide();
-    if (endProgram) endProgram();
+    if (services.endProgram) services.endProgram();
 }
 
 }  // namespace vg

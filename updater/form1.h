@@ -23,18 +23,26 @@ class QRadioButton;
 
 namespace vg {
 
+// What the window uses of the world; tests put their own in place.
+struct UpdaterServices {
+    std::function<double()> clock;       // seconds on a clock that only goes forward
+    std::function<Date()> now;           // the local date and time
+    std::unique_ptr<PageReader> reader;  // the download page over HTTP
+    DocumentOpener opener;               // the desktop's browser for the page of updates
+    std::function<void()> endProgram;    // the program's end (the event loop stops)
+};
+
+// The desktop's: the monotonic clock, the local time, the page read over HTTP, the desktop's
+// browser and the end of Qt's event loop.
+UpdaterServices DesktopUpdaterServices();
+
 class Form1 : public QDialog {
     Q_OBJECT
 public:
     explicit Form1(std::vector<std::string> arguments, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // What the window uses of the world; tests put their own in place.
-    std::function<double()> clock;       // seconds on a clock that only goes forward
-    std::function<Date()> now;           // the local date and time
-    std::unique_ptr<PageReader> reader;  // the download page over HTTP
-    DocumentOpener opener;               // the desktop's browser for the page of updates
-    std::function<void()> endProgram;    // the program's end (the event loop stops)
+    UpdaterServices services = DesktopUpdaterServices();
 
     // Loads the options; false when an automatic start is not due and the program ends at once.
     bool FormLoad();

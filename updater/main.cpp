@@ -13,6 +13,9 @@
 #include "updater/form1.h"
 #include "updater/logic/update_options.h"
 
+// The program's start-up: the settings store, its name in its boxes and the skin; the window
+// reaches the world through the services it is made with (DesktopUpdaterServices). No other seam
+// is reached from this program.
 int main(int argc, char** argv) {
     // The machine-wide settings are the machine's, else those that came with this installation.
     vg::UseMachineSettingsOfThisProgram();

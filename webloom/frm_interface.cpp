@@ -60,11 +60,7 @@ const char* const kInformationMessage =
 
 }  // namespace
 
-frmInterface::frmInterface(QWidget* parent)
-    : QWidget(parent),
-      associationPlaces(DefaultAssociationPlaces({})),
-      runClock(MonotonicSeconds),
-      clearClipboard(ClearDesktopClipboard) {
+frmInterface::frmInterface(QWidget* parent) : QWidget(parent), associationPlaces(DefaultAssociationPlaces({})) {
     setObjectName(QStringLiteral("frmInterface"));
     setWindowTitle(QStringLiteral("Multiple Web Builder for Varigram"));
     build();
@@ -322,8 +318,7 @@ void frmInterface::cmdMakeJPegs_Click() {
         run.blnUpdateAndSaveVarigramFiles = chkUpdateAndSave_->isChecked();
         run.blnAddToClipboard = clipboard;
         run.blnOnlyAddToClipboard = clipboard && chkOnlyAddToClipbaord_->isChecked();
-        run.clock = runClock;
-        run.clearClipboard = clearClipboard;
+        run.services = runServices;
         run.Load();
         cmdMakeJPegs_->setText(QStringLiteral("Making Web Pages ..."));
         run.exec();

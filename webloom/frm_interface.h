@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/shell/file_association.h"
+#include "webloom/frm_varigram_html.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,8 +30,7 @@ public:
     // Where the desktop keeps the chart-file association (the user's own folders by default).
     AssociationPlaces associationPlaces;
     // The clock and the clipboard of the runs (frmVarigramHTML).
-    std::function<double()> runClock;
-    std::function<void()> clearClipboard;
+    WebloomRunServices runServices = DesktopRunServices();
 
     // Reads the settings, lays out the clipboard section, goes to the folder last chosen and
     // shows the information message.

@@ -52,10 +52,10 @@ void ClearDesktopClipboard() {
     WriteDesktopClipboard("", why);
 }
 
+WebloomRunServices DesktopRunServices() { return {MonotonicSeconds, ClearDesktopClipboard}; }
+
 frmVarigramHTML::frmVarigramHTML(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      clock(MonotonicSeconds),
-      clearClipboard(ClearDesktopClipboard) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmVarigramHTML"));
     setModal(true);
     setFont(DesignFont());
@@ -108,7 +108,7 @@ void frmVarigramHTML::runFiles() {
     {
         const FlagScope running(running_);
         ResumeNext steps;
-        if (blnAddToClipboard && clearClipboard) steps.step([&] { clearClipboard(); });
+        if (blnAddToClipboard && services.clearClipboard) steps.step([&] { services.clearClipboard(); });
         const ChartRunSwitches switches{blnUpdateAndSaveVarigramFiles, blnAddToClipboard, blnOnlyAddToClipboard};
         const int count = static_cast<int>(strVarigramFiles.size());
         for (int i = 1; i <= count; ++i) {
@@ -120,7 +120,7 @@ void frmVarigramHTML::runFiles() {
             if (blnCancelled) break;
             ChartRun run;
             steps.step([&] {
-                RunWindowPorts ports(clock);
+                RunWindowPorts ports(services.clock);
                 run = MakeVarigramHTML(strProgram, file, switches, ports);
             });
             if (!run.made) {

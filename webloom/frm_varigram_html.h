@@ -14,6 +14,17 @@ class QPushButton;
 
 namespace vg {
 
+// What the runs use of the desktop; tests put their own in place.
+struct WebloomRunServices {
+    // Seconds on a clock that only goes forward (the wait question's clock).
+    std::function<double()> clock;
+    // Empties the desktop's clipboard before the first file of a clipboard run.
+    std::function<void()> clearClipboard;
+};
+
+// The desktop's: the monotonic clock and the desktop's clipboard.
+WebloomRunServices DesktopRunServices();
+
 class frmVarigramHTML : public QDialog {
     Q_OBJECT
 public:
@@ -25,10 +36,7 @@ public:
     bool blnUpdateAndSaveVarigramFiles = false;
     bool blnAddToClipboard = false;
     bool blnOnlyAddToClipboard = false;
-    // Seconds on a clock that only goes forward (the wait question's clock).
-    std::function<double()> clock;
-    // Empties the desktop's clipboard before the first file of a clipboard run.
-    std::function<void()> clearClipboard;
+    WebloomRunServices services = DesktopRunServices();
 
     bool blnCancelled = false;
 

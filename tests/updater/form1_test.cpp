@@ -2,6 +2,7 @@
 // with installed versions in a machine hive of the test's own.
 #include "updater/form1.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/dates.h"
+#include "tests/support/seam_census.h"
 #include "tests/updater/loopback_page.h"
 #include "tests/varigram/web/chromium.h"
 #include "updater/logic/installer_search.h"
@@ -108,15 +110,15 @@ protected:
     std::unique_ptr<Form1> window(std::vector<std::string> arguments = {}, double speed = 1) {
         auto w = std::make_unique<Form1>(std::move(arguments));
         const auto started = std::chrono::steady_clock::now();
-        w->clock = [started, speed] {
+        w->services.clock = [started, speed] {
             return speed * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         };
-        w->now = [this] { return today; };
-        w->opener = [this](const std::string& path) {
+        w->services.now = [this] { return today; };
+        w->services.opener = [this](const std::string& path) {
             opened.push_back(path);
             return true;
         };
-        w->endProgram = [] {};
+        w->services.endProgram = [] {};
         return w;
     }
     template <class W>
@@ -138,6 +140,12 @@ protected:
     Date today = DateSerial(2024, 3, 15) + TimeSerial(10, 0, 0);
     std::vector<std::string> opened;
 };
+
+// The program starts its window as it is made: every service it reaches is the desktop's.
+TEST(Form1Services, TheWindowAsTheProgramMakesItHasEveryService) {
+    const Form1 shown({});
+    EXPECT_THAT(vg::testing::EmptySeams(shown.services), ::testing::IsEmpty());
+}
 
 TEST_F(Form1Test, TheFirstStartShowsTheDefaultScheduleAndTheOptionsAreCheckedBeforeTheyAreSaved) {
     auto w = window();

@@ -2,6 +2,8 @@
 // the choices it keeps, the clipboard section, and the runs it starts.
 #include "webloom/frm_interface.h"
 
+#include <gmock/gmock.h>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include "promptkit/logic/msgbox_flags.h"
+#include "tests/support/seam_census.h"
 #include "tests/webloom/webloom_window_test.h"
 #include "webloom/logic/chart_file_run.h"
 
@@ -26,6 +29,14 @@ protected:
     static void click(frmInterface& w, const char* name) { find<QAbstractButton>(w, name)->click(); }
     static bool ticked(frmInterface& w, const char* name) { return find<QCheckBox>(w, name)->isChecked(); }
 };
+
+// The program starts its window as it is made: every service the runs reach is the desktop's.
+TEST_F(FrmInterfaceTest, TheWindowAsTheProgramMakesItHasEveryServiceOfItsRuns) {
+    const frmInterface shown;
+    EXPECT_THAT(vg::testing::EmptySeams(shown.runServices), ::testing::IsEmpty());
+    const frmVarigramHTML run;
+    EXPECT_THAT(vg::testing::EmptySeams(run.services), ::testing::IsEmpty());
+}
 
 TEST_F(FrmInterfaceTest, TheFirstStartShowsItsDefaultsAndTheInformationAndCloseKeepsTheChoices) {
     auto w = openWindow();
@@ -225,7 +236,7 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     setenv("VG_STUB_SECONDS", "8", 1);  // 40 s on the runs' clock, which runs five times faster
     auto w = openWindow();
     const auto started = std::chrono::steady_clock::now();
-    w->runClock = [started] {
+    w->runServices.clock = [started] {
         return 5 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     w->GoToFolder(folder + "/charts");
@@ -233,7 +244,7 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     std::vector<double> askedAt;
     for (int i = 0; i < 2; ++i) {
         promptkit::PresetAnswer yes = promptkit::PresetAnswer::pressButton(1);
-        yes.inspect = [&](QWidget&) { askedAt.push_back(w->runClock()); };
+        yes.inspect = [&](QWidget&) { askedAt.push_back(w->runServices.clock()); };
         promptkit::queuePresetAnswer(yes);
     }
     w->cmdMakeJPegs_Click();

@@ -93,7 +93,7 @@ protected:
     std::unique_ptr<frmInterface> openWindow() {
         auto window = std::make_unique<frmInterface>();
         window->associationPlaces = places;
-        window->clearClipboard = [this] { ++clipboardClears; };
+        window->runServices.clearClipboard = [this] { ++clipboardClears; };
         window->FormLoad();
         window->show();
         QApplication::processEvents();
