@@ -61,6 +61,13 @@ Integer SlotHoldingFile(const std::string& fileName) {
     return -1;
 }
 
+std::optional<std::string> ChartFileReadFailure(const std::string& fileName) {
+    WorkingChart scratch;
+    const ChartReadResult result = LoadChartFile(fileName, scratch);
+    if (result.status == ChartReadStatus::read) return std::nullopt;
+    return result.message;
+}
+
 void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& warnings) {
     CoreState& core = coreState();
     core.lngErrorCode = 0;

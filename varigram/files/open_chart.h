@@ -3,6 +3,7 @@
 // notices on older and later files and the external-data update on opening.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/basic_types.h"
@@ -20,6 +21,11 @@ namespace vg {
 // stays as it was.
 void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& warnings);
 void ReadChartFile(const std::string& fileName, Integer& warnings);
+
+// Why the file cannot be read as a chart, in the words ReadChartFile would show ("<file>:",
+// CR LF and the reason: not found, no permission, not a chart file of a known save version, a
+// damaged block), or nothing when it reads. Nothing is shown, and no chart changes.
+std::optional<std::string> ChartFileReadFailure(const std::string& fileName);
 
 // The chart slot that holds the file as a chart of its own, or -1. Every slot that holds a
 // chart is looked at, slot 0 included; names are compared as the file system compares them

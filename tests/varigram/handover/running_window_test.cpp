@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -208,6 +209,13 @@ protected:
             if (viewable(id)) shown.push_back(id);
         return shown;
     }
+    // The message boxes that the program shows: windows titled with the program's name alone.
+    std::vector<std::string> shownBoxes() {
+        std::vector<std::string> boxes;
+        for (const std::string& id : shownTitled("Varigram"))
+            if (xTool("-id " + id).find("\"Varigram\"") != std::string::npos) boxes.push_back(id);
+        return boxes;
+    }
     // Waits until a window titled so is shown, and gives it ("" when none came).
     std::string waitForWindow(const std::string& ending, double seconds = 120) {
         std::vector<std::string> shown;
@@ -328,6 +336,45 @@ TEST_F(RunningWindowTest, TheBusyBoxOfASecondStartStandsAboveTheOtherWindows) {
     typeInto(box, "Return");
     const Finished ended = waitForEnd(b, 60, folder + "/b.err");
     EXPECT_EQ(ended.exitCode, 0) << ended.errors;
+}
+
+// Regression: a second start naming a missing file or one that is no chart closed the running
+// copy's chart window and nobody was told. The running copy says what it could not open, and
+// its windows stay as they were.
+TEST_F(RunningWindowTest, AFileThatCannotBeOpenedIsToldAndTheRunningWindowsStayAsTheyWere) {
+    storeTallyboardView("-1");
+    const std::string c = chart("line c.vgc");
+    std::ofstream(folder + "/work/notes.vgc") << "Shopping: eggs, flour\n";
+    startCopyA();
+    ASSERT_EQ(runCopyB({c}).exitCode, 0);
+    std::string chartWindow;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const std::vector<std::string> shown = shownTitled("line c.vgc - Varigram");
+            chartWindow = shown.size() == 1 && shown[0] != windowOfA ? shown[0] : std::string();
+            return !chartWindow.empty();
+        },
+        120));
+    for (const std::string& bad : {folder + "/work/missing.vgc", folder + "/work/notes.vgc"}) {
+        SCOPED_TRACE(bad);
+        ASSERT_EQ(runCopyB({bad}).exitCode, 0);
+        std::vector<std::string> boxes;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                boxes = shownBoxes();
+                return boxes.size() == 1;
+            },
+            60))
+            << "nobody was told";
+        EXPECT_TRUE(viewable(chartWindow)) << "the chart window was closed";
+        typeInto(boxes[0], "Return");
+        ASSERT_TRUE(waitUntil([&] { return shownBoxes().empty(); }, 60));
+        EXPECT_TRUE(viewable(chartWindow));
+        EXPECT_EQ(titleOfA(), "line c.vgc - Varigram");
+    }
+    EXPECT_EQ(endCopyA().exitCode, 0);
+    EXPECT_EQ(setting("StartUp", "RecentFile1"), c);
+    EXPECT_EQ(setting("StartUp", "RecentFile2"), "");
 }
 
 TEST_F(RunningWindowTest, AChartFileOpenedFromTheFileManagerOpensInTheRunningWindow) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/settings/user_settings.h"
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/files/open_chart.h"
@@ -42,6 +43,13 @@ void switchToSlot(Integer slot, DdeOpenWindow& window) {
     letMessagesRun();
 }
 
+// The open was asked for from outside, so the program may not be the window in front: the box
+// stands above the other windows and comes to the front.
+void tellUnopenedFile(const std::string& why) {
+    windows().messages.ShowMessage(why, kBoxExclamation + promptkit::vbSystemModal + promptkit::vbMsgBoxSetForeground,
+                                   "");
+}
+
 }  // namespace
 
 HandedEntry SplitHandedEntry(const std::string& entry) {
@@ -58,6 +66,18 @@ HandedEntry SplitHandedEntry(const std::string& entry) {
 DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window) {
     DdeOpenResult result;
     CoreState& core = coreState();
+    // A file that cannot be opened (missing, not a chart) is told before anything changes: the
+    // chart window stays open and the chart shown stays current.
+    const HandedEntry asked = SplitHandedEntry(entry);
+    if (!asked.fileName.empty() && SlotHoldingFile(asked.fileName) < 0) {
+        if (const std::optional<std::string> why = ChartFileReadFailure(asked.fileName)) {
+            tellUnopenedFile(*why);
+            window.RecordUserAction();
+            result.outcome = DdeOpenResult::Outcome::failed;
+            result.slot = core.intCurrentChartSlot;
+            return result;
+        }
+    }
     if (window.ChartWindowOpen()) {
         window.CloseChartWindowForOpen();
         letMessagesRun();

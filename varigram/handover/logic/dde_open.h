@@ -1,4 +1,5 @@
-// Opening a file that a second start handed over: the chart window is closed first, a chart
+// Opening a file that a second start handed over: a file that cannot be read as a chart is
+// told and changes nothing; otherwise the chart window is closed first, a chart
 // that is already open (its exact path) is switched to, any other file is opened into a new
 // chart slot as File > Open does, and "/m " in front of the name, or Tallyboard's
 // "ViewMaximised", asks for the chart window maximised afterwards.

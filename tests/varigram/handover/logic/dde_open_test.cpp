@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "tests/varigram/startup/fake_app_host.h"
+#include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/new_chart_defaults.h"
 #include "varigram/undo/undo_history.h"
@@ -52,8 +55,12 @@ protected:
         StoreChartInSlot(0);
         SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "0");
     }
+    // A chart file on disk, which the fake host opens from its table.
     std::string chart(const std::string& name) {
         std::string path = folder + "/" + name;
+        WorkingChart file;
+        SetNewChartDefaults(file);
+        EXPECT_EQ(WriteChartFile(path, file).errorNumber, 0);
         host.charts[path] = [](WorkingChart&) {};
         return path;
     }
@@ -105,11 +112,12 @@ TEST_F(DdeOpenTest, ASwitchBackNeverCarriesTheUndoStepsOfTheChartOpenedMeanwhile
     EXPECT_EQ(undoHistory().intUndoStepCounter, 0);
 }
 
-TEST_F(DdeOpenTest, AFileThatCannotBeOpenedBringsThePreviousChartBackWithoutTheChartWindow) {
-    const std::string a = chart("a.vgc");
+TEST_F(DdeOpenTest, AFileThatCannotBeReadBringsThePreviousChartBackWithoutTheChartWindow) {
+    const std::string a = chart("a.vgc"), damaged = chart("damaged.vgc");
+    host.charts.erase(damaged);  // it reads as a chart file, but not into a chart
     open(a);
     SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "-1");
-    DdeOpenResult failed = open("/m " + folder + "/missing.vgc");
+    DdeOpenResult failed = open("/m " + damaged);
     EXPECT_EQ(failed.outcome, Outcome::failed);
     EXPECT_FALSE(failed.maximise);
     EXPECT_EQ(coreState().intCurrentChartSlot, 0);
@@ -118,10 +126,45 @@ TEST_F(DdeOpenTest, AFileThatCannotBeOpenedBringsThePreviousChartBackWithoutTheC
     EXPECT_EQ(window.calls.back(), "user action");
 }
 
+// Regression: a missing file or one that is no chart closed the chart window before the open
+// failed, and nobody was told. The user is told what could not be opened and why, in a box that
+// comes to the front, and nothing else changes.
+TEST_F(DdeOpenTest, AFileThatIsMissingOrNoChartIsToldAndChangesNothing) {
+    const std::string a = chart("a.vgc"), text = folder + "/notes.vgc", missing = folder + "/missing.vgc";
+    std::ofstream(text) << "Shopping: eggs, flour\n";
+    open(a);
+    workingChart().blnChartChanged = true;
+    window.chartWindowOpen = true;
+    struct Case {
+        std::string entry;
+        std::string told;
+    };
+    const Case cases[] = {{missing, missing + ":\r\nFile not found"},
+                          {"/m " + text, text + ":\r\nThis is not a Varigram file of a known save version."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        host.boxes.clear();
+        window.calls.clear();
+        const DdeOpenResult r = open(c.entry);
+        EXPECT_EQ(r.outcome, Outcome::failed);
+        EXPECT_FALSE(r.maximise);
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, c.told);
+        EXPECT_EQ(host.boxes[0].buttons, kBoxExclamation + promptkit::vbSystemModal + promptkit::vbMsgBoxSetForeground);
+        EXPECT_EQ(window.calls, std::vector<std::string>{"user action"});
+        EXPECT_TRUE(window.chartWindowOpen);
+        EXPECT_EQ(workingChart().strVarigramFileName, a);
+        EXPECT_TRUE(workingChart().blnChartChanged);
+        EXPECT_EQ(CountUsedChartSlots(), 1);
+        EXPECT_EQ(coreState().BusyState, 0);
+    }
+    EXPECT_EQ(host.opened, std::vector<std::string>{a});
+}
+
 // Regression: an error while the handed file was read left its chart in the working chart with
 // the slot of the chart shown before current; the next store lost that chart's change.
 TEST_F(DdeOpenTest, AnErrorWhileTheHandedFileIsReadBringsTheChartShownBackWithItsChange) {
-    const std::string a = chart("a.vgc"), broken = folder + "/broken.vgc";
+    const std::string a = chart("a.vgc"), broken = chart("broken.vgc");
     host.charts[broken] = [](WorkingChart&) { raiseError(errnum::kSubscriptOutOfRange); };
     open(a);
     workingChart().XData[0] = 12;
