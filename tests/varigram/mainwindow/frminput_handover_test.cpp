@@ -265,7 +265,8 @@ TEST_F(MainWindowHandOverTest, AnOpenHandedOverWhileABoxOrADialogIsUpWaitsUntilI
 // chart holds at that moment, and the chart shown before keeps its change.
 TEST_F(MainWindowHandOverTest, ANoticeWhileAHandedChartIsReadComesOverAGridThatShowsTheChartItHas) {
     programBoxes.emplace();
-    const std::string shown = chart("thirty.vgc", 0, 30), handed = folder + "/older.vgc";
+    const std::string shown = chart("thirty.vgc", 0, 30), handed = chart("older.vgc", 0, 3);
+    // Read by the host, the handed chart gives the notice of an earlier version as it is read.
     host.charts[handed] = [](WorkingChart& c) {
         ShowMessageBox("The data was saved under an earlier version, but is still readable.", kBoxInformation);
         c.CType = 0;

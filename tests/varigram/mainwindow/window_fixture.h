@@ -20,6 +20,7 @@
 #include "tests/varigram/startup/fake_app_host.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_for_main_window.h"
+#include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/chart_arrays.h"
 #include "varigram/model/working_chart.h"
@@ -70,8 +71,7 @@ protected:
     // A chart the command line can open: a run chart of the values, or sub-groups of them.
     std::string chart(const std::string& name, Integer type, Long values, Integer subGroups = 1,
                       const std::string& title = "") {
-        const std::string path = file(name, "chart");
-        host.charts[path] = [=](WorkingChart& c) {
+        auto fill = [=](WorkingChart& c) {
             c.CType = type;
             c.TNVal = Integer(values - 1);
             c.NSam = Integer(subGroups - 1);
@@ -79,6 +79,13 @@ protected:
             ResizeChartArrays(c);
             for (Long i = 0; i < values; ++i) c.XDataI[i] = -1;
         };
+        // The file on disk is a real chart of that shape, so whatever reads it ahead of the
+        // host (a handed-over open checks the file first) finds a chart there.
+        const std::string path = file(name, "");
+        WorkingChart onDisk;
+        fill(onDisk);
+        EXPECT_EQ(WriteChartFile(path, onDisk).errorNumber, 0) << path;
+        host.charts[path] = fill;
         return path;
     }
 
