@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
@@ -31,7 +33,6 @@
 #include "tests/tapline/workbooks/fixture_workbooks.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/model/working_chart.h"
-#include "varigram/startup/program_services.h"
 
 namespace vg::testing {
 namespace {
@@ -83,6 +84,22 @@ void click(QWidget* w) {
     QApplication::processEvents();
 }
 
+// An entry of a list picked as a user picks it: the list opened, the entry clicked.
+void pick(QWidget& window, const char* list, const char* entry) {
+    auto* box = control<QComboBox>(window, list);
+    ASSERT_NE(box, nullptr);
+    const int row = box->findText(QLatin1String(entry));
+    ASSERT_GE(row, 0) << list << ": " << entry;
+    box->showPopup();  // as the mouse on its arrow opens it
+    QAbstractItemView* popup = box->view();
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+    const QModelIndex item = popup->model()->index(row, 0);
+    popup->scrollTo(item);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(item).center());
+    QTest::qWaitFor([popup] { return !popup->isVisible(); });
+    QApplication::processEvents();
+}
+
 // ---- The connection wizard, answered as a user answers it --------------------------------
 
 // The open-file dialog answered with the file once it shows.
@@ -106,7 +123,7 @@ void chooseKind(QWidget& conn, const char* kind) {
 
 // The source chosen in the connection wizard: a workbook by its kind's option and the file, an
 // SQLite file by its kind, a server's database by the whole connection string.
-void connectTo(QWidget& conn, Source source, const std::string& fileOrString) {
+void connectTo(QWidget& conn, Source source, const std::string& fileOrString, bool slicing = false) {
     switch (source) {
         case Source::Xlsx:
         case Source::Ods:
@@ -119,8 +136,11 @@ void connectTo(QWidget& conn, Source source, const std::string& fileOrString) {
             chooseKind(conn, "SQLite3");
             answerFileDialog(fileOrString);
             click(control(conn, "cmdNext"));
-            click(control(conn, "cmdNext"));  // the file's arguments as they stand
-            click(control(conn, "cmdNext"));  // the rows of a table
+            // The file's arguments as they stand, when the wizard shows them.
+            if (control(conn, "fraConnectionString")->isVisible()) click(control(conn, "cmdNext"));
+            ASSERT_TRUE(control(conn, "fraTableOrSQLStoredProc")->isVisible());
+            if (slicing) click(control(conn, "optSlicing"));
+            click(control(conn, "cmdNext"));  // the rows of a table, or sliced
             break;
         case Source::PostgreSQL:
         case Source::MariaDB:
@@ -398,9 +418,9 @@ bool isNumber(const std::string& text) {
 class AttachWalkTest : public MainWindowTest, public ::testing::WithParamInterface<Road> {
 protected:
     void SetUp() override {
+        // The main window's fixture installs the program's own services as its start-up does;
+        // the components fill their own seams as the program loads them.
         MainWindowTest::SetUp();
-        // The services the program installs as it starts, as the program installs them.
-        InstallProgramServices();
         std::string program = test::ProgramPath();
         SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
         SetComponentListing([] { return std::vector<std::string>{"Tapline", "Hookup"}; });
@@ -410,7 +430,6 @@ protected:
         SetComponentFolder("");
         db_.reset();
         workbooks_.reset();
-        ResetProgramServices();
         MainWindowTest::TearDown();
     }
 
@@ -552,6 +571,51 @@ TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterw
     for (const auto& entry : std::filesystem::directory_iterator(made)) files += entry.path().extension() == ".Vgc";
     EXPECT_EQ(files, 2);
     EXPECT_TRUE(host.sawText("Finished making Varigram files in folder:\r\n" + made));
+}
+
+// The slicing road to the percentage window: the connection wizard's "Cut, Dice, and Slice the
+// data ...", the slicing dialog's labels field and its percentage details in two columns, and
+// the chart of each line's share of failures, largest first (the labels are no dates).
+TEST_F(AttachWalkTest, ASlicedTableGivesAChartOfPercentagesFromThePercentageWindow) {
+    start();
+    Road road{"Percentages",
+              Source::SQLite,
+              {"line", "made", "failed"},
+              {{"A", "6", "1"}, {"B", "8", "4"}, {"A", "4", "1"}, {"C", "20", "1"}},
+              {},
+              {}};
+    const std::string file = makeSource(road);
+    whenShown("frmConnWizard", [file](QWidget* conn) { connectTo(*conn, Source::SQLite, file, true); });
+    bool sliced = false;
+    whenShown("frmSlicing", [&sliced](QWidget* slicing) {
+        pick(*slicing, "cmbTable", "plant");
+        pick(*slicing, "cmbLabelsField", "line");
+        whenShown("frmExpr2Vars", [](QWidget* percentage) {
+            auto* tabs = control<QTabWidget>(*percentage, "ssTabVariables");
+            QTabBar* bar = tabs->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());  // two columns
+            pick(*percentage, "cmb2ColsXData", "failed");
+            pick(*percentage, "cmb2ColsYData", "made");
+            click(control(*percentage, "opt2ColsTotal"));
+            SaveScreenshot(*percentage, "Percentages_2_percentage_window");
+            click(control(*percentage, "OKButton"));
+        });
+        click(control(*slicing, "cmdExprDetails"));
+        EXPECT_TRUE(control<QRadioButton>(*slicing, "optExpr2Vars")->isChecked());
+        SaveScreenshot(*slicing, "Percentages_1_slicing");
+        sliced = true;
+        click(control(*slicing, "cmdOK"));
+    });
+    choose("mnuFile", "mnufileitem_10");
+    ASSERT_TRUE(sliced);
+    const WorkingChart& c = workingChart();
+    // A point for each line; the chart drawn as bars keeps its size, the points after them empty.
+    ASSERT_GE(c.TNVal, 3);
+    EXPECT_EQ(values(c.XData, 0, 2), (std::vector<double>{50, 20, 5})) << "failed / made * 100, largest first";
+    EXPECT_EQ(c.XDataI.at(3), 0);
+    EXPECT_EQ(c.HAxL.at(0), "B");
+    EXPECT_EQ(c.HAxL.at(1), "A");
+    EXPECT_EQ(c.HAxL.at(2), "C");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, AttachWalkTest, ::testing::ValuesIn(roads()),
