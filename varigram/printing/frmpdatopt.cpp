@@ -61,13 +61,12 @@ FrmPDatOpt::FrmPDatOpt(PrinterDevice& printer, QWidget* parent) : QDialog(parent
     connect(cmdsetup, &QPushButton::clicked, this, [this] { cmdsetupClick(); });
 
     // The load.
-    adjustSize();
-    CentreOnScreen(this);
     TargetFont& font = dataTablePrintFont();
     font = TargetFont{};
     font.name = "arial";
     font.size = 8.25f;
     ShowPrinterAndSize();
+    CentreOnScreen(this);
     SetFormIcon(this);
 }
 
@@ -75,8 +74,10 @@ void FrmPDatOpt::ShowPrinterAndSize() {
     const Integer size = appState().options.PrintDataSize;
     if (size >= 0 && size <= 3) optSize_[std::size_t(size)]->setChecked(true);
     lblprinter_->setText(qs("Printer is " + printer_.DeviceName()));
-    lblport_->setText(qs("Port is " + printer_.Port()));
+    ShowPrinterPort(*lblport_, printer_);
     lblPages_->hide();
+    // The window fits the lines it shows.
+    adjustSize();
 }
 
 void FrmPDatOpt::SetFontOpt() {

@@ -20,6 +20,7 @@
 #include "varigram/printing/logic/page_preview.h"
 #include "varigram/printing/logic/print_job_runner.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/program_printer.h"
 
 namespace vg {
 
@@ -163,7 +164,7 @@ void FrmPrintOpt::ShowPrinterDetails() {
                       std::max(1, int(place.width / kScreenTwipsPerPixel)),
                       std::max(1, int(place.height / kScreenTwipsPerPixel)));
     lblprinter_->setText(qs("Printer is " + printer_.DeviceName()));
-    lblport_->setText(qs("Port is " + printer_.Port()));
+    ShowPrinterPort(*lblport_, printer_);
     pic_->show();
     ShowPartitionPages();
 }

@@ -39,6 +39,28 @@ std::optional<std::string> QueueRefusal(const std::string& printerName) {
     return std::nullopt;
 }
 
+std::string DeviceWithoutCredentials(const std::string& device) {
+    const std::string::size_type scheme = device.find("://");
+    if (scheme == std::string::npos) return device;
+    const std::string::size_type host = scheme + 3;
+    const std::string::size_type path = device.find_first_of("/?#", host);
+    const std::string::size_type at = device.rfind('@', path == std::string::npos ? device.size() : path);
+    if (at == std::string::npos || at < host) return device;
+    return device.substr(0, host) + device.substr(at + 1);
+}
+
+std::string QueueDevice(const std::string& printerName) {
+    const QueueName name = queueOf(printerName);
+    if (name.queue.empty()) return {};
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
+                                         name.instance.empty() ? nullptr : name.instance.c_str());
+    if (dest == nullptr) return {};
+    const char* device = cupsGetOption("device-uri", dest->num_options, dest->options);
+    std::string found = device != nullptr ? DeviceWithoutCredentials(device) : std::string();
+    cupsFreeDests(1, dest);
+    return found;
+}
+
 std::optional<std::string> HandToQueue(const std::string& printerName, const std::string& file,
                                        const std::string& title, const JobOptions& options) {
     const QueueName name = queueOf(printerName);

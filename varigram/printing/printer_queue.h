@@ -15,6 +15,14 @@ namespace vg {
 // nothing when it can.
 std::optional<std::string> QueueRefusal(const std::string& printerName);
 
+// What the printer's queue reaches the printer by: its device ("socket://printer.local:9100",
+// "usb://Maker/Model"), without a user name or password the device may carry; empty when the
+// printing system does not know the queue or its device.
+std::string QueueDevice(const std::string& printerName);
+
+// A device written without the user name and password between "//" and "@".
+std::string DeviceWithoutCredentials(const std::string& device);
+
 using JobOptions = std::vector<std::pair<std::string, std::string>>;
 
 // Hands the file to the printer's queue as one job of the title; the queue's reason when it did

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrintEngine>
 #include <QPrinterInfo>
@@ -211,7 +212,16 @@ std::string ProgramPrinter::DeviceName() const {
 
 std::string ProgramPrinter::Port() const {
     if (PrintsToPdf()) return printer_.outputFileName().toStdString();
-    return {};
+    const std::string name = printer_.printerName().toStdString();
+    if (name.empty()) return {};
+    const std::string device = QueueDevice(name);
+    return device.empty() ? "the CUPS queue " + name : device;
+}
+
+void ShowPrinterPort(QLabel& label, const PrinterDevice& printer) {
+    const std::string port = printer.Port();
+    label.setText(QString::fromStdString("Port is " + port));
+    label.setVisible(!port.empty());
 }
 
 Integer ProgramPrinter::Orientation() const {

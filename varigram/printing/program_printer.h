@@ -11,6 +11,8 @@
 
 #include "varigram/printing/logic/print_job_runner.h"
 
+class QLabel;
+
 namespace vg {
 
 class ProgramPrinter : public PrinterDevice {
@@ -40,6 +42,9 @@ public:
 private:
     QPrinter printer_;
 };
+
+// The line "Port is" with what the printer is reached by; no line when that is not known.
+void ShowPrinterPort(QLabel& label, const PrinterDevice& printer);
 
 // The one printer of the program; printingPrinter() is the one the print windows use, which
 // tests may replace (none: the program's).

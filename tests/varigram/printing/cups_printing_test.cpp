@@ -25,8 +25,10 @@
 #include "varigram/model/core_state.h"
 #include "varigram/options/program_state.h"
 #include "varigram/printing/frmcanprint.h"
+#include "varigram/printing/frmpdatopt.h"
 #include "varigram/printing/frmprintopt.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/printer_queue.h"
 #include "varigram/printing/program_printer.h"
 
 namespace vg::testing {
@@ -175,6 +177,54 @@ TEST_F(CupsPrintingTest, CancelHandsNothingToTheQueueAndAWholePrintComesAsOneDoc
     if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the document was not looked at";
     EXPECT_EQ(pdfPageCount(documents[0]), 2);
     EXPECT_NE(pdfPageText(documents[0], 2).find("Line 3:3"), std::string::npos);
+}
+
+// The print options said "Port is" and nothing more for every desktop printer: they name the
+// queue's device, never a user name or password in it.
+TEST_F(CupsPrintingTest, ThePrintWindowsSayWhatThePrinterIsReachedBy) {
+    const struct {
+        const char* queue;
+        const char* device;
+        const char* shown;
+    } queues[] = {{"office", "file:///dev/null", "Port is file:///dev/null"},
+                  {"counter", "ipp://ann:secret@127.0.0.1:9/ipp/print", "Port is ipp://127.0.0.1:9/ipp/print"}};
+    for (const auto& q : queues) {
+        SCOPED_TRACE(q.queue);
+        ASSERT_TRUE(scheduler->addQueue(q.queue, q.device));
+        programPrinter().FollowDefaultPrinter();
+        ASSERT_EQ(programPrinter().DeviceName(), q.queue);
+        for (const char* window : {"frmprintopt", "frmPDatOpt"}) {
+            QString port;
+            bool shown = false;
+            ModalAnswer answer(QString::fromLatin1(window), QString(), [&](QWidget& dialog) {
+                auto* label = dialog.findChild<QLabel*>(QStringLiteral("lblport"));
+                port = label->text();
+                shown = label->isVisibleTo(&dialog);
+                static_cast<QDialog&>(dialog).reject();
+            });
+            if (QLatin1String(window) == QLatin1String("frmprintopt"))
+                ShowPrintOptions(nullptr);
+            else
+                ShowPrintDataOptions(nullptr);
+            ASSERT_EQ(answer.count(), 1) << window;
+            EXPECT_EQ(port.toStdString(), q.shown) << window;
+            EXPECT_TRUE(shown) << window;
+        }
+    }
+    ASSERT_TRUE(scheduler->removeQueue("counter"));
+}
+
+TEST(PrinterDevice, AUserNameOrPasswordIsLeftOutOfTheDevice) {
+    const std::pair<const char*, const char*> devices[] = {
+        {"ipp://ann:secret@printer.local:631/ipp/print", "ipp://printer.local:631/ipp/print"},
+        {"smb://WORKGROUP;ann:p@ss@server/laser", "smb://server/laser"},
+        {"socket://ann@10.0.0.5:9100", "socket://10.0.0.5:9100"},
+        {"socket://10.0.0.5:9100", "socket://10.0.0.5:9100"},
+        {"ipp://printer.local/printers/a@b", "ipp://printer.local/printers/a@b"},
+        {"usb://Maker/Model?serial=A1", "usb://Maker/Model?serial=A1"},
+        {"file:///dev/null", "file:///dev/null"},
+        {"parallel:/dev/lp0", "parallel:/dev/lp0"}};
+    for (const auto& [device, shown] : devices) EXPECT_EQ(DeviceWithoutCredentials(device), shown) << device;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
@@ -110,6 +111,24 @@ TEST_F(PrintDataWindowTest, TheWindowShowsTheSizeKeptAndThePrinter) {
     EXPECT_EQ(printerText, QStringLiteral("Printer is Office laser"));
     EXPECT_EQ(port, QStringLiteral("Port is ipp://office/laser"));
     EXPECT_FALSE(pagesShown);
+}
+
+// The window was sized with the page count's line before that line was hidden: a strip stood
+// empty above its buttons. It fits the lines it shows, also when the printer's port is not known.
+TEST_F(PrintDataWindowTest, TheWindowFitsTheLinesItShows) {
+    for (const char* port : {"ipp://office/laser", ""}) {
+        SCOPED_TRACE(port);
+        printer.port = port;
+        int height = 0, fitting = 0;
+        bool portShown = false;
+        answer("cmdCan", [&](QWidget& window) {
+            height = window.height();
+            fitting = window.layout()->sizeHint().height();
+            portShown = window.findChild<QLabel*>(QStringLiteral("lblport"))->isVisibleTo(&window);
+        });
+        EXPECT_EQ(height, fitting);
+        EXPECT_EQ(portShown, *port != '\0');
+    }
 }
 
 TEST_F(PrintDataWindowTest, LargeThenCancelPrintsNothingButKeepsTheSize) {

@@ -83,9 +83,9 @@ public:
     bool running() const { return running_; }
     const std::string& why() const { return why_; }
 
-    // The queue made anew, stopped and taking jobs, and the scheduler's default.
-    bool addQueue(const std::string& name) {
-        return tool("lpadmin", {"-p", name, "-E", "-v", "file:///dev/null"}) && tool("lpadmin", {"-d", name}) &&
+    // The queue made anew on the device, stopped and taking jobs, and the scheduler's default.
+    bool addQueue(const std::string& name, const std::string& device = "file:///dev/null") {
+        return tool("lpadmin", {"-p", name, "-E", "-v", device}) && tool("lpadmin", {"-d", name}) &&
                tool("cupsdisable", {name}) && tool("cupsaccept", {name});
     }
     bool removeQueue(const std::string& name) { return tool("lpadmin", {"-x", name}); }
