@@ -235,14 +235,15 @@ function(vg_component_library target)
   target_link_libraries(${target} PRIVATE platform_components ${ARG_DEPS})
 endfunction()
 
-# vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT] [SERVERS] [OWN_MAIN])
+# vg_add_test(<file.cpp> LINK <targets...> [LABEL <area>] [QT] [SERVERS] [SERIAL] [OWN_MAIN])
 # One test executable per file, named after the file, linked only against the
 # targets under test, labelled with its area and given the fixture folder.
 # SERVERS: the test connects to the database servers that the test run starts
 # (tests/support/test_servers.h); CTest starts them before it and stops them at the end.
+# SERIAL: the test runs with no other test at the same time (it stops a server for a moment).
 # OWN_MAIN: the file has its own main (a test of the program's own application object).
 function(vg_add_test file)
-  cmake_parse_arguments(ARG "QT;SERVERS;OWN_MAIN" "LABEL" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERVERS;SERIAL;OWN_MAIN" "LABEL" "LINK" ${ARGN})
   get_filename_component(stem ${file} NAME_WE)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
@@ -273,8 +274,13 @@ function(vg_add_test file)
     set(fixtures test_servers)
   endif()
   set_property(GLOBAL APPEND PROPERTY VARIGRAM_TEST_TARGETS ${name})
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  else()
+    set(serial FALSE)
+  endif()
   set_target_properties(${name} PROPERTIES VG_TEST_LABEL "${ARG_LABEL}" VG_TEST_ENVIRONMENT "${env}"
-                                           VG_TEST_FIXTURES "${fixtures}")
+                                           VG_TEST_FIXTURES "${fixtures}" VG_TEST_SERIAL ${serial})
   # Whether the test reaches Qt is known once its folder has declared all its dependencies.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vg_discover_test [[${name}]])")
 endfunction()
@@ -289,6 +295,7 @@ function(vg_discover_test name)
   get_target_property(labels ${name} VG_TEST_LABEL)
   get_target_property(env ${name} VG_TEST_ENVIRONMENT)
   get_target_property(fixtures ${name} VG_TEST_FIXTURES)
+  get_target_property(serial ${name} VG_TEST_SERIAL)
   vg_reached_targets(${name} reached)
   list(FILTER reached INCLUDE REGEX "^Qt6::")
   if(NOT reached)
@@ -300,7 +307,7 @@ function(vg_discover_test name)
   file(WRITE "${script}"
     "foreach(test IN LISTS ${name}_TESTS)\n"
     "  set_tests_properties(\"\${test}\" PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${env}]==]"
-    " FIXTURES_REQUIRED [==[${fixtures}]==])\n"
+    " FIXTURES_REQUIRED [==[${fixtures}]==] RUN_SERIAL ${serial})\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()

@@ -106,7 +106,7 @@ start_mariadb() {
   mariadb --no-defaults -S "$dir/my.sock" -u root -e "
     CREATE DATABASE $db_name;
     CREATE USER '$db_user'@'localhost' IDENTIFIED BY '$db_password';
-    GRANT ALL PRIVILEGES ON *.* TO '$db_user'@'localhost';" ||
+    GRANT ALL PRIVILEGES ON *.* TO '$db_user'@'localhost' WITH GRANT OPTION;" ||
     fail "could not create the MariaDB test database"
 }
 

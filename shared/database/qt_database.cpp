@@ -10,10 +10,18 @@
 #include <QSqlRecord>
 #include <QTime>
 #include <QVariant>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <limits>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "shared/database/logic/sql_text.h"
 #include "shared/passwords/connection_passwords.h"
@@ -90,84 +98,6 @@ QVariant toVariant(const Value& v) {
     }
 }
 
-class QtRows : public RowSource {
-public:
-    // The names are the table's own when they are given (Qt's SQLite driver drops every double
-    // quote from the names of a result's columns).
-    QtRows(QSqlQuery query, const QSqlRecord& tableRecord) : query_(std::move(query)) {
-        const QSqlRecord record = query_.record();
-        const QSqlRecord& named = tableRecord.count() == record.count() ? tableRecord : record;
-        for (int i = 0; i < named.count(); ++i) names_.push_back(toUtf8(named.fieldName(i)));
-    }
-    const std::vector<std::string>& columnNames() const override { return names_; }
-    bool fetch(std::vector<Value>& row) override {
-        if (!query_.next()) return false;
-        row.resize(names_.size());
-        for (std::size_t i = 0; i < names_.size(); ++i) row[i] = toValue(query_.value(static_cast<int>(i)));
-        return true;
-    }
-
-private:
-    QSqlQuery query_;
-    std::vector<std::string> names_;
-};
-
-class QtSession : public Session {
-public:
-    QtSession(QString name, DriverTarget target) : name_(std::move(name)), target_(std::move(target)) {}
-    ~QtSession() override {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name_);
-    }
-
-    std::unique_ptr<RowSource> query(const std::string& sql, const std::vector<Value>& parameters) override {
-        QSqlQuery query(QSqlDatabase::database(name_, false));
-        query.setForwardOnly(true);
-        bool ran = false;
-        if (parameters.empty()) {
-            ran = query.exec(fromUtf8(sql));
-        } else if (query.prepare(fromUtf8(sql))) {
-            for (const Value& p : parameters) query.addBindValue(boundValue(p));
-            ran = query.exec();
-        }
-        if (!ran) raiseError(kCommandFailed, errorWords(query.lastError()));
-        return std::make_unique<QtRows>(std::move(query), tableRecord(sql));
-    }
-
-    // For the whole of one SQLite table, its columns as the table names them.
-    QSqlRecord tableRecord(const std::string& sql) const {
-        static const std::string kWholeTable = "SELECT * FROM ";
-        if (target_.dialect != Dialect::SQLite || sql.rfind(kWholeTable, 0) != 0) return {};
-        const std::string table = sql.substr(kWholeTable.size());
-        if (sql != TableStatement(target_.dialect, table)) return {};
-        return QSqlDatabase::database(name_, false).record(fromUtf8(UnquoteIdentifier(table)));
-    }
-
-    // The MariaDB driver, reached through Qt's ODBC driver, takes a text bound as wide
-    // characters with its closing NUL, so that it equals no value of the table; its UTF-8 bytes
-    // come through as they are.
-    QVariant boundValue(const Value& value) const {
-        if (target_.dialect == Dialect::MariaDB && value.type() == ValueType::vbString)
-            return QVariant(QByteArray::fromStdString(value.toText()));
-        return toVariant(value);
-    }
-
-    std::vector<std::string> driverTables(TableKind kind) override {
-        const QStringList names =
-            QSqlDatabase::database(name_, false).tables(kind == TableKind::Views ? QSql::Views : QSql::Tables);
-        std::vector<std::string> out;
-        for (const QString& n : names) out.push_back(toUtf8(n));
-        return out;
-    }
-
-private:
-    QString name_;
-    DriverTarget target_;
-};
-
 QString nextConnectionName() {
     static QAtomicInteger<int> counter;
     return QStringLiteral("vg-db-%1").arg(counter.fetchAndAddRelaxed(1));
@@ -191,29 +121,337 @@ QString odbcDatabaseName(const std::string& connection) {
     return name.empty() ? fromUtf8(connection) : fromUtf8(name + rest);
 }
 
+// A session's own thread. Qt SQL's connection belongs to the thread that made it, and a driver
+// that waits for a server that does not answer blocks that thread: so every session opens, runs
+// its statements and closes on a thread of its own, and the thread that owns the windows waits
+// for each of its answers in the rounds of a LongWait (the windows drawn, Cancel taken), within
+// the session's time limits. The two share only the queue of jobs: what a job needs it holds as
+// copies, and what the thread keeps (the Qt connection and its statements) only it touches.
+class SessionThread {
+public:
+    SessionThread() : queue_(std::make_shared<Queue>()) {
+        thread_ = std::thread([queue = queue_] { queue->run(); });
+    }
+    ~SessionThread() {
+        queue_->post({});
+        // A thread given up on may wait for a driver that never answers: it ends by itself once
+        // the driver gives up, holding the queue alone meanwhile.
+        if (abandoned_)
+            thread_.detach();
+        else
+            thread_.join();
+    }
+    SessionThread(const SessionThread&) = delete;
+    SessionThread& operator=(const SessionThread&) = delete;
+
+    // Runs the job on the thread and waits for its answer; an error it raised comes back raised.
+    // A wait beyond the limit (0: without end, a few seconds' grace for the driver's own
+    // time-out) raises what overdue() raises, a wait the user cancels error 18; either way the
+    // thread is given up on, and nothing is asked of it again.
+    template <class Answer>
+    Answer ask(std::function<Answer()> job, const std::string& what, int limitSeconds,
+               const std::function<void()>& overdue) {
+        if (abandoned_) raiseError(kConnectionFailed, "The connection was given up on and is closed");
+        auto answer = std::make_shared<std::promise<Answer>>();
+        std::future<Answer> ready = answer->get_future();
+        queue_->post([answer, job = std::move(job)] {
+            try {
+                answer->set_value(job());
+            } catch (...) {
+                answer->set_exception(std::current_exception());
+            }
+        });
+        LongWait wait(what, limitSeconds);
+        while (ready.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            try {
+                if (limitSeconds > 0 && wait.secondsWaited() > limitSeconds + kGraceSeconds) overdue();
+                wait.round();
+            } catch (...) {
+                abandoned_ = true;
+                throw;
+            }
+        }
+        return ready.get();
+    }
+    // A job whose end nobody waits for (on a thread given up on, it runs once the driver
+    // gives up).
+    void post(std::function<void()> job) { queue_->post(std::move(job)); }
+
+private:
+    static constexpr int kGraceSeconds = 2;
+
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable posted;
+        std::deque<std::function<void()>> jobs;
+
+        // An empty job ends the thread.
+        void post(std::function<void()> job) {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                jobs.push_back(std::move(job));
+            }
+            posted.notify_one();
+        }
+        void run() {
+            for (;;) {
+                std::function<void()> job;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    posted.wait(lock, [this] { return !jobs.empty(); });
+                    job = std::move(jobs.front());
+                    jobs.pop_front();
+                }
+                if (!job) return;
+                job();
+            }
+        }
+    };
+
+    std::shared_ptr<Queue> queue_;
+    std::thread thread_;
+    bool abandoned_ = false;
+};
+
+// What the session's thread keeps: the Qt connection's name and the statements running on it.
+struct ThreadSide {
+    QString name;
+    DriverTarget target;
+    std::map<int, std::unique_ptr<QSqlQuery>> queries;
+    int lastQuery = 0;
+
+    // The MariaDB driver, reached through Qt's ODBC driver, takes a text bound as wide
+    // characters with its closing NUL, so that it equals no value of the table; its UTF-8 bytes
+    // come through as they are.
+    QVariant boundValue(const Value& value) const {
+        if (target.dialect == Dialect::MariaDB && value.type() == ValueType::vbString)
+            return QVariant(QByteArray::fromStdString(value.toText()));
+        return toVariant(value);
+    }
+
+    // For the whole of one SQLite table, its columns as the table names them.
+    QSqlRecord tableRecord(const std::string& sql) const {
+        static const std::string kWholeTable = "SELECT * FROM ";
+        if (target.dialect != Dialect::SQLite || sql.rfind(kWholeTable, 0) != 0) return {};
+        const std::string table = sql.substr(kWholeTable.size());
+        if (sql != TableStatement(target.dialect, table)) return {};
+        return QSqlDatabase::database(name, false).record(fromUtf8(UnquoteIdentifier(table)));
+    }
+};
+
+// A statement that ran: its number on the session's thread and its columns.
+struct Ran {
+    int query = 0;
+    std::vector<std::string> names;
+};
+
+// Rows of a statement, as they come over from the session's thread.
+struct Batch {
+    std::vector<std::vector<Value>> rows;
+    bool last = false;
+};
+constexpr std::size_t kRowsPerBatch = 500;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string secondsText(int count) { return std::to_string(count) + (count == 1 ? " second" : " seconds"); }
+
+// The session: its thread, and what is asked of it.
+class QtSession {
+public:
+    explicit QtSession(const DriverTarget& target)
+        : target_(target), side_(std::make_shared<ThreadSide>(ThreadSide{nextConnectionName(), target, {}, 0})) {}
+    ~QtSession() {
+        thread_.post([side = side_] {
+            side->queries.clear();
+            {
+                QSqlDatabase db = QSqlDatabase::database(side->name, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(side->name);
+        });
+    }
+    QtSession(const QtSession&) = delete;
+    QtSession& operator=(const QtSession&) = delete;
+
+    // Opens the connection (error kConnectionFailed naming where and why).
+    void open() {
+        const int limit = target_.limits.connectSeconds;
+        const auto started = std::chrono::steady_clock::now();
+        const std::string failure = thread_.ask<std::string>(
+            [side = side_] {
+                std::string failed;
+                {
+                    const DriverTarget& t = side->target;
+                    QSqlDatabase db = QSqlDatabase::addDatabase(fromUtf8(t.driver), side->name);
+                    db.setDatabaseName(t.driver == "QODBC" ? odbcDatabaseName(t.database) : fromUtf8(t.database));
+                    // Numbers of every kind come as numbers, not as texts of their digits.
+                    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+                    db.setConnectOptions(t.driver == "QSQLITE"
+                                             ? QStringLiteral("QSQLITE_OPEN_READONLY")
+                                             : QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
+                    if (!db.open()) failed = errorWords(db.lastError());
+                }
+                if (!failed.empty()) QSqlDatabase::removeDatabase(side->name);
+                return failed;
+            },
+            "Connecting to " + target_.where, limit,
+            [this, limit] { raiseError(kConnectionFailed, cannotConnect() + "it" + noAnswer(limit)); });
+        if (failure.empty()) return;
+        const bool timedOut = limit > 0 && secondsSince(started) >= limit - 0.5;
+        raiseError(kConnectionFailed,
+                   cannotConnect() + (timedOut ? "it" + noAnswer(limit) + " (" + failure + ")" : failure));
+    }
+
+    Ran run(const std::string& sql, const std::vector<Value>& parameters) {
+        const int limit = target_.limits.querySeconds;
+        const auto started = std::chrono::steady_clock::now();
+        bool overdue = false;
+        try {
+            return thread_.ask<Ran>(
+                [side = side_, sql, parameters] {
+                    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(side->name, false));
+                    query->setForwardOnly(true);
+                    bool done = false;
+                    if (parameters.empty()) {
+                        done = query->exec(fromUtf8(sql));
+                    } else if (query->prepare(fromUtf8(sql))) {
+                        for (const Value& p : parameters) query->addBindValue(side->boundValue(p));
+                        done = query->exec();
+                    }
+                    if (!done) raiseError(kCommandFailed, errorWords(query->lastError()));
+                    Ran ran;
+                    // The names are the table's own when they are given (Qt's SQLite driver drops
+                    // every double quote from the names of a result's columns).
+                    const QSqlRecord record = query->record(), table = side->tableRecord(sql);
+                    const QSqlRecord& named = table.count() == record.count() ? table : record;
+                    for (int i = 0; i < named.count(); ++i) ran.names.push_back(toUtf8(named.fieldName(i)));
+                    ran.query = ++side->lastQuery;
+                    side->queries[ran.query] = std::move(query);
+                    return ran;
+                },
+                "Reading from " + target_.where, limit,
+                [this, limit, &overdue] {
+                    overdue = true;
+                    statementOverdue(limit);
+                });
+        } catch (const BasicError& e) {
+            // The driver's or the server's own time-out ends the statement in their words.
+            if (!overdue && e.number() == kCommandFailed && limit > 0 && secondsSince(started) >= limit - 0.5)
+                raiseError(kCommandFailed, statementStopped() + noAnswer(limit) + " (" + e.description() + ")");
+            throw;
+        }
+    }
+
+    Batch fetch(int query) {
+        const int limit = target_.limits.querySeconds;
+        return thread_.ask<Batch>(
+            [side = side_, query] {
+                Batch batch;
+                const auto found = side->queries.find(query);
+                if (found == side->queries.end()) {
+                    batch.last = true;
+                    return batch;
+                }
+                QSqlQuery& q = *found->second;
+                const int columns = q.record().count();
+                while (batch.rows.size() < kRowsPerBatch) {
+                    if (!q.next()) {
+                        batch.last = true;
+                        side->queries.erase(found);
+                        break;
+                    }
+                    std::vector<Value> row(static_cast<std::size_t>(columns));
+                    for (int i = 0; i < columns; ++i) row[static_cast<std::size_t>(i)] = toValue(q.value(i));
+                    batch.rows.push_back(std::move(row));
+                }
+                return batch;
+            },
+            "Reading from " + target_.where, limit, [this, limit] { statementOverdue(limit); });
+    }
+
+    // The statement's rows are no longer wanted.
+    void finish(int query) {
+        thread_.post([side = side_, query] { side->queries.erase(query); });
+    }
+
+    std::vector<std::string> tables(TableKind kind) {
+        const int limit = target_.limits.querySeconds;
+        return thread_.ask<std::vector<std::string>>(
+            [side = side_, kind] {
+                const QStringList names = QSqlDatabase::database(side->name, false)
+                                              .tables(kind == TableKind::Views ? QSql::Views : QSql::Tables);
+                std::vector<std::string> out;
+                for (const QString& n : names) out.push_back(toUtf8(n));
+                return out;
+            },
+            "Reading from " + target_.where, limit, [this, limit] { statementOverdue(limit); });
+    }
+
+private:
+    std::string cannotConnect() const { return "Cannot connect to " + target_.where + ": "; }
+    std::string statementStopped() const { return "The statement was stopped: " + target_.where; }
+    static std::string noAnswer(int limit) { return " did not answer within " + secondsText(limit); }
+    [[noreturn]] void statementOverdue(int limit) const {
+        raiseError(kCommandFailed, statementStopped() + noAnswer(limit));
+    }
+
+    DriverTarget target_;
+    std::shared_ptr<ThreadSide> side_;
+    SessionThread thread_;
+};
+
+class QtRows : public RowSource {
+public:
+    QtRows(std::shared_ptr<QtSession> session, Ran ran) : session_(std::move(session)), ran_(std::move(ran)) {}
+    ~QtRows() override {
+        if (!last_) session_->finish(ran_.query);
+    }
+    const std::vector<std::string>& columnNames() const override { return ran_.names; }
+    bool fetch(std::vector<Value>& row) override {
+        while (waiting_.empty()) {
+            if (last_) return false;
+            Batch batch = session_->fetch(ran_.query);
+            last_ = batch.last;
+            for (std::vector<Value>& r : batch.rows) waiting_.push_back(std::move(r));
+        }
+        row = std::move(waiting_.front());
+        waiting_.pop_front();
+        return true;
+    }
+
+private:
+    std::shared_ptr<QtSession> session_;  // kept while rows may still come
+    Ran ran_;
+    std::deque<std::vector<Value>> waiting_;
+    bool last_ = false;
+};
+
+// What the connection holds; the session stays while its rows are read.
+class QtSessionHandle : public Session {
+public:
+    explicit QtSessionHandle(std::shared_ptr<QtSession> session) : session_(std::move(session)) {}
+    std::unique_ptr<RowSource> query(const std::string& sql, const std::vector<Value>& parameters) override {
+        Ran ran = session_->run(sql, parameters);
+        return std::make_unique<QtRows>(session_, std::move(ran));
+    }
+    std::vector<std::string> driverTables(TableKind kind) override { return session_->tables(kind); }
+
+private:
+    std::shared_ptr<QtSession> session_;
+};
+
 }  // namespace
 
 std::unique_ptr<Session> QtSqlBackend::open(const DriverTarget& target) {
-    const QString driver = fromUtf8(target.driver);
-    if (!QSqlDatabase::isDriverAvailable(driver))
+    if (!QSqlDatabase::isDriverAvailable(fromUtf8(target.driver)))
         raiseError(kProviderNotFound, "The Qt SQL driver " + target.driver + " is not installed, so " + target.where +
                                           " cannot be reached");
-    const QString name = nextConnectionName();
-    std::string failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
-        db.setDatabaseName(target.driver == "QODBC" ? odbcDatabaseName(target.database) : fromUtf8(target.database));
-        // Numbers of every kind come as numbers, not as texts of their digits.
-        db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        db.setConnectOptions(target.driver == "QSQLITE" ? QStringLiteral("QSQLITE_OPEN_READONLY")
-                                                        : QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
-        if (!db.open()) failure = "Cannot connect to " + target.where + ": " + errorWords(db.lastError());
-    }
-    if (!failure.empty()) {
-        QSqlDatabase::removeDatabase(name);
-        raiseError(kConnectionFailed, failure);
-    }
-    return std::make_unique<QtSession>(name, target);
+    auto session = std::make_shared<QtSession>(target);
+    session->open();
+    return std::make_unique<QtSessionHandle>(std::move(session));
 }
 
 void InstallQtDatabaseBackend() {

@@ -46,6 +46,7 @@ TestServers Load() {
     s.database = Required(values, "VG_DB_NAME", path);
     s.user = Required(values, "VG_DB_USER", path);
     s.password = Required(values, "VG_DB_PASSWORD", path);
+    s.folder = Required(values, "VG_SERVERS_DIR", path);
     return s;
 }
 
@@ -72,6 +73,22 @@ TestServers TestServers::On(const std::string& otherDatabase) const {
     other.database = otherDatabase;
     return other;
 }
+
+namespace {
+
+// The number on the first line of a pid file.
+int pidIn(const std::string& file) {
+    std::ifstream in(file);
+    int pid = 0;
+    if (!(in >> pid) || pid <= 0) throw std::runtime_error("no process id in " + file);
+    return pid;
+}
+
+}  // namespace
+
+int TestServers::PostgresPid() const { return pidIn(folder + "/pg/postmaster.pid"); }
+
+int TestServers::MariaDbPid() const { return pidIn(folder + "/my.pid"); }
 
 const TestServers& Servers() {
     static const TestServers servers = Load();

@@ -14,6 +14,7 @@ struct TestServers {
     std::string database;           // a database of that name exists on both servers
     std::string user;               // an account with every right on both servers
     std::string password;
+    std::string folder;  // where both servers run (their pid files are there)
 
     // ODBC connection strings (unixODBC, Debian's drivers) to the test database.
     std::string PostgresOdbc() const;
@@ -23,6 +24,11 @@ struct TestServers {
     std::string MariaDbOdbc(const std::string& password) const;
     // The same servers with another database of theirs.
     TestServers On(const std::string& otherDatabase) const;
+
+    // The process ids of the servers, from their pid files (PostgreSQL's postmaster, which
+    // starts a process for every connection; MariaDB's one process).
+    int PostgresPid() const;
+    int MariaDbPid() const;
 };
 
 // The servers of this test run; throws std::runtime_error saying what is missing when the test

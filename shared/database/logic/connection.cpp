@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "shared/database/logic/connection_targets.h"
@@ -27,12 +28,20 @@ bool schemaOrder(const std::vector<Value>& a, const std::vector<Value>& b) {
 
 }  // namespace
 
+TimeLimits DatabaseTimeLimits() {
+    const auto seconds = [](const char* key, Long byDefault) {
+        const Long value = ReadLongSetting(kMainApplication, "Database", key, byDefault);
+        return value < 0 ? 0 : static_cast<int>(value);
+    };
+    return {seconds("ConnectionTimeout", kDefaultConnectionTimeout), seconds("CommandTimeout", kDefaultCommandTimeout)};
+}
+
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
 void Connection::Open(const std::string& connectionString) {
     Close();
-    DriverTarget target = TranslateConnectionString(connectionString);
+    DriverTarget target = TranslateConnectionString(connectionString, DatabaseTimeLimits());
     std::shared_ptr<Session> session = backend().open(target);
     if (const auto readOnly = ReadOnlyStatement(target.dialect)) {
         try {

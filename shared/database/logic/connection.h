@@ -1,7 +1,7 @@
 // The database connection with ADO's behaviour as the readers use it. Open translates the
-// connection string (connection_targets.h), opens it through the driver layer installed and
-// makes the session read-only; OpenSchema lists tables and views as ADO does, sorted by type
-// and name whatever order the driver keeps.
+// connection string (connection_targets.h) with the time limits of the settings, opens it
+// through the driver layer installed and makes the session read-only; OpenSchema lists tables and views as ADO does,
+// sorted by type and name whatever order the driver keeps.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,13 @@
 #pragma GCC visibility push(default)
 
 namespace vg::db {
+
+// How long a connection may take to open and a statement to answer, in seconds (0: without
+// end): the user's settings "ConnectionTimeout" and "CommandTimeout" (application "Varigram",
+// section "Database"), by default ADO's 15 and 30 seconds.
+inline constexpr Long kDefaultConnectionTimeout = 15;
+inline constexpr Long kDefaultCommandTimeout = 30;
+TimeLimits DatabaseTimeLimits();
 
 class Connection : public DataConnection {
 public:

@@ -107,12 +107,14 @@ bool adoOnly(const std::string& keyword) {
            k.rfind("jet oledb:", 0) == 0;
 }
 
-// "k=v;k=v" with no ";" at the end: the MariaDB driver refuses a string that ends in one.
+// "k=v;k=v" with no ";" at the end: the MariaDB driver refuses a string that ends in one. The
+// PostgreSQL driver's options stand as they are written (in their braces).
 std::string joined(const Arguments& args) {
     std::string out;
     for (const ConnectionArgument& a : args) {
         if (!out.empty()) out += ';';
-        out += a.keyword + "=" + ConnectionArgumentValue(a.value);
+        const bool written = LCase(a.keyword) == "pqopt" && !a.value.empty() && a.value.front() == '{';
+        out += a.keyword + "=" + (written ? a.value : ConnectionArgumentValue(a.value));
     }
     return out;
 }
@@ -121,16 +123,90 @@ void add(Arguments& out, const char* keyword, const std::string& value) {
     if (!value.empty()) out.push_back({keyword, value});
 }
 
+bool hasArgument(const Arguments& args, std::initializer_list<std::string_view> keywords) {
+    for (std::string_view k : keywords)
+        if (argument(args, k)) return true;
+    return false;
+}
+
+// The whole seconds an argument gives ("Connect Timeout=15"); 0 when it gives none.
+int secondsOf(const Arguments& args, std::initializer_list<std::string_view> keywords) {
+    const std::string text = Trim(firstOf(args, keywords));
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 6) return 0;
+    return std::stoi(text);
+}
+
+// The limits asked for, with the connection's own time-out where the string gives one.
+TimeLimits limitsOf(TimeLimits asked, int ownConnectSeconds) {
+    if (ownConnectSeconds > 0) asked.connectSeconds = ownConnectSeconds;
+    return asked;
+}
+
+// A value as libpq reads it inside its options: in single quotes, a quote or a backslash in it
+// after a backslash.
+std::string libpqValue(const std::string& value) {
+    std::string out = "'";
+    for (const char c : value) {
+        if (c == '\\' || c == '\'') out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
+bool isKeyword(const ConnectionArgument& a, std::initializer_list<std::string_view> keywords) {
+    for (std::string_view k : keywords)
+        if (LCase(a.keyword) == LCase(k)) return true;
+    return false;
+}
+
+// The PostgreSQL driver reads a value in braces with the braces (only the password's are taken
+// off), so a user or a database name that needs them goes to libpq itself, inside the driver's
+// "pqopt"; so do the time limits, which the driver has no arguments for: libpq's own for the
+// connection, the server's statement time-out for every query.
+void readableByPostgres(Arguments& out, const TimeLimits& limits) {
+    std::string options, names;
+    Arguments kept;
+    const auto append = [](std::string& to, const std::string& item) { to += (to.empty() ? "" : " ") + item; };
+    for (ConnectionArgument& a : out) {
+        const bool user = isKeyword(a, {"Uid", "Username", "User"}), database = isKeyword(a, {"Database", "DB"});
+        if (isKeyword(a, {"pqopt"}))
+            append(options, a.value);
+        else if ((user || database) && ConnectionArgumentValue(a.value) != a.value)
+            append(names, (user ? "user=" : "dbname=") + libpqValue(a.value));
+        else
+            kept.push_back(std::move(a));
+    }
+    if (!names.empty()) append(options, names);
+    if (limits.connectSeconds > 0 && options.find("connect_timeout") == std::string::npos)
+        append(options, "connect_timeout=" + std::to_string(limits.connectSeconds));
+    if (limits.querySeconds > 0 && options.find("options=") == std::string::npos)
+        append(options, "options=" + libpqValue("-c statement_timeout=" + std::to_string(limits.querySeconds * 1000)));
+    out = std::move(kept);
+    // Always in braces: the options are separated by blanks.
+    if (!options.empty()) out.push_back({"pqopt", "{" + Replace(options, "}", "}}") + "}"});
+}
+
+// The MariaDB driver's own time-outs, where the string does not set them.
+void readableByMariaDb(Arguments& out, const TimeLimits& limits) {
+    const auto limit = [&out](const char* keyword, int seconds) {
+        if (seconds > 0 && !hasArgument(out, {keyword})) out.push_back({keyword, std::to_string(seconds)});
+    };
+    limit("CONN_TIMEOUT", limits.connectSeconds);
+    limit("READ_TIMEOUT", limits.querySeconds);
+    limit("WRITE_TIMEOUT", limits.querySeconds);
+}
+
 [[noreturn]] void nothingToOpen(const char* what) {
     raiseError(kConnectionFailed, std::string("The connection string names no ") + what + " to open");
 }
 
-DriverTarget fileTarget(const Row& row, const Arguments& args) {
+DriverTarget fileTarget(const Row& row, const Arguments& args, const TimeLimits& limits) {
     const bool sqlite = row.reach == Reach::SqliteFile;
     const std::string file = firstOf(args, {"Database", "Data Source", "DBQ"});
     if (file.empty()) nothingToOpen(sqlite ? "SQLite file" : "Access file");
-    if (sqlite) return {"QSQLITE", file, Dialect::SQLite, "the SQLite file " + file};
-    return {"QODBC", joined({{"Driver", row.driver}, {"DBQ", file}}), Dialect::Access, "the Access file " + file};
+    if (sqlite) return {"QSQLITE", file, Dialect::SQLite, "the SQLite file " + file, limits};
+    return {"QODBC", joined({{"Driver", row.driver}, {"DBQ", file}}), Dialect::Access, "the Access file " + file,
+            limits};
 }
 
 std::string serverWords(const char* kind, const std::string& server, const std::string& port,
@@ -141,7 +217,7 @@ std::string serverWords(const char* kind, const std::string& server, const std::
     return words;
 }
 
-DriverTarget oleDbServerTarget(const Row& row, const Arguments& args) {
+DriverTarget oleDbServerTarget(const Row& row, const Arguments& args, const TimeLimits& asked) {
     const bool postgres = row.reach == Reach::PostgresOleDb;
     Arguments out{{"Driver", row.driver}};
     const std::string server =
@@ -156,11 +232,17 @@ DriverTarget oleDbServerTarget(const Row& row, const Arguments& args) {
     add(out, "Database", database);
     add(out, "Uid", firstOf(args, {"User ID", "User", "Uid"}));
     add(out, "Pwd", firstOf(args, {"Password", "Pwd"}));
-    return {"QODBC", joined(out), row.dialect,
-            serverWords(postgres ? "PostgreSQL" : "MariaDB", server, port, database)};
+    // The template's own time-out ("timeout=1000") is how long the connection may take to open.
+    const TimeLimits limits = limitsOf(asked, secondsOf(args, {"Connect Timeout", "Connection Timeout", "Timeout"}));
+    if (postgres)
+        readableByPostgres(out, limits);
+    else
+        readableByMariaDb(out, limits);
+    return {"QODBC", joined(out), row.dialect, serverWords(postgres ? "PostgreSQL" : "MariaDB", server, port, database),
+            limits};
 }
 
-DriverTarget odbcTarget(const Row& row, const Arguments& args) {
+DriverTarget odbcTarget(const Row& row, const Arguments& args, const TimeLimits& asked) {
     Arguments out;
     for (const ConnectionArgument& a : args) {
         if (adoOnly(a.keyword) || a.value.empty()) continue;
@@ -170,26 +252,30 @@ DriverTarget odbcTarget(const Row& row, const Arguments& args) {
     if (*row.driver) out.insert(out.begin(), {"Driver", row.driver});
     const std::string database = firstOf(args, {"Database", "DB"});
     std::string where;
+    TimeLimits limits = asked;
     switch (row.dialect) {
         case Dialect::PostgreSQL:
             where = serverWords("PostgreSQL", firstOf(args, {"Servername", "Server", "Host"}), firstOf(args, {"Port"}),
                                 database);
+            readableByPostgres(out, limits);
             break;
         case Dialect::MariaDB:
             where =
                 serverWords("MariaDB", firstOf(args, {"Server", "Socket", "Host"}), firstOf(args, {"Port"}), database);
+            limits = limitsOf(asked, secondsOf(args, {"CONN_TIMEOUT"}));
+            readableByMariaDb(out, limits);
             break;
         default: {
             const std::string dsn = firstOf(args, {"DSN"});
             where = dsn.empty() ? "the ODBC driver " + firstOf(args, {"Driver"}) : "the ODBC data source " + dsn;
         }
     }
-    return {"QODBC", joined(out), row.dialect, where};
+    return {"QODBC", joined(out), row.dialect, where, limits};
 }
 
 }  // namespace
 
-DriverTarget TranslateConnectionString(std::string_view connection) {
+DriverTarget TranslateConnectionString(std::string_view connection, TimeLimits limits) {
     const Arguments args = SplitConnectionArguments(connection);
     const std::string provider = LCase(Trim(firstOf(args, {"Provider"})));
     const std::string driver = driverName(args);
@@ -197,14 +283,11 @@ DriverTarget TranslateConnectionString(std::string_view connection) {
         if (!takes(row, provider, driver, args)) continue;
         switch (row.reach) {
             case Reach::SqliteFile:
-            case Reach::AccessFile: return fileTarget(row, args);
+            case Reach::AccessFile: return fileTarget(row, args, limits);
             case Reach::PostgresOleDb:
-            case Reach::MariaDbOleDb: return oleDbServerTarget(row, args);
-            case Reach::OdbcAsGiven: return odbcTarget(row, args);
-            case Reach::WorkbookRefused:
-                raiseError(kProviderNotFound,
-                           "Workbooks are not read through a database connection here; attach the workbook "
-                           "itself as an Excel or Calc file");
+            case Reach::MariaDbOleDb: return oleDbServerTarget(row, args, limits);
+            case Reach::OdbcAsGiven: return odbcTarget(row, args, limits);
+            case Reach::WorkbookRefused: raiseError(kProviderNotFound, kWorkbooksNotThroughDatabases);
         }
     }
     const std::string named = !provider.empty() ? "the provider " + firstOf(args, {"Provider"})

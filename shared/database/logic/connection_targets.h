@@ -12,10 +12,16 @@
 
 namespace vg::db {
 
-// The driver and string for the connection string. Error kProviderNotFound, naming the
+// What a workbook's connection string is told: this system reads workbooks only as workbooks.
+inline constexpr const char* kWorkbooksNotThroughDatabases =
+    "Workbooks are not read through a database connection here; attach the workbook itself as an Excel or Calc file";
+
+// The driver and string for the connection string, with the time limits asked for (the
+// string's own connection time-out, where it gives one, in their place); the limits go into the
+// driver's string where the driver has arguments for them. Error kProviderNotFound, naming the
 // provider or driver, when no row of the table takes it; kConnectionFailed when it names no
 // file or database to open.
-DriverTarget TranslateConnectionString(std::string_view connection);
+DriverTarget TranslateConnectionString(std::string_view connection, TimeLimits limits = {});
 
 }  // namespace vg::db
 

@@ -27,12 +27,21 @@ inline constexpr int kObjectClosed = 3704;             // the connection or reco
 // How a database writes its SQL: the quoting of names, its schema lists and its read-only switch.
 enum class Dialect { SQLite, PostgreSQL, MariaDB, Access, Odbc };
 
+// How long the driver layer waits for a database, in seconds (0: without end): for the
+// connection to open, and for each answer to a statement (its first rows, then each batch of
+// rows after them).
+struct TimeLimits {
+    int connectSeconds = 0;
+    int querySeconds = 0;
+};
+
 // What a connection string becomes for the driver layer.
 struct DriverTarget {
     std::string driver;    // the Qt SQL driver: "QSQLITE" or "QODBC"
     std::string database;  // what that driver opens: a file, or an ODBC connection string
     Dialect dialect = Dialect::Odbc;
     std::string where;  // the server or file in words, for messages ("the SQLite file /d/x.db")
+    TimeLimits limits;  // the string's own time-out, else the ones asked for
 };
 
 // The rows of one statement, in the order the database gives them.

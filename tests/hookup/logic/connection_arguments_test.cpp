@@ -231,7 +231,7 @@ TEST_F(ConnectionArguments, TheKindsThisSystemReachesGoToItsOwnDrivers) {
          "",
          {{"Server", "/run/pg"}, {"Database Name", "plant"}, {"User Name", "qe"}, {"Password", "pw"}},
          "QODBC",
-         "Driver=PostgreSQL Unicode;Servername=/run/pg;Database=plant;Uid=qe;Pwd=pw"},
+         "Driver=PostgreSQL Unicode;Servername=/run/pg;Database=plant;Uid=qe;Pwd=pw;pqopt={connect_timeout=1000}"},
         {6,
          "",
          {{"Database Name", "plant"}, {"User Name", "qe"}, {"Password", "pw"}},

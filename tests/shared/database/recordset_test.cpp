@@ -3,16 +3,19 @@
 #include "shared/database/logic/recordset.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "platform/components/value_array.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "shared/database/logic/connection.h"
 #include "shared/database/qt_database.h"
 #include "tests/support/basic_error_testing.h"
 #include "tests/support/scratch_databases.h"
+#include "tests/support/test_servers.h"
 
 namespace vg::db {
 namespace {
@@ -167,6 +170,65 @@ TEST_P(RecordsetTest, AFailedConnectionSaysWhichSourceAndWhy) {
         << why;
     EXPECT_NE(why.find(postgres ? "password authentication failed" : "Access denied"), std::string::npos) << why;
     EXPECT_EQ(why.find("wrong"), std::string::npos) << "the password shows: " << why;
+}
+
+// A user and a database whose names hold ";" and braces, made on the test run's server for
+// the test, reached through the strings the connection wizard makes and through ODBC strings.
+TEST_P(RecordsetTest, NamesHoldingSemicolonsAndBracesReachTheirUserAndDatabase) {
+    if (GetParam() == DatabaseKind::SQLite) GTEST_SKIP() << "SQLite has no users";
+    const bool postgres = GetParam() == DatabaseKind::PostgreSQL;
+    const std::string unique = std::to_string(::getpid());
+    const std::string user = "vg;u{" + unique + "}", database = "vg;d}" + unique, password = "p;w}x";
+    const std::string quoted = postgres ? "\"" + Replace(user, "\"", "\"\"") + "\"" : "'" + user + "'@'localhost'";
+    const std::string base = postgres ? "\"" + database + "\"" : "`" + database + "`";
+    std::vector<std::string> make, drop;
+    if (postgres) {
+        make = {"CREATE ROLE " + quoted + " LOGIN PASSWORD '" + password + "'",
+                "CREATE DATABASE " + base + " OWNER " + quoted};
+        drop = {"DROP DATABASE IF EXISTS " + base + " WITH (FORCE)", "DROP ROLE IF EXISTS " + quoted};
+    } else {
+        make = {"CREATE USER " + quoted + " IDENTIFIED BY '" + password + "'", "CREATE DATABASE " + base,
+                "GRANT ALL ON " + base + ".* TO " + quoted};
+        drop = {"DROP DATABASE IF EXISTS " + base, "DROP USER IF EXISTS " + quoted};
+    }
+    try {
+        db_->execute(drop);
+        db_->execute(make);
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
+    }
+    const test::TestServers& servers = test::Servers();
+    const auto braced = [](const std::string& v) { return "{" + Replace(v, "}", "}}") + "}"; };
+    const std::vector<std::string> strings =
+        postgres
+            ? std::vector<std::string>{"Provider=PostgreSQL OLE DB Provider;Data Source=" + servers.postgresSocketDir +
+                                           ";Port=" + servers.postgresPort + ";location=" + braced(database) +
+                                           ";User ID=" + braced(user) + ";password=" + braced(password) +
+                                           ";timeout=1000",
+                                       "Driver={PostgreSQL Unicode};Servername=" + servers.postgresSocketDir +
+                                           ";Port=" + servers.postgresPort + ";Database=" + braced(database) +
+                                           ";Uid=" + braced(user) + ";Pwd=" + braced(password)}
+            : std::vector<std::string>{
+                  "Provider=MySQLProv;Data Source=" + braced(database) + ";User Id=" + braced(user) +
+                      ";Password=" + braced(password) + ";Socket=" + servers.mariaDbSocket,
+                  "Driver={MariaDB Unicode};Socket=" + servers.mariaDbSocket + ";Database=" + braced(database) +
+                      ";Uid=" + braced(user) + ";Pwd=" + braced(password)};
+    const std::string who = postgres ? "SELECT CURRENT_USER, CURRENT_DATABASE()" : "SELECT CURRENT_USER(), DATABASE()";
+    for (const std::string& connection : strings) {
+        Connection theirs;
+        const int failed = errorOf([&] { theirs.Open(connection); });
+        EXPECT_EQ(failed, 0) << connection << "\n" << descriptionOf([&] { theirs.Open(connection); });
+        if (failed != 0) continue;
+        Recordset rs;
+        rs.Open(who, theirs, adOpenStatic, adLockReadOnly, adCmdText);
+        EXPECT_EQ(rs.FieldValue(Long{0}).toText(), postgres ? user : user + "@localhost") << connection;
+        EXPECT_EQ(rs.FieldValue(Long{1}).toText(), database) << connection;
+    }
+    try {
+        db_->execute(drop);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RecordsetTest, ::testing::ValuesIn(test::AllDatabaseKinds()),

@@ -16,17 +16,21 @@ struct TargetCase {
     const char* database;
     Dialect dialect;
     const char* where;
+    TimeLimits asked{};   // the limits asked for
+    TimeLimits limits{};  // the limits the target keeps
 };
 
 class ConnectionTargetsTest : public ::testing::TestWithParam<TargetCase> {};
 
 TEST_P(ConnectionTargetsTest, TranslatesTheStringForTheDriverHere) {
     const TargetCase& c = GetParam();
-    const DriverTarget t = TranslateConnectionString(c.connection);
+    const DriverTarget t = TranslateConnectionString(c.connection, c.asked);
     EXPECT_EQ(t.driver, c.driver);
     EXPECT_EQ(t.database, c.database);
     EXPECT_EQ(t.dialect, c.dialect);
     EXPECT_EQ(t.where, c.where);
+    EXPECT_EQ(t.limits.connectSeconds, c.limits.connectSeconds);
+    EXPECT_EQ(t.limits.querySeconds, c.limits.querySeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,8 +51,35 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"PostgresOleDb",
                    "Provider=PostgreSQL OLE DB Provider;Data Source=db.example;location=sales;User ID=ann;"
                    "password={p;w};timeout=1000",
-                   "QODBC", "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;Uid=ann;Pwd={p;w}",
-                   Dialect::PostgreSQL, "the PostgreSQL server db.example, database sales"},
+                   "QODBC",
+                   "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;Uid=ann;Pwd={p;w};"
+                   "pqopt={connect_timeout=1000 options='-c statement_timeout=30000'}",
+                   Dialect::PostgreSQL,
+                   "the PostgreSQL server db.example, database sales",
+                   {15, 30},
+                   {1000, 30}},
+        // The PostgreSQL driver keeps the braces of a user's or a database's name: such names go
+        // to libpq in its own quoting (a "'" or "\" after a "\"), in braces at the driver's level.
+        TargetCase{"PostgresNamesThatNeedQuoting",
+                   "Provider=PostgreSQL OLE DB Provider;Data Source=/run/pg;location={d;b};User ID={o'b}}r};"
+                   "password={p;w}",
+                   "QODBC",
+                   "Driver=PostgreSQL Unicode;Servername=/run/pg;Pwd={p;w};"
+                   "pqopt={dbname='d;b' user='o\\'b}}r' connect_timeout=15 options='-c statement_timeout=30000'}",
+                   Dialect::PostgreSQL,
+                   "the PostgreSQL server /run/pg, database d;b",
+                   {15, 30},
+                   {15, 30}},
+        TargetCase{"PostgresOdbcWithItsOwnOptions",
+                   "Driver={PostgreSQL Unicode};Servername=/run/pg;Database={a\\b;};Uid=u;"
+                   "pqopt={sslmode=disable connect_timeout=4}",
+                   "QODBC",
+                   "Driver=PostgreSQL Unicode;Servername=/run/pg;Uid=u;"
+                   "pqopt={sslmode=disable connect_timeout=4 dbname='a\\\\b;' options='-c statement_timeout=9000'}",
+                   Dialect::PostgreSQL,
+                   "the PostgreSQL server /run/pg, database a\\b;",
+                   {15, 9},
+                   {15, 9}},
         TargetCase{"PostgresOdbc",
                    "Provider=MSDASQL;Driver={PostgreSQL ANSI};Servername=/run/pg;Port=5433;Database=q;Uid=u;Pwd=p;",
                    "QODBC", "Driver=PostgreSQL Unicode;Servername=/run/pg;Port=5433;Database=q;Uid=u;Pwd=p",
@@ -56,6 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"MySqlOleDb", "Provider=MySQLProv;Data Source=plant;User Id=u;Password=p;", "QODBC",
                    "Driver=MariaDB Unicode;Server=localhost;Database=plant;Uid=u;Pwd=p", Dialect::MariaDB,
                    "the MariaDB server on this machine, database plant"},
+        TargetCase{"MySqlOleDbWithTimeLimits",
+                   "Provider=MySQLProv;Data Source={d;b};User Id={u;x};Connect Timeout=7",
+                   "QODBC",
+                   "Driver=MariaDB Unicode;Server=localhost;Database={d;b};Uid={u;x};CONN_TIMEOUT=7;READ_TIMEOUT=30;"
+                   "WRITE_TIMEOUT=30",
+                   Dialect::MariaDB,
+                   "the MariaDB server on this machine, database d;b",
+                   {15, 30},
+                   {7, 30}},
+        TargetCase{"MariaDbOdbcWithItsOwnTimeOut",
+                   "Driver={MariaDB Unicode};Socket=/s;Database=d;CONN_TIMEOUT=3",
+                   "QODBC",
+                   "Driver=MariaDB Unicode;Socket=/s;Database=d;CONN_TIMEOUT=3;READ_TIMEOUT=30;WRITE_TIMEOUT=30",
+                   Dialect::MariaDB,
+                   "the MariaDB server /s, database d",
+                   {15, 30},
+                   {3, 30}},
         TargetCase{"MySqlOleDbOnASocket", "Provider=MySQLProv;Data Source=plant;User Id=u;Password=p;Socket=/run/s",
                    "QODBC", "Driver=MariaDB Unicode;Server=localhost;Socket=/run/s;Database=plant;Uid=u;Pwd=p",
                    Dialect::MariaDB, "the MariaDB server on this machine, database plant"},
@@ -69,7 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Driver=Firebird/InterBase(r) driver;Uid=u;Pwd=p;DbName=/d/f.fdb", Dialect::Odbc,
                    "the ODBC driver Firebird/InterBase(r) driver"},
         TargetCase{"DataSourceName", "DSN=Plant;Uid=u", "QODBC", "DSN=Plant;Uid=u", Dialect::Odbc,
-                   "the ODBC data source Plant"}),
+                   "the ODBC data source Plant"},
+        // A file's time limits are kept by the driver layer; the SQLite template's "Timeout" is
+        // its driver's wait for a lock, in milliseconds.
+        TargetCase{"SQLiteKeepsTheLimitsAsked",
+                   "DRIVER=SQLite3 ODBC Driver;Database=/d/a.db;Timeout=1000;",
+                   "QSQLITE",
+                   "/d/a.db",
+                   Dialect::SQLite,
+                   "the SQLite file /d/a.db",
+                   {15, 30},
+                   {15, 30}}),
     [](const auto& c) { return std::string(c.param.name); });
 
 struct RefusedCase {
