@@ -7,6 +7,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
@@ -118,8 +119,14 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
     clsData& d = form.link();
     form.Bug = 0;
     const bool tableMode = strSQLToReturnItsFields.empty();
-    // A failed step is told with its error's own words; the reader goes on with the next one.
-    const auto rule = [](const BasicError& e, const std::function<void()>&) {
+    // A failed step is told with its error's own words; the reader goes on with the next one. A
+    // wait that the user cancelled ends the read, untold.
+    bool cancelled = false;
+    const auto rule = [&cancelled](const BasicError& e, const std::function<void()>&) {
+        if (e.number() == errnum::kUserInterrupt) {
+            cancelled = true;
+            return false;
+        }
         ShowAddOnMessage(e.description(), kExclamationOk, "");
         return true;
     };
@@ -166,6 +173,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
         if (tableMode)
             guarded(
                 form, [&] { name = schema->FieldValue("TABLE_NAME").toText(); }, rule);
+        if (cancelled) break;
         form.Bug = 0;
         bool opened = false;
         if (tableMode) {
@@ -197,12 +205,15 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
             if (listed) list += lines;
             quietly([&] { fields->Close(); });
         }
-        if (!tableMode) break;
+        if (cancelled || !tableMode) break;
         if (!guarded(
                 form, [&] { schema->MoveNext(); }, rule))
             break;
     }
-    if (list.empty()) {
+    if (cancelled) {
+        form.Bug = errnum::kUserInterrupt;
+        list.clear();
+    } else if (list.empty()) {
         ShowAddOnMessage("No valid table or field names to read.", kExclamationOk, "");
         form.Bug = kNothingUsable;
     }
@@ -222,12 +233,13 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
 
     // The error rule: no current record goes on quietly; a first error on a workbook read through
     // a database connection is tried once more after a tenth of a second; any other is told in the
-    // timed message and ends the read.
+    // timed message and ends the read; a wait that the user cancelled ends it untold.
     bool firstError = true;
     const bool workbook = d.IsFileNameExcel(strFileName);
     std::function<bool(const BasicError&, const std::function<void()>&)> rule;
     rule = [&](const BasicError& e, const std::function<void()>& step) {
         if (e.number() == errnum::kNoCurrentRecord) return true;
+        if (e.number() == errnum::kUserInterrupt) return false;
         if (workbook && firstError) {
             firstError = false;
             form.Bug = 0;

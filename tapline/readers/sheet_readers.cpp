@@ -5,6 +5,7 @@
 #include "platform/settings/setting_readers.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
@@ -94,8 +95,10 @@ ValueArray rangeOfGrid(const ValueArray& grid, const SheetRange& range) {
     return part;
 }
 
+// A read the user cancelled is not told again.
 void reportFailure(ReaderForm& form, const BasicError& e, const std::string& label) {
     form.Bug = e.number();
+    if (e.number() == errnum::kUserInterrupt) return;
     ShowAddOnMessage(label + "\r\n" + numberText(e.number()) + ", " + e.description(), kExclamationOk, "");
 }
 
@@ -111,7 +114,7 @@ std::string readSheetList(Long& bug, const std::string& strFileName, std::string
         return SheetListText(sheets);
     } catch (const BasicError& e) {
         bug = e.number();
-        ShowAddOnMessage(message(e.description()), kExclamationOk, "");
+        if (e.number() != errnum::kUserInterrupt) ShowAddOnMessage(message(e.description()), kExclamationOk, "");
         return {};
     }
 }

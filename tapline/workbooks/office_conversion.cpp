@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +11,7 @@
 #include <QUrl>
 
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 
 namespace vg::tapline {
 
@@ -74,18 +74,25 @@ QStringList ConvertWithOffice(const QString& document, const QString& target, co
     if (!run.waitForStarted(10000))
         fail(errnum::kAutomationError,
              QStringLiteral("LibreOffice could not be started to read \"%1\": %2").arg(name, run.errorString()));
-    QElapsedTimer clock;
-    clock.start();
+    // The windows go on while LibreOffice works, and the user may cancel the read: LibreOffice is
+    // then stopped with all it started, as when it takes too long.
+    LongWait wait("Reading \"" + name.toStdString() + "\" with LibreOffice", options.timeLimitMilliseconds / 1000.0);
     while (!run.waitForFinished(50)) {
         if (run.state() == QProcess::NotRunning) break;
-        if (clock.elapsed() > options.timeLimitMilliseconds) {
+        if (wait.timeIsUp()) {
             stopAll(run);
             fail(errnum::kAutomationError,
                  QStringLiteral("LibreOffice did not finish reading \"%1\" within %2 seconds and was stopped")
                      .arg(name)
                      .arg(options.timeLimitMilliseconds / 1000.0));
         }
-        if (options.whileWaiting) options.whileWaiting();
+        try {
+            if (options.whileWaiting) options.whileWaiting();
+            wait.round();
+        } catch (...) {
+            stopAll(run);
+            throw;
+        }
     }
     const QString output = QString::fromLocal8Bit(run.readAll());
     QStringList written;

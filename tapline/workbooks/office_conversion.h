@@ -1,6 +1,7 @@
 // Converting a document with LibreOffice in headless mode: each run has a profile folder of its
 // own, so that a LibreOffice the user has open is never touched, and a time limit, after which
-// LibreOffice is stopped with every process it started.
+// LibreOffice is stopped with every process it started; so it is when the user cancels the wait
+// (runtime/long_wait.h), which the windows show meanwhile.
 #pragma once
 
 #include <QString>
@@ -27,7 +28,7 @@ struct OfficeRunOptions {
 // or a type with its filter and options ("txt:Text - txt - csv (StarCalc):9,34,UTF8"). Errors:
 // 429 when the program is not there; 440 when it could not be started, wrote nothing (it could
 // not read the document) or did not end within the time limit, the description naming the
-// document and what LibreOffice said.
+// document and what LibreOffice said; 18 when the user cancelled the wait.
 QStringList ConvertWithOffice(const QString& document, const QString& target, const QString& outputFolder,
                               const OfficeRunOptions& options);
 

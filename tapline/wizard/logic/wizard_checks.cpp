@@ -3,6 +3,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/flag_scope.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/readers/database_readers.h"
@@ -103,7 +104,10 @@ void TaplineWizard::FillTableList() {
     reader.Bug = kReadOk;
     ReadSourceStructure();
     if (reader.Bug != kReadOk) {
-        say("There was an error reading from the file.");
+        // The reader has told what failed: a database it reaches through a connection, the
+        // server or driver and its words, once. A read the user cancelled is not told at all.
+        const bool told = reader.Bug == errnum::kUserInterrupt || clsD.ExDataFileType == kSourceConnectionString;
+        if (!told) say("There was an error reading from the file.");
         return;
     }
     if (mintTableCount == 0) {

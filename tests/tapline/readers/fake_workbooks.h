@@ -22,12 +22,13 @@ public:
         return read;
     }
     void failIfAsked(const std::string& file) const {
-        if (!failure.empty()) raiseError(errnum::kAutomationError, failure + " " + file);
+        if (!failure.empty()) raiseError(failureNumber, failure + " " + file);
     }
 
     WorkbookSheets sheets{{"Data", "Sheet2"}, "Sheet2"};
     WorkbookSheet read;
     std::string failure;
+    int failureNumber = errnum::kAutomationError;
     int reads = 0;
     std::string lastSheet;
 };

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/readers/block_reader.h"
 #include "tapline/readers/sheet_readers.h"
@@ -267,15 +268,77 @@ bool processEnded(pid_t pid) {
     return close > 0 && fields.mid(close + 2, 1) == "Z";
 }
 
-TEST_F(LibreOfficeWorkbooksTest, ALibreOfficeThatDoesNotFinishIsStoppedWithAllItStarted) {
+// A stand-in for LibreOffice that starts a process of its own and never ends.
+class HangingOffice {
+public:
+    HangingOffice() {
+        QFile script(program());
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nsleep 60 &\necho $! > '%1'\nwait\n").arg(pidFile()).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString program() const { return folder.filePath(QStringLiteral("soffice")); }
+    QString pidFile() const { return folder.filePath(QStringLiteral("child.pid")); }
+    // The process it started, once it has: it has ended when the read stopped it.
+    bool childEnded() const {
+        QFile pid(pidFile());
+        if (!pid.open(QIODevice::ReadOnly)) return false;
+        const pid_t child = pid.readAll().trimmed().toInt();
+        if (child <= 0) return false;
+        for (int i = 0; i < 40 && !processEnded(child); ++i) QThread::msleep(50);
+        return processEnded(child);
+    }
+
     QTemporaryDir folder;
-    const QString program = folder.filePath(QStringLiteral("soffice"));
-    const QString pidFile = folder.filePath(QStringLiteral("child.pid"));
-    QFile script(program);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nsleep 60 &\necho $! > '%1'\nwait\n").arg(pidFile).toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+};
+
+// Cancels every wait once it has lasted the seconds.
+class CancellingWatcher : public WaitWatcher {
+public:
+    explicit CancellingWatcher(double afterSeconds) : after_(afterSeconds) {}
+    void waiting(LongWait& wait) override {
+        ++rounds;
+        if (wait.secondsWaited() > after_) wait.cancel();
+    }
+    void waitOver(const LongWait&) override {}
+    int rounds = 0;
+
+private:
+    double after_;
+};
+
+// The user cancels a read that LibreOffice does not finish: LibreOffice is stopped with all it
+// started, nothing is told, and the link's fetch ends cancelled with no block.
+TEST_F(LibreOfficeWorkbooksTest, ACancelledReadStopsLibreOfficeAndTellsNothing) {
+    const HangingOffice office;
+    OfficeRunOptions options;
+    options.program = office.program();
+    InstallWorkbookSource(std::make_shared<LibreOfficeWorkbooks>(options));
+    const auto watcher = std::make_shared<CancellingWatcher>(0.4);
+    const std::shared_ptr<WaitWatcher> previous = installWaitWatcher(watcher);
+    QElapsedTimer clock;
+    clock.start();
+    clsData d;
+    d.ExDataFileType = kSourceExcel;
+    d.ExDataFileName = book().path("xls");
+    d.ExDataTable = "Data";
+    d.ExDataChartFields.at(0) = "B";
+    const Value block = d.GetArray("2", 0);
+    installWaitWatcher(previous);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GT(watcher->rounds, 3);
+    EXPECT_TRUE(d.cancelled());
+    EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
+    EXPECT_TRUE(office.childEnded()) << "the process LibreOffice started still runs";
+}
+
+TEST_F(LibreOfficeWorkbooksTest, ALibreOfficeThatDoesNotFinishIsStoppedWithAllItStarted) {
+    const HangingOffice office;
+    const QTemporaryDir& folder = office.folder;
+    const QString program = office.program();
+    const QString pidFile = office.pidFile();
 
     OfficeRunOptions options;
     options.program = program;

@@ -25,8 +25,14 @@ class MemoryTables : public db::Backend {
 public:
     std::map<std::string, MemoryTable> tables;
     std::vector<std::string> statements;  // every statement sent, in order
+    // An error that opening raises, as a server that refuses the connection does (0: none).
+    int openError = 0;
+    std::string openWords;
 
-    std::unique_ptr<db::Session> open(const db::DriverTarget&) override { return std::make_unique<Session>(*this); }
+    std::unique_ptr<db::Session> open(const db::DriverTarget&) override {
+        if (openError != 0) raiseError(openError, openWords);
+        return std::make_unique<Session>(*this);
+    }
 
 private:
     class Rows : public db::RowSource {

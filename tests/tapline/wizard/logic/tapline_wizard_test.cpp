@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings/user_settings.h"
+#include "runtime/long_wait.h"
+#include "shared/database/logic/database_backend.h"
 #include "tests/tapline/wizard/logic/wizard_harness.h"
 
 namespace vg::tapline {
@@ -60,6 +62,45 @@ TEST_F(TaplineWizardTest, WithoutAConnectionWizardTheWizardSaysSoAndCloses) {
     EXPECT_EQ(texts[1], "Unable to call default connection wizard.");
     EXPECT_TRUE(w().unloaded());
     EXPECT_FALSE(w().blnFinished);
+}
+
+// A source that cannot be read is told once: by the reader, in the words of the server or the
+// driver; a workbook's failure ends with the file named; a read the user cancelled is not told.
+TEST_F(TaplineWizardTest, AReadThatFailsIsToldOnceAndACancelledOneNotAtAll) {
+    const std::string refused = "Cannot connect to the PostgreSQL server db.example, database plant: FATAL: no";
+    struct Case {
+        Integer fileType;
+        int error;
+        std::vector<std::string> readerBoxes, wizardMessages;
+    };
+    for (const Case& c : {Case{kSourceConnectionString, db::kConnectionFailed, {refused}, {}},
+                          Case{kSourceConnectionString, db::kProviderNotFound, {refused}, {}},
+                          Case{kSourceConnectionString, errnum::kUserInterrupt, {}, {}},
+                          Case{kSourceExcel, errnum::kUserInterrupt, {}, {}},
+                          Case{kSourceExcel,
+                               errnum::kAutomationError,
+                               {"ReadXLSheetsInfo:\r\n" + refused + " plant.db"},
+                               {"There was an error reading from the file."}}}) {
+        tables->openError = c.error;
+        tables->openWords = refused;
+        workbooks->failure = refused;
+        workbooks->failureNumber = c.error;
+        boxes.clear();
+        window.takeMessages();
+        // The connection wizard comes back after the failure; the user cancels it then.
+        int shows = 0;
+        RegisteredConn<> hookup("Hookup.clsConn", [&](Conn& conn) {
+            if (shows++ == 0)
+                Chooses(c.fileType)(conn);
+            else
+                Cancels(conn);
+        });
+        open();
+        std::vector<std::string> told;
+        for (const Box& b : boxes) told.push_back(b.prompt);
+        EXPECT_EQ(told, c.readerBoxes) << c.fileType << " " << c.error;
+        EXPECT_EQ(window.takeMessages(), c.wizardMessages) << c.fileType << " " << c.error;
+    }
 }
 
 TEST_F(TaplineWizardTest, EachSourceLaysDownItsStepsAndEntersTheTableStep) {
