@@ -14,6 +14,7 @@
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/attachment/file_dates.h"
+#include "tapline/attachment/text_routines.h"
 
 namespace vg::tapline {
 
@@ -160,6 +161,18 @@ Integer clsData::QuickTestForUpdate() {
 }
 
 bool clsData::IsSlicingUsed() const { return LCase(Left(ExDataStrAdvancedDetails2, 5)) == "slice"; }
+
+bool clsData::IsSlicingOfALaterVersion() const {
+    std::string rest = ExDataStrAdvancedDetails2;
+    const std::string version = Trim(Left(LCase(PopTabField(rest)), 6));
+    return !version.empty() && version != "slice1" && version != "slice2";
+}
+
+void clsData::TellSlicingOfALaterVersion() {
+    if (laterSlicingTold_ == ExDataStrAdvancedDetails2) return;
+    laterSlicingTold_ = ExDataStrAdvancedDetails2;
+    ShowAddOnMessage(kLaterSlicingVersionMessage, kAddOnBoxExclamation, "");
+}
 
 bool clsData::IsFileNameExcel(const std::string& strFileName) const {
     const std::string name = LCase(Trim(strFileName.empty() ? ExDataFileName : strFileName));

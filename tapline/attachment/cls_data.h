@@ -4,6 +4,7 @@
 // member table (cls_data_members.cpp) is the one place that names the members.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,12 @@ public:
     // -1 the data file changed since it was last read, 0 it did not, 1 it cannot be told.
     Integer QuickTestForUpdate();
     bool IsSlicingUsed() const;
+    // Whether the slicing string was written by a later version of slicing (its version word is
+    // neither "slice1" nor "slice2"): this version reads nothing of it, fetches nothing by it and
+    // leaves it as it is.
+    bool IsSlicingOfALaterVersion() const;
+    // Says so, once for the object and its slicing string however often the slicing is asked for.
+    void TellSlicingOfALaterVersion();
     bool IsFileNameExcel(const std::string& strFileName = {}) const;
     bool Slicing_AreLabelsDates();
     std::string Slicing_strLabelsFreq();
@@ -130,7 +137,11 @@ public:
 private:
     bool cancel_ = false;
     bool noMoreData_ = false;
+    std::optional<std::string> laterSlicingTold_;  // the slicing string last told of
 };
+
+inline constexpr const char* kLaterSlicingVersionMessage =
+    "The data in the chart was made using a later version of the slicing functionality. An upgrade is required.";
 
 // A link's connection string as it is kept and as it is opened.
 using datalink::LinkConnectionString;

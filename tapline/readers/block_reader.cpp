@@ -209,6 +209,12 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
     };
 
     if (!ReadAdvancedInfoString(d)) return emptyList();
+    // A slicing of a later version is not read by this one: the fetch delivers nothing, so that
+    // the chart keeps what it holds and the link stays as it came.
+    if (d.IsSlicingUsed() && d.IsSlicingOfALaterVersion()) {
+        d.TellSlicingOfALaterVersion();
+        return nothingToDeliver();
+    }
     const bool workbook = d.ExDataFileType == kSourceExcel || d.ExDataFileType == kSourceCalc;
     const SheetFilter filter = workbook ? ReadSheetFilter(d.ExDatastrFilterInformation) : SheetFilter{};
     const BlockColumns columns = AssignBlockColumns(d, form.DataMaxDataIndex(), workbook, filter.field);

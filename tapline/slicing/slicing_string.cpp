@@ -18,8 +18,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr int kExclamation = 48;
-
 std::string flagText(bool flag) { return flag ? "-1" : "0"; }
 
 // A stored 16-bit number; false (the field keeps its value) for one that is not a number.
@@ -43,10 +41,10 @@ std::string versionWord(const std::string& item) { return Trim(Left(LCase(item),
 
 // Whether the text was written by a later version of slicing (after the message telling so).
 bool isLaterVersion(const std::string& text) {
-    std::string rest = text;
-    const std::string version = PopTabField(rest);
-    if (version.empty() || versionWord(version) == "slice1" || versionWord(version) == "slice2") return false;
-    ShowAddOnMessage(kLaterVersionMessage, kExclamation, "");
+    clsData link;
+    link.ExDataStrAdvancedDetails2 = text;
+    if (!link.IsSlicingOfALaterVersion()) return false;
+    link.TellSlicingOfALaterVersion();
     return true;
 }
 
@@ -187,7 +185,10 @@ void SaveSlicingFromForm(const SlicingSettings& s, clsData& link) {
 }
 
 bool LoadSlicingIntoForm(SlicingSettings& s, clsData& link) {
-    if (isLaterVersion(link.ExDataStrAdvancedDetails2)) return false;
+    if (link.IsSlicingOfALaterVersion()) {
+        link.TellSlicingOfALaterVersion();
+        return false;
+    }
     tolerant([&] { s.strConnectionString = link.GetADOOpenString(); });
     tolerant([&] { s.blnDBisExcel = link.IsFileNameExcel(); });
     s.blnDBIsAccess = link.ExDataFileType == kSourceAccess;

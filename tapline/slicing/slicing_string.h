@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "tapline/attachment/cls_data.h"
 #include "tapline/slicing/slicing_settings.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
 
 namespace vg::tapline {
-
-class clsData;
 
 // The text for the settings. Error 5, naming the item, when a text item holds a TAB or a line
 // break, since the format has no escape for them.
@@ -37,8 +36,7 @@ bool ReadSlicingString(SlicingSettings& s, const std::string& text, const Slicin
 void SaveSlicingFromForm(const SlicingSettings& s, clsData& link);
 bool LoadSlicingIntoForm(SlicingSettings& s, clsData& link);
 
-inline constexpr const char* kLaterVersionMessage =
-    "The data in the chart was made using a later version of the slicing functionality. An upgrade is required.";
+inline constexpr const char* kLaterVersionMessage = kLaterSlicingVersionMessage;
 
 }  // namespace vg::tapline
 

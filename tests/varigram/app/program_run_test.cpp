@@ -33,10 +33,12 @@
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/desktop_clipboard.h"
 #include "platform/shell/leftover_files.h"
+#include "runtime/dates.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/sanitizer_build.h"
+#include "tests/support/scratch_databases.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
@@ -1037,6 +1039,53 @@ TEST_F(ProgramRunTest, ABatchRunUpdatesALinkedChartOrReportsThatItsDataCouldNotB
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(result("gone"), "error") << r.errors;
     EXPECT_EQ(readFile(linked), before);
+}
+
+// A chart whose slicing a later version of the slicing made: opening it reads nothing by that
+// slicing, so the chart keeps its points and labels as saved, its link stays as the later version
+// wrote it, and the run says once that an upgrade is needed.
+TEST_F(ProgramRunTest, ASaveRunOfAChartSlicedByALaterVersionKeepsItsLabelsAndLinkAndSaysSoOnce) {
+    test::ScratchDatabase db(test::DatabaseKind::PostgreSQL);
+    db.execute({"CREATE TABLE orders (\"OrderDate\" date, \"Qty\" integer)",
+                "INSERT INTO orders SELECT DATE '2016-01-01' + g, 1 FROM generate_series(0, 3200) g"});
+    std::vector<float> values;
+    for (int i = 0; i < 105; ++i) values.push_back(float(20 + i % 9));
+    WorkingChart c = chartOf(values, "Orders by month");
+    for (Long i = 0; i < 105; ++i)
+        c.HAxL[i] = MonthName(Integer(i % 12 + 1), true) + " " + std::to_string(2016 + i / 12);
+    c.HAxLT = 5;
+    c.ExDataFileType = 4;
+    c.ExDataOtherBeforeFileName = db.connectionString();
+    c.ExDataIndexField = "IndexField";
+    c.ExDataLabelField = "LabelsField";
+    c.ExDataChartFields.at(0) = "DataField";
+    c.ExDataSQL =
+        "Select CAST(EXTRACT(YEAR FROM \"OrderDate\")*100+EXTRACT(MONTH FROM \"OrderDate\") AS integer) as IndexField, "
+        "'date' as LabelsField, Count(*)  as DataField From \"orders\"  Group By IndexField Order by 1 ";
+    c.ExDataUpdateOnStartup = -1;
+    c.ExDataBlnUseAdvancedDLLHandling = true;
+    c.ExDataStrCreateObjectName = "Tapline";
+    c.ExDataStrAdvancedDetails1 = "1;\t";
+    c.ExDataStrAdvancedDetails2 = "slice3\tlabelsdates;\torders\tOrderDate\tm\tcount\t\t-1\tmf\tnew item\t";
+    const std::string sliced = saved("later slicing.vgc", c);
+
+    const Outcome r = run({"/save", sliced});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    std::size_t told = 0;
+    for (std::size_t at = r.errors.find("later version of the slicing"); at != std::string::npos;
+         at = r.errors.find("later version of the slicing", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << r.errors;
+    WorkingChart read;
+    ASSERT_EQ(LoadChartFile(sliced, read).status, ChartReadStatus::read);
+    ASSERT_EQ(read.TNVal, 104);
+    for (Long i = 0; i < 105; ++i) {
+        EXPECT_EQ(read.HAxL[i], c.HAxL[i]) << "label " << i;
+        EXPECT_FLOAT_EQ(read.XData[i], c.XData[i]) << "point " << i;
+    }
+    EXPECT_EQ(read.ExDataStrAdvancedDetails2, c.ExDataStrAdvancedDetails2);
+    EXPECT_EQ(read.ExDataSQL, c.ExDataSQL);
 }
 
 }  // namespace
