@@ -159,10 +159,10 @@ std::optional<std::string> SchemaStatement(Dialect dialect, TableKind kind) {
     }
 }
 
-std::optional<std::string> ReadOnlyStatement(Dialect dialect) {
+std::optional<std::string> SessionSetUpStatement(Dialect dialect) {
     switch (dialect) {
         case Dialect::PostgreSQL: return "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
-        case Dialect::MariaDB: return "SET SESSION TRANSACTION READ ONLY";
+        case Dialect::MariaDB: return "SET SESSION tx_read_only = 1, SESSION div_precision_increment = 30";
         default: return std::nullopt;
     }
 }

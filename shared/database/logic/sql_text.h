@@ -34,8 +34,10 @@ std::string ProcedureStatement(Dialect dialect, std::string_view procedure);
 // bare name reaches; none for the dialects whose driver's own catalogue is asked.
 std::optional<std::string> SchemaStatement(Dialect dialect, TableKind kind);
 
-// The statement that makes the session read-only; none where the driver's own switch does it.
-std::optional<std::string> ReadOnlyStatement(Dialect dialect);
+// The statement that sets a new session up for reading only; none where the driver's own switch
+// does it. On MariaDB it also keeps averages and quotients at full precision, which the server
+// otherwise rounds to four decimals (div_precision_increment).
+std::optional<std::string> SessionSetUpStatement(Dialect dialect);
 
 }  // namespace vg::db
 

@@ -90,6 +90,17 @@ protected:
     // The sliced link read as the block reader reads it: index key to data value, in the order
     // the server gives them.
     std::vector<std::pair<std::string, std::string>> read(const SlicingSettings& s) {
+        std::vector<std::pair<std::string, std::string>> points;
+        for (const auto& [index, data] : readValues(s)) {
+            const std::string key =
+                s.strLabelsFreq.empty() && !index.isNull() && !IsNumericValue(index) ? index.toText() : keyText(index);
+            points.emplace_back(key, keyText(data));
+        }
+        return points;
+    }
+
+    // The values of IndexField and DataField of each record, as they come from the server.
+    std::vector<std::pair<Value, Value>> readValues(const SlicingSettings& s) {
         SaveSlicingFromForm(s, link);
         clsSlice slice(link);
         EXPECT_TRUE(slice.LoadSlicingIntoForm());
@@ -101,14 +112,10 @@ protected:
         connection.Open(link.GetADOOpenString());
         db::Recordset rs;
         rs.Open(link.ExDataSQL, connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdText);
-        std::vector<std::pair<std::string, std::string>> points;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const Value index = rs.FieldValue(std::string("IndexField"));
-            const std::string key =
-                s.strLabelsFreq.empty() && !index.isNull() && !IsNumericValue(index) ? index.toText() : keyText(index);
-            points.emplace_back(key, keyText(rs.FieldValue(std::string("DataField"))));
-        }
-        return points;
+        std::vector<std::pair<Value, Value>> records;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            records.emplace_back(rs.FieldValue(std::string("IndexField")), rs.FieldValue(std::string("DataField")));
+        return records;
     }
 
     static bool IsNumericValue(const Value& v) {
@@ -190,6 +197,26 @@ TEST_P(SlicingOnServers, TotalsPerWeekdayAndRegion) {
     const auto regions = read(s);
     ASSERT_EQ(regions.size(), 3u) << link.ExDataSQL;
     for (const auto& [region, max] : regions) EXPECT_EQ(max, "7") << region;
+}
+
+// Averages come at the full precision of a double on every server: MariaDB rounds the average
+// of an integer column to four decimals unless its session is told otherwise.
+TEST_P(SlicingOnServers, MonthlyAveragesComeAtFullPrecision) {
+    std::map<long long, std::pair<double, int>> sums;  // month key: total and count
+    for (const Order& o : orders) {
+        auto& [total, count] = sums[dateKey("m", o.day)];
+        total += double(o.qty);
+        ++count;
+    }
+    SlicingSettings s = settings("OrderDate", "m");
+    s.strCalcType = "Avg";
+    s.strCalcField = "Qty";
+    const auto months = readValues(s);
+    ASSERT_EQ(months.size(), sums.size()) << link.ExDataSQL;
+    for (const auto& [index, average] : months) {
+        const auto& [total, count] = sums.at(static_cast<long long>(index.toDouble()));
+        EXPECT_NEAR(average.toDouble(), total / count, 1e-12) << keyText(index) << "\n" << link.ExDataSQL;
+    }
 }
 
 TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
