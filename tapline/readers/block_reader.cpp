@@ -11,6 +11,7 @@
 #include "runtime/locale.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/database/logic/connection.h"
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/file_dates.h"
 #include "tapline/attachment/text_routines.h"
@@ -197,6 +198,8 @@ SlicedBlockShaping InstallSlicedBlockShaping(SlicedBlockShaping shaping) {
 }
 
 Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) {
+    // The read, the sliced block's titles and display names log in to the source once.
+    const db::SharedSessionsScope oneLogin;
     const bool ignoreBlanksAtEnd = ReadFlagSetting(kMainApplication, kDatabaseSection, "IgnoreBlanksAtEnd", true);
     ReaderForm form;
     form.clsD = &d;

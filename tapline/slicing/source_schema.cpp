@@ -30,9 +30,11 @@ std::string columnsStatement(const SlicingSettings& s, const std::string& table)
     switch (s.dialect) {
         case SliceDialect::SQLite: return "select name, type from pragma_table_info(" + name + ") order by cid";
         case SliceDialect::PostgreSQL:
-            return "select column_name, data_type from information_schema.columns where table_schema = "
-                   "current_schema() and table_name = " +
-                   name + " order by ordinal_position";
+            // The table the statements name, found as they find it (the search path); the
+            // system catalogue answers at once where the information schema takes a while.
+            return "select a.attname::text, format_type(a.atttypid, a.atttypmod) from pg_catalog.pg_attribute a "
+                   "where a.attrelid = to_regclass(" +
+                   sql.QuoteText(sql.QuoteTable(table)) + ") and a.attnum > 0 and not a.attisdropped order by a.attnum";
         case SliceDialect::MariaDB:
             return "select column_name, data_type from information_schema.columns where table_schema = database() "
                    "and table_name = " +
@@ -130,12 +132,14 @@ std::string ReadFieldsAndType(SlicingSettings& s, const std::string& strTableNam
     try {
         const std::string catalogue = columnsStatement(s, strTableName);
         if (!catalogue.empty()) {
-            // The table must be there to be read: its columns come from the catalogue.
-            { TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + " where 1 = 0"); }
-            TableReader columns(s, catalogue);
-            for (; !columns.rs().IsEOF(); columns.rs().MoveNext())
-                text += fieldLine(textOf(columns.rs().FieldValue(Long(0))),
-                                  FieldKindOfDeclaredType(textOf(columns.rs().FieldValue(Long(1)))));
+            {
+                TableReader columns(s, catalogue);
+                for (; !columns.rs().IsEOF(); columns.rs().MoveNext())
+                    text += fieldLine(textOf(columns.rs().FieldValue(Long(0))),
+                                      FieldKindOfDeclaredType(textOf(columns.rs().FieldValue(Long(1)))));
+            }
+            // A table the catalogue does not list is opened, so that the source says what is wrong.
+            if (text.empty()) TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + " where 1 = 0");
         } else {
             TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + SQLTerminator());
             const bool any = !table.rs().IsEOF();

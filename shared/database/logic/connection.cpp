@@ -1,6 +1,8 @@
 #include "shared/database/logic/connection.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "platform/settings/setting_readers.h"
 #include "runtime/errors.h"
@@ -26,6 +28,17 @@ bool schemaOrder(const std::vector<Value>& a, const std::vector<Value>& b) {
     return foldedA != foldedB ? foldedA < foldedB : nameA < nameB;
 }
 
+// The sessions kept while a SharedSessionsScope lives, by connection string.
+struct SharedSessions {
+    bool active = false;
+    std::map<std::string, std::pair<DriverTarget, std::shared_ptr<Session>>> open;
+};
+
+SharedSessions& sharedSessions() {
+    static SharedSessions sessions;
+    return sessions;
+}
+
 }  // namespace
 
 TimeLimits DatabaseTimeLimits() {
@@ -36,20 +49,35 @@ TimeLimits DatabaseTimeLimits() {
     return {seconds("ConnectionTimeout", kDefaultConnectionTimeout), seconds("CommandTimeout", kDefaultCommandTimeout)};
 }
 
+SharedSessionsScope::SharedSessionsScope() : outermost_(!sharedSessions().active) { sharedSessions().active = true; }
+
+SharedSessionsScope::~SharedSessionsScope() {
+    if (!outermost_) return;
+    sharedSessions().active = false;
+    sharedSessions().open.clear();
+}
+
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
 void Connection::Open(const std::string& connectionString) {
     Close();
+    SharedSessions& shared = sharedSessions();
+    if (const auto kept = shared.open.find(connectionString); kept != shared.open.end()) {
+        target_ = kept->second.first;
+        session_ = kept->second.second;
+        return;
+    }
     DriverTarget target = TranslateConnectionString(connectionString, DatabaseTimeLimits());
     std::shared_ptr<Session> session = backend().open(target);
-    if (const auto readOnly = ReadOnlyStatement(target.dialect)) {
+    if (const auto readOnly = SessionSetUpStatement(target.dialect)) {
         try {
             session->query(*readOnly, {});
         } catch (const BasicError& e) {
             raiseError(kConnectionFailed, "Cannot open " + target.where + " for reading only: " + e.description());
         }
     }
+    if (shared.active) shared.open[connectionString] = {target, session};
     target_ = std::move(target);
     session_ = std::move(session);
 }

@@ -51,6 +51,21 @@ private:
     std::shared_ptr<Session> session_;
 };
 
+// While one lives, the connections opened on the same connection string share the session that
+// the first of them opened, so that a piece of work that reads a source several times (a fetch
+// and the titles it makes) logs in once; the session closes when the last connection has closed
+// and the scope has ended. Scopes nest: an inner one adds nothing. One thread only.
+class SharedSessionsScope {
+public:
+    SharedSessionsScope();
+    ~SharedSessionsScope();
+    SharedSessionsScope(const SharedSessionsScope&) = delete;
+    SharedSessionsScope& operator=(const SharedSessionsScope&) = delete;
+
+private:
+    bool outermost_ = false;
+};
+
 }  // namespace vg::db
 
 #pragma GCC visibility pop

@@ -9,8 +9,10 @@
 #include "shared/database/logic/connection.h"
 #include "shared/database/logic/recordset.h"
 #include "shared/database/qt_database.h"
+#include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/date_labels.h"
+#include "tapline/readers/block_reader.h"
 #include "tapline/slicing/cls_slice.h"
 #include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_string.h"
@@ -217,6 +219,60 @@ TEST_P(SlicingOnServers, MonthlyAveragesComeAtFullPrecision) {
         const auto& [total, count] = sums.at(static_cast<long long>(index.toDouble()));
         EXPECT_NEAR(average.toDouble(), total / count, 1e-12) << keyText(index) << "\n" << link.ExDataSQL;
     }
+}
+
+// The driver layer of the test: the Qt SQL drivers, with each login and statement counted.
+class CountingBackend : public db::Backend {
+public:
+    explicit CountingBackend(std::shared_ptr<db::Backend> real) : real_(std::move(real)) {}
+    std::unique_ptr<db::Session> open(const db::DriverTarget& target) override {
+        ++logins;
+        return std::make_unique<Counted>(real_->open(target), statements);
+    }
+    int logins = 0;
+    std::vector<std::string> statements;
+
+private:
+    class Counted : public db::Session {
+    public:
+        Counted(std::unique_ptr<db::Session> real, std::vector<std::string>& log) : real_(std::move(real)), log_(log) {}
+        std::unique_ptr<db::RowSource> query(const std::string& sql, const std::vector<Value>& parameters) override {
+            log_.push_back(sql);
+            return real_->query(sql, parameters);
+        }
+        std::vector<std::string> driverTables(db::TableKind kind) override { return real_->driverTables(kind); }
+
+    private:
+        std::unique_ptr<db::Session> real_;
+        std::vector<std::string>& log_;
+    };
+    std::shared_ptr<db::Backend> real_;
+};
+
+// A fetch of a sliced link, with the titles it makes, logs in once and asks the source nothing
+// beyond the sliced statement and the table's columns for the labels title.
+TEST_P(SlicingOnServers, AFetchLogsInOnceAndOpensTheTableOnlyInTheSlicedStatement) {
+    InstallSlicing();
+    attachmentServices().readBlock = ReadBlock;
+    SlicingSettings s = settings("OrderDate", "w");
+    SaveSlicingFromForm(s, link);
+    {
+        clsSlice slice(link);
+        ASSERT_TRUE(slice.LoadSlicingIntoForm());
+        slice.ApplySlicingToAttachment();
+    }
+    const std::shared_ptr<db::Backend> real = db::installBackend(nullptr);
+    auto counting = std::make_shared<CountingBackend>(real);
+    db::installBackend(counting);
+    const Value block = link.GetArray("", 0);
+    db::installBackend(real);
+    attachmentServices().readBlock = {};
+    ASSERT_TRUE(block.isArray()) << ::testing::PrintToString(counting->statements);
+    EXPECT_EQ(block.array().upper(2) - block.array().lower(2) + 1, 12) << "the weeks -5 to 6";
+    EXPECT_EQ(link.strSubTitle, "Number Counted : Weekly");
+    EXPECT_EQ(counting->logins, 1) << ::testing::PrintToString(counting->statements);
+    for (const std::string& statement : counting->statements)
+        EXPECT_EQ(statement.find("1 = 0"), std::string::npos) << statement;
 }
 
 TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
