@@ -7,8 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/shell/desktop_clipboard.h"
+#include "platform/shell/program_start.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
@@ -21,13 +23,25 @@ namespace vg {
 
 namespace {
 
-// The run's window side: its pauses let the window's events through, so Cancel is pressed
-// and the window redrawn while the main program works.
+// How often a wait reads the run's clock, which need not run as fast as the real one.
+constexpr double kClockLookSeconds = 0.1;
+
+// The run's window side: its waits let the window's events through, so Cancel is pressed
+// and the window redrawn while the main program works, and end when the program does.
 class RunWindowPorts : public ChartRunPorts {
 public:
     explicit RunWindowPorts(const std::function<double()>& clock) : clock_(clock) {}
     double Seconds() override { return clock_(); }
-    void Pause(double seconds) override { PauseLettingEventsThrough(seconds); }
+    // The seconds are the clock's, which the window can only read: it reads it again ten times a
+    // second, so the question comes on time, while the end of the run ends the wait at once.
+    // Where the system tells no program's end, one short pause is the wait.
+    void WaitForProgram(const WatchedProgram& program, double seconds) override {
+        const ProgramEndNotice end(program);
+        if (end.file() < 0) return PauseLettingEventsThrough(std::min(seconds, kRunPollSeconds));
+        const double until = clock_() + seconds;
+        for (double left = seconds; left > 0 && !end.Wait(0); left = until - clock_())
+            PauseLettingEventsThroughUntilReadable(std::min(left, kClockLookSeconds), end.file());
+    }
     int32_t ShowMessage(const std::string& prompt, int32_t buttons) override {
         return MessageRoutines(MessageRuleSet::WebloomUpdater).ShowMessage(prompt, buttons);
     }

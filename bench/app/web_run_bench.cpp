@@ -9,33 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "bench/app/bench_charts.h"
 #include "bench/app/program_runs.h"
-#include "varigram/chartfile/chart_file_writer.h"
-#include "varigram/model/chart_arrays.h"
-#include "varigram/model/new_chart_defaults.h"
-#include "varigram/model/working_chart.h"
 
 namespace {
 
 using namespace vg::bench;
-
-// A single-measurement chart of the given number of points.
-std::string makeChart(const std::string& path, int seed, int points = 1000) {
-    vg::WorkingChart chart;
-    vg::SetNewChartDefaults(chart);
-    chart.CType = -1;
-    chart.TNVal = points - 1;
-    vg::ResizeChartArrays(chart);
-    chart.Split[1] = chart.TNVal + 1;
-    for (int i = 0; i < points; ++i) {
-        chart.XData[i] = static_cast<float>(50 + ((i + seed) * 37 % 23) - 11);
-        chart.XDataI[i] = -1;
-        chart.HAxL[i] = std::to_string(i + 1);
-    }
-    chart.Title[0] = "Fill weight " + std::to_string(seed);
-    vg::WriteChartFile(path, chart);
-    return path;
-}
 
 // A run of the program as a caller without a display runs it: the milliseconds it took, or a
 // negative figure when it failed.
@@ -45,7 +24,7 @@ double timedRun(std::vector<std::string> args) { return TimedRun(VG_PROGRAM, std
 // the machine. The counters are the medians in milliseconds and their ratio (at most 1.5).
 void BM_JpegRunBesideSaveRun(benchmark::State& state) {
     BenchFolder folder("vgwebbench");
-    const std::string chart = makeChart(folder.path + "/bench chart.vgc", 0);
+    const std::string chart = MakeBenchChart(folder.path + "/bench chart.vgc", 0);
     std::vector<double> jpeg, save;
     bool jpegFirst = true;
     for (auto _ : state) {
@@ -74,7 +53,7 @@ void BM_ListOfHundredChartsBesideSeparateRuns(benchmark::State& state) {
     std::vector<std::string> charts;
     for (int i = 0; i < 100; ++i)
         charts.push_back(
-            makeChart(folder.path + "/Line " + std::to_string(i) + ".vgc", i, static_cast<int>(state.range(0))));
+            MakeBenchChart(folder.path + "/Line " + std::to_string(i) + ".vgc", i, static_cast<int>(state.range(0))));
     const std::string list = folder.path + "/web list.txt";
     std::vector<double> listRuns, singleRuns;
     for (auto _ : state) {

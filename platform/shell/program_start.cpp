@@ -6,9 +6,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -252,6 +254,33 @@ void StopWatchingProgram(const WatchedProgram& program) {
     if (!WatchedProgramRunning(program)) return;
     const std::lock_guard<std::mutex> hold(unwatchedLock());
     unwatched().insert(program.processId);
+}
+
+// A process file descriptor (pidfd) polls readable once its process has ended; it is asked of the
+// kernel directly, as the C library of Debian 12 names no wrapper for it in every header.
+ProgramEndNotice::ProgramEndNotice(const WatchedProgram& program) {
+#ifdef SYS_pidfd_open
+    if (program.processId > 0 && !program.ended)
+        file_ = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(program.processId), 0));
+#else
+    (void)program;
+#endif
+    if (file_ < 0) file_ = -1;
+}
+
+ProgramEndNotice::~ProgramEndNotice() { closeQuietly(file_); }
+
+bool ProgramEndNotice::Wait(double seconds) const {
+    if (file_ < 0) return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::max(seconds, 0.0));
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd end{file_, POLLIN, 0};
+        const int ready = poll(&end, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
 }
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,

@@ -51,6 +51,24 @@ bool CheckWatchedProgram(WatchedProgram& program);
 // clears away what is left of it once it ends.
 void StopWatchingProgram(const WatchedProgram& program);
 
+// A file that becomes readable once a watched program has ended, for a caller that waits for that
+// among other events (a window's) instead of looking at the program again and again. file() is
+// -1 where the system gives no such file (a kernel before 5.3) or the program was never started.
+class ProgramEndNotice {
+public:
+    explicit ProgramEndNotice(const WatchedProgram& program);
+    ~ProgramEndNotice();
+    ProgramEndNotice(const ProgramEndNotice&) = delete;
+    ProgramEndNotice& operator=(const ProgramEndNotice&) = delete;
+    int file() const { return file_; }
+    // Waits at most the seconds for the end without letting anything else run; true once the
+    // program has ended (also when it had before the call), false after the seconds or without a file.
+    bool Wait(double seconds) const;
+
+private:
+    int file_ = -1;
+};
+
 struct ProgramRun {
     bool started = false;   // the program could be started
     bool timedOut = false;  // it was still running at the time limit and was ended

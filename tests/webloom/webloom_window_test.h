@@ -117,7 +117,8 @@ protected:
         promptkit::clearShownBoxes();
         return texts;
     }
-    // Records each new text of the run window's progress line while the test runs.
+    // Records each new text of the run window's progress line while the test runs: at every round
+    // of the event loop, as the window lets its events through after each new text.
     void watchProgress() {
         progressWatch = std::make_unique<QTimer>();
         QObject::connect(progressWatch.get(), &QTimer::timeout, [this] {
@@ -127,7 +128,7 @@ protected:
                 if (!text.empty() && (progress.empty() || progress.back() != text)) progress.push_back(text);
             }
         });
-        progressWatch->start(5);
+        progressWatch->start(0);
     }
     std::vector<std::string> logLines() {
         std::vector<std::string> lines;

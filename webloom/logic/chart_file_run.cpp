@@ -67,11 +67,15 @@ ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFi
                           promptkit::vbExclamation);
         return outcome;
     }
+    // The wait ends with the run, not at the next of a series of looks, so a list of short runs
+    // costs what its runs cost.
     double noted = ports.Seconds();
-    for (;;) {
-        ports.Pause(kRunPollSeconds);
-        if (!CheckWatchedProgram(run)) break;
-        if (std::fabs(ports.Seconds() - noted) <= kRunQuestionSeconds) continue;
+    while (CheckWatchedProgram(run)) {
+        const double waited = std::fabs(ports.Seconds() - noted);
+        if (waited < kRunQuestionSeconds) {
+            ports.WaitForProgram(run, kRunQuestionSeconds - waited);
+            continue;
+        }
         const int32_t answer = ports.ShowMessage(kStillWaitingQuestion, promptkit::vbYesNo | promptkit::vbExclamation);
         if (answer != promptkit::vbYes) {
             StopWatchingProgram(run);

@@ -9,6 +9,8 @@
 
 namespace vg {
 
+struct WatchedProgram;
+
 // The extension whose association names the main program.
 inline constexpr const char* kChartExtension = ".Vgc";
 
@@ -32,15 +34,16 @@ public:
     virtual ~ChartRunPorts() = default;
     // Seconds on a clock that only goes forward.
     virtual double Seconds() = 0;
-    // Returns after the seconds, letting the window's events through meanwhile.
-    virtual void Pause(double seconds) = 0;
+    // Returns once the program has ended or the seconds have passed, whichever comes first,
+    // letting the window's events through meanwhile; it may return earlier.
+    virtual void WaitForProgram(const WatchedProgram& program, double seconds) = 0;
     // A message box (the standard flag word) -> the answer code.
     virtual int32_t ShowMessage(const std::string& prompt, int32_t buttons) = 0;
 };
 
 // How long a run may take before the question whether to go on waiting comes (again).
 inline constexpr double kRunQuestionSeconds = 15;
-// The pause between two looks at the run.
+// The longest pause between two looks at a run where the system cannot tell when it ends.
 inline constexpr double kRunPollSeconds = 0.1;
 
 inline constexpr const char* kStillWaitingQuestion =

@@ -77,6 +77,21 @@ TEST(CheckWatchedProgram, TellsHowAProgramEndedAndKeepsTheAnswer) {
     EXPECT_FALSE(missing.ended);
 }
 
+TEST(ProgramEndNotice, IsReadableOnceTheProgramHasEndedAndNotBefore) {
+    WatchedProgram run = StartWatchedProgram("sh", {"-c", "sleep 0.3"});
+    ASSERT_NE(run.processId, 0);
+    const ProgramEndNotice end(run);
+    if (end.file() < 0) GTEST_SKIP() << "this kernel tells no program's end (pidfd_open)";
+    EXPECT_FALSE(end.Wait(0)) << "the program still runs";
+    EXPECT_TRUE(end.Wait(30));
+    EXPECT_TRUE(end.Wait(0)) << "it stays readable";
+    EXPECT_FALSE(CheckWatchedProgram(run));
+    EXPECT_EQ(run.exitCode, 0);
+    // A program that was never started, and one whose end was taken, give no notice.
+    EXPECT_EQ(ProgramEndNotice(StartWatchedProgram("no-such-program-vg", {})).file(), -1);
+    EXPECT_EQ(ProgramEndNotice(run).file(), -1);
+}
+
 TEST(TakeWatchedProgramErrors, GivesWhatTheProgramWroteToItsErrorStreamOnce) {
     WatchedProgram run = StartWatchedProgram("sh", {"-c", "echo said >&2; printf 'and more' >&2; exit 2"}, true);
     ASSERT_NE(run.processId, 0);

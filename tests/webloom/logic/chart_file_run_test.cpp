@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/program_start.h"
 #include "promptkit/logic/msgbox_flags.h"
 
 namespace vg {
@@ -29,13 +31,21 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// The window's side: a clock that may run faster than the real one, real pauses, and boxes
-// answered from a list (Yes when it runs out).
+// The window's side: a clock that may run faster than the real one, real waits that end with the
+// run, and boxes answered from a list (Yes when it runs out).
 class FakePorts : public ChartRunPorts {
 public:
     explicit FakePorts(double speed = 1) : speed_(speed), start_(std::chrono::steady_clock::now()) {}
     double Seconds() override { return realSeconds() * speed_; }
-    void Pause(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+    void WaitForProgram(const WatchedProgram& program, double seconds) override {
+        waitsAskedFor.push_back(seconds);
+        const ProgramEndNotice end(program);
+        if (end.file() < 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds / speed_, kRunPollSeconds)));
+            return;
+        }
+        end.Wait(seconds / speed_);
+    }
     int32_t ShowMessage(const std::string& prompt, int32_t buttons) override {
         prompts.push_back(prompt);
         flags.push_back(buttons);
@@ -52,6 +62,7 @@ public:
     std::vector<int32_t> flags;
     std::vector<double> askedAt;  // on the ports' clock
     std::vector<int32_t> answers;
+    std::vector<double> waitsAskedFor;  // on the ports' clock
 
 private:
     double speed_;
@@ -146,6 +157,16 @@ TEST_F(ChartFileRunTest, ARunThatFailsOrCannotStartIsNoSuccessAndMultiInstanceUs
                                     "/a.vgc\r\n\r\nError: 2, No such file or directory");
     EXPECT_EQ(ports.flags[0], promptkit::vbExclamation);
     EXPECT_EQ(multiInstanceUse(), "1");
+}
+
+TEST_F(ChartFileRunTest, ARunIsWaitedForUntilItEndsNotLookedAtStepByStep) {
+    // A run of half a second ends inside the first wait, which lasts until the question is due.
+    setenv("VG_STUB_SECONDS", "0.5", 1);
+    FakePorts ports;
+    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
+    ASSERT_EQ(ports.waitsAskedFor.size(), 1u);
+    EXPECT_NEAR(ports.waitsAskedFor[0], kRunQuestionSeconds, 0.5);
+    EXPECT_NE(readFile(log()).find("done"), std::string::npos);
 }
 
 TEST_F(ChartFileRunTest, ALongRunIsAskedAboutEveryFifteenSecondsOnTheRunsClock) {
