@@ -93,6 +93,9 @@ private:
     Single gridGap_ = 0, gridPiece_ = 1;
     bool lags_ = false, bars_ = false, dotForExtraValues_ = false;
     Integer previousX_ = 0, previousY_ = 0;
+    // Where along the axis the last label drawn ends.
+    bool labelsDrawn_ = false;
+    Integer labelsEnd_ = 0;
     bool previousHasValue_ = false;
     Integer split_ = 1;
     struct TickRows {
@@ -188,13 +191,26 @@ void MainLoop::drawLabel(Integer i, Integer x) {
         return;
     }
     const std::string& text = c_.HAxL[i];
+    if (s_.blnThumbnail && !call_.labelsVertical) {
+        drawThumbnailLabel(i, x, text);
+        drawTick(x, labelTickHalf_);
+        return;
+    }
+    // A label that would come within half a character of the one drawn before it is left out,
+    // as the rounding of the points' places can bring labels closer than the label step allows.
+    const Integer along = call_.labelsVertical ? g_.intLabelHeight : CInt(t_.TextWidth(text));
+    const Integer left =
+        call_.labelsVertical ? CInt(x - Int(g_.intLabelHeight / 2.0 + 0.5)) : CInt(x - Int(along / 2.0));
+    if (labelsDrawn_ && left < labelsEnd_ + u_) {
+        drawTick(x, tickHalf_);
+        return;
+    }
+    labelsDrawn_ = true;
+    labelsEnd_ = left + along;
     if (call_.labelsVertical) {
         drawVerticalLabel(i, x, text);
-    } else if (s_.blnThumbnail) {
-        drawThumbnailLabel(i, x, text);
     } else {
-        const Integer w = CInt(t_.TextWidth(text));
-        PrintTextAt(t_, CInt(x - Int(w / 2.0)), CInt(labelTop()), text, c_.HAxLCol);
+        PrintTextAt(t_, left, CInt(labelTop()), text, c_.HAxLCol);
     }
     drawTick(x, labelTickHalf_);
 }

@@ -367,6 +367,13 @@ PlacedLabel PlaceLineLabel(DrawingTarget& target, Single xStart, Single valueSta
                         static_cast<Single>(y + k), s.lngBackgroundColour);
         }
     }
+    // Where no clear place was found, the label stands on a patch of the background so that
+    // the points under it do not bury it.
+    if (bestCost > 0) {
+        const double left = bestX + s.sngGraphLeft - 1;
+        target.Line(static_cast<Single>(left), static_cast<Single>(top), static_cast<Single>(left + w + 1),
+                    static_cast<Single>(top + h - 1), s.lngBackgroundColour, LineShape::FilledBox);
+    }
     DrawTextWithOffset(target, static_cast<Single>(bestX), static_cast<Single>(top), wrapped.text);
     MarkGridRectangle(bestX, top, bestX + w, top + h, GridWeight::Text);
 

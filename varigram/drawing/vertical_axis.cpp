@@ -387,7 +387,9 @@ void WorkOutLabelFrequency(DrawChartCall& call) {
     call.at("DGE working out frequency of labels");
     const WorkingChart& c = workingChart();
     call.attempt([&] {
-        call.intLabelEvery = LabelFrequency(call.labelExtent, static_cast<Single>(c.AxisE - c.GraphLAxis),
+        // Each label needs room for itself and half a character, or labels run together.
+        const Single extent = call.labelExtent + static_cast<Single>(chartGeometry().intHalfCharWidth);
+        call.intLabelEvery = LabelFrequency(extent, static_cast<Single>(c.AxisE - c.GraphLAxis),
                                             chartGeometry().intPointSpan, c.HAxLT, &call);
     });
     call.yieldAndCheckPrintJob();

@@ -136,6 +136,37 @@ TEST_F(DataLineTest, LabelsAndLongTicksComeAtTheLabelFrequencyAndCanEndOnTheLast
     }
 }
 
+// Five-digit labels of a 32,000-point chart ran together at widths where the label step only
+// just gave each label its own width: labels that do not fit are left out, and a gap stays
+// between those drawn, at any width of the picture and with the labels upright or turned.
+TEST_F(DataLineTest, AxisLabelsThatDoNotFitAreLeftOutNeverDrawnOverEachOther) {
+    std::vector<Single> values;
+    for (int i = 0; i < 32000; ++i) values.push_back(static_cast<Single>(50 + (i % 7) - 3));
+    useChart(chart_type::kSingleMeasurements, values);
+    for (Long i = 0; i < 32000; ++i) chart().HAxL[i] = std::to_string(i + 1);
+    for (const bool turned : {false, true}) {
+        for (const int width : {520, 613, 667, 755, 800, 860, 1010}) {
+            SCOPED_TRACE(std::to_string(width) + (turned ? " turned" : ""));
+            picture.Resize(width, 600);
+            chart().HAxlV = turned ? 1 : 0;
+            draw();
+            const WorkingChart& c = chart();
+            std::vector<std::pair<double, double>> spans;  // each label's left and right along the axis
+            for (const DrawCall& t : picture.texts()) {
+                if (t.colour != kLabels || t.y1 <= c.GraphBot) continue;
+                const double along = t.turned ? picture.extentOf(t.text).height : picture.extentOf(t.text).width;
+                spans.emplace_back(t.x1, t.x1 + along);
+            }
+            ASSERT_GE(spans.size(), 3u);
+            std::sort(spans.begin(), spans.end());
+            const double gap = chartGeometry().intHalfCharWidth;
+            for (std::size_t k = 1; k < spans.size(); ++k) {
+                EXPECT_GE(spans[k].first - spans[k - 1].second, gap) << k << " at " << spans[k].first;
+            }
+        }
+    }
+}
+
 TEST_F(DataLineTest, TheRangePartDrawsItsLineButNoLabelsOrTicks) {
     useChart(chart_type::kSingleMeasurements, kValues);
     DrawChartRequest both;

@@ -125,6 +125,46 @@ TEST_F(LineEndLabelsTest, LimitAndCentreLabelsSitClearOfTheDataLineAndTheSymbols
     EXPECT_GT(mean.x1, deviceXOf(19));
 }
 
+// On a chart whose points cross its lines everywhere (as a 32,000-point chart does) no clear place
+// is left: the label was written over the points and buried. It stands on a patch of the
+// background drawn after the data, where it has room it needs none.
+TEST_F(LineEndLabelsTest, ALabelWithNoClearPlaceStandsOnTheBackgroundOverThePoints) {
+    std::vector<Single> values;
+    for (int i = 0; i < 2000; ++i) values.push_back(i % 2 == 0 ? 8.0f : 12.0f);
+    for (const bool crowded : {true, false}) {
+        SCOPED_TRACE(crowded ? "crowded" : "room over the second half");
+        useChart(crowded ? chartToDraw(chart_type::kSingleMeasurements, values, "", "Line") : swingThenLevel(), 1);
+        draw();
+        const Long background = drawingState().lngBackgroundColour;
+        std::size_t lastData = 0;
+        for (std::size_t k = 0; k < picture.calls.size(); ++k) {
+            if (picture.calls[k].colour == kData) lastData = k;
+        }
+        for (const char* word : {"UCL", "LCL", "Mean"}) {
+            SCOPED_TRACE(word);
+            std::size_t at = 0;
+            while (at < picture.calls.size() &&
+                   !(picture.calls[at].kind == DrawCall::Kind::Text && picture.calls[at].text == word))
+                ++at;
+            ASSERT_LT(at, picture.calls.size());
+            const DrawCall& label = picture.calls[at];
+            const TextExtent size = sizeOf(label);
+            bool backed = false;
+            for (std::size_t k = lastData + 1; k < at; ++k) {
+                const DrawCall& b = picture.calls[k];
+                if (b.shape != LineShape::FilledBox || b.colour != background) continue;
+                backed =
+                    backed || (std::min(b.x1, b.x2) <= label.x1 && std::max(b.x1, b.x2) >= label.x1 + size.width &&
+                               std::min(b.y1, b.y2) <= label.y1 && std::max(b.y1, b.y2) >= label.y1 + size.height - 1);
+            }
+            // The limits stand clear of the points either way.
+            const bool buried = crowded && std::string(word) == "Mean";
+            EXPECT_EQ(backed, buried);
+            EXPECT_EQ(touchesData(label), buried);
+        }
+    }
+}
+
 TEST_F(LineEndLabelsTest, TheLabelStateAndTheValuesBitGiveWordsValuesOrBoth) {
     struct Case {
         Integer state, showStats;
