@@ -151,7 +151,9 @@ void connectTo(QWidget& conn, Source source, const std::string& fileOrString, bo
             });
             chooseKind(conn, "Other (no filename)");
             click(control(conn, "cmdNext"));
-            click(control(conn, "cmdNext"));  // the rows of a table
+            ASSERT_TRUE(control(conn, "fraTableOrSQLStoredProc")->isVisible());
+            if (slicing) click(control(conn, "optSlicing"));
+            click(control(conn, "cmdNext"));  // the rows of a table, or sliced
             break;
     }
 }
@@ -526,6 +528,8 @@ protected:
         QTest::mouseClick(finish, Qt::LeftButton);
     }
 
+    void slice(const Road& road, const std::function<void(QWidget&)>& fillPercentageWindow);
+
     std::unique_ptr<test::ScratchDatabase> db_;
     std::unique_ptr<tapline::testing::FixtureWorkbooks> workbooks_;
 };
@@ -574,48 +578,89 @@ TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterw
 }
 
 // The slicing road to the percentage window: the connection wizard's "Cut, Dice, and Slice the
-// data ...", the slicing dialog's labels field and its percentage details in two columns, and
-// the chart of each line's share of failures, largest first (the labels are no dates).
-TEST_F(AttachWalkTest, ASlicedTableGivesAChartOfPercentagesFromThePercentageWindow) {
+// data ...", the slicing dialog's table and labels field "line", the percentage details filled by
+// the given hand, and the chart the dialog makes.
+void AttachWalkTest::slice(const Road& road, const std::function<void(QWidget&)>& fillPercentageWindow) {
     start();
-    Road road{"Percentages",
-              Source::SQLite,
-              {"line", "made", "failed"},
-              {{"A", "6", "1"}, {"B", "8", "4"}, {"A", "4", "1"}, {"C", "20", "1"}},
-              {},
-              {}};
-    const std::string file = makeSource(road);
-    whenShown("frmConnWizard", [file](QWidget* conn) { connectTo(*conn, Source::SQLite, file, true); });
+    const std::string source = makeSource(road);
+    const Source kind = road.source;
+    whenShown("frmConnWizard", [kind, source](QWidget* conn) { connectTo(*conn, kind, source, true); });
     bool sliced = false;
-    whenShown("frmSlicing", [&sliced](QWidget* slicing) {
+    const std::string name = road.name;
+    whenShown("frmSlicing", [&sliced, name, fillPercentageWindow](QWidget* slicing) {
         pick(*slicing, "cmbTable", "plant");
         pick(*slicing, "cmbLabelsField", "line");
-        whenShown("frmExpr2Vars", [](QWidget* percentage) {
-            auto* tabs = control<QTabWidget>(*percentage, "ssTabVariables");
-            QTabBar* bar = tabs->tabBar();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());  // two columns
-            pick(*percentage, "cmb2ColsXData", "failed");
-            pick(*percentage, "cmb2ColsYData", "made");
-            click(control(*percentage, "opt2ColsTotal"));
-            SaveScreenshot(*percentage, "Percentages_2_percentage_window");
+        whenShown("frmExpr2Vars", [name, fillPercentageWindow](QWidget* percentage) {
+            fillPercentageWindow(*percentage);
+            SaveScreenshot(*percentage, (name + "_2_percentage_window").c_str());
             click(control(*percentage, "OKButton"));
         });
         click(control(*slicing, "cmdExprDetails"));
         EXPECT_TRUE(control<QRadioButton>(*slicing, "optExpr2Vars")->isChecked());
-        SaveScreenshot(*slicing, "Percentages_1_slicing");
+        SaveScreenshot(*slicing, (name + "_1_slicing").c_str());
         sliced = true;
         click(control(*slicing, "cmdOK"));
     });
     choose("mnuFile", "mnufileitem_10");
-    ASSERT_TRUE(sliced);
-    const WorkingChart& c = workingChart();
-    // A point for each line; the chart drawn as bars keeps its size, the points after them empty.
-    ASSERT_GE(c.TNVal, 3);
-    EXPECT_EQ(values(c.XData, 0, 2), (std::vector<double>{50, 20, 5})) << "failed / made * 100, largest first";
-    EXPECT_EQ(c.XDataI.at(3), 0);
-    EXPECT_EQ(c.HAxL.at(0), "B");
-    EXPECT_EQ(c.HAxL.at(1), "A");
-    EXPECT_EQ(c.HAxL.at(2), "C");
+    EXPECT_TRUE(sliced);
+}
+
+// The chart of each line's share, largest first (the labels are no dates); a chart drawn as bars
+// keeps its size, the points after the lines' empty.
+void isSharesOfLines(const WorkingChart& c, const std::vector<double>& shares, const std::vector<std::string>& lines) {
+    ASSERT_GE(c.TNVal, static_cast<Integer>(shares.size()));
+    const auto last = static_cast<Integer>(shares.size() - 1);
+    EXPECT_EQ(values(c.XData, 0, last), shares);
+    EXPECT_EQ(c.XDataI.at(last + 1), 0);
+    for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(c.HAxL.at(k), lines[k]) << k;
+}
+
+// The data in two columns: each line's failures over the total made.
+TEST_F(AttachWalkTest, ASlicedTableGivesAChartOfPercentagesFromThePercentageWindow) {
+    slice({"Percentages",
+           Source::SQLite,
+           {"line", "made", "failed"},
+           {{"A", "6", "1"}, {"B", "8", "4"}, {"A", "4", "1"}, {"C", "20", "1"}},
+           {},
+           {}},
+          [](QWidget& percentage) {
+              auto* tabs = control<QTabWidget>(percentage, "ssTabVariables");
+              QTabBar* bar = tabs->tabBar();
+              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());  // two columns
+              pick(percentage, "cmb2ColsXData", "failed");
+              pick(percentage, "cmb2ColsYData", "made");
+              click(control(percentage, "opt2ColsTotal"));
+          });
+    if (HasFatalFailure()) return;
+    isSharesOfLines(workingChart(), {50, 20, 5}, {"B", "A", "C"});
+}
+
+// The data in one column, the entries that identify it in another: each line's units that
+// failed over all its units, the entries read from the server by the window's button.
+TEST_F(AttachWalkTest, ASlicedTableCollatesTheEntriesOfOneColumnIntoPercentages) {
+    slice({"PercentagesOfOneColumn",
+           Source::PostgreSQL,
+           {"line", "result", "units"},
+           {{"A", "fail", "1"},
+            {"A", "pass", "3"},
+            {"B", "fail", "2"},
+            {"A", "fail", "4"},
+            {"B", "pass", "2"},
+            {"C", "pass", "9"},
+            {"C", "fail", "1"},
+            {"C", "Fail", "5"}},
+           {},
+           {}},
+          [](QWidget& percentage) {
+              pick(percentage, "cmb1ColEntryField", "result");
+              click(control(percentage, "cmd1ColFillList"));
+              pick(percentage, "cmb1ColCriteria", "equal to");
+              pick(percentage, "cmb1ColEntryText", "fail");
+              pick(percentage, "cmb1ColDataField", "units");
+          });
+    if (HasFatalFailure()) return;
+    // A: 5 of 8; B: 2 of 4; C: 1 of 15, an entry in other letters being another entry.
+    isSharesOfLines(workingChart(), {62.5, 50, static_cast<Single>(100.0 / 15)}, {"A", "B", "C"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, AttachWalkTest, ::testing::ValuesIn(roads()),
