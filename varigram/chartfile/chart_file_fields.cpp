@@ -18,6 +18,25 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where the field that runs from `from` stops: at the first `stop` byte or line end (LF, or CR
+// LF; a CR alone is part of the field), or at the end of the bytes. Every byte after a control
+// character but the stop is passed over with one test, as nearly all of a field's bytes are.
+inline std::size_t fieldStop(std::string_view bytes, std::size_t from, char stop) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    for (const char* p = begin + from; p < end; ++p) {
+        const char c = *p;
+        if (c > '\r' && c != stop) continue;
+        if (c == stop || c == '\n' || (c == '\r' && p + 1 < end && p[1] == '\n'))
+            return static_cast<std::size_t>(p - begin);
+    }
+    return bytes.size();
+}
+
+// The powers of ten that a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 std::string twoDigits(int v) {
     std::string s = std::to_string(v);
     return s.size() < 2 ? "0" + s : s;
@@ -152,12 +171,14 @@ double ParseFileNumber(std::string_view text) {
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
     const std::size_t mantissaStart = i;
     std::size_t digits = 0;
+    std::size_t decimals = 0;
     bool period = false;
     double whole = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
             ++digits;
+            if (period) ++decimals;
             whole = whole * 10 + (c - '0');
         } else if (c == '.' && !period) {
             period = true;
@@ -166,8 +187,12 @@ double ParseFileNumber(std::string_view text) {
         }
     }
     if (digits == 0) raiseError(errnum::kTypeMismatch);
-    // Most fields are whole numbers of a few digits, which the sum above holds exactly.
-    if (i == text.size() && !period && digits <= 15) return negative ? -whole : whole;
+    // Most fields are numbers of a few digits, which the sum above holds exactly: divided by an
+    // exact power of ten, the one rounding gives the nearest double, as the full conversion does.
+    if (i == text.size() && digits <= 15) {
+        const double value = whole / kExactPowersOfTen[decimals];
+        return negative ? -value : value;
+    }
     const std::size_t exponentAt = i;
     if (i < text.size()) {
         if (text[i] != 'E' && text[i] != 'e' && text[i] != 'D' && text[i] != 'd') raiseError(errnum::kTypeMismatch);
@@ -206,7 +231,8 @@ void ChartFileInput::startRead() {
 std::string_view ChartFileInput::rawBytes() {
     startRead();
     const std::size_t start = at_;
-    while (at_ < bytes_.size() && bytes_[at_] != '\n') ++at_;
+    const std::size_t lineEnd = bytes_.find('\n', at_);
+    at_ = lineEnd == std::string_view::npos ? bytes_.size() : lineEnd;
     std::size_t end = at_;
     if (at_ < bytes_.size()) {
         ++at_;  // the LF
@@ -218,39 +244,36 @@ std::string_view ChartFileInput::rawBytes() {
 
 ChartFileInput::Field ChartFileInput::nextField() {
     startRead();
-    while (at_ < bytes_.size() && isBlank(bytes_[at_])) ++at_;
-    auto atLineEnd = [&] {
-        return at_ < bytes_.size() &&
-               (bytes_[at_] == '\n' || (bytes_[at_] == '\r' && at_ + 1 < bytes_.size() && bytes_[at_ + 1] == '\n'));
-    };
-    // Consumes everything up to and including the next comma or line end.
-    auto finish = [&] {
-        while (at_ < bytes_.size() && bytes_[at_] != ',' && !atLineEnd()) ++at_;
-        if (at_ >= bytes_.size()) return;
-        if (bytes_[at_] == ',') {
-            ++at_;
-            return;
-        }
-        at_ += bytes_[at_] == '\r' ? 2 : 1;
-        ++nextLine_;
-    };
+    const char* const bytes = bytes_.data();
+    const std::size_t size = bytes_.size();
+    std::size_t at = at_;
+    while (at < size && isBlank(bytes[at])) ++at;
     Field field{{}, Kind::plain};
-    if (at_ < bytes_.size() && (bytes_[at_] == '"' || bytes_[at_] == '#')) {
-        const char close = bytes_[at_];
+    if (at < size && (bytes[at] == '"' || bytes[at] == '#')) {
+        const char close = bytes[at];
         field.kind = close == '"' ? Kind::quoted : Kind::hashed;
-        const std::size_t start = ++at_;
-        while (at_ < bytes_.size() && bytes_[at_] != close && !atLineEnd()) ++at_;
-        field.text = bytes_.substr(start, at_ - start);
-        if (at_ < bytes_.size() && bytes_[at_] == close) ++at_;
-        finish();
-        return field;
+        const std::size_t start = ++at;
+        at = fieldStop(bytes_, at, close);
+        field.text = std::string_view(bytes + start, at - start);
+        // Whatever follows the closing mark up to the comma is passed over.
+        if (at < size && bytes[at] == close) at = fieldStop(bytes_, at + 1, ',');
+    } else {
+        const std::size_t start = at;
+        at = fieldStop(bytes_, at, ',');
+        std::size_t end = at;
+        while (end > start && isBlank(bytes[end - 1])) --end;
+        field.text = std::string_view(bytes + start, end - start);
     }
-    const std::size_t start = at_;
-    while (at_ < bytes_.size() && bytes_[at_] != ',' && !atLineEnd()) ++at_;
-    std::size_t end = at_;
-    while (end > start && isBlank(bytes_[end - 1])) --end;
-    field.text = bytes_.substr(start, end - start);
-    finish();
+    // The comma or line end that ends the field is consumed with it.
+    if (at < size) {
+        if (bytes[at] == ',') {
+            ++at;
+        } else {
+            at += bytes[at] == '\r' ? 2 : 1;
+            ++nextLine_;
+        }
+    }
+    at_ = at;
     return field;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 #include "runtime/dates.h"
@@ -116,6 +117,14 @@ TEST(ChartFileFields, EveryNumberFormReadsAsItsValue) {
         {"", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseFileNumber(c.text), c.value) << c.text;
+    // Decimals of up to 15 digits take the quick path too, and read to the same double.
+    for (const char* text : {"0.1", "0.3", "-2.675", "50.45", "1234567.891", "99999999999999.9", "0.000000000000001",
+                             "8.589973e9", "4.35", "1.00000000000001"})
+        EXPECT_EQ(ParseFileNumber(text), std::strtod(text, nullptr)) << text;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string text = std::to_string(i * 7919 % 1000003) + "." + std::to_string(i % 997);
+        EXPECT_EQ(ParseFileNumber(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
     EXPECT_TRUE(std::signbit(ParseFileNumber("-0")));
     for (const char* bad : {"-", "+", ".", "1e+", "--1", "1 2", "1.5F3"})
         EXPECT_EQ(errorNumberOf([&] { ParseFileNumber(bad); }), errnum::kTypeMismatch) << bad;
