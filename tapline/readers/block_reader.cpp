@@ -218,6 +218,12 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
         d.TellSlicingOfALaterVersion();
         return nothingToDeliver();
     }
+    const bool sliced = d.IsSlicingUsed();
+    std::unique_ptr<SlicedBlockShaper> shaper;
+    if (sliced) {
+        shaper = slicedShaperFor(d);
+        if (!shaper->BeforeRead()) return nothingToDeliver();
+    }
     const bool workbook = d.ExDataFileType == kSourceExcel || d.ExDataFileType == kSourceCalc;
     const SheetFilter filter = workbook ? ReadSheetFilter(d.ExDatastrFilterInformation) : SheetFilter{};
     const BlockColumns columns = AssignBlockColumns(d, form.DataMaxDataIndex(), workbook, filter.field);
@@ -295,11 +301,8 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
     if (!endOfData && bug != kReadOk) return emptyList();
     if (endOfData) block = emptyList();
 
-    const bool sliced = d.IsSlicingUsed();
-    std::unique_ptr<SlicedBlockShaper> shaper;
     SlicedFetch fetch;
     if (sliced) {
-        shaper = slicedShaperFor(d);
         fetch.fileUnchanged = fileUnchanged;
         fetch.isDataIn = d.IsDataIn;
     }

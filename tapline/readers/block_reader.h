@@ -71,6 +71,9 @@ struct SlicedFetch {
 class SlicedBlockShaper {
 public:
     virtual ~SlicedBlockShaper() = default;
+    // Before the read: false, after saying why, when the slicing can not be read by this system
+    // (the fetch then delivers nothing and the chart keeps what it holds).
+    virtual bool BeforeRead() = 0;
     // Right after the read, when records came back.
     virtual bool AfterRead(SlicedFetch& fetch, const BlockColumns& columns) = 0;
     // At the finish, after the link's subtitle and incomplete-points count were cleared.

@@ -10,6 +10,7 @@
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/slicing/cls_slice.h"
+#include "tapline/slicing/slicing_sql.h"
 #include "tapline/slicing/slicing_titles.h"
 
 namespace vg::tapline {
@@ -168,6 +169,14 @@ std::string RangeEndKey(const SlicingSettings& s, const std::string& frequency) 
     return keyOf(frequency, d);
 }
 
+bool SlicedBlocks::BeforeRead() {
+    // A stored calculation that is none of the aggregates: its stored statement is not run.
+    const std::string calculation = load(link_).s.strCalcType;
+    if (IsKnownCalculation(calculation)) return true;
+    ShowAddOnMessage(UnknownCalculationMessage(calculation), kAddOnBoxExclamation, "");
+    return false;
+}
+
 bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {
     const Settings loaded = load(link_);
     const SlicingSettings& s = loaded.s;
@@ -256,7 +265,10 @@ bool SlicedBlocks::AtFinish(SlicedFetch& fetch, const BlockColumns& columns) {
         if (!s.strDateRangeFrom.empty()) link_.strSubTitle += " from " + FormatDateLabel(s.strDateRangeFrom, "d", true);
         if (!s.strDateRangeTo.empty()) link_.strSubTitle += " to " + FormatDateLabel(s.strDateRangeTo, "d", true);
     }
-    const Value added = s.strCalcType == "expr2vars" ? Value(std::string()) : Value(Integer(0));
+    // A period or entry without records counts and sums to 0; it has no average, least or most,
+    // and no percentage: its value is missing.
+    const std::string calculation = LCase(s.strCalcType);
+    const Value added = calculation == "count" || calculation == "sum" ? Value(Integer(0)) : Value(std::string());
     const Long lastColumn = columns.last;
 
     if (!AreLabelsDates(s)) {

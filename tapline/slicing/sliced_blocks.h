@@ -21,6 +21,7 @@ class clsSlice;
 class SlicedBlocks : public SlicedBlockShaper {
 public:
     explicit SlicedBlocks(clsData& link) : link_(link) {}
+    bool BeforeRead() override;
     bool AfterRead(SlicedFetch& fetch, const BlockColumns& columns) override;
     bool AtFinish(SlicedFetch& fetch, const BlockColumns& columns) override;
 

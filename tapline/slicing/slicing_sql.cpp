@@ -74,6 +74,11 @@ bool IsKnownCalculation(const std::string& calcType) {
     return c == "sum" || c == "avg" || c == "count" || c == "min" || c == "max" || calcType == "expr2vars";
 }
 
+std::string UnknownCalculationMessage(const std::string& calcType) {
+    return "The slicing settings name the calculation \"" + calcType +
+           "\", which is none of Sum, Avg, Count, Min and Max; the chart can not be read with it.";
+}
+
 std::string SliceSql::QuoteName(const std::string& name, bool withForm) const {
     SlicingExpressions* form = withForm ? const_cast<SliceSql*>(this) : nullptr;
     switch (s_.dialect) {
@@ -259,9 +264,7 @@ std::string SliceSql::AggregateFunctionForLabels(const std::string& strFieldName
 
 std::string SliceSql::MakeSQL() {
     const bool percentages = s_.strCalcType == "expr2vars";
-    if (!IsKnownCalculation(s_.strCalcType))
-        raiseError(5, "The slicing settings name the calculation \"" + s_.strCalcType +
-                          "\", which is none of Sum, Avg, Count, Min and Max; the chart can not be read with it.");
+    if (!IsKnownCalculation(s_.strCalcType)) raiseError(5, UnknownCalculationMessage(s_.strCalcType));
     Expr2VarsQuery collation;
     if (percentages) collation = ExpressionsQuery(s_);
 

@@ -23,6 +23,8 @@ SliceDialect ChooseSliceDialect(const SlicingSettings& s);
 // The calculations a slicing may name, compared ignoring case: the aggregates Sum, Avg, Count,
 // Min and Max, and "expr2vars". Anything else is refused by MakeSQL.
 bool IsKnownCalculation(const std::string& calcType);
+// What is told of a calculation that is none of these.
+std::string UnknownCalculationMessage(const std::string& calcType);
 
 class SliceSql : public SlicingExpressions {
 public:

@@ -96,6 +96,19 @@ TEST_F(SlicedBlockShaping, MissingMonthsWeeksAndDaysAreFilledWithZero) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// A period without records counts and sums to 0; its average, least and most are missing.
+TEST_F(SlicedBlockShaping, AMissingPeriodIsZeroOnlyForCountsAndSums) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Count", "0"}, {"Sum", "0"}, {"Avg", ""}, {"Min", ""}, {"Max", ""}};
+    for (const auto& [calculation, missing] : cases) {
+        s.strCalcType = calculation;
+        s.strCalcField = "qty";
+        EXPECT_EQ(shape({{"200901", "5"}, {"200903", "4"}}),
+                  (Records{{"200901", "5"}, {"200902", missing}, {"200903", "4"}}))
+            << calculation;
+    }
+}
+
 TEST_F(SlicedBlockShaping, TheDateRangeStartsAndEndsOnWholePeriods) {
     s.strDateRangeField = "OrderDate";
     s.strDateRangeFrom = "20090315";

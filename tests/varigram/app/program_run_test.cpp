@@ -1041,51 +1041,65 @@ TEST_F(ProgramRunTest, ABatchRunUpdatesALinkedChartOrReportsThatItsDataCouldNotB
     EXPECT_EQ(readFile(linked), before);
 }
 
-// A chart whose slicing a later version of the slicing made: opening it reads nothing by that
-// slicing, so the chart keeps its points and labels as saved, its link stays as the later version
-// wrote it, and the run says once that an upgrade is needed.
-TEST_F(ProgramRunTest, ASaveRunOfAChartSlicedByALaterVersionKeepsItsLabelsAndLinkAndSaysSoOnce) {
+// A chart whose slicing this version cannot read (a later version of the slicing made it, or it
+// names a calculation that is none of the aggregates): opening it runs nothing by that slicing,
+// so the chart keeps its points and labels as saved, its link stays as it was written, and the
+// run says why once.
+TEST_F(ProgramRunTest, ASaveRunOfAChartWithASlicingItCannotReadKeepsItsLabelsAndLinkAndSaysSoOnce) {
     test::ScratchDatabase db(test::DatabaseKind::PostgreSQL);
     db.execute({"CREATE TABLE orders (\"OrderDate\" date, \"Qty\" integer)",
                 "INSERT INTO orders SELECT DATE '2016-01-01' + g, 1 FROM generate_series(0, 3200) g"});
-    std::vector<float> values;
-    for (int i = 0; i < 105; ++i) values.push_back(float(20 + i % 9));
-    WorkingChart c = chartOf(values, "Orders by month");
-    for (Long i = 0; i < 105; ++i)
-        c.HAxL[i] = MonthName(Integer(i % 12 + 1), true) + " " + std::to_string(2016 + i / 12);
-    c.HAxLT = 5;
-    c.ExDataFileType = 4;
-    c.ExDataOtherBeforeFileName = db.connectionString();
-    c.ExDataIndexField = "IndexField";
-    c.ExDataLabelField = "LabelsField";
-    c.ExDataChartFields.at(0) = "DataField";
-    c.ExDataSQL =
-        "Select CAST(EXTRACT(YEAR FROM \"OrderDate\")*100+EXTRACT(MONTH FROM \"OrderDate\") AS integer) as IndexField, "
-        "'date' as LabelsField, Count(*)  as DataField From \"orders\"  Group By IndexField Order by 1 ";
-    c.ExDataUpdateOnStartup = -1;
-    c.ExDataBlnUseAdvancedDLLHandling = true;
-    c.ExDataStrCreateObjectName = "Tapline";
-    c.ExDataStrAdvancedDetails1 = "1;\t";
-    c.ExDataStrAdvancedDetails2 = "slice3\tlabelsdates;\torders\tOrderDate\tm\tcount\t\t-1\tmf\tnew item\t";
-    const std::string sliced = saved("later slicing.vgc", c);
+    struct Case {
+        const char* file;
+        const char* slicing;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"later slicing.vgc", "slice3\tlabelsdates;\torders\tOrderDate\tm\tcount\t\t-1\tmf\tnew item\t",
+         "later version of the slicing"},
+        {"median slicing.vgc", "slice1\tlabelsdates;\torders\tOrderDate\tm\tMedian\tQty\t-1\tmf\tnew item\t",
+         "name the calculation \"Median\", which is none of"},
+    };
+    for (const Case& k : cases) {
+        std::vector<float> values;
+        for (int i = 0; i < 105; ++i) values.push_back(float(20 + i % 9));
+        WorkingChart c = chartOf(values, "Orders by month");
+        for (Long i = 0; i < 105; ++i)
+            c.HAxL[i] = MonthName(Integer(i % 12 + 1), true) + " " + std::to_string(2016 + i / 12);
+        c.HAxLT = 5;
+        c.ExDataFileType = 4;
+        c.ExDataOtherBeforeFileName = db.connectionString();
+        c.ExDataIndexField = "IndexField";
+        c.ExDataLabelField = "LabelsField";
+        c.ExDataChartFields.at(0) = "DataField";
+        c.ExDataSQL =
+            "Select CAST(EXTRACT(YEAR FROM \"OrderDate\")*100+EXTRACT(MONTH FROM \"OrderDate\") AS integer) as "
+            "IndexField, 'date' as LabelsField, Count(*)  as DataField From \"orders\"  Group By IndexField Order by "
+            "1 ";
+        c.ExDataUpdateOnStartup = -1;
+        c.ExDataBlnUseAdvancedDLLHandling = true;
+        c.ExDataStrCreateObjectName = "Tapline";
+        c.ExDataStrAdvancedDetails1 = "1;\t";
+        c.ExDataStrAdvancedDetails2 = k.slicing;
+        const std::string sliced = saved(k.file, c);
 
-    const Outcome r = run({"/save", sliced});
-    ASSERT_FALSE(r.timedOut);
-    EXPECT_EQ(r.exitCode, 0) << r.errors;
-    std::size_t told = 0;
-    for (std::size_t at = r.errors.find("later version of the slicing"); at != std::string::npos;
-         at = r.errors.find("later version of the slicing", at + 1))
-        ++told;
-    EXPECT_EQ(told, 1u) << r.errors;
-    WorkingChart read;
-    ASSERT_EQ(LoadChartFile(sliced, read).status, ChartReadStatus::read);
-    ASSERT_EQ(read.TNVal, 104);
-    for (Long i = 0; i < 105; ++i) {
-        EXPECT_EQ(read.HAxL[i], c.HAxL[i]) << "label " << i;
-        EXPECT_FLOAT_EQ(read.XData[i], c.XData[i]) << "point " << i;
+        const Outcome r = run({"/save", sliced});
+        ASSERT_FALSE(r.timedOut) << k.file;
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        std::size_t told = 0;
+        for (std::size_t at = r.errors.find(k.told); at != std::string::npos; at = r.errors.find(k.told, at + 1))
+            ++told;
+        EXPECT_EQ(told, 1u) << k.file << ": " << r.errors;
+        WorkingChart read;
+        ASSERT_EQ(LoadChartFile(sliced, read).status, ChartReadStatus::read);
+        ASSERT_EQ(read.TNVal, 104) << k.file;
+        for (Long i = 0; i < 105; ++i) {
+            EXPECT_EQ(read.HAxL[i], c.HAxL[i]) << k.file << " label " << i;
+            EXPECT_FLOAT_EQ(read.XData[i], c.XData[i]) << k.file << " point " << i;
+        }
+        EXPECT_EQ(read.ExDataStrAdvancedDetails2, c.ExDataStrAdvancedDetails2) << k.file;
+        EXPECT_EQ(read.ExDataSQL, c.ExDataSQL) << k.file;
     }
-    EXPECT_EQ(read.ExDataStrAdvancedDetails2, c.ExDataStrAdvancedDetails2);
-    EXPECT_EQ(read.ExDataSQL, c.ExDataSQL);
 }
 
 }  // namespace
