@@ -26,6 +26,7 @@
 #include "runtime/locale.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/paths/relative_paths.h"
+#include "varigram/app/addon_waiting.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_application.h"
@@ -120,6 +121,8 @@ std::string noDisplayText(bool platformChosenByCaller) {
 }  // namespace
 
 int RunVarigram(int argc, char** argv) {
+    // The window that says the program waits for an add-on is a start of its own.
+    if (IsAddOnWaitingStart(argc, argv)) return RunAddOnWaitingWindow(argc, argv);
     AppState& state = appState();
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
     state.programPath = executablePath(argc > 0 ? argv[0] : nullptr);

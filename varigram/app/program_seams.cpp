@@ -16,7 +16,9 @@
 #include "shared/database/logic/database_backend.h"
 #include "shared/database/qt_database.h"
 #include "varigram/addons/installed_components.h"
+#include "varigram/app/addon_waiting.h"
 #include "varigram/drawing/drawing_services.h"
+#include "varigram/options/program_state.h"
 #include "varigram/panels/logic/station_table.h"
 #include "varigram/panels/station_database.h"
 #include "varigram/startup/program_services.h"
@@ -59,9 +61,12 @@ void InstallProgramSeams() {
     // The station response-time table reads its customer's database through Qt SQL.
     InstallStationDatabase();
     installLongDatesFromSystem();
+    // The watch of the add-on calls, which says when one holds the program.
+    InstallAddOnWatch(appState().programPath, appState().unattended);
 }
 
 void RemoveProgramSeams() {
+    RemoveAddOnWatch();
     ResetProgramServices();
     setStationDatabaseOpener(nullptr);
     db::installBackend(nullptr);
@@ -94,6 +99,7 @@ const std::vector<SeamNote>& SeamsLeftEmpty() {
          "filled by each opener of the number format dialog just before its command runs, over the window it "
          "opens from"},
         {"FrmMultiPrint::dragRunner", "Qt's drag and drop stands in; tests put a drop of their own here"},
+        {"AddOnWatchServices::endNow", "the process ends at once with _exit; tests put an end of their own here"},
     };
     return notes;
 }

@@ -15,21 +15,25 @@ std::string SaveFailureMessage(const std::string& fname, const std::string& desc
     return "Unable to save the file:\r\n" + fname + "\r\n\r\n" + description;
 }
 
+ChartWriteOptions ChartSaveOptions(bool doingAutosave, const std::string& fileNameForRelativePaths) {
+    const FileCommandServices& services = fileCommandServices();
+    ChartWriteOptions options;
+    options.doingAutosave = doingAutosave;
+    options.fileNameForRelativePaths = fileNameForRelativePaths;
+    options.mentionedTooManySplits = chartFileSettings().blnMentionedTooManySplits;
+    if (services.isExDataSlicingUsed) options.isExDataSlicingUsed = services.isExDataSlicingUsed;
+    if (services.readCyclicAddOnInfo) options.readCyclicAddOnInfo = services.readCyclicAddOnInfo;
+    options.showMessage = [](const ChartFileMessage& m) { ShowFileMessage(m.prompt, m.buttons, m.title); };
+    return options;
+}
+
 void SaveChart(WorkingChart& chart, const std::string& fname, bool doingAutosave,
                const std::string& fileNameForRelativePaths) {
     CoreState& core = coreState();
     ChartFileSettings& settings = chartFileSettings();
-    const FileCommandServices& services = fileCommandServices();
     core.lngErrorCode = 0;
 
-    ChartWriteOptions options;
-    options.doingAutosave = doingAutosave;
-    options.fileNameForRelativePaths = fileNameForRelativePaths;
-    options.mentionedTooManySplits = settings.blnMentionedTooManySplits;
-    if (services.isExDataSlicingUsed) options.isExDataSlicingUsed = services.isExDataSlicingUsed;
-    if (services.readCyclicAddOnInfo) options.readCyclicAddOnInfo = services.readCyclicAddOnInfo;
-    options.showMessage = [](const ChartFileMessage& m) { ShowFileMessage(m.prompt, m.buttons, m.title); };
-
+    const ChartWriteOptions options = ChartSaveOptions(doingAutosave, fileNameForRelativePaths);
     const ChartWriteResult result = WriteChartFile(fname, chart, options);
     if (result.tooManySplitsNoticeShown) settings.blnMentionedTooManySplits = true;
     if (result.errorNumber != 0) {

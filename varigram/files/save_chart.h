@@ -18,6 +18,11 @@ void SaveChart(WorkingChart& chart, const std::string& fname, bool doingAutosave
                const std::string& fileNameForRelativePaths);
 void SaveChart(const std::string& fname, bool doingAutosave, const std::string& fileNameForRelativePaths);
 
+// The writer's options of a save: the program's split notice flag, the external-data services
+// and the boxes of its notices.
+struct ChartWriteOptions;
+ChartWriteOptions ChartSaveOptions(bool doingAutosave, const std::string& fileNameForRelativePaths);
+
 // The message of a save that failed: the file, then the error's description.
 std::string SaveFailureMessage(const std::string& fname, const std::string& description);
 

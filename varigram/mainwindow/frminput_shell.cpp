@@ -36,6 +36,7 @@
 #include "varigram/mainwindow/frminput_splits.h"
 #include "varigram/mainwindow/frminput_tools.h"
 #include "varigram/mainwindow/grid_host.h"
+#include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/mainwindow/logic/web_quality_question.h"
 #include "varigram/mainwindow/side_graph_picture.h"
 #include "varigram/mainwindow/split_grid.h"
@@ -227,6 +228,8 @@ void FrmInput::FormActivate() {
     ResumeNext steps;
     steps.step(
         [] { StartAutoUpdateIfDue(appState().ProgramFolder, LocalNow(), [] { QCoreApplication::processEvents(); }); });
+    // What a run that an add-on took down kept is offered to the user who sees this one.
+    if (!state_.unattended) steps.step([] { OfferKeptCharts(); });
     if (ChartWindowAtStart) {
         ChartWindowAtStart = false;
         DoNow("cmdmaxwait");

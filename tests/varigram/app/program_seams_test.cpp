@@ -25,6 +25,7 @@
 #include "tests/support/seam_census.h"
 #include "tests/support/wait_until.h"
 #include "varigram/addons/call/addon_call.h"
+#include "varigram/addons/call/addon_watch.h"
 #include "varigram/addons/call/default_picture.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/app/desktop_host.h"
@@ -67,6 +68,7 @@ std::vector<SeamState> programSeams() {
     append(all, SeamStates(chartDrawingServices()));
     append(all, SeamStates(fileCommandServices()));
     append(all, SeamStates(addOnCallServices()));
+    append(all, SeamStates(addOnWatchServices()));
     append(all, SeamStates(chartWindowServices()));
     append(all, SeamStates(printOptionsServices()));
     append(all, SeamStates(customiseDialogHooks()));

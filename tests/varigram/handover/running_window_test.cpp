@@ -4,24 +4,18 @@
 // is read from the X server (the window's title names the current chart); what A opened, and in
 // which order, from the recent files that A writes when it ends.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/support/build_paths.h"
+#include "tests/support/x_session.h"
 #include "tests/varigram/handover/copies_fixture.h"
 #include "varigram/handover/topic_socket.h"
-
-extern char** environ;
 
 namespace vg {
 namespace {
@@ -29,86 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Finished;
 
-bool onPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-    for (size_t start = 0; start <= folders.size();) {
-        size_t end = folders.find(':', start);
-        if (end == std::string::npos) end = folders.size();
-        if (access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// An X server of the test's own: it picks a free display itself and says which once it takes
-// connections.
-class TestDisplay {
-public:
-    bool Start(std::string& why) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            why = "no pipe";
-            return false;
-        }
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
-                                         "-screen",   "0",          "1280x1024x24",
-                                         "-nolisten", "tcp",        "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        if (spawned != 0) {
-            close(fds[0]);
-            pid_ = 0;
-            why = "Xvfb could not be started";
-            return false;
-        }
-        // The display's number and a line end, once the server is ready.
-        std::string number;
-        const auto limit = testing::CopiesClock::now() + std::chrono::seconds(60);
-        while (number.find('\n') == std::string::npos && testing::CopiesClock::now() < limit) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 100) <= 0) continue;
-            char buffer[16];
-            const ssize_t n = read(fds[0], buffer, sizeof buffer);
-            if (n <= 0) break;
-            number.append(buffer, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (number.find('\n') == std::string::npos) {
-            why = "Xvfb named no display";
-            return false;
-        }
-        display_ = ":" + number.substr(0, number.find('\n'));
-        return true;
-    }
-    ~TestDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
-
 class RunningWindowTest : public testing::CopiesTest {
 protected:
     void SetUp() override {
         CopiesTest::SetUp();
-        if (!onPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
-        ASSERT_TRUE(onPath("xwininfo")) << "needs xwininfo (x11-utils), which scripts/setup.sh installs";
-        ASSERT_TRUE(onPath("xdotool")) << "needs xdotool, which scripts/setup.sh installs";
+        if (!test::OnPath("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+        ASSERT_TRUE(test::OnPath("xwininfo")) << "needs xwininfo (x11-utils), which scripts/setup.sh installs";
+        ASSERT_TRUE(test::OnPath("xdotool")) << "needs xdotool, which scripts/setup.sh installs";
         std::string why;
         ASSERT_TRUE(xServer.Start(why)) << why;
         env.push_back("DISPLAY=" + xServer.display());
@@ -159,63 +80,16 @@ protected:
         return waitForEnd(b, seconds, folder + "/b.err");
     }
 
-    // What an X tool writes on its output about this display.
-    std::string xTool(const std::string& arguments) {
-        const std::string command = "xwininfo -display " + xServer.display() + " " + arguments + " 2>/dev/null";
-        std::string text;
-        if (FILE* out = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, out)) > 0) text.append(buffer, n);
-            pclose(out);
-        }
-        return text;
-    }
-    // The ids of the windows whose titles end with ending.
-    std::vector<std::string> windowsTitled(const std::string& ending) {
-        static const std::regex line(R"re(^\s*(0x[0-9a-f]+) "(.*)": \()re");
-        std::vector<std::string> ids;
-        const std::string tree = xTool("-root -tree");
-        size_t start = 0;
-        while (start < tree.size()) {
-            size_t end = tree.find('\n', start);
-            if (end == std::string::npos) end = tree.size();
-            std::smatch m;
-            const std::string text = tree.substr(start, end - start);
-            if (std::regex_search(text, m, line) && m[2].str().size() >= ending.size() &&
-                m[2].str().compare(m[2].str().size() - ending.size(), ending.size(), ending) == 0)
-                ids.push_back(m[1].str());
-            start = end + 1;
-        }
-        return ids;
-    }
-    std::string titleOfA() {
-        const std::string info = xTool("-id " + windowOfA);
-        const size_t open = info.find('"'), close = info.rfind('"');
-        return open != std::string::npos && close > open ? info.substr(open + 1, close - open - 1) : std::string();
-    }
+    std::vector<std::string> windowsTitled(const std::string& ending) { return xServer.WindowsTitled(ending); }
+    std::string titleOfA() { return xServer.TitleOf(windowOfA); }
     // Waits until A's main window shows the chart.
     bool waitForAToShow(const std::string& chartName) {
         return waitUntil([&] { return titleOfA() == chartName + " - Varigram"; }, 120);
     }
     std::string shownByA() { return "A's window shows \"" + titleOfA() + "\""; }
-    bool viewable(const std::string& id) {
-        return xTool("-id " + id).find("Map State: IsViewable") != std::string::npos;
-    }
-    // The windows titled so that the user sees them.
-    std::vector<std::string> shownTitled(const std::string& ending) {
-        std::vector<std::string> shown;
-        for (const std::string& id : windowsTitled(ending))
-            if (viewable(id)) shown.push_back(id);
-        return shown;
-    }
-    // The message boxes that the program shows: windows titled with the program's name alone.
-    std::vector<std::string> shownBoxes() {
-        std::vector<std::string> boxes;
-        for (const std::string& id : shownTitled("Varigram"))
-            if (xTool("-id " + id).find("\"Varigram\"") != std::string::npos) boxes.push_back(id);
-        return boxes;
-    }
+    bool viewable(const std::string& id) { return xServer.Viewable(id); }
+    std::vector<std::string> shownTitled(const std::string& ending) { return xServer.ShownTitled(ending); }
+    std::vector<std::string> shownBoxes() { return xServer.ShownBoxes(); }
     // Waits until a window titled so is shown, and gives it ("" when none came).
     std::string waitForWindow(const std::string& ending, double seconds = 120) {
         std::vector<std::string> shown;
@@ -227,14 +101,9 @@ protected:
             seconds);
         return shown.empty() ? std::string() : shown[0];
     }
-    // Keys typed into a window, as a user types them: the window takes the focus first.
-    void typeInto(const std::string& id, const std::string& keys) {
-        const std::string xdotool = "DISPLAY=" + xServer.display() + " xdotool ";
-        ASSERT_EQ(std::system((xdotool + "windowfocus " + id + " >/dev/null 2>&1").c_str()), 0);
-        ASSERT_EQ(std::system((xdotool + "key --delay 50 " + keys + " >/dev/null 2>&1").c_str()), 0);
-    }
+    void typeInto(const std::string& id, const std::string& keys) { ASSERT_TRUE(xServer.TypeInto(id, keys)); }
 
-    TestDisplay xServer;
+    test::TestDisplay xServer;
     pid_t copyA = -1;
     std::string windowOfA;
 };
@@ -324,14 +193,7 @@ TEST_F(RunningWindowTest, TheBusyBoxOfASecondStartStandsAboveTheOtherWindows) {
     ASSERT_GT(b, 0);
     const std::string box = waitForWindow("Varigram", 120);
     ASSERT_NE(box, "") << testing::ReadWholeFile(folder + "/b.err");
-    const std::string xprop = "xprop -display " + xServer.display() + " -id " + box + " _NET_WM_STATE 2>/dev/null";
-    std::string state;
-    if (FILE* out = popen(xprop.c_str(), "r")) {
-        char buffer[512];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, out)) > 0) state.append(buffer, n);
-        pclose(out);
-    }
+    const std::string state = xServer.WindowStates(box);
     EXPECT_NE(state.find("_NET_WM_STATE_ABOVE"), std::string::npos) << state;
     typeInto(box, "Return");
     const Finished ended = waitForEnd(b, 60, folder + "/b.err");
@@ -380,7 +242,8 @@ TEST_F(RunningWindowTest, AFileThatCannotBeOpenedIsToldAndTheRunningWindowsStayA
 TEST_F(RunningWindowTest, AChartFileOpenedFromTheFileManagerOpensInTheRunningWindow) {
     // The desktop's open goes through xdg-open and, on the desktops that read the MIME database,
     // gio; scripts/setup.sh installs both.
-    ASSERT_TRUE(onPath("xdg-open") && onPath("gio")) << "needs xdg-open (xdg-utils) and gio (libglib2.0-bin)";
+    ASSERT_TRUE(test::OnPath("xdg-open") && test::OnPath("gio"))
+        << "needs xdg-open (xdg-utils) and gio (libglib2.0-bin)";
     const std::string x = chart("x.vgc");
     startCopyA();
     // A registered the chart files' type and its desktop entry at its start, in the test's folders.

@@ -10,6 +10,7 @@
 #include "platform/components/component_object.h"
 #include "platform/components/component_registry.h"
 #include "runtime/errors.h"
+#include "varigram/addons/call/addon_watch.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/busy_state.h"
@@ -217,6 +218,8 @@ void CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string&
     const std::string special = specialGiven;
     const bool dataMadeHere = dataObject == nullptr;
     SetBusyAll();
+    // From here on control passes into the add-on, which may never give it back.
+    const AddOnCallGuard guard(name);
     std::optional<MadeChart> made;
     const auto fail = [&](int number, const std::string& description) {
         takeBackMadeChart(made);

@@ -9,6 +9,7 @@
 #include "runtime/strings.h"
 #include "varigram/addons/addon_classes.h"
 #include "varigram/addons/call/addon_call.h"
+#include "varigram/addons/call/addon_watch.h"
 #include "varigram/addons/call/picture_object.h"
 #include "varigram/addons/default_picture_request.h"
 #include "varigram/model/busy_state.h"
@@ -33,6 +34,8 @@ bool canDraw(ComponentObject& info) {
 
 // The outside add-on draws through the contract, as the drawing runs it.
 Value drawByAddOn(const std::string& name, DrawingTarget& target, bool printing, const std::string& request) {
+    // The add-on's library and its objects run from the first creation on.
+    const AddOnCallGuard guard(UCase(name));
     ResumeNext steps;
     ComponentObjectPtr info;
     ComponentObjectPtr data;

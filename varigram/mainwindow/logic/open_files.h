@@ -24,6 +24,18 @@ void OpenDroppedFiles(const std::vector<std::string>& fileNames);
 // The message's first line.
 extern const char* const kDroppedFilesNotOpened;
 
+// The question that offers charts kept while an add-on ran: the add-on, the charts, and what
+// Yes and No do.
+struct KeptChartSet;
+std::string KeptChartsQuestion(const KeptChartSet& set);
+// Opens the kept charts, each into a slot of its own, under the name it had and changed, so that
+// the user saves it; the last one opened is shown. The set's folder goes once every chart is
+// open; a chart that cannot be read has been told and stays kept.
+void OpenKeptCharts(const KeptChartSet& set);
+// At the start of a run that someone sees: the charts of each run that ended while an add-on ran
+// are offered; Yes opens them, No keeps them for the next start.
+void OfferKeptCharts();
+
 // Makes the undo history the current chart's: when it belongs to another chart it is started
 // again, empty.
 void KeepUndoHistoryWithCurrentChart();
