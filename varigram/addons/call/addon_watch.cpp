@@ -48,6 +48,21 @@ void sayOnErrorStream(const std::string& text) {
     (void)!::write(2, line.data(), line.size());
 }
 
+// A reason why the copies could not be kept is shown once in the run: the add-ons of the pictures
+// and of the symbols run at every drawing, and a box each time would stop the user's work. Later
+// calls say it on the error stream.
+void tellCopiesNotKept(const std::string& addOn, const std::string& why) {
+    static std::string told;
+    const std::string text = "The changed charts could not be kept before the add-on " + addOn + " runs:\r\n" + why +
+                             "\r\n\r\nShould the add-on end Varigram, their changes are lost.";
+    if (why == told) {
+        sayOnErrorStream("the changed charts could not be kept before the add-on " + addOn + " runs: " + why);
+        return;
+    }
+    told = why;
+    ShowMessageBox(text, kBoxExclamation);
+}
+
 void endNow(int code) {
     const AddOnWatchServices& services = addOnWatchServices();
     if (services.endNow) services.endNow(code);
@@ -71,10 +86,7 @@ AddOnCallGuard::AddOnCallGuard(const std::string& addOn) : addOn_(addOn) {
     std::strncpy(runningAddOn, addOn.c_str(), sizeof runningAddOn - 1);
     const AddOnWatchServices& services = addOnWatchServices();
     const std::string why = services.keepChangedCharts ? services.keepChangedCharts(addOn) : std::string();
-    if (!why.empty())
-        ShowMessageBox("The changed charts could not be kept before the add-on " + addOn + " runs:\r\n" + why +
-                           "\r\n\r\nShould the add-on end Varigram, their changes are lost.",
-                       kBoxExclamation);
+    if (!why.empty()) tellCopiesNotKept(addOn, why);
     if (services.keptChartsFolder) keptFolder_ = services.keptChartsFolder();
     waitSeconds_ = services.waitSeconds;
     unattended_ = services.unattended;

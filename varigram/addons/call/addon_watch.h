@@ -51,8 +51,8 @@ AddOnWatchServices& addOnWatchServices();
 
 // The guard of one call: keeps the changed charts and watches the call for as long as it lives.
 // Only the outermost guard does anything: a call inside a guarded one (a picture's add-on that
-// runs its call) is watched as part of it. A copy that cannot be kept is told, and the call goes
-// on.
+// runs its call) is watched as part of it. A copy that cannot be kept is told (each reason once
+// in the run), and the call goes on.
 class AddOnCallGuard {
 public:
     explicit AddOnCallGuard(const std::string& addOn);

@@ -16,6 +16,7 @@
 #include "tests/varigram/addons/call/addon_test_objects.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/stats/chart_fixture.h"
+#include "varigram/addons/call/addon_watch.h"
 #include "varigram/model/axis_labels.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -349,6 +350,37 @@ TEST_F(AddOnCallTest, ADrawingsRunHandsTheResultsOverAndChangesNothing) {
     EXPECT_EQ(coreState().intCurrentChartSlot, 0);
     EXPECT_EQ(ChartSlots().upper(), 0) << "no chart was made";
     EXPECT_TRUE(windows.setups.empty());
+}
+
+}  // namespace
+}  // namespace vg::testing
+
+namespace vg::testing {
+namespace {
+
+// The changed charts are kept before each call; where they cannot be, the user is told once in
+// the run, not at every call (a picture's or the symbols' add-on runs at every drawing).
+TEST_F(AddOnCallTest, ChartsThatCannotBeKeptBeforeACallAreToldOnceInTheRun) {
+    AddOnWatchServices& services = addOnWatchServices();
+    const AddOnWatchServices before = services;
+    int keeps = 0;
+    bool keptBeforeShow = false;
+    services.keepChangedCharts = [&](const std::string&) {
+        ++keeps;
+        return std::string("the disk is full");
+    };
+    for (int call = 1; call <= 3; ++call) {
+        data = std::make_shared<ScriptedData>();
+        data->onShow = [&, call](ScriptedData&) { keptBeforeShow = keeps == call; };
+        coreState().BusyState = 1;
+        run(false);
+        EXPECT_TRUE(keptBeforeShow) << "call " << call << ": the charts are kept before Show";
+    }
+    services = before;
+    ASSERT_EQ(windows.boxes.size(), 1u);
+    EXPECT_EQ(windows.boxes[0].prompt,
+              "The changed charts could not be kept before the add-on Fake runs:\r\nthe disk is full\r\n\r\n"
+              "Should the add-on end Varigram, their changes are lost.");
 }
 
 }  // namespace
