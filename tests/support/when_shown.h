@@ -23,7 +23,8 @@ struct Watch {
 };
 
 // The opener may let other events run before its window shows, so the window is looked for
-// again every few milliseconds; one that has not shown after half a minute fails the test.
+// again every few milliseconds; one that has not shown after half a minute fails the test, and
+// the modal window shown in its place is closed, so that the test ends rather than waits on it.
 inline void look(std::shared_ptr<Watch> watch) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QString::fromStdString(watch->name) && w->isVisible()) {
@@ -31,7 +32,10 @@ inline void look(std::shared_ptr<Watch> watch) {
             return watch->action(w);
         }
     if (watch->since.elapsed() > 30000) {
-        ADD_FAILURE() << watch->name << " was not shown";
+        QWidget* inPlace = QApplication::activeModalWidget();
+        ADD_FAILURE() << watch->name << " was not shown"
+                      << (inPlace ? ", but " + inPlace->objectName().toStdString() + "; it is closed" : "");
+        if (inPlace) inPlace->close();
         return;
     }
     QTimer::singleShot(5, [watch] { look(watch); });
