@@ -81,17 +81,21 @@ std::string UnknownCalculationMessage(const std::string& calcType) {
 
 std::string SliceSql::QuoteName(const std::string& name, bool withForm) const {
     SlicingExpressions* form = withForm ? const_cast<SliceSql*>(this) : nullptr;
+    // A field of the settings is a name, whatever a chart file put there: a "(" in it does not
+    // make it SQL of its own, so that no stored name can bring a sub-select into the statement.
+    const bool bracketed = name.find('(') != std::string::npos;
     switch (s_.dialect) {
         case SliceDialect::Jet:
         case SliceDialect::Hsql:
         case SliceDialect::SqlServer:
+            if (bracketed) return QuoteTable(name);
             return QuoteFieldNameForSQL(name, s_.IsJet(), form, !s_.IsJet() && s_.blnDBIsOpenOfficeBase);
         default: break;
     }
     // The databases of this system: a name is always quoted, so that its letter case holds and
-    // no name can read as SQL; an expression (a name with "(") is the user's own SQL.
-    if (name.find('(') != std::string::npos) return name;
+    // no name can read as SQL.
     if (form != nullptr && !pseudoPrefix(name).empty()) return form->AggregateFunctionForIndex(name, "");
+    if (bracketed) return QuoteTable(name);
     const db::Dialect d = s_.dialect == SliceDialect::MariaDB  ? db::Dialect::MariaDB
                           : s_.dialect == SliceDialect::SQLite ? db::Dialect::SQLite
                                                                : db::Dialect::PostgreSQL;

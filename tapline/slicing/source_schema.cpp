@@ -158,12 +158,18 @@ std::string ReadFieldsAndType(SlicingSettings& s, const std::string& strTableNam
     return text;
 }
 
-Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntries,
-                          const std::string& strFieldOrExpressionForEntries, Long lngMaxNumberToRead,
-                          const std::string& strWhereClause, bool blnForceSelectDistinct) {
+Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntries, const std::string& strField,
+                          Long lngMaxNumberToRead, const std::string& strWhereClause, bool blnForceSelectDistinct) {
+    return ReadEntriesForExpression(s, strTableForEntries, SliceSql(s).QuoteName(strField, true), lngMaxNumberToRead,
+                                    strWhereClause, blnForceSelectDistinct);
+}
+
+Value ReadEntriesForExpression(SlicingSettings& s, const std::string& strTableForEntries,
+                               const std::string& strExpression, Long lngMaxNumberToRead,
+                               const std::string& strWhereClause, bool blnForceSelectDistinct) {
     s.Bug = 0;
     const SliceSql sql(s);
-    const std::string f = sql.QuoteName(strFieldOrExpressionForEntries, true);
+    const std::string& f = strExpression;
     const std::string t = sql.QuoteTable(strTableForEntries);
     std::string statement =
         s.blnSelectDisctinctTRUE_GroupByFALSE || blnForceSelectDistinct

@@ -33,11 +33,14 @@ std::vector<std::string> GetStoredProcs(const SlicingSettings& s, db::DataConnec
 // pseudo fields "_ByDaysOfWeek_" + name and "_ByMonthsOfYear_" + name, of kind "number".
 std::string ReadFieldsAndType(SlicingSettings& s, const std::string& strTableName);
 
-// The distinct entries of a field or expression (fields by rows, one column), at most
-// lngMaxNumberToRead of them (below 0: all, silently); Bug 3021 and no entries for none.
-Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntries,
-                          const std::string& strFieldOrExpressionForEntries, Long lngMaxNumberToRead,
-                          const std::string& strWhereClause, bool blnForceSelectDistinct);
+// The distinct entries of a field (a name, quoted as one) or of an expression this system made
+// (SQL as it stands), fields by rows, one column, at most lngMaxNumberToRead of them (below 0:
+// all, silently); Bug 3021 and no entries for none.
+Value ReadEntriesForField(SlicingSettings& s, const std::string& strTableForEntries, const std::string& strField,
+                          Long lngMaxNumberToRead, const std::string& strWhereClause, bool blnForceSelectDistinct);
+Value ReadEntriesForExpression(SlicingSettings& s, const std::string& strTableForEntries,
+                               const std::string& strExpression, Long lngMaxNumberToRead,
+                               const std::string& strWhereClause, bool blnForceSelectDistinct);
 
 // The first field of every row of an entries block, as text; nulls tells which rows hold Null
 // (their text is empty).

@@ -175,7 +175,7 @@ void frmSlicing::ReadFirstAndLastDates(bool blnResetOnly) {
         // The dialog without its table section reads the table of the settings.
         const std::string table =
             cmbTable_->currentText().isEmpty() ? s_.strTable : cmbTable_->currentText().toStdString();
-        r = ReadEntriesForField(s_, table, "min(" + q + "), max(" + q + ")", -1, "", true);
+        r = ReadEntriesForExpression(s_, table, "min(" + q + "), max(" + q + ")", -1, "", true);
     } else {
         s_.Bug = -1;
     }
@@ -256,7 +256,7 @@ void frmSlicing::FillListClick() {
     if (!field || !field->isSelected()) return void(ShowMessage("Please select an item in the drill down list"));
     const int k = field->data(Qt::UserRole).toInt();
     const std::string name = field->text().toStdString();
-    std::string expression = name;
+    std::string expression = SliceSql(s_).QuoteName(name, true);
     std::string frequency;
     if (k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[size_t(k)] == "date") {
         if (s_.blnDBIsOpenOfficeBase)
@@ -284,7 +284,7 @@ void frmSlicing::FillListClick() {
     {
         BusyPointer busy;
         const std::string where = MakeWhereClause(s_);
-        const Value rows = ReadEntriesForField(s_, s_.strTable, expression, 1000, where, false);
+        const Value rows = ReadEntriesForExpression(s_, s_.strTable, expression, 1000, where, false);
         if (s_.Bug != 0) return;
         entries = FirstFieldOfRows(rows);
         if (frequency.empty())

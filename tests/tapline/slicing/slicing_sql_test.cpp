@@ -215,6 +215,28 @@ TEST_F(SliceStatement, NamesAreQuotedSoThatNoneCanEndItsQuotesEarly) {
     }
 }
 
+// A field from a chart file is a name: a "(" in it quotes it as one, so that no stored field can
+// bring a sub-select into the statement.
+TEST_F(SliceStatement, AFieldWithABracketIsQuotedAsAName) {
+    struct Case {
+        SliceDialect dialect;
+        const char* quoted;
+    };
+    const char* hostile = "(select sum(x) from t)";
+    for (const Case& c : {Case{SliceDialect::PostgreSQL, "\"(select sum(x) from t)\""},
+                          Case{SliceDialect::SQLite, "\"(select sum(x) from t)\""},
+                          Case{SliceDialect::MariaDB, "`(select sum(x) from t)`"},
+                          Case{SliceDialect::SqlServer, "[(select sum(x) from t)]"},
+                          Case{SliceDialect::Jet, "[(select sum(x) from t)]"}}) {
+        SlicingSettings s = OrdersSettings(c.dialect);
+        s.strCalcType = "Sum";
+        s.strCalcField = hostile;
+        const std::string sql = SliceSql(s).MakeSQL();
+        EXPECT_NE(sql.find(std::string("Sum(") + c.quoted + ")"), std::string::npos) << sql;
+        EXPECT_EQ(sql.find(std::string("Sum(") + hostile + ")"), std::string::npos) << sql;
+    }
+}
+
 TEST_F(SliceStatement, PercentagesTakeTheirColumnsFromThePercentageWindow) {
     Expr2VarsQuery twoColumns;
     twoColumns.oneColumn = false;
