@@ -8,16 +8,19 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/shell/program_start.h"
@@ -58,12 +61,17 @@ public:
         process_.start(QString::fromStdString(*cupsd),
                        {QStringLiteral("-f"), QStringLiteral("-c"), QString::fromStdString(folder_ + "/cupsd.conf"),
                         QStringLiteral("-s"), QString::fromStdString(folder_ + "/cups-files.conf")});
-        for (int tries = 0; tries < 200 && process_.state() != QProcess::NotRunning; ++tries) {
-            if (tool("lpstat", {"-r"})) {
+        // Up when its socket takes a connection (what "lpstat -r" tries, though it ends with 0
+        // either way): requests sent earlier fail, so the queues could not be made. A loaded
+        // machine may take long to start it.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        process_.waitForStarted();
+        while (process_.state() != QProcess::NotRunning && std::chrono::steady_clock::now() < until) {
+            if (acceptsConnections()) {
                 running_ = true;
                 return;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            process_.waitForFinished(20);
         }
         why_ = "cupsd did not start: " + process_.readAll().toStdString();
     }
@@ -112,6 +120,18 @@ private:
         return FindProgram("/usr/sbin/cupsd");
     }
     std::string socket() const { return folder_ + "/cups.sock"; }
+    bool acceptsConnections() const {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = socket();
+        if (path.size() >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return connected;
+    }
     std::string spool() const { return folder_ + "/spool"; }
 
     std::string folder_;
