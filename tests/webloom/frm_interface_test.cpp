@@ -233,30 +233,38 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
 TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     associateWith(VG_LOGGING_MAIN_PROGRAM);
     std::ofstream(folder + "/charts/a.vgc") << "x";
-    setenv("VG_STUB_SECONDS", "8", 1);  // 40 s on the runs' clock, which runs five times faster
+    // The runs' clock is the test's: each look at it moves it on by a second, and the run ends
+    // when it reaches 40, however late a loaded machine shows a box or ends the run.
+    constexpr double kLook = 1;
+    const std::string runEnds = folder + "/run-ends";
+    setenv("VG_STUB_WAIT_FOR", runEnds.c_str(), 1);
+    setenv("VG_STUB_SECONDS", "120", 1);  // the longest wait, for a test that goes wrong
+    double now = 0;
     auto w = openWindow();
-    const auto started = std::chrono::steady_clock::now();
-    w->runServices.clock = [started] {
-        return 5 * std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    w->runServices.clock = [&] {
+        if (now < 40 && (now += kLook) >= 40) std::ofstream(runEnds) << "";
+        return now;
     };
     w->GoToFolder(folder + "/charts");
     boxesShown();
     std::vector<double> askedAt;
     for (int i = 0; i < 2; ++i) {
         promptkit::PresetAnswer yes = promptkit::PresetAnswer::pressButton(1);
-        yes.inspect = [&](QWidget&) { askedAt.push_back(w->runServices.clock()); };
+        yes.inspect = [&](QWidget&) { askedAt.push_back(now); };
         promptkit::queuePresetAnswer(yes);
     }
     w->cmdMakeJPegs_Click();
     EXPECT_EQ(boxesShown(), (std::vector<std::string>{kStillWaitingQuestion, kStillWaitingQuestion}));
     ASSERT_EQ(askedAt.size(), 2u);
-    // Never before its time; a loaded machine may show a box late, and the run's clock goes on five
-    // times as fast meanwhile, but the first comes before the second is due and both while it runs.
-    EXPECT_GE(askedAt[0], 15);
-    EXPECT_LT(askedAt[0], 30);
-    EXPECT_GE(askedAt[1], 30);
-    EXPECT_LT(askedAt[1], 40);
-    EXPECT_EQ(logLines().size(), 1u);
+    // Never before its time, and within the few looks around a wait's end (the one that finds the
+    // time up, and the one that sees it is time to ask): 15 s after the first look, then 15 s
+    // after the look that follows the Yes.
+    const double lateness = 3 * kLook;
+    EXPECT_GT(askedAt[0], kLook + 15);
+    EXPECT_LE(askedAt[0], kLook + 15 + lateness);
+    EXPECT_GT(askedAt[1], askedAt[0] + kLook + 15);
+    EXPECT_LE(askedAt[1], askedAt[0] + kLook + 15 + lateness);
+    EXPECT_EQ(readFile(log()), "/htm\t/save\t" + folder + "/charts/a.vgc\tMultiInstanceUse=0\ndone\n");
 }
 
 // Under Xvfb the windows are drawn as a user sees them and saved for a person to look at.

@@ -31,29 +31,51 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// The window's side: a clock that may run faster than the real one, real waits that end with the
-// run, and boxes answered from a list (Yes when it runs out).
+// The window's side: boxes answered from a list (Yes when it runs out), and either the real clock
+// with real waits that end with the run, or, once a test says how long the run takes (runFor), a
+// test clock that the waits and the answers move on. On the test clock the stand-in main program
+// works until the clock reaches the run's end, however slowly a loaded machine runs either of them.
 class FakePorts : public ChartRunPorts {
 public:
-    explicit FakePorts(double speed = 1) : speed_(speed), start_(std::chrono::steady_clock::now()) {}
-    double Seconds() override { return realSeconds() * speed_; }
+    FakePorts() : start_(std::chrono::steady_clock::now()) {}
+    // The stand-in works until the test clock reaches the seconds, then ends; the clock stands
+    // still at them from then on (the process's end takes no time on it). The file tells it.
+    void runFor(double seconds, const std::string& endFile) {
+        testClock_ = true;
+        endsAt_ = seconds;
+        endFile_ = endFile;
+        setenv("VG_STUB_WAIT_FOR", endFile.c_str(), 1);
+        setenv("VG_STUB_SECONDS", "120", 1);  // the longest wait, for a test that goes wrong
+    }
+    double Seconds() override { return testClock_ ? now_ : realSeconds(); }
     void WaitForProgram(const WatchedProgram& program, double seconds) override {
         waitsAskedFor.push_back(seconds);
+        if (testClock_ && now_ < endsAt_) {
+            advance(seconds);
+            if (now_ < endsAt_) return;
+        }
+        // The real wait: for the run's end, which on the test clock has been told to it.
         const ProgramEndNotice end(program);
         if (end.file() < 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds / speed_, kRunPollSeconds)));
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, kRunPollSeconds)));
             return;
         }
-        end.Wait(seconds / speed_);
+        end.Wait(seconds);
     }
     int32_t ShowMessage(const std::string& prompt, int32_t buttons) override {
         prompts.push_back(prompt);
         flags.push_back(buttons);
         askedAt.push_back(Seconds());
+        if (testClock_) advance(answerSeconds);
         if (answers.empty()) return promptkit::vbYes;
         const int32_t answer = answers.front();
         answers.erase(answers.begin());
         return answer;
+    }
+    // Ends the run on the test clock now.
+    void endRun() {
+        now_ = std::max(now_, endsAt_);
+        std::ofstream(endFile_) << "";
     }
     double realSeconds() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -63,10 +85,19 @@ public:
     std::vector<double> askedAt;  // on the ports' clock
     std::vector<int32_t> answers;
     std::vector<double> waitsAskedFor;  // on the ports' clock
+    double answerSeconds = 0;           // on the test clock: how long the user takes to answer a box
 
 private:
-    double speed_;
+    void advance(double seconds) {
+        now_ = std::min(now_ + seconds, endsAt_);
+        if (now_ >= endsAt_) endRun();
+    }
+
     std::chrono::steady_clock::time_point start_;
+    bool testClock_ = false;
+    double now_ = 0;
+    double endsAt_ = 0;
+    std::string endFile_;
 };
 
 class ChartFileRunTest : public ::testing::Test {
@@ -80,6 +111,7 @@ protected:
         setenv("VG_STUB_LOG", log().c_str(), 1);
         setenv("VG_STUB_SECONDS", "0", 1);
         setenv("VG_STUB_EXIT", "0", 1);
+        unsetenv("VG_STUB_WAIT_FOR");
         setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
         previous = installUserSettings(std::make_shared<RegistryUserSettings>());
     }
@@ -169,41 +201,51 @@ TEST_F(ChartFileRunTest, ARunIsWaitedForUntilItEndsNotLookedAtStepByStep) {
     EXPECT_NE(readFile(log()).find("done"), std::string::npos);
 }
 
-TEST_F(ChartFileRunTest, ALongRunIsAskedAboutEveryFifteenSecondsOnTheRunsClock) {
-    // A 40 s run on a clock that runs ten times faster than the real one.
-    setenv("VG_STUB_SECONDS", "4", 1);
-    FakePorts ports(10);
+// Asked about "never before its time", and as it comes: the wait lasts until the question is due.
+void ExpectAskedAt(double askedAt, double due) {
+    EXPECT_GE(askedAt, due);
+    EXPECT_LE(askedAt, due + 1e-6);
+}
+
+TEST_F(ChartFileRunTest, AFortySecondRunIsAskedAboutAtFifteenAndThirtyAndEndsWhenItDoes) {
+    FakePorts ports;
+    ports.runFor(40, folder + "/run-ends");
     EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
     ASSERT_EQ(ports.prompts.size(), 2u);
     EXPECT_EQ(ports.prompts[0], kStillWaitingQuestion);
     EXPECT_EQ(ports.flags[0], promptkit::vbYesNo | promptkit::vbExclamation);
-    EXPECT_NEAR(ports.askedAt[0], 15, 2.5);
-    EXPECT_NEAR(ports.askedAt[1], 30, 2.5);
+    ExpectAskedAt(ports.askedAt[0], 15);
+    ExpectAskedAt(ports.askedAt[1], ports.askedAt[0] + 15);
+    EXPECT_DOUBLE_EQ(ports.Seconds(), 40) << "the wait ended with the run";
+    EXPECT_EQ(readFile(log()), "/htm\t" + folder + "/a.vgc\tMultiInstanceUse=0\ndone\n");
+}
+
+TEST_F(ChartFileRunTest, ALongRunIsAskedAboutAgainFifteenSecondsAfterEachYes) {
+    // The user takes five seconds over each box: the next question counts from the answer.
+    FakePorts ports;
+    ports.runFor(60, folder + "/run-ends");
+    ports.answerSeconds = 5;
+    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
+    ASSERT_EQ(ports.prompts.size(), 3u);
+    ExpectAskedAt(ports.askedAt[0], 15);
+    ExpectAskedAt(ports.askedAt[1], ports.askedAt[0] + 5 + 15);
+    ExpectAskedAt(ports.askedAt[2], ports.askedAt[1] + 5 + 15);
 }
 
 TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndTheMainProgramGoesOnByItself) {
     SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
-    setenv("VG_STUB_SECONDS", "2.5", 1);
-    FakePorts ports(10);
+    FakePorts ports;
+    ports.runFor(25, folder + "/run-ends");
     ports.answers = {promptkit::vbNo};
     EXPECT_FALSE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
     EXPECT_EQ(ports.prompts.size(), 1u);
-    EXPECT_LT(ports.realSeconds(), 2.4);
+    ExpectAskedAt(ports.askedAt[0], 15);
     EXPECT_EQ(multiInstanceUse(), "1");
-    for (int i = 0; i < 100 && readFile(log()).find("done") == std::string::npos; ++i)
+    EXPECT_EQ(readFile(log()).find("done"), std::string::npos) << "the main program still works";
+    ports.endRun();
+    for (int i = 0; i < 200 && readFile(log()).find("done") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_NE(readFile(log()).find("done"), std::string::npos) << "the main program was ended";
-}
-
-// The real clock: the question comes at about 15 s and 30 s of a 40 s run.
-TEST_F(ChartFileRunTest, AFortySecondRunIsAskedAboutTwiceOnTheRealClock) {
-    setenv("VG_STUB_SECONDS", "40", 1);
-    FakePorts ports;
-    EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
-    ASSERT_EQ(ports.prompts.size(), 2u);
-    EXPECT_NEAR(ports.askedAt[0], 15, 1);
-    EXPECT_NEAR(ports.askedAt[1], 30, 1);
-    EXPECT_NEAR(ports.realSeconds(), 40, 2);
 }
 
 TEST(MainProgramMessages, AreItsMessagesWithoutTheirPrefixAndTheBoxesNotes) {
