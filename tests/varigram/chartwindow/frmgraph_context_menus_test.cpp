@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -99,16 +100,24 @@ TEST_F(ChartMouse, APointsTipNamesItsRunAndTheLabelAndTheBoxShowsOnItsSymbol) {
     EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
     EXPECT_FALSE(control<QWidget>("picinfo")->isVisible()) << "a label frames the symbols, shows no box";
     EXPECT_TRUE(control<QWidget>("shpHighlight_0")->isVisible());
-    // A resize shows the same tip again, placed for the new width.
+    // A resize shows the same tip again, placed for the new width, until the drawing for the
+    // settled size clears it. That drawing is held back while the test looks: a loaded machine
+    // may stall long enough for its timer to run in the same pass of the event loop as the resize.
     const QString labelTip = bar->text();
     const int left = control<QWidget>("picBar")->x();
-    window->resize(window->width() + 200, window->height());
-    settle(10);
-    EXPECT_EQ(bar->text(), labelTip);
-    EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
-    EXPECT_NEAR(control<QWidget>("picBar")->x(), left + 100, 1);
-    window->resize(window->width() - 200, window->height());
-    EXPECT_TRUE(waitUntil([&] { return window->picture().size() == picture()->size(); }));
+    const int width = window->width();
+    auto* settling = window->findChild<QTimer*>(QStringLiteral("timResizeSettle"));
+    ASSERT_NE(settling, nullptr);
+    {
+        const QSignalBlocker settledDrawingHeld(settling);
+        window->resize(width + 200, window->height());
+        ASSERT_TRUE(waitUntil([&] { return window->width() == width + 200; }));
+        EXPECT_EQ(bar->text(), labelTip);
+        EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
+        EXPECT_NEAR(control<QWidget>("picBar")->x(), left + 100, 1);
+    }
+    window->resize(width, window->height());
+    EXPECT_TRUE(waitUntil([&] { return !settling->isActive() && window->picture().size() == picture()->size(); }));
 
     move(symbolOf(2));
     EXPECT_TRUE(bar->text().startsWith(QStringLiteral("Run Number=3  Label=")));
