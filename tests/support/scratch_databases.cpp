@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -19,6 +20,16 @@ namespace {
 std::string uniqueName() {
     static std::atomic<int> counter{0};
     return "vg_scratch_" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+}
+
+// A file of its own that no other process has, for SQLite to make the database in: a name with
+// the process id could be one that a process of the same id left behind when it was killed.
+std::string newSqliteFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vg_scratch_XXXXXX.db").string();
+    const int fd = ::mkstemps(pattern.data(), 3);
+    if (fd < 0) throw std::runtime_error("cannot make a fixture database file in " + pattern);
+    ::close(fd);
+    return pattern;
 }
 
 std::string adminConnection(DatabaseKind kind) {
@@ -71,7 +82,7 @@ ScratchDatabase::ScratchDatabase(DatabaseKind kind) : kind_(kind) {
     const std::string unique = uniqueName();
     writer_ = unique + "_writer";
     if (kind == DatabaseKind::SQLite) {
-        name_ = (std::filesystem::temp_directory_path() / (unique + ".db")).string();
+        name_ = newSqliteFile();
         connection_ = "Driver={SQLite3 ODBC Driver};Database=" + name_ + ";";
         openWriter(writer_, "QSQLITE", name_);
         return;
