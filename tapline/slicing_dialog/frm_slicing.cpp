@@ -159,7 +159,11 @@ void frmSlicing::buildLabels() {
         if (fillingLists_) return;
         const int k = cmbLabelsField_->itemData(index).toInt();
         const bool date = k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[k] == "date";
-        (date ? optMonthly_ : optNotDate_)->setChecked(true);
+        // The grouping the user chose stays while the field chosen is of its kind.
+        const bool dated =
+            optMonthly_->isChecked() || optWeekly_->isChecked() || optDaily_->isChecked() || optDates_All_->isChecked();
+        if (date && !dated) optMonthly_->setChecked(true);
+        if (!date && !optNotDate_->isChecked()) optNotDate_->setChecked(true);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -323,6 +324,40 @@ TEST_F(FrmSlicingTest, ADatedGroupingBringsTheFirstDateFieldAsLabels) {
         EXPECT_EQ(child<QComboBox>(dialog, "cmbLabelsField")->currentText(), QString::fromLatin1(c.after))
             << c.typed << " " << c.option;
     }
+}
+
+// The labels field's list changes the grouping only when the field chosen is of another kind:
+// the list opened and closed with Esc, or a date field chosen while weekly, keep weekly.
+TEST_F(FrmSlicingTest, TheLabelsFieldListChangesTheGroupingOnlyForAFieldOfAnotherKind) {
+    frmSlicing dialog(s, 31);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* labels = child<QComboBox>(dialog, "cmbLabelsField");
+    auto* weekly = child<QRadioButton>(dialog, "optWeekly");
+    const auto choose = [labels](int row, bool escape) {
+        labels->showPopup();
+        QAbstractItemView* popup = labels->view();
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+        if (escape) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        } else {
+            const QModelIndex item = popup->model()->index(row, 0);
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(item).center());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }));
+        QApplication::processEvents();
+    };
+    choose(labels->findText(QStringLiteral("OrderDate")), false);
+    QTest::mouseClick(weekly, Qt::LeftButton, {}, QPoint(5, weekly->height() / 2));
+    ASSERT_TRUE(weekly->isChecked());
+    choose(-1, true);
+    EXPECT_TRUE(weekly->isChecked()) << "Esc on the list";
+    choose(labels->findText(QStringLiteral("OrderDate")), false);
+    EXPECT_TRUE(weekly->isChecked()) << "the same date field chosen again";
+    choose(labels->findText(QStringLiteral("Region")), false);
+    EXPECT_TRUE(child<QRadioButton>(dialog, "optNotDate")->isChecked());
+    choose(labels->findText(QStringLiteral("OrderDate")), false);
+    EXPECT_TRUE(child<QRadioButton>(dialog, "optMonthly")->isChecked());
 }
 
 TEST_F(FrmSlicingTest, TheOptionsMenuShowsAndTogglesTheSlicingsOptions) {
