@@ -1,6 +1,6 @@
-// The chart window's speed: a redraw of a 32,000-point chart with the picture at 1280 by 1024
-// pixels under 40 ms, and a resize by dragging that stays smooth, with at most one redraw in
-// every 50 ms of the drag. The drag is reported after the benchmarks.
+// The chart window's speed: a 32,000-point chart opened to its drawn window within 250 ms, a redraw of a 32,000-point
+// chart with the picture at 1280 by 1024 pixels under 40 ms, and a resize by dragging that stays smooth, with at most
+// one redraw in every 50 ms of the drag. The drag is reported after the benchmarks.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
+#include "platform/graphics/painter_drawing.h"
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
@@ -96,6 +97,25 @@ struct World {
 };
 
 World* theWorld = nullptr;
+
+// A new window for the chart, loaded and shown until its picture is drawn and painted, as the
+// first opening of the chart does: no text size is remembered from before.
+void BM_OpenA32000PointChartToItsDrawnWindow(benchmark::State& state) {
+    theWorld->window->hide();
+    for (auto _ : state) {
+        PainterDrawing::forgetExtents();
+        FrmGraph w(theWorld->main);
+        w.FormLoad();
+        w.show();
+        QWidget* picture = w.findChild<QWidget*>(QStringLiteral("picbiggraph"));
+        while (w.drawingsMade() == 0) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        picture->repaint();
+        benchmark::DoNotOptimize(w.picture().constBits());
+    }
+    theWorld->window->show();
+    World::settle(20);
+}
+BENCHMARK(BM_OpenA32000PointChartToItsDrawnWindow)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // dograph: the screen set-up for the chart, the chart drawn off-screen, and the picture painted.
 void BM_RedrawA32000PointChartAt1280By1024(benchmark::State& state) {

@@ -362,8 +362,13 @@ private:
     bool mblnChangeChartEnabled = false;
     bool mblnSlicingUsed = false;
     HistogramDisplayMode histogramMode_;  // blnHistogramShown and the histogram's three options
+    // The widths the point information is placed with, measured when a tip first needs them
+    // after each set-up: every axis label is measured for them, which a chart shown without a
+    // look at its points never needs.
+    void measurePointInfoWidthsIfDue();
     Single msngInfoWidthShort = 0;
     Single msngInfoWidthLong = 0;
+    bool pointInfoWidthsDue_ = true;
     PointInfoWidthsCache pointInfoWidths_;  // kept while the axis labels and the font stay
     bool backInUse_ = false;                // the Back button's tag "inuse"
     bool pictureBusy_ = false;

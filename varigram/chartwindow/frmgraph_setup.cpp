@@ -102,19 +102,10 @@ void FrmGraph::SetUpScreenPerChart() {
         cmdBack_->setToolTip(qs(screen.backToolTip));
         cmdBack_->raise();
     }
-    // 10 and 11: the last point, and the widths the point information is placed with.
+    // 10 and 11: the last point, and the widths the point information is placed with, measured
+    // when a tip first needs them.
     chart.GVMax = LastPointOf(chart);
-    steps.step([&] {
-        const QFont font = lblBar_->font();
-        const QFontMetricsF metrics(font);
-        const std::string fontKey = font.key().toStdString();
-        const auto measure = [&](const std::string& text) {
-            return Single(metrics.horizontalAdvance(qs(text)) * kScreenTwipsPerPixel);
-        };
-        const PointInfoWidths widths = pointInfoWidths_.widths(chart, fontKey, measure);
-        msngInfoWidthShort = widths.shortWidth;
-        msngInfoWidthLong = widths.longWidth;
-    });
+    pointInfoWidthsDue_ = true;
     // 12: no tip on the status bar.
     lblBar_->clear();
     // 13 and 14: the partition buttons.
@@ -226,6 +217,19 @@ void FrmGraph::CopyTabsTofrmGraph() {
     tabStrip_->show();
     tabStrip_->Refresh();
     tabStrip_->tag.clear();
+}
+
+void FrmGraph::measurePointInfoWidthsIfDue() {
+    if (!pointInfoWidthsDue_) return;
+    pointInfoWidthsDue_ = false;
+    const QFont font = lblBar_->font();
+    const QFontMetricsF metrics(font);
+    const auto measure = [&](const std::string& text) {
+        return Single(metrics.horizontalAdvance(qs(text)) * kScreenTwipsPerPixel);
+    };
+    const PointInfoWidths widths = pointInfoWidths_.widths(workingChart(), font.key().toStdString(), measure);
+    msngInfoWidthShort = widths.shortWidth;
+    msngInfoWidthLong = widths.longWidth;
 }
 
 }  // namespace vg

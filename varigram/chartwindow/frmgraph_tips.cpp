@@ -275,6 +275,9 @@ void FrmGraph::ShowStatusBarText(std::string text, Integer code) {
     picBar_->resize(lblBar_->width(), picBar_->height());
     lblBar_->move(0, 0);
     const Single barWidth = Single(picBar_->width());
+    // Only a tip about a point is placed by the point information's widths.
+    if (code == kRegionUpperData || code == kRegionLowerData || code == kRegionAxisLabels)
+        measurePointInfoWidthsIfDue();
     const Single placing = StatusBarPlacingWidth(code, Single(msngInfoWidthLong / kScreenTwipsPerPixel),
                                                  Single(msngInfoWidthShort / kScreenTwipsPerPixel), barWidth);
     picBar_->move(fragraph_->x() + int((fragraph_->width() - placing) / 2), picBar_->y());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,11 +18,13 @@
 #include <cstdlib>
 #include <functional>
 
+#include "runtime/twips.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
+#include "varigram/chartwindow/logic/screen_setup.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/panels/logic/statistics_menu.h"
 #include "varigram/startup/program_services.h"
@@ -100,6 +103,14 @@ TEST_F(ChartMouse, APointsTipNamesItsRunAndTheLabelAndTheBoxShowsOnItsSymbol) {
     EXPECT_TRUE(control<QWidget>("picBar")->isVisible());
     EXPECT_FALSE(control<QWidget>("picinfo")->isVisible()) << "a label frames the symbols, shows no box";
     EXPECT_TRUE(control<QWidget>("shpHighlight_0")->isVisible());
+    // A label's tip is centred on the width of the widest label's information.
+    const QFontMetricsF metrics(bar->font());
+    const PointInfoWidths widths = MeasurePointInfoWidths(workingChart(), [&](const std::string& text) {
+        return Single(metrics.horizontalAdvance(QString::fromStdString(text)) * kScreenTwipsPerPixel);
+    });
+    const QWidget* frame = control<QWidget>("fragraph");
+    EXPECT_EQ(control<QWidget>("picBar")->x(),
+              frame->x() + int((frame->width() - widths.shortWidth / kScreenTwipsPerPixel) / 2));
     // A resize shows the same tip again, placed for the new width, until the drawing for the
     // settled size clears it. That drawing is held back while the test looks: a loaded machine
     // may stall long enough for its timer to run in the same pass of the event loop as the resize.
