@@ -87,14 +87,14 @@ UpdateResult withoutFileDateTest(Work&& work) {
     return result;
 }
 
-void cutDownToPointsRead(WorkingChart& c) {
+void cutDownToPointsRead(WorkingChart& c, bool always) {
     Long perPosition = 1;
     c.GVMax = c.TNVal;
     if (c.CType == -3) {
         perPosition = CInt((c.TNVal + 1.0) / (c.NSam + 1.0));
         c.GVMax = c.NSam;
     }
-    if (ReadNumberSetting(kMainApplication, kDatabase, "ReduceSizeForExData", 0) == 0) return;
+    if (!always && ReadNumberSetting(kMainApplication, kDatabase, "ReduceSizeForExData", 0) == 0) return;
     if (c.ExDataLastHAxLPosition == c.GVMax) return;
     AddUndoStep("Clearing Additional Data for Update", 0);
     for (Long i = (c.ExDataLastHAxLPosition + 1) * perPosition; i <= c.TNVal; ++i)
@@ -126,7 +126,7 @@ std::string UpdateResult::failureText() const {
     }
 }
 
-UpdateResult UpdateExternalData(bool blnReportIfFileNotExist, bool blnErrorIfCancelled) {
+UpdateResult UpdateExternalData(bool blnReportIfFileNotExist, bool blnErrorIfCancelled, bool cutToPointsRead) {
     WorkingChart& c = workingChart();
     coreState().lngErrorCode = 0;
     UpdateResult result;
@@ -167,7 +167,7 @@ UpdateResult UpdateExternalData(bool blnReportIfFileNotExist, bool blnErrorIfCan
     if (after.ExDataEndIndex.empty() && after.ExDatablnUpdateINTO1stInVG &&
         result.fetch == ExternalDataOutcome::fitted) {
         const Long code = coreState().lngErrorCode;
-        cutDownToPointsRead(after);
+        cutDownToPointsRead(after, cutToPointsRead);
         coreState().lngErrorCode = code;
     }
     return result;

@@ -29,8 +29,9 @@ struct UpdateResult {
 };
 
 // Finds the data file (asking when reporting is on), then fetches the new rows into the chart.
-// Outcome in lngErrorCode as well.
-UpdateResult UpdateExternalData(bool blnReportIfFileNotExist, bool blnErrorIfCancelled);
+// Outcome in lngErrorCode as well. An update into the first position leaves the points after
+// those read when the setting ReduceSizeForExData is on, or always with cutToPointsRead.
+UpdateResult UpdateExternalData(bool blnReportIfFileNotExist, bool blnErrorIfCancelled, bool cutToPointsRead = false);
 
 // The "Update Now" and "Update All from First" commands without their windows: the update with
 // the data file's date test off, then the message the outcome calls for.

@@ -168,7 +168,8 @@ SlicingOutcome RunSlicingCommand(const std::string& call, const std::string& poi
     ApplyPercentageNumberFormats(c);
 
     if (window.hourglass) window.hourglass(true);
-    UpdateExternalData(false, false);
+    // The chart holds exactly the periods of its new slicing, however many it held before.
+    UpdateExternalData(false, false, true);
     if (window.hourglass) window.hourglass(false);
 
     SlicingOutcome outcome = SlicingOutcome::applied;

@@ -138,6 +138,28 @@ TEST_F(SlicingCommandTest, APointDrillDownIntoTheCurrentChartIsOneStepAndDrawsCa
     EXPECT_FALSE(workingChart().SplitNone.at(0));
 }
 
+// A chart modified from its slicing holds exactly the new periods: the points it held after them
+// go, whatever ReduceSizeForExData says.
+TEST_F(SlicingCommandTest, AnAnswerIntoTheCurrentChartLeavesNoOldPointsAfterTheNewOnes) {
+    WorkingChart& c = workingChart();
+    c.TNVal = 7;
+    c.GVMax = 7;
+    for (Long i = 0; i <= 7; ++i) {
+        c.XData.at(i) = 40;
+        c.XDataI.at(i) = -1;
+        c.HAxL.at(i) = "old " + std::to_string(i);
+    }
+    c.HAxLT = 5;
+    c.ExDatablnUpdateFROM1stInExternalData = true;
+    c.ExDatablnUpdateINTO1stInVG = true;
+    StoreChartInSlot(0);
+    EXPECT_EQ(RunSlicingCommand("ChooseLabels", "", window), SlicingOutcome::applied);
+    const WorkingChart& after = workingChart();
+    EXPECT_EQ(after.TNVal, 2);
+    EXPECT_FLOAT_EQ(after.XData.at(2), 7);
+    EXPECT_EQ(after.HAxL.at(2), "Wed");
+}
+
 TEST_F(SlicingCommandTest, AnAnswerIntoANewChartLeavesTheSourceInItsSlotAndPointsBackToIt) {
     script.newChart = true;
     EXPECT_EQ(RunSlicingCommand("ChooseDrillDown", "", window), SlicingOutcome::applied);
