@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "promptkit/addon_box.h"
+#include "promptkit/wait_window.h"
 #include "shared/datalink/wizard_windows.h"
 #include "shared/settings/window_placement.h"
 #include "shared/widgets/placed_widget.h"
@@ -317,6 +318,7 @@ bool RunConnWizard(clsConn& conn) {
 void InstallHookupWindows() {
     InstallConnWizardRunner(RunConnWizard);
     promptkit::InstallAddOnMessageBox();
+    promptkit::InstallWaitWindow();
 }
 
 }  // namespace vg::hookup

@@ -12,7 +12,9 @@
 #include "platform/registry/registry_user_settings.h"
 #include "platform/secrets/keychain_store.h"
 #include "platform/secrets/logic/secret_store.h"
+#include "promptkit/wait_window.h"
 #include "runtime/dates.h"
+#include "runtime/long_wait.h"
 #include "shared/database/logic/database_backend.h"
 #include "shared/database/qt_database.h"
 #include "varigram/addons/installed_components.h"
@@ -53,6 +55,8 @@ void InstallProgramSeams() {
     InstallDesktopSecretStore();
     // The missing-file check asks through its own windows.
     lookout::InstallDesktopLookoutWindows();
+    // Waits for a database server or LibreOffice show that they work and take Cancel.
+    promptkit::InstallWaitWindow();
     // Databases through Qt SQL.
     db::InstallQtDatabaseBackend();
     // The services of the logic: the chart model's, the undo history's, the chart files', the
@@ -71,6 +75,7 @@ void RemoveProgramSeams() {
     setStationDatabaseOpener(nullptr);
     db::installBackend(nullptr);
     lookout::installLookoutWindows(nullptr);
+    installWaitWatcher(nullptr);
     installSecretStore(nullptr);
 }
 

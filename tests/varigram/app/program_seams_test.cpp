@@ -19,6 +19,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/long_wait.h"
 #include "shared/database/logic/database_backend.h"
 #include "tests/platform/registry/temp_hives.h"
 #include "tests/support/build_paths.h"
@@ -95,6 +96,7 @@ std::vector<SeamState> programSeams() {
     hook("installChartWindowDialogs", HookFilled(installChartWindowDialogs));
     hook("installLookoutWindows", &lookout::lookoutWindows() == &lookout::desktopLookoutWindows());
     hook("installSecretStore", HookFilled(installSecretStore));
+    hook("installWaitWatcher", HookFilled(installWaitWatcher));
     hook("installBackend", db::backendInstalled());
     hook("SetComponentListing", HookFilled(SetComponentListing));
     hook("SetComponentFolder", !ComponentFolder().empty());
