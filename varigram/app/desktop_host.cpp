@@ -102,7 +102,7 @@ void DesktopWindows::SetHourglass(bool hourglass) {
 
 void DesktopWindows::ShowProgress(Integer total, const std::string& caption) {
     if (!showProgressWindow) return;
-    progress_ = std::make_unique<BatchProgressWindow>();
+    progress_ = std::make_unique<BatchProgressWindow>(progressShowAfterSeconds, progressClock);
     progress_->Show(total, caption);
 }
 

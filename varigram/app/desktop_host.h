@@ -3,6 +3,7 @@
 // the host of start-up and batch runs (the clipboard through the desktop).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "varigram/ports/window_ports.h"
@@ -39,8 +40,11 @@ public:
 
     // Unattended runs write every message to the error stream as well.
     bool echoMessages = false;
-    // A list run shows its progress window: the run has a display.
+    // A list run shows its progress window: the run has a display. It comes once the run has
+    // lasted the seconds, on the clock (the steady clock when none is given).
     bool showProgressWindow = false;
+    double progressShowAfterSeconds = 0.5;
+    std::function<double()> progressClock;
 
 private:
     int hourglassDepth_ = 0;

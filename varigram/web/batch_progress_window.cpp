@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -79,13 +81,27 @@ void frmWebCount::closeEvent(QCloseEvent* event) {
 
 void frmWebCount::reject() { cancelClicked(); }
 
-BatchProgressWindow::BatchProgressWindow() = default;
+BatchProgressWindow::BatchProgressWindow(double showAfterSeconds, ProgressClock clock)
+    : showAfterSeconds_(showAfterSeconds), clock_(std::move(clock)) {
+    if (!clock_) {
+        clock_ = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+    }
+}
+
 BatchProgressWindow::~BatchProgressWindow() = default;
 
 void BatchProgressWindow::Show(Integer total, const std::string& caption) {
+    caption_ = caption;
+    shownAt_ = clock_();
+    if (showAfterSeconds_ <= 0) open(total);
+}
+
+void BatchProgressWindow::open(Integer total) {
     window_ = std::make_unique<frmWebCount>();
     window_->intNumberOfFiles = total;
-    window_->strCaption = caption;
+    window_->strCaption = caption_;
     window_->Load();
     window_->show();
     window_->raise();
@@ -93,6 +109,7 @@ void BatchProgressWindow::Show(Integer total, const std::string& caption) {
 }
 
 void BatchProgressWindow::Update(Integer done, Integer total, const std::string& file) {
+    if (!window_ && clock_() - shownAt_ >= showAfterSeconds_) open(total);
     if (!window_) return;
     window_->intNumberOfFiles = total;
     window_->ShowFile(done, file);

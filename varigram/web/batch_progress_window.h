@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,10 +45,15 @@ private:
     QPushButton* CancelButton_ = nullptr;
 };
 
-// The batch run's use of the window, for the progress port of a run that someone sees.
+// Seconds on a clock that only goes forward.
+using ProgressClock = std::function<double()>;
+
+// The batch run's use of the window, for the progress port of a run that someone sees. The window
+// comes once the run has lasted showAfterSeconds, at the next file begun: a run that ends sooner
+// does without it (and without its Cancel button, which it would not have had time to press).
 class BatchProgressWindow {
 public:
-    BatchProgressWindow();
+    explicit BatchProgressWindow(double showAfterSeconds = 0, ProgressClock clock = {});
     ~BatchProgressWindow();
 
     void Show(Integer total, const std::string& caption);
@@ -57,6 +63,12 @@ public:
     frmWebCount* window() const { return window_.get(); }
 
 private:
+    void open(Integer total);
+
+    double showAfterSeconds_;
+    ProgressClock clock_;
+    double shownAt_ = 0;  // on the clock, when the run asked for the window
+    std::string caption_;
     std::unique_ptr<frmWebCount> window_;
 };
 

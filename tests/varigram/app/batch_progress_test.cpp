@@ -26,7 +26,10 @@ QWidget* progressWindow() {
 
 class BatchProgressTest : public AppTest {
 protected:
-    BatchProgressTest() { desktop.showProgressWindow = true; }
+    BatchProgressTest() {
+        desktop.showProgressWindow = true;
+        desktop.progressShowAfterSeconds = 0;
+    }
 
     // A chart that, while it is opened, notes what the progress window shows and (for the one
     // asked) presses its Cancel button.
@@ -67,6 +70,33 @@ TEST_F(BatchProgressTest, CancelWhileTheLastFileIsMadeLetsTheRunEndNormally) {
     run({"/save", "/multiopen", file("list.txt", "job\r\n" + a + "\r\n" + b + "\r\n")});
     EXPECT_EQ(host.saved, (std::vector<std::string>{a, b}));
     EXPECT_EQ(GetSetting("Varigram", "Jpeg", "MultiJpegCancelOrError" + std::string("job"), "?"), "ok");
+}
+
+// The window comes once the run has lasted its time, at the next file; a run that ends sooner
+// never shows it. The run's clock moves on only while a chart is opened.
+TEST_F(BatchProgressTest, TheWindowComesOnlyOnceTheRunHasLastedItsTime) {
+    double now = 100;
+    desktop.progressClock = [&] { return now; };
+    desktop.progressShowAfterSeconds = 0.5;
+    std::vector<bool> windowShown;
+    auto chartTaking = [&](const std::string& name, double seconds) {
+        const std::string path = file(name, "x");
+        host.charts[path] = [&, seconds](WorkingChart&) {
+            windowShown.push_back(progressWindow() != nullptr);
+            now += seconds;
+        };
+        return path;
+    };
+    const std::string one = chartTaking("one.vgc", 0.4);
+    run({"/save", "/multiopen", file("one.txt", "job\r\n" + one + "\r\n")});
+    EXPECT_EQ(windowShown, (std::vector<bool>{false})) << "a short run shows no window";
+
+    windowShown.clear();
+    const std::string a = chartTaking("a.vgc", 0.3), b = chartTaking("b.vgc", 0.3), c = chartTaking("c.vgc", 0.3),
+                      d = chartTaking("d.vgc", 0.3);
+    run({"/save", "/multiopen", file("list.txt", "job\r\n" + a + "\r\n" + b + "\r\n" + c + "\r\n" + d + "\r\n")});
+    EXPECT_EQ(windowShown, (std::vector<bool>{false, false, true, true})) << "from the file begun after 0.5 s";
+    EXPECT_EQ(progressWindow(), nullptr) << "the window closes with the run";
 }
 
 TEST_F(BatchProgressTest, WithoutADisplayThereIsNoWindow) {
