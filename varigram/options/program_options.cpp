@@ -124,12 +124,13 @@ Long ReadProgramOptions(ProgramOptions& o, ChartFileSettings& files, const std::
             ParseYesNo(ReadSetting("Database", "UpdateAllChartsOnStartup", "Yes"), true);
     });
     steps.step([&] { o.UpdateMinutes = SettingWholeNumber(ReadSetting("Database", "UpdateMinutes", "0")); });
+    // Timed updating stays as the user left it: the exit writes it back.
+    steps.step([&] { o.UpdateOften = ParseYesNo(ReadSetting("Database", "UpdateOften", "No"), false); });
     steps.step([&] { o.AutoTextGapRatio = CSng(Val(read("AutoTextGapRatio", "1.5"))); });
     steps.step([&] { o.IgnoreCloseEvent = flag("IgnoreCloseEvent", "no", false); });
     steps.step([&] { o.CallCloseEventOnlyIfChanged = flag("CallCloseEventOnlyIfChanged", "no", false); });
 
-    // Timed updating is off after every start; the last timed update lies 10 minutes back.
-    o.UpdateOften = false;
+    // The last timed update lies 10 minutes back.
     o.LastTimedUpdate = now - 10.0 / 1440.0;
     const char* choices[] = {"Vgc", "Spc", "VSpc", "Vsp"};
     for (Integer i = 1; i <= 4; ++i) o.ExtensionChoices[i] = choices[i - 1];

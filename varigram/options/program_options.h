@@ -44,7 +44,7 @@ struct ProgramOptions {
     std::string VGFileDirectory;
     std::string CurrentFileDialogFolder;
     Integer UpdateMinutes = 0;
-    bool UpdateOften = false;  // timed external-data updating: off at every start
+    bool UpdateOften = false;  // timed external-data updating (Database/UpdateOften)
     Date LastTimedUpdate = 0;
     Single AutoTextGapRatio = 0;
     bool IgnoreCloseEvent = false;

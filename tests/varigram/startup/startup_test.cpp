@@ -78,7 +78,7 @@ TEST_F(AppTest, StoredOptionsAreReadWithTheirConversions) {
     EXPECT_TRUE(o.AdvancedSubGroupSymbols);
     EXPECT_EQ(o.SubGroupGridRows, 0);
     EXPECT_EQ(o.UpdateMinutes, 7);  // not a whole number: the option keeps its value
-    EXPECT_FALSE(o.UpdateOften);
+    EXPECT_TRUE(o.UpdateOften) << "timed updating stays on as the last run left it";
     EXPECT_EQ(o.CommentsUserName, "someone");
     EXPECT_DOUBLE_EQ(o.LastTimedUpdate, 45000 - 10.0 / 1440.0);
 }
