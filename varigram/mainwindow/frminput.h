@@ -108,6 +108,8 @@ public:
     // ---- Status bar and caption ----
     void ShowChartInfo(bool restoreLogNos);
     void SetStatusPanelText(const std::string& text);
+    // Paints the status bar's text at once, before work that holds the event loop.
+    void PaintStatusPanelNow();
     void SetDataUpdatingStatusBar();
     QLabel* statusPanel(const QString& key) const;
 

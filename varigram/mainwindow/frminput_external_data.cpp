@@ -126,6 +126,8 @@ void FrmInput::timAddTimer() {
     if (tick != TimerTick::update) return;
 
     SetStatusPanelText("Updating data ...");
+    // The read holds the event loop: the text is painted now, before it starts.
+    PaintStatusPanelNow();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool wasBusy = SetMainWindowBusy(true);
     const UpdateResult result = UpdateExternalData(false, false);

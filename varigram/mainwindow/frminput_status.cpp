@@ -2,6 +2,7 @@
 // and the window caption.
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QStatusBar>
 
 #include "varigram/mainwindow/frminput.h"
@@ -71,6 +72,12 @@ void FrmInput::ShowChartInfo(bool restoreLogNos) {
     if (attachment.toolTip) attachmentPanel->setToolTip(qs(*attachment.toolTip));
     SetDataUpdatingStatusBar();
     statusBar_->update();
+}
+
+void FrmInput::PaintStatusPanelNow() {
+    if (QLayout* layout = statusBar_->layout()) layout->activate();
+    statusBar_->repaint();
+    simpleText_->repaint();
 }
 
 void FrmInput::SetStatusPanelText(const std::string& text) {

@@ -66,6 +66,35 @@ TEST_F(ExternalDataWindowTest, TheTimerTicksEveryThirtySecondsAndWaitsWhileTheUs
     EXPECT_FALSE(timer->isActive());
 }
 
+// What the status bar's text panel paints, in order.
+class PaintedTexts : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) texts.push_back(static_cast<QLabel*>(watched)->text().toStdString());
+        return false;
+    }
+    std::vector<std::string> texts;
+};
+
+// A timed update says so on the screen before its read starts, not once it has ended.
+TEST_F(ExternalDataWindowTest, ATimedUpdatePaintsUpdatingDataBeforeItReads) {
+    start();
+    WorkingChart& c = workingChart();
+    c.ExDataFileType = 4;
+    c.ExDataSQL = "SELECT 1";
+    appState().options.UpdateOften = true;
+    window->Setup(false);
+    coreState().datLastActivity = LocalNow() - 1.0 / 1440.0;
+    QLabel* simple = window->statusPanel(QStringLiteral("simple"));
+    ASSERT_NE(simple, nullptr);
+    PaintedTexts painted;
+    simple->installEventFilter(&painted);
+    window->timAddTimer();
+    simple->removeEventFilter(&painted);
+    EXPECT_NE(std::find(painted.texts.begin(), painted.texts.end(), "Updating data ..."), painted.texts.end())
+        << "painted during the tick: " << painted.texts.size();
+}
+
 TEST_F(ExternalDataWindowTest, TheDelayIsChangedFromThePanelsInformation) {
     SaveSetting("Varigram", "Database", "UpdateDelayMinutes", "3");
     chartFileSettings().blnUpdateAllChartsOnStartup = true;
