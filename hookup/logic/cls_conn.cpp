@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "hookup/logic/wizard_boxes.h"
+#include "platform/secrets/logic/secret_store.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/passwords/typed_passwords.h"
 
 namespace vg::hookup {
 
@@ -76,8 +78,16 @@ void clsConn::Show() {
     saveLineCount(kSpreadsheetLines, intNumLinesToReadSpreadSheet);
     saveLineCount(kDatabaseLines, intNumLinesToReadDB);
     if (!runner()) raiseError(errnum::kCannotCreateObject, "Hookup's connection wizard window is not installed");
+    // The passwords typed in the wizard stay only when it finishes with the link.
+    TypedPasswords typed;
     cancel_ = runner()(*this);
     if (cancel_) return;
+    try {
+        typed.keep();
+    } catch (const SecretStoreError& e) {
+        ShowAddOnMessage(std::string("The password of the connection could not be kept: ") + e.what(), kBoxExclamation,
+                         "");
+    }
     intNumLinesToReadSpreadSheet = ReadNumberSetting(kHookupName, kDefaultsSection, kSpreadsheetLines, -1);
     intNumLinesToReadDB = ReadNumberSetting(kHookupName, kDefaultsSection, kDatabaseLines, -1);
 }

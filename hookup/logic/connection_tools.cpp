@@ -21,7 +21,7 @@ const char* const kOfficeConnection = "The OpenOffice connection will work with 
 // The string with its passwords in the store; false (after saying why) when the store could not
 // take one.
 bool keptInStore(const std::string& connection, std::string& kept) {
-    const KeptPasswords result = KeepConnectionPasswords(connection);
+    const KeptPasswords result = KeepTypedConnectionPasswords(connection);
     if (!result.failure.empty()) {
         ShowAddOnMessage("The password of the connection could not be kept: " + result.failure, kBoxExclamation, "");
         return false;

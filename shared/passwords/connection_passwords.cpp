@@ -133,6 +133,15 @@ std::string hexHash(std::string_view text) {
     return out;
 }
 
+// The key for the password in the place among a connection's passwords; a typed password
+// replaces the one kept there.
+std::string replace(SecretStore& store, const std::string& identity, std::size_t place, const std::string& password) {
+    const std::string base = "conn-" + hexHash(identity);
+    const std::string key = place == 0 ? base : base + "-" + std::to_string(place + 1);
+    if (store.read(key) != password) store.write(key, password);
+    return key;
+}
+
 // The store's key for the password of a connection: named after the connection without its
 // passwords; a second password for a connection of the same name gets the next free number.
 std::string keep(SecretStore& store, const std::string& identity, const std::string& password) {
@@ -177,7 +186,11 @@ std::string UnscrambleMarkedPassword(std::string_view connection, MarkedPassword
            std::string(connection.substr(tokenEnd));
 }
 
-KeptPasswords KeepConnectionPasswords(std::string_view connection, std::string_view context, SecretStore& store) {
+namespace {
+
+// Each password of the string in the store, with a reference in its place: alongside those kept
+// for the connection, or (replacing) in the place of the one kept there.
+KeptPasswords keepPasswords(std::string_view connection, std::string_view context, SecretStore& store, bool replacing) {
     KeptPasswords result{std::string(connection), false, {}};
     const std::vector<ValueSpan> spans = passwordValues(connection);
     if (spans.empty()) return result;
@@ -190,11 +203,13 @@ KeptPasswords KeepConnectionPasswords(std::string_view connection, std::string_v
     }
     const std::string identity = std::string(context) + "\n" + replaced(connection, spans, blanked);
     try {
-        for (std::string& value : values) {
+        for (std::size_t place = 0; place < values.size(); ++place) {
+            std::string& value = values[place];
             std::string password = unquoted(value);
             if (password.empty() || IsPasswordReference(password)) continue;
             if (password.front() == '^') password = UnscramblePassword(password);
-            value = std::string(kPasswordReferencePrefix) + keep(store, identity, password);
+            value = std::string(kPasswordReferencePrefix) +
+                    (replacing ? replace(store, identity, place, password) : keep(store, identity, password));
             result.changed = true;
         }
     } catch (const SecretStoreError& e) {
@@ -202,6 +217,16 @@ KeptPasswords KeepConnectionPasswords(std::string_view connection, std::string_v
     }
     if (result.changed) result.text = replaced(connection, spans, values);
     return result;
+}
+
+}  // namespace
+
+KeptPasswords KeepConnectionPasswords(std::string_view connection, std::string_view context, SecretStore& store) {
+    return keepPasswords(connection, context, store, false);
+}
+
+KeptPasswords KeepTypedConnectionPasswords(std::string_view connection, SecretStore& store) {
+    return keepPasswords(connection, {}, store, true);
 }
 
 std::string ResolveConnectionPasswords(std::string_view connection, SecretStore& store) {

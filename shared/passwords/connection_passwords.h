@@ -74,6 +74,11 @@ struct KeptPasswords {
 KeptPasswords KeepConnectionPasswords(std::string_view connection, std::string_view context = {},
                                       SecretStore& store = secretStore());
 
+// As KeepConnectionPasswords, for a string whose passwords the user has just typed: a password
+// that differs from the one kept for the connection replaces it, so that a connection keeps one
+// entry for each of its passwords however often they are typed.
+KeptPasswords KeepTypedConnectionPasswords(std::string_view connection, SecretStore& store = secretStore());
+
 // The string with each reference replaced by the password it stands for, in braces where the
 // password holds a ";", a brace or blanks at its ends. Error 70 when the store holds no password
 // for a reference, or cannot be reached, with a description that says what to do.

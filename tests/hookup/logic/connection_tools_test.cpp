@@ -3,6 +3,7 @@
 // the connection test's answers that need no database.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,6 +204,69 @@ TEST_F(ConnectionTools, APasswordTheStoreCannotTakeIsNeverStored) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].prompt, "The password of the connection could not be kept: the refusing store is full");
     EXPECT_EQ(conn.ExDataOtherBeforeFileName, "");
+}
+
+// The store in force, in memory.
+class MemoryStore : public SecretStore {
+public:
+    std::string description() const override { return "the test's store"; }
+    std::optional<std::string> read(const std::string& key) override {
+        const auto it = entries.find(key);
+        return it == entries.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    void write(const std::string& key, const std::string& secret) override { entries[key] = secret; }
+    void remove(const std::string& key) override { entries.erase(key); }
+    std::map<std::string, std::string> entries;
+};
+
+// The passwords typed while the wizard runs reach the store once, when it finishes with the link:
+// one shown or tested and typed again, and all of a cancelled wizard, leave nothing behind; a
+// changed password replaces the one kept, which the link kept before then reads.
+TEST_F(ConnectionTools, TypedPasswordsAreKeptOnceWhenTheWizardFinishesAndNotAtAllWhenCancelled) {
+    const auto store = std::make_shared<MemoryStore>();
+    const auto previous = installSecretStore(store);
+    struct Run {
+        std::vector<std::string> typed;  // each shown, the last taken by Next
+        bool finishes;
+        std::map<std::string, std::string>::size_type entries;
+    };
+    std::string firstLink;
+    for (const Run& run : {Run{{"wrong1", "s3cret"}, false, 0}, Run{{"wrong1", "s3cret"}, true, 1},
+                           Run{{"n3w"}, false, 1}, Run{{"n3w"}, true, 1}}) {
+        SCOPED_TRACE(run.typed.back() + (run.finishes ? " finished" : " cancelled"));
+        conn = clsConn();
+        conn.blnEnterAtStart = true;
+        const ConnWizardRunner before = InstallConnWizardRunner([&](clsConn&) {
+            onAccessFile("/data/x.mdb");
+            for (const std::string& password : run.typed) {
+                box(3).text = password;
+                wizard->ShowConnectionString();
+            }
+            wizard->Next();
+            EXPECT_EQ(panel(), kRowsPanel);
+            // Meanwhile the wizard's own string reads the password typed.
+            EXPECT_EQ(wizard->GetADOOpenString(""),
+                      std::string(kMdbPrefix) + "/data/x.mdb;Pwd=" + run.typed.back() + ";");
+            return !run.finishes;
+        });
+        conn.Show();
+        InstallConnWizardRunner(before);
+        EXPECT_EQ(conn.Cancel(), !run.finishes);
+        EXPECT_EQ(store->entries.size(), run.entries);
+        for (const auto& [key, password] : store->entries) {
+            EXPECT_NE(password, "wrong1");
+            if (!run.finishes) EXPECT_NE(password, run.typed.back());
+        }
+        if (run.finishes && firstLink.empty()) firstLink = conn.ExDataOtherAfterFileName;
+    }
+    // The link kept first now reads the password typed last.
+    tapline::clsData link;
+    link.ExDataFileType = conn.ExDataFileType;
+    link.ExDataFileName = conn.ExDataFileName;
+    link.ExDataOtherBeforeFileName = conn.ExDataOtherBeforeFileName;
+    link.ExDataOtherAfterFileName = firstLink;
+    EXPECT_EQ(link.GetADOOpenString(""), std::string(kMdbPrefix) + "/data/x.mdb;Pwd=n3w;");
+    installSecretStore(previous);
 }
 
 }  // namespace

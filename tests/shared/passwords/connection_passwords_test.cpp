@@ -100,6 +100,20 @@ TEST(KeptPasswords, ReadingTheSameStringAgainFindsItsEntryAndAnotherPasswordGets
     EXPECT_EQ(ResolveConnectionPasswords(second, store), "Server=db;Uid=ann;Pwd=two");
 }
 
+// Typed anew for the same connection, a password takes the place of the one kept, which the
+// links kept before then read; each of a string's passwords keeps an entry of its own.
+TEST(KeptPasswords, ATypedPasswordReplacesTheOneKeptForTheConnection) {
+    MemoryStore store;
+    const std::string first = KeepTypedConnectionPasswords("Server=db;Uid=ann;Pwd=one", store).text;
+    EXPECT_EQ(KeepTypedConnectionPasswords("Server=db;Uid=ann;Pwd=two", store).text, first);
+    EXPECT_EQ(store.entries.size(), 1u);
+    EXPECT_EQ(ResolveConnectionPasswords(first, store), "Server=db;Uid=ann;Pwd=two");
+    EXPECT_NE(KeepTypedConnectionPasswords("Server=db;Uid=bob;Pwd=two", store).text, first);
+    const std::string both = "Server=db;Uid=ann;Pwd=three;Jet OLEDB:Database Password=four";
+    EXPECT_EQ(ResolveConnectionPasswords(KeepTypedConnectionPasswords(both, store).text, store), both);
+    EXPECT_EQ(store.entries.size(), 4u);
+}
+
 TEST(KeptPasswords, ThePasswordComesBackWholeForTheDriver) {
     struct Case {
         std::string password;
