@@ -20,8 +20,10 @@ fi
 
 fifo_dir="$(mktemp -d)"
 mkfifo "$fifo_dir/display"
+# -noreset: a server that resets when its last client leaves refuses the next one for a moment,
+# and a test that starts the program several times in turn is such a string of last clients.
 # shellcheck disable=SC2086 # the server's arguments are words
-Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$fifo_dir/display" 2>"$fifo_dir/server.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset $server_args 3>"$fifo_dir/display" 2>"$fifo_dir/server.log" &
 server=$!
 stop_server() {
   kill "$server" 2>/dev/null || true
