@@ -66,6 +66,16 @@ void ChartWindow::Redraw() {
     if (window_ != nullptr) window_->dograph();
 }
 
+void ChartWindow::ShowUpdating(bool on) {
+    if (window_ == nullptr) return;
+    if (on) {
+        captionBeforeUpdating_ = window_->windowTitle();
+        window_->setWindowTitle(QStringLiteral("Updating data ..."));
+    } else {
+        window_->setWindowTitle(captionBeforeUpdating_);
+    }
+}
+
 void ChartWindow::Unload() {
     if (window_ != nullptr) window_->close();
 }

@@ -2,6 +2,7 @@
 // each time the main window opens it and let go when it unloads.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "varigram/mainwindow/chart_window_link.h"
@@ -21,6 +22,7 @@ public:
     bool Loaded() const override { return window_ != nullptr; }
     void Redraw() override;
     void Unload() override;
+    void ShowUpdating(bool on) override;
 
     // The window while it is loaded.
     FrmGraph* window() const { return window_; }
@@ -30,6 +32,7 @@ private:
     FrmInput& main_;
     std::unique_ptr<MainWindowHost> host_;
     FrmGraph* window_ = nullptr;
+    QString captionBeforeUpdating_;
 };
 
 }  // namespace vg

@@ -16,6 +16,8 @@ public:
     virtual void Redraw() = 0;
     // Unloads it, as its Close button does.
     virtual void Unload() = 0;
+    // While on, its caption says that the data are being updated; off puts the caption back.
+    virtual void ShowUpdating(bool on) = 0;
 };
 
 }  // namespace vg

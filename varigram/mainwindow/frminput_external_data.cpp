@@ -12,6 +12,7 @@
 #include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/external_data_help.h"
 #include "varigram/files/file_commands.h"
+#include "varigram/mainwindow/chart_window_link.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -125,14 +126,21 @@ void FrmInput::timAddTimer() {
     if (tick == TimerTick::stopTimer) timAdd_->stop();
     if (tick != TimerTick::update) return;
 
-    SetStatusPanelText("Updating data ...");
-    // The read holds the event loop: the text is painted now, before it starts.
-    PaintStatusPanelNow();
+    // Where the user looks: the chart window's caption while it is open, else the status bar,
+    // painted now, since the read holds the event loop.
+    ChartWindowLink* chart = chartWindow_ != nullptr && chartWindow_->Loaded() ? chartWindow_ : nullptr;
+    if (chart != nullptr) {
+        chart->ShowUpdating(true);
+    } else {
+        SetStatusPanelText("Updating data ...");
+        PaintStatusPanelNow();
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool wasBusy = SetMainWindowBusy(true);
     const UpdateResult result = UpdateExternalData(false, false);
     SetMainWindowBusy(wasBusy);
     QApplication::restoreOverrideCursor();
+    if (chart != nullptr && chartWindow_ == chart && chart->Loaded()) chart->ShowUpdating(false);
     ShowChartInfo(false);
     if (coreState().lngErrorCode != errnum::kNoCurrentRecord) Setup(true);
     // A failure is told, not taken for "nothing new".

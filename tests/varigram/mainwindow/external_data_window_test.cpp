@@ -2,6 +2,7 @@
 // bar and its double-click, Update Now on a chart without a link, and the timer's quiet rule.
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "promptkit/preset_answers.h"
 #include "tests/support/screenshots.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/app/chart_window.h"
+#include "varigram/chartwindow/frmgraph.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -93,6 +96,20 @@ TEST_F(ExternalDataWindowTest, ATimedUpdatePaintsUpdatingDataBeforeItReads) {
     simple->removeEventFilter(&painted);
     EXPECT_NE(std::find(painted.texts.begin(), painted.texts.end(), "Updating data ..."), painted.texts.end())
         << "painted during the tick: " << painted.texts.size();
+
+    // With the chart window open, its caption says so during the update and comes back after.
+    ChartWindow chartWindow(*window);
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chartWindow.Loaded(); }));
+    FrmGraph* graph = chartWindow.window();
+    const QString caption = graph->windowTitle();
+    std::vector<QString> captions;
+    QObject::connect(graph, &QWidget::windowTitleChanged, graph,
+                     [&captions](const QString& title) { captions.push_back(title); });
+    coreState().datLastActivity = LocalNow() - 1.0 / 1440.0;
+    window->timAddTimer();
+    EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral("Updating data ..."), caption}));
+    EXPECT_EQ(graph->windowTitle(), caption);
 }
 
 TEST_F(ExternalDataWindowTest, TheDelayIsChangedFromThePanelsInformation) {
