@@ -211,6 +211,8 @@ void frmSlicing::buildDateRange() {
                                           "fraDateRangeToCurrent", 1365, 1125, 1725, 220);
     static_cast<QLabel*>(fraDateRangeToCurrent_)->setAlignment(Qt::AlignCenter);
     fraDateRangeToCurrent_->setStyleSheet(QStringLiteral("background: #c0ffc0"));
+    // It covers the picker: a double-click on it is one on the picker.
+    fraDateRangeToCurrent_->installEventFilter(this);
     cmbDateRangeIgnoreOrIncomplete_ =
         PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeIgnoreOrIncomplete", 1320, 1440, 2055);
     cmbDateRangeIgnoreOrIncomplete_->addItems(Texts({"Ignore data for", "Incomplete data for"}));
@@ -687,6 +689,10 @@ void frmSlicing::reject() {
 }
 
 bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fraDateRangeToCurrent_ && event->type() == QEvent::MouseButtonDblClick) {
+        ToggleEndMode();
+        return true;
+    }
     if (watched == picCreateOptions_ && arrowEvent(event)) return true;
     if (watched == cmdOK_) okFocusEvent(event);
     const bool tableList = watched == cmbTable_ || watched == cmbTable_->lineEdit();

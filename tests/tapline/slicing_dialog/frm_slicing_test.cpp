@@ -256,6 +256,20 @@ TEST_F(FrmSlicingTest, DoubleClickingTheToPickerSwitchesItsEnd) {
     EXPECT_FALSE(dialog.endsAtCurrentDate());
     EXPECT_EQ(to->date(), QDate::currentDate());
     EXPECT_FALSE(child<QLabel>(dialog, "lblDateRangeEndPeriods")->isHidden());
+
+    // A relative end shows "(Current date)" over the picker's text: a double-click there, where
+    // the mouse finds it, switches back to a fixed end.
+    s.strDateRangeTo = "(current)";
+    frmSlicing relative(s, 18);
+    relative.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&relative));
+    ASSERT_TRUE(relative.endsAtCurrentDate());
+    auto* picker = child<NullableDateEdit>(relative, "dtpDateRangeTo");
+    const QPoint centre = picker->mapTo(&relative, picker->rect().center());
+    QWidget* under = relative.childAt(centre);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&relative, centre));
+    EXPECT_FALSE(relative.endsAtCurrentDate()) << under->objectName().toStdString();
 }
 
 TEST_F(FrmSlicingTest, PercentageDetailsCancelledLeavesNoDataOptionSelected) {
