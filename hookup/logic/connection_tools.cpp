@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::size_t kLongestPartWithoutFile = 100;
 
-const char* const kOfficeConnection = "The OpenOffice connection will work with SELVO Kelmor.";
-
 // The string with its passwords in the store; false (after saying why) when the store could not
 // take one.
 bool keptInStore(const std::string& connection, std::string& kept) {
@@ -77,7 +75,7 @@ void ConnWizard::Make() {
     errors.step([&] { stored = SplitConnectionStringAtFileName(connection); });
     if (!stored) return;
     if (datalink::IsOOBaseConnectionString(connection)) {
-        ShowAddOnMessage(kOfficeConnection, kBoxInformation, "");
+        ShowAddOnMessage(datalink::kOfficeSourcesUnreachable, kBoxExclamation, "");
         return;
     }
     // The editor gets the string as it is kept: a password stands there as its reference.
@@ -106,7 +104,7 @@ void ConnWizard::Test() {
     ResumeNext().step([&] { stored = SplitConnectionStringAtFileName(connection); });
     if (!stored) return;
     if (datalink::IsOOBaseConnectionString(connection)) {
-        ShowAddOnMessage(kOfficeConnection, kBoxInformation, "");
+        ShowAddOnMessage(datalink::kOfficeSourcesUnreachable, kBoxExclamation, "");
         return;
     }
     try {

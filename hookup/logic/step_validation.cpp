@@ -6,6 +6,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/database/logic/connection_targets.h"
 #include "shared/datalink/link_texts.h"
 
 namespace vg::hookup {
@@ -15,12 +16,6 @@ namespace {
 constexpr const char* kAccessFilter = "Access Database (*.MDB;*.ACCDB)|*.MDB;*.ACCDB|All Files|*.*|";
 constexpr const char* kExcelFilter = "Excel Workbook/sheet (*.XLS;*.XLW;*.XLS?)|*.XLS;*.XLW;*.XLS?|All Files|*.*|";
 constexpr const char* kCalcFilter = "OpenOffice Calc Files (*.ods)|*.ods|All Files|*.*|";
-
-const char* const kReadingExcelAsDatabase =
-    "In order to read data from either a worksheet or named range, the data must start in the top-left corner "
-    "(cell A1 for a worksheet), and be read in columns (i.e. vertically). \r\n\r\n"
-    "After selecting the file you wish to read from the database connection string will be shown, for editing if "
-    "required. Click on the Next button to keep it unchanged.";
 
 const char* const kDatabaseLinkNeeded =
     "The program needed to link to databases is not installed. Install the database drivers of Qt "
@@ -75,6 +70,16 @@ bool ConnWizard::validateSource() {
         ShowAddOnMessage("Please select a database.", kBoxExclamation, "");
         return false;
     }
+    // Workbooks are read as workbooks only: a link to one through a database is refused here, once.
+    const bool workbookDatabase =
+        option == SourceOption::ExcelDatabase ||
+        (option == SourceOption::OtherDatabase &&
+         (form.databaseRow == kinds_.intKindExcelXlsx || form.databaseRow == kinds_.intKindExcelXlsb ||
+          form.databaseRow == kinds_.intKindExcelXlsm || form.databaseRow == kinds_.intKindExcelXls));
+    if (workbookDatabase) {
+        ShowAddOnMessage(db::kWorkbooksNotThroughDatabases, kBoxExclamation, "");
+        return false;
+    }
     if (option != SourceOption::ExcelFile && option != SourceOption::CalcFile && !CheckADOInstalled(true)) return false;
 
     const Integer keptType = clsC.ExDataFileType;
@@ -101,8 +106,6 @@ bool ConnWizard::validateSource() {
         return false;
     }
     SetWizardPositionsFromFileType();
-    if (option == SourceOption::ExcelDatabase)
-        ShowAddOnMessage(kReadingExcelAsDatabase, kBoxInformation, "Reading from Excel as a Database");
 
     if (!kind.needsFile) {
         clsC.ExDataFileName.clear();

@@ -38,6 +38,10 @@ std::string LinkOpenString(Integer fileType, const std::string& fileName, std::s
 // a connection string.
 inline constexpr const char* kOOBaseMarker = "OpenOfficeSELVOKelmorOwnConnection";
 
+// What a link to an office data source is told: no office suite's database front end is reached.
+inline constexpr const char* kOfficeSourcesUnreachable =
+    "Office data sources cannot be reached: this system has no connection to an office suite";
+
 // Whether the string holds the marker followed by ";", in any letter case.
 bool IsOOBaseConnectionString(const std::string& connectionString);
 

@@ -9,6 +9,7 @@
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/logic/database_backend.h"
 #include "shared/database/logic/find_criteria.h"
+#include "shared/datalink/link_strings.h"
 
 namespace vg::tapline {
 
@@ -91,9 +92,7 @@ void clsOOBaseConnection::OpenConn(const std::string& connectionString, const st
                                    const std::string& password, bool optionsGiven) {
     if (!userId.empty() || !password.empty() || optionsGiven)
         inform("Additional parameters for openoffice base not yet supported.");
-    if (!office())
-        raiseError(errnum::kCannotCreateObject,
-                   "Office data sources cannot be reached: this system has no connection to an office suite");
+    if (!office()) raiseError(errnum::kCannotCreateObject, datalink::kOfficeSourcesUnreachable);
     std::string copy = connectionString;
     const std::string dataSource = ReadConnectionStringValue("Data Source", copy);
     const std::string user = ReadConnectionStringValue("User", copy);

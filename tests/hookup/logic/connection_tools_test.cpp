@@ -179,7 +179,10 @@ TEST_F(ConnectionTools, AnOfficeDataSourceIsNeitherEditedNorOpened) {
     boxes.clear();
     wizard->Test();
     wizard->Make();
-    EXPECT_EQ(prompts(), (std::vector<std::string>(2, "The OpenOffice connection will work with SELVO Kelmor.")));
+    // Test and Make say what reading it says.
+    EXPECT_EQ(prompts(),
+              (std::vector<std::string>(
+                  2, "Office data sources cannot be reached: this system has no connection to an office suite")));
     EXPECT_TRUE(window.edited.empty());
 }
 

@@ -164,10 +164,6 @@ TEST_F(WizardSteps, TheKindOfDatabaseDecidesWhetherAFileIsChosenAndWhichTemplate
     for (const Case& c : std::vector<Case>{
              {SourceOption::OtherDatabase, 0, "", "", 0, kConnectionStringPanel},
              {SourceOption::OtherDatabase, 13, "/d/a.db", "SQLite3 Files (*.db)|*.db|All Files|*.*", 13, kRowsPanel},
-             {SourceOption::ExcelDatabase, -1, "/d/Book.XLSX", excel, 17, kRowsPanel},
-             {SourceOption::ExcelDatabase, -1, "/d/Book.xls", excel, 20, kRowsPanel},
-             {SourceOption::ExcelDatabase, -1, "/d/Book.xlsm", excel, 19, kRowsPanel},
-             {SourceOption::ExcelDatabase, -1, "/d/data.csv", excel, 0, kConnectionStringPanel},
              {SourceOption::AccessFile, -1, "/d/Data.MDB", access, 22, kConnectionStringPanel},
              {SourceOption::AccessFile, -1, "/d/Data.accdb", access, 21, kConnectionStringPanel},
          }) {
@@ -188,7 +184,30 @@ TEST_F(WizardSteps, TheKindOfDatabaseDecidesWhetherAFileIsChosenAndWhichTemplate
         }
         EXPECT_EQ(conn.ExDataFileType, c.option == SourceOption::AccessFile ? 1 : 4);
     }
-    EXPECT_EQ(prompts().back().substr(0, 28), "In order to read data from e");  // Excel as a database
+}
+
+// A workbook is read as a workbook: its link through a database, by the option or by a row of the
+// list, is refused at the choice, once, and the wizard stays where it is with nothing chosen.
+TEST_F(WizardSteps, AWorkbookThroughADatabaseIsRefusedOnceAtTheChoice) {
+    for (const std::pair<SourceOption, int>& choice :
+         std::vector<std::pair<SourceOption, int>>{{SourceOption::ExcelDatabase, -1},
+                                                   {SourceOption::OtherDatabase, 17},
+                                                   {SourceOption::OtherDatabase, 18},
+                                                   {SourceOption::OtherDatabase, 19},
+                                                   {SourceOption::OtherDatabase, 20}}) {
+        conn = clsConn();
+        window.choices.clear();
+        startAtStart();
+        boxes.clear();
+        window.files = {"/d/Book.xlsx"};
+        chooseSource(choice.first, choice.second);
+        EXPECT_EQ(prompts(), std::vector<std::string>{"Workbooks are not read through a database connection here; "
+                                                      "attach the workbook itself as an Excel or Calc file"})
+            << choice.second;
+        EXPECT_EQ(panel(), kSourcePanel);
+        EXPECT_TRUE(window.choices.empty()) << "no file dialog";
+        EXPECT_EQ(conn.ExDataFileName, "");
+    }
 }
 
 TEST_F(WizardSteps, AChangeOfFileIsAskedAboutAndACancelledDialogRefusesQuietly) {
