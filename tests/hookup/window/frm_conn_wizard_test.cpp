@@ -1,6 +1,6 @@
 // The connection wizard's window driven as a user drives it: options clicked, boxes typed into,
 // Next, Back and Cancel pressed, the open-file dialog and the editor of the whole string
-// answered once they show. Under Xvfb the screenshot test saves every panel as a picture.
+// answered once they show. Under Xvfb the test of every panel saves each as a picture.
 #include "hookup/window/frm_conn_wizard.h"
 
 #include <QApplication>
@@ -290,32 +290,48 @@ TEST_F(FrmConnWizardTest, TheEditorOffersTheOdbcDataSourcesOfTheMachine) {
 }
 
 // Every panel as a person sees it; the pictures go to VG_SCREENSHOT_DIR (run under Xvfb).
-TEST_F(FrmConnWizardTest, ScreenshotsOfEveryPanel) {
+// Every panel as the user meets it: the control that stands for the panel shown, every control
+// on screen whole inside the window, and (under Xvfb) its picture.
+TEST_F(FrmConnWizardTest, EveryPanelShowsItsControlsWholeInsideTheWindow) {
+    const auto shows = [this](const char* control, const char* picture) {
+        EXPECT_TRUE(shown(control)) << picture;
+        const QRect inside = window_->rect();
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window_.get()) || w->isWindow()) continue;
+            const QRect at(w->mapTo(window_.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(inside.contains(at)) << picture << ": " << w->metaObject()->className() << " "
+                                             << w->objectName().toStdString() << " reaches out of the window";
+        }
+        vg::testing::SaveScreenshot(*window_, picture);
+    };
     open();
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_1_source");
+    shows("fraLinkTo", "conn_wizard_1_source");
 
     click("optLinkviaCombo");
     chooseKind(0);
     click("cmdNext");
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_2_server_arguments");
+    shows("fraConnectionString", "conn_wizard_2_server_arguments");
     click("cmdNext");
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_3_rows");
+    shows("fraTableOrSQLStoredProc", "conn_wizard_3_rows");
     click("cmdBack");
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_2_all_arguments_after_back");
-    vg::testing::whenShown("frmConnStringEditor", [](QWidget* editor) {
+    shows("fraConnectionString", "conn_wizard_2_all_arguments_after_back");
+    bool edited = false;
+    vg::testing::whenShown("frmConnStringEditor", [&edited](QWidget* editor) {
+        edited = true;
         vg::testing::SaveScreenshot(*editor, "conn_wizard_make_editor");
         QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     });
     click("cmdMakeConnString");
+    EXPECT_TRUE(edited);
     click("cmdNext");
     click("optTrueSQLNotTable");
     click("cmdNext");
     control<QPlainTextEdit>("txtTrueSQLOrCommand")->setPlainText(qs("SELECT LineNo, Width\nFROM Lines"));
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_4_sql_clause");
+    shows("txtTrueSQLOrCommand", "conn_wizard_4_sql_clause");
     click("cmdBack");
     click("optStoredProcNotTableSql");
     click("cmdNext");
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_5_stored_procedure");
+    shows("cmbStoredProc", "conn_wizard_5_stored_procedure");
     window_->resize(200, 120);
     QApplication::processEvents();
     vg::testing::SaveScreenshot(*window_, "conn_wizard_5_very_small");
@@ -327,7 +343,8 @@ TEST_F(FrmConnWizardTest, ScreenshotsOfEveryPanel) {
     click("optLinkToAccessDBFile");
     nextChoosing(makeFile("plant.mdb"));
     QTest::keyClicks(boxCaptioned("Password"), qs("s3cret"));
-    vg::testing::SaveScreenshot(*window_, "conn_wizard_2_access_file");
+    EXPECT_EQ(argumentsShown().back(), "Password=*");
+    shows("fraConnectionString", "conn_wizard_2_access_file");
     click("cmdCancel");
 }
 
