@@ -5,6 +5,7 @@
 
 #include "platform/components/value_array.h"
 #include "runtime/conversions.h"
+#include "runtime/date_text.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/locale.h"
@@ -31,22 +32,30 @@ std::string twoDigits(int n) {
     return buffer;
 }
 
-// A date as the general conversion writes it: the short date in the user's order, the time of
-// day after it when there is one, and the time alone for a date of day 0.
-std::string dateText(Date date) {
-    const NumberLocale& l = userLocale();
+// The day of a date in the user's short form: as the form stands where it names the month ("d MMM
+// yyyy", as under C.UTF-8, whose blanks between numbers would be no date to a reader), otherwise
+// day, month and year in the user's order and with the user's separator.
+std::string dayText(Date date, const NumberLocale& l) {
+    if (l.shortDatePattern.find("MMM") != std::string::npos) return FormatDateByPattern(date, l.shortDatePattern);
     const std::string day = std::to_string(Day(date)), month = std::to_string(Month(date)),
                       year = std::to_string(Year(date));
-    std::string dateOnly;
     switch (l.dateOrder) {
-        case DateOrder::MonthDayYear: dateOnly = month + l.dateSeparator + day + l.dateSeparator + year; break;
-        case DateOrder::DayMonthYear: dateOnly = day + l.dateSeparator + month + l.dateSeparator + year; break;
-        case DateOrder::YearMonthDay: dateOnly = year + l.dateSeparator + month + l.dateSeparator + day; break;
+        case DateOrder::MonthDayYear: return month + l.dateSeparator + day + l.dateSeparator + year;
+        case DateOrder::DayMonthYear: return day + l.dateSeparator + month + l.dateSeparator + year;
+        case DateOrder::YearMonthDay: return year + l.dateSeparator + month + l.dateSeparator + day;
     }
+    return {};
+}
+
+// A date as the general conversion writes it: the short date, the time of day after it when
+// there is one, and the time alone for a date of day 0.
+std::string dateText(Date date) {
+    const NumberLocale& l = userLocale();
     const bool hasTime = date != std::floor(date);
     const std::string time = std::to_string(Hour(date)) + l.timeSeparator + twoDigits(Minute(date)) + l.timeSeparator +
                              twoDigits(Second(date));
     if (std::floor(date) == 0 && hasTime) return time;
+    const std::string dateOnly = dayText(date, l);
     return hasTime ? dateOnly + " " + time : dateOnly;
 }
 

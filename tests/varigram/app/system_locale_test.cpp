@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include "platform/components/value_array.h"
 #include "runtime/date_text.h"
 #include "runtime/dates.h"
 
@@ -32,6 +33,27 @@ TEST(SystemLocale, ReportDatesReadAsTheSystemWritesThem) {
     for (const Case& c : cases) {
         const ScopedUserLocale settings(NumberLocaleOf(c.locale));
         EXPECT_EQ(GeneralDateText(kWhen), c.text) << c.locale.name().toStdString();
+    }
+}
+
+// A date as a value's text (the data wizard's preview, a date turned into text) has its month
+// named where the system's short date names it, and is numeric in the system's order elsewhere.
+TEST(SystemLocale, ADateValueNamesItsMonthWhereTheSystemsShortDateDoes) {
+    struct Case {
+        QLocale locale;
+        const char* day;
+        const char* dayAndTime;
+    };
+    const Case cases[] = {
+        {QLocale::c(), "2 Jan 2024", "2 Jan 2024 7:27:45"},
+        {QLocale(QStringLiteral("en_GB")), "2/1/2024", "2/1/2024 7:27:45"},
+        {QLocale(QStringLiteral("de_DE")), "2.1.2024", "2.1.2024 7:27:45"},
+    };
+    for (const Case& c : cases) {
+        const ScopedUserLocale settings(NumberLocaleOf(c.locale));
+        EXPECT_EQ(Value::FromDate(DateSerial(2024, 1, 2)).toText(), c.day) << c.locale.name().toStdString();
+        EXPECT_EQ(Value::FromDate(DateSerial(2024, 1, 2) + TimeSerial(7, 27, 45)).toText(), c.dayAndTime)
+            << c.locale.name().toStdString();
     }
 }
 
