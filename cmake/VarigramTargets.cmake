@@ -280,7 +280,8 @@ function(vg_add_test file)
     set(serial FALSE)
   endif()
   set_target_properties(${name} PROPERTIES VG_TEST_LABEL "${ARG_LABEL}" VG_TEST_ENVIRONMENT "${env}"
-                                           VG_TEST_FIXTURES "${fixtures}" VG_TEST_SERIAL ${serial})
+                                           VG_TEST_FIXTURES "${fixtures}" VG_TEST_SERIAL ${serial}
+                                           VG_TEST_QT "${ARG_QT}")
   # Whether the test reaches Qt is known once its folder has declared all its dependencies.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vg_discover_test [[${name}]])")
 endfunction()
@@ -302,6 +303,7 @@ function(vg_discover_test name)
     list(APPEND labels logic)
     set_property(GLOBAL APPEND PROPERTY VARIGRAM_LOGIC_TEST_TARGETS ${name})
   endif()
+  vg_use_test_precompiled_headers(${name} "${reached}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
   file(WRITE "${script}"
@@ -310,6 +312,41 @@ function(vg_discover_test name)
     " FIXTURES_REQUIRED [==[${fixtures}]==] RUN_SERIAL ${serial})\n"
     "endforeach()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
+endfunction()
+
+# vg_use_test_precompiled_headers(<test target> <Qt targets it reaches>)
+# A test that reaches no Qt takes the tests' precompiled headers (tests/CMakeLists.txt), a window
+# test (QT) those with Qt's widgets. Any other test reaches Qt through the targets it tests but
+# is compiled with flags that neither set was made with: it parses its headers itself.
+function(vg_use_test_precompiled_headers name reached_qt)
+  get_target_property(qt ${name} VG_TEST_QT)
+  if(NOT reached_qt)
+    set(holder vg_test_pch)
+  elseif(qt)
+    set(holder vg_qt_test_pch)
+  else()
+    return()
+  endif()
+  if(TARGET ${holder})
+    target_precompile_headers(${name} REUSE_FROM ${holder})
+    vg_precompiled_header_launcher(${name})
+    # moc's file of the test's headers is mostly empty: loading the header would cost more.
+    get_target_property(automoc ${name} AUTOMOC)
+    if(automoc)
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endif()
+endfunction()
+
+# vg_precompiled_header_launcher(<target>)
+# ccache caches a compile that uses a precompiled header only when told not to look for what it
+# cannot see through one (the macros and time stamps inside it); the header itself is hashed.
+function(vg_precompiled_header_launcher name)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+      "env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  endif()
 endfunction()
 
 # vg_reached_targets(<target> <out>)
