@@ -316,12 +316,14 @@ TEST_F(LibreOfficeWorkbooksTest, ACancelledReadStopsLibreOfficeAndTellsNothing) 
     options.program = office.program();
     InstallWorkbookSource(std::make_shared<LibreOfficeWorkbooks>(options));
     const auto watcher = std::make_shared<CancellingWatcher>(0.4);
+    // The fixture's workbooks are made by LibreOffice on first use: that is no part of the read.
+    const std::string workbook = book().path("xls");
     const std::shared_ptr<WaitWatcher> previous = installWaitWatcher(watcher);
     QElapsedTimer clock;
     clock.start();
     clsData d;
     d.ExDataFileType = kSourceExcel;
-    d.ExDataFileName = book().path("xls");
+    d.ExDataFileName = workbook;
     d.ExDataTable = "Data";
     d.ExDataChartFields.at(0) = "B";
     const Value block = d.GetArray("2", 0);
