@@ -131,7 +131,7 @@ TEST_F(FrmInterfaceTest, AClipboardRunStartsTheMainProgramForEachTypedNameInTurn
     typeClipboardNames(*w, "A", ".vgc", "1\n2");
     boxesShown();
     watchProgress();
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     const std::string charts = folder + "/charts/";
     EXPECT_EQ(logLines(), (std::vector<std::string>{
                               "/addtoclipboard\t/htm\t/save\t" + charts + "A1.vgc\tMultiInstanceUse=0",
@@ -150,7 +150,7 @@ TEST_F(FrmInterfaceTest, AClipboardRunStartsTheMainProgramForEachTypedNameInTurn
     fs::remove(log());
     click(*w, "chkOnlyAddToClipbaord");
     click(*w, "chkUpdateAndSave");
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(logLines(), (std::vector<std::string>{"/addtoclipboard\t" + charts + "A1.vgc\tMultiInstanceUse=0",
                                                     "/addtoclipboard\t" + charts + "A2.vgc\tMultiInstanceUse=0"}));
 }
@@ -160,7 +160,7 @@ TEST_F(FrmInterfaceTest, TheSearchFindsTheChartFilesOfTheFolderAndItsSubfoldersO
     auto w = openWindow();
     w->GoToFolder(folder + "/charts");
     boxesShown();
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(boxesShown(), std::vector<std::string>{kNoFilesFoundMessage});
     EXPECT_FALSE(fs::exists(log()));
 
@@ -171,7 +171,7 @@ TEST_F(FrmInterfaceTest, TheSearchFindsTheChartFilesOfTheFolderAndItsSubfoldersO
     w->GoToFolder(folder + "/charts");
     EXPECT_EQ(find<QListWidget>(*w, "File1")->count(), 2);
     watchProgress();
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     const std::string charts = folder + "/charts/";
     EXPECT_EQ(logLines(), (std::vector<std::string>{"/htm\t/save\t" + charts + "a.SPC\tMultiInstanceUse=0",
                                                     "/htm\t/save\t" + charts + "b.vgc\tMultiInstanceUse=0",
@@ -183,10 +183,10 @@ TEST_F(FrmInterfaceTest, TheSearchFindsTheChartFilesOfTheFolderAndItsSubfoldersO
 TEST_F(FrmInterfaceTest, WithoutTheAssociationNothingRuns) {
     auto w = openWindow();
     boxesShown();
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(boxesShown(), std::vector<std::string>{kNotAssociatedMessage});
     fs::create_directories(folder + "/data/mime/packages/varigram-vgc.xml");  // a type file that cannot be read
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(boxesShown(), (std::vector<std::string>{"Unable to check SPC file association.", kNotAssociatedMessage}));
     EXPECT_FALSE(fs::exists(log()));
 }
@@ -199,7 +199,7 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
     w->GoToFolder(folder + "/charts");
     setenv("VG_STUB_EXIT", "1", 1);
     boxesShown();
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(logLines().size(), 1u);
     EXPECT_EQ(boxesShown(), std::vector<std::string>{"Error Making HTML for Varigram Files\n\n" + folder +
                                                      "/charts/a.vgc\n\nVarigram ended with the exit code 1."});
@@ -225,7 +225,7 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
             }
     });
     press.start(50);
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(readFile(log()), "/htm\t/save\t" + folder + "/charts/a.vgc\tMultiInstanceUse=0\ndone\n");
     EXPECT_TRUE(boxesShown().empty());
 }
@@ -253,7 +253,7 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
         yes.inspect = [&](QWidget&) { askedAt.push_back(now); };
         promptkit::queuePresetAnswer(yes);
     }
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_EQ(boxesShown(), (std::vector<std::string>{kStillWaitingQuestion, kStillWaitingQuestion}));
     ASSERT_EQ(askedAt.size(), 2u);
     // Never before its time, and within the few looks around a wait's end (the one that finds the
@@ -302,7 +302,7 @@ TEST_F(FrmInterfaceTest, ScreenshotsOfBothWindows) {
             }
     });
     grabRun.start(100);
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_TRUE(grabbed);
 
     // The message that stops the list at a chart that could not be made, as the user sees it.
@@ -323,7 +323,7 @@ TEST_F(FrmInterfaceTest, ScreenshotsOfBothWindows) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     grabBox.start(100);
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     promptkit::setUnattended(true);
     unsetenv("VG_STUB_ERRORS");
     setenv("VG_STUB_EXIT", "0", 1);

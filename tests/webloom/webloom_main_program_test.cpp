@@ -44,7 +44,7 @@ TEST_F(WebloomMainProgramTest, TheMainProgramMakesThePagesOfThreeChartsThatOpenI
     w->GoToFolder(folder + "/charts");
     boxesShown();
     watchProgress();
-    w->cmdMakeJPegs_Click();
+    clickMakeWebPages(*w);
     EXPECT_TRUE(boxesShown().empty());
     EXPECT_EQ(progress, (std::vector<std::string>{"File 1 out of 3", "File 2 out of 3", "File 3 out of 3"}));
     EXPECT_EQ(setting("Varigram", "StartUp", "MultiInstanceUse"), "1");
@@ -98,7 +98,7 @@ TEST_F(WebloomMainProgramTest, AChartThatCannotBeMadeStopsTheListWithItsNameAndW
         auto w = openWindow();
         w->GoToFolder(fs::path(path).parent_path().string());
         boxesShown();
-        w->cmdMakeJPegs_Click();
+        clickMakeWebPages(*w);
         const std::vector<std::string> boxes = boxesShown();
         ASSERT_EQ(boxes.size(), 1u) << c.what;
         EXPECT_EQ(boxes[0].rfind("Error Making HTML for Varigram Files\n\n" + path + "\n\n", 0), 0u) << c.what << "\n"

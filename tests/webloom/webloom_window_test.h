@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +99,13 @@ protected:
         window->show();
         QApplication::processEvents();
         return window;
+    }
+    // Presses "Make Web Pages" as a user does: the button must be in sight and enabled.
+    static void clickMakeWebPages(frmInterface& window) {
+        auto* button = window.findChild<QAbstractButton*>(QStringLiteral("cmdMakeJPegs"));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << "Make Web Pages cannot be pressed";
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     template <class W>
     static W* find(QWidget& window, const char* name) {
