@@ -222,7 +222,11 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
     std::unique_ptr<SlicedBlockShaper> shaper;
     if (sliced) {
         shaper = slicedShaperFor(d);
-        if (!shaper->BeforeRead()) return nothingToDeliver();
+        switch (shaper->BeforeRead()) {
+            case SlicedReadStart::read: break;
+            case SlicedReadStart::refused: return nothingToDeliver();
+            case SlicedReadStart::failed: return emptyList();
+        }
     }
     const bool workbook = d.ExDataFileType == kSourceExcel || d.ExDataFileType == kSourceCalc;
     const SheetFilter filter = workbook ? ReadSheetFilter(d.ExDatastrFilterInformation) : SheetFilter{};

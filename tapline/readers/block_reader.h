@@ -66,14 +66,22 @@ struct SlicedFetch {
     bool isDataIn = false;
 };
 
+// Whether a sliced link's read goes ahead; the other two come after saying why.
+enum class SlicedReadStart {
+    read,
+    // The slicing can not be read as it stands: the fetch delivers nothing (no failure), so that
+    // the chart keeps what it holds.
+    refused,
+    // The source could not be asked: the fetch fails (Cancel true).
+    failed,
+};
+
 // Made once for each fetch of a sliced link, so that it can keep what its first stage found for
-// the second. Each stage gives false to end the fetch with no block (Cancel false).
+// the second. Each later stage gives false to end the fetch with no block (Cancel false).
 class SlicedBlockShaper {
 public:
     virtual ~SlicedBlockShaper() = default;
-    // Before the read: false, after saying why, when the slicing can not be read by this system
-    // (the fetch then delivers nothing and the chart keeps what it holds).
-    virtual bool BeforeRead() = 0;
+    virtual SlicedReadStart BeforeRead() = 0;
     // Right after the read, when records came back.
     virtual bool AfterRead(SlicedFetch& fetch, const BlockColumns& columns) = 0;
     // At the finish, after the link's subtitle and incomplete-points count were cleared.

@@ -169,12 +169,15 @@ std::string RangeEndKey(const SlicingSettings& s, const std::string& frequency) 
     return keyOf(frequency, d);
 }
 
-bool SlicedBlocks::BeforeRead() {
+SlicedReadStart SlicedBlocks::BeforeRead() {
+    SlicingSettings s = load(link_).s;
     // A stored calculation that is none of the aggregates: its stored statement is not run.
-    const std::string calculation = load(link_).s.strCalcType;
-    if (IsKnownCalculation(calculation)) return true;
-    ShowAddOnMessage(UnknownCalculationMessage(calculation), kAddOnBoxExclamation, "");
-    return false;
+    if (!IsKnownCalculation(s.strCalcType)) {
+        ShowAddOnMessage(UnknownCalculationMessage(s.strCalcType), kAddOnBoxExclamation, "");
+        return SlicedReadStart::refused;
+    }
+    tableFields_ = ReadTableFields(s, s.strTable);
+    return tableFields_.names.empty() ? SlicedReadStart::failed : SlicedReadStart::read;
 }
 
 bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {
@@ -259,7 +262,10 @@ bool SlicedBlocks::AtFinish(SlicedFetch& fetch, const BlockColumns& columns) {
     const std::string& frequency = loaded.frequency;
     clsSlice slice(link_);
 
-    link_.strSubTitle = slice.GetSliceDataTitle(false) + " : " + slice.GetSliceLabelsTitle(false, true);
+    // The labels title knows the table's fields from before the read.
+    SlicingSettings titled = s;
+    UseTableFields(titled, tableFields_);
+    link_.strSubTitle = slice.GetSliceDataTitle(false) + " : " + GetLabelsTitle(titled, false, true);
     if (!s.strDateRangeField.empty() && LCase(s.strDateRangeField) != LCase(s.strLabelsField)) {
         link_.strSubTitle += " : " + slice.GetDateFieldAlias(false);
         if (!s.strDateRangeFrom.empty()) link_.strSubTitle += " from " + FormatDateLabel(s.strDateRangeFrom, "d", true);

@@ -10,6 +10,7 @@
 #include "runtime/basic_types.h"
 #include "tapline/readers/block_reader.h"
 #include "tapline/slicing/slicing_settings.h"
+#include "tapline/slicing/source_schema.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -21,7 +22,9 @@ class clsSlice;
 class SlicedBlocks : public SlicedBlockShaper {
 public:
     explicit SlicedBlocks(clsData& link) : link_(link) {}
-    bool BeforeRead() override;
+    // Refuses a calculation this system does not know; the table's fields read here serve the
+    // labels title at the finish.
+    SlicedReadStart BeforeRead() override;
     bool AfterRead(SlicedFetch& fetch, const BlockColumns& columns) override;
     bool AtFinish(SlicedFetch& fetch, const BlockColumns& columns) override;
 
@@ -32,6 +35,8 @@ private:
                      const std::string& frequency, const std::string& daySet, const Value& added, clsSlice& slice);
 
     clsData& link_;
+    // The table's fields, as read before the read.
+    TableFields tableFields_;
     // The keys of the range's first and last whole period, once worked out.
     std::string rangeStartKey_;
     std::string rangeEndKey_;

@@ -210,21 +210,30 @@ RowEntries FirstFieldOfRows(const Value& rows) {
     return entries;
 }
 
-void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName) {
+TableFields ReadTableFields(SlicingSettings& s, const std::string& strTableName) {
     std::string text = ReadFieldsAndType(s, strTableName);
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-    if (lines == 0) {
+    TableFields fields;
+    for (std::size_t i = 0; i < lines; ++i) {
+        fields.names.push_back(Inp(text));
+        fields.kinds.push_back(Inp(text));
+    }
+    return fields;
+}
+
+void UseTableFields(SlicingSettings& s, TableFields fields) {
+    s.vstrAllFieldsForTable = std::move(fields.names);
+    s.vstrAllFieldsType = std::move(fields.kinds);
+    MakeFieldAbbreviations(s);
+}
+
+void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName) {
+    TableFields fields = ReadTableFields(s, strTableName);
+    if (fields.names.empty()) {
         ShowAddOnMessage("No fields found", kAddOnBoxOk, "");
         return;
     }
-    std::vector<std::string> names, kinds;
-    for (std::size_t i = 0; i < lines; ++i) {
-        names.push_back(Inp(text));
-        kinds.push_back(Inp(text));
-    }
-    s.vstrAllFieldsForTable = std::move(names);
-    s.vstrAllFieldsType = std::move(kinds);
-    MakeFieldAbbreviations(s);
+    UseTableFields(s, std::move(fields));
 }
 
 bool CheckAliasesTablesProduceUniqueResults(SlicingSettings& s) {

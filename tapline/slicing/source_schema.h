@@ -50,6 +50,16 @@ struct RowEntries {
 };
 RowEntries FirstFieldOfRows(const Value& rows);
 
+// The fields of a table with their kinds, in the order ReadFieldsAndType lists them.
+struct TableFields {
+    std::vector<std::string> names;
+    std::vector<std::string> kinds;
+};
+// None when the table's fields can not be read (after ReadFieldsAndType's messages; Bug set).
+TableFields ReadTableFields(SlicingSettings& s, const std::string& strTableName);
+// The fields into the settings, with their short forms.
+void UseTableFields(SlicingSettings& s, TableFields fields);
+
 // The field names and kinds of the table into the settings, with their short forms; a table
 // without fields says "No fields found" and changes nothing.
 void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName);

@@ -7,7 +7,9 @@
 
 #include "runtime/dates.h"
 #include "shared/database/logic/connection.h"
+#include "shared/database/logic/connection_targets.h"
 #include "shared/database/logic/recordset.h"
+#include "shared/database/logic/sql_text.h"
 #include "shared/database/qt_database.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
@@ -249,30 +251,76 @@ private:
     std::shared_ptr<db::Backend> real_;
 };
 
-// A fetch of a sliced link, with the titles it makes, logs in once and asks the source nothing
-// beyond the sliced statement and the table's columns for the labels title.
-TEST_P(SlicingOnServers, AFetchLogsInOnceAndOpensTheTableOnlyInTheSlicedStatement) {
-    InstallSlicing();
-    attachmentServices().readBlock = ReadBlock;
-    SlicingSettings s = settings("OrderDate", "w");
-    SaveSlicingFromForm(s, link);
-    {
+// The link pointed at the sliced statement of the settings, as the slicing object leaves it,
+// and fetched as the program fetches it, with the statements the source was sent.
+class SlicedFetchOnServers : public SlicingOnServers {
+protected:
+    void SetUp() override {
+        SlicingOnServers::SetUp();
+        InstallSlicing();
+        attachmentServices().readBlock = ReadBlock;
+    }
+    void TearDown() override {
+        attachmentServices().readBlock = {};
+        SlicingOnServers::TearDown();
+    }
+
+    void slice(const SlicingSettings& s) {
+        SaveSlicingFromForm(s, link);
         clsSlice slice(link);
         ASSERT_TRUE(slice.LoadSlicingIntoForm());
         slice.ApplySlicingToAttachment();
     }
-    const std::shared_ptr<db::Backend> real = db::installBackend(nullptr);
-    auto counting = std::make_shared<CountingBackend>(real);
-    db::installBackend(counting);
-    const Value block = link.GetArray("", 0);
-    db::installBackend(real);
-    attachmentServices().readBlock = {};
+
+    Value fetch() {
+        const std::shared_ptr<db::Backend> real = db::installBackend(nullptr);
+        counting = std::make_shared<CountingBackend>(real);
+        db::installBackend(counting);
+        const Value block = link.GetArray("", 0);
+        db::installBackend(real);
+        return block;
+    }
+
+    std::shared_ptr<CountingBackend> counting;
+};
+
+// A fetch of a sliced link, with the titles it makes, logs in once and sends the source the
+// session's set-up, the table's columns (for the check of the fields and the labels title) and
+// the sliced statement, nothing more.
+TEST_P(SlicedFetchOnServers, AFetchLogsInOnceAndSendsTheColumnListAndTheSlicedStatementOnly) {
+    slice(settings("OrderDate", "w"));
+    const Value block = fetch();
     ASSERT_TRUE(block.isArray()) << ::testing::PrintToString(counting->statements);
     EXPECT_EQ(block.array().upper(2) - block.array().lower(2) + 1, 12) << "the weeks -5 to 6";
     EXPECT_EQ(link.strSubTitle, "Number Counted : Weekly");
     EXPECT_EQ(counting->logins, 1) << ::testing::PrintToString(counting->statements);
-    for (const std::string& statement : counting->statements)
-        EXPECT_EQ(statement.find("1 = 0"), std::string::npos) << statement;
+
+    std::vector<std::string> sent = counting->statements;
+    const auto setUp = db::SessionSetUpStatement(db::TranslateConnectionString(db_->connectionString()).dialect);
+    if (setUp) {
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), *setUp);
+        sent.erase(sent.begin());
+    }
+    ASSERT_EQ(sent.size(), 2u) << ::testing::PrintToString(counting->statements);
+    EXPECT_NE(sent[0].find("Orders"), std::string::npos) << "the table's columns: " << sent[0];
+    EXPECT_EQ(sent[0].find("1 = 0"), std::string::npos) << sent[0];
+    EXPECT_EQ(sent[1], link.ExDataSQL);
+}
+
+// A table the source does not have fails the fetch, after saying so, without the statement.
+TEST_P(SlicedFetchOnServers, ATableTheSourceDoesNotHaveFailsTheFetch) {
+    SlicingSettings s = settings("OrderDate", "m");
+    s.strTable = "Shipments";
+    slice(s);
+    boxes.clear();
+    const Value block = fetch();
+    EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2);
+    EXPECT_TRUE(link.cancelled());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NE(boxes.front().prompt.find("Shipments"), std::string::npos) << boxes.front().prompt;
+    EXPECT_EQ(boxes.back().prompt, "No valid table or field names to read.");
+    for (const std::string& statement : counting->statements) EXPECT_NE(statement, link.ExDataSQL);
 }
 
 TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
@@ -334,6 +382,8 @@ TEST_P(SlicingOnServers, DrillDownsAndTheDateRangeRestrictTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, SlicingOnServers, ::testing::ValuesIn(test::AllDatabaseKinds()),
+                         [](const auto& c) { return test::KindName(c.param); });
+INSTANTIATE_TEST_SUITE_P(Databases, SlicedFetchOnServers, ::testing::ValuesIn(test::AllDatabaseKinds()),
                          [](const auto& c) { return test::KindName(c.param); });
 
 }  // namespace
