@@ -10,6 +10,7 @@
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/date_labels.h"
 #include "tapline/slicing/cls_slice.h"
+#include "tapline/slicing/slicing_fields.h"
 #include "tapline/slicing/slicing_sql.h"
 #include "tapline/slicing/slicing_titles.h"
 
@@ -177,7 +178,12 @@ SlicedReadStart SlicedBlocks::BeforeRead() {
         return SlicedReadStart::refused;
     }
     tableFields_ = ReadTableFields(s, s.strTable);
-    return tableFields_.names.empty() ? SlicedReadStart::failed : SlicedReadStart::read;
+    if (tableFields_.names.empty()) return SlicedReadStart::failed;
+    if (const auto missing = FieldTheTableLacks(s, tableFields_.names)) {
+        ShowAddOnMessage(MissingFieldMessage(*missing, s.strTable), kAddOnBoxExclamation, "");
+        return SlicedReadStart::refused;
+    }
+    return SlicedReadStart::read;
 }
 
 bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {

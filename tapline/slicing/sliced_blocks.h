@@ -22,8 +22,8 @@ class clsSlice;
 class SlicedBlocks : public SlicedBlockShaper {
 public:
     explicit SlicedBlocks(clsData& link) : link_(link) {}
-    // Refuses a calculation this system does not know; the table's fields read here serve the
-    // labels title at the finish.
+    // Refuses a calculation this system does not know, and a field the table does not have; the
+    // table's fields read here serve the labels title at the finish too.
     SlicedReadStart BeforeRead() override;
     bool AfterRead(SlicedFetch& fetch, const BlockColumns& columns) override;
     bool AtFinish(SlicedFetch& fetch, const BlockColumns& columns) override;

@@ -69,6 +69,8 @@ SliceDialect ChooseSliceDialect(const SlicingSettings& s) {
     return SliceDialect::SqlServer;
 }
 
+std::string FieldUnderPseudoField(const std::string& name) { return name.substr(pseudoPrefix(name).size()); }
+
 bool IsKnownCalculation(const std::string& calcType) {
     const std::string c = LCase(calcType);
     return c == "sum" || c == "avg" || c == "count" || c == "min" || c == "max" || calcType == "expr2vars";

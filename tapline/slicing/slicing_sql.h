@@ -20,6 +20,10 @@ namespace vg::tapline {
 // server dialect for any driver this system does not know).
 SliceDialect ChooseSliceDialect(const SlicingSettings& s);
 
+// The date field that a pseudo field ("_ByDaysOfWeek_" or "_ByMonthsOfYear_" and a date field's
+// name) groups; any other name as it stands.
+std::string FieldUnderPseudoField(const std::string& name);
+
 // The calculations a slicing may name, compared ignoring case: the aggregates Sum, Avg, Count,
 // Min and Max, and "expr2vars". Anything else is refused by MakeSQL.
 bool IsKnownCalculation(const std::string& calcType);

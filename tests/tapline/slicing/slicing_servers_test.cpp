@@ -3,6 +3,7 @@
 // each database the counts and totals worked out here from the fixture itself.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "runtime/dates.h"
@@ -306,6 +307,58 @@ TEST_P(SlicedFetchOnServers, AFetchLogsInOnceAndSendsTheColumnListAndTheSlicedSt
     EXPECT_NE(sent[0].find("Orders"), std::string::npos) << "the table's columns: " << sent[0];
     EXPECT_EQ(sent[0].find("1 = 0"), std::string::npos) << sent[0];
     EXPECT_EQ(sent[1], link.ExDataSQL);
+}
+
+// A field the table does not have is refused before the sliced statement is sent: a sub-select
+// or an expression, which the statement would quote as one name, a date range or a drill-down on
+// a field of another table. The fetch delivers nothing, so that the chart keeps what it holds.
+TEST_P(SlicedFetchOnServers, AFieldTheTableDoesNotHaveIsRefusedBeforeTheStatementIsSent) {
+    struct Case {
+        const char* what;
+        std::function<void(SlicingSettings&)> change;
+        const char* field;
+    };
+    const char* subSelect = "(select sum(\"Qty\") from \"Orders\")";
+    const Case cases[] = {
+        {"a sub-select as the data field",
+         [&](SlicingSettings& s) {
+             s.strCalcType = "Sum";
+             s.strCalcField = subSelect;
+         },
+         subSelect},
+        {"an expression as labels",
+         [](SlicingSettings& s) {
+             s.strLabelsField = "upper(\"Region\")";
+             s.strLabelsFreq.clear();
+         },
+         "upper(\"Region\")"},
+        {"a missing date field",
+         [](SlicingSettings& s) {
+             s.strDateRangeField = "ShipDate";
+             s.strDateRangeFrom = "20010101";
+             s.strDateRangeTo = "20010131";
+         },
+         "ShipDate"},
+        {"a missing drill-down field",
+         [](SlicingSettings& s) { ASSERT_TRUE(AddWhere(s, "Area", testing::Values({"North"}), "=", "", -1)); }, "Area"},
+    };
+    for (const Case& c : cases) {
+        SlicingSettings s = settings("OrderDate", "m");
+        c.change(s);
+        slice(s);
+        boxes.clear();
+        const Value block = fetch();
+        EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2) << c.what;
+        EXPECT_FALSE(link.cancelled()) << c.what << ": nothing to deliver is no failure";
+        std::vector<std::string> told;
+        for (const Box& box : boxes) told.push_back(box.prompt);
+        EXPECT_EQ(told, std::vector<std::string>{"The slicing settings name the field \"" + std::string(c.field) +
+                                                 "\", which the table \"Orders\" does not have; the chart keeps "
+                                                 "the data it holds."})
+            << c.what;
+        for (const std::string& statement : counting->statements)
+            EXPECT_NE(statement, link.ExDataSQL) << c.what << ": the sliced statement was sent";
+    }
 }
 
 // A table the source does not have fails the fetch, after saying so, without the statement.
