@@ -125,7 +125,7 @@ void frmSlicing::buildTable() {
     cmbTable_->setEditable(true);
     cmbTable_->setInsertPolicy(QComboBox::NoInsert);
     connect(cmbTable_, &QComboBox::textActivated, this, [this](const QString& table) {
-        if (fillingLists_) return;
+        if (listEventsHeld()) return;
         FillFieldsCombo(s_, table.toStdString());
         fillFieldLists();
     });
@@ -236,7 +236,7 @@ void frmSlicing::buildDateRange() {
     cmbDateRangeDateField_->setInsertPolicy(QComboBox::NoInsert);
     // Another field: the first and last dates shown are those of no field until read again.
     connect(cmbDateRangeDateField_, &QComboBox::textActivated, this, [this] {
-        if (!fillingLists_) ReadFirstAndLastDates(true);
+        if (!listEventsHeld()) ReadFirstAndLastDates(true);
     });
     for (QLabel* l : {lblDateRangeFirstDate_, lblDateRangeLastDate_}) {
         l->setCursor(Qt::PointingHandCursor);
@@ -688,7 +688,21 @@ void frmSlicing::reject() {
     QDialog::reject();
 }
 
+void frmSlicing::done(int result) {
+    // The answer stands as given: an editable list takes its text as a choice when the hiding
+    // window takes its focus, and a choice reads the source, which sets Bug anew.
+    const Integer answer = s_.Bug;
+    {
+        const FlagScope hiding(hiding_);
+        QDialog::done(result);
+    }
+    s_.Bug = answer;
+}
+
 bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
+    const bool listEvent =
+        watched == cmbTable_ || watched == cmbTable_->lineEdit() || watched == cmbDateRangeDateField_;
+    if (listEvent && hiding_) return QDialog::eventFilter(watched, event);
     if (watched == fraDateRangeToCurrent_ && event->type() == QEvent::MouseButtonDblClick) {
         ToggleEndMode();
         return true;
@@ -700,7 +714,7 @@ bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
         // Enter takes a typed table name as a choice from the list.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!fillingLists_) {
+            if (!listEventsHeld()) {
                 FillFieldsCombo(s_, cmbTable_->currentText().toStdString());
                 fillFieldLists();
             }

@@ -108,6 +108,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -134,6 +135,8 @@ private:
     void colourOkBorder(bool focused);
     void tellAboutWorksheetsOnce();
     void fillFieldLists();
+    // Whether the table list and the date-range field take no events now.
+    bool listEventsHeld() const { return fillingLists_ || hiding_; }
     void onOptionsMenuShown();
 
     SlicingSettings& s_;
@@ -148,6 +151,7 @@ private:
     bool blnSetFromOnFirstRead_ = false;
     bool arrowPressed_ = false;
     bool fillingLists_ = false;  // code fills a list: its events do nothing
+    bool hiding_ = false;        // the window hides with its answer given: the lists' events do nothing
 
     QGroupBox *fraTable_, *fraLabels_, *fraDateRange_, *fraData_, *fraWheres_, *fraDrillDown_;
     QComboBox *cmbTable_, *cmbLabelsField_, *cmbDailyFreq_;

@@ -237,7 +237,7 @@ void frmSlicing::LastDateLabelClick() {
 }
 
 bool frmSlicing::DateFieldValidate() {
-    if (fillingLists_ || cmbDateRangeDateField_->currentText().isEmpty()) return true;
+    if (listEventsHeld() || cmbDateRangeDateField_->currentText().isEmpty()) return true;
     if (cmbDateRangeDateField_->currentText().toStdString() != strDateFieldOfFirstLast_) ReadFirstAndLastDates(false);
     if (!vDateFieldFirstDate_.isValid()) return false;
     if (blnSetFromOnFirstRead_) {

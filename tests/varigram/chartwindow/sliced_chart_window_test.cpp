@@ -2,7 +2,8 @@
 // from the chart window: a right-click on the horizontal axis title and "Select Labels Category"
 // opens the slicing dialog, whose Cancel leaves the chart alone and whose "existing chart" option
 // relabels the same chart by product; a right-click on a point and "Drill Down for Point" makes a
-// new chart of that product's orders by region. With VG_SCREENSHOT_DIR set, each step is saved.
+// new chart of that product's orders by region; Esc on "Show Details for Data Slicing ..." cancels
+// whatever has the focus. With VG_SCREENSHOT_DIR set, each step is saved.
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 
 #include "tapline/attachment/cls_data.h"
@@ -138,6 +140,12 @@ protected:
         EXPECT_EQ(HitTestChart(Single(at.x()), Single(at.y())).region, kRegionHAxisTitle);
         return at;
     }
+    QPointF mainTitle() const {
+        Single x = 0, y = 0;
+        GetPlotLayoutValue(kRegionTitle, x, y);
+        EXPECT_EQ(HitTestChart(x, y).region, kRegionTitle);
+        return QPointF(x, y);
+    }
     QPointF point(Integer p) const {
         const std::optional<SymbolBox>& box = chartGeometry().varSymbolPositions.at(0, p);
         EXPECT_TRUE(box.has_value());
@@ -188,6 +196,49 @@ TEST_F(SlicedChartWindowTest, TheSlicingItemsOpenTheDialogAndItsAnswerChangesThe
     EXPECT_EQ(ChartSlots()(source).HAxL(0), "Bolts") << "the source chart stays in its slot";
     ASSERT_TRUE(WaitUntil([&] { return link->window() != nullptr && link->window()->drawingsMade() > 0; }, kLongWait));
     SaveScreenshot(*link->window(), "sliced_6_bolts_by_region");
+}
+
+// Esc cancels the dialog whatever holds its focus: "Show Details for Data Slicing ..." chosen with
+// the mouse, a control clicked, Esc at once. The focused table list loses the focus as the dialog
+// hides and takes its text as a choice; offscreen the focus never moves, so this needs Xvfb.
+TEST_F(SlicedChartWindowTest, EscOnTheSlicingDetailsCancelsWhateverHasTheFocus) {
+    FrmInput& w = startOnTheSlicedChart();
+    FrmGraph& graph = openChartWindow(w);
+    const Integer source = coreState().intCurrentChartSlot;
+    const Long slots = CountUsedChartSlots();
+    const std::size_t steps = RecordedUndoDescriptions().size();
+    for (const char* focused : {"cmbTable", "cmbDateRangeDateField", "cmdOK"}) {
+        QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
+        const QPointF at = mainTitle();
+        QTest::mouseClick(picture, Qt::RightButton, {}, at.toPoint());
+        QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
+        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
+        QAction* details = graph.findChild<QAction*>(QStringLiteral("mnuSlicingDetails"));
+        ASSERT_TRUE(details->isVisible() && details->isEnabled());
+        dialogShown = false;
+        whenShown("frmSlicing", [=, this](QWidget* dialog) {
+            dialogShown = true;
+            auto* control = dialog->findChild<QWidget*>(QLatin1String(focused));
+            ASSERT_NE(control, nullptr) << focused;
+            auto* list = qobject_cast<QComboBox*>(control);
+            QWidget* target = list && list->lineEdit() ? list->lineEdit() : control;
+            if (qobject_cast<QPushButton*>(control))
+                control->setFocus(Qt::TabFocusReason);
+            else
+                QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, target->height() / 2));
+            // Boxes the focus brings (the worksheet notice) are answered; the focus comes back.
+            ASSERT_TRUE(WaitUntil([target] { return target->hasFocus(); }, kLongWait)) << focused;
+            SaveScreenshot(*dialog, (std::string("sliced_esc_") + focused).c_str());
+            QTest::keyClick(target, Qt::Key_Escape);
+        });
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
+        EXPECT_TRUE(dialogShown) << focused;
+        QApplication::processEvents();
+        EXPECT_EQ(coreState().intCurrentChartSlot, source) << focused;
+        EXPECT_EQ(CountUsedChartSlots(), slots) << focused << ": no new chart";
+        EXPECT_EQ(RecordedUndoDescriptions().size(), steps) << focused;
+        EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"})) << focused;
+    }
 }
 
 }  // namespace
