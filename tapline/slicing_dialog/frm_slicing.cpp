@@ -69,11 +69,45 @@ NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd MMM yyyy"));
     setCalendarPopup(true);
     setNull();
+    calendarWidget()->installEventFilter(this);
 }
 
 void NullableDateEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     Q_EMIT doubleClicked();
     QDateEdit::mouseDoubleClickEvent(event);
+}
+
+void NullableDateEdit::startFromToday() {
+    setDate(QDate::currentDate());
+    setSelectedSection(QDateTimeEdit::DaySection);
+}
+
+void NullableDateEdit::keyPressEvent(QKeyEvent* event) {
+    const bool erasing = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    QLineEdit* text = lineEdit();
+    if (erasing && (isNull() || text->selectedText() == text->text())) {
+        setNull();
+        event->accept();
+        return;
+    }
+    if (isNull() && !event->text().isEmpty() && event->text().front().isLetterOrNumber()) startFromToday();
+    QDateEdit::keyPressEvent(event);
+}
+
+void NullableDateEdit::stepBy(int steps) {
+    if (isNull()) return startFromToday();
+    QDateEdit::stepBy(steps);
+}
+
+QAbstractSpinBox::StepEnabled NullableDateEdit::stepEnabled() const {
+    return isNull() ? StepUpEnabled | StepDownEnabled : QDateEdit::stepEnabled();
+}
+
+bool NullableDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    // The calendar of an empty picker opens on this month; no day is taken until one is chosen.
+    if (watched == calendarWidget() && event->type() == QEvent::Show && isNull())
+        calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+    return QDateEdit::eventFilter(watched, event);
 }
 
 std::string StartPeriodsText(const QDate& day) {

@@ -34,19 +34,28 @@ class QTimer;
 
 namespace vg::tapline {
 
-// A date picker that may hold no date: it then shows an empty box.
+// A date picker that may hold no date: it then shows an empty box. Delete or Backspace over the
+// whole date empties it; typing, the arrow keys and the calendar of an empty picker start from
+// today.
 class NullableDateEdit : public QDateEdit {
     Q_OBJECT
 public:
     explicit NullableDateEdit(QWidget* parent = nullptr);
     bool isNull() const { return date() == minimumDate(); }
     void setNull() { setDate(minimumDate()); }
+    void stepBy(int steps) override;
 
 Q_SIGNALS:
     void doubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    StepEnabled stepEnabled() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startFromToday();
 };
 
 // The hints of the date pickers: the first whole month and week of a range starting on the day,

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -29,8 +30,10 @@
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/slicing/collation.h"
+#include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_sql.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/screenshots.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
 
 namespace vg::tapline {
@@ -38,6 +41,13 @@ namespace {
 
 class FrmSlicingTest : public testing::DialogTest {
 protected:
+    // A click in the text of a picker, on the control the mouse finds there.
+    static void clickIn(QWidget* picker) {
+        const QPoint at(8, picker->height() / 2);
+        QWidget* under = picker->childAt(at);
+        QWidget* target = under ? under : picker;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(picker, at));
+    }
     void SetUp() override {
         DialogTest::SetUp();
         s.vstrAllFieldsForTable = {"Region", "Qty", "OrderDate"};
@@ -222,6 +232,81 @@ TEST_F(FrmSlicingTest, DatePickersNameTheWholeMonthsAndWeeksOfTheRange) {
     dialog.OkClick();
     EXPECT_EQ(s.strDateRangeTo, "20090214");
     EXPECT_EQ(s.strDateRangeFrom, "");
+}
+
+// The pickers are emptied from the keyboard, their whole dates selected: From's with Ctrl+A and
+// deleted, To's with Shift+Home from its end and taken back; the range then restricts nothing.
+TEST_F(FrmSlicingTest, EmptiedDatePickersHoldNoDate) {
+    s.strLabelsField = "OrderDate";
+    s.strLabelsFreq = "m";
+    s.strDateRangeField = "OrderDate";
+    s.strDateRangeFrom = "20090201";
+    s.strDateRangeTo = "20090214";
+    frmSlicing dialog(s, 18);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* from = child<NullableDateEdit>(dialog, "dtpDateRangeFrom");
+    auto* to = child<NullableDateEdit>(dialog, "dtpDateRangeTo");
+    clickIn(from);
+    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(from, Qt::Key_Delete);
+    EXPECT_TRUE(from->isNull()) << from->text().toStdString();
+    EXPECT_TRUE(child<QLabel>(dialog, "lblDateRangeStartPeriods")->isHidden());
+    clickIn(to);
+    QTest::keyClick(to, Qt::Key_End);
+    QTest::keyClick(to, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(to, Qt::Key_Backspace);
+    EXPECT_TRUE(to->isNull()) << to->text().toStdString();
+    EXPECT_TRUE(child<QLabel>(dialog, "lblDateRangeEndPeriods")->isHidden());
+    QTest::keyClick(to, Qt::Key_Tab);
+    EXPECT_TRUE(from->isNull() && to->isNull()) << "the focus leaving keeps them empty";
+    vg::testing::SaveScreenshot(dialog, "slicing_emptied_dates");
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(s.Bug, 0);
+    EXPECT_EQ(s.strDateRangeFrom, "");
+    EXPECT_EQ(s.strDateRangeTo, "");
+    EXPECT_EQ(MakeWhereClause(s), "");
+}
+
+// A picker without a date starts from today, never from the earliest day it can hold.
+TEST_F(FrmSlicingTest, AnEmptyDatePickerStartsFromToday) {
+    const QDate today = QDate::currentDate();
+    struct Case {
+        const char* how;
+        std::function<void(NullableDateEdit*)> act;
+        QDate after;  // null: the picker stays empty
+    };
+    const Case cases[] = {
+        {"up arrow", [](NullableDateEdit* p) { QTest::keyClick(p, Qt::Key_Up); }, today},
+        {"down arrow", [](NullableDateEdit* p) { QTest::keyClick(p, Qt::Key_Down); }, today},
+        {"typed day", [](NullableDateEdit* p) { QTest::keyClicks(p, QStringLiteral("15")); },
+         QDate(today.year(), today.month(), 15)},
+        {"calendar",
+         [today](NullableDateEdit* p) {
+             QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(p->width() - 6, p->height() / 2));
+             QCalendarWidget* calendar = p->calendarWidget();
+             ASSERT_TRUE(QTest::qWaitFor([calendar] { return calendar->isVisible(); }));
+             EXPECT_EQ(calendar->yearShown(), today.year());
+             EXPECT_EQ(calendar->monthShown(), today.month());
+             vg::testing::SaveScreenshot(*calendar->window(), "slicing_empty_date_calendar");
+             QTest::keyClick(calendar, Qt::Key_Escape);
+         },
+         QDate()},
+    };
+    for (const Case& c : cases) {
+        frmSlicing dialog(s, 18);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* from = child<NullableDateEdit>(dialog, "dtpDateRangeFrom");
+        ASSERT_TRUE(from->isNull());
+        clickIn(from);
+        c.act(from);
+        if (c.after.isNull()) {
+            EXPECT_TRUE(from->isNull()) << c.how;
+        } else {
+            EXPECT_EQ(from->date().toString(Qt::ISODate), c.after.toString(Qt::ISODate)) << c.how;
+        }
+    }
 }
 
 TEST_F(FrmSlicingTest, AStoredRelativeEndLoadsAsTheCurrentDate) {
