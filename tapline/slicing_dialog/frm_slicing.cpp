@@ -776,8 +776,9 @@ bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
         // Opening the calendar always gives a fixed end.
         ToggleEndMode();
     } else if (watched == cmbDateRangeDateField_ && event->type() == QEvent::FocusIn &&
-               cmbDateRangeDateField_->currentText().isEmpty() && !optNotDate_->isChecked()) {
-        // Dated labels propose their field for the date range.
+               cmbDateRangeDateField_->currentText().isEmpty() && !optNotDate_->isChecked() &&
+               cmbLabelsField_->currentText().toStdString() != strFieldWithoutDates_) {
+        // Dated labels propose their field for the date range, unless it was found to hold no dates.
         cmbDateRangeDateField_->setEditText(cmbLabelsField_->currentText());
     }
     return QDialog::eventFilter(watched, event);

@@ -156,6 +156,7 @@ private:
     std::map<QString, int> frameTops_;
     QVariant vDateFieldFirstDate_, vDateFieldLastDate_;
     std::string strDateFieldOfFirstLast_;
+    std::string strFieldWithoutDates_;  // a date-range field found to hold no dates: not proposed again
     QDateTime vFirstLastReadTime_;
     bool blnSetFromOnFirstRead_ = false;
     bool arrowPressed_ = false;

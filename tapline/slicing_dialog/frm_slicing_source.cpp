@@ -184,6 +184,7 @@ void frmSlicing::ReadFirstAndLastDates(bool blnResetOnly) {
         const QVariant first = read ? dayOf(r.array().at(0, 0)) : QVariant();
         const QVariant last = read ? dayOf(r.array().at(1, 0)) : QVariant();
         if (!first.isValid() || !last.isValid()) {
+            strFieldWithoutDates_ = field.toStdString();
             ShowMessage("The selected field does not contain dates");
             cmbDateRangeDateField_->setEditText(QString());
         } else {

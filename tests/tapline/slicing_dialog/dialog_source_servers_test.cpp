@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "shared/database/qt_database.h"
 #include "tapline/slicing/drill_down.h"
@@ -21,6 +23,7 @@
 #include "tapline/slicing_dialog/frm_expr2vars.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tests/support/scratch_databases.h"
+#include "tests/support/screenshots.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 
 namespace vg::tapline {
@@ -137,6 +140,49 @@ TEST_P(DialogOnDatabase, AFieldWithoutDatesIsRefusedAsTheDateRangeField) {
     EXPECT_FALSE(dialog.firstDate().isValid());
     EXPECT_EQ(child<QLabel>(dialog, "lblDateRangeLastDate")->text(), QStringLiteral("  and last dates)"));
     EXPECT_TRUE(dialog.DateFieldValidate()) << "an empty field lets the focus go";
+}
+
+// Monthly labels on a text column propose it as the date-range field. Its texts are no dates:
+// the user is told once as the focus leaves it, and it is not proposed again, so the next click
+// elsewhere takes the focus there. The boxes take the focus from the dialog and give it back, as
+// only a real display does (Xvfb).
+TEST_P(DialogOnDatabase, ATextColumnAsTheDateRangeFieldIsToldOnceAndNotProposedAgain) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X server (Xvfb)";
+    db_->execute({"CREATE TABLE shipments (shipped VARCHAR(20), promised VARCHAR(20), qty INTEGER)",
+                  "INSERT INTO shipments VALUES ('n/a', '31/02/2024', 1)",
+                  "INSERT INTO shipments VALUES ('n/a', '31/02/2024', 2)"});
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");  // the table list's notice was read
+    for (const char* column : {"shipped", "promised"}) {
+        promptkit::clearShownBoxes();
+        s.strTable = "shipments";
+        s.strLabelsField = column;
+        s.strLabelsFreq = "m";
+        frmSlicing dialog(s, 31);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QComboBox* field = child<QComboBox>(dialog, "cmbDateRangeDateField");
+        auto* from = child<NullableDateEdit>(dialog, "dtpDateRangeFrom");
+        const auto clickOn = [](QWidget* w) {
+            const QPoint at(8, w->height() / 2);
+            QWidget* under = w->childAt(at);
+            QWidget* target = under ? under : w;
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(w, at));
+        };
+        clickOn(field);
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); })) << column;
+        EXPECT_EQ(field->currentText(), QLatin1String(column)) << "the labels field is proposed";
+        for (int click = 0; click < 3; ++click) {
+            clickOn(from);
+            QTest::qWait(200);
+        }
+        EXPECT_EQ(promptkitMessages(), std::vector<std::string>{"The selected field does not contain dates"}) << column;
+        EXPECT_EQ(field->currentText(), QString()) << column;
+        EXPECT_TRUE(QTest::qWaitFor([from] { return from->hasFocus(); })) << column << ": the focus goes on";
+        EXPECT_FALSE(dialog.firstDate().isValid());
+        vg::testing::SaveScreenshot(dialog, (std::string("slicing_text_date_field_") + column).c_str());
+    }
 }
 
 TEST_P(DialogOnDatabase, TheFirstDateReadBecomesTheStartOfANewRange) {
