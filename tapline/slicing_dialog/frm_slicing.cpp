@@ -445,6 +445,11 @@ void frmSlicing::ArrangeSections() {
             auto* item = new QListWidgetItem(QString::fromStdString(s_.vstrAllFieldsForTable[i]), lstDrillDown_);
             item->setData(Qt::UserRole, int(i));
         }
+        // The value list takes the room of the bounds above it, from under its caption down to the
+        // caption of the typed value.
+        lblDrillDownValueInfo_->move(lblDrillDownValueInfo_->x(), txtFromTo_[0]->y());
+        const int valuesTop = lblDrillDownValueInfo_->y() + lblDrillDownValueInfo_->height();
+        lstValues_->setGeometry(lstValues_->x(), valuesTop, lstValues_->width(), lblDrillDownInfo2_->y() - valuesTop);
         if (s_.blnMultimake && s_.blnMultiMake_SelectingCategories) {
             cmbDrillDownComparison_->setCurrentIndex(0);
             cmbDrillDownComparison_->setEnabled(false);

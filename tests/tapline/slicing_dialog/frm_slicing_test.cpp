@@ -609,6 +609,31 @@ TEST_F(FrmSlicingTest, AStoredEqualsConditionListsItsValuesTickedWithTheNullLast
     EXPECT_EQ(child<QComboBox>(dialog, "cmbDrillDownComparison")->currentIndex(), 0);
 }
 
+// The value list of the panel alone starts under its caption just below the comparison, and
+// reaches down to the typed-value caption: six entries show whole.
+TEST_F(FrmSlicingTest, TheDrillDownValueListFillsItsRoom) {
+    s.vstrWhereClauses = {{"Region", "=",
+                           "North\x7fSouth\x7f"
+                           "East\x7fWest\x7f"
+                           "Centre\x7fIslands\x7f",
+                           ""}};
+    s.intWhereIndexToEdit = 0;
+    frmSlicing dialog(s, 128);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* caption = child<QLabel>(dialog, "lblDrillDownValueInfo");
+    auto* values = child<QListWidget>(dialog, "lstValues");
+    auto* below = child<QLabel>(dialog, "lblDrillDownInfo2");
+    EXPECT_EQ(caption->y(), child<QLineEdit>(dialog, "txtFromTo_0")->y()) << "no gap above the caption";
+    EXPECT_EQ(values->y(), caption->y() + caption->height()) << "the list right under its caption";
+    EXPECT_EQ(values->y() + values->height(), below->y());
+    ASSERT_EQ(values->count(), 6);
+    const QRect room = values->viewport()->rect();
+    for (int i = 0; i < values->count(); ++i)
+        EXPECT_TRUE(room.contains(values->visualItemRect(values->item(i)))) << "entry " << i << " shows whole";
+    vg::testing::SaveScreenshot(dialog, "slicing_drilldown_six_values");
+}
+
 TEST_F(FrmSlicingTest, PercentageDetailsTakeAndGiveBackTheCalculationField) {
     Expr2VarsSettings stored;
     stored.oneColumn = false;
