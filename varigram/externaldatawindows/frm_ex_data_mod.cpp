@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -44,12 +45,15 @@ frmExDataMod::frmExDataMod(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 4; ++i)
         TabStrip1_->setTabData(TabStrip1_->addTab(QString::fromUtf8(tabs[i])), QString::fromLatin1(keys[i]));
     top->addWidget(TabStrip1_);
+    // The pages lie over one another in one place as large as the largest, so the window keeps
+    // its size and shows each page whole.
+    pages_ = new QStackedLayout;
+    top->addLayout(pages_, 1);
     for (int i = 0; i < 4; ++i) {
         fraOptions_[std::size_t(i)] = named(new QFrame, "fraOptions", i);
         fraOptions_[std::size_t(i)]->setFrameShape(QFrame::StyledPanel);
         fraOptions_[std::size_t(i)]->setAutoFillBackground(true);
-        fraOptions_[std::size_t(i)]->hide();
-        top->addWidget(fraOptions_[std::size_t(i)], 1);
+        pages_->addWidget(fraOptions_[std::size_t(i)]);
     }
     buildFileNamePage();
     buildMainLinksPage();
@@ -61,7 +65,6 @@ frmExDataMod::frmExDataMod(QWidget* parent) : QDialog(parent) {
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int tab) { showPage(tab); });
     TabStrip1_->setCurrentIndex(AttachmentChangesStartTab() - 1);
     showPage(TabStrip1_->currentIndex());
-    resize(620, 420);
     CentreOnScreen(this);
     SetFormIcon(this);
 }
@@ -201,8 +204,7 @@ void frmExDataMod::ShowOpeningNotices() {
 
 void frmExDataMod::showPage(int index) {
     if (index < 0 || index > 3 || index == shownPage_) return;
-    page(index)->show();
-    if (shownPage_ >= 0) page(shownPage_)->hide();
+    pages_->setCurrentWidget(page(index));
     shownPage_ = index;
 }
 

@@ -11,6 +11,7 @@ class QFrame;
 class QGridLayout;
 class QLineEdit;
 class QRadioButton;
+class QStackedLayout;
 class QTabBar;
 
 namespace vg {
@@ -35,6 +36,7 @@ private:
     void ok();
 
     QTabBar* TabStrip1_ = nullptr;
+    QStackedLayout* pages_ = nullptr;
     std::array<QFrame*, 4> fraOptions_{};
     int shownPage_ = -1;
     QLineEdit *txtFileName_ = nullptr, *txtAbsoluteFileName_ = nullptr, *txtLastKnownFile_ = nullptr;

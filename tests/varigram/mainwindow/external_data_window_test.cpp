@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -110,6 +111,56 @@ TEST_F(ExternalDataWindowTest, ATimedUpdatePaintsUpdatingDataBeforeItReads) {
     window->timAddTimer();
     EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral("Updating data ..."), caption}));
     EXPECT_EQ(graph->windowTitle(), caption);
+}
+
+// File > External Data Attachment > Change Settings ...: the dialog keeps its size as the user
+// clicks through its four tabs, and each page shows whole in it.
+TEST_F(ExternalDataWindowTest, TheAttachmentChangesDialogKeepsItsSizeOverItsTabs) {
+    start();
+    WorkingChart& c = workingChart();
+    c.ExDataFileType = 4;
+    c.ExDataSQL = "SELECT 1";
+    c.ExDataTable = "sales";
+    std::vector<QSize> sizes;
+    bool opened = false;
+    whenOpen("frmExDataMod", [&](QDialog& dialog) {
+        opened = true;
+        auto* tabs = dialog.findChild<QTabBar*>(QStringLiteral("TabStrip1"));
+        ASSERT_NE(tabs, nullptr);
+        sizes.push_back(dialog.size());
+        const auto showsWhole = [&dialog](int tab) {
+            QWidget* page = dialog.findChild<QWidget*>(QStringLiteral("fraOptions(%1)").arg(tab));
+            ASSERT_NE(page, nullptr);
+            EXPECT_TRUE(page->isVisible()) << tab;
+            const QSize needed = page->minimumSizeHint();
+            EXPECT_TRUE(page->width() >= needed.width() && page->height() >= needed.height())
+                << "page " << tab << " is " << page->width() << "x" << page->height() << ", needs " << needed.width()
+                << "x" << needed.height();
+        };
+        showsWhole(tabs->currentIndex());
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            QApplication::processEvents();
+            EXPECT_EQ(tabs->currentIndex(), tab);
+            sizes.push_back(dialog.size());
+            showsWhole(tab);
+            SaveScreenshot(dialog, QStringLiteral("attachment_changes_tab_%1").arg(tab).toLatin1().constData());
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdCan")), Qt::LeftButton);
+    });
+    closeMenu(openMenu("mnuFile"));  // the File menu sets its attachment items as it opens
+    QMenu* file = openMenu("mnuFile");
+    QMenu* attach = menu("mnuAttach");
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(attach->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([attach] { return attach->isVisible(); }));
+    QAction* change = item("mnuAttachChangeSettings");
+    ASSERT_TRUE(change->isEnabled());
+    QTest::mouseClick(attach, Qt::LeftButton, {}, attach->actionGeometry(change).center());
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
+    ASSERT_EQ(sizes.size(), 5u);
+    for (std::size_t k = 1; k < sizes.size(); ++k)
+        EXPECT_EQ(sizes[k], sizes[0]) << "after tab " << k - 1 << ": " << sizes[k].width() << "x" << sizes[k].height()
+                                      << ", first " << sizes[0].width() << "x" << sizes[0].height();
 }
 
 TEST_F(ExternalDataWindowTest, TheDelayIsChangedFromThePanelsInformation) {
