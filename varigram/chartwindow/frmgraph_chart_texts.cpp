@@ -20,6 +20,7 @@
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/plotted_values.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/panels/logic/chart_window_dialogs.h"
 #include "varigram/ports/window_ports.h"
@@ -215,7 +216,7 @@ void FrmGraph::addGraphTextWithLine(const ContextMenuPlace& place, bool forComme
         ShowMessageBox("No more graph text allowed.", kBoxExclamation);
         return;
     }
-    const std::string startText = forComment ? entryOr(chart.Comments, point, std::string()) : std::string();
+    const std::string startText = forComment ? PointComment(chart, point) : std::string();
 
     promptkit::FrmMultiLine box(this);
     std::string checkCaption, checkHint;

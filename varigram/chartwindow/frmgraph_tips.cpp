@@ -22,6 +22,7 @@
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/primitives.h"
 #include "varigram/model/busy_state.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
 
@@ -367,7 +368,7 @@ void FrmGraph::ShowCommentBox(Integer value) {
     if (o.commentValue >= 0) HideCommentBox();
     const WorkingChart& c = workingChart();
     if (!c.Comments.contains(value)) return;
-    QString text = qs(c.Comments[value]);
+    QString text = qs(PointComment(c, value));
     text.replace(QLatin1Char(kStoredLineBreak), QLatin1Char('\n'));
     o.commentValue = value;
     o.txtComment->setPlainText(text);

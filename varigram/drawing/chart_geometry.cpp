@@ -6,6 +6,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "varigram/drawing/chart_views.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -171,13 +172,13 @@ Integer HasPointLabel(Integer i) {
     const WorkingChart& chart = workingChart();
     if (chart.CType != kSubGroupChart) {
         if (i < 0 || i > chart.TNVal) return 0;
-        return chart.Comments.at(i).empty() ? 0 : 1;
+        return HasPointComment(chart, i) ? 1 : 0;
     }
     if (i < 0 || i > chart.NSam) return 0;
     const Long g = valuesPerSubgroup();
     Integer count = 0;
     for (Long j = Long(i) * g; j <= (Long(i) + 1) * g - 1; ++j) {
-        if (chart.Comments.contains(j) && !chart.Comments[j].empty()) ++count;
+        if (HasPointComment(chart, j)) ++count;
     }
     return count;
 }

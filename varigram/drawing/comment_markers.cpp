@@ -10,6 +10,7 @@
 #include "varigram/drawing/draw_chart_steps.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/superimposed_charts.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 
@@ -22,10 +23,10 @@ constexpr Integer kMarkerFold = 3;
 
 // Whether point i (a sub-group chart: any value of sub-group i) carries a comment.
 bool hasComment(const WorkingChart& c, Integer i) {
-    if (c.CType != chart_type::kSubgroup) return c.Comments.contains(i) && !c.Comments[i].empty();
+    if (c.CType != chart_type::kSubgroup) return HasPointComment(c, i);
     const Long g = CInt((c.TNVal + 1.0) / (c.NSam + 1.0));
     for (Long j = i * g; j <= (i + 1) * g - 1; ++j) {
-        if (c.Comments.contains(j) && !c.Comments[j].empty()) return true;
+        if (HasPointComment(c, j)) return true;
     }
     return false;
 }

@@ -18,6 +18,7 @@
 #include "varigram/drawing/primitives.h"
 #include "varigram/drawing/text_grid.h"
 #include "varigram/drawing/vertical_text.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -120,7 +121,7 @@ void MainLoop::setUp() {
     }
     gridGap_ = CInt(3.0 * u_);
     gridPiece_ = std::max<Integer>(CInt(u_ / 4.0), 1);
-    lags_ = part_ == kUpperChart && LCase(Left(c_.Comments[0], 13)) == "linetype=lags";
+    lags_ = part_ == kUpperChart && DrawingOptionOfComment(c_.Comments[0]) == CommentDrawingOption::lags;
     bars_ = part_ == kUpperChart && call_.bars;
     dotForExtraValues_ = CInt(CDbl(ReadSetting("Graphs", "DataLineDotForExtraValues", "0"))) != 0;
     split_ = std::max<Integer>(call_.firstSplit, 1);

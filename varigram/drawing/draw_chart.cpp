@@ -15,6 +15,7 @@
 #include "varigram/drawing/draw_chart_steps.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/primitives.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/chart_types.h"
@@ -177,7 +178,7 @@ void defaultStatisticsPlacement(DrawChartCall& call) {
             c.intShowStats = 17;
         }
     }
-    call.bars = c.GType == kUpperChart && LCase(Left(c.Comments[0], 13)) == "linetype=bars";
+    call.bars = c.GType == kUpperChart && DrawingOptionOfComment(c.Comments[0]) == CommentDrawingOption::bars;
     if (call.bars && !chosen) c.intShowStats = 0;
 }
 

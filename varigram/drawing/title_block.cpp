@@ -15,6 +15,7 @@
 #include "varigram/drawing/primitives.h"
 #include "varigram/drawing/superimposed_charts.h"
 #include "varigram/model/chart_services.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/reference_lines.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/addon_data.h"
@@ -155,7 +156,7 @@ void reserveCommentRow() {
     g.intCommentRowHeight = 0;
     if (s.blnThumbnail || s.intMultiCols != 1 || s.intMultiRows != 1) return;
     bool anyComment = false;
-    for (Long i = 0; i <= c.TNVal && !anyComment; ++i) anyComment = !c.Comments[i].empty();
+    for (Long i = 0; i <= c.TNVal && !anyComment; ++i) anyComment = HasPointComment(c, i);
     if (!anyComment) return;
     g.intCommentRowHeight = s.printing() ? CInt(g.intHalfCharHeight * 2.1) : CInt(s.intCommentMarkerHeightPixels + 4.0);
     c.GraphBot = static_cast<Integer>(c.GraphBot - g.intCommentRowHeight);

@@ -367,6 +367,35 @@ TEST_F(ChartMouse, ACommentMarkOpensTheCommentBoxWhichClosesOffItsPoint) {
     closeMenus();
 }
 
+// A first comment that begins with a drawing option ("LineType=Bars", "LineType=Lags") gives
+// point 1 no comment: no comment row, mark, tip or comment menu. The text after the option's line
+// is point 1's comment. The stored comment stays as it was.
+TEST_F(ChartMouse, AFirstCommentsDrawingOptionIsNoCommentOfPointOne) {
+    showChart();
+    for (const char* option : {"LineType=Bars", "linetype=LAGS"}) {
+        workingChart().Comments[0] = option;
+        window->dograph();
+        EXPECT_EQ(chartGeometry().intCommentRowHeight, 0) << option << ": no comment row";
+        EXPECT_EQ(HasPointLabel(0), 0) << option;
+        press(symbolOf(0));
+        ASSERT_TRUE(menu()->isVisible()) << option;
+        EXPECT_FALSE(menu("mnuComment")->menuAction()->isVisible()) << option << ": no comment menu";
+        closeMenus();
+        EXPECT_EQ(workingChart().Comments[0], option);
+    }
+    workingChart().Comments[0] = "LineType=Bars\x7fValve replaced";
+    window->dograph();
+    ASSERT_GT(chartGeometry().intCommentRowHeight, 0);
+    move(commentMarkOf(0));
+    EXPECT_EQ(control<QLabel>("lblBar")->text(),
+              QStringLiteral("Click to view comment for ") + QString::fromStdString(workingChart().HAxL[0]));
+    press(commentMarkOf(0), Qt::LeftButton);
+    ASSERT_TRUE(control<QWidget>("picComment")->isVisible());
+    EXPECT_EQ(control<QPlainTextEdit>("txtComment")->toPlainText(), QStringLiteral("Valve replaced"));
+    screenshot("chart_comment_after_drawing_option.png");
+    EXPECT_EQ(workingChart().Comments[0], "LineType=Bars\x7fValve replaced");
+}
+
 // The Labels item of a label's menu opens the labels dialog; what it makes goes to the main
 // window's set-up and the chart shows it, with the symbols the symbols dialog gives.
 TEST_F(ChartMouse, TheLabelsCommandOpensTheLabelsDialogAndTheChartShowsTheNewLabels) {

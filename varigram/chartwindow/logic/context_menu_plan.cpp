@@ -6,6 +6,7 @@
 #include "runtime/strings.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/model/chart_arrays.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 
@@ -34,7 +35,7 @@ void tellLeftPressOpensMenuOnce() {
 Integer singleCommentValue(const WorkingChart& c, Integer point) {
     if (!isSubgroupChart(c)) return point;
     for (Integer j = PointToSubgroup(point); j <= SubgroupFirstPoint(point); ++j) {
-        if (c.Comments.contains(j) && !c.Comments[j].empty()) return j;
+        if (HasPointComment(c, j)) return j;
     }
     return point;
 }
@@ -121,8 +122,8 @@ bool planComments(ContextMenuPlan& plan, const WorkingChart& c, const ChartHit& 
     if (isSubgroupChart(c)) {
         const Integer first = PointToSubgroup(p);
         for (Integer j = first; j <= SubgroupFirstPoint(p); ++j) {
-            if (c.Comments.contains(j) && !c.Comments[j].empty())
-                plan.commentList.push_back({SubgroupCommentCaption(j - first + 1, c.Comments[j]), j});
+            if (HasPointComment(c, j))
+                plan.commentList.push_back({SubgroupCommentCaption(j - first + 1, PointComment(c, j)), j});
         }
     } else {
         plan.shown.insert("mnuCommentToGraphText");

@@ -6,6 +6,7 @@
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/model/comment_options.h"
 
 namespace vg {
 
@@ -118,8 +119,7 @@ bool DropGraphText(WorkingChart& c, const DraggedGraphText& dragged, Single x, S
     c.GTextGType[n] = dragged.part;
     const ElementFont font = dragged.ownFont ? chosenFont : GeneralGraphTextFont(c);
     SetGraphTextItemFont(c, n, font);
-    if (dragged.clearComment && dragged.point >= c.Comments.lower() && dragged.point <= c.Comments.upper())
-        c.Comments[dragged.point].clear();
+    if (dragged.clearComment) ClearPointComment(c, dragged.point);
     return moved;
 }
 

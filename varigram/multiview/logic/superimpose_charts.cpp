@@ -6,6 +6,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/model/chart_slots.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/symbols.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multiview/logic/multi_charts_show.h"
@@ -180,9 +181,11 @@ clsSuperimposeCharts& SuperimposeCharts() {
 }
 
 std::optional<Integer> DrawStyleNamedByComment(const std::string& firstComment) {
-    const std::string start = LCase(Left(firstComment, 13));
-    if (start == "linetype=bars") return kSuperimposedBars;
-    if (start == "linetype=lags") return kSuperimposedLags;
+    switch (DrawingOptionOfComment(firstComment)) {
+        case CommentDrawingOption::bars: return kSuperimposedBars;
+        case CommentDrawingOption::lags: return kSuperimposedLags;
+        case CommentDrawingOption::none: break;
+    }
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/partitions.h"
 #include "varigram/drawing/primitives.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
 #include "varigram/printing/logic/partition_choice.h"
@@ -239,7 +240,7 @@ CommentRange FindCommentRange() {
     // The range never reaches past the chart's comments.
     const Integer top = Integer(std::min<Long>(last, c.Comments.upper()));
     for (Integer j = std::max<Integer>(first, 0); j <= top; ++j)
-        if (!c.Comments[j].empty()) return {first, last};
+        if (HasPointComment(c, j)) return {first, last};
     return {};
 }
 
@@ -270,7 +271,7 @@ void PrintComments(PrintJobRun& run) {
     const bool subgroups = c.CType == chart_type::kSubgroup;
     const Integer last = Integer(std::min<Long>(range.last, c.Comments.upper()));
     for (Integer j = std::max<Integer>(range.first, 0); j <= last; ++j) {
-        if (c.Comments[j].empty()) continue;
+        if (!HasPointComment(c, j)) continue;
         const Integer position = subgroups ? SubgroupOfPosition(j) : j;
         std::string label = c.HAxL.contains(position) ? c.HAxL[position] : std::string();
         if (subgroups) label += " (" + std::to_string(j - PointToSubgroup(position) + 1) + ")";
@@ -280,7 +281,7 @@ void PrintComments(PrintJobRun& run) {
         t.SetFontBold(false);
         t.SetFontUnderline(false);
         std::string text;
-        for (const std::string& l : commentLines(c.Comments[j])) text += l + "\r\n";
+        for (const std::string& l : commentLines(PointComment(c, j))) text += l + "\r\n";
         const WrappedText wrapped = WrapTextToWidth(t, text, wrapWidth);
         const std::vector<std::string> lines = SplitPrintLines(wrapped.text);
         for (std::size_t i = 0; i < std::size_t(wrapped.lineCount) && i < lines.size(); ++i) pages.line(w, lines[i]);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "varigram/model/comment_options.h"
 #include "varigram/model/core_state.h"
 #include "varigram/options/drawing_startup.h"
 #include "varigram/options/program_state.h"
@@ -34,7 +35,7 @@ ChartPartOptions ChartPartOptionsFor(const WorkingChart& chart, Integer jobType)
 bool ChartHasComments(const WorkingChart& chart) {
     const Long last = std::min<Long>(chart.TNVal, chart.Comments.upper());
     for (Long i = std::max<Long>(0, chart.Comments.lower()); i <= last; ++i)
-        if (!chart.Comments[i].empty()) return true;
+        if (HasPointComment(chart, i)) return true;
     return false;
 }
 

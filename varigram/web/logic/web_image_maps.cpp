@@ -14,6 +14,7 @@
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/point_info.h"
 #include "varigram/drawing/symbol_positions.h"
+#include "varigram/model/comment_options.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/web/logic/html_text.h"
@@ -126,8 +127,8 @@ void appendWebPointInfoText(std::string& out, Integer point, Integer part, Limit
 void appendPointTipText(std::string& out, Integer point, Integer part, bool addComment, LimitTexts* limits) {
     appendWebPointInfoText(out, point, part, limits);
     const WorkingChart& c = workingChart();
-    if (addComment && c.CType != chart_type::kSubgroup && c.Comments.contains(point)) {
-        const std::string& comment = c.Comments[point];
+    if (addComment && c.CType != chart_type::kSubgroup) {
+        const std::string comment = PointComment(c, point);
         if (!comment.empty()) {
             out.reserve(out.size() + kCommentHeading.size() + comment.size());
             out += kCommentHeading;
