@@ -25,6 +25,18 @@ namespace {
 class ExternalDataWindowTest : public MainWindowTest {
 protected:
     QLabel* panel() { return window->findChild<QLabel*>(QStringLiteral("UpdateDelay")); }
+    QTimer* updateTimer() { return window->findChild<QTimer*>(QStringLiteral("timAdd")); }
+    // The main window over a chart attached to a source, set up for it; timed updating as given.
+    FrmInput& startOnAnAttachedChart(bool updateOften) {
+        start();
+        WorkingChart& c = workingChart();
+        c.ExDataFileType = 4;
+        c.ExDataSQL = "SELECT 1";
+        c.ExDataTable = "sales";
+        appState().options.UpdateOften = updateOften;
+        window->Setup(false);
+        return *window;
+    }
 };
 
 TEST_F(ExternalDataWindowTest, ThePanelShowsTheDelayAndADoubleClickSwitchesUpdatingOn) {
@@ -46,13 +58,8 @@ TEST_F(ExternalDataWindowTest, ThePanelShowsTheDelayAndADoubleClickSwitchesUpdat
 }
 
 TEST_F(ExternalDataWindowTest, TheTimerTicksEveryThirtySecondsAndWaitsWhileTheUserWorks) {
-    start();
-    WorkingChart& c = workingChart();
-    c.ExDataFileType = 4;
-    c.ExDataSQL = "SELECT 1";
-    appState().options.UpdateOften = true;
-    window->Setup(false);
-    auto* timer = window->findChild<QTimer*>(QStringLiteral("timAdd"));
+    startOnAnAttachedChart(true);
+    QTimer* timer = updateTimer();
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 30000);
@@ -82,12 +89,7 @@ public:
 
 // A timed update says so on the screen before its read starts, not once it has ended.
 TEST_F(ExternalDataWindowTest, ATimedUpdatePaintsUpdatingDataBeforeItReads) {
-    start();
-    WorkingChart& c = workingChart();
-    c.ExDataFileType = 4;
-    c.ExDataSQL = "SELECT 1";
-    appState().options.UpdateOften = true;
-    window->Setup(false);
+    startOnAnAttachedChart(true);
     coreState().datLastActivity = LocalNow() - 1.0 / 1440.0;
     QLabel* simple = window->statusPanel(QStringLiteral("simple"));
     ASSERT_NE(simple, nullptr);
@@ -116,11 +118,7 @@ TEST_F(ExternalDataWindowTest, ATimedUpdatePaintsUpdatingDataBeforeItReads) {
 // File > External Data Attachment > Change Settings ...: the dialog keeps its size as the user
 // clicks through its four tabs, and each page shows whole in it.
 TEST_F(ExternalDataWindowTest, TheAttachmentChangesDialogKeepsItsSizeOverItsTabs) {
-    start();
-    WorkingChart& c = workingChart();
-    c.ExDataFileType = 4;
-    c.ExDataSQL = "SELECT 1";
-    c.ExDataTable = "sales";
+    startOnAnAttachedChart(false);
     std::vector<QSize> sizes;
     bool opened = false;
     whenOpen("frmExDataMod", [&](QDialog& dialog) {
