@@ -141,6 +141,8 @@ void frmcust::showForm(const CustomiseForm& f) {
     setCheck("chkUpdateAll", f.chkUpdateAll);
     setText("txtUpdateDelay", f.txtUpdateDelay);
     setCheck("chkUpdateDelay", f.chkUpdateDelay);
+    setCheck("chkUpdateOften", f.chkUpdateOften);
+    setText("txtUpdateMinutes", f.txtUpdateMinutes);
     auto* cmbAutoLink = control<QComboBox>("cmbAutoLink");
     cmbAutoLink->clear();
     for (const AutoLinkEntry& entry : f.cmbAutoLink.entries) cmbAutoLink->addItem(qs(entry.text), entry.item);
@@ -194,6 +196,8 @@ CustomiseForm frmcust::readForm() const {
     f.chkUpdateAll = checked("chkUpdateAll");
     f.chkUpdateDelay = checked("chkUpdateDelay");
     f.txtUpdateDelay = text("txtUpdateDelay");
+    f.chkUpdateOften = checked("chkUpdateOften");
+    f.txtUpdateMinutes = text("txtUpdateMinutes");
     f.cmbAutoLink.selected = control<QComboBox>("cmbAutoLink")->currentIndex();
     f.chkIgnoreBlanksAtEnd = checked("chkIgnoreBlanksAtEnd");
     f.chkCheckFileDateOnOpen = checked("chkCheckFileDateOnOpen");

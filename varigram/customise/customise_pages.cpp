@@ -187,12 +187,21 @@ QWidget* frmcust::buildDataPage() {
     connect(txtUpdateDelay, &QLineEdit::textChanged, this, [=](const QString& text) {
         if (!text.isEmpty()) chkUpdateDelay->setChecked(true);
     });
+    // Timed updating: ticked, the minutes come next.
+    auto* chkUpdateOften = check("chkUpdateOften", "Update &Often:");
+    auto* txtUpdateMinutes = box("txtUpdateMinutes", 50);
+    connect(chkUpdateOften, &QCheckBox::clicked, this, [=](bool ticked) {
+        if (!ticked) return;
+        txtUpdateMinutes->setFocus();
+        txtUpdateMinutes->selectAll();
+    });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(Label10);
     layout->addWidget(line("Line5"));
     layout->addWidget(check("chkUpdateAll", "Update &All Charts on Open"));
     layout->addLayout(row({chkUpdateDelay, txtUpdateDelay, label("Label8", "Minutes Delay"),
                            hooked(button("cmdUpdateDelayInfo", "Information ..."), hooks.showUpdateDelayInfo)}));
+    layout->addLayout(row({chkUpdateOften, txtUpdateMinutes, label("lblUpdateMinutes", "Minutes between Updates")}));
     layout->addLayout(row({label("Label11", "AutoLink to:"), named(new QComboBox, "cmbAutoLink")}));
     layout->addWidget(check("chkIgnoreBlanksAtEnd", "&Ignore blanks (even if with labels) at end of data"));
     layout->addWidget(line("Line6"));

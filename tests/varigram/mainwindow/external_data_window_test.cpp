@@ -1,11 +1,15 @@
 // The main window's external-data updates as a user meets them: the update panel of the status
 // bar and its double-click, Update Now on a chart without a link, and the timer's quiet rule.
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "platform/settings/user_settings.h"
@@ -14,6 +18,7 @@
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
+#include "varigram/customise/logic/customise_form.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
@@ -113,6 +118,52 @@ TEST_F(ExternalDataWindowTest, ATimedUpdatePaintsUpdatingDataBeforeItReads) {
     window->timAddTimer();
     EXPECT_EQ(captions, (std::vector<QString>{QStringLiteral("Updating data ..."), caption}));
     EXPECT_EQ(graph->windowTitle(), caption);
+}
+
+// Options > Customise ..., its "Data Access" page: "Update &Often:" ticked with 5 minutes between
+// updates, and OK starts the timer of an attached chart at once; Defaults sets it off again.
+TEST_F(ExternalDataWindowTest, CustomiseSwitchesTimedUpdatingOnAndDefaultsOff) {
+    startOnAnAttachedChart(false);
+    ASSERT_FALSE(updateTimer()->isActive());
+    const auto customise = [this](const std::function<void(QDialog&)>& change) {
+        bool done = false;
+        whenOpen("frmcust", [&](QDialog& dialog) {
+            auto* pages = dialog.findChild<QTabWidget*>(QStringLiteral("tabOptions"));
+            ASSERT_NE(pages, nullptr);
+            QTabBar* tabs = pages->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(kPageDataAccess).center());
+            EXPECT_EQ(pages->currentIndex(), kPageDataAccess);
+            change(dialog);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            done = true;
+        });
+        choose("mnuOptions", "mnucustomise");
+        ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }));
+    };
+    customise([](QDialog& dialog) {
+        auto* often = dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdateOften"));
+        auto* minutes = dialog.findChild<QLineEdit*>(QStringLiteral("txtUpdateMinutes"));
+        ASSERT_TRUE(often && minutes);
+        EXPECT_FALSE(often->isChecked());
+        QTest::mouseClick(often, Qt::LeftButton, {}, QPoint(6, often->height() / 2));
+        EXPECT_TRUE(often->isChecked());
+        EXPECT_EQ(dialog.focusWidget(), minutes) << "the minutes come next";
+        QTest::keyClicks(minutes, QStringLiteral("5"));
+        SaveScreenshot(dialog, "customise_update_often");
+    });
+    EXPECT_TRUE(appState().options.UpdateOften);
+    EXPECT_EQ(appState().options.UpdateMinutes, 5);
+    EXPECT_TRUE(updateTimer()->isActive()) << "OK starts the timer";
+
+    customise([](QDialog& dialog) {
+        auto* often = dialog.findChild<QCheckBox*>(QStringLiteral("chkUpdateOften"));
+        EXPECT_TRUE(often->isChecked()) << "the dialog shows timed updating on";
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("txtUpdateMinutes"))->text(), QStringLiteral("5"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmddef")), Qt::LeftButton);
+        EXPECT_FALSE(often->isChecked());
+    });
+    EXPECT_FALSE(appState().options.UpdateOften);
+    EXPECT_FALSE(updateTimer()->isActive()) << "Defaults and OK stop it";
 }
 
 // File > External Data Attachment > Change Settings ...: the dialog keeps its size as the user

@@ -116,7 +116,7 @@ void ApplyCustomiseOk(const CustomiseForm& f, ProgramOptions& o, ChartFileSettin
     // The folder as typed: folder names are case-sensitive here.
     o.VGFileDirectory = f.txtDefaultDir;
     o.CurrentFileDialogFolder = f.txtDefaultDir;
-    steps.step([&] { ApplyDataAccessOk(f, files); });
+    steps.step([&] { ApplyDataAccessOk(f, o, files); });
     writeCheckSetting(steps, f.chkUseSubGroupOnlyIfAllOk, kMainApplication, "Graphs", "OnlyUseSubgroupIfAllValuesGood");
     writeCheckSetting(steps, f.chkUclLclDashed, kMainApplication, "Graphs", "UclMeanLclDashed");
     writeCheckSetting(steps, f.chkUclLcLThin, kMainApplication, "Graphs", "UclMeanLclThinOnScreen");

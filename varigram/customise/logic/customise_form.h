@@ -88,6 +88,8 @@ struct CustomiseForm {
     bool chkUpdateAll = false;
     bool chkUpdateDelay = false;
     std::string txtUpdateDelay;
+    bool chkUpdateOften = false;   // timed updating, in memory (Database/UpdateOften)
+    std::string txtUpdateMinutes;  // its minutes between updates (Database/UpdateMinutes)
     AutoLinkList cmbAutoLink;
     bool chkIgnoreBlanksAtEnd = false;
     bool chkCheckFileDateOnOpen = false;
@@ -150,7 +152,9 @@ AutoLinkList BuildAutoLinkList();
 // The loading, OK and Defaults steps of the print and data pages.
 void LoadPrintAndDataPages(CustomiseForm& form, ProgramOptions& options, const ChartFileSettings& files);
 void ApplyPrintOk(const CustomiseForm& form, ProgramOptions& options);
-void ApplyDataAccessOk(const CustomiseForm& form, ChartFileSettings& files);
+// Timed updating takes the minutes typed when they are a number (below 0 as 0) and keeps them
+// otherwise; the main window's set-up after OK starts or stops its timer.
+void ApplyDataAccessOk(const CustomiseForm& form, ProgramOptions& options, ChartFileSettings& files);
 void ApplyOrientationOk(const CustomiseForm& form, ProgramOptions& options);
 void ApplyPrintAndDataDefaults(CustomiseForm& form, const ProgramOptions& options);
 

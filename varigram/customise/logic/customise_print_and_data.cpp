@@ -1,5 +1,7 @@
 // The "Print Options" and "Data Access" pages of the Customise dialog.
 
+#include <algorithm>
+
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
@@ -95,6 +97,8 @@ void LoadPrintAndDataPages(CustomiseForm& f, ProgramOptions& o, const ChartFileS
         f.chkUpdateDelay = true;
         f.txtUpdateDelay = std::to_string(minutes);
     });
+    f.chkUpdateOften = o.UpdateOften;
+    f.txtUpdateMinutes = std::to_string(o.UpdateMinutes);
     steps.step([&] { f.cmbAutoLink = BuildAutoLinkList(); });
     readCheckSetting(steps, f.chkIgnoreBlanksAtEnd, "Database", "IgnoreBlanksAtEnd", "-1");
     f.orientation = o.OrientCode == 1 || o.OrientCode == 2 ? o.OrientCode : Integer{1};
@@ -124,9 +128,13 @@ void ApplyPrintOk(const CustomiseForm& f, ProgramOptions& o) {
     o.VerticalPrintingOption = f.cmbVertical;
 }
 
-void ApplyDataAccessOk(const CustomiseForm& f, ChartFileSettings& files) {
+void ApplyDataAccessOk(const CustomiseForm& f, ProgramOptions& o, ChartFileSettings& files) {
     ResumeNext steps;
     files.blnUpdateAllChartsOnStartup = f.chkUpdateAll;
+    o.UpdateOften = f.chkUpdateOften;
+    steps.step([&] {
+        if (IsNumeric(f.txtUpdateMinutes)) o.UpdateMinutes = std::max<Integer>(CInt(CDbl(f.txtUpdateMinutes)), 0);
+    });
     steps.step([&] {
         if (!GetSetting(kMainApplication, "Database", "UpdateDelayMinutes", "").empty())
             SaveSetting(kMainApplication, "Database", "UpdateDelayMinutes", "0");
@@ -164,6 +172,8 @@ void ApplyPrintAndDataDefaults(CustomiseForm& f, const ProgramOptions& o) {
     f.chkUpdateAll = true;
     f.chkUpdateDelay = false;
     f.txtUpdateDelay.clear();
+    f.chkUpdateOften = false;
+    f.txtUpdateMinutes = "0";
     if (!f.cmbAutoLink.rememberedName.empty()) selectRemembered(f.cmbAutoLink);
     f.chkIgnoreBlanksAtEnd = true;
     f.chkCheckFileDateOnOpen = true;

@@ -162,6 +162,35 @@ TEST_F(CustomiseFormTest, TheUpdateDelayIsStoredOnlyWhenPositive) {
     }
 }
 
+// Timed updating shows as it is in memory; OK takes the box and the minutes typed when they are
+// a number, below 0 as 0; Defaults sets it off with no minutes.
+TEST_F(CustomiseFormTest, TimedUpdatingIsShownAndTakenWithItsMinutes) {
+    struct Case {
+        bool ticked;
+        const char* typed;
+        Integer minutes;
+    };
+    for (const Case& c : {Case{true, "5", 5}, Case{true, "-3", 0}, Case{true, "soon", 7}, Case{false, "12", 12}}) {
+        options.UpdateOften = false;
+        options.UpdateMinutes = 7;
+        CustomiseForm f = load();
+        EXPECT_FALSE(f.chkUpdateOften);
+        EXPECT_EQ(f.txtUpdateMinutes, "7");
+        f.chkUpdateOften = c.ticked;
+        f.txtUpdateMinutes = c.typed;
+        ok(f);
+        EXPECT_EQ(options.UpdateOften, c.ticked) << c.typed;
+        EXPECT_EQ(options.UpdateMinutes, c.minutes) << c.typed;
+        const CustomiseForm again = load();
+        EXPECT_EQ(again.chkUpdateOften, c.ticked);
+        EXPECT_EQ(again.txtUpdateMinutes, std::to_string(c.minutes));
+    }
+    CustomiseForm f = load();
+    ApplyCustomiseDefaults(f, options, "ann", "/home/ann/Documents");
+    EXPECT_FALSE(f.chkUpdateOften);
+    EXPECT_EQ(f.txtUpdateMinutes, "0");
+}
+
 TEST_F(CustomiseFormTest, TheFolderIsStoredAndShownAsTyped) {
     options.VGFileDirectory = "/home/Ann/Charts";
     CustomiseForm f = load();
