@@ -3,18 +3,22 @@
 // opens the slicing dialog, whose Cancel leaves the chart alone and whose "existing chart" option
 // relabels the same chart by product; a right-click on a point and "Drill Down for Point" makes a
 // new chart of that product's orders by region; Esc on "Show Details for Data Slicing ..." cancels
-// whatever has the focus. With VG_SCREENSHOT_DIR set, each step is saved.
+// whatever has the focus, and its Help items name a missing page in a box. With VG_SCREENSHOT_DIR
+// set, each step is saved.
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 
+#include "promptkit/preset_answers.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/slicing/cls_slice.h"
 #include "tapline/slicing/slicing_string.h"
@@ -238,6 +242,59 @@ TEST_F(SlicedChartWindowTest, EscOnTheSlicingDetailsCancelsWhateverHasTheFocus) 
         EXPECT_EQ(CountUsedChartSlots(), slots) << focused << ": no new chart";
         EXPECT_EQ(RecordedUndoDescriptions().size(), steps) << focused;
         EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"})) << focused;
+    }
+}
+
+// A desktop of the test's own, with no program for chart files, given back when the test ends.
+struct EmptyDesktop {
+    EmptyDesktop() {
+        char pattern[] = "/tmp/vg-slicing-help-XXXXXX";
+        folder = ::mkdtemp(pattern) ? pattern : "/nonexistent";
+        for (const char* name : kNames) ::setenv(name, (folder + "/" + name).c_str(), 1);
+    }
+    ~EmptyDesktop() {
+        for (const char* name : kNames) ::unsetenv(name);
+        std::filesystem::remove_all(folder);
+    }
+    static constexpr const char* kNames[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS"};
+    std::string folder;
+};
+
+// The Help items of the slicing dialog open the package's pages; a page that is not there is told
+// in a box that names it. The desktop names no program for chart files here, so the pages are
+// looked for beside the running program, where the tests have none.
+TEST_F(SlicedChartWindowTest, TheSlicingHelpItemsSayWhichPageIsMissing) {
+    const EmptyDesktop desktop;
+    FrmInput& w = startOnTheSlicedChart();
+    FrmGraph& graph = openChartWindow(w);
+    QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
+    QTest::mouseClick(picture, Qt::RightButton, {}, mainTitle().toPoint());
+    QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
+    ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
+    QAction* details = graph.findChild<QAction*>(QStringLiteral("mnuSlicingDetails"));
+    std::vector<std::string> told;
+    whenShown("frmSlicing", [&told](QWidget* dialog) {
+        auto* bar = dialog->findChild<QMenuBar*>(QStringLiteral("mnuBar"));
+        auto* help = dialog->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+        ASSERT_TRUE(bar && help);
+        for (const char* item : {"mnuHelpDicingSlicing", "mnuHelpAliases"}) {
+            promptkit::clearShownBoxes();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
+            ASSERT_TRUE(WaitUntil([help] { return help->isVisible(); }, kLongWait));
+            QAction* action = dialog->findChild<QAction*>(QLatin1String(item));
+            QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(action).center());
+            ASSERT_TRUE(WaitUntil([] { return !promptkit::shownBoxes().empty(); }, kLongWait)) << item;
+            told.push_back(promptkit::shownBoxes().front().text);
+        }
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
+    ASSERT_EQ(told.size(), 2u);
+    const std::pair<std::size_t, const char*> pages[] = {{0, "Dicing & Slicing.html"}, {1, "Using Aliases.html"}};
+    for (const auto& [k, page] : pages) {
+        EXPECT_EQ(told[k].rfind("I was unable to open", 0), 0u) << told[k];
+        EXPECT_NE(told[k].find(std::string("share/varigram/Documents/") + page), std::string::npos) << told[k];
+        EXPECT_NE(told[k].find("The error message is: Path not found"), std::string::npos) << told[k];
     }
 }
 
