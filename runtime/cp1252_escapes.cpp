@@ -1,6 +1,8 @@
 #include "runtime/cp1252_escapes.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "runtime/cp1252.h"
 #include "runtime/utf8.h"
@@ -111,6 +113,20 @@ std::size_t readEscape(std::string_view bytes, std::size_t at, std::string& out)
     return end + 1 - at;
 }
 
+// How many bytes at the start are ASCII (below 0x80), eight at a time: most texts are ASCII
+// throughout.
+std::size_t asciiPrefixLength(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at;
+}
+
 }  // namespace
 
 std::string Utf8ToEscapedCp1252(std::string_view utf8, Cp1252Escapes also) {
@@ -141,11 +157,16 @@ std::string Utf8ToEscapedCp1252(std::string_view utf8, Cp1252Escapes also) {
     return out;
 }
 
-std::string EscapedCp1252ToUtf8(std::string_view bytes) {
-    std::string out;
+void EscapedCp1252ToUtf8(std::string_view bytes, std::string& out) {
+    const std::size_t plain = asciiPrefixLength(bytes);
+    if (plain == bytes.size()) {
+        out.assign(bytes);
+        return;
+    }
+    out.clear();
     out.reserve(bytes.size() + bytes.size() / 8);
     std::size_t runStart = 0;
-    std::size_t at = 0;
+    std::size_t at = plain;
     while (at < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[at]);
         if (byte < 0x80) {
@@ -163,6 +184,11 @@ std::string EscapedCp1252ToUtf8(std::string_view bytes) {
         runStart = at;
     }
     out.append(bytes.data() + runStart, at - runStart);
+}
+
+std::string EscapedCp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    EscapedCp1252ToUtf8(bytes, out);
     return out;
 }
 

@@ -29,6 +29,9 @@ std::string Utf8ToEscapedCp1252(std::string_view utf8, Cp1252Escapes also = {});
 // digit, more than six, no ";", a value beyond U+10FFFF or a surrogate) stands for itself, and
 // the bytes after it are read as they stand.
 std::string EscapedCp1252ToUtf8(std::string_view bytes);
+// The same into a string of the caller's, which keeps the room it has: bytes that are all ASCII
+// are taken as they stand.
+void EscapedCp1252ToUtf8(std::string_view bytes, std::string& utf8);
 
 }  // namespace vg
 

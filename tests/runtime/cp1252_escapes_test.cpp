@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/cp1252.h"
 
@@ -105,6 +106,30 @@ TEST(Cp1252Escapes, WellFormedEscapesReadWhateverWroteThem) {
         {"\x81\x81u41;", "\u0081u41;"},  // a doubled escape byte starts no escape after it
     };
     for (const Case& c : cases) EXPECT_EQ(EscapedCp1252ToUtf8(c.bytes), c.utf8);
+}
+
+// The form that reads into a text of the caller's replaces whatever the text held, wherever the
+// first byte beyond ASCII stands, or when none does.
+TEST(Cp1252Escapes, ReadingIntoAKeptTextReplacesWhatItHeld) {
+    struct Case {
+        std::string bytes;
+        std::string utf8;
+    };
+    std::vector<Case> cases = {{"", ""}, {"Batch 12345", "Batch 12345"}};
+    const std::string ascii = "0123456789abcdefghij";  // no letter that follows an escape byte
+    const Case inserts[] = {{"\xE9", "\u00E9"}, {"\x81u2265;", "\u2265"}, {"\x81n", "\n"}, {"\x81", "\u0081"}};
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        cases.push_back({ascii.substr(0, at), ascii.substr(0, at)});
+        for (const Case& insert : inserts)
+            cases.push_back({ascii.substr(0, at) + insert.bytes + ascii.substr(at),
+                             ascii.substr(0, at) + insert.utf8 + ascii.substr(at)});
+    }
+    std::string kept = "a text that was there before, longer than any of the new ones";
+    for (const Case& c : cases) {
+        EscapedCp1252ToUtf8(c.bytes, kept);
+        EXPECT_EQ(kept, c.utf8) << c.bytes;
+        EXPECT_EQ(EscapedCp1252ToUtf8(c.bytes), c.utf8) << c.bytes;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "runtime/conversions.h"
@@ -31,6 +32,17 @@ inline std::size_t fieldStop(std::string_view bytes, std::size_t from, char stop
             return static_cast<std::size_t>(p - begin);
     }
     return bytes.size();
+}
+
+// The digits from p on, taken into digits; returns where they stop. Digits past the 19th
+// overflow, which the caller, holding to 15, never uses.
+inline const char* takeDigits(const char* p, const char* end, std::uint64_t& digits) {
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) break;
+        digits = digits * 10 + digit;
+    }
+    return p;
 }
 
 // The powers of ten that a double holds exactly.
@@ -101,6 +113,8 @@ std::string EncodeFileText(std::string_view utf8, bool quoted) {
 }
 
 std::string DecodeFileText(std::string_view bytes) { return EscapedCp1252ToUtf8(bytes); }
+
+void DecodeFileText(std::string_view bytes, std::string& utf8) { EscapedCp1252ToUtf8(bytes, utf8); }
 
 // ---- Writing ----------------------------------------------------------------------
 
@@ -223,10 +237,7 @@ double ParseFileNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-void ChartFileInput::startRead() {
-    line_ = nextLine_;
-    if (atEnd()) raiseError(errnum::kInputPastEndOfFile);
-}
+void ChartFileInput::pastTheEnd() { raiseError(errnum::kInputPastEndOfFile); }
 
 std::string_view ChartFileInput::rawBytes() {
     startRead();
@@ -277,6 +288,58 @@ ChartFileInput::Field ChartFileInput::nextField() {
     return field;
 }
 
+// Nearly every number field of a chart holds a whole number or a short decimal as the file
+// writes them ("-1", "10.75", ".5"): such a field is read in one pass over its bytes, digits
+// and the comma or line end that closes it, without being cut out first. A field of any other
+// form (quoted, hashed, an exponent, more than 15 digits, a stray byte) is left where it is for
+// the general reading, which converts it or raises its error.
+bool ChartFileInput::plainNumberField(PlainNumber& number) {
+    const char* const begin = bytes_.data();
+    const char* const end = begin + bytes_.size();
+    const char* p = begin + at_;
+    while (p < end && isBlank(*p)) ++p;
+    bool negative = false;
+    if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    std::uint64_t digits = 0;
+    const char* const wholeStart = p;
+    p = takeDigits(p, end, digits);
+    std::ptrdiff_t count = p - wholeStart;
+    std::ptrdiff_t decimals = 0;
+    if (p < end && *p == '.') {
+        const char* const fractionStart = ++p;
+        p = takeDigits(p, end, digits);
+        decimals = p - fractionStart;
+        count += decimals;
+    }
+    if (count == 0 || count > 15) return false;
+    while (p < end && isBlank(*p)) ++p;
+    Long lineEnds = 0;
+    if (p < end) {
+        if (*p == ',') {
+            ++p;
+        } else if (*p == '\n') {
+            ++p;
+            lineEnds = 1;
+        } else if (*p == '\r' && p + 1 < end && p[1] == '\n') {
+            p += 2;
+            lineEnds = 1;
+        } else {
+            return false;
+        }
+    }
+    at_ = static_cast<std::size_t>(p - begin);
+    nextLine_ += lineEnds;
+    number = {digits, static_cast<int>(decimals), negative};
+    return true;
+}
+
+// At most 15 digits are held exactly, and divided by an exact power of ten the one rounding gives
+// the nearest double, as the general conversion does.
+double ChartFileInput::PlainNumber::value() const {
+    const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
 double ChartFileInput::numberOf(const Field& field) {
     if (field.kind == Kind::hashed) {
         if (field.text == "TRUE") return -1;
@@ -288,11 +351,46 @@ double ChartFileInput::numberOf(const Field& field) {
 
 std::string ChartFileInput::textField() { return DecodeFileText(nextField().text); }
 
-Integer ChartFileInput::intField() { return CInt(numberOf(nextField())); }
+void ChartFileInput::textField(std::string& text) { DecodeFileText(nextField().text, text); }
 
-Long ChartFileInput::longField() { return CLng(numberOf(nextField())); }
+namespace {
 
-Single ChartFileInput::singleField() { return CSng(numberOf(nextField())); }
+// A whole number of a plain field in the range of T, or nothing when rounding or the range
+// check is the general conversion's to make.
+template <class T>
+bool wholeIn(std::uint64_t digits, int decimals, bool negative, T& value) {
+    if (decimals != 0 || digits > std::uint64_t{std::numeric_limits<T>::max()} + 1) return false;
+    const auto signedValue = negative ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
+    if (signedValue > std::numeric_limits<T>::max()) return false;
+    value = static_cast<T>(signedValue);
+    return true;
+}
+
+}  // namespace
+
+Integer ChartFileInput::intField() {
+    startRead();
+    PlainNumber n;
+    if (!plainNumberField(n)) return CInt(numberOf(nextField()));
+    Integer value = 0;
+    return wholeIn(n.digits, n.decimals, n.negative, value) ? value : CInt(n.value());
+}
+
+Long ChartFileInput::longField() {
+    startRead();
+    PlainNumber n;
+    if (!plainNumberField(n)) return CLng(numberOf(nextField()));
+    Long value = 0;
+    return wholeIn(n.digits, n.decimals, n.negative, value) ? value : CLng(n.value());
+}
+
+Single ChartFileInput::singleField() {
+    startRead();
+    PlainNumber n;
+    // Fewer than 16 digits lie far within a Single's range: the narrowing cannot overflow.
+    if (plainNumberField(n)) return static_cast<Single>(n.value());
+    return CSng(numberOf(nextField()));
+}
 
 Date ChartFileInput::dateField() {
     const Date value = numberOf(nextField());

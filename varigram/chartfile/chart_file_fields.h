@@ -2,6 +2,7 @@
 // file's bytes field by field and line by line.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ std::string EncodeFileText(std::string_view utf8, bool quoted);
 // File bytes back to UTF-8, undoing the escapes; any other byte, and a 0x81 that starts no
 // well-formed escape, stands for itself.
 std::string DecodeFileText(std::string_view bytes);
+// The same into a text of the caller's, which keeps its room.
+void DecodeFileText(std::string_view bytes, std::string& utf8);
 
 // ---- Writing ----------------------------------------------------------------------
 
@@ -81,11 +84,14 @@ public:
     // file's bytes); skipLine drops it.
     std::string_view rawBytes();
     void skipLine() { (void)rawBytes(); }
-    // The rest of the current line as a text.
+    // The rest of the current line as a text; the second form puts it into a text of the
+    // caller's, which keeps its room.
     std::string rawText() { return DecodeFileText(rawBytes()); }
+    void rawText(std::string& text) { DecodeFileText(rawBytes(), text); }
 
     // One field of a value line in the type of the variable that receives it.
     std::string textField();
+    void textField(std::string& text);
     Integer intField();
     Long longField();
     Single singleField();
@@ -97,9 +103,22 @@ private:
         std::string_view text;
         Kind kind;
     };
+    // A number in the plain form the file writes: its digits, how many of them follow the
+    // period, and its sign.
+    struct PlainNumber {
+        std::uint64_t digits = 0;
+        int decimals = 0;
+        bool negative = false;
+        double value() const;
+    };
     Field nextField();
+    bool plainNumberField(PlainNumber& number);
     double numberOf(const Field& field);
-    void startRead();
+    void startRead() {
+        line_ = nextLine_;
+        if (atEnd()) pastTheEnd();
+    }
+    [[noreturn]] static void pastTheEnd();
 
     struct InPlace {};
     ChartFileInput(std::string_view bytes, InPlace) : bytes_(bytes) {}

@@ -70,14 +70,14 @@ struct ChartReader {
     void labelType(Integer& v) { v = knownLabelType(in.intField()); }
     void hashed(bool& v) { v = in.intField() != 0; }
     void date(Date& v) { v = in.dateField(); }
-    void quoted(std::string& v) { v = in.textField(); }
+    void quoted(std::string& v) { in.textField(v); }
     // A count that bounds what follows: error 9 outside 0 to upper.
     void count(Integer& v, Integer upper, const char* what) { v = checkedCount(in.intField(), upper, what); }
     // A field that the writer shows for people and for older readers only.
     void passOver() { (void)in.textField(); }
     void endLine() {}
     // Lines of their own.
-    void rawLine(std::string& v) { v = in.rawText(); }
+    void rawLine(std::string& v) { in.rawText(v); }
     void digitsLine(Long& v);
     void blankLine() { in.skipLine(); }
 };

@@ -8,7 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "runtime/conversions.h"
 #include "runtime/dates.h"
 #include "runtime/errors.h"
 #include "runtime/locale.h"
@@ -129,6 +133,70 @@ TEST(ChartFileFields, EveryNumberFormReadsAsItsValue) {
     for (const char* bad : {"-", "+", ".", "1e+", "--1", "1 2", "1.5F3"})
         EXPECT_EQ(errorNumberOf([&] { ParseFileNumber(bad); }), errnum::kTypeMismatch) << bad;
     EXPECT_EQ(errorNumberOf([] { ParseFileNumber("-1D400"); }), errnum::kOverflow);
+}
+
+// What the general reading makes of a number field's text: a quoted number without its quotes,
+// #TRUE# as -1, and anything else converted as it stands.
+double generalValueOf(const std::string& text) {
+    if (text.front() == '"') return ParseFileNumber(text.substr(1, text.find('"', 1) - 1));
+    if (text.front() == '#') return -1;
+    return ParseFileNumber(text);
+}
+
+// Numbers in the plain form the file writes are read without being cut out first: whatever the
+// field and whatever ends it, each reader gives what the general conversion of the field's text
+// gives, raises the error it raises, and leaves the next field and the line count where they
+// belong.
+TEST(ChartFileFields, NumberFieldsReadAsTheirTextConverts) {
+    std::vector<std::string> fields;
+    // As the file writes them, and with what else a plain number may have.
+    for (const char* f : {"-1", "0", "7", "10.75", ".5", "-.25", "+5", " 12 ", "\t-3\t", "5.", "-0"})
+        fields.push_back(f);
+    // At and beyond the ends of the types, and halves that round.
+    for (const char* f : {"32767", "-32768", "32768", "2147483648", "2.5", "3.5", "-2.5", "70000"}) fields.push_back(f);
+    // Forms for the general reading, and fields that are no numbers.
+    for (const char* f : {"1E3", "1.5E+07", "1D3", "\"8\"", "#TRUE#", "123456789012345", "1234567890123456"})
+        fields.push_back(f);
+    for (const char* f : {"", "-", ".", "1.2.3", "12x", "1 2"}) fields.push_back(f);
+    struct End {
+        const char* bytes;
+        bool lineEnds;
+    };
+    const End ends[] = {{",", false}, {"\r\n", true}, {"\n", true}, {"\r,", false}, {"", false}};
+    for (const std::string& field : fields) {
+        for (const End& end : ends) {
+            const std::string tail = std::string(end.bytes);
+            if (field.empty() && tail.empty()) continue;  // no bytes: nothing to read
+            const std::string line = field + tail + (tail.empty() ? "" : "9\r\n");
+            // A CR that no LF follows belongs to a plain field.
+            const std::string text = field.empty() || (field.front() != '"' && field.front() != '#')
+                                         ? field + (tail == "\r," ? "\r" : "")
+                                         : field;
+            const auto check = [&](const char* reader, auto read, auto convert) {
+                const std::string where = std::string(reader) + " of \"" + line + "\"";
+                decltype(read(std::declval<ChartFileInput&>())) expected{}, value{};
+                const int expectedError =
+                    errorNumberOf([&] { expected = convert(generalValueOf(text.empty() ? " " : text)); });
+                ChartFileInput in(line);
+                EXPECT_EQ(errorNumberOf([&] { value = read(in); }), expectedError) << where;
+                if (expectedError != 0) return;
+                EXPECT_EQ(value, expected) << where;
+                EXPECT_EQ(std::signbit(double(value)), std::signbit(double(expected))) << where;
+                if (tail.empty()) {
+                    EXPECT_TRUE(in.atEnd()) << where;
+                    return;
+                }
+                EXPECT_EQ(in.intField(), 9) << where;
+                EXPECT_EQ(in.lineNumber(), end.lineEnds ? 2 : 1) << where;
+            };
+            check(
+                "intField", [](ChartFileInput& in) { return in.intField(); }, [](double v) { return CInt(v); });
+            check(
+                "longField", [](ChartFileInput& in) { return in.longField(); }, [](double v) { return CLng(v); });
+            check(
+                "singleField", [](ChartFileInput& in) { return in.singleField(); }, [](double v) { return CSng(v); });
+        }
+    }
 }
 
 TEST(ChartFileFields, TextsKeepEveryCharacterThroughTheFile) {
