@@ -213,13 +213,7 @@ void countDeriveAndRecalculate(WorkingChart& c) {
         if (c.XDataI[i] == -1) ++n;
     c.NVal = n;
     c.DatIn = 0;
-    if (c.CType == -7) {
-        // A cusum point derives the running sums of every point from it on, so one pass
-        // from the first point gives what a pass per point gives.
-        DerivePointValues(c, 0);
-    } else {
-        for (Long i = 0; i <= c.GVMax; ++i) DerivePointValues(c, static_cast<Integer>(i));
-    }
+    DeriveEveryPointValue(c);
     if (c.NVal <= 1) return;
 
     c.DatIn = -1;

@@ -122,4 +122,16 @@ void DerivePointValues(WorkingChart& chart, Integer i) {
 
 void DerivePointValues(Integer i) { DerivePointValues(workingChart(), i); }
 
+void DeriveEveryPointValue(WorkingChart& chart) {
+    switch (chart.CType) {
+        case kCusumChart: deriveCusum(chart, 0); return;
+        case kSubGroupChartType:
+        case kPChart:
+        case kUChart:
+            for (Long i = 0; i <= chart.GVMax; ++i) DerivePointValues(chart, static_cast<Integer>(i));
+            return;
+        default: return;  // the chart types that derive nothing
+    }
+}
+
 }  // namespace vg

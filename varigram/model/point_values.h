@@ -18,4 +18,8 @@ namespace vg {
 void DerivePointValues(WorkingChart& chart, Integer i);
 void DerivePointValues(Integer i);
 
+// DerivePointValues of every point 0 to GVMax: for a cusum chart one pass from point 0, whose
+// running sums take in every later point; nothing for a chart type that derives nothing.
+void DeriveEveryPointValue(WorkingChart& chart);
+
 }  // namespace vg

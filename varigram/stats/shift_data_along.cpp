@@ -262,13 +262,7 @@ bool ShiftDataAlong(WorkingChart& c, Integer count) {
 
     MakeHAxisLabels(c, static_cast<Integer>(firstNew), false);
     ApplySymbolSequence(c, static_cast<Integer>(firstNew), c.GVMax, false);
-    if (c.CType == chart_type::kCusum) {
-        // One pass from point 0 makes every running sum; a pass from each later point would
-        // only work the same sums out again.
-        DerivePointValues(c, 0);
-    } else {
-        for (Long i = 0; i <= c.GVMax; ++i) DerivePointValues(c, static_cast<Integer>(i));
-    }
+    DeriveEveryPointValue(c);
 
     moveGraphTexts(c, k);
     moveSplits(c, k);

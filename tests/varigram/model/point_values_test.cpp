@@ -193,5 +193,26 @@ TEST(DerivePointValuesOtherCharts, ChangeNothing) {
     }
 }
 
+// Every point at once gives what each point in turn gives, for every chart type: the chart types
+// that derive nothing are passed over whole, and a cusum chart is summed once from its first point.
+TEST(DeriveEveryPointValue, GivesWhatEachPointInTurnGives) {
+    for (Integer type : {Integer(-3), Integer(-4), Integer(-5), Integer(-7), Integer(0), Integer(-1), Integer(-2),
+                         Integer(-6), Integer(3)}) {
+        WorkingChart w = type == -3 ? chartOf(type, 11, 3) : chartOf(type, 7);
+        for (Long i = 0; i <= w.TNVal; ++i) {
+            w.XData[i] = static_cast<Single>(3 + (i * 5) % 7);
+            w.XDataI[i] = i % 4 == 2 ? 0 : i % 5 == 3 ? 1 : kTrue;
+        }
+        for (Long i = 0; i <= w.GVMax; ++i) {
+            w.RData[i] = static_cast<Single>(i % 3);
+            w.PGVI[i] = i == 4 ? 0 : kTrue;
+        }
+        WorkingChart eachInTurn = w;
+        for (Long i = 0; i <= eachInTurn.GVMax; ++i) DerivePointValues(eachInTurn, static_cast<Integer>(i));
+        DeriveEveryPointValue(w);
+        EXPECT_EQ(w, eachInTurn) << type;
+    }
+}
+
 }  // namespace
 }  // namespace vg
