@@ -18,7 +18,14 @@ namespace vg {
 // keep the plain end). The chart's AMaxx and AMinx must be up to date (RecalculateChart).
 // Errors (a scale with its ends the wrong way round, a sub-group size outside 2 to 20, a
 // wavy tolerance setting that is not a number) pass to the caller.
-void CalculateLimits(WorkingChart& chart, ScaleEndModes& upperModes, ScaleEndModes& lowerModes);
+//
+// The moving ranges of a single-measurement chart are measured again, or, when the caller
+// has just measured them as RecalculateChart does (every split without a gradient, on the
+// data and splits as they stand), taken as they are: only those measured about a slope are
+// measured again.
+enum class MovingRanges { measure, alreadyMeasured };
+void CalculateLimits(WorkingChart& chart, ScaleEndModes& upperModes, ScaleEndModes& lowerModes,
+                     MovingRanges ranges = MovingRanges::measure);
 
 // What the chart's cyclic-limits add-on slot asks for; a cycle length of 0 means no cyclic
 // limits. The add-on layer installs the reader of the chart's "CyclicVG" slot; until then

@@ -5,6 +5,7 @@
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/chart_types.h"
 #include "varigram/stats/cyclic_limits.h"
 #include "varigram/stats/recalculate.h"
 
@@ -18,6 +19,8 @@ struct LimitRun {
     // when an np chart's sample size turns out too small for its data.
     Integer type = 0;
     BoundedArray<Integer> usablePoints;  // 1 To SplitP
+    // The moving ranges of a single-measurement chart stand measured without a gradient.
+    bool movingRangesMeasured = false;
     Single wavyTolerance = 0.2f;
     bool cyclicLimits = false;
     CyclicAddOnSettings cyclic;
@@ -47,9 +50,23 @@ void CalculateSplitStatistics(LimitRun& run);
 // Returns the sum of the ranges and adds their count to count.
 Single MovingRangesOfSplit(WorkingChart& c, Integer i, Single gradient, Long& count);
 
-// The usable points of a chart: PGVI on p and u charts, RDataI (1 or -1) on sub-group charts,
-// XDataI elsewhere.
-bool IsUsablePoint(const WorkingChart& c, Integer type, Long j);
+// The usable points of a chart type: the flags that mark them (PGVI on p and u charts, RDataI
+// on sub-group charts, XDataI elsewhere) and the flag values that do (1 or -1 on sub-group
+// charts, -1 elsewhere).
+inline BoundedArray<Integer>& UsabilityFlags(WorkingChart& c, Integer type) {
+    if (type == chart_type::kP || type == chart_type::kU) return c.PGVI;
+    if (type == chart_type::kSubgroup) return c.RDataI;
+    return c.XDataI;
+}
+inline bool MarksUsable(Integer type, Integer flag) {
+    if (type == chart_type::kSubgroup) return flag == 1 || flag == kTrue;
+    return flag == kTrue;
+}
+inline bool IsUsablePoint(WorkingChart& c, Integer type, Long j) {
+    return MarksUsable(type, UsabilityFlags(c, type)[j]);
+}
+// The usable points among points first to last.
+Integer CountUsablePoints(WorkingChart& c, Integer type, Long first, Long last);
 
 // The common steps and the chart-type step of split i.
 SplitRoute CalculateSplitLimits(LimitRun& run, Integer i);

@@ -138,7 +138,7 @@ void RecalculateChart(WorkingChart& chart, Integer flags, ScaleEndModes& upperMo
         if (flags & kRecalcWidenScale) widenScale(c, g);
     }
 
-    if (flags & kRecalcLimits) CalculateLimits(c, upperModes, lowerModes);
+    if (flags & kRecalcLimits) CalculateLimits(c, upperModes, lowerModes, MovingRanges::alreadyMeasured);
     c.GType = noted;
 }
 

@@ -263,8 +263,9 @@ SplitRoute CalculateSplitLimits(LimitRun& run, Integer i) {
 
 }  // namespace limits
 
-void CalculateLimits(WorkingChart& chart, ScaleEndModes& upperModes, ScaleEndModes& lowerModes) {
+void CalculateLimits(WorkingChart& chart, ScaleEndModes& upperModes, ScaleEndModes& lowerModes, MovingRanges ranges) {
     limits::LimitRun run(chart);
+    run.movingRangesMeasured = ranges == MovingRanges::alreadyMeasured;
     limits::SetUpLimitRun(run);
     limits::CalculateSplitStatistics(run);
 

@@ -152,15 +152,23 @@ void trendOfSplit(LimitRun& run, Integer i) {
 // Run, single-measurement, c, linear-trend and np charts.
 void statisticsOfPointChart(LimitRun& run) {
     WorkingChart& c = run.c;
-    for (Long j = 0; j <= c.TNVal; ++j) c.RDataI[j] = kFalse;
-    if (run.type == kSingleMeasurements && run.cyclicLimits) return;
+    const bool cyclic = run.type == kSingleMeasurements && run.cyclicLimits;
+    // Moving ranges measured without a gradient pair the same points as those measured about a
+    // slope: only the ranges about a slope are measured again, over the ones there.
+    const bool measured = run.movingRangesMeasured && run.type == kSingleMeasurements && !cyclic;
+    if (!measured) {
+        const Stretch<Integer> rangeFlags(c.RDataI, 0, c.TNVal);
+        for (Long j = 0; j <= c.TNVal; ++j) rangeFlags[j] = kFalse;
+    }
+    if (cyclic) return;
 
     // Split by split, so that an extra-values split after a trend split measures its moving
     // ranges about the slope just fitted to the split before it.
     for (Integer i = 1; i <= c.SplitP; ++i) {
         const bool followsTrend = i > 1 && c.NewXV[i - 1] != 0 && c.blnTrend[i - 1];
+        const Single gradient = followsTrend ? c.LTGrad[i - 1] : 0;
         Long count = 0;
-        MovingRangesOfSplit(c, i, followsTrend ? c.LTGrad[i - 1] : 0, count);
+        if (!measured || gradient != 0) MovingRangesOfSplit(c, i, gradient, count);
 
         const Long n = run.usablePoints[i];
         if (!getsStatistics(c, i) || n == 0) continue;
@@ -174,13 +182,17 @@ void statisticsOfPointChart(LimitRun& run) {
             c.mx[i] = median(work, n);
             if (n >= 2) c.Mr[i] = median(work, collectMovingRanges(c, i, work));
         } else {
+            const Stretch<Integer> rangeFlags(c.RDataI, f, l - 1);
+            const Stretch<Single> range(c.RData, f, l - 1);
             Single ranges = 0;
             for (Long j = f; j <= l - 1; ++j)
-                if (c.RDataI[j] != 0) ranges += c.RData[j];
+                if (rangeFlags[j] != 0) ranges += range[j];
             c.Mr[i] = n >= 2 ? ranges / static_cast<Single>(n - 1) : ranges;
+            const Stretch<Integer> flags(c.XDataI, f, l);
+            const Stretch<Single> x(c.XData, f, l);
             Single values = 0;
             for (Long j = f; j <= l; ++j)
-                if (c.XDataI[j] == kTrue) values += c.XData[j];
+                if (flags[j] == kTrue) values += x[j];
             c.mx[i] = values / static_cast<Single>(n);
         }
         if (c.blnTrend[i]) trendOfSplit(run, i);
@@ -189,10 +201,12 @@ void statisticsOfPointChart(LimitRun& run) {
 
 }  // namespace
 
-bool IsUsablePoint(const WorkingChart& c, Integer type, Long j) {
-    if (type == kP || type == kU) return c.PGVI[j] == kTrue;
-    if (type == kSubgroup) return c.RDataI[j] == 1 || c.RDataI[j] == kTrue;
-    return c.XDataI[j] == kTrue;
+Integer CountUsablePoints(WorkingChart& c, Integer type, Long first, Long last) {
+    const Stretch<Integer> flags(UsabilityFlags(c, type), first, last);
+    Integer n = 0;
+    for (Long j = first; j <= last; ++j)
+        if (MarksUsable(type, flags[j])) ++n;
+    return n;
 }
 
 Single MovingRangesOfSplit(WorkingChart& c, Integer i, Single gradient, Long& count) {
@@ -252,10 +266,7 @@ void SetUpLimitRun(LimitRun& run) {
     for (Integer i = 1; i <= c.SplitP; ++i) {
         c.mx[i] = 0;
         c.Mr[i] = 0;
-        Integer n = 0;
-        for (Long j = c.Split[i - 1]; j <= c.Split[i] - 1; ++j)
-            if (IsUsablePoint(c, c.CType, j)) ++n;
-        run.usablePoints[i] = n;
+        run.usablePoints[i] = CountUsablePoints(c, c.CType, c.Split[i - 1], c.Split[i] - 1);
     }
     run.lastChartPart = c.CType == kSingleMeasurements || c.CType == kSubgroup ? 1 : 0;
 }
@@ -282,12 +293,15 @@ void CalculateSplitStatistics(LimitRun& run) {
     }
 
     run.negativeLclAllowed = c.NegLcl != 0;
-    if (!run.negativeLclAllowed && (c.CType == kSingleMeasurements || c.CType == kSubgroup))
+    if (!run.negativeLclAllowed && (c.CType == kSingleMeasurements || c.CType == kSubgroup)) {
+        const Stretch<Integer> flags(c.XDataI, 0, c.TNVal);
+        const Stretch<Single> x(c.XData, 0, c.TNVal);
         for (Long j = 0; j <= c.TNVal; ++j)
-            if (c.XDataI[j] != 0 && c.XData[j] < 0) {
+            if (flags[j] != 0 && x[j] < 0) {
                 run.negativeLclAllowed = true;
                 break;
             }
+    }
 }
 
 }  // namespace limits

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/varigram/stats/limits_fixture.h"
+#include "varigram/stats/calculate_limits.h"
 #include "varigram/stats/scale.h"
 
 namespace vg {
@@ -58,6 +59,101 @@ TEST_F(LimitsTest, MovingRangesStepOverQuestionedAndEmptyValues) {
         EXPECT_EQ(m.lower[g], 1);
     }
     EXPECT_EQ(c.GType, 1);
+}
+
+// The limit calculation takes the moving ranges that the recalculation has just measured and
+// measures again only those about a slope: the chart comes out as it does when every range is
+// measured again. Single-measurement charts with gaps, questioned values, several splits, trend
+// splits and extra-values splits after them, medians, no-limits splits, manual and cyclic limits.
+TEST_F(LimitsTest, LimitsFromTheMeasuredMovingRangesAreThoseOfRangesMeasuredAgain) {
+    struct Case {
+        const char* what;
+        std::vector<Integer> splitStarts;
+        void (*set)(WorkingChart&);
+        CyclicAddOnSettings cyclic{};
+    };
+    const Case cases[] = {
+        {"one split", {0}, [](WorkingChart&) {}},
+        {"several splits", {0, 7, 15}, [](WorkingChart&) {}},
+        {"a trend split", {0, 9}, [](WorkingChart& c) { c.blnTrend[2] = true; }},
+        {"extra values after a trend split",
+         {0, 9, 16},
+         [](WorkingChart& c) {
+             c.blnTrend[2] = true;
+             c.NewXV[2] = kTrue;
+         }},
+        {"trend splits on end with extra values",
+         {0, 5, 12, 18},
+         [](WorkingChart& c) {
+             c.blnTrend[1] = c.blnTrend[2] = c.blnTrend[3] = true;
+             c.NewXV[1] = c.NewXV[3] = kTrue;
+         }},
+        {"medians", {0, 11}, [](WorkingChart& c) { c.MedFlag = kTrue; }},
+        {"medians with a trend split",
+         {0, 11},
+         [](WorkingChart& c) {
+             c.MedFlag = kTrue;
+             c.blnTrend[1] = true;
+         }},
+        {"a no-limits split", {0, 6, 14}, [](WorkingChart& c) { c.SplitNone[1] = kTrue; }},
+        {"manual limits",
+         {0, 10},
+         [](WorkingChart& c) {
+             c.ManualLim = kTrue;
+             c.ManualUcl[0] = 30;
+             c.ManualMx[0] = 20;
+             c.ManualLcl[0] = 10;
+         }},
+        // The second split is too short for cycles of 4: it shows no ranges at all.
+        {"cyclic limits", {0, 19}, [](WorkingChart&) {}, {4, 0}},
+    };
+    std::vector<Single> values;
+    for (int i = 0; i < 24; ++i) values.push_back(static_cast<Single>(20 + (i * 7) % 11 + 0.25 * i));
+    values[3] = kNoValue;
+    values[10] = kNoValue;
+    for (const Case& k : cases) {
+        WorkingChart chart = makeChart(-1, values);
+        chart.XDataI[6] = 1;  // a questioned value: it has no moving range
+        chart.XDataI[17] = 1;
+        setSplits(chart, k.splitStarts);
+        k.set(chart);
+        automaticEnds(chart);
+        const CyclicAddOnSettings cyclic = k.cyclic;
+        const CyclicAddOnReader before = setCyclicAddOnReader([cyclic](const WorkingChart&) { return cyclic; });
+
+        WorkingChart reused = chart;
+        Modes m;
+        RecalculateChart(reused, kRecalcFreshScale + kRecalcLimits, m.upper, m.lower);
+
+        WorkingChart measuredAgain = chart;
+        Modes again;
+        RecalculateChart(measuredAgain, kRecalcFreshScale, again.upper, again.lower);
+        // Ranges that the limit calculation must not take as they stand: any it kept would show.
+        for (Long i = 0; i <= measuredAgain.TNVal; ++i) measuredAgain.RData[i] += 1000;
+        const Integer noted = measuredAgain.GType;
+        CalculateLimits(measuredAgain, again.upper, again.lower, MovingRanges::measure);
+        measuredAgain.GType = noted;
+        setCyclicAddOnReader(before);
+
+        for (Long i = 0; i <= chart.TNVal; ++i) {
+            EXPECT_EQ(reused.RDataI[i], measuredAgain.RDataI[i]) << k.what << ", point " << i;
+            if (reused.RDataI[i] != 0) EXPECT_EQ(reused.RData[i], measuredAgain.RData[i]) << k.what << ", point " << i;
+        }
+        for (Integer s = 1; s <= chart.SplitP; ++s) {
+            EXPECT_EQ(reused.Mr[s], measuredAgain.Mr[s]) << k.what << ", split " << s;
+            EXPECT_EQ(reused.mx[s], measuredAgain.mx[s]) << k.what << ", split " << s;
+            EXPECT_EQ(reused.LTGrad[s], measuredAgain.LTGrad[s]) << k.what << ", split " << s;
+            for (Integer g = 0; g <= 1; ++g) {
+                EXPECT_EQ(reused.Ucl(s, g), measuredAgain.Ucl(s, g)) << k.what << ", split " << s << ", part " << g;
+                EXPECT_EQ(reused.Lcl(s, g), measuredAgain.Lcl(s, g)) << k.what << ", split " << s << ", part " << g;
+            }
+        }
+        // Everything else too, point lines and scales included; only the ranges left unflagged
+        // keep what each held.
+        for (Long i = 0; i <= chart.TNVal; ++i)
+            if (reused.RDataI[i] == 0) measuredAgain.RData[i] = reused.RData[i];
+        EXPECT_TRUE(reused == measuredAgain) << k.what;
+    }
 }
 
 TEST_F(LimitsTest, ExtremesOfEachChartTypesPlottedValues) {
