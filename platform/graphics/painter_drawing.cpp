@@ -174,6 +174,7 @@ public:
         int dpiY = 0;
         QFont qfont;
         QFontMetricsF metrics;
+        double lineHeight = 0;  // the height of every text in the face, asked of Qt once
         ShapedTexts shaped;
         TextSizes sizes;
 
@@ -197,19 +198,24 @@ public:
         if (faces_.size() >= kMostFaces) clear();
         QFont qfont = ToQFont(font);
         QFontMetricsF metrics(qfont, device);
-        faces_.push_back(std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), {}, {}}));
+        const double lineHeight = metrics.height();
+        faces_.push_back(
+            std::make_unique<Face>(Face{font, dpiX, dpiY, std::move(qfont), std::move(metrics), lineHeight, {}, {}}));
         return *(last_ = faces_.back().get());
     }
 
     TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
-        Face& f = face(font, device);
+        return extent(face(font, device), line);
+    }
+
+    TextExtent extent(Face& f, const std::string& line) {
         if (const TextExtent* known = f.sizes.find(line)) return *known;
         // Too many texts: forget their sizes rather than grow without end.
         if (texts_ >= kMostTexts) {
             for (const std::unique_ptr<Face>& each : faces_) each->sizes.clear();
             texts_ = 0;
         }
-        const TextExtent size{f.metrics.horizontalAdvance(QString::fromStdString(line)), f.metrics.height()};
+        const TextExtent size{f.metrics.horizontalAdvance(QString::fromStdString(line)), f.lineHeight};
         f.sizes.insert(line, size);
         ++texts_;
         return size;
@@ -365,16 +371,17 @@ TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, 
 void PainterDrawing::forgetExtents() { textFaces().clear(); }
 
 void PainterDrawing::text(double x, double y, const std::string& line, bool turned) {
-    TextFaces::Face& face = textFaces().face(state_.Font(), painter_.device());
+    TextFaces& faces = textFaces();
+    TextFaces::Face& face = faces.face(state_.Font(), painter_.device());
     painter_.setFont(face.qfont);
     painter_.save();
     painter_.translate(x, y);
     if (turned) painter_.rotate(-90);
-    // Only a text that paints its box measures it: shaping a text costs as much as writing it.
+    // Only a text that paints its box measures it (shaping a text costs as much as writing it),
+    // and a text measured before is not measured again.
     if (!state_.FontTransparent()) {
-        painter_.fillRect(
-            QRectF(0, 0, face.metrics.horizontalAdvance(QString::fromStdString(line)), face.metrics.height()),
-            ToQColor(state_.BackColor()));
+        const TextExtent box = faces.extent(face, line);
+        painter_.fillRect(QRectF(0, 0, box.width, box.height), ToQColor(state_.BackColor()));
     }
     painter_.setPen(ToQColor(state_.ForeColor()));
     const double baseline = face.metrics.ascent();
