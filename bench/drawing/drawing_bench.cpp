@@ -1,9 +1,10 @@
 // How fast DrawChart draws a single-measurement chart into an 800 x 600 image: 32,000 points
 // (asked: under 30 ms) and 1,000 points (under 5 ms), each with both chart parts as the chart
 // window shows them and with the upper part alone; drawn again (the sizes of the label texts
-// known from the drawing before) and drawn for the first time (every label measured by Qt); and
-// 1,000 points into a 755 x 613 image as well. The drawing lets window messages run as the
-// desktop does (a real round of Qt's event loop), and reads its settings from a store in memory.
+// known from the drawing before) and drawn for the first time (every label measured by Qt; asked:
+// within 40 ms for 32,000 points); and 1,000 points into a 755 x 613 image as well. The drawing
+// lets window messages run as the desktop does (a real round of Qt's event loop), and reads its
+// settings from a store in memory.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 // Reading and completing a chart file of 32,000 points, and saving it: what every open and
-// every save of a full chart costs (each is to stay under 10 ms).
+// every save of a full chart costs (asked: the read and its completion within 3 ms, the save
+// under 10 ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
