@@ -353,36 +353,23 @@ std::string ChartFileInput::textField() { return DecodeFileText(nextField().text
 
 void ChartFileInput::textField(std::string& text) { DecodeFileText(nextField().text, text); }
 
-namespace {
-
-// A whole number of a plain field in the range of T, or nothing when rounding or the range
-// check is the general conversion's to make.
+// A whole number in the range of T is taken as it stands; any other goes through the rounding
+// and range check of the Basic conversion, as does a field of any other form.
 template <class T>
-bool wholeIn(std::uint64_t digits, int decimals, bool negative, T& value) {
-    if (decimals != 0 || digits > std::uint64_t{std::numeric_limits<T>::max()} + 1) return false;
-    const auto signedValue = negative ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
-    if (signedValue > std::numeric_limits<T>::max()) return false;
-    value = static_cast<T>(signedValue);
-    return true;
-}
-
-}  // namespace
-
-Integer ChartFileInput::intField() {
+T ChartFileInput::wholeField(T (*convert)(double)) {
     startRead();
     PlainNumber n;
-    if (!plainNumberField(n)) return CInt(numberOf(nextField()));
-    Integer value = 0;
-    return wholeIn(n.digits, n.decimals, n.negative, value) ? value : CInt(n.value());
+    if (!plainNumberField(n)) return convert(numberOf(nextField()));
+    if (n.decimals == 0 && n.digits <= std::uint64_t{std::numeric_limits<T>::max()} + 1) {
+        const auto value = n.negative ? -static_cast<std::int64_t>(n.digits) : static_cast<std::int64_t>(n.digits);
+        if (value <= std::numeric_limits<T>::max()) return static_cast<T>(value);
+    }
+    return convert(n.value());
 }
 
-Long ChartFileInput::longField() {
-    startRead();
-    PlainNumber n;
-    if (!plainNumberField(n)) return CLng(numberOf(nextField()));
-    Long value = 0;
-    return wholeIn(n.digits, n.decimals, n.negative, value) ? value : CLng(n.value());
-}
+Integer ChartFileInput::intField() { return wholeField<Integer>(CInt); }
+
+Long ChartFileInput::longField() { return wholeField<Long>(CLng); }
 
 Single ChartFileInput::singleField() {
     startRead();

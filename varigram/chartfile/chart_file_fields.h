@@ -113,6 +113,8 @@ private:
     };
     Field nextField();
     bool plainNumberField(PlainNumber& number);
+    template <class T>
+    T wholeField(T (*convert)(double));
     double numberOf(const Field& field);
     void startRead() {
         line_ = nextLine_;
