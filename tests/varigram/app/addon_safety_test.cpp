@@ -47,6 +47,10 @@ protected:
         std::error_code failed;
         fs::create_hard_link(test::ProgramPath(), program, failed);
         if (failed) fs::copy_file(test::ProgramPath(), program);
+        // It finds the tree's libraries in the installation's library folder, beside its own.
+        fs::create_directory_symlink(
+            fs::canonical(fs::path(test::ProgramPath()).parent_path() / "../lib/varigram/libraries"),
+            folder + "/install/lib/varigram/libraries");
         for (const char* stem : {"crasher", "hanger", "quitter"})
             fs::copy_file(fs::path(test::TestComponentsDir()) / (std::string(stem) + ".so"),
                           folder + "/install/lib/varigram/components/" + stem + ".so");

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -416,6 +417,66 @@ TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldF
     EXPECT_EQ(readFile(a), before);
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_EQ(e.path().string().find(".vgsave-"), std::string::npos);
+}
+
+// What the dynamic linker did for a run that it was asked to report on (LD_DEBUG=files,libs):
+// the libraries in the order they were loaded, and the folders it looked for them in, each
+// without the subfolders that it tries in every folder (glibc-hwcaps/..., tls, x86_64).
+struct LibraryLoading {
+    std::vector<std::string> loaded;
+    std::set<std::string> folders;
+};
+
+LibraryLoading libraryLoadingOf(const std::string& report) {
+    LibraryLoading loading;
+    for (const std::string& line : split(report, '\n')) {
+        const std::string::size_type file = line.find("file=");
+        if (file == std::string::npos) continue;
+        const std::string rest = line.substr(file + 5);
+        if (line.find("generating link map") != std::string::npos) {
+            loading.loaded.push_back(rest.substr(0, rest.find(' ')));
+        } else if (line.find("trying file=") != std::string::npos) {
+            fs::path folder = fs::path(rest).parent_path();
+            while (!folder.empty() &&
+                   (folder.filename() == "tls" || folder.filename() == "x86_64" ||
+                    folder.filename().string().rfind("x86-64-v", 0) == 0 || folder.filename() == "glibc-hwcaps"))
+                folder = folder.parent_path();
+            loading.folders.insert(folder.string());
+        }
+    }
+    return loading;
+}
+
+// Regression: the dynamic linker looked each of some thirty libraries up in eighteen folders of
+// the build and in the current folder, then searched the tree's libraries for nearly every symbol
+// before the Qt and C++ libraries that hold it.
+TEST_F(ProgramRunTest, ASaveRunLoadsQtFirstAndLooksForTheTreesLibrariesInOneFolder) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    startIn = folder;
+    Outcome r = run({"/save", a}, false, {"LD_DEBUG=files,libs"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors.substr(0, 2000);
+    const LibraryLoading loading = libraryLoadingOf(r.errors);
+    const fs::path programFolder = fs::canonical(fs::path(test::ProgramPath()).parent_path());
+    const fs::path libraries = fs::canonical(programFolder / "../lib/varigram/libraries");
+    // The system's folders are the system's business; those of the build and the current folder
+    // (a relative or empty entry) are the program's.
+    const std::string build = programFolder.parent_path().parent_path().string() + "/";
+    std::set<std::string> ownFolders;
+    for (const std::string& tried : loading.folders) {
+        const fs::path path = fs::path(tried).is_absolute() ? fs::weakly_canonical(tried) : fs::path(tried);
+        if (!path.is_absolute() || path.string().rfind(build, 0) == 0) ownFolders.insert(path.string());
+    }
+    EXPECT_EQ(ownFolders, std::set<std::string>{libraries.string()});
+
+    auto place = [&](const std::string& name) {
+        return std::find(loading.loaded.begin(), loading.loaded.end(), name) - loading.loaded.begin();
+    };
+    std::ptrdiff_t firstOfTheTree = static_cast<std::ptrdiff_t>(loading.loaded.size());
+    for (const std::string& name : loading.loaded)
+        if (fs::exists(libraries / name)) firstOfTheTree = std::min(firstOfTheTree, place(name));
+    ASSERT_LT(firstOfTheTree, static_cast<std::ptrdiff_t>(loading.loaded.size()));
+    for (const char* first : {"libstdc++.so.6", "libc.so.6", "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6"})
+        EXPECT_LT(place(first), firstOfTheTree) << first;
 }
 
 TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {

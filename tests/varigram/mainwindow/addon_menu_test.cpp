@@ -87,6 +87,8 @@ protected:
         std::string program = test::ProgramPath();
         const fs::path built = ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/");
         fs::copy_file(built / "pinpoint.so", folder + "/install/lib/varigram/components/pinpoint.so");
+        // It finds the tree's libraries beside its folder, as in an installation.
+        fs::create_directory_symlink(fs::canonical(built / "../libraries"), folder + "/install/lib/varigram/libraries");
         RegKey key = 0;
         ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
         ASSERT_EQ(regSetStringValue(key, "Pinpoint", "1.0\tThe Tallyboard &Symbols ..."), 0);
