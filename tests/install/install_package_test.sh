@@ -85,8 +85,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), not $version"
 depends="$(field Depends)"
 recommends="$(field Recommends)"
-# From the binaries (shlibdeps), and what plugins and the features need.
-for needed in libqt6widgets6 libqt6sql6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc; do
+# From the binaries (shlibdeps), and what plugins, the libraries loaded on first use and the
+# features need.
+for needed in libqt6widgets6 libqt6sql6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 for recommended in odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui xdg-utils; do

@@ -1,12 +1,69 @@
+// The printing system's library is loaded when a printer's queue is first asked about: it brings
+// TLS, Kerberos and the printers' discovery on the network with it, which a run that prints
+// nothing would otherwise load and set up at every start.
 #include "varigram/printing/printer_queue.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
 namespace vg {
 
 namespace {
+
+constexpr const char* kCupsLibrary = "libcups.so.2";
+
+// The calls made into the printing system, resolved in its library; why names what failed
+// when a call is missing.
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsAddOption) addOption = nullptr;
+    decltype(&cupsFreeOptions) freeOptions = nullptr;
+    decltype(&cupsPrintFile) printFile = nullptr;
+    decltype(&cupsLastErrorString) lastErrorString = nullptr;
+    std::string why;
+};
+
+template <typename Call>
+bool resolve(void* library, const char* name, Call& call, std::string& why) {
+    call = reinterpret_cast<Call>(dlsym(library, name));
+    if (call == nullptr && why.empty())
+        why = std::string("The printing system's library ") + kCupsLibrary + " has no " + name + ".";
+    return call != nullptr;
+}
+
+CupsCalls loadCups() {
+    CupsCalls calls;
+    // The library stays loaded for the process, as the component libraries do.
+    void* library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* error = dlerror();
+        calls.why = std::string("The printing system's library could not be loaded: ") +
+                    (error != nullptr ? error : kCupsLibrary) + ".";
+        return calls;
+    }
+    resolve(library, "cupsGetNamedDest", calls.getNamedDest, calls.why);
+    resolve(library, "cupsGetOption", calls.getOption, calls.why);
+    resolve(library, "cupsFreeDests", calls.freeDests, calls.why);
+    resolve(library, "cupsAddOption", calls.addOption, calls.why);
+    resolve(library, "cupsFreeOptions", calls.freeOptions, calls.why);
+    resolve(library, "cupsPrintFile", calls.printFile, calls.why);
+    resolve(library, "cupsLastErrorString", calls.lastErrorString, calls.why);
+    return calls;
+}
+
+// The printing system, or nothing with why when its library or one of its calls is missing.
+const CupsCalls* cups(std::string& why) {
+    static const CupsCalls calls = loadCups();
+    if (!calls.why.empty()) {
+        why = calls.why;
+        return nullptr;
+    }
+    return &calls;
+}
 
 struct QueueName {
     std::string queue;
@@ -19,8 +76,8 @@ QueueName queueOf(const std::string& printerName) {
     return {printerName.substr(0, slash), printerName.substr(slash + 1)};
 }
 
-std::string lastReason() {
-    const char* reason = cupsLastErrorString();
+std::string lastReason(const CupsCalls& calls) {
+    const char* reason = calls.lastErrorString();
     return reason != nullptr && *reason != '\0' ? reason : "The printing system did not answer.";
 }
 
@@ -29,12 +86,15 @@ std::string lastReason() {
 std::optional<std::string> QueueRefusal(const std::string& printerName) {
     const QueueName name = queueOf(printerName);
     if (name.queue.empty()) return std::string("No printer is chosen.");
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
-                                         name.instance.empty() ? nullptr : name.instance.c_str());
-    if (dest == nullptr) return lastReason();
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    std::string why;
+    const CupsCalls* calls = cups(why);
+    if (calls == nullptr) return why;
+    cups_dest_t* dest = calls->getNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
+                                            name.instance.empty() ? nullptr : name.instance.c_str());
+    if (dest == nullptr) return lastReason(*calls);
+    const char* accepting = calls->getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool refuses = accepting != nullptr && std::strcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
+    calls->freeDests(1, dest);
     if (refuses) return std::string("It is not accepting jobs.");
     return std::nullopt;
 }
@@ -52,26 +112,32 @@ std::string DeviceWithoutCredentials(const std::string& device) {
 std::string QueueDevice(const std::string& printerName) {
     const QueueName name = queueOf(printerName);
     if (name.queue.empty()) return {};
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
-                                         name.instance.empty() ? nullptr : name.instance.c_str());
+    std::string why;
+    const CupsCalls* calls = cups(why);
+    if (calls == nullptr) return {};
+    cups_dest_t* dest = calls->getNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
+                                            name.instance.empty() ? nullptr : name.instance.c_str());
     if (dest == nullptr) return {};
-    const char* device = cupsGetOption("device-uri", dest->num_options, dest->options);
+    const char* device = calls->getOption("device-uri", dest->num_options, dest->options);
     std::string found = device != nullptr ? DeviceWithoutCredentials(device) : std::string();
-    cupsFreeDests(1, dest);
+    calls->freeDests(1, dest);
     return found;
 }
 
 std::optional<std::string> HandToQueue(const std::string& printerName, const std::string& file,
                                        const std::string& title, const JobOptions& options) {
     const QueueName name = queueOf(printerName);
+    std::string why;
+    const CupsCalls* calls = cups(why);
+    if (calls == nullptr) return why;
     int count = 0;
     cups_option_t* cupsOptions = nullptr;
     for (const auto& [option, value] : options)
-        count = cupsAddOption(option.c_str(), value.c_str(), count, &cupsOptions);
+        count = calls->addOption(option.c_str(), value.c_str(), count, &cupsOptions);
     // The job goes to the queue itself; an instance only names a set of options of it.
-    const int job = cupsPrintFile(name.queue.c_str(), file.c_str(), title.c_str(), count, cupsOptions);
-    cupsFreeOptions(count, cupsOptions);
-    if (job == 0) return lastReason();
+    const int job = calls->printFile(name.queue.c_str(), file.c_str(), title.c_str(), count, cupsOptions);
+    calls->freeOptions(count, cupsOptions);
+    if (job == 0) return lastReason(*calls);
     return std::nullopt;
 }
 
