@@ -118,6 +118,19 @@ std::string noDisplayText(bool platformChosenByCaller) {
            "/multiopen.\n";
 }
 
+// A batch run has written its results and its files by now: its application object is left to
+// the process's end, which frees all it holds at once. Taking it down first would only free the
+// same piece by piece; under X that reads and parses the whole font configuration again just to
+// release it. Any other start takes its application object down as Qt expects.
+ProgramApplication* leftToTheEnd = nullptr;
+
+void endApplication(std::unique_ptr<ProgramApplication> application, bool batchRun) {
+    if (batchRun)
+        leftToTheEnd = application.release();
+    else
+        application.reset();
+}
+
 }  // namespace
 
 int RunVarigram(int argc, char** argv) {
@@ -147,9 +160,12 @@ int RunVarigram(int argc, char** argv) {
     const bool platformChosenByCaller = variableSet("QT_QPA_PLATFORM");
     choosePlatform(scan);
     keepBatchRunOffTheBus(scan.batchSwitch);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    ProgramApplication app(qtArgc, qtArgv);
+    // Qt keeps the count and the words for the application object's life, which may be the
+    // process's (endApplication).
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argv[0], nullptr};
+    auto application = std::make_unique<ProgramApplication>(qtArgc, qtArgv);
+    ProgramApplication& app = *application;
     setUserLocale(NumberLocaleOf(QLocale::system()));
     // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
     lacquer::StartSkinning(app);
@@ -254,6 +270,7 @@ int RunVarigram(int argc, char** argv) {
         std::fputs(noDisplayText(platformChosenByCaller).c_str(), stderr);
         return 1;
     }
+    endApplication(std::move(application), scan.batchSwitch);
     return lastBatchOutcome().failed ? 1 : 0;
 }
 

@@ -930,6 +930,32 @@ TEST_F(ProgramRunTest, WithADisplayABatchRunStartsNoSessionBus) {
     }
 }
 
+// Regression: under X a batch run ended through the application object's destructor, which
+// read and parsed the whole font configuration only to free it.
+TEST_F(ProgramRunTest, WithADisplayABatchRunEndsWithAllWrittenAndReadsNoFontConfiguration) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    const std::string fonts = folder + "/fonts.conf";
+    std::ofstream(fonts)
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+           "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include></fontconfig>\n";
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fonts.c_str(), IN_OPEN), 0);
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    const std::string jobList = list("\tMicroChartTitle1stTABWithFilename\r\nfontjob\r\n" + a + "\tNew title\r\n");
+    Outcome r = run({"/save", "/multiopeninfo", "/multiopen", jobList}, true, {"FONTCONFIG_FILE=" + fonts});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(result("fontjob"), "ok");
+    EXPECT_FALSE(fs::exists(jobList));
+    EXPECT_NE(readFile(a).find("New title"), std::string::npos);
+    alignas(inotify_event) char buffer[4096];
+    const ssize_t events = ::read(watch, buffer, sizeof buffer);
+    ::close(watch);
+    EXPECT_LE(events, 0) << "the font configuration was read";
+}
+
 // The files in a folder whose names hold marker.
 std::vector<std::string> namesWith(const std::string& folder, const std::string& marker) {
     std::vector<std::string> found;
