@@ -2,10 +2,13 @@
 // folders of its own: start, settings, reading, recalculation, saving (or touching) and the end.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/app/bench_charts.h"
 #include "bench/app/program_runs.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
@@ -108,5 +111,61 @@ void BM_SaveRunBesideMinimalQtProgram(benchmark::State& state) {
     state.counters["ratio"] = offscreenMs > 0 ? saveMs / offscreenMs : 0;
 }
 BENCHMARK(BM_SaveRunBesideMinimalQtProgram)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+
+// A variable of the benchmark's caller, read as the process starts, before the first benchmark
+// folder takes the display away from the runs.
+const std::vector<std::pair<std::string, std::string>> callersVariables = [] {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const char* name : {"DISPLAY", "XAUTHORITY"})
+        if (const char* value = std::getenv(name)) kept.emplace_back(name, value);
+    return kept;
+}();
+
+std::string callersVariable(const std::string& name) {
+    for (const auto& [kept, value] : callersVariables)
+        if (kept == name) return value;
+    return {};
+}
+
+// The limits of a 32,000-value chart as a whole batch run with a display: "/addtoclipboard" of a
+// list of that one chart beside the same run of a list that holds only its result key, in turns
+// in the same rounds. The counters are the medians in milliseconds and their ratio (the figure
+// to keep at 1.25 or below). It needs an X server: the display of the benchmark's caller.
+void BM_ClipboardRunBesideAListOfItsKeyOnly(benchmark::State& state) {
+    const std::string display = callersVariable("DISPLAY"), authority = callersVariable("XAUTHORITY");
+    if (display.empty()) {
+        state.SkipWithError("needs a display (DISPLAY)");
+        return;
+    }
+    BenchFolder folder("vgbench");
+    const std::string chart = MakeBenchChart(folder.path + "/limits chart.vgc", 1, 32000);
+    const std::string list = folder.path + "/list.txt";
+    auto environment = EnvironmentWith("");
+    environment.push_back("DISPLAY=" + display);
+    if (!authority.empty()) environment.push_back("XAUTHORITY=" + authority);
+    auto runOn = [&](const std::string& lines) {
+        state.PauseTiming();
+        std::ofstream(list, std::ios::binary) << lines;
+        state.ResumeTiming();
+        return TimedRun(VG_PROGRAM, {"/addtoclipboard", "/multiopen", list}, environment);
+    };
+    std::vector<double> withChart, keyOnly;
+    bool chartFirst = true;
+    for (auto _ : state) {
+        if (chartFirst) withChart.push_back(runOn("bench\r\n" + chart + "\r\n"));
+        keyOnly.push_back(runOn("bench\r\n"));
+        if (!chartFirst) withChart.push_back(runOn("bench\r\n" + chart + "\r\n"));
+        chartFirst = !chartFirst;
+        if (withChart.back() < 0 || keyOnly.back() < 0) {
+            state.SkipWithError("a run failed");
+            break;
+        }
+    }
+    const double chartMs = Median(withChart), keyOnlyMs = Median(keyOnly);
+    state.counters["chart_ms"] = chartMs;
+    state.counters["key_only_ms"] = keyOnlyMs;
+    state.counters["ratio"] = keyOnlyMs > 0 ? chartMs / keyOnlyMs : 0;
+}
+BENCHMARK(BM_ClipboardRunBesideAListOfItsKeyOnly)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
 }  // namespace

@@ -24,6 +24,19 @@ namespace vg {
 
 namespace {
 
+// A process file descriptor (pidfd) polls readable once its process has ended; it is asked of the
+// kernel directly, as the C library of Debian 12 names no wrapper for it in every header. -1
+// where the kernel gives none (before 5.3).
+int processEndFile(pid_t process) {
+#ifdef SYS_pidfd_open
+    const int file = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    return file >= 0 ? file : -1;
+#else
+    (void)process;
+    return -1;
+#endif
+}
+
 std::vector<char*> argvFor(const std::string& program, const std::vector<std::string>& arguments,
                            std::vector<std::string>& storage) {
     storage.clear();
@@ -256,16 +269,8 @@ void StopWatchingProgram(const WatchedProgram& program) {
     unwatched().insert(program.processId);
 }
 
-// A process file descriptor (pidfd) polls readable once its process has ended; it is asked of the
-// kernel directly, as the C library of Debian 12 names no wrapper for it in every header.
 ProgramEndNotice::ProgramEndNotice(const WatchedProgram& program) {
-#ifdef SYS_pidfd_open
-    if (program.processId > 0 && !program.ended)
-        file_ = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(program.processId), 0));
-#else
-    (void)program;
-#endif
-    if (file_ < 0) file_ = -1;
+    if (program.processId > 0 && !program.ended) file_ = processEndFile(static_cast<pid_t>(program.processId));
 }
 
 ProgramEndNotice::~ProgramEndNotice() { closeQuietly(file_); }
@@ -320,6 +325,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     close(in[0]);
     closeQuietly(out[1]);
     run.started = execWorked(report[0]);
+    // The wait wakes as the program ends; without the kernel's notice it looks every 10 ms.
+    const int ended = processEndFile(child);
 
     // Writing the input: a program that does not read it must not block us, so the pipe
     // is written without blocking while the wait runs.
@@ -333,13 +340,17 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     }
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
     int status = 0;
-    bool ended = false;
-    while (!ended) {
-        pollfd fds[2];
+    bool done = false;
+    while (!done) {
+        pollfd fds[3];
         int n = 0;
         if (in[1] >= 0) fds[n++] = {in[1], POLLOUT, 0};
         if (out[0] >= 0) fds[n++] = {out[0], POLLIN, 0};
-        poll(fds, n, 10);
+        if (ended >= 0) fds[n++] = {ended, POLLIN, 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        poll(fds, static_cast<nfds_t>(n),
+             ended >= 0 ? static_cast<int>(std::clamp<long long>(left + 1, 0, 60000)) : 10);
         if (in[1] >= 0) {
             ssize_t w = write(in[1], input.data() + written, input.size() - written);
             if (w > 0) written += static_cast<size_t>(w);
@@ -359,15 +370,16 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         }
         pid_t w = waitpid(child, &status, WNOHANG);
         if (w == child) {
-            ended = true;
+            done = true;
         } else if (std::chrono::steady_clock::now() >= deadline) {
             kill(child, SIGKILL);
             while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
             }
             run.timedOut = true;
-            ended = true;
+            done = true;
         }
     }
+    closeQuietly(ended);
     closeQuietly(in[1]);
     if (out[0] >= 0) {
         char buffer[4096];
