@@ -11,12 +11,16 @@
 #include "platform/shell/desktop_clipboard.h"
 #include "promptkit/frm_dont_show_again.h"
 #include "shared/messages/msg_input_boxes.h"
+#include "varigram/app/display_clipboard.h"
 #include "varigram/web/batch_progress_window.h"
 #include "varigram/web/web_output.h"
 
 namespace vg {
 
 namespace {
+
+// How long a write waits for the clipboard to show its text.
+constexpr int kClipboardWaitMilliseconds = 5000;
 
 void echo(bool on, const std::string& text) {
     if (on) std::fprintf(stderr, "varigram: %s\n", text.c_str());
@@ -121,10 +125,20 @@ bool DesktopAppHost::MakeWeb(bool onlyMicroCharts, const std::string& folder) {
 
 bool DesktopAppHost::EndWebOutput() { return EndWebFileWrites(webFileWrites_); }
 
-std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) { return ReadDesktopClipboard(why); }
+// On an X server the program reads the clipboard itself. The clipboard tool that puts the text
+// there ends before its helper has taken the clipboard over: the next chart's read would find
+// the text before this one and lose this row, so a write ends once the clipboard shows it.
+std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) {
+    if (ClipboardOnOwnDisplay()) return OwnDisplayClipboardText();
+    return ReadDesktopClipboard(why);
+}
 
 bool DesktopAppHost::SetClipboardText(const std::string& text, std::string& why) {
-    return WriteDesktopClipboard(text, why);
+    if (!WriteDesktopClipboard(text, why)) return false;
+    if (!ClipboardOnOwnDisplay() || WaitUntilClipboardHolds(text, kClipboardWaitMilliseconds)) return true;
+    why = "The clipboard did not show the text put there within " + std::to_string(kClipboardWaitMilliseconds / 1000) +
+          " seconds.";
+    return false;
 }
 
 }  // namespace vg

@@ -34,6 +34,7 @@
 #include "platform/registry/registry_user_settings.h"
 #include "platform/shell/desktop_clipboard.h"
 #include "platform/shell/leftover_files.h"
+#include "platform/shell/program_start.h"
 #include "runtime/dates.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/ended_process.h"
@@ -248,6 +249,9 @@ protected:
         }
         return left;
     }
+
+    // Runs the clipboard run of two charts with the extra variables and checks both rows.
+    void expectBothChartsOnTheClipboard(const std::vector<std::string>& extra);
 
     std::string folder;
 };
@@ -827,13 +831,53 @@ TEST_F(ProgramRunTest, ClipboardRunWithoutDisplayReportsErrorAndWhy) {
     EXPECT_NE(r.errors.find("no display"), std::string::npos) << r.errors;
 }
 
+// An xclip whose helper takes the clipboard over a while after xclip itself has ended, as it may
+// on a loaded machine; reading goes to the real one.
+std::string lateClipboardTool(const std::string& folder) {
+    const std::optional<std::string> xclip = FindProgram("xclip");
+    if (!xclip) return {};
+    fs::create_directories(folder + "/late");
+    const std::string tool = folder + "/late/xclip";
+    std::ofstream(tool) << "#!/bin/sh\n"
+                           "case \" $* \" in\n"
+                           "  *\" -i \"*) text=\"$(cat; echo x)\"\n"
+                           "    (sleep 0.3; printf %s \"${text%x}\" | "
+                        << *xclip
+                        << " \"$@\") >/dev/null 2>&1 &\n"
+                           "    exit 0 ;;\n"
+                           "  *) exec "
+                        << *xclip << " \"$@\" ;;\nesac\n";
+    fs::permissions(tool, fs::perms::owner_all);
+    return folder + "/late";
+}
+
+// Regression: the clipboard tool ends before its helper has taken the clipboard over, and the
+// next chart's read found the clipboard without the row just put there, which was then lost.
 TEST_F(ProgramRunTest, ClipboardRunLeavesEachChartsLastPointWithItsLimitsOnTheDesktopClipboard) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    const std::string late = lateClipboardTool(folder);
+    ASSERT_FALSE(late.empty()) << "xclip is not installed";
+    const char* path = std::getenv("PATH");
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+    };
+    const Case cases[] = {
+        {"the desktop's clipboard tool", {}},
+        {"a clipboard tool whose helper comes late", {"PATH=" + late + ":" + (path ? path : "/usr/bin:/bin")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectBothChartsOnTheClipboard(c.extra);
+    }
+}
+
+void ProgramRunTest::expectBothChartsOnTheClipboard(const std::vector<std::string>& extra) {
     std::string why;
     ASSERT_TRUE(WriteDesktopClipboard("", why)) << why;
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6}, "Line A");
     const std::string b = chart("b.vgc", {5, 7, 4, 8, 6}, "Line B");
-    Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n" + b + "\r\n")}, true);
+    Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n" + b + "\r\n")}, true, extra);
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(result("clip"), "ok");
