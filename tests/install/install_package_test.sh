@@ -87,7 +87,7 @@ depends="$(field Depends)"
 recommends="$(field Recommends)"
 # From the binaries (shlibdeps), and what plugins, the libraries loaded on first use and the
 # features need.
-for needed in libqt6widgets6 libqt6sql6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
+for needed in libqt6widgets6 libqt6sql6 libqt6network6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 for recommended in odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui xdg-utils; do
@@ -101,7 +101,8 @@ dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }
 for path in ./usr/bin/varigram ./usr/bin/webloom ./usr/bin/updater ./etc/varigram/machine.hive \
   ./usr/lib/varigram/components/tapline.so ./usr/lib/varigram/components/hookup.so \
   ./usr/lib/varigram/components/sleuth.so ./usr/lib/varigram/components/pinpoint.so \
-  ./usr/lib/varigram/libraries/libvarigram_runtime.so ./usr/share/applications/varigram.desktop \
+  ./usr/lib/varigram/libraries/libvarigram_runtime.so ./usr/lib/varigram/libraries/libvarigram_handover_socket_qt.so \
+  ./usr/share/applications/varigram.desktop \
   ./usr/share/mime/packages/varigram.xml ./usr/share/icons/hicolor/scalable/apps/varigram.svg \
   "./usr/share/varigram/Documents/Varigram v4 Manual.html" "./usr/share/varigram/samples/Line 4.vgc" \
   ./usr/share/doc/varigram/copyright ./usr/share/doc/varigram/changelog.gz; do

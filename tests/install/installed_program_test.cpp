@@ -18,8 +18,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,6 +42,9 @@
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_for_main_window.h"
+#include "varigram/handover/handover_server.h"
+#include "varigram/handover/logic/topic_protocol.h"
+#include "varigram/handover/topic_socket.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/options/program_state.h"
 #include "varigram/startup/program_services.h"
@@ -123,6 +128,41 @@ TEST_F(InstalledProgram, MakesTheComponentsByClassNameFromTheInstalledFolder) {
     }
     EXPECT_TRUE(fromTheInstallation.count((components / "sleuth.so").string()));
     EXPECT_TRUE(fromTheInstallation.count((install.prefix / "lib/varigram/libraries/libvarigram_runtime.so").string()));
+}
+
+// A start that serves later starts listens through the installation's socket library, which it
+// loads then, and a second start talks to it through the same.
+TEST_F(InstalledProgram, ListensAndConnectsThroughTheInstalledSocketLibrary) {
+    struct Window : HandOverMainWindow {
+        bool ChartWindowOpen() override { return false; }
+        void CloseChartWindowForOpen() override {}
+        void OpenChartFile(const std::string&) override {}
+        void EnableChartTabs() override {}
+        void RecordUserAction() override {}
+        void DoNow(const std::string&) override {}
+        void ActivateMainWindow() override {}
+    } window;
+    std::string pattern = (fs::temp_directory_path() / "vginstsockXXXXXX").string();
+    const std::string folder = mkdtemp(pattern.data());
+    const std::string path = HandOverSocketPath(folder);
+    {
+        HandOverServer server;
+        std::string why;
+        ASSERT_TRUE(server.Claim(path, why)) << why;
+        server.Serve(window);
+        auto asked = std::async(std::launch::async, [&] {
+            std::unique_ptr<TopicConversation> conversation = LocalTopicConnector(path, 2000).Connect();
+            return conversation ? conversation->Request(kItemStatus) : std::nullopt;
+        });
+        while (asked.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        const std::optional<std::string> status = asked.get();
+        ASSERT_TRUE(status.has_value());
+        EXPECT_FALSE(status->empty());
+    }
+    fs::remove_all(folder);
+    const std::string library = (install.prefix / "lib/varigram/libraries" / kLineSocketLibraryFile).string();
+    EXPECT_NE(readFile("/proc/self/maps").find(library), std::string::npos) << library << " was not loaded";
 }
 
 // The main window as the program makes it, on the offscreen platform: its Add-On menu holds the

@@ -1,9 +1,10 @@
 #include "varigram/handover/handover_server.h"
 
 #include <QApplication>
-#include <QLocalServer>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "runtime/flag_scope.h"
 
@@ -24,7 +25,8 @@ HandOverServer::~HandOverServer() {
 }
 
 bool HandOverServer::Claim(const std::string& socketPath, std::string& why) {
-    QLocalServer::removeServer(QString::fromStdString(socketPath));
+    std::error_code ignored;
+    std::filesystem::remove(socketPath, ignored);
     return socket_.Listen(socketPath, why);
 }
 

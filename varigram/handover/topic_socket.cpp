@@ -1,14 +1,10 @@
 #include "varigram/handover/topic_socket.h"
 
-#include <sys/socket.h>
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,61 +40,6 @@ bool privateFolder(const std::string& folder, std::string& why) {
     return true;
 }
 
-std::optional<std::string> readLine(QLocalSocket& socket, QByteArray& buffer, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const qsizetype end = buffer.indexOf('\n');
-        if (end >= 0) {
-            std::string line = buffer.left(end).toStdString();
-            buffer.remove(0, end + 1);
-            return line;
-        }
-        if (static_cast<std::size_t>(buffer.size()) > kMaxTopicLine) return std::nullopt;
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0 || !socket.waitForReadyRead(static_cast<int>(left))) return std::nullopt;
-        buffer += socket.readAll();
-    }
-}
-
-bool send(QLocalSocket& socket, const TopicMessage& message, int timeoutMs) {
-    const std::string line = EncodeTopicMessage(message);
-    socket.write(line.data(), static_cast<qint64>(line.size()));
-    return socket.waitForBytesWritten(timeoutMs) || socket.bytesToWrite() == 0;
-}
-
-class SocketConversation : public TopicConversation {
-public:
-    SocketConversation(std::unique_ptr<QLocalSocket> socket, QByteArray rest, int timeoutMs)
-        : socket_(std::move(socket)), buffer_(std::move(rest)), timeoutMs_(timeoutMs) {}
-    ~SocketConversation() override {
-        socket_->disconnectFromServer();
-        if (socket_->state() != QLocalSocket::UnconnectedState) socket_->waitForDisconnected(timeoutMs_);
-    }
-
-    std::optional<std::string> Request(const std::string& item) override {
-        std::optional<TopicMessage> answer = ask({TopicVerb::request, item, {}});
-        if (!answer || answer->verb != TopicVerb::ok) return std::nullopt;
-        return answer->text;
-    }
-    bool Poke(const std::string& item, const std::string& text) override {
-        std::optional<TopicMessage> answer = ask({TopicVerb::poke, item, text});
-        return answer && answer->verb == TopicVerb::ok;
-    }
-
-private:
-    std::optional<TopicMessage> ask(const TopicMessage& message) {
-        if (!send(*socket_, message, timeoutMs_)) return std::nullopt;
-        std::optional<std::string> line = readLine(*socket_, buffer_, timeoutMs_);
-        if (!line) return std::nullopt;
-        return DecodeTopicMessage(*line);
-    }
-
-    std::unique_ptr<QLocalSocket> socket_;
-    QByteArray buffer_;
-    int timeoutMs_;
-};
-
 }  // namespace
 
 // ---- Where the socket lives -----------------------------------------------------------
@@ -123,37 +64,66 @@ std::string HandOverSocketPath(const std::string& folder) {
 
 std::string HandOverLockPath(const std::string& folder) { return HandOverSocketPath(folder) + ".lock"; }
 
-std::optional<uid_t> PeerUserId(qintptr socketDescriptor) {
-    struct ucred credentials {};
-    socklen_t size = sizeof credentials;
-    if (getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return std::nullopt;
-    return credentials.uid;
+// ---- The socket library ---------------------------------------------------------------
+
+namespace {
+
+struct LoadedLibrary {
+    const LineSocketLibrary* library = nullptr;
+    std::string why;
+};
+
+LoadedLibrary loadLibrary() {
+    LoadedLibrary loaded;
+    // Found through the program's own RUNPATH, in the folder of the tree's libraries.
+    void* handle = dlopen(kLineSocketLibraryFile, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        const char* error = dlerror();
+        loaded.why = std::string("The hand-over socket library could not be loaded: ") +
+                     (error != nullptr ? error : kLineSocketLibraryFile);
+        return loaded;
+    }
+    using Entry = const LineSocketLibrary* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(handle, kLineSocketLibraryEntry));
+    const LineSocketLibrary* library = entry != nullptr ? entry() : nullptr;
+    if (library == nullptr) {
+        loaded.why = std::string("The hand-over socket library ") + kLineSocketLibraryFile + " has no entry " +
+                     kLineSocketLibraryEntry;
+    } else if (library->version != kLineSocketLibraryVersion || library->newListener == nullptr ||
+               library->connect == nullptr || library->listens == nullptr) {
+        loaded.why = std::string("The hand-over socket library ") + kLineSocketLibraryFile + " is of version " +
+                     std::to_string(library->version) + ", not " + std::to_string(kLineSocketLibraryVersion);
+    } else {
+        loaded.library = library;
+    }
+    return loaded;
+}
+
+}  // namespace
+
+const LineSocketLibrary* LoadLineSocketLibrary(std::string& why) {
+    static const LoadedLibrary loaded = loadLibrary();
+    if (loaded.library == nullptr) why = loaded.why;
+    return loaded.library;
 }
 
 // ---- One connection of the server -----------------------------------------------------
 
-class TopicConnection : public QObject {
+// The conversation of one connection: its messages go to the server's topic, and ending the
+// connection closes the conversation.
+class TopicPeer : public LinePeer {
 public:
-    TopicConnection(TopicSocketServer& server, QLocalSocket* socket)
-        : QObject(socket), server_(server), socket_(socket) {
-        idle_.setSingleShot(true);
-        idle_.setInterval(TopicSocketServer::kIdleConversationMs);
-        connect(&idle_, &QTimer::timeout, socket_, &QLocalSocket::disconnectFromServer);
-        connect(socket_, &QLocalSocket::readyRead, this, [this] { readLines(); });
-        connect(socket_, &QLocalSocket::disconnected, this, [this] {
-            endConversation();
-            socket_->deleteLater();
-        });
-        idle_.start();
+    explicit TopicPeer(TopicSocketServer& server) : server_(server) {}
+    ~TopicPeer() override { endConversation(); }
+
+    std::string Take(const std::string& line) override {
+        answers_.clear();
+        handle(line);
+        return answers_;
     }
-    ~TopicConnection() override { endConversation(); }
 
 private:
-    void answer(TopicVerb verb, const std::string& text = {}) {
-        const std::string line = EncodeTopicMessage({verb, {}, text});
-        socket_->write(line.data(), static_cast<qint64>(line.size()));
-    }
+    void answer(TopicVerb verb, const std::string& text = {}) { answers_ += EncodeTopicMessage({verb, {}, text}); }
 
     void tell(const TopicAnswer& taken) {
         if (taken)
@@ -168,20 +138,6 @@ private:
         // A topic that has ended since (the main window unloaded) has no conversation to close.
         if (topic_ != nullptr && topic_ == server_.topic_) topic_->CloseConversation();
         topic_ = nullptr;
-    }
-
-    void readLines() {
-        buffer_ += socket_->readAll();
-        idle_.start();
-        for (;;) {
-            const qsizetype end = buffer_.indexOf('\n');
-            if (end < 0) break;
-            const std::string line = buffer_.left(end).toStdString();
-            buffer_.remove(0, end + 1);
-            handle(line);
-            if (socket_->state() != QLocalSocket::ConnectedState) return;
-        }
-        if (static_cast<std::size_t>(buffer_.size()) > kMaxTopicLine) socket_->disconnectFromServer();
     }
 
     void handle(const std::string& line) {
@@ -231,80 +187,104 @@ private:
     }
 
     TopicSocketServer& server_;
-    QLocalSocket* socket_;
-    QByteArray buffer_;
-    QTimer idle_;
+    std::string answers_;
     bool linked_ = false;
     SystemTopic* topic_ = nullptr;
 };
 
 // ---- The server -----------------------------------------------------------------------
 
-TopicSocketServer::TopicSocketServer(QObject* parent) : QObject(parent), peerUser_(PeerUserId) {}
+TopicSocketServer::TopicSocketServer() = default;
 
 TopicSocketServer::~TopicSocketServer() { Close(); }
 
 bool TopicSocketServer::Listen(const std::string& path, std::string& why) {
     Close();
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(QString::fromStdString(path))) {
-        why = "Unable to listen on " + path + ": " + server_->errorString().toStdString();
-        delete server_;
-        server_ = nullptr;
+    const LineSocketLibrary* library = LoadLineSocketLibrary(why);
+    if (library == nullptr) return false;
+    LineListenerSettings settings;
+    settings.longestLine = kMaxTopicLine;
+    settings.idleMilliseconds = kIdleConversationMs;
+    settings.refusal = EncodeTopicMessage({TopicVerb::refused, {}, "another user"});
+    listener_ = library->newListener(settings);
+    listener_->SetPeerMaker([this] { return std::make_unique<TopicPeer>(*this); });
+    if (peerUser_) listener_->SetPeerUserReader(peerUser_);
+    if (!listener_->Listen(path, why)) {
+        listener_.reset();
         return false;
     }
-    // Owner-only rights on the socket itself too, whatever the folder allows.
-    chmod(path.c_str(), 0600);
     path_ = path;
-    connect(server_, &QLocalServer::newConnection, this, [this] { acceptConnections(); });
     return true;
 }
 
 void TopicSocketServer::Close() {
-    if (server_ == nullptr) return;
-    server_->close();
-    delete server_;
-    server_ = nullptr;
+    if (!listener_) return;
+    listener_->Close();
+    listener_.reset();
     path_.clear();
 }
 
-void TopicSocketServer::acceptConnections() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        const std::optional<uid_t> peer = peerUser_(socket->socketDescriptor());
-        if (!peer || *peer != getuid()) {
-            const std::string line = EncodeTopicMessage({TopicVerb::refused, {}, "another user"});
-            socket->write(line.data(), static_cast<qint64>(line.size()));
-            socket->flush();
-            socket->disconnectFromServer();
-            socket->deleteLater();
-            continue;
-        }
-        new TopicConnection(*this, socket);
-    }
+void TopicSocketServer::SetPeerUserReader(PeerUserReader reader) {
+    peerUser_ = std::move(reader);
+    if (listener_) listener_->SetPeerUserReader(peerUser_);
 }
 
 // ---- The client -----------------------------------------------------------------------
 
+namespace {
+
+bool send(LineChannel& channel, const TopicMessage& message, int timeoutMs) {
+    return channel.Send(EncodeTopicMessage(message), timeoutMs);
+}
+
+std::optional<TopicMessage> receive(LineChannel& channel, int timeoutMs) {
+    std::optional<std::string> line = channel.ReadLine(kMaxTopicLine, timeoutMs);
+    if (!line) return std::nullopt;
+    return DecodeTopicMessage(*line);
+}
+
+class SocketConversation : public TopicConversation {
+public:
+    SocketConversation(std::unique_ptr<LineChannel> channel, int timeoutMs)
+        : channel_(std::move(channel)), timeoutMs_(timeoutMs) {}
+
+    std::optional<std::string> Request(const std::string& item) override {
+        std::optional<TopicMessage> answer = ask({TopicVerb::request, item, {}});
+        if (!answer || answer->verb != TopicVerb::ok) return std::nullopt;
+        return answer->text;
+    }
+    bool Poke(const std::string& item, const std::string& text) override {
+        std::optional<TopicMessage> answer = ask({TopicVerb::poke, item, text});
+        return answer && answer->verb == TopicVerb::ok;
+    }
+
+private:
+    std::optional<TopicMessage> ask(const TopicMessage& message) {
+        if (!send(*channel_, message, timeoutMs_)) return std::nullopt;
+        return receive(*channel_, timeoutMs_);
+    }
+
+    std::unique_ptr<LineChannel> channel_;
+    int timeoutMs_;
+};
+
+}  // namespace
+
 std::unique_ptr<TopicConversation> LocalTopicConnector::Connect() {
-    auto socket = std::make_unique<QLocalSocket>();
-    socket->connectToServer(QString::fromStdString(path_));
-    if (!socket->waitForConnected(timeoutMs_)) return nullptr;
-    QByteArray buffer;
-    if (!send(*socket, {TopicVerb::topic, kSystemTopic, {}}, timeoutMs_)) return nullptr;
-    std::optional<std::string> line = readLine(*socket, buffer, timeoutMs_);
-    if (!line) return nullptr;
-    std::optional<TopicMessage> answer = DecodeTopicMessage(*line);
+    std::string why;
+    const LineSocketLibrary* library = LoadLineSocketLibrary(why);
+    if (library == nullptr) return nullptr;
+    std::unique_ptr<LineChannel> channel = library->connect(path_, timeoutMs_);
+    if (!channel || !send(*channel, {TopicVerb::topic, kSystemTopic, {}}, timeoutMs_)) return nullptr;
+    std::optional<TopicMessage> answer = receive(*channel, timeoutMs_);
     if (!answer || answer->verb != TopicVerb::link) return nullptr;
-    return std::make_unique<SocketConversation>(std::move(socket), std::move(buffer), timeoutMs_);
+    return std::make_unique<SocketConversation>(std::move(channel), timeoutMs_);
 }
 
 bool CopyListensOn(const std::string& path, int timeoutMs) {
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(path));
-    const bool listening = socket.waitForConnected(timeoutMs);
-    socket.abort();
-    return listening;
+    std::string why;
+    const LineSocketLibrary* library = LoadLineSocketLibrary(why);
+    return library != nullptr && library->listens(path, timeoutMs);
 }
 
 }  // namespace vg

@@ -1,20 +1,17 @@
 // The "System" topic carried over a local socket: the socket's place in the user's own runtime
 // folder, the server that takes conversations only from the same user, and the client side
-// that a second start talks through.
+// that a second start talks through, over the hand-over socket library, which they load on their
+// first use.
 #pragma once
 
 #include <sys/types.h>
 
-#include <QObject>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "varigram/handover/logic/handover_client.h"
-
-class QLocalServer;
-class QLocalSocket;
+#include "varigram/handover/socket/line_socket.h"
 
 namespace vg {
 
@@ -30,20 +27,24 @@ std::optional<std::string> HandOverFolder(std::string& why);
 std::string HandOverSocketPath(const std::string& folder);
 std::string HandOverLockPath(const std::string& folder);
 
-// The user id of the process at the other end of a connected local socket; nothing when the
-// system does not tell.
-std::optional<uid_t> PeerUserId(qintptr socketDescriptor);
+// ---- The socket library ---------------------------------------------------------------
+
+// The hand-over socket library (socket/line_socket.h), loaded from the folder of the tree's
+// libraries on the first call; nothing, with why saying what failed, when it is missing, has no
+// entry or is of another version. It stays loaded for the process.
+const LineSocketLibrary* LoadLineSocketLibrary(std::string& why);
 
 // ---- The server -----------------------------------------------------------------------
 
 // Listens on the socket and carries each connection's lines to the topic. Only a peer of this
 // process's own user is served; others are refused and disconnected. Until a topic is set,
 // every conversation is refused (the main window has not finished loading).
-class TopicSocketServer : public QObject {
-    Q_OBJECT
+class TopicSocketServer {
 public:
-    explicit TopicSocketServer(QObject* parent = nullptr);
-    ~TopicSocketServer() override;
+    TopicSocketServer();
+    ~TopicSocketServer();
+    TopicSocketServer(const TopicSocketServer&) = delete;
+    TopicSocketServer& operator=(const TopicSocketServer&) = delete;
 
     // Listens on path, which must not exist; false with why on failure.
     bool Listen(const std::string& path, std::string& why);
@@ -54,21 +55,18 @@ public:
     void SetTopic(SystemTopic* topic) { topic_ = topic; }
 
     // Reads the user id of a connection's peer; tests put a forged one in its place.
-    using PeerUserReader = std::function<std::optional<uid_t>(qintptr socketDescriptor)>;
-    void SetPeerUserReader(PeerUserReader reader) { peerUser_ = std::move(reader); }
+    void SetPeerUserReader(PeerUserReader reader);
 
     // How long a conversation may stay open without a message.
     static constexpr int kIdleConversationMs = 30000;
 
 private:
-    void acceptConnections();
-
-    QLocalServer* server_ = nullptr;
+    std::unique_ptr<LineListener> listener_;
+    PeerUserReader peerUser_;
     std::string path_;
     SystemTopic* topic_ = nullptr;
-    PeerUserReader peerUser_;
 
-    friend class TopicConnection;
+    friend class TopicPeer;
 };
 
 // ---- The client -----------------------------------------------------------------------
