@@ -10,7 +10,7 @@
 #include "platform/components/component_registry.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
-#include "platform/secrets/keychain_store.h"
+#include "platform/secrets/desktop_secret_store.h"
 #include "platform/secrets/logic/secret_store.h"
 #include "promptkit/wait_window.h"
 #include "runtime/dates.h"
@@ -51,7 +51,8 @@ void InstallProgramStores(const std::string& programFolder) {
 }
 
 void InstallProgramSeams() {
-    // Passwords typed for connections go to the desktop's secret store where one runs.
+    // Passwords typed for connections go to the desktop's secret store where one runs, chosen
+    // when the first is read or kept.
     InstallDesktopSecretStore();
     // The missing-file check asks through its own windows.
     lookout::InstallDesktopLookoutWindows();

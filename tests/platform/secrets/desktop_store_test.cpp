@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 
 #include "platform/registry/registry.h"
-#include "platform/secrets/keychain_store.h"
+#include "platform/secrets/desktop_secret_store.h"
+#include "platform/secrets/keychain/keychain_store.h"
 #include "platform/secrets/logic/secret_store.h"
 #include "tests/platform/registry/temp_hives.h"
 
@@ -19,8 +20,8 @@ TEST_F(DesktopSecretStoreTest, WithoutASecretServiceThePasswordsFileIsInstalled)
     // A session bus that is not there: no Secret Service can answer on it.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + folder_ + "/no-bus").c_str(), 1);
     EXPECT_FALSE(SecretServiceRuns());
-    const std::string installed = InstallDesktopSecretStore();
-    EXPECT_EQ(installed, "the file " + folder_ + "/user/passwords");
+    InstallDesktopSecretStore();
+    EXPECT_EQ(secretStore().description(), "the file " + folder_ + "/user/passwords");
     secretStore().write("conn-1", "kept");
     EXPECT_EQ(FileSecretStore(folder_ + "/user/passwords").read("conn-1"), "kept");
     installSecretStore(nullptr);

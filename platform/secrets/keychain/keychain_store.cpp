@@ -1,6 +1,6 @@
 // QtKeychain's jobs answer through the event loop: each call waits in a loop of its own until
 // its job has finished, which also lets the desktop ask the user to unlock the keyring.
-#include "platform/secrets/keychain_store.h"
+#include "platform/secrets/keychain/keychain_store.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -88,16 +88,18 @@ bool SecretServiceRuns() {
     return bus.interface()->isServiceRegistered(kSecretServiceName).value();
 }
 
-std::string InstallDesktopSecretStore() {
-    auto file = std::make_shared<FileSecretStore>(DefaultSecretFile());
-    std::shared_ptr<SecretStore> store;
-    if (SecretServiceRuns())
-        store = std::make_shared<KeychainSecretStore>(file);
-    else
-        store = file;
-    const std::string description = store->description();
-    installSecretStore(std::move(store));
-    return description;
+namespace {
+
+std::shared_ptr<SecretStore> desktopStore(std::shared_ptr<FileSecretStore> file) {
+    if (!SecretServiceRuns()) return nullptr;
+    return std::make_shared<KeychainSecretStore>(std::move(file));
 }
 
+}  // namespace
+
 }  // namespace vg
+
+const vg::KeychainLibrary* vg_keychain_library() {
+    static const vg::KeychainLibrary library{vg::kKeychainLibraryVersion, vg::desktopStore};
+    return &library;
+}
