@@ -1,11 +1,10 @@
 #include "platform/secrets/desktop_secret_store.h"
 
-#include <dlfcn.h>
-
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "platform/components/library_on_first_use.h"
 #include "platform/secrets/keychain/keychain_store.h"
 #include "platform/secrets/logic/secret_store.h"
 
@@ -17,19 +16,17 @@ namespace {
 // the program's RUNPATH; nothing when no Secret Service runs, or why when the library cannot
 // serve.
 std::shared_ptr<SecretStore> loadDesktopStore(std::shared_ptr<FileSecretStore> file, std::string& why) {
-    void* handle = dlopen(kKeychainLibraryFile, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* error = dlerror();
-        why = std::string("The desktop's secret store could not be loaded: ") +
-              (error != nullptr ? error : kKeychainLibraryFile);
+    LibraryOnFirstUse opened(kKeychainLibraryFile, "The desktop's secret store");
+    using Entry = const KeychainLibrary* (*)();
+    const auto entry = opened.call<Entry>(kKeychainLibraryEntry);
+    const KeychainLibrary* library = entry != nullptr ? entry() : nullptr;
+    if (library == nullptr) {
+        why = opened.why();
         return nullptr;
     }
-    using Entry = const KeychainLibrary* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(handle, kKeychainLibraryEntry));
-    const KeychainLibrary* library = entry != nullptr ? entry() : nullptr;
-    if (library == nullptr || library->version != kKeychainLibraryVersion || library->desktopStore == nullptr) {
+    if (library->version != kKeychainLibraryVersion || library->desktopStore == nullptr) {
         why = std::string("The desktop's secret store ") + kKeychainLibraryFile + " is not of version " +
-              std::to_string(kKeychainLibraryVersion);
+              std::to_string(kKeychainLibraryVersion) + ".";
         return nullptr;
     }
     return library->desktopStore(std::move(file));

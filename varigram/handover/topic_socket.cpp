@@ -1,6 +1,5 @@
 #include "varigram/handover/topic_socket.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/components/library_on_first_use.h"
 #include "runtime/strings.h"
 #include "varigram/handover/logic/system_topic.h"
 #include "varigram/handover/logic/topic_protocol.h"
@@ -74,25 +74,17 @@ struct LoadedLibrary {
 };
 
 LoadedLibrary loadLibrary() {
-    LoadedLibrary loaded;
-    // Found through the program's own RUNPATH, in the folder of the tree's libraries.
-    void* handle = dlopen(kLineSocketLibraryFile, RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) {
-        const char* error = dlerror();
-        loaded.why = std::string("The hand-over socket library could not be loaded: ") +
-                     (error != nullptr ? error : kLineSocketLibraryFile);
-        return loaded;
-    }
+    LibraryOnFirstUse opened(kLineSocketLibraryFile, "The hand-over socket library");
     using Entry = const LineSocketLibrary* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(handle, kLineSocketLibraryEntry));
+    const auto entry = opened.call<Entry>(kLineSocketLibraryEntry);
     const LineSocketLibrary* library = entry != nullptr ? entry() : nullptr;
+    LoadedLibrary loaded;
     if (library == nullptr) {
-        loaded.why = std::string("The hand-over socket library ") + kLineSocketLibraryFile + " has no entry " +
-                     kLineSocketLibraryEntry;
+        loaded.why = opened.why();
     } else if (library->version != kLineSocketLibraryVersion || library->newListener == nullptr ||
                library->connect == nullptr || library->listens == nullptr) {
         loaded.why = std::string("The hand-over socket library ") + kLineSocketLibraryFile + " is of version " +
-                     std::to_string(library->version) + ", not " + std::to_string(kLineSocketLibraryVersion);
+                     std::to_string(library->version) + ", not " + std::to_string(kLineSocketLibraryVersion) + ".";
     } else {
         loaded.library = library;
     }

@@ -4,18 +4,17 @@
 #include "varigram/printing/printer_queue.h"
 
 #include <cups/cups.h>
-#include <dlfcn.h>
 
 #include <cstring>
+
+#include "platform/components/library_on_first_use.h"
 
 namespace vg {
 
 namespace {
 
-constexpr const char* kCupsLibrary = "libcups.so.2";
-
 // The calls made into the printing system, resolved in its library; why names what failed
-// when a call is missing.
+// when the library or a call is missing.
 struct CupsCalls {
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&cupsGetOption) getOption = nullptr;
@@ -27,31 +26,17 @@ struct CupsCalls {
     std::string why;
 };
 
-template <typename Call>
-bool resolve(void* library, const char* name, Call& call, std::string& why) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-    if (call == nullptr && why.empty())
-        why = std::string("The printing system's library ") + kCupsLibrary + " has no " + name + ".";
-    return call != nullptr;
-}
-
 CupsCalls loadCups() {
+    LibraryOnFirstUse library("libcups.so.2", "The printing system's library");
     CupsCalls calls;
-    // The library stays loaded for the process, as the component libraries do.
-    void* library = dlopen(kCupsLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        const char* error = dlerror();
-        calls.why = std::string("The printing system's library could not be loaded: ") +
-                    (error != nullptr ? error : kCupsLibrary) + ".";
-        return calls;
-    }
-    resolve(library, "cupsGetNamedDest", calls.getNamedDest, calls.why);
-    resolve(library, "cupsGetOption", calls.getOption, calls.why);
-    resolve(library, "cupsFreeDests", calls.freeDests, calls.why);
-    resolve(library, "cupsAddOption", calls.addOption, calls.why);
-    resolve(library, "cupsFreeOptions", calls.freeOptions, calls.why);
-    resolve(library, "cupsPrintFile", calls.printFile, calls.why);
-    resolve(library, "cupsLastErrorString", calls.lastErrorString, calls.why);
+    calls.getNamedDest = library.call<decltype(calls.getNamedDest)>("cupsGetNamedDest");
+    calls.getOption = library.call<decltype(calls.getOption)>("cupsGetOption");
+    calls.freeDests = library.call<decltype(calls.freeDests)>("cupsFreeDests");
+    calls.addOption = library.call<decltype(calls.addOption)>("cupsAddOption");
+    calls.freeOptions = library.call<decltype(calls.freeOptions)>("cupsFreeOptions");
+    calls.printFile = library.call<decltype(calls.printFile)>("cupsPrintFile");
+    calls.lastErrorString = library.call<decltype(calls.lastErrorString)>("cupsLastErrorString");
+    calls.why = library.why();
     return calls;
 }
 
