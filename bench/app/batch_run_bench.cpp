@@ -149,22 +149,9 @@ void BM_ClipboardRunBesideAListOfItsKeyOnly(benchmark::State& state) {
         state.ResumeTiming();
         return TimedRun(VG_PROGRAM, {"/addtoclipboard", "/multiopen", list}, environment);
     };
-    std::vector<double> withChart, keyOnly;
-    bool chartFirst = true;
-    for (auto _ : state) {
-        if (chartFirst) withChart.push_back(runOn("bench\r\n" + chart + "\r\n"));
-        keyOnly.push_back(runOn("bench\r\n"));
-        if (!chartFirst) withChart.push_back(runOn("bench\r\n" + chart + "\r\n"));
-        chartFirst = !chartFirst;
-        if (withChart.back() < 0 || keyOnly.back() < 0) {
-            state.SkipWithError("a run failed");
-            break;
-        }
-    }
-    const double chartMs = Median(withChart), keyOnlyMs = Median(keyOnly);
-    state.counters["chart_ms"] = chartMs;
-    state.counters["key_only_ms"] = keyOnlyMs;
-    state.counters["ratio"] = keyOnlyMs > 0 ? chartMs / keyOnlyMs : 0;
+    auto withChart = [&] { return runOn("bench\r\n" + chart + "\r\n"); };
+    auto keyOnly = [&] { return runOn("bench\r\n"); };
+    TimeInTurns(state, "chart_ms", withChart, "key_only_ms", keyOnly);
 }
 BENCHMARK(BM_ClipboardRunBesideAListOfItsKeyOnly)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 

@@ -3,6 +3,7 @@
 // the figures.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -82,6 +83,31 @@ inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+// Two runs timed in turns in the same rounds, each first in every other round, so that both meet
+// the same load of the machine. The counters are their medians in milliseconds, under the names
+// given, and the ratio of the first to the second. A run that fails ends the benchmark with an
+// error.
+template <typename First, typename Second>
+void TimeInTurns(benchmark::State& state, const std::string& firstName, First first, const std::string& secondName,
+                 Second second) {
+    std::vector<double> firsts, seconds;
+    bool firstFirst = true;
+    for (auto _ : state) {
+        if (firstFirst) firsts.push_back(first());
+        seconds.push_back(second());
+        if (!firstFirst) firsts.push_back(first());
+        firstFirst = !firstFirst;
+        if (firsts.back() < 0 || seconds.back() < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+    }
+    const double firstMs = Median(firsts), secondMs = Median(seconds);
+    state.counters[firstName] = firstMs;
+    state.counters[secondName] = secondMs;
+    state.counters["ratio"] = secondMs > 0 ? firstMs / secondMs : 0;
 }
 
 }  // namespace vg::bench

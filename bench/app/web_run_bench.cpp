@@ -25,22 +25,9 @@ double timedRun(std::vector<std::string> args) { return TimedRun(VG_PROGRAM, std
 void BM_JpegRunBesideSaveRun(benchmark::State& state) {
     BenchFolder folder("vgwebbench");
     const std::string chart = MakeBenchChart(folder.path + "/bench chart.vgc", 0);
-    std::vector<double> jpeg, save;
-    bool jpegFirst = true;
-    for (auto _ : state) {
-        if (jpegFirst) jpeg.push_back(timedRun({"/jpeg", chart}));
-        save.push_back(timedRun({"/save", chart}));
-        if (!jpegFirst) jpeg.push_back(timedRun({"/jpeg", chart}));
-        jpegFirst = !jpegFirst;
-        if (jpeg.back() < 0 || save.back() < 0) {
-            state.SkipWithError("a run failed");
-            return;
-        }
-    }
-    const double jpegMs = Median(jpeg), saveMs = Median(save);
-    state.counters["jpeg_ms"] = jpegMs;
-    state.counters["save_ms"] = saveMs;
-    state.counters["ratio"] = saveMs > 0 ? jpegMs / saveMs : 0;
+    auto jpeg = [&] { return timedRun({"/jpeg", chart}); };
+    auto save = [&] { return timedRun({"/save", chart}); };
+    TimeInTurns(state, "jpeg_ms", jpeg, "save_ms", save);
 }
 BENCHMARK(BM_JpegRunBesideSaveRun)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
