@@ -129,8 +129,10 @@ bool DesktopAppHost::EndWebOutput() { return EndWebFileWrites(webFileWrites_); }
 // there ends before its helper has taken the clipboard over: the next chart's read would find
 // the text before this one and lose this row, so a write ends once the clipboard shows it.
 std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) {
-    if (ClipboardOnOwnDisplay()) return OwnDisplayClipboardText();
-    return ReadDesktopClipboard(why);
+    if (!ClipboardOnOwnDisplay()) return ReadDesktopClipboard(why);
+    std::optional<std::string> text = OwnDisplayClipboardText();
+    if (!text) why = "The clipboard did not answer in time.";
+    return text;
 }
 
 bool DesktopAppHost::SetClipboardText(const std::string& text, std::string& why) {

@@ -4,6 +4,7 @@
 // after this program has ended, which an X selection needs while no clipboard manager runs.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vg {
@@ -11,8 +12,8 @@ namespace vg {
 // Whether the program runs on an X server and so reaches its clipboard itself.
 bool ClipboardOnOwnDisplay();
 
-// The clipboard's text ("" when it holds none).
-std::string OwnDisplayClipboardText();
+// The clipboard's text ("" when it holds none); nothing when its owner did not answer in time.
+std::optional<std::string> OwnDisplayClipboardText();
 
 // Waits at most the milliseconds, letting the program's events run, until the clipboard holds
 // the text; true once it does.

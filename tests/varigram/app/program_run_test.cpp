@@ -904,6 +904,71 @@ void ProgramRunTest::expectBothChartsOnTheClipboard(const std::vector<std::strin
     }
 }
 
+// An owner of the clipboard of the test's own: xclip in the foreground, holding the text until
+// it is ended, and stopped or let go on again as the test needs.
+class ClipboardOwner {
+public:
+    explicit ClipboardOwner(const std::string& text) {
+        const std::optional<std::string> xclip = FindProgram("xclip");
+        int input[2];
+        if (!xclip || pipe(input) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_addclose(&actions, input[1]);
+        std::string program = *xclip;
+        std::vector<std::string> words = {program, "-quiet", "-selection", "clipboard", "-i"};
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(input[0]);
+        if (::write(input[1], text.data(), text.size()) < 0) pid_ = 0;
+        close(input[1]);
+    }
+    ~ClipboardOwner() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGCONT);
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool started() const { return pid_ > 0; }
+    void stop() { kill(pid_, SIGSTOP); }
+    void goOn() { kill(pid_, SIGCONT); }
+
+private:
+    pid_t pid_ = 0;
+};
+
+// Regression: the program read the clipboard itself and took an owner that did not answer for
+// an empty clipboard, then put a table of its own chart alone in place of the one there.
+TEST_F(ProgramRunTest, AClipboardRunWhoseClipboardDoesNotAnswerSaysSoAndPutsNothingThere) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    const std::string table = "Path & Filename\tFilename\t\r\nkept\tkept\t\r\n";
+    ClipboardOwner owner(table);
+    ASSERT_TRUE(owner.started());
+    std::string why;
+    std::optional<std::string> shown;
+    for (int i = 0; i < 500 && shown != table; ++i) {
+        shown = ReadDesktopClipboard(why);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(shown, table) << why;
+    owner.stop();
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n")}, true);
+    owner.goOn();
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(result("clip"), "error");
+    EXPECT_NE(r.errors.find("did not answer in time"), std::string::npos) << r.errors;
+    // Nothing of the run's was put there (the stopped owner may have given up the table since).
+    const std::optional<std::string> after = ReadDesktopClipboard(why);
+    ASSERT_TRUE(after) << why;
+    EXPECT_EQ(after->find(a), std::string::npos) << *after;
+}
+
 // Regression: with the settings folder on a full disk a /save run saved the chart, said
 // nothing, wrote no result and ended with 0, so its caller waited for ever. A file-size limit
 // stands in for the full disk (a small file system cannot be mounted without root, and root
