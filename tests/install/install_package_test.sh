@@ -90,7 +90,7 @@ recommends="$(field Recommends)"
 for needed in libqt6widgets6 libqt6sql6 libqt6network6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-for recommended in odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui xdg-utils; do
+for recommended in odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui xdg-utils xclip wl-clipboard; do
   grep -qE "(^|, |\| )$recommended( |,|$)" <<<"$recommends" || fail "Recommends lacks $recommended: $recommends"
 done
 mkdir "$work/control"
