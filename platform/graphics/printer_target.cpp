@@ -8,7 +8,7 @@
 
 namespace vg {
 
-PrinterTarget::PrinterTarget(QPrinter& printer) : printer_(printer) { painter_.begin(&printer_); }
+PrinterTarget::PrinterTarget(QPagedPaintDevice& printer) : printer_(printer) { painter_.begin(&printer_); }
 
 PrinterTarget::~PrinterTarget() { finish(); }
 
@@ -18,28 +18,28 @@ void PrinterTarget::finish() {
     if (painter_.isActive()) painter_.end();
 }
 
-Single PrinterTarget::TwipsPerPixelX() const { return TwipsPerPixelForDpi(static_cast<Single>(printer_.resolution())); }
-Single PrinterTarget::TwipsPerPixelY() const { return TwipsPerPixelForDpi(static_cast<Single>(printer_.resolution())); }
+Single PrinterTarget::TwipsPerPixelX() const { return TwipsPerPixelForDpi(static_cast<Single>(resolution())); }
+Single PrinterTarget::TwipsPerPixelY() const { return TwipsPerPixelForDpi(static_cast<Single>(resolution())); }
 
 Long PrinterTarget::PageWidthTwips() const {
-    const QRect full = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    const QRect full = printer_.pageLayout().fullRectPixels(resolution());
     return static_cast<Long>(std::lround(full.width() * TwipsPerPixelX()));
 }
 
 Long PrinterTarget::PageHeightTwips() const {
-    const QRect full = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    const QRect full = printer_.pageLayout().fullRectPixels(resolution());
     return static_cast<Long>(std::lround(full.height() * TwipsPerPixelY()));
 }
 
 // The strips that the printer cannot reach: where its printable area begins on the page.
 Long PrinterTarget::PhysicalOffsetX() const {
     const QPageLayout layout = printer_.pageLayout();
-    return layout.paintRectPixels(printer_.resolution()).left() - layout.fullRectPixels(printer_.resolution()).left();
+    return layout.paintRectPixels(resolution()).left() - layout.fullRectPixels(resolution()).left();
 }
 
 Long PrinterTarget::PhysicalOffsetY() const {
     const QPageLayout layout = printer_.pageLayout();
-    return layout.paintRectPixels(printer_.resolution()).top() - layout.fullRectPixels(printer_.resolution()).top();
+    return layout.paintRectPixels(resolution()).top() - layout.fullRectPixels(resolution()).top();
 }
 
 std::unique_ptr<WorkPicture> PrinterTarget::NewWorkPicture() const { return std::make_unique<ImageTarget>(1, 1); }

@@ -1,9 +1,11 @@
-// A drawing target over a printer: a real printer or a PDF file. Coordinates are the printer's
-// pixels of the printable area; the page and the unprintable strips come from its page layout.
+// A drawing target over a printer: a real printer or a PDF file, as the paged device it paints
+// on (a QPrinter is one; the printing library that holds it is loaded only by a start that
+// prints). Coordinates are the device's pixels of the printable area, at its resolution; the
+// page and the unprintable strips come from its page layout.
 #pragma once
 
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
 
 #include "platform/graphics/logic/drawing_target.h"
@@ -14,7 +16,7 @@ namespace vg {
 class PrinterTarget : public PainterHooks<DrawingTarget> {
 public:
     // Starts painting on the printer, which the caller keeps alive until finish().
-    explicit PrinterTarget(QPrinter& printer);
+    explicit PrinterTarget(QPagedPaintDevice& printer);
     ~PrinterTarget() override;
 
     // Whether painting could start (a printer that cannot print gives false).
@@ -41,7 +43,10 @@ protected:
     bool rasterDevice() const override { return false; }
 
 private:
-    QPrinter& printer_;
+    // The printer's dots per inch.
+    int resolution() const { return printer_.logicalDpiX(); }
+
+    QPagedPaintDevice& printer_;
     QPainter painter_;
 };
 

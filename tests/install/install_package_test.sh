@@ -87,7 +87,7 @@ depends="$(field Depends)"
 recommends="$(field Recommends)"
 # From the binaries (shlibdeps), and what plugins, the libraries loaded on first use and the
 # features need.
-for needed in libqt6widgets6 libqt6sql6 libqt6network6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
+for needed in libqt6widgets6 libqt6sql6 libqt6network6 libqt6printsupport6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 for recommended in odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui xdg-utils xclip wl-clipboard; do
@@ -102,6 +102,7 @@ for path in ./usr/bin/varigram ./usr/bin/webloom ./usr/bin/updater ./etc/varigra
   ./usr/lib/varigram/components/tapline.so ./usr/lib/varigram/components/hookup.so \
   ./usr/lib/varigram/components/sleuth.so ./usr/lib/varigram/components/pinpoint.so \
   ./usr/lib/varigram/libraries/libvarigram_runtime.so ./usr/lib/varigram/libraries/libvarigram_handover_socket_qt.so \
+  ./usr/lib/varigram/libraries/libvarigram_printing_printer_qt.so \
   ./usr/share/applications/varigram.desktop \
   ./usr/share/mime/packages/varigram.xml ./usr/share/icons/hicolor/scalable/apps/varigram.svg \
   "./usr/share/varigram/Documents/Varigram v4 Manual.html" "./usr/share/varigram/samples/Line 4.vgc" \

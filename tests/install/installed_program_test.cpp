@@ -47,6 +47,8 @@
 #include "varigram/handover/topic_socket.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/options/program_state.h"
+#include "varigram/printing/printer/qt_printer.h"
+#include "varigram/printing/program_printer.h"
 #include "varigram/startup/program_services.h"
 #include "varigram/updates/update_schedule.h"
 #include "varigram/version.h"
@@ -162,6 +164,23 @@ TEST_F(InstalledProgram, ListensAndConnectsThroughTheInstalledSocketLibrary) {
     }
     fs::remove_all(folder);
     const std::string library = (install.prefix / "lib/varigram/libraries" / kLineSocketLibraryFile).string();
+    EXPECT_NE(readFile("/proc/self/maps").find(library), std::string::npos) << library << " was not loaded";
+}
+
+// A print loads the installation's printing library then, and writes its PDF file through it.
+TEST_F(InstalledProgram, PrintsAPdfFileThroughTheInstalledPrintingLibrary) {
+    std::string pattern = (fs::temp_directory_path() / "vginstprintXXXXXX").string();
+    const std::string folder = mkdtemp(pattern.data());
+    const std::string pdf = folder + "/page.pdf";
+    programPrinter().PrintToPdf(QString::fromStdString(pdf));
+    {
+        std::unique_ptr<PrintDocument> document = programPrinter().StartDocument("Installed");
+        document->Page().Line(1440, 1440, 4320, 1440, 0);
+        document->End();
+    }
+    EXPECT_EQ(readFile(pdf).substr(0, 5), "%PDF-");
+    fs::remove_all(folder);
+    const std::string library = (install.prefix / "lib/varigram/libraries" / kQtPrinterLibraryFile).string();
     EXPECT_NE(readFile("/proc/self/maps").find(library), std::string::npos) << library << " was not loaded";
 }
 

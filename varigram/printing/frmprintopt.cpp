@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -32,6 +31,7 @@
 #include "varigram/printing/logic/partition_choice.h"
 #include "varigram/printing/logic/print_options.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/printer/qt_printer.h"
 #include "varigram/printing/program_printer.h"
 
 namespace vg {
@@ -407,10 +407,7 @@ bool ShowPrinterSetup(QWidget* parent) {
                    kBoxInformation);
     if (const auto& setup = printOptionsServices().printerSetup) return setup(parent);
     if (promptkit::unattended()) return false;
-    QPrintDialog dialog(&programPrinter().printer(), parent);
-    dialog.setObjectName(QStringLiteral("dlgPrintSetup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    return dialog.exec() == QDialog::Accepted;
+    return programPrinter().printer().ShowPrintDialog(parent, QStringLiteral("dlgPrintSetup"));
 }
 
 }  // namespace vg

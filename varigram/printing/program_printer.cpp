@@ -4,16 +4,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageLayout>
-#include <QPrintEngine>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/components/library_on_first_use.h"
 #include "platform/graphics/printer_target.h"
 #include "platform/shell/temp_files.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/printer/qt_printer.h"
 #include "varigram/printing/printer_queue.h"
 
 namespace vg {
@@ -30,28 +31,18 @@ QString askForPdfFile() {
                                         QStringLiteral("PDF Files (*.pdf)"));
 }
 
-// The key under which Qt's print dialog leaves the CUPS options it chose on the printer's engine.
-const auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-
-// The options of a desktop printer's job, as the printer's settings and its dialog give them:
-// the paper, the sides, landscape when every page is (pages of both orientations each keep
-// their own), and what the print dialog chose. No copies: a job prints its copies itself.
-JobOptions jobOptions(QPrinter& printer, bool everyPageLandscape) {
-    JobOptions options{{"media", printer.pageLayout().pageSize().key().toStdString()}};
-    const bool portrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
-    switch (printer.duplex()) {
-        case QPrinter::DuplexNone: options.emplace_back("sides", "one-sided"); break;
-        case QPrinter::DuplexAuto:
-            options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
-            break;
-        case QPrinter::DuplexLongSide: options.emplace_back("sides", "two-sided-long-edge"); break;
-        case QPrinter::DuplexShortSide: options.emplace_back("sides", "two-sided-short-edge"); break;
-    }
-    if (everyPageLandscape) options.emplace_back("landscape", "");
-    const QStringList chosen = printer.printEngine()->property(kCupsOptionsProperty).toStringList();
-    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
-        options.emplace_back(chosen[i].toStdString(), chosen[i + 1].toStdString());
-    return options;
+// Qt's printer from the printing library, which stays loaded for the process; error 482 saying
+// why when the library or its entry is missing or of another version.
+std::unique_ptr<QtPrinter> loadQtPrinter() {
+    static LibraryOnFirstUse library(kQtPrinterLibraryFile, "The printing library");
+    using Entry = const QtPrinterLibrary* (*)();
+    const auto entry = library.call<Entry>(kQtPrinterLibraryEntry);
+    if (entry == nullptr) printerError("Printer error: " + library.why());
+    const QtPrinterLibrary* printing = entry();
+    if (printing == nullptr || printing->version != kQtPrinterLibraryVersion || printing->newPrinter == nullptr)
+        printerError(std::string("Printer error: the printing library ") + kQtPrinterLibraryFile +
+                     " is of another version.");
+    return printing->newPrinter();
 }
 
 void removeFile(std::string& file) {
@@ -67,11 +58,11 @@ void removeFile(std::string& file) {
 // the temporary folder, handed to the printer's queue as one job when the document ends.
 class PrinterDocument : public PrintDocument {
 public:
-    PrinterDocument(QPrinter& printer, std::string pdfFile, std::string title)
+    PrinterDocument(QtPrinter& printer, std::string pdfFile, std::string title)
         : printer_(printer),
           pdfFile_(std::move(pdfFile)),
           title_(std::move(title)),
-          chosenFile_(printer.outputFileName()) {}
+          chosenFile_(printer.OutputFileName()) {}
     ~PrinterDocument() override { Abort(); }
 
     DrawingTarget& Page() override {
@@ -96,7 +87,7 @@ public:
     }
     void Abort() override {
         if (!target_) return;
-        printer_.abort();
+        printer_.Abort();
         target_->finish();
         target_.reset();
         restoreOutput();
@@ -105,7 +96,7 @@ public:
 
 private:
     bool toQueue() const { return pdfFile_.empty(); }
-    std::string queueName() const { return printer_.printerName().toStdString(); }
+    std::string queueName() const { return printer_.PrinterName().toStdString(); }
 
     void begin() {
         if (toQueue()) {
@@ -127,8 +118,8 @@ private:
         }
         // The name does not end in ".pdf": a desktop printer keeps its own engine and writes
         // the file instead of sending it.
-        printer_.setOutputFileName(QString::fromStdString(spool_));
-        target_ = std::make_unique<PrinterTarget>(printer_);
+        printer_.SetOutputFileName(QString::fromStdString(spool_));
+        target_ = std::make_unique<PrinterTarget>(printer_.Device());
         if (!target_->isActive()) {
             target_.reset();
             restoreOutput();
@@ -138,21 +129,20 @@ private:
         notePageOrientation();
     }
     void notePageOrientation() {
-        if (printer_.pageLayout().orientation() != QPageLayout::Landscape) everyPageLandscape_ = false;
+        if (printer_.Device().pageLayout().orientation() != QPageLayout::Landscape) everyPageLandscape_ = false;
     }
     // The printer keeps the file chosen for it: none for a desktop printer, or when one was
     // asked for this document.
     void restoreOutput() {
         if (toQueue()) {
-            printer_.setOutputFileName(QString());
+            printer_.SetOutputFileName(QString());
             return;
         }
-        printer_.setOutputFileName(chosenFile_);
-        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.PrintToPdf(chosenFile_);
     }
     void handToQueue() {
         const std::optional<std::string> refused =
-            HandToQueue(queueName(), spool_, title_, jobOptions(printer_, everyPageLandscape_));
+            HandToQueue(queueName(), spool_, title_, printer_.JobOptions(everyPageLandscape_));
         removeFile(spool_);
         if (refused)
             printerError("Printer error: the document could not be handed to the printer \"" + queueName() + "\". " +
@@ -172,7 +162,7 @@ private:
         spool_.clear();
     }
 
-    QPrinter& printer_;
+    QtPrinter& printer_;
     std::string pdfFile_;
     std::string title_;
     QString chosenFile_;
@@ -185,34 +175,29 @@ Single twipsOf(qreal points) { return Single(points * 20); }
 
 }  // namespace
 
-ProgramPrinter::ProgramPrinter() : printer_(QPrinter::HighResolution) {
-    choosePdfFile = askForPdfFile;
-    FollowDefaultPrinter();
+ProgramPrinter::ProgramPrinter() { choosePdfFile = askForPdfFile; }
+
+ProgramPrinter::~ProgramPrinter() = default;
+
+QtPrinter& ProgramPrinter::printer() const {
+    if (!printer_) printer_ = loadQtPrinter();
+    return *printer_;
 }
 
-void ProgramPrinter::FollowDefaultPrinter() {
-    const QPrinterInfo desktop = QPrinterInfo::defaultPrinter();
-    if (desktop.isNull()) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        return;
-    }
-    printer_.setOutputFormat(QPrinter::NativeFormat);
-    printer_.setPrinterName(desktop.printerName());
-}
+void ProgramPrinter::FollowDefaultPrinter() { printer().FollowDefaultPrinter(); }
 
-void ProgramPrinter::PrintToPdf(const QString& fileName) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(fileName);
-}
+void ProgramPrinter::PrintToPdf(const QString& fileName) { printer().PrintToPdf(fileName); }
+
+bool ProgramPrinter::PrintsToPdf() const { return printer().PrintsToPdf(); }
 
 std::string ProgramPrinter::DeviceName() const {
     if (PrintsToPdf()) return "PDF file";
-    return printer_.printerName().toStdString();
+    return printer().PrinterName().toStdString();
 }
 
 std::string ProgramPrinter::Port() const {
-    if (PrintsToPdf()) return printer_.outputFileName().toStdString();
-    const std::string name = printer_.printerName().toStdString();
+    if (PrintsToPdf()) return printer().OutputFileName().toStdString();
+    const std::string name = printer().PrinterName().toStdString();
     if (name.empty()) return {};
     const std::string device = QueueDevice(name);
     return device.empty() ? "the CUPS queue " + name : device;
@@ -225,21 +210,22 @@ void ShowPrinterPort(QLabel& label, const PrinterDevice& printer) {
 }
 
 Integer ProgramPrinter::Orientation() const {
-    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
+    return printer().Device().pageLayout().orientation() == QPageLayout::Landscape ? kLandscape : kPortrait;
 }
 
 bool ProgramPrinter::SetOrientation(Integer orientation) {
     if (orientation != kPortrait && orientation != kLandscape) return false;
-    return printer_.setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return printer().Device().setPageOrientation(orientation == kLandscape ? QPageLayout::Landscape
+                                                                           : QPageLayout::Portrait);
 }
 
 PageSize ProgramPrinter::Page() const {
-    const QRectF full = printer_.pageLayout().fullRect(QPageLayout::Point);
+    const QRectF full = printer().Device().pageLayout().fullRect(QPageLayout::Point);
     return {twipsOf(full.width()), twipsOf(full.height())};
 }
 
 PageMargins ProgramPrinter::UnprintableStrips() const {
-    const QPageLayout layout = printer_.pageLayout();
+    const QPageLayout layout = printer().Device().pageLayout();
     const QRectF full = layout.fullRect(QPageLayout::Point);
     const QRectF paint = layout.paintRect(QPageLayout::Point);
     return {twipsOf(paint.top() - full.top()), twipsOf(full.right() - paint.right()),
@@ -247,19 +233,18 @@ PageMargins ProgramPrinter::UnprintableStrips() const {
 }
 
 std::unique_ptr<PrintDocument> ProgramPrinter::StartDocument(const std::string& name) {
-    printer_.setDocName(QString::fromStdString(name));
     // The printer makes the copies of a job's own: it prints each page once.
-    printer_.setCopyCount(1);
+    printer().NameDocument(QString::fromStdString(name));
     std::string pdfFile;
     if (PrintsToPdf()) {
-        QString file = printer_.outputFileName();
+        QString file = printer().OutputFileName();
         // A printer without a file of its own asks for one for each document.
         if (file.isEmpty() && choosePdfFile) file = choosePdfFile();
         // No file chosen: nothing is printed, as when the job is cancelled.
         if (file.isEmpty()) throw PrintJobCancelled{};
         pdfFile = QFileInfo(file).absoluteFilePath().toStdString();
     }
-    return std::make_unique<PrinterDocument>(printer_, pdfFile, name);
+    return std::make_unique<PrinterDocument>(printer(), pdfFile, name);
 }
 
 ProgramPrinter& programPrinter() {

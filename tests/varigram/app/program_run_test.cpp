@@ -452,9 +452,9 @@ LibraryLoading libraryLoadingOf(const std::string& report) {
 }
 
 // Regression: a /save loaded the printing system's library, Qt Network (with TLS, the resolver
-// and Kerberos) and QtKeychain, and the dynamic linker looked each of some thirty libraries up in eighteen folders of
-// the build and in the current folder, then searched the tree's libraries for nearly every symbol before the Qt and C++
-// libraries that hold it.
+// and Kerberos), QtKeychain and Qt's print support, and the dynamic linker looked each of some
+// thirty libraries up in eighteen folders of the build and in the current folder, then searched
+// the tree's libraries for nearly every symbol before the Qt and C++ libraries that hold it.
 TEST_F(ProgramRunTest, ASaveRunLoadsQtFirstAndLooksForTheTreesLibrariesInOneFolder) {
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     startIn = folder;
@@ -482,7 +482,7 @@ TEST_F(ProgramRunTest, ASaveRunLoadsQtFirstAndLooksForTheTreesLibrariesInOneFold
     ASSERT_LT(firstOfTheTree, static_cast<std::ptrdiff_t>(loading.loaded.size()));
     for (const char* first : {"libstdc++.so.6", "libc.so.6", "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6"})
         EXPECT_LT(place(first), firstOfTheTree) << first;
-    for (const char* unused : {"libcups.so.2", "libQt6Network.so.6", "libqt6keychain.so.1"})
+    for (const char* unused : {"libcups.so.2", "libQt6Network.so.6", "libqt6keychain.so.1", "libQt6PrintSupport.so.6"})
         EXPECT_EQ(place(unused), static_cast<std::ptrdiff_t>(loading.loaded.size())) << unused << " was loaded";
 }
 

@@ -36,6 +36,7 @@
 #include "varigram/printing/logic/chart_printing.h"
 #include "varigram/printing/logic/page_store.h"
 #include "varigram/printing/logic/print_settings.h"
+#include "varigram/printing/printer/qt_printer.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/stats/chart_types.h"
 
@@ -185,7 +186,7 @@ TEST_F(PdfPrintingTest, APdfPrinterWithoutAFileAsksForOneAndNoneChosenPrintsNoth
     print("1", 1);
     EXPECT_EQ(files(), std::vector<std::string>{"chosen.pdf"});
     // The next document asks again.
-    EXPECT_TRUE(programPrinter().printer().outputFileName().isEmpty());
+    EXPECT_TRUE(programPrinter().printer().OutputFileName().isEmpty());
 }
 
 // The multiple pages job turned the printer to a page's orientation only once that page had
