@@ -214,6 +214,24 @@ TEST_F(CupsPrintingTest, ThePrintWindowsSayWhatThePrinterIsReachedBy) {
     ASSERT_TRUE(scheduler->removeQueue("counter"));
 }
 
+// Regression: a PDF printer without a file of its own went back to the desktop's printer when
+// the desktop had one, and printed there instead of asking for the file.
+TEST_F(CupsPrintingTest, APdfPrinterWithoutAFileStaysOneBesideTheDesktopsPrinter) {
+    programPrinter().PrintToPdf(QString());
+    EXPECT_TRUE(programPrinter().PrintsToPdf());
+    EXPECT_EQ(programPrinter().DeviceName(), "PDF file");
+    const std::function<QString()> kept = programPrinter().choosePdfFile;
+    int asked = 0;
+    programPrinter().choosePdfFile = [&] {
+        ++asked;
+        return QString();
+    };
+    EXPECT_THROW(programPrinter().StartDocument("Line 3"), PrintJobCancelled);
+    programPrinter().choosePdfFile = kept;
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(printed().empty());
+}
+
 TEST(PrinterDevice, AUserNameOrPasswordIsLeftOutOfTheDevice) {
     const std::pair<const char*, const char*> devices[] = {
         {"ipp://ann:secret@printer.local:631/ipp/print", "ipp://printer.local:631/ipp/print"},
