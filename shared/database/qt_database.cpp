@@ -458,4 +458,13 @@ void InstallQtDatabaseBackend() {
     if (!backendInstalled()) installBackend(std::make_shared<QtSqlBackend>());
 }
 
+namespace {
+std::shared_ptr<Backend> newQtSqlBackend() { return std::make_shared<QtSqlBackend>(); }
+}  // namespace
+
 }  // namespace vg::db
+
+const vg::db::DriverLayerLibrary* vg_database_driver_layer() {
+    static const vg::db::DriverLayerLibrary library{vg::db::kDriverLayerLibraryVersion, vg::db::newQtSqlBackend};
+    return &library;
+}

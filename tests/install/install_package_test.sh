@@ -102,7 +102,8 @@ for path in ./usr/bin/varigram ./usr/bin/webloom ./usr/bin/updater ./etc/varigra
   ./usr/lib/varigram/components/tapline.so ./usr/lib/varigram/components/hookup.so \
   ./usr/lib/varigram/components/sleuth.so ./usr/lib/varigram/components/pinpoint.so \
   ./usr/lib/varigram/libraries/libvarigram_runtime.so ./usr/lib/varigram/libraries/libvarigram_handover_socket_qt.so \
-  ./usr/lib/varigram/libraries/libvarigram_printing_printer_qt.so \
+  ./usr/lib/varigram/libraries/libvarigram_printing_printer_qt.so ./usr/lib/varigram/libraries/libshared_database_qt.so \
+  ./usr/lib/varigram/libraries/libvarigram_panels_sql_qt.so \
   ./usr/share/applications/varigram.desktop \
   ./usr/share/mime/packages/varigram.xml ./usr/share/icons/hicolor/scalable/apps/varigram.svg \
   "./usr/share/varigram/Documents/Varigram v4 Manual.html" "./usr/share/varigram/samples/Line 4.vgc" \

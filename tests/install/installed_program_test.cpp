@@ -37,6 +37,9 @@
 #include "platform/shell/open_document.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/errors.h"
+#include "shared/database/logic/connection.h"
+#include "shared/database/logic/driver_layer_on_first_use.h"
 #include "shared/settings/registry_routines.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "varigram/addons/installed_components.h"
@@ -46,7 +49,10 @@
 #include "varigram/handover/logic/topic_protocol.h"
 #include "varigram/handover/topic_socket.h"
 #include "varigram/mainwindow/frminput.h"
+#include "varigram/model/working_chart.h"
 #include "varigram/options/program_state.h"
+#include "varigram/panels/sql/station_sql.h"
+#include "varigram/panels/station_database.h"
 #include "varigram/printing/printer/qt_printer.h"
 #include "varigram/printing/program_printer.h"
 #include "varigram/startup/program_services.h"
@@ -182,6 +188,30 @@ TEST_F(InstalledProgram, PrintsAPdfFileThroughTheInstalledPrintingLibrary) {
     fs::remove_all(folder);
     const std::string library = (install.prefix / "lib/varigram/libraries" / kQtPrinterLibraryFile).string();
     EXPECT_NE(readFile("/proc/self/maps").find(library), std::string::npos) << library << " was not loaded";
+}
+
+// A connection, and a station chart's table, load the installation's libraries on Qt SQL then:
+// here to be told that the file is not there.
+TEST_F(InstalledProgram, ReachesDatabasesThroughTheInstalledLibrariesOnQtSql) {
+    const std::string missing = (fs::temp_directory_path() / "vginstdb-none" / "readings.db").string();
+    db::InstallDriverLayerOnFirstUse();
+    db::Connection connection;
+    try {
+        connection.Open("Driver={SQLite3 ODBC Driver};Database=" + missing + ";");
+        ADD_FAILURE() << "a missing file was opened";
+    } catch (const BasicError& e) {
+        EXPECT_NE(e.description().find(missing), std::string::npos) << e.description();
+    }
+    db::installBackend(nullptr);
+    WorkingChart chart;
+    chart.ExDataFileName = missing;
+    chart.ExDataFileType = 1;
+    EXPECT_EQ(OpenStationDatabase(chart), nullptr);
+    const std::string maps = readFile("/proc/self/maps");
+    for (const char* file : {db::kDriverLayerLibraryFile, kStationSqlLibraryFile}) {
+        const std::string library = (install.prefix / "lib/varigram/libraries" / file).string();
+        EXPECT_NE(maps.find(library), std::string::npos) << library << " was not loaded";
+    }
 }
 
 // The main window as the program makes it, on the offscreen platform: its Add-On menu holds the

@@ -16,7 +16,7 @@
 #include "runtime/dates.h"
 #include "runtime/long_wait.h"
 #include "shared/database/logic/database_backend.h"
-#include "shared/database/qt_database.h"
+#include "shared/database/logic/driver_layer_on_first_use.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/addon_waiting.h"
 #include "varigram/drawing/drawing_services.h"
@@ -58,8 +58,8 @@ void InstallProgramSeams() {
     lookout::InstallDesktopLookoutWindows();
     // Waits for a database server or LibreOffice show that they work and take Cancel.
     promptkit::InstallWaitWindow();
-    // Databases through Qt SQL.
-    db::InstallQtDatabaseBackend();
+    // Databases through Qt SQL, whose driver layer is loaded when the first connection opens.
+    db::InstallDriverLayerOnFirstUse();
     // The services of the logic: the chart model's, the undo history's, the chart files', the
     // chart drawing's, the add-ons' and the micro charts' (program_services.h lists them).
     InstallProgramServices();

@@ -1,6 +1,6 @@
 #include "varigram/externaldatawindows/external_data_windows.h"
 
-#include "shared/database/qt_database.h"
+#include "shared/database/logic/driver_layer_on_first_use.h"
 #include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldatawindows/frm_drill_down_setup.h"
 #include "varigram/externaldatawindows/frm_ex_data_mod.h"
@@ -9,7 +9,7 @@
 namespace vg {
 
 void InstallExternalDataWindows(std::function<void()> showChartInfo) {
-    db::InstallQtDatabaseBackend();
+    db::InstallDriverLayerOnFirstUse();
     ExternalDataWindows& w = externalDataWindows();
     w.chooseDataLink = ChooseDataLinkWindow;
     w.showAttachmentChanges = ShowAttachmentChangesWindow;

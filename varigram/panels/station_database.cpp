@@ -1,97 +1,33 @@
 #include "varigram/panels/station_database.h"
 
-#include <QAtomicInt>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QString>
-#include <QVariant>
+#include <fstream>
 #include <optional>
 
+#include "platform/components/library_on_first_use.h"
 #include "runtime/errors.h"
 #include "shared/passwords/connection_passwords.h"
 #include "shared/paths/relative_paths.h"
+#include "varigram/panels/sql/station_sql.h"
 
 namespace vg {
 
 namespace {
 
 // A file starts with this when it is an SQLite database.
-bool isSqliteFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+bool isSqliteFile(const std::string& path) {
+    static const std::string kHeader("SQLite format 3\0", 16);
+    std::ifstream file(path, std::ios::binary);
+    std::string start(kHeader.size(), '\0');
+    return file.read(start.data(), static_cast<std::streamsize>(start.size())) && start == kHeader;
 }
 
 // An ODBC attribute value in braces, so that a ";" in a file name cannot end the attribute and
 // add others of its own.
-QString braced(const std::string& value) {
-    QString text = QString::fromStdString(value);
-    text.replace(QStringLiteral("}"), QStringLiteral("}}"));
-    return QStringLiteral("{") + text + QStringLiteral("}");
+std::string braced(const std::string& value) {
+    std::string text = "{";
+    for (const char c : value) text += c == '}' ? std::string("}}") : std::string(1, c);
+    return text + "}";
 }
-
-QString newConnectionName() {
-    static QAtomicInt counter;
-    return QStringLiteral("station-response-%1").arg(counter.fetchAndAddRelaxed(1));
-}
-
-// A single-precision value of a field; null counts as 0. False when the field holds no number.
-bool readSingle(const QVariant& value, Single& out) {
-    if (value.isNull()) {
-        out = 0;
-        return true;
-    }
-    bool ok = false;
-    out = value.toFloat(&ok);
-    return ok;
-}
-
-class SqlStationDatabase : public StationDatabase {
-public:
-    explicit SqlStationDatabase(QString connection) : connection_(std::move(connection)) {}
-    ~SqlStationDatabase() override {
-        {
-            QSqlDatabase db = QSqlDatabase::database(connection_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(connection_);
-    }
-
-    StationReading ReadCategory(const std::string& table, Long station) override {
-        StationReading reading;
-        QSqlQuery query(QSqlDatabase::database(connection_, false));
-        query.setForwardOnly(true);
-        // The table names are the program's own; the station number goes in as a bound value.
-        const QString sql =
-            QStringLiteral("select * from ") + QString::fromStdString(table) + QStringLiteral(" where Station_ID=?;");
-        if (!query.prepare(sql)) {
-            reading.failed = true;
-            return reading;
-        }
-        query.addBindValue(static_cast<qlonglong>(station));
-        if (!query.exec()) {
-            reading.failed = true;
-            return reading;
-        }
-        const QSqlRecord record = query.record();
-        if (record.count() < 2) {
-            reading.failed = true;
-            return reading;
-        }
-        reading.secondColumn = record.fieldName(1).toStdString();
-        if (!query.next()) return reading;
-        reading.hasRow = true;
-        if (!readSingle(query.value(0), reading.base) || !readSingle(query.value(1), reading.achieved))
-            reading.failed = true;
-        return reading;
-    }
-
-private:
-    QString connection_;
-};
 
 // The link's connection text with its kept passwords put back; nothing when one cannot be read.
 std::optional<std::string> connectionText(const WorkingChart& chart, const std::string& path) {
@@ -103,6 +39,54 @@ std::optional<std::string> connectionText(const WorkingChart& chart, const std::
     }
 }
 
+// What opens the chart's database: the Qt SQL driver and what it opens.
+struct StationSource {
+    std::string driver;    // "QSQLITE" or "QODBC"
+    std::string database;  // the SQLite file, or the ODBC connection string
+};
+
+// An SQLite file through Qt's own driver, an Access file through ODBC's MDBTools driver, any
+// other source through the link's ODBC connection string; nothing when a password of the string
+// cannot be read.
+std::optional<StationSource> sourceOf(const WorkingChart& chart) {
+    const std::string path = StationDatabasePath(chart);
+    if (!path.empty() && isSqliteFile(path)) return StationSource{"QSQLITE", path};
+    if (chart.ExDataFileType == 1) return StationSource{"QODBC", "Driver={MDBTools};DBQ=" + braced(path) + ";"};
+    if (std::optional<std::string> text = connectionText(chart, path)) return StationSource{"QODBC", *text};
+    return std::nullopt;
+}
+
+// The library's entry; null when the library or its entry is missing, or it is of another
+// version. The library stays loaded for the process.
+const StationSqlLibrary* stationSqlLibrary() {
+    static LibraryOnFirstUse library(kStationSqlLibraryFile, "The station table's database library");
+    using Entry = const StationSqlLibrary* (*)();
+    const auto entry = library.call<Entry>(kStationSqlLibraryEntry);
+    const StationSqlLibrary* found = entry != nullptr ? entry() : nullptr;
+    if (found == nullptr || found->version != kStationSqlLibraryVersion || found->open == nullptr) return nullptr;
+    return found;
+}
+
+class LoadedStationDatabase : public StationDatabase {
+public:
+    explicit LoadedStationDatabase(std::unique_ptr<StationSqlConnection> connection)
+        : connection_(std::move(connection)) {}
+
+    StationReading ReadCategory(const std::string& table, Long station) override {
+        const StationSqlReading read = connection_->ReadCategory(table, station);
+        StationReading reading;
+        reading.failed = read.failed;
+        reading.hasRow = read.hasRow;
+        reading.secondColumn = read.secondColumn;
+        reading.base = read.base;
+        reading.achieved = read.achieved;
+        return reading;
+    }
+
+private:
+    std::unique_ptr<StationSqlConnection> connection_;
+};
+
 }  // namespace
 
 std::string StationDatabasePath(const WorkingChart& chart) {
@@ -113,31 +97,13 @@ std::string StationDatabasePath(const WorkingChart& chart) {
 }
 
 std::unique_ptr<StationDatabase> OpenStationDatabase(const WorkingChart& chart) {
-    const std::string path = StationDatabasePath(chart);
-    const QString file = QString::fromStdString(path);
-    const QString connection = newConnectionName();
-    {
-        QSqlDatabase db;
-        if (!path.empty() && isSqliteFile(file)) {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(file);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        } else {
-            db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), connection);
-            if (chart.ExDataFileType == 1)
-                db.setDatabaseName(QStringLiteral("Driver={MDBTools};DBQ=") + braced(path) + QStringLiteral(";"));
-            else if (const std::optional<std::string> text = connectionText(chart, path))
-                db.setDatabaseName(QString::fromStdString(*text));
-            else
-                db = QSqlDatabase();
-        }
-        if (!db.isValid() || !db.open(QString(), QString())) {
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(connection);
-            return nullptr;
-        }
-    }
-    return std::make_unique<SqlStationDatabase>(connection);
+    const std::optional<StationSource> source = sourceOf(chart);
+    if (!source) return nullptr;
+    const StationSqlLibrary* library = stationSqlLibrary();
+    if (library == nullptr) return nullptr;
+    std::unique_ptr<StationSqlConnection> connection = library->open(source->driver, source->database);
+    if (!connection) return nullptr;
+    return std::make_unique<LoadedStationDatabase>(std::move(connection));
 }
 
 void InstallStationDatabase() { setStationDatabaseOpener(OpenStationDatabase); }

@@ -1,6 +1,7 @@
 // The station response-time table's database through Qt SQL: the chart's external-data file,
 // opened read-only (an SQLite file directly, an Access file or any other connection through
-// ODBC), one query per category with the station number bound as a value.
+// ODBC), one query per category with the station number bound as a value. The reading on Qt SQL
+// is a library of its own (sql/station_sql.h), loaded when a chart first opens the database.
 #pragma once
 
 #include <memory>
@@ -15,7 +16,8 @@ namespace vg {
 // file's folder when the chart has a file name. Empty when the chart names no file.
 std::string StationDatabasePath(const WorkingChart& chart);
 
-// Opens the chart's database; null when it cannot be opened.
+// Opens the chart's database; null when it cannot be opened, or the library that reads it
+// cannot be loaded.
 std::unique_ptr<StationDatabase> OpenStationDatabase(const WorkingChart& chart);
 
 // Makes the statistics panel read the station table through OpenStationDatabase.

@@ -451,10 +451,17 @@ LibraryLoading libraryLoadingOf(const std::string& report) {
     return loading;
 }
 
+// The libraries that only some runs use, which a run loads when it first uses them: the printing
+// system's, Qt Network (the hand-over's socket), QtKeychain (the desktop's secret store), Qt's
+// print support (the printer) and Qt SQL (the databases).
+constexpr const char* kLoadedOnFirstUse[] = {"libcups.so.2", "libQt6Network.so.6", "libqt6keychain.so.1",
+                                             "libQt6PrintSupport.so.6", "libQt6Sql.so.6"};
+
 // Regression: a /save loaded the printing system's library, Qt Network (with TLS, the resolver
-// and Kerberos), QtKeychain and Qt's print support, and the dynamic linker looked each of some
-// thirty libraries up in eighteen folders of the build and in the current folder, then searched
-// the tree's libraries for nearly every symbol before the Qt and C++ libraries that hold it.
+// and Kerberos), QtKeychain, Qt's print support and Qt SQL, and the dynamic linker looked each
+// of some thirty libraries up in eighteen folders of the build and in the current folder, then
+// searched the tree's libraries for nearly every symbol before the Qt and C++ libraries that
+// hold it.
 TEST_F(ProgramRunTest, ASaveRunLoadsQtFirstAndLooksForTheTreesLibrariesInOneFolder) {
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     startIn = folder;
@@ -482,8 +489,26 @@ TEST_F(ProgramRunTest, ASaveRunLoadsQtFirstAndLooksForTheTreesLibrariesInOneFold
     ASSERT_LT(firstOfTheTree, static_cast<std::ptrdiff_t>(loading.loaded.size()));
     for (const char* first : {"libstdc++.so.6", "libc.so.6", "libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6"})
         EXPECT_LT(place(first), firstOfTheTree) << first;
-    for (const char* unused : {"libcups.so.2", "libQt6Network.so.6", "libqt6keychain.so.1", "libQt6PrintSupport.so.6"})
+    for (const char* unused : kLoadedOnFirstUse)
         EXPECT_EQ(place(unused), static_cast<std::ptrdiff_t>(loading.loaded.size())) << unused << " was loaded";
+}
+
+// The other batch runs that neither print nor read a database go without them too.
+TEST_F(ProgramRunTest, BatchRunsThatNeitherPrintNorReadADatabaseLoadNoneOfTheLibrariesOfFirstUse) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    const std::vector<std::vector<std::string>> runs = {
+        {"/jpeg", a},
+        {"/save", "/multiopeninfo", "/multiopen",
+         list("\tMicroChartTitle1stTABWithFilename\r\njob\r\n" + a + "\tW\r\n")},
+    };
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(arguments.front() + " " + arguments.back());
+        Outcome r = run(arguments, false, {"LD_DEBUG=files"});
+        ASSERT_EQ(r.exitCode, 0) << r.errors.substr(0, 2000);
+        const std::vector<std::string> loaded = libraryLoadingOf(r.errors).loaded;
+        for (const char* unused : kLoadedOnFirstUse)
+            EXPECT_EQ(std::find(loaded.begin(), loaded.end(), unused), loaded.end()) << unused << " was loaded";
+    }
 }
 
 TEST_F(ProgramRunTest, ABatchRunThatEndsTheProgramWritesNoSettings) {
