@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -280,6 +282,26 @@ TEST_F(PdfPrintingTest, ScreenshotsOfThePrintOptionsAndTheRunner) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(appState().options.OrientCode, kPortrait);
     EXPECT_TRUE(appState().options.PrintSized);
+}
+
+// Qt's print dialog, which the printing library shows, as the print options' set-up opens it.
+TEST_F(PdfPrintingTest, ScreenshotOfThePrinterSetup) {
+    if (!onADisplay()) GTEST_SKIP() << "needs an X display (the Xvfb run)";
+    // An unattended run shows no print dialog.
+    promptkit::setUnattended(false);
+    bool saved = false;
+    ModalAnswer setup(QStringLiteral("dlgPrintSetup"), QString(), [&](QWidget& dialog) {
+        QApplication::processEvents();
+        saved = dialog.grab().save(screenshotFolder() + QStringLiteral("/printer-setup.png"));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdcan"), [&](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdsetup")), Qt::LeftButton);
+    });
+    ShowPrintOptions(nullptr);
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(setup.count(), 1);
+    EXPECT_TRUE(saved);
 }
 
 }  // namespace
