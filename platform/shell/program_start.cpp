@@ -1,10 +1,12 @@
-// fork and exec with an argument vector; a close-on-exec pipe tells the parent whether
-// the exec worked. Waits poll on a monotonic clock.
+// Programs start with posix_spawn on an argument vector, never through a shell; a detached one
+// through fork and exec, where a close-on-exec pipe tells the parent whether the exec worked.
+// Waits poll on a monotonic clock.
 #include "platform/shell/program_start.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -56,33 +58,63 @@ std::vector<char*> argvFor(const std::string& program, const std::vector<std::st
     _exit(127);
 }
 
-// Reads the exec report: 0 when the pipe closed without a report (the exec worked), else the
-// child's errno.
-int execFailure(int reportFd) {
+// Reads the exec report: true when the pipe closed without one (the exec worked).
+bool execWorked(int reportFd) {
     int e = 0;
     ssize_t n;
     do {
         n = read(reportFd, &e, sizeof e);
     } while (n < 0 && errno == EINTR);
     close(reportFd);
-    if (n == 0) return 0;
-    return e != 0 ? e : EIO;
+    return n == 0;
 }
 
-bool execWorked(int reportFd) { return execFailure(reportFd) == 0; }
-
-// In the child: standard input and output on /dev/null, the error stream on errorsFd when one
-// is given, then the program.
-[[noreturn]] void execQuietly(std::vector<char*>& argv, int reportFd, int errorsFd = -1) {
+// In the child: standard input and output on /dev/null, then the program.
+[[noreturn]] void execQuietly(std::vector<char*>& argv, int reportFd) {
     int devnull = open("/dev/null", O_RDWR);
     if (devnull >= 0) {
         dup2(devnull, STDIN_FILENO);
         dup2(devnull, STDOUT_FILENO);
         if (devnull > STDERR_FILENO) close(devnull);
     }
-    if (errorsFd >= 0) dup2(errorsFd, STDERR_FILENO);
     execv(argv[0], argv.data());
     failChild(reportFd);
+}
+
+// Where a started program's standard streams go: a file of this process's, or /dev/null for -1.
+// With ownErrors and no file for them the error stream stays this process's own.
+struct StartStreams {
+    int input = -1;
+    int output = -1;
+    int errors = -1;
+    bool ownErrors = false;
+};
+
+// Starts argv[0] through posix_spawn, whose child shares this process's memory until its exec: a
+// program that holds much memory (a chart of 32,000 points and its copy in a slot) starts another
+// as quickly as a small one does, where fork would first copy its page tables for the child to
+// throw away at the exec. The process id, or 0 with error set to the system's reason (that of
+// the exec too: ENOENT when the program is not there).
+pid_t spawnProgram(std::vector<char*>& argv, const StartStreams& streams, bool ownSession, int& error) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    auto place = [&](int file, int stream, int mode) {
+        if (file >= 0)
+            posix_spawn_file_actions_adddup2(&actions, file, stream);
+        else
+            posix_spawn_file_actions_addopen(&actions, stream, "/dev/null", mode, 0);
+    };
+    place(streams.input, STDIN_FILENO, O_RDONLY);
+    place(streams.output, STDOUT_FILENO, O_WRONLY);
+    if (!streams.ownErrors || streams.errors >= 0) place(streams.errors, STDERR_FILENO, O_WRONLY);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownSession) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t child = 0;
+    error = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? child : 0;
 }
 
 // An unnamed file in the temporary folder, open for reading and writing; -1 when none can be made.
@@ -182,33 +214,11 @@ WatchedProgram StartWatchedProgram(const std::string& program, const std::vector
     }
     std::vector<std::string> storage;
     std::vector<char*> argv = argvFor(*found, arguments, storage);
-    int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        started.error = errno;
-        return started;
-    }
     // Without a file for them, the errors go to this process's error stream, as ever.
     const int errors = keepErrors ? unnamedTempFile() : -1;
-    const pid_t child = fork();
-    if (child < 0) {
-        started.error = errno;
-        close(report[0]);
-        close(report[1]);
-        closeQuietly(errors);
-        return started;
-    }
+    const pid_t child = spawnProgram(argv, {-1, -1, errors, true}, true, started.error);
     if (child == 0) {
-        close(report[0]);
-        setsid();
-        execQuietly(argv, report[1], errors);
-    }
-    close(report[1]);
-    if (const int failed = execFailure(report[0]); failed != 0) {
-        int status = 0;
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
         closeQuietly(errors);
-        started.error = failed;
         return started;
     }
     started.processId = child;
@@ -296,35 +306,22 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     std::vector<std::string> storage;
     std::vector<char*> argv = argvFor(*found, arguments, storage);
 
-    int report[2], in[2], out[2] = {-1, -1};
-    if (pipe2(report, O_CLOEXEC) != 0) return run;
-    if (pipe2(in, O_CLOEXEC) != 0) {
-        close(report[0]);
-        close(report[1]);
-        return run;
-    }
+    int in[2], out[2] = {-1, -1};
+    if (pipe2(in, O_CLOEXEC) != 0) return run;
     if (captureOutput && pipe2(out, O_CLOEXEC) != 0) {
-        for (int fd : {report[0], report[1], in[0], in[1]}) close(fd);
+        for (int fd : {in[0], in[1]}) close(fd);
         return run;
     }
-    pid_t child = fork();
-    if (child < 0) {
-        for (int fd : {report[0], report[1], in[0], in[1], out[0], out[1]}) closeQuietly(fd);
-        return run;
-    }
-    if (child == 0) {
-        close(report[0]);
-        dup2(in[0], STDIN_FILENO);
-        int devnull = open("/dev/null", O_RDWR);
-        dup2(captureOutput ? out[1] : devnull, STDOUT_FILENO);
-        if (devnull >= 0) dup2(devnull, STDERR_FILENO);
-        execv(argv[0], argv.data());
-        failChild(report[1]);
-    }
-    close(report[1]);
+    int error = 0;
+    const pid_t child = spawnProgram(argv, {in[0], out[1], -1, false}, false, error);
     close(in[0]);
     closeQuietly(out[1]);
-    run.started = execWorked(report[0]);
+    if (child == 0) {
+        closeQuietly(in[1]);
+        closeQuietly(out[0]);
+        return run;
+    }
+    run.started = true;
     // The wait wakes as the program ends; without the kernel's notice it looks every 10 ms.
     const int ended = processEndFile(child);
 

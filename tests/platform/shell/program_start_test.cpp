@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "tests/platform/shell/shell_test_folder.h"
@@ -45,6 +47,21 @@ TEST(RunProgram, AMissingProgramIsNotStartedAndAFailureKeepsItsCode) {
     ProgramRun run = RunProgram("false", {}, {}, 5000, false);
     EXPECT_TRUE(run.started);
     EXPECT_EQ(run.exitCode, 1);
+}
+
+// A file that may be run but holds no program is found, and its start fails with the system's
+// reason, for a run and for a watched start alike.
+TEST(RunProgram, AFileThatHoldsNoProgramIsNotStarted) {
+    testing::TestFolder folder;
+    const std::string notAProgram = folder / "not a program";
+    std::ofstream(notAProgram) << "\x01\x02 no program\n";
+    std::filesystem::permissions(notAProgram, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(FindProgram(notAProgram).has_value());
+    EXPECT_FALSE(RunProgram(notAProgram, {}, "input", 5000, true).started);
+    const WatchedProgram watched = StartWatchedProgram(notAProgram, {}, true);
+    EXPECT_EQ(watched.processId, 0);
+    EXPECT_EQ(watched.error, ENOEXEC);
+    EXPECT_EQ(watched.errorsFile, -1);
 }
 
 TEST(StartDetachedProgram, StartsTheProgramAndReturnsAtOnce) {
