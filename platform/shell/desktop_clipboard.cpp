@@ -1,7 +1,9 @@
 // Under X the owner of a selection must keep running to serve it: xclip forks a helper that
-// does so after this program has ended. Each call waits at most five seconds.
+// does so after this program has ended, or, in the foreground, is left running itself. Each call
+// waits at most five seconds.
 #include "platform/shell/desktop_clipboard.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "platform/shell/program_start.h"
@@ -60,6 +62,18 @@ bool WriteDesktopClipboard(const std::string& text, std::string& why) {
           : run.timedOut ? "The clipboard did not answer in time."
                          : "The clipboard tool failed (exit code " + std::to_string(run.exitCode) + ").";
     return false;
+}
+
+WatchedProgram StartXClipboardHolder(const std::string& text, std::string& why) {
+    // "-quiet" keeps xclip in the foreground, where "-silent", its default, forks a helper.
+    WatchedProgram tool =
+        StartProgramWithInput("xclip", {"-quiet", "-selection", "clipboard", "-i"}, text, kWaitMilliseconds);
+    if (tool.processId == 0)
+        why = tool.error == ENOENT      ? "The clipboard tool xclip is not installed."
+              : tool.error == ETIMEDOUT ? "The clipboard tool did not take the text in time."
+              : tool.error == EPIPE     ? "The clipboard tool ended before it had taken the text."
+                                        : "The clipboard tool could not be started.";
+    return tool;
 }
 
 }  // namespace vg

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/shell/program_start.h"
+
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
 
@@ -15,6 +17,13 @@ namespace vg {
 std::optional<std::string> ReadDesktopClipboard(std::string& why);
 // Puts the text on the clipboard; false with why when it could not.
 bool WriteDesktopClipboard(const std::string& text, std::string& why);
+
+// For a program that watches the X clipboard itself: hands the text to xclip in the foreground,
+// which takes the clipboard once it has read it and then holds it, the one process of its own,
+// until another program takes the clipboard over. The tool is returned still running, for the
+// caller to watch until the clipboard shows the text; processId 0 with why when it could not be
+// started or did not take the text in within five seconds.
+WatchedProgram StartXClipboardHolder(const std::string& text, std::string& why);
 
 }  // namespace vg
 

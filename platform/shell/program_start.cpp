@@ -226,6 +226,64 @@ WatchedProgram StartWatchedProgram(const std::string& program, const std::vector
     return started;
 }
 
+namespace {
+
+// Writes all of text to the pipe without blocking past the deadline: 0 once it is written, else
+// why not (EPIPE when the reader left, ETIMEDOUT when it did not read in time).
+int writeWithin(int pipe, const std::string& text, std::chrono::steady_clock::time_point deadline) {
+    signal(SIGPIPE, SIG_IGN);
+    fcntl(pipe, F_SETFL, O_NONBLOCK);
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t w = write(pipe, text.data() + written, text.size() - written);
+        if (w > 0) {
+            written += static_cast<std::size_t>(w);
+            continue;
+        }
+        if (w < 0 && errno != EAGAIN && errno != EINTR) return errno;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return ETIMEDOUT;
+        pollfd room{pipe, POLLOUT, 0};
+        poll(&room, 1, static_cast<int>(std::min<long long>(left, 60000)));
+    }
+    return 0;
+}
+
+}  // namespace
+
+WatchedProgram StartProgramWithInput(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& input, int timeoutMilliseconds) {
+    collectUnwatched();
+    WatchedProgram started;
+    std::optional<std::string> found = FindProgram(program);
+    if (!found) {
+        started.error = ENOENT;
+        return started;
+    }
+    std::vector<std::string> storage;
+    std::vector<char*> argv = argvFor(*found, arguments, storage);
+    int in[2];
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        started.error = errno;
+        return started;
+    }
+    const pid_t child = spawnProgram(argv, {in[0], -1, -1, false}, true, started.error);
+    close(in[0]);
+    if (child != 0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
+        started.error = writeWithin(in[1], input, deadline);
+        if (started.error == 0) {
+            started.processId = child;
+        } else {
+            kill(child, SIGKILL);
+            while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    close(in[1]);
+    return started;
+}
+
 std::string TakeWatchedProgramErrors(WatchedProgram& program, std::size_t most) {
     if (program.errorsFile < 0) return {};
     std::string kept;

@@ -34,6 +34,15 @@ struct WatchedProgram {
 WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
                                    bool keepErrors = false);
 
+// Starts the program as StartWatchedProgram does (its output and error stream on /dev/null),
+// with the input on its standard input, which is then closed: the program goes on by itself
+// with it, and the caller stops watching it once done with it (StopWatchingProgram). Writing
+// waits at most timeoutMilliseconds for the program to read; one that has not taken all of the
+// input by then, or ended first, is ended before its input closes, so that it never goes on
+// with a part of it: then processId is 0 and error says why (ETIMEDOUT, EPIPE).
+WatchedProgram StartProgramWithInput(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& input, int timeoutMilliseconds);
+
 // What a program started with keepErrors has written to its error stream so far, its last `most`
 // bytes at most. All of it goes on to this process's error stream as well, as it would have without
 // keepErrors. The caller's hold on it ends: a second call gives nothing.

@@ -126,8 +126,8 @@ bool DesktopAppHost::MakeWeb(bool onlyMicroCharts, const std::string& folder) {
 bool DesktopAppHost::EndWebOutput() { return EndWebFileWrites(webFileWrites_); }
 
 // On an X server the program reads the clipboard itself. The clipboard tool that puts the text
-// there ends before its helper has taken the clipboard over: the next chart's read would find
-// the text before this one and lose this row, so a write ends once the clipboard shows it.
+// there takes the clipboard a moment after it was started: the next chart's read would find the
+// text before this one and lose this row, so a write ends once the clipboard shows it.
 std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) {
     if (!ClipboardOnOwnDisplay()) return ReadDesktopClipboard(why);
     std::optional<std::string> text = OwnDisplayClipboardText();
@@ -136,11 +136,8 @@ std::optional<std::string> DesktopAppHost::ClipboardText(std::string& why) {
 }
 
 bool DesktopAppHost::SetClipboardText(const std::string& text, std::string& why) {
-    if (!WriteDesktopClipboard(text, why)) return false;
-    if (!ClipboardOnOwnDisplay() || WaitUntilClipboardHolds(text, kClipboardWaitMilliseconds)) return true;
-    why = "The clipboard did not show the text put there within " + std::to_string(kClipboardWaitMilliseconds / 1000) +
-          " seconds.";
-    return false;
+    if (!ClipboardOnOwnDisplay()) return WriteDesktopClipboard(text, why);
+    return PutOnOwnDisplayClipboard(text, kClipboardWaitMilliseconds, why);
 }
 
 }  // namespace vg

@@ -1,13 +1,19 @@
 // Qt asks the clipboard's owner for its text and waits for the answer, at most its own five
-// seconds.
+// seconds. It also hears from the X server whenever the clipboard changes owner (XFixes), and
+// says so with QClipboard::changed: a write waits for that, not by looking again and again.
 #include "varigram/app/display_clipboard.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QString>
-#include <QThread>
+#include <QTimer>
+#include <memory>
+
+#include "platform/shell/desktop_clipboard.h"
+#include "platform/shell/program_start.h"
 
 namespace vg {
 
@@ -20,6 +26,11 @@ namespace {
 // make a run start the table afresh over what the clipboard holds.
 constexpr qint64 kSilentOwnerMilliseconds = 4000;
 
+bool clipboardHolds(const std::string& text) {
+    const std::optional<std::string> shown = OwnDisplayClipboardText();
+    return shown && *shown == text;
+}
+
 }  // namespace
 
 std::optional<std::string> OwnDisplayClipboardText() {
@@ -30,17 +41,63 @@ std::optional<std::string> OwnDisplayClipboardText() {
     return text.toStdString();
 }
 
-bool WaitUntilClipboardHolds(const std::string& text, int milliseconds) {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        // The change of owner reaches the program as an event: it runs before each look.
-        QCoreApplication::processEvents();
-        const std::optional<std::string> shown = OwnDisplayClipboardText();
-        if (shown && *shown == text) return true;
-        if (waited.elapsed() >= milliseconds) return false;
-        QThread::msleep(2);
+// The wait wakes when the clipboard changes owner, when the tool ends and at the time limit. A
+// tool that ends well may have left a helper to take the clipboard (as xclip does by default),
+// so only a failing one ends the wait early. The last look at the limit covers an X server that
+// tells no change of owner.
+bool PutOnOwnDisplayClipboard(const std::string& text, int milliseconds, std::string& why) {
+    QEventLoop wait;
+    bool changed = false;
+    // Heard from before the tool starts: it takes the clipboard only once it has the text.
+    const QMetaObject::Connection told =
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &wait, [&](QClipboard::Mode mode) {
+            if (mode != QClipboard::Clipboard) return;
+            changed = true;
+            wait.quit();
+        });
+    WatchedProgram tool = StartXClipboardHolder(text, why);
+    if (tool.processId == 0) {
+        QObject::disconnect(told);
+        return false;
     }
+    const ProgramEndNotice end(tool);
+    std::unique_ptr<QSocketNotifier> ended;
+    if (end.file() >= 0) {
+        ended = std::make_unique<QSocketNotifier>(end.file(), QSocketNotifier::Read);
+        QObject::connect(ended.get(), &QSocketNotifier::activated, &wait, [&] {
+            ended->setEnabled(false);
+            wait.quit();
+        });
+    }
+    bool timeUp = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &wait, [&] {
+        timeUp = true;
+        wait.quit();
+    });
+    limit.start(milliseconds);
+    bool shown = false;
+    for (;;) {
+        if (changed) {
+            changed = false;
+            if ((shown = clipboardHolds(text))) break;
+        }
+        if (!CheckWatchedProgram(tool) && tool.ended && tool.exitCode != 0) {
+            why = "The clipboard tool failed (exit code " + std::to_string(tool.exitCode) + ").";
+            break;
+        }
+        if (timeUp) {
+            if ((shown = clipboardHolds(text))) break;
+            why = "The clipboard did not show the text put there within " + std::to_string(milliseconds / 1000) +
+                  " seconds.";
+            break;
+        }
+        wait.exec();
+    }
+    QObject::disconnect(told);
+    StopWatchingProgram(tool);
+    return shown;
 }
 
 }  // namespace vg

@@ -1,7 +1,7 @@
 // The clipboard over the program's own connection to the X server, where the program runs on
 // one: it is read without starting a helper program. Text put there still goes through the
-// desktop's clipboard tool (platform/shell/desktop_clipboard.h), whose helper keeps serving it
-// after this program has ended, which an X selection needs while no clipboard manager runs.
+// desktop's clipboard tool (platform/shell/desktop_clipboard.h), left running to serve it after
+// this program has ended, which an X selection needs while no clipboard manager runs.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,9 @@ bool ClipboardOnOwnDisplay();
 // The clipboard's text ("" when it holds none); nothing when its owner did not answer in time.
 std::optional<std::string> OwnDisplayClipboardText();
 
-// Waits at most the milliseconds, letting the program's events run, until the clipboard holds
-// the text; true once it does.
-bool WaitUntilClipboardHolds(const std::string& text, int milliseconds);
+// Puts the text on the clipboard through the clipboard tool and waits at most the milliseconds,
+// letting the program's events run, until the clipboard shows it; false with why when it does
+// not, or the tool could not take it.
+bool PutOnOwnDisplayClipboard(const std::string& text, int milliseconds, std::string& why);
 
 }  // namespace vg

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/shell/program_start.h"
 
@@ -26,6 +28,30 @@ TEST(DesktopClipboard, TextStaysOnTheClipboardAfterTheCallAndReadsBackExactly) {
     std::optional<std::string> back = ReadDesktopClipboard(why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(*back, text);
+}
+
+// The holder is the one process that serves the text: it runs on once the call has returned,
+// and ends by itself once another program takes the clipboard over.
+TEST(DesktopClipboard, AHolderServesTheTextItselfUntilAnotherProgramTakesTheClipboard) {
+    if (!haveDisplay()) GTEST_SKIP() << "no X display";
+    const std::string text = "Path & Filename\tFilename\t\r\n/home/u/held.vgc\theld.vgc\t\r\n";
+    std::string why;
+    WatchedProgram holder = StartXClipboardHolder(text, why);
+    ASSERT_NE(holder.processId, 0) << why;
+    std::optional<std::string> shown;
+    for (int i = 0; i < 500 && shown != text; ++i) {
+        shown = ReadDesktopClipboard(why);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(shown, text) << why;
+    EXPECT_TRUE(CheckWatchedProgram(holder)) << "the holder runs on, in the foreground";
+    ASSERT_TRUE(WriteDesktopClipboard("taken over", why)) << why;
+    const ProgramEndNotice end(holder);
+    if (end.file() >= 0) EXPECT_TRUE(end.Wait(10)) << "the holder ends once the clipboard is taken over";
+    for (int i = 0; i < 1000 && CheckWatchedProgram(holder); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(holder.ended);
+    EXPECT_EQ(holder.exitCode, 0);
 }
 
 TEST(DesktopClipboard, WithoutADisplayItSaysWhy) {

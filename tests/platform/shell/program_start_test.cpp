@@ -64,6 +64,46 @@ TEST(RunProgram, AFileThatHoldsNoProgramIsNotStarted) {
     EXPECT_EQ(watched.errorsFile, -1);
 }
 
+// More input than a pipe holds at once, so that the program must read while it is written.
+const std::string kLongInput(1 << 20, 'x');
+
+TEST(StartProgramWithInput, TheProgramGoesOnWithAllOfItsInput) {
+    testing::TestFolder folder;
+    const std::string copy = folder / "copy";
+    WatchedProgram run = StartProgramWithInput("sh", {"-c", "cat > \"$0\"", copy}, kLongInput, 5000);
+    ASSERT_NE(run.processId, 0) << run.error;
+    const ProgramEndNotice end(run);
+    if (end.file() >= 0) end.Wait(30);
+    for (int i = 0; i < 1000 && CheckWatchedProgram(run); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::filesystem::file_size(copy), kLongInput.size());
+}
+
+// A program that does not read its input in time, or ends first, is ended before its input is
+// closed: it never goes on with a part of the input, as if that were all.
+TEST(StartProgramWithInput, AProgramThatDoesNotTakeAllOfItsInputIsEndedBeforeItSeesTheEnd) {
+    struct Case {
+        const char* name;
+        const char* script;
+        int error;
+    };
+    for (const Case& c : {Case{"reads too late", "sleep 1; cat > \"$0\"", ETIMEDOUT},
+                          Case{"reads a part and ends", "head -c 10 > \"$0\"", EPIPE}}) {
+        SCOPED_TRACE(c.name);
+        testing::TestFolder folder;
+        const std::string copy = folder / "copy";
+        const auto start = std::chrono::steady_clock::now();
+        WatchedProgram run = StartProgramWithInput("sh", {"-c", c.script, copy}, kLongInput, 300);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(run.processId, 0);
+        EXPECT_EQ(run.error, c.error);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        EXPECT_TRUE(!std::filesystem::exists(copy) || std::filesystem::file_size(copy) <= 10) << "it went on";
+    }
+    EXPECT_EQ(StartProgramWithInput("no-such-program-vg", {}, "x", 1000).error, ENOENT);
+}
+
 TEST(StartDetachedProgram, StartsTheProgramAndReturnsAtOnce) {
     testing::TestFolder folder;
     ASSERT_TRUE(StartDetachedProgram("touch", {folder / "made by touch"}));

@@ -929,6 +929,24 @@ void ProgramRunTest::expectBothChartsOnTheClipboard(const std::vector<std::strin
     }
 }
 
+// A clipboard tool that reads the text and fails: the run says so as soon as the tool has ended,
+// without waiting out the time the clipboard has to show the text, and its result is "error".
+TEST_F(ProgramRunTest, AClipboardToolThatFailsFailsTheRunAtOnceWithItsExitCode) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    fs::create_directories(folder + "/failing");
+    std::ofstream(folder + "/failing/xclip") << "#!/bin/sh\ncat >/dev/null\nexit 3\n";
+    fs::permissions(folder + "/failing/xclip", fs::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n")}, true,
+                    {"PATH=" + folder + "/failing:" + (path ? path : "/usr/bin:/bin")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(result("clip"), "error");
+    EXPECT_NE(r.errors.find("The clipboard tool failed (exit code 3)."), std::string::npos) << r.errors;
+    EXPECT_LT(r.seconds, 4.0) << "the run waited for the clipboard after its tool had failed";
+}
+
 // An owner of the clipboard of the test's own: xclip in the foreground, holding the text until
 // it is ended, and stopped or let go on again as the test needs.
 class ClipboardOwner {
