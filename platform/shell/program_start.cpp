@@ -203,8 +203,12 @@ bool StartDetachedProgram(const std::string& program, const std::vector<std::str
     return execWorked(report[0]);
 }
 
-WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                                   bool keepErrors) {
+namespace {
+
+// Starts the program for a watcher, in a session of its own, its streams as given; the programs
+// whose watchers gave up are collected first. processId 0 and error when it could not be started.
+WatchedProgram startWatched(const std::string& program, const std::vector<std::string>& arguments,
+                            const StartStreams& streams) {
     collectUnwatched();
     WatchedProgram started;
     std::optional<std::string> found = FindProgram(program);
@@ -214,15 +218,21 @@ WatchedProgram StartWatchedProgram(const std::string& program, const std::vector
     }
     std::vector<std::string> storage;
     std::vector<char*> argv = argvFor(*found, arguments, storage);
+    started.processId = spawnProgram(argv, streams, true, started.error);
+    return started;
+}
+
+}  // namespace
+
+WatchedProgram StartWatchedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                   bool keepErrors) {
     // Without a file for them, the errors go to this process's error stream, as ever.
     const int errors = keepErrors ? unnamedTempFile() : -1;
-    const pid_t child = spawnProgram(argv, {-1, -1, errors, true}, true, started.error);
-    if (child == 0) {
+    WatchedProgram started = startWatched(program, arguments, {-1, -1, errors, true});
+    if (started.processId == 0)
         closeQuietly(errors);
-        return started;
-    }
-    started.processId = child;
-    started.errorsFile = errors;
+    else
+        started.errorsFile = errors;
     return started;
 }
 
@@ -253,31 +263,22 @@ int writeWithin(int pipe, const std::string& text, std::chrono::steady_clock::ti
 
 WatchedProgram StartProgramWithInput(const std::string& program, const std::vector<std::string>& arguments,
                                      const std::string& input, int timeoutMilliseconds) {
-    collectUnwatched();
-    WatchedProgram started;
-    std::optional<std::string> found = FindProgram(program);
-    if (!found) {
-        started.error = ENOENT;
-        return started;
-    }
-    std::vector<std::string> storage;
-    std::vector<char*> argv = argvFor(*found, arguments, storage);
     int in[2];
     if (pipe2(in, O_CLOEXEC) != 0) {
-        started.error = errno;
-        return started;
+        WatchedProgram none;
+        none.error = errno;
+        return none;
     }
-    const pid_t child = spawnProgram(argv, {in[0], -1, -1, false}, true, started.error);
+    WatchedProgram started = startWatched(program, arguments, {in[0], -1, -1, false});
     close(in[0]);
-    if (child != 0) {
+    if (started.processId != 0) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
         started.error = writeWithin(in[1], input, deadline);
-        if (started.error == 0) {
-            started.processId = child;
-        } else {
-            kill(child, SIGKILL);
-            while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        if (started.error != 0) {
+            kill(started.processId, SIGKILL);
+            while (waitpid(started.processId, nullptr, 0) < 0 && errno == EINTR) {
             }
+            started.processId = 0;
         }
     }
     close(in[1]);
