@@ -21,7 +21,7 @@ using promptkit::toQString;
 namespace {
 
 // Window order of the buttons, as preset answers number them.
-enum ButtonNumber { kOK = 1, kCancel };
+enum OptionsButton { kOptionsOK = 1, kOptionsCancel };
 
 }  // namespace
 
@@ -81,7 +81,7 @@ bool FrmFileNotFoundOptions::ShowOptions() {
     promptkit::arrangeAnswers(
         *this,
         [this](const PresetAnswer& preset) { applyPresetAnswer(static_cast<int>(preset.action), preset.button); },
-        PresetAnswer::pressButton(kCancel));
+        PresetAnswer::pressButton(kOptionsCancel));
     return exec() == QDialog::Accepted;
 }
 
@@ -112,7 +112,7 @@ void FrmFileNotFoundOptions::done(int result) {
         shown.caption = promptkit::toStdString(windowTitle());
         shown.text = texts_.strHowToViewOptionsDirectly;
         shown.buttons = {"OK", "Cancel"};
-        shown.answer = result == QDialog::Accepted ? kOK : kCancel;
+        shown.answer = result == QDialog::Accepted ? kOptionsOK : kOptionsCancel;
         promptkit::recordShownBox(std::move(shown));
     }
     QDialog::done(result);
@@ -121,7 +121,7 @@ void FrmFileNotFoundOptions::done(int result) {
 void FrmFileNotFoundOptions::applyPresetAnswer(int action, int buttonNumber) {
     const auto kind = static_cast<PresetAnswer::Action>(action);
     if (kind == PresetAnswer::Action::LetTimeRun) return;
-    const bool ok = (kind == PresetAnswer::Action::PressButton && buttonNumber == kOK) ||
+    const bool ok = (kind == PresetAnswer::Action::PressButton && buttonNumber == kOptionsOK) ||
                     kind == PresetAnswer::Action::PressDefault || kind == PresetAnswer::Action::InspectOnly;
     findChild<QPushButton*>(ok ? QStringLiteral("cmdOK") : QStringLiteral("cmdCancel"))->click();
 }

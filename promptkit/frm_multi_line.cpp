@@ -28,20 +28,20 @@ namespace vg::promptkit {
 
 namespace {
 
-constexpr int kClientWidth = 4695;
-constexpr int kClientHeight = 2745;
+constexpr int kMultiLineClientWidth = 4695;
+constexpr int kMultiLineClientHeight = 2745;
 constexpr int kMargin = 120;
-constexpr int kLabelTop = 120;
-constexpr int kLabelHeight = 195;
+constexpr int kMultiLineLabelTop = 120;
+constexpr int kMultiLineLabelHeight = 195;
 constexpr int kTextTop = 720;
 constexpr int kTextHeight = 1095;
 constexpr int kOneLineTextHeight = 375;
 constexpr int kMinTextHeight = 500;
 constexpr int kCheckTop = 1920;
 constexpr int kCheckHeight = 255;
-constexpr int kButtonTop = 2280;
-constexpr int kButtonWidth = 1215;
-constexpr int kButtonHeight = 375;
+constexpr int kMultiLineButtonTop = 2280;
+constexpr int kMultiLineButtonWidth = 1215;
+constexpr int kMultiLineButtonHeight = 375;
 
 int tw(int pixels) { return pixels * kTwipsPerPixel; }
 
@@ -85,8 +85,8 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
     lblDescription_->setTextFormat(Qt::PlainText);
     lblDescription_->setWordWrap(true);
     lblDescription_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblDescription_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kLabelTop), twipsToPixels(4455),
-                                 twipsToPixels(kLabelHeight));
+    lblDescription_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kMultiLineLabelTop), twipsToPixels(4455),
+                                 twipsToPixels(kMultiLineLabelHeight));
 
     txtInput_ = new QPlainTextEdit(this);
     txtInput_->setObjectName(QStringLiteral("txtInput"));
@@ -106,31 +106,31 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
     cmdFont_->setObjectName(QStringLiteral("cmdFont"));
     cmdFont_->setAutoDefault(false);
     cmdFont_->installEventFilter(this);
-    cmdFont_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kButtonTop), twipsToPixels(kButtonWidth),
-                          twipsToPixels(kButtonHeight));
+    cmdFont_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kMultiLineButtonTop),
+                          twipsToPixels(kMultiLineButtonWidth), twipsToPixels(kMultiLineButtonHeight));
     connect(cmdFont_, &QPushButton::clicked, this, [this] { chooseFont(); });
 
     cmdCan_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCan_->setObjectName(QStringLiteral("cmdCan"));
     cmdCan_->setAutoDefault(false);
     cmdCan_->installEventFilter(this);
-    cmdCan_->setGeometry(twipsToPixels(2040), twipsToPixels(kButtonTop), twipsToPixels(kButtonWidth),
-                         twipsToPixels(kButtonHeight));
+    cmdCan_->setGeometry(twipsToPixels(2040), twipsToPixels(kMultiLineButtonTop), twipsToPixels(kMultiLineButtonWidth),
+                         twipsToPixels(kMultiLineButtonHeight));
     connect(cmdCan_, &QPushButton::clicked, this, [this] { reject(); });
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setAutoDefault(false);
     cmdOK_->installEventFilter(this);
-    cmdOK_->setGeometry(twipsToPixels(3360), twipsToPixels(kButtonTop), twipsToPixels(kButtonWidth),
-                        twipsToPixels(kButtonHeight));
+    cmdOK_->setGeometry(twipsToPixels(3360), twipsToPixels(kMultiLineButtonTop), twipsToPixels(kMultiLineButtonWidth),
+                        twipsToPixels(kMultiLineButtonHeight));
     connect(cmdOK_, &QPushButton::clicked, this, [this] { pressOK(); });
 
     setTabOrder(txtInput_, chkGeneral_);
     setTabOrder(chkGeneral_, cmdFont_);
     setTabOrder(cmdFont_, cmdCan_);
     setTabOrder(cmdCan_, cmdOK_);
-    resize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+    resize(twipsToPixels(kMultiLineClientWidth), twipsToPixels(kMultiLineClientHeight));
 }
 
 FrmMultiLine::~FrmMultiLine() = default;
@@ -243,15 +243,15 @@ void FrmMultiLine::layOut() {
         lblDescription_->setText(
             wrappableText(toDisplayText(prompt_), lblDescription_->font(), twipsToPixels(labelWidth)));
         const int labelHeight =
-            std::max(twipsToPixels(kLabelHeight),
+            std::max(twipsToPixels(kMultiLineLabelHeight),
                      prompt_.empty() ? 0 : lblDescription_->heightForWidth(twipsToPixels(labelWidth)));
-        lblDescription_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kLabelTop), twipsToPixels(labelWidth),
-                                     labelHeight);
+        lblDescription_->setGeometry(twipsToPixels(kMargin), twipsToPixels(kMultiLineLabelTop),
+                                     twipsToPixels(labelWidth), labelHeight);
         text.moveTop(lblDescription_->geometry().bottom() + 1 + twipsToPixels(kMargin));
     }
     text.setWidth(std::max(1, twipsToPixels(clientWidth - kMargin - kMargin)));
     if (!singleLine_) {
-        int textHeight = clientHeight - tw(text.top()) - 240 - kButtonHeight;
+        int textHeight = clientHeight - tw(text.top()) - 240 - kMultiLineButtonHeight;
         if (!checkBoxText_.empty()) {
             textHeight -= kCheckHeight + kMargin;
         }
@@ -270,9 +270,9 @@ void FrmMultiLine::layOut() {
         chkGeneral_->hide();
     }
     cmdFont_->setVisible(mblnShowFontButton);
-    const int okLeft = width() - twipsToPixels(kButtonWidth) - twipsToPixels(kMargin);
+    const int okLeft = width() - twipsToPixels(kMultiLineButtonWidth) - twipsToPixels(kMargin);
     cmdOK_->move(okLeft, buttonTop);
-    cmdCan_->move(okLeft - twipsToPixels(kButtonWidth) - twipsToPixels(kMargin), buttonTop);
+    cmdCan_->move(okLeft - twipsToPixels(kMultiLineButtonWidth) - twipsToPixels(kMargin), buttonTop);
     cmdFont_->move(twipsToPixels(kMargin), buttonTop);
     cmdOK_->setDefault(singleLine_);
     cmdOK_->setText(singleLine_ ? QStringLiteral("OK") : QStringLiteral("&OK"));

@@ -29,7 +29,7 @@ namespace vg::promptkit {
 
 namespace {
 
-bool canShowWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+bool applicationShowsWindows() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 struct SystemButton {
     QMessageBox::StandardButton button;
@@ -113,7 +113,7 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
                          const std::optional<std::string>& /*helpFile*/, const std::optional<int32_t>& /*context*/) {
     const std::vector<SystemButton> buttons = systemButtons(flags);
     const size_t defaultIndex = systemDefaultIndex(flags, buttons.size());
-    if (!canShowWindows()) {
+    if (!applicationShowsWindows()) {
         std::fprintf(stderr, "%s%s%s\n", title.c_str(), title.empty() ? "" : ": ", prompt.c_str());
         return buttons[defaultIndex].answer;
     }
@@ -195,7 +195,7 @@ int16_t systemMessageBox(const std::string& prompt, int32_t flags, const std::st
 std::string systemInputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
                            float xPos, float yPos, const std::optional<std::string>& /*helpFile*/,
                            const std::optional<int32_t>& /*context*/) {
-    if (!canShowWindows()) {
+    if (!applicationShowsWindows()) {
         std::fprintf(stderr, "%s%s%s\n", title.c_str(), title.empty() ? "" : ": ", prompt.c_str());
         return {};
     }

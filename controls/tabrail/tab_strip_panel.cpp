@@ -16,8 +16,8 @@
 namespace vg::tabrail {
 
 namespace {
-constexpr Single kTpp = kScreenTwipsPerPixel;
-bool isSetting(const QString& tag) { return tag == QLatin1String("setting"); }
+constexpr Single kPanelTpp = kScreenTwipsPerPixel;
+bool isPanelSetting(const QString& tag) { return tag == QLatin1String("setting"); }
 }  // namespace
 
 void TabStripRenameOpt::connectPanel() {
@@ -42,7 +42,7 @@ void TabStripRenameOpt::chkTabsLineSliderClick() {
 }
 
 void TabStripRenameOpt::optTabsListComboClick(int index) {
-    if (isSetting(optTabsListComboTag_) || !optTabsListCombo_[index]->isChecked()) return;
+    if (isPanelSetting(optTabsListComboTag_) || !optTabsListCombo_[index]->isChecked()) return;
     setDisplayType(index);
     ShowChartNames(displayType_, false);
     Q_EMIT DisplayTypeChanges();
@@ -54,14 +54,14 @@ void TabStripRenameOpt::optTabsListComboClick(int index) {
 }
 
 void TabStripRenameOpt::optChartNamesClick(int index) {
-    if (isSetting(optChartNamesTag_) || !optChartNames_[index]->isChecked()) return;
+    if (isPanelSetting(optChartNamesTag_) || !optChartNames_[index]->isChecked()) return;
     setChartNames(index);
     Q_EMIT ReNameTabs();
     tabStrip_->setFocus();
 }
 
 void TabStripRenameOpt::placeLettersBox(bool pressedLook) {
-    PlaceLettersBox(places_, pressedLook, kTpp, kTpp);
+    PlaceLettersBox(places_, pressedLook, kPanelTpp, kPanelTpp);
     applyPlaces();
 }
 
@@ -101,7 +101,7 @@ void TabStripRenameOpt::setLettersBoxWidth(Single width) {
     if (places_.cmbTabsAbbrNumber.width == width) return;
     // The box keeps its left edge; the wide box shows the whole choice.
     places_.cmbTabsAbbrNumber.width = width;
-    cmbTabsAbbrNumber_->resize(qRound(width / kTpp), cmbTabsAbbrNumber_->height());
+    cmbTabsAbbrNumber_->resize(qRound(width / kPanelTpp), cmbTabsAbbrNumber_->height());
     cmbTabsAbbrNumber_->update();
 }
 

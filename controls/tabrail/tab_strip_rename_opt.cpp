@@ -27,9 +27,9 @@ namespace vg::tabrail {
 
 namespace {
 
-constexpr Single kTpp = kScreenTwipsPerPixel;
+constexpr Single kStripTpp = kScreenTwipsPerPixel;
 
-int px(Single twips) { return qRound(twips / kTpp); }
+int px(Single twips) { return qRound(twips / kStripTpp); }
 QRect pixels(const TwipsRect& r) { return QRect(px(r.left), px(r.top), px(r.width), px(r.height)); }
 
 QToolButton* pictureOption(QWidget* parent, const QString& name, const QPixmap& picture, const char* hint) {
@@ -263,7 +263,8 @@ void TabStripRenameOpt::arrange() {
     const bool panelShown = chkTabsLineSlider_->value() != 0;
     ResumeNext steps;
     steps.step([&] {
-        ArrangeOnResize(places_, Single(width()) * kTpp, panelShown, chkTabsAbbreviate_->value() != 0, kTpp, kTpp);
+        ArrangeOnResize(places_, Single(width()) * kStripTpp, panelShown, chkTabsAbbreviate_->value() != 0, kStripTpp,
+                        kStripTpp);
     });
     for (QWidget* panel :
          std::initializer_list<QWidget*>{chkTabsTrim_, chkTabsAbbreviate_, cmbTabsAbbrNumber_, optTabsListCombo_[0],
@@ -304,14 +305,14 @@ void TabStripRenameOpt::applyPlaces() {
 
 QFont TabStripRenameOpt::stripFont() const { return font(); }
 
-Single TabStripRenameOpt::textHeight() const { return Single(QFontMetrics(stripFont()).height()) * kTpp; }
+Single TabStripRenameOpt::textHeight() const { return Single(QFontMetrics(stripFont()).height()) * kStripTpp; }
 
 void TabStripRenameOpt::ShowChartNames(Long displayType, bool keepList) {
     ResumeNext steps;
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     if (displayType == dt_List) {
         tabStrip_->hide();
-        steps.step([&] { PlaceList(places_, numberOfLinesForList_, textHeight(), kTpp); });
+        steps.step([&] { PlaceList(places_, numberOfLinesForList_, textHeight(), kStripTpp); });
         applyPlaces();
         picSlider_->show();
         if (!keepList) steps.step([&] { FillListFromTabs(); });
@@ -336,8 +337,8 @@ void TabStripRenameOpt::placeTrimRow() {
         return;
     }
     for (QLabel* label : row) label->adjustSize();
-    const TrimRow places = PlaceTrimRow(places_, displayType_ == dt_List, Single(lblTabsLeft_->width()) * kTpp,
-                                        Single(lblTabsMiddle_->width()) * kTpp);
+    const TrimRow places = PlaceTrimRow(places_, displayType_ == dt_List, Single(lblTabsLeft_->width()) * kStripTpp,
+                                        Single(lblTabsMiddle_->width()) * kStripTpp);
     const int top = px(places.top);
     lblTabsLeft_->move(px(places.leftTextLeft), top);
     lblTabsMiddle_->move(px(places.middleLeft), top);

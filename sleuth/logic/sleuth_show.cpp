@@ -9,7 +9,7 @@ namespace vg::sleuth {
 
 namespace {
 
-constexpr int kBoxExclamation = 48;
+constexpr int kShowBoxExclamation = 48;
 
 std::string failureText(const std::exception& e) {
     if (const auto* basic = dynamic_cast<const BasicError*>(&e))
@@ -19,7 +19,7 @@ std::string failureText(const std::exception& e) {
 
 std::string reportFailure(const std::string& what) {
     const std::string text = std::string("The diagnosis could not be made.") + kCrLf + kCrLf + what;
-    ShowAddOnMessage(text, kBoxExclamation, kSleuthApplication);
+    ShowAddOnMessage(text, kShowBoxExclamation, kSleuthApplication);
     return text;
 }
 

@@ -15,7 +15,7 @@ bool isPlainName(std::string_view name) {
     return true;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool hasPrefix(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ std::string QuoteFieldNameForSQL(const std::string& name, bool alwaysQuote, Slic
     const char close = doubleQuote ? '"' : ']';
     if (doubleQuote) alwaysQuote = true;
     if (name.find('(') != std::string::npos) return name;
-    if (slicing != nullptr && (startsWith(name, "_ByMonthsOfYear_") || startsWith(name, "_ByDaysOfWeek_")))
+    if (slicing != nullptr && (hasPrefix(name, "_ByMonthsOfYear_") || hasPrefix(name, "_ByDaysOfWeek_")))
         return slicing->AggregateFunctionForIndex(name, "");
     if (!alwaysQuote) {
         if (isPlainName(name)) return name;

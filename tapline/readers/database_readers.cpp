@@ -22,7 +22,7 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr int kExclamationOk = 48;
+constexpr int kDatabaseExclamationOk = 48;
 
 using db::DataConnection;
 using db::DataRecordset;
@@ -63,7 +63,7 @@ void openStatement(DataRecordset& rs, const std::string& sql, DataConnection& co
 }
 
 // The first records of the array (fields by records).
-Value firstRecords(const Value& records, Long count) {
+Value firstRecordsOfArray(const Value& records, Long count) {
     const ValueArray& a = records.array();
     if (count > a.upper(2) - a.lower(2)) return records;
     ValueArray kept(ValueType::vbVariant, a.lower(1), a.upper(1), 0, count - 1);
@@ -127,7 +127,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
             cancelled = true;
             return false;
         }
-        ShowAddOnMessage(e.description(), kExclamationOk, "");
+        ShowAddOnMessage(e.description(), kDatabaseExclamationOk, "");
         return true;
     };
     std::string connectionString;
@@ -214,7 +214,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
         form.Bug = errnum::kUserInterrupt;
         list.clear();
     } else if (list.empty()) {
-        ShowAddOnMessage("No valid table or field names to read.", kExclamationOk, "");
+        ShowAddOnMessage("No valid table or field names to read.", kDatabaseExclamationOk, "");
         form.Bug = kNothingUsable;
     }
     return cleanUp();
@@ -335,10 +335,10 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
             form.Bug = errnum::kNoCurrentRecord;
             return cleanUp();
         }
-        if (end - start < lastRecordIndex(records)) records = firstRecords(records, end - start + 1);
+        if (end - start < lastRecordIndex(records)) records = firstRecordsOfArray(records, end - start + 1);
     }
     if (intNumLinesToRead > 0 && lastRecordIndex(records) >= intNumLinesToRead)
-        records = firstRecords(records, intNumLinesToRead);
+        records = firstRecordsOfArray(records, intNumLinesToRead);
 
     result = records;
     if (d.blnMultiGettingInfoAfterInitial) {

@@ -18,11 +18,11 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr int kExclamationOk = 48;
+constexpr int kSheetExclamationOk = 48;
 
 bool namesMode(const std::vector<std::string>& strFields) { return strFields.empty() || strFields[0].empty(); }
 
-std::string numberText(Long n) { return Trim(CStr(n)); }
+std::string sheetNumberText(Long n) { return Trim(CStr(n)); }
 
 // The numbers first to last that no span hides.
 std::vector<Long> visibleLines(Long first, Long last, const std::vector<LineSpan>& hidden) {
@@ -51,8 +51,8 @@ std::vector<LineSpan> spansOfPositions(Long first, const std::vector<Long>& posi
 std::string cacheText(const std::string& address, const std::vector<Long>& columns, const std::vector<Long>& rows) {
     std::string text = address + "\t";
     for (const std::vector<Long>* list : {&columns, &rows}) {
-        text += numberText(static_cast<Long>(list->size())) + "\t";
-        for (const Long p : *list) text += numberText(p) + "\t";
+        text += sheetNumberText(static_cast<Long>(list->size())) + "\t";
+        for (const Long p : *list) text += sheetNumberText(p) + "\t";
     }
     return text;
 }
@@ -72,7 +72,7 @@ std::vector<std::string> letters(const std::vector<Long>& columns) {
 
 std::vector<std::string> numbers(const std::vector<Long>& rows) {
     std::vector<std::string> texts;
-    for (const Long r : rows) texts.push_back(numberText(r));
+    for (const Long r : rows) texts.push_back(sheetNumberText(r));
     return texts;
 }
 
@@ -99,7 +99,7 @@ ValueArray rangeOfGrid(const ValueArray& grid, const SheetRange& range) {
 void reportFailure(ReaderForm& form, const BasicError& e, const std::string& label) {
     form.Bug = e.number();
     if (e.number() == errnum::kUserInterrupt) return;
-    ShowAddOnMessage(label + "\r\n" + numberText(e.number()) + ", " + e.description(), kExclamationOk, "");
+    ShowAddOnMessage(label + "\r\n" + sheetNumberText(e.number()) + ", " + e.description(), kSheetExclamationOk, "");
 }
 
 // The sheet list of the workbook; on a failure, the error's number in bug, the message that
@@ -114,7 +114,7 @@ std::string readSheetList(Long& bug, const std::string& strFileName, std::string
         return SheetListText(sheets);
     } catch (const BasicError& e) {
         bug = e.number();
-        if (e.number() != errnum::kUserInterrupt) ShowAddOnMessage(message(e.description()), kExclamationOk, "");
+        if (e.number() != errnum::kUserInterrupt) ShowAddOnMessage(message(e.description()), kSheetExclamationOk, "");
         return {};
     }
 }
@@ -212,7 +212,7 @@ Value ReadOpenOfficeSheet(ReaderForm& form, const std::string& strFileName, cons
             // The widest line sets the columns, so that a short first line loses nothing; an empty
             // sheet is one empty line.
             const Long count = std::max<Long>(static_cast<Long>(lines.size()), 1);
-            address = "A1:" + ColumnName(std::max<Long>(WidestLine(lines), 1)) + numberText(count);
+            address = "A1:" + ColumnName(std::max<Long>(WidestLine(lines), 1)) + sheetNumberText(count);
             if (d.blnMultiGettingInfoAfterInitial) d.vMultiCurrentSheetInfo = Value(address + "\t");
         }
         stage = "usual handling";
@@ -240,7 +240,7 @@ Value ReadOpenOfficeSheet(ReaderForm& form, const std::string& strFileName, cons
         if (namesMode(strFields)) return Value(std::move(grid));
         return FieldsResult(form, rangeOfGrid(grid, *range), blnRowsAreFields, strFields, offset);
     } catch (const BasicError& e) {
-        reportFailure(form, e, "ReadOpenOfficeSheet: " + numberText(build::kVersionPatch) + "-" + stage);
+        reportFailure(form, e, "ReadOpenOfficeSheet: " + sheetNumberText(build::kVersionPatch) + "-" + stage);
         return EmptyResult();
     }
 }

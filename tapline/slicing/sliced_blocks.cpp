@@ -25,7 +25,7 @@ std::function<Date()>& todayHook() {
     return hook;
 }
 
-std::string cellText(const Value& cell) { return cell.isNull() || cell.isEmpty() ? std::string() : cell.toText(); }
+std::string blockCellText(const Value& cell) { return cell.isNull() || cell.isEmpty() ? std::string() : cell.toText(); }
 
 Long recordCount(const Value& block) {
     if (!block.isArray() || block.array().dimensions() != 2) return 0;
@@ -84,7 +84,7 @@ Ymd ymdOfKey(const std::string& key, const std::string& frequency) {
 std::string keyOf(const std::string& frequency, Date d) { return DateLabelKey(frequency, Year(d), Month(d), Day(d)); }
 
 // A from or to key "yyyymmdd" as its day.
-Date dayOfKey(const std::string& key) {
+Date blockDayOfKey(const std::string& key) {
     const Ymd ymd = ymdOfKey(key, "d");
     return DateSerial(ymd.year, ymd.month, ymd.day);
 }
@@ -156,7 +156,7 @@ Date SlicingToday() {
 void SetSlicingToday(std::function<Date()> today) { todayHook() = std::move(today); }
 
 std::string RangeStartKey(const SlicingSettings& s, const std::string& frequency) {
-    Date d = dayOfKey(s.strDateRangeFrom);
+    Date d = blockDayOfKey(s.strDateRangeFrom);
     if (frequency == "m" && Day(d) != 1) d = DateAddMonths(d, 1);
     if (frequency == "w" && Weekday(d) != 2) d = DateAddDays(d, 7);
     return keyOf(frequency, d);
@@ -164,7 +164,7 @@ std::string RangeStartKey(const SlicingSettings& s, const std::string& frequency
 
 std::string RangeEndKey(const SlicingSettings& s, const std::string& frequency) {
     Date d = s.strDateRangeTo == kCurrent ? DateAddDays(SlicingToday(), -s.intDateRangeTo_DaysNeededForCompleteData)
-                                          : dayOfKey(s.strDateRangeTo);
+                                          : blockDayOfKey(s.strDateRangeTo);
     if (frequency == "m" && Day(DateAddDays(d, 1)) != 1) d = DateAddMonths(d, -1);
     if (frequency == "w" && Weekday(d) != 1) d = DateAddDays(d, -7);
     return keyOf(frequency, d);
@@ -222,7 +222,7 @@ bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {
     if (!dates) {
         if (columns.label < 0) return true;
         EntryList labels;
-        for (Long r = a.lower(2); r <= a.upper(2); ++r) labels.push_back(cellText(a.at(columns.label, r)));
+        for (Long r = a.lower(2); r <= a.upper(2); ++r) labels.push_back(blockCellText(a.at(columns.label, r)));
         clsSlice slice(link_);
         const auto names = slice.ReadSliceAliasesForEntries(labels, s.strLabelsField, false);
         if (names && names->size() == labels.size())
@@ -235,7 +235,8 @@ bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {
     if (!s.strDateRangeFrom.empty() && !s.strDateRangeField.empty()) {
         rangeStartKey_ = RangeStartKey(s, frequency);
         Long first = a.lower(2);
-        while (first <= a.upper(2) && compareKeys(cellText(a.at(columns.index, first)), rangeStartKey_, frequency) < 0)
+        while (first <= a.upper(2) &&
+               compareKeys(blockCellText(a.at(columns.index, first)), rangeStartKey_, frequency) < 0)
             ++first;
         if (first > a.upper(2)) return false;
         if (first > a.lower(2)) fetch.block = recordsFrom(fetch.block, first, a.upper(2));
@@ -248,7 +249,8 @@ bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {
         if (cut) {
             const ValueArray& b = fetch.block.array();
             Long last = b.upper(2);
-            while (last >= b.lower(2) && compareKeys(cellText(b.at(columns.index, last)), rangeEndKey_, frequency) > 0)
+            while (last >= b.lower(2) &&
+                   compareKeys(blockCellText(b.at(columns.index, last)), rangeEndKey_, frequency) > 0)
                 --last;
             if (last < b.lower(2)) return false;
             if (last < b.upper(2)) fetch.block = recordsFrom(fetch.block, b.lower(2), last);
@@ -257,7 +259,7 @@ bool SlicedBlocks::AfterRead(SlicedFetch& fetch, const BlockColumns& columns) {
     if (columns.label >= 0) {
         ValueArray& b = fetch.block.array();
         for (Long r = b.lower(2); r <= b.upper(2); ++r)
-            b.set(columns.label, r, Value(FormatDateLabel(cellText(b.at(columns.index, r)), frequency, true)));
+            b.set(columns.label, r, Value(FormatDateLabel(blockCellText(b.at(columns.index, r)), frequency, true)));
     }
     return true;
 }
@@ -291,7 +293,7 @@ bool SlicedBlocks::AtFinish(SlicedFetch& fetch, const BlockColumns& columns) {
                 const ValueArray& a = fetch.block.array();
                 for (std::string& entry : *entries)
                     for (Long r = a.lower(2); r <= a.upper(2) && !entry.empty(); ++r)
-                        if (LCase(entry) == LCase(cellText(a.at(columns.label, r)))) entry.clear();
+                        if (LCase(entry) == LCase(blockCellText(a.at(columns.label, r)))) entry.clear();
             }
             Long missing = 0;
             for (const std::string& entry : *entries) missing += entry.empty() ? 0 : 1;
@@ -321,7 +323,7 @@ bool SlicedBlocks::AtFinish(SlicedFetch& fetch, const BlockColumns& columns) {
                     const ValueArray& a = fetch.block.array();
                     Long last = a.upper(2);
                     while (last >= a.lower(2) &&
-                           compareKeys(cellText(a.at(columns.index, last)), rangeEndKey_, frequency) > 0)
+                           compareKeys(blockCellText(a.at(columns.index, last)), rangeEndKey_, frequency) > 0)
                         --last;
                     if (last >= a.lower(2))
                         link_.intNumberOfIncompletePointsFromEnd = static_cast<Integer>(a.upper(2) - last);
@@ -344,7 +346,9 @@ void SlicedBlocks::fillPeriods(SlicedFetch& fetch, const BlockColumns& columns, 
                                const std::string& frequency, const std::string& daySet, const Value& added,
                                clsSlice& slice) {
     const bool haveRecords = recordCount(fetch.block) > 0;
-    const auto indexText = [&fetch, &columns](Long r) { return cellText(fetch.block.array().at(columns.index, r)); };
+    const auto indexText = [&fetch, &columns](Long r) {
+        return blockCellText(fetch.block.array().at(columns.index, r));
+    };
     const std::string startKey = !s.strDateRangeFrom.empty() && !s.strDateRangeField.empty()
                                      ? rangeStartKey_
                                      : (haveRecords ? indexText(fetch.block.array().lower(2)) : std::string());

@@ -31,7 +31,9 @@ namespace vg::tapline {
 
 namespace {
 
-int ShowMessage(const std::string& prompt, int buttons = 48) { return promptkit::Procs().ShowMsgBox(prompt, buttons); }
+int ShowSourceMessage(const std::string& prompt, int buttons = 48) {
+    return promptkit::Procs().ShowMsgBox(prompt, buttons);
+}
 
 // A value read from the source as a day: a date, or a text that begins with an ISO date (as
 // sources without a date type hold them); none for anything else.
@@ -158,7 +160,7 @@ void frmSlicing::fillFieldLists() {
 void frmSlicing::tellAboutWorksheetsOnce() {
     if (ReadNumberSetting(kTaplineName, "Slicing", "ToldSheetDollarSign", 0) != 0) return;
     SaveSetting(kTaplineName, "Slicing", "ToldSheetDollarSign", "-1");
-    ShowMessage("In the table selection box, the worksheets have a dollar sign ('$') at the end.", 64);
+    ShowSourceMessage("In the table selection box, the worksheets have a dollar sign ('$') at the end.", 64);
 }
 
 void frmSlicing::ReadFirstAndLastDates(bool blnResetOnly) {
@@ -185,7 +187,7 @@ void frmSlicing::ReadFirstAndLastDates(bool blnResetOnly) {
         const QVariant last = read ? dayOf(r.array().at(1, 0)) : QVariant();
         if (!first.isValid() || !last.isValid()) {
             strFieldWithoutDates_ = field.toStdString();
-            ShowMessage("The selected field does not contain dates");
+            ShowSourceMessage("The selected field does not contain dates");
             cmbDateRangeDateField_->setEditText(QString());
         } else {
             vDateFieldFirstDate_ = first;
@@ -254,7 +256,7 @@ bool frmSlicing::DateFieldValidate() {
 
 void frmSlicing::FillListClick() {
     QListWidgetItem* field = lstDrillDown_->currentItem();
-    if (!field || !field->isSelected()) return void(ShowMessage("Please select an item in the drill down list"));
+    if (!field || !field->isSelected()) return void(ShowSourceMessage("Please select an item in the drill down list"));
     const int k = field->data(Qt::UserRole).toInt();
     const std::string name = field->text().toStdString();
     std::string expression = SliceSql(s_).QuoteName(name, true);
@@ -262,9 +264,9 @@ void frmSlicing::FillListClick() {
     if (k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[size_t(k)] == "date") {
         if (s_.blnDBIsOpenOfficeBase)
             return void(
-                ShowMessage("This facility is not available for OpenOffice databases. Please select directly "
-                            "from the labels in the chart.",
-                            64));
+                ShowSourceMessage("This facility is not available for OpenOffice databases. Please select directly "
+                                  "from the labels in the chart.",
+                                  64));
         promptkit::FrmDontShowAgain question(this);
         question.strMessage = "Please select the frequency for the dates.\r\n\r\n";
         question.strCaption = "Date Frequency";
@@ -293,7 +295,7 @@ void frmSlicing::FillListClick() {
                 aliases && aliases->size() == entries.texts.size())
                 entries.texts = *aliases;
     }
-    if (s_.Bug != 0) return void(ShowMessage("Error reading list ofvalues"));
+    if (s_.Bug != 0) return void(ShowSourceMessage("Error reading list ofvalues"));
     lstValues_->clear();
     const bool categories = s_.blnMultimake && s_.blnMultiMake_SelectingCategories;
     for (size_t i = 0; i < entries.texts.size(); ++i) {

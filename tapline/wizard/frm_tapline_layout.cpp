@@ -24,7 +24,7 @@ namespace vg::tapline {
 
 namespace {
 
-int px(int twips) { return twipsToPixels(twips); }
+int layoutPx(int twips) { return twipsToPixels(twips); }
 
 void centreOver(QLabel* label, const QCheckBox* box) {
     label->move(box->x() + box->width() / 2 - label->width() / 2, label->y());
@@ -38,12 +38,12 @@ constexpr int kWidthMargin = 9;
 }  // namespace
 
 void frmTapline::placeButtons() {
-    cmdFinish_->move(width() - px(240) - cmdFinish_->width(), height() - cmdFinish_->height() - px(120));
-    cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - px(120), cmdFinish_->y());
-    cmdBack_->move(cmdNext_->x() - cmdBack_->width() - px(120), cmdFinish_->y());
-    cmdCancel_->move(cmdBack_->x() - cmdCancel_->width() - px(120), cmdFinish_->y());
+    cmdFinish_->move(width() - layoutPx(240) - cmdFinish_->width(), height() - cmdFinish_->height() - layoutPx(120));
+    cmdNext_->move(cmdFinish_->x() - cmdNext_->width() - layoutPx(120), cmdFinish_->y());
+    cmdBack_->move(cmdNext_->x() - cmdBack_->width() - layoutPx(120), cmdFinish_->y());
+    cmdCancel_->move(cmdBack_->x() - cmdCancel_->width() - layoutPx(120), cmdFinish_->y());
     cmdPattern_->move(lblDescription_->x(), cmdFinish_->y());
-    lblDescription_->resize(width() - lblDescription_->x() - px(240), lblDescription_->height());
+    lblDescription_->resize(width() - lblDescription_->x() - layoutPx(240), lblDescription_->height());
 }
 
 // The instructions into the description label: the top for the step's controls under it.
@@ -51,25 +51,25 @@ int frmTapline::showDescription() {
     lblDescription_->setText(
         QString::fromStdString(wizard_.form.description).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblDescription_->resize(lblDescription_->width(), lblDescription_->heightForWidth(lblDescription_->width()));
-    return lblDescription_->y() + lblDescription_->height() + px(240);
+    return lblDescription_->y() + lblDescription_->height() + layoutPx(240);
 }
 
 void frmTapline::sizePreviewGrid() {
-    const int w = width() - fgrdData_->x() - px(240);
-    const int h = cmdFinish_->y() - fgrdData_->y() - px(240);
+    const int w = width() - fgrdData_->x() - layoutPx(240);
+    const int h = cmdFinish_->y() - fgrdData_->y() - layoutPx(240);
     if (w < 0) return;
     fgrdData_->resize(w, h < 0 ? fgrdData_->height() : h);
 }
 
 void frmTapline::layOutSqlFrame() {
-    fraSQL_->resize(width() - fraSQL_->x() - px(240), fraSQL_->height());
+    fraSQL_->resize(width() - fraSQL_->x() - layoutPx(240), fraSQL_->height());
     // The boxes and buttons keep the frame's margin on the right as on the left.
     const int margin = txtSQLSelect_->x();
     const int boxWidth = fraSQL_->width() - txtSQLSelect_->x() - margin;
     txtSQLSelect_->resize(boxWidth, txtSQLSelect_->height());
     txtSQLAfter_->resize(boxWidth, txtSQLAfter_->height());
     cmdSQLRestore_->move(fraSQL_->width() - margin - cmdSQLRestore_->width(), cmdSQLRestore_->y());
-    cmdSQLView_->move(cmdSQLRestore_->x() - px(120) - cmdSQLView_->width(), cmdSQLView_->y());
+    cmdSQLView_->move(cmdSQLRestore_->x() - layoutPx(120) - cmdSQLView_->width(), cmdSQLView_->y());
 }
 
 void frmTapline::layOutStep() {
@@ -91,20 +91,20 @@ void frmTapline::layOutStep() {
     switch (form.stepShown) {
         case kStepTable:
             cmbTable_->move(left, top);
-            cmdView_->move(cmbTable_->x() + cmbTable_->width() + px(240), top);
-            fraNumLinesToRead_->move(left, top + cmdView_->height() + px(120));
-            gridAt(fraNumLinesToRead_->y() + fraNumLinesToRead_->height() + px(120));
+            cmdView_->move(cmbTable_->x() + cmbTable_->width() + layoutPx(240), top);
+            fraNumLinesToRead_->move(left, top + cmdView_->height() + layoutPx(120));
+            gridAt(fraNumLinesToRead_->y() + fraNumLinesToRead_->height() + layoutPx(120));
             break;
         case kStepReadingDirection:
             chkRowsAreFields_->move(left, top);
-            gridAt(top + chkRowsAreFields_->height() + px(240));
+            gridAt(top + chkRowsAreFields_->height() + layoutPx(240));
             break;
         case kStepLabels:
             if (form.labelsOrderShown) {
                 chkLabelsOrder_->move(left, top);
-                top += chkLabelsOrder_->height() + px(120);
+                top += chkLabelsOrder_->height() + layoutPx(120);
             }
-            gridAt(top + px(120));
+            gridAt(top + layoutPx(120));
             break;
         case kStepChartType: fraChartType_->move(left, top); break;
         case kStepParetoSampleSize: fraParetoSamSize_->move(left, top); break;
@@ -116,19 +116,19 @@ void frmTapline::layOutStep() {
         case kStepFilter:
             fraFilter_->move(left, top);
             placeFilterChoice();
-            gridAt(top + fraFilter_->height() + px(240));
+            gridAt(top + fraFilter_->height() + layoutPx(240));
             break;
         case kStepTitles:
             fraNamesForAll_->move(left, top);
             placeTitleParts();
-            fraNamesForAll_->resize(std::max(px(5295), width() - px(120) - fraNamesForAll_->x()),
+            fraNamesForAll_->resize(std::max(layoutPx(5295), width() - layoutPx(120) - fraNamesForAll_->x()),
                                     fraNamesForAll_->height());
             break;
-        case kStepReady: fraFinal_->setGeometry(left, top, px(5055), px(2655)); break;
+        case kStepReady: fraFinal_->setGeometry(left, top, layoutPx(5055), layoutPx(2655)); break;
         case kStepSql:
             fraSQL_->move(left, top);
             layOutSqlFrame();
-            gridAt(top + fraSQL_->height() + px(120));
+            gridAt(top + fraSQL_->height() + layoutPx(120));
             break;
         default: gridAt(top); break;  // the steps that mark fields or records in the grid
     }
@@ -140,12 +140,12 @@ void frmTapline::placeUpdatingRows() {
          std::initializer_list<QWidget*>{cmdUpdatingIgnoreStart_Info_, chkUpdate_IgnoreStartIndex_, linUpdating_})
         w->setVisible(offered);
     if (offered)
-        optUpdating_[1]->move(optUpdating_[1]->x(), linUpdating_->y() + px(60));
+        optUpdating_[1]->move(optUpdating_[1]->x(), linUpdating_->y() + layoutPx(60));
     else
-        optUpdating_[1]->move(optUpdating_[1]->x(), optUpdating_[0]->y() + optUpdating_[0]->height() + px(120));
-    const int pictureTop = optUpdating_[1]->y() + optUpdating_[1]->height() + px(120);
+        optUpdating_[1]->move(optUpdating_[1]->x(), optUpdating_[0]->y() + optUpdating_[0]->height() + layoutPx(120));
+    const int pictureTop = optUpdating_[1]->y() + optUpdating_[1]->height() + layoutPx(120);
     for (QLabel* picture : imgUpdating_) picture->move(picture->x(), pictureTop);
-    fraUpdateFrom_->resize(fraUpdateFrom_->width(), pictureTop + imgUpdating_[0]->height() + px(120));
+    fraUpdateFrom_->resize(fraUpdateFrom_->width(), pictureTop + imgUpdating_[0]->height() + layoutPx(120));
 }
 
 void frmTapline::placeFilterChoice() {
@@ -156,9 +156,9 @@ void frmTapline::placeFilterChoice() {
     if (multiple) {
         lstFilter_Multi_->setGeometry(cmbFilter_->x(), cmbFilter_->y(), cmbFilter_->width(),
                                       6 * QFontMetrics(lstFilter_Multi_->font()).height());
-        fraFilter_->resize(fraFilter_->width(), lstFilter_Multi_->y() + lstFilter_Multi_->height() + px(120));
+        fraFilter_->resize(fraFilter_->width(), lstFilter_Multi_->y() + lstFilter_Multi_->height() + layoutPx(120));
     } else {
-        fraFilter_->resize(fraFilter_->width(), cmdFilterPreview_->y() + cmdFilterPreview_->height() + px(120));
+        fraFilter_->resize(fraFilter_->width(), cmdFilterPreview_->y() + cmdFilterPreview_->height() + layoutPx(120));
     }
 }
 

@@ -17,7 +17,9 @@ namespace vg::tapline {
 
 namespace {
 
-[[noreturn]] void fail(int number, const QString& description) { raiseError(number, description.toStdString()); }
+[[noreturn]] void conversionFails(int number, const QString& description) {
+    raiseError(number, description.toStdString());
+}
 
 QString programPath(const QString& program) {
     if (program.contains(QLatin1Char('/'))) return QFileInfo(program).isExecutable() ? program : QString();
@@ -48,14 +50,15 @@ QStringList ConvertWithOffice(const QString& document, const QString& target, co
     const QString name = QFileInfo(document).fileName();
     const QString program = programPath(options.program);
     if (program.isEmpty())
-        fail(errnum::kCannotCreateObject,
-             QStringLiteral("LibreOffice is not installed: the program %1 was not found (Debian's package "
-                            "libreoffice-calc-nogui provides it)")
-                 .arg(options.program));
+        conversionFails(errnum::kCannotCreateObject,
+                        QStringLiteral("LibreOffice is not installed: the program %1 was not found (Debian's package "
+                                       "libreoffice-calc-nogui provides it)")
+                            .arg(options.program));
     QTemporaryDir profile;
     if (!profile.isValid())
-        fail(errnum::kPathFileAccessError,
-             QStringLiteral("No folder for LibreOffice's profile could be made: %1").arg(profile.errorString()));
+        conversionFails(
+            errnum::kPathFileAccessError,
+            QStringLiteral("No folder for LibreOffice's profile could be made: %1").arg(profile.errorString()));
 
     QProcess run;
     run.setProgram(program);
@@ -72,8 +75,9 @@ QStringList ConvertWithOffice(const QString& document, const QString& target, co
     run.setChildProcessModifier([] { ::setsid(); });
     run.start();
     if (!run.waitForStarted(10000))
-        fail(errnum::kAutomationError,
-             QStringLiteral("LibreOffice could not be started to read \"%1\": %2").arg(name, run.errorString()));
+        conversionFails(
+            errnum::kAutomationError,
+            QStringLiteral("LibreOffice could not be started to read \"%1\": %2").arg(name, run.errorString()));
     // The windows go on while LibreOffice works, and the user may cancel the read: LibreOffice is
     // then stopped with all it started, as when it takes too long.
     LongWait wait("Reading \"" + name.toStdString() + "\" with LibreOffice", options.timeLimitMilliseconds / 1000.0);
@@ -81,10 +85,11 @@ QStringList ConvertWithOffice(const QString& document, const QString& target, co
         if (run.state() == QProcess::NotRunning) break;
         if (wait.timeIsUp()) {
             stopAll(run);
-            fail(errnum::kAutomationError,
-                 QStringLiteral("LibreOffice did not finish reading \"%1\" within %2 seconds and was stopped")
-                     .arg(name)
-                     .arg(options.timeLimitMilliseconds / 1000.0));
+            conversionFails(
+                errnum::kAutomationError,
+                QStringLiteral("LibreOffice did not finish reading \"%1\" within %2 seconds and was stopped")
+                    .arg(name)
+                    .arg(options.timeLimitMilliseconds / 1000.0));
         }
         try {
             if (options.whileWaiting) options.whileWaiting();
@@ -99,8 +104,8 @@ QStringList ConvertWithOffice(const QString& document, const QString& target, co
     const QDir folder(outputFolder);
     for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) written.append(folder.filePath(file));
     if (written.isEmpty())
-        fail(errnum::kAutomationError,
-             QStringLiteral("LibreOffice could not read \"%1\" (%2)").arg(name, officeMessage(output)));
+        conversionFails(errnum::kAutomationError,
+                        QStringLiteral("LibreOffice could not read \"%1\" (%2)").arg(name, officeMessage(output)));
     return written;
 }
 

@@ -11,7 +11,7 @@ namespace vg {
 
 namespace {
 
-std::vector<std::string> fields(const std::string& text) {
+std::vector<std::string> requestFields(const std::string& text) {
     std::vector<std::string> out;
     std::size_t start = 0;
     for (std::size_t end; (end = text.find(';', start)) != std::string::npos; start = end + 1)
@@ -42,7 +42,7 @@ std::string BuildDefaultPictureRequest(const DefaultPictureRequest& r) {
 DefaultPictureRequest ParseScatterAddOnInfo(const std::string& text, Integer lastPoint) {
     DefaultPictureRequest r;
     r.lastPoint = lastPoint;
-    const std::vector<std::string> f = fields(text);
+    const std::vector<std::string> f = requestFields(text);
     r.quick = InStr(LCase(f[0]), "quick") > 0;
     if (f.size() < 2 || LCase(Left(f[1], 2)) != "v1") return r;
     const auto whole = [](double v) { return CInt(v); };

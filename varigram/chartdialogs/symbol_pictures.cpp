@@ -10,8 +10,8 @@ namespace vg {
 
 namespace {
 
-constexpr int kWidth = 15;
-constexpr int kHeight = 11;
+constexpr int kSymbolWidth = 15;
+constexpr int kSymbolHeight = 11;
 constexpr Integer kHalfSize = 4;
 
 }  // namespace
@@ -21,9 +21,9 @@ std::array<QPixmap, 12> SpecialSymbolPictures() {
     // Each symbol stands alone in its picture, not in a chart's area.
     const Single chartLeft = std::exchange(drawingState().sngGraphLeft, 0.0f);
     for (int k = 1; k <= 12; ++k) {
-        ImageTarget target(kWidth, kHeight);
+        ImageTarget target(kSymbolWidth, kSymbolHeight);
         target.SetScaleMode(kScalePixels);
-        DrawSymbol(target, Integer(k), kWidth / 2, kHeight / 2, kBlack, kHalfSize, kHalfSize, true, false);
+        DrawSymbol(target, Integer(k), kSymbolWidth / 2, kSymbolHeight / 2, kBlack, kHalfSize, kHalfSize, true, false);
         pictures[std::size_t(k - 1)] = QPixmap::fromImage(target.image());
     }
     drawingState().sngGraphLeft = chartLeft;

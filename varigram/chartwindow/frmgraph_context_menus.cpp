@@ -18,7 +18,7 @@ namespace vg {
 
 namespace {
 
-QString qs(const char* text) { return QString::fromUtf8(text); }
+QString menuText(const char* text) { return QString::fromUtf8(text); }
 
 struct ItemDesign {
     const char* name;
@@ -104,12 +104,12 @@ void FrmGraph::buildContextMenus() {
         QMenu* parentMenu = design.submenuOf ? submenus.at(design.submenuOf) : o.mnuRightClick;
         QAction* action = nullptr;
         if (isSubmenu(design.name)) {
-            QMenu* sub = parentMenu->addMenu(qs(design.caption));
+            QMenu* sub = parentMenu->addMenu(menuText(design.caption));
             sub->setObjectName(QLatin1String(design.name));
             submenus[design.name] = sub;
             action = sub->menuAction();
         } else {
-            action = parentMenu->addAction(qs(design.caption));
+            action = parentMenu->addAction(menuText(design.caption));
             // The commands of other parts of the window enable their items when they connect them.
             action->setEnabled(false);
         }
@@ -119,7 +119,7 @@ void FrmGraph::buildContextMenus() {
     o.mnuQuestionSG = submenus.at("mnuQuestionSG");
     o.mnuComment = submenus.at("mnuComment");
     for (int k = 0; k < 12; ++k) {
-        QAction* a = submenus.at("mnuSymbol")->addAction(qs(kSymbolCaptions[k]));
+        QAction* a = submenus.at("mnuSymbol")->addAction(menuText(kSymbolCaptions[k]));
         a->setObjectName(QStringLiteral("mnuSymbolList_%1").arg(k));
         a->setCheckable(true);
         o.mnuSymbolList.push_back(a);

@@ -28,12 +28,12 @@ namespace vg {
 
 namespace {
 
-void endOfCommand() {
+void endOfCopyCommand() {
     SetBusyPartly();
     coreState().datLastActivity = LocalNow();
 }
 
-void letMessagesRun() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void letCopyMessagesRun() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 // Puts a picture on the desktop's clipboard in place of what it held.
 void putOnClipboard(const QImage& picture) {
@@ -64,7 +64,7 @@ void FrmGraph::mnutopcopyOpened() {
 
 void FrmGraph::mnucopyClick() {
     putOnClipboard(picture());
-    endOfCommand();
+    endOfCopyCommand();
 }
 
 void FrmGraph::mnucpsizedClick() {
@@ -72,21 +72,21 @@ void FrmGraph::mnucpsizedClick() {
     ShowCopySizeDialog(this);
     const Integer confirmed = coreState().blnNeedsRedraw;
     coreState().blnNeedsRedraw = kTrue;
-    endOfCommand();
+    endOfCopyCommand();
     if (confirmed == 0) return;
-    letMessagesRun();
+    letCopyMessagesRun();
     mnuusesizedClick();
 }
 
 void FrmGraph::mnuusesizedClick() {
     if (copyInProgress_) {
-        endOfCommand();
+        endOfCopyCommand();
         return;
     }
     {
         // The mark goes on every way out, a failed drawing included.
         Marked copying(copyInProgress_);
-        letMessagesRun();
+        letCopyMessagesRun();
         const ProgramOptions& options = appState().options;
         const SizedCopy copy = SizedCopyOf(picbiggraph_->width(), picbiggraph_->height(), options.GraphCopyPercentX,
                                            options.GraphCopyPercentY, options.GraphCopyAdjustFontSize);
@@ -115,14 +115,14 @@ void FrmGraph::mnuusesizedClick() {
         } catch (const std::exception& e) {
             windows().progress.SetHourglass(false);
             ShowMessageBox(std::string("The chart could not be drawn for the copy:\r\n") + e.what(), kBoxExclamation);
-            endOfCommand();
+            endOfCopyCommand();
             return;
         }
         windows().progress.SetHourglass(false);
-        letMessagesRun();
+        letCopyMessagesRun();
         putOnClipboard(drawn);
     }
-    endOfCommand();
+    endOfCopyCommand();
 }
 
 void FrmGraph::mnuPrintClick() {
@@ -135,7 +135,7 @@ void FrmGraph::mnuPrintClick() {
     ResumeNext steps;
     steps.step([&] { ShowPrintOptions(this); });
     if (coreState().blnNeedsRedraw == 0) {
-        endOfCommand();
+        endOfCopyCommand();
         coreState().blnNeedsRedraw = kTrue;
         return;
     }
@@ -154,7 +154,7 @@ void FrmGraph::mnuPrintClick() {
         coreState().blnNeedsRedraw = kTrue;
     }
     dograph();
-    endOfCommand();
+    endOfCopyCommand();
 }
 
 }  // namespace vg

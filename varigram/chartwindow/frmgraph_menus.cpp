@@ -20,6 +20,7 @@
 #include "varigram/chartwindow/logic/diagnose.h"
 #include "varigram/chartwindow/logic/hyperlink.h"
 #include "varigram/commands/chart_command.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/working_chart.h"
@@ -34,8 +35,6 @@
 namespace vg {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A caption shown as it stands: "&" is not an access key on the hyperlink button.
 QString literalCaption(const std::string& text) { return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }

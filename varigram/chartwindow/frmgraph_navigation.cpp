@@ -36,7 +36,7 @@ using tabrail::RailTabs;
 
 namespace {
 
-void endOfCommand() {
+void endOfNavigationCommand() {
     SetBusyPartly();
     coreState().datLastActivity = LocalNow();
 }
@@ -129,7 +129,7 @@ void FrmGraph::tabStripNewHeight() {
 }
 
 void FrmGraph::cmdchangechartClick() {
-    endOfCommand();
+    endOfNavigationCommand();
     if (pictureBusy_) {
         windows().messages.Beep();
         return;
@@ -189,13 +189,13 @@ void FrmGraph::cmdpartClick() {
     }
     dograph();
     coreState().blnNeedsRedraw = kTrue;
-    endOfCommand();
+    endOfNavigationCommand();
 }
 
 void FrmGraph::optpartClick(int index) {
     selectPartition(Integer(index));
     dograph();
-    endOfCommand();
+    endOfNavigationCommand();
 }
 
 void FrmGraph::lblpartClick(int index) {
@@ -206,9 +206,9 @@ void FrmGraph::lblpartClick(int index) {
 void FrmGraph::meanMedianClick(bool median) {
     WorkingChart& chart = workingChart();
     switch (MeanMedianClicked(pictureBusy_, chart.CType, median, chart.SubGpSd != 0)) {
-        case MeanMedianAction::idleOnly: endOfCommand(); return;
+        case MeanMedianAction::idleOnly: endOfNavigationCommand(); return;
         case MeanMedianAction::beep:
-            endOfCommand();
+            endOfNavigationCommand();
             windows().messages.Beep();
             return;
         case MeanMedianAction::refuseMedianWithStandardDeviations:
@@ -224,7 +224,7 @@ void FrmGraph::meanMedianClick(bool median) {
         if (median) chart.SubGpSd = 0;
         chart.MedFlag = median ? kTrue : kFalse;
     }
-    endOfCommand();
+    endOfNavigationCommand();
 }
 
 Integer FrmGraph::selectedPartition() const {

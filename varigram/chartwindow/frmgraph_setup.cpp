@@ -23,6 +23,7 @@
 #include "varigram/chartwindow/chart_window_pictures.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/screen_setup.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/model/small_routines.h"
@@ -37,8 +38,6 @@ using tabrail::RailTab;
 using tabrail::RailTabs;
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // IsExDataSlicingUsed: only a chart with an external-data link can use slicing, and only the
 // data wizard, once it is there, can say whether it does.

@@ -22,7 +22,7 @@ namespace vg {
 namespace {
 
 // The point at the place of the press, or -1.
-Integer pointAt(const ContextMenuPlace& place) {
+Integer pressedPoint(const ContextMenuPlace& place) {
     return FindPointInEitherPart(place.x, place.y, ChartPartOfRegion(place.region)).point;
 }
 
@@ -76,7 +76,7 @@ void FrmGraph::mnuSlicingGeneralClick() {
     if (call.empty() || !place) return;
     std::string label;
     if (call == "PointDrillDown") {
-        const Integer point = pointAt(*place);
+        const Integer point = pressedPoint(*place);
         if (point < 0) return;
         const WorkingChart& c = workingChart();
         label = c.HAxL.contains(point) ? c.HAxL[point] : std::string();
@@ -111,7 +111,7 @@ void FrmGraph::handPointToMainWindow(bool drillDown) {
     if (!place) return;
     if (drillDown) host_.LeaveWorkForReturn("drilldown");
     if (!IsPointRegion(place->region)) return;
-    const Integer point = pointAt(*place);
+    const Integer point = pressedPoint(*place);
     if (point < 0) return;
     coreState().blnNeedsRedraw = point;
     cmdOKClick();

@@ -18,6 +18,7 @@
 #include "varigram/chartwindow/frmgraph_overlays.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
 #include "varigram/chartwindow/logic/chart_tips.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
 #include "varigram/drawing/primitives.h"
@@ -29,8 +30,6 @@
 namespace vg {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr char kStoredLineBreak = '\x7f';
 

@@ -8,14 +8,14 @@ namespace vg {
 
 namespace {
 
-bool subgroups(const GridMap& map) { return map.layout == GridLayout::subgroup; }
+bool laidOutInSubgroups(const GridMap& map) { return map.layout == GridLayout::subgroup; }
 
 }  // namespace
 
 std::optional<GridCell> LabelEditorCell(const WorkingChart& chart, const GridMap& map, const GridSelection& s,
                                         Long index, bool currentInView) {
     if (index < 0 || chart.blnDataLocked || !currentInView) return std::nullopt;
-    if (subgroups(map)) {
+    if (laidOutInSubgroups(map)) {
         if (s.col != s.colSel || index > chart.NSam) return std::nullopt;
         return GridCell{0, s.col};
     }
@@ -34,7 +34,7 @@ bool ApplyLabelEdit(Long index, const std::string& text) {
 LabelEditorMove MoveLabelEditor(const GridMap& map, GridCell current, LabelEditorKey key, bool caretAtStart,
                                 bool caretAtEnd) {
     LabelEditorMove move;
-    if (subgroups(map)) {
+    if (laidOutInSubgroups(map)) {
         const Long lastCol = map.lastPoint + 1;
         switch (key) {
             case LabelEditorKey::left:
@@ -84,7 +84,7 @@ LabelEditorMove MoveLabelEditor(const GridMap& map, GridCell current, LabelEdito
 }
 
 GridCell LabelEditorEnterCell(const GridMap& map, GridCell current) {
-    if (subgroups(map)) return {1, current.col};
+    if (laidOutInSubgroups(map)) return {1, current.col};
     return {current.row, 1};
 }
 

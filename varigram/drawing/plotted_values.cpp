@@ -14,7 +14,7 @@ namespace {
 constexpr Integer kCusumChart = -7;
 constexpr Integer kUChart = -5;
 constexpr Integer kPChart = -4;
-constexpr Integer kSubGroupChart = -3;
+constexpr Integer kPlottedSubGroupChart = -3;
 constexpr Integer kSingleMeasurements = -1;
 
 struct PlottedPoint {
@@ -27,7 +27,7 @@ PlottedPoint plottedPoint(const WorkingChart& c, Integer i, Integer part) {
         case kCusumChart: return {c.GV.at(i), c.XDataI.at(i)};
         case kUChart:
         case kPChart: return {c.GV.at(i), c.PGVI.at(i)};
-        case kSubGroupChart: return {c.RData.at(2 * Long(i) + part), c.RDataI.at(i)};
+        case kPlottedSubGroupChart: return {c.RData.at(2 * Long(i) + part), c.RDataI.at(i)};
         case kSingleMeasurements:
             if (part == 0) return {c.XData.at(i), c.XDataI.at(i)};
             // The moving range between points i - 1 and i is kept at i - 1; point 0 has none.

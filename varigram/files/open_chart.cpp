@@ -37,7 +37,7 @@ constexpr const char* kCrLf = "\r\n";
 
 // Two names of one file: the same text, or two native paths that resolve to the same real
 // path (".." steps, doubled slashes, links). Letter case always counts.
-bool sameFile(const std::string& a, const std::string& b) {
+bool namesTheSameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
     if (a.empty() || b.empty() || a.front() != '/' || b.front() != '/') return false;
     std::error_code ea, eb;
@@ -56,7 +56,7 @@ Integer SlotHoldingFile(const std::string& fileName) {
         if (IsChartSlotFree(static_cast<Integer>(i))) continue;
         const clsVGFile& slot = slots(i);
         if (slot.DataNSetByUser == 0) continue;
-        if (sameFile(slot.DataN, fileName)) return static_cast<Integer>(i);
+        if (namesTheSameFile(slot.DataN, fileName)) return static_cast<Integer>(i);
     }
     return -1;
 }

@@ -9,6 +9,7 @@
 
 #include "runtime/errors.h"
 #include "shared/messages/msg_input_boxes.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/external_data_help.h"
 #include "varigram/files/file_commands.h"
@@ -23,8 +24,6 @@
 namespace vg {
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 bool& updatingOn() { return chartFileSettings().blnUpdateAllChartsOnStartup; }
 

@@ -8,6 +8,7 @@
 #include "platform/shell/temp_files.h"
 #include "shared/widgets/file_dialog_filters.h"
 #include "varigram/customise/customise_dialog.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldatawindows/external_data_windows.h"
 #include "varigram/files/recent_files.h"
@@ -23,12 +24,6 @@
 #include "varigram/web/web_output.h"
 
 namespace vg {
-
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 FrmInputFiles::FrmInputFiles(FrmInput& window, ProgramOptions& options)
     : QObject(&window), window_(window), options_(options), commands_(*this, options) {

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QStatusBar>
 
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/logic/chart_info.h"
 #include "varigram/model/core_state.h"
@@ -13,10 +14,6 @@
 #include "varigram/options/program_state.h"
 
 namespace vg {
-
-namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-}  // namespace
 
 void FrmInput::buildStatusBar() {
     statusBar_ = new QStatusBar(this);

@@ -10,6 +10,7 @@
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/shell/temp_files.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/logic/open_files.h"
 #include "varigram/model/busy_state.h"
@@ -25,8 +26,6 @@ using tabrail::RailTab;
 using tabrail::RailTabs;
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 bool isSetting(const QString& tag) { return tag.compare(QLatin1String("setting"), Qt::CaseInsensitive) == 0; }
 

@@ -9,7 +9,7 @@ namespace vg {
 
 namespace {
 
-constexpr std::string_view kMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
+constexpr std::string_view kDateLabelMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
 // One digit padded to two characters with pad in front.
 std::string padded(Long number, char pad) {
@@ -26,7 +26,7 @@ std::string MakeDateLabel(Integer day, Integer month, Integer year, Integer styl
 
     const bool monthByName = style == 0 || style == 1 || style == 4 || style == 5;
     const std::string separator = monthByName ? " " : "/";
-    const std::string monthText = monthByName ? Mid(kMonthNames, (Long(month) - 1) * 3 + 1, 3)
+    const std::string monthText = monthByName ? Mid(kDateLabelMonths, (Long(month) - 1) * 3 + 1, 3)
                                               : padded(month, style == 3 || style == 7 ? '0' : ' ');
 
     std::string text = dayText + separator + monthText;
@@ -61,7 +61,7 @@ std::string ConvertMonthNameDate(std::string_view text) {
     const std::string dayText = Left(text, blank - 1);
     const std::string rest = Mid(text, blank + 1);
 
-    const Long at = InStr(LCase(kMonthNames), LCase(Left(rest, 3)));
+    const Long at = InStr(LCase(kDateLabelMonths), LCase(Left(rest, 3)));
     const Long month = at > 0 ? CLng((at - 1) / 3.0 + 1) : 1;
 
     const Long secondBlank = InStr(rest, " ");

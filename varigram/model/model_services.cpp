@@ -7,38 +7,40 @@
 namespace vg {
 
 namespace {
-ModelServices& instance() {
+ModelServices& servicesInstance() {
     static ModelServices services;
     return services;
 }
 }  // namespace
 
-ModelServices& modelServices() { return instance(); }
+ModelServices& modelServices() { return servicesInstance(); }
 
-void resetModelServices() { instance() = ModelServices{}; }
+void resetModelServices() { servicesInstance() = ModelServices{}; }
 
 void CallLoadExternalDataDefaults(WorkingChart& chart) {
-    if (instance().loadExternalDataDefaults)
-        instance().loadExternalDataDefaults(chart);
+    if (servicesInstance().loadExternalDataDefaults)
+        servicesInstance().loadExternalDataDefaults(chart);
     else
         LoadExternalDataDefaults(chart);
 }
 
 std::string CallGetMiscVar(Integer n, Integer chartIndex) {
-    return instance().getMiscVar ? instance().getMiscVar(n, chartIndex) : std::string();
+    return servicesInstance().getMiscVar ? servicesInstance().getMiscVar(n, chartIndex) : std::string();
 }
 
-bool TabsShowFileNames() { return instance().tabsShowFileNames ? instance().tabsShowFileNames() : false; }
+bool TabsShowFileNames() {
+    return servicesInstance().tabsShowFileNames ? servicesInstance().tabsShowFileNames() : false;
+}
 
 Integer CallMaximumNumberOfPoints() {
-    if (!instance().maximumNumberOfPoints)
+    if (!servicesInstance().maximumNumberOfPoints)
         raiseError(errnum::kInvalidProcedureCall,
                    "The largest number of points of a chart is not known: no statistics service is installed");
-    return instance().maximumNumberOfPoints();
+    return servicesInstance().maximumNumberOfPoints();
 }
 
 void CallOpenUndoRedoFiles(Integer undoOrRedo) {
-    if (instance().openUndoRedoFiles) instance().openUndoRedoFiles(undoOrRedo);
+    if (servicesInstance().openUndoRedoFiles) servicesInstance().openUndoRedoFiles(undoOrRedo);
 }
 
 }  // namespace vg

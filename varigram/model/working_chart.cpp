@@ -6,16 +6,16 @@
 namespace vg {
 
 namespace {
-WorkingChart& instance() {
+WorkingChart& workingChartInstance() {
     static WorkingChart chart;
     return chart;
 }
 }  // namespace
 
-WorkingChart& workingChart() { return instance(); }
+WorkingChart& workingChart() { return workingChartInstance(); }
 
 void resetWorkingChart() {
-    instance() = WorkingChart{};
+    workingChartInstance() = WorkingChart{};
     WorkingChartReshaped();
 }
 

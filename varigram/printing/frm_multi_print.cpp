@@ -37,6 +37,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
@@ -61,9 +62,6 @@ using pressbox::PictureToggle;
 namespace {
 
 constexpr const char* kTagMime = "application/x-varigram-print-tag";
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
 
 // The data of a grid cell that tells whether the page's cell holds a chart.
 constexpr int kOccupiedRole = Qt::UserRole + 1;
@@ -100,8 +98,8 @@ QString pagesFile(QWidget* parent, const std::function<QString()>& hook, bool sa
 
 }  // namespace
 
-std::vector<ChartListEntry> ChartListEntries(const std::vector<OpenChartTab>& tabs) {
-    std::vector<ChartListEntry> entries;
+std::vector<OpenChartListEntry> ChartListEntries(const std::vector<OpenChartTab>& tabs) {
+    std::vector<OpenChartListEntry> entries;
     const ChartSlotArray& slots = ChartSlots();
     for (const OpenChartTab& tab : tabs) {
         if (!slots.contains(tab.slot)) continue;
@@ -316,7 +314,7 @@ void FrmMultiPrint::loadWindow() {
     for (const OpenChartTab& tab : tabs_)
         if (slots.contains(tab.slot) && slots(tab.slot).NumParts > 10)
             ShowMessageBox("Possible problems due to large partitions. Contact selvo kelmor.", kBoxOk);
-    for (const ChartListEntry& entry : ChartListEntries(tabs_)) {
+    for (const OpenChartListEntry& entry : ChartListEntries(tabs_)) {
         auto* item = new QListWidgetItem(qs(entry.text), lstCharts_);
         item->setData(Qt::UserRole, entry.itemData);
     }

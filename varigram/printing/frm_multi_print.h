@@ -39,14 +39,14 @@ struct OpenChartTab {
 };
 
 // An entry of the open charts' list.
-struct ChartListEntry {
+struct OpenChartListEntry {
     std::string text;
     Integer itemData = 0;  // slot x 100 + part x 10 + partition
 };
 // The entries for the tabs: each partition's upper chart and, for charts with a lower part, the
 // lower one after it (" (Ranges)" for single measurements, " (S.D.)" or " (Range)" for sub-group
 // charts after the listed chart's own setting).
-std::vector<ChartListEntry> ChartListEntries(const std::vector<OpenChartTab>& tabs);
+std::vector<OpenChartListEntry> ChartListEntries(const std::vector<OpenChartTab>& tabs);
 
 class FrmMultiPrint : public QDialog {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
+#include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/printing/logic/multiple_printing.h"
@@ -20,8 +21,6 @@
 namespace vg {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 std::string firstWord(const std::string& name) { return name.substr(0, name.find(' ')); }
 

@@ -12,7 +12,7 @@ namespace vg {
 namespace {
 
 constexpr Long kPreviousPositionOffset = 6;
-constexpr Long kDescriptionOffset = 12;
+constexpr Long kListDescriptionOffset = 12;
 
 std::string typedEntry(const UndoHistory& h, Integer entry, bool showPositions) {
     std::string value = Trim(CStr(h.sngTypedNewValue[entry]));
@@ -27,7 +27,7 @@ std::string typedEntry(const UndoHistory& h, Integer entry, bool showPositions) 
 void addFileSteps(const UndoFile& file, Long position, bool showPositions, std::vector<std::string>& entries) {
     try {
         while (position >= 1 && file.readInteger(position) != 0) {
-            RecordReader description(file, position + kDescriptionOffset);
+            RecordReader description(file, position + kListDescriptionOffset);
             std::string text = description.getText();
             if (showPositions) text += "!" + std::to_string(position);
             entries.push_back(std::move(text));

@@ -11,7 +11,7 @@ namespace vg::db {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 // The quoted part that opens at text[i]: its inner text, doubled closing characters single;
 // i moves past it. None when it never closes.
@@ -73,10 +73,10 @@ std::optional<FindCriterion> ParseFindCriterion(std::string_view criteria) {
         if (!field) return std::nullopt;
         c.field = *field;
     } else {
-        while (i < text.size() && text[i] != '=' && !isBlank(text[i])) ++i;
+        while (i < text.size() && text[i] != '=' && !isSpaceOrTab(text[i])) ++i;
         c.field = text.substr(0, i);
     }
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isSpaceOrTab(text[i])) ++i;
     if (c.field.empty() || i >= text.size() || text[i] != '=') return std::nullopt;
     const std::string value = Trim(std::string_view(text).substr(i + 1));
     if (!value.empty() && (value[0] == '\'' || value[0] == '"' || value[0] == '#')) {

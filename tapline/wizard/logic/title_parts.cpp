@@ -13,7 +13,7 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kDefaults = "Defaults";
+constexpr const char* kTitleDefaults = "Defaults";
 constexpr Integer kLastPosition = kNamePartCount - 1;
 
 bool isFixedPart(int part) {
@@ -53,19 +53,19 @@ std::string FileTitlePart(const std::string& fileName) {
 
 bool NamePartTicked(int part) {
     const std::size_t k = static_cast<std::size_t>(part);
-    const std::string text = GetSetting(kTaplineName, kDefaults, NamePartTickKeys()[k], NamePartTickDefaults()[k]);
+    const std::string text = GetSetting(kTaplineName, kTitleDefaults, NamePartTickKeys()[k], NamePartTickDefaults()[k]);
     return IsNumeric(text) && std::abs(Val(text)) > 0;
 }
 
 Integer NamePartPosition(int part) {
-    return ReadNumberSetting(kTaplineName, kDefaults, NamePartOrderKeys()[static_cast<std::size_t>(part)],
+    return ReadNumberSetting(kTaplineName, kTitleDefaults, NamePartOrderKeys()[static_cast<std::size_t>(part)],
                              static_cast<Integer>(part));
 }
 
 std::string ComposeTitleFromParts(const TitleNameParts& parts, bool multiMake, bool fixedParts) {
     const std::string separator = multiMake && !fixedParts
                                       ? std::string("\t")
-                                      : GetSetting(kTaplineName, kDefaults, "txtName_SeparatorText", " - ");
+                                      : GetSetting(kTaplineName, kTitleDefaults, "txtName_SeparatorText", " - ");
     std::array<Integer, kNamePartCount> positions{};
     for (int j = 0; j < kNamePartCount; ++j) positions[static_cast<std::size_t>(j)] = NamePartPosition(j);
     std::string title;

@@ -17,11 +17,11 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Integer kInformation = 64;
+constexpr Integer kCheckInformation = 64;
 constexpr Integer kYesNoCancelExclamation = 51;
-constexpr Integer kAnswerYes = 6;
-constexpr Integer kAnswerNo = 7;
-constexpr const char* kDefaults = "Defaults";
+constexpr Integer kCheckAnswerYes = 6;
+constexpr Integer kCheckAnswerNo = 7;
+constexpr const char* kCheckDefaults = "Defaults";
 
 bool sameText(const std::string& a, const std::string& b) { return LCase(a) == LCase(b); }
 
@@ -29,7 +29,7 @@ const char* checkValue(bool ticked) { return ticked ? "1" : "0"; }
 const char* basicBoolean(bool value) { return value ? "-1" : "0"; }
 
 bool settingIsZero(const std::string& key, const char* defaultValue) {
-    return Val(GetSetting(kTaplineName, kDefaults, key, defaultValue)) == 0;
+    return Val(GetSetting(kTaplineName, kCheckDefaults, key, defaultValue)) == 0;
 }
 
 // The text up to the next line end (CR LF, LF or CR), taken off the front. A database's list of
@@ -142,9 +142,9 @@ void TaplineWizard::TableChosen() {
                 "sure that all the necessary settings are still valid for this table/worksheet.)\r\n\r\nClick on Yes "
                 "to keep the previous settings, No to clear them, and Cancel to restore the old table/worksheet name.",
                 kYesNoCancelExclamation);
-        if (answer == kAnswerYes) {
+        if (answer == kCheckAnswerYes) {
             clearSettings = false;
-        } else if (answer != kAnswerNo) {
+        } else if (answer != kCheckAnswerNo) {
             form.table = -1;
             for (std::size_t i = 0; i < form.tables.size() && form.table < 0; ++i)
                 if (sameText(form.tables[i], clsD.ExDataTable)) form.table = static_cast<int>(i);
@@ -397,8 +397,8 @@ bool TaplineWizard::validateFilterStep() {
         clsD.ExDatastrFilterInformation = FieldNameAt(line) + "\t" + criterion + "\t" + checkValue(form.exactMatch) +
                                           "\t" + checkValue(form.ignoreCase);
     }
-    SaveSetting(kTaplineName, kDefaults, "chkFiler_ExactMatch", checkValue(form.exactMatch));
-    SaveSetting(kTaplineName, kDefaults, "chkFilter_IgnoreCase", checkValue(form.ignoreCase));
+    SaveSetting(kTaplineName, kCheckDefaults, "chkFiler_ExactMatch", checkValue(form.exactMatch));
+    SaveSetting(kTaplineName, kCheckDefaults, "chkFilter_IgnoreCase", checkValue(form.ignoreCase));
     return true;
 }
 
@@ -417,7 +417,7 @@ bool TaplineWizard::validateTitlesStep() {
             if (!headings) {
                 form.nameParts[kNamePartFieldName] = true;
                 NamePartClicked(kNamePartFieldName);
-                say("The field name option has been set for you.", kInformation);
+                say("The field name option has been set for you.", kCheckInformation);
             }
             return false;
         }
@@ -431,7 +431,7 @@ bool TaplineWizard::validateTitlesStep() {
             "filename is made from the title, which therefore must be unique.");
         form.nameParts[kNamePartFilter] = true;
         NamePartClicked(kNamePartFilter);
-        say("The filter name option has been set for you.", kInformation);
+        say("The filter name option has been set for you.", kCheckInformation);
         return false;
     }
     return true;
@@ -452,7 +452,7 @@ bool TaplineWizard::validateOptionSteps(Long step) {
                 clsD.ExDatablnUpdateFROM1stInExternalData = form.updating[0];
                 clsD.ExDatablnUpdateINTO1stInVG = form.updating[0];
             } else {
-                say("Please select how the data should be updated", kInformation);
+                say("Please select how the data should be updated", kCheckInformation);
                 passed = false;
             }
             if (form.ignoreStartIndex)
@@ -467,10 +467,10 @@ bool TaplineWizard::validateOptionSteps(Long step) {
             clsD.ExDataNEWBlanksAreZero = form.blankIsZero;
             clsD.ExDataIsPercentage = form.percentage ? -1 : 0;
             clsD.ExDataUpdateOnStartup = form.updateOnOpen ? -1 : 0;
-            SaveSetting(kTaplineName, kDefaults, "ZeroIsX", basicBoolean(form.zeroIsX));
-            SaveSetting(kTaplineName, kDefaults, "Percentage", basicBoolean(form.percentage));
-            SaveSetting(kTaplineName, kDefaults, "UpdateOnStartup", basicBoolean(form.updateOnOpen));
-            SaveSetting(kTaplineName, kDefaults, "OnlyImport", checkValue(form.onlyImport));
+            SaveSetting(kTaplineName, kCheckDefaults, "ZeroIsX", basicBoolean(form.zeroIsX));
+            SaveSetting(kTaplineName, kCheckDefaults, "Percentage", basicBoolean(form.percentage));
+            SaveSetting(kTaplineName, kCheckDefaults, "UpdateOnStartup", basicBoolean(form.updateOnOpen));
+            SaveSetting(kTaplineName, kCheckDefaults, "OnlyImport", checkValue(form.onlyImport));
             return true;
         case kStepSql:
             if (form.userSql) {

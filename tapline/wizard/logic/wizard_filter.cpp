@@ -9,7 +9,7 @@
 namespace vg::tapline {
 
 namespace {
-constexpr Integer kInformation = 64;
+constexpr Integer kFilterInformation = 64;
 }  // namespace
 
 void TaplineWizard::FillFilterCriteria(bool blnRestore) {
@@ -74,7 +74,7 @@ void TaplineWizard::FilterPreviewClicked() {
 void TaplineWizard::Pattern() {
     const Long field = FindMarkedField(false);
     if (field < 0) {
-        say("Please select the label field first.", kInformation);
+        say("Please select the label field first.", kFilterInformation);
         return;
     }
     const bool fieldIsColumn = grid.selectionMode == kSelectColumns;
@@ -90,7 +90,7 @@ void TaplineWizard::Pattern() {
         example = fieldIsColumn ? grid.text(static_cast<int>(line), static_cast<int>(field))
                                 : grid.text(static_cast<int>(field), static_cast<int>(line));
     if (example.empty()) {
-        say("Unable to find any non-empty labels.", kInformation);
+        say("Unable to find any non-empty labels.", kFilterInformation);
         return;
     }
     window_.showLabelsPattern(example);

@@ -16,7 +16,7 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Integer kExclamation = 48;
+constexpr Integer kFinishExclamation = 48;
 
 std::vector<std::string> itemsOf(const Value& lines) {
     std::vector<std::string> items;
@@ -84,7 +84,7 @@ bool TaplineWizard::finishLaterChartOfRun(bool filtered, const std::string& filt
     if (ValidateStep()) return true;
     say("An error occured with the software. Please contact Selvo Kelmor stating:Unable to set screen properties for "
         "getting multimake info.",
-        kExclamation);
+        kFinishExclamation);
     unloadWindow();
     return false;
 }
@@ -133,7 +133,7 @@ bool TaplineWizard::collectRunOfFirstChart(bool filtered) {
         if (i < form.criteriaChosen.size() && form.criteriaChosen[i]) criteria.push_back(form.criteria[i]);
     if (filtered && criteria.empty()) {
         // A run over no criterion would make no chart at all.
-        say("Please select at least one criterion for the filter.", kExclamation);
+        say("Please select at least one criterion for the filter.", kFinishExclamation);
         return false;
     }
     clsD.vMultiMakeFields = textArray(MultiMakeRunList(clsD, LastUsedDataField(clsD), filtered, criteria));

@@ -14,16 +14,16 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kDefaults = "Defaults";
-constexpr Integer kExclamation = 48;
+constexpr const char* kFlowDefaults = "Defaults";
+constexpr Integer kFlowExclamation = 48;
 
-std::string defaultsSetting(const std::string& key, const std::string& defaultValue) {
-    return GetSetting(kTaplineName, kDefaults, key, defaultValue);
+std::string flowDefaultsSetting(const std::string& key, const std::string& defaultValue) {
+    return GetSetting(kTaplineName, kFlowDefaults, key, defaultValue);
 }
 
 // A setting read as a whole number and shown as a tick: ticked when not 0.
 bool tickSetting(const std::string& key, const char* defaultValue) {
-    const std::string text = defaultsSetting(key, defaultValue);
+    const std::string text = flowDefaultsSetting(key, defaultValue);
     return IsNumeric(text) && Val(text) != 0;
 }
 
@@ -110,7 +110,7 @@ void TaplineWizard::GoToStep(Integer intFromPosition) {
 }
 
 void TaplineWizard::enterTableStep(bool forwards) {
-    form.lineCount = defaultsSetting(mblnSpreadsheetSource ? "NumLinesSpreadSheet" : "NumLinesDB", "All");
+    form.lineCount = flowDefaultsSetting(mblnSpreadsheetSource ? "NumLinesSpreadSheet" : "NumLinesDB", "All");
     if (forwards) {
         grid.tag.clear();
         form.gridShown = false;
@@ -202,18 +202,18 @@ void TaplineWizard::enterTitlesStep() {
         const FlagScope ordering(namesOrderSetting_);
         for (std::size_t i = 0; i < form.nameOrder.size(); ++i) {
             const Integer order =
-                ReadNumberSetting(kTaplineName, kDefaults, mstrNameOrderKeys[i], static_cast<Integer>(i));
+                ReadNumberSetting(kTaplineName, kFlowDefaults, mstrNameOrderKeys[i], static_cast<Integer>(i));
             // A position pushed past either end is shown as none.
             if (order >= -1 && order < kNamePartCount) form.nameOrder[i] = order;
         }
     }
-    form.separator = defaultsSetting("txtName_SeparatorText", " - ");
-    form.customText = defaultsSetting("txtName_CustomText", "");
+    form.separator = flowDefaultsSetting("txtName_SeparatorText", " - ");
+    form.customText = flowDefaultsSetting("txtName_CustomText", "");
     {
         const FlagScope filling(namesSetting_);
-        form.horizontalTitle = defaultsSetting("txtNameHoriz", "");
+        form.horizontalTitle = flowDefaultsSetting("txtNameHoriz", "");
         form.horizontalAuto = tickSetting("chkNameHorizAuto", "-1");
-        form.verticalTitle = defaultsSetting("txtNameVert", "");
+        form.verticalTitle = flowDefaultsSetting("txtNameVert", "");
         form.verticalAuto = tickSetting("chkNameVertAuto", "-1");
     }
     HorizontalAutoClicked();
@@ -236,8 +236,8 @@ void TaplineWizard::enterFilterStep() {
         PopTabField(information);  // the criterion, which the criteria list restores
         std::string exact = PopTabField(information);
         std::string ignoreCase = PopTabField(information);
-        if (exact.empty()) exact = defaultsSetting("chkFiler_ExactMatch", "1");
-        if (ignoreCase.empty()) ignoreCase = defaultsSetting("chkFilter_IgnoreCase", "1");
+        if (exact.empty()) exact = flowDefaultsSetting("chkFiler_ExactMatch", "1");
+        if (ignoreCase.empty()) ignoreCase = flowDefaultsSetting("chkFilter_IgnoreCase", "1");
         form.exactMatch = IsNumeric(exact) && Val(exact) != 0;
         form.ignoreCase = IsNumeric(ignoreCase) && Val(ignoreCase) != 0;
     }
@@ -284,7 +284,7 @@ void TaplineWizard::enterConnectionStep(Integer intFromPosition) {
     // A wizard whose Show fails has chosen nothing: the data wizard ends as if it were cancelled.
     if (!steps.step([&] { conn->call("Show"); })) {
         say("Error calling connection wizard " + ConnectionWizardPrefix() + "\r\n" + steps.lastDescription(),
-            kExclamation);
+            kFlowExclamation);
         cancelled = true;
     } else {
         steps.step([&] { cancelled = conn->get("Cancel").toBoolean(); });

@@ -14,7 +14,7 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Integer kInformation = 64;
+constexpr Integer kPreviewInformation = 64;
 constexpr int kFilterMatchColour = 7;
 constexpr int kStripeColour = 14;
 
@@ -93,7 +93,7 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
         const std::size_t tableNumber = static_cast<std::size_t>(entry);
         if (!mblnSpreadsheetSource && columnHeaders.empty() && tableNumber < mstrFieldNames.size())
             columnHeaders = mstrFieldNames[tableNumber];
-        say("There are no records in the table/worksheet " + table + ".", kInformation);
+        say("There are no records in the table/worksheet " + table + ".", kPreviewInformation);
     }
     grid.tag = std::to_string(entry);
     grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));

@@ -13,14 +13,14 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kDefaults = "Defaults";
+constexpr const char* kTitlesDefaults = "Defaults";
 
-std::string defaultsSetting(const std::string& key, const std::string& defaultValue) {
-    return GetSetting(kTaplineName, kDefaults, key, defaultValue);
+std::string titlesDefaultsSetting(const std::string& key, const std::string& defaultValue) {
+    return GetSetting(kTaplineName, kTitlesDefaults, key, defaultValue);
 }
 
 bool flagSetting(const std::string& key, const char* defaultValue) {
-    const std::string text = defaultsSetting(key, defaultValue);
+    const std::string text = titlesDefaultsSetting(key, defaultValue);
     return IsNumeric(text) && Val(text) != 0;
 }
 
@@ -40,7 +40,7 @@ TitleNameParts TaplineWizard::titleNameParts() {
     parts.values[kNamePartFieldName] = clsD.ExDataChartFields[0];
     if (headings) parts.values[kNamePartHeading] = GetDataHeadingText(false);
     parts.values[kNamePartFilter] = criterion;
-    parts.values[kNamePartCustomText] = defaultsSetting("txtName_CustomText", "");
+    parts.values[kNamePartCustomText] = titlesDefaultsSetting("txtName_CustomText", "");
     parts.headingAvailable = headings;
     parts.filterAvailable = mblnSpreadsheetSource && !filterColumn.empty();
     return parts;
@@ -67,36 +67,36 @@ bool TaplineWizard::verticalAutoCanApply() const {
 
 std::string TaplineWizard::HorizontalAxisTitle() {
     if (horizontalAutoCanApply() && flagSetting("chkNameHorizAuto", "-1")) return GetLabelsHeadingText(false);
-    return defaultsSetting("txtNameHoriz", "");
+    return titlesDefaultsSetting("txtNameHoriz", "");
 }
 
 std::string TaplineWizard::VerticalAxisTitle() {
     if (verticalAutoCanApply() && flagSetting("chkNameVertAuto", "-1")) return GetDataHeadingText(false);
-    return defaultsSetting("txtNameVert", "");
+    return titlesDefaultsSetting("txtNameVert", "");
 }
 
 void TaplineWizard::refreshTitleSample() { form.sampleTitle = ComposeTitle(false, false); }
 
 void TaplineWizard::NamePartClicked(int part) {
     const std::size_t k = static_cast<std::size_t>(part);
-    SaveSetting(kTaplineName, kDefaults, NamePartTickKeys()[k], form.nameParts[k] ? "1" : "0");
+    SaveSetting(kTaplineName, kTitlesDefaults, NamePartTickKeys()[k], form.nameParts[k] ? "1" : "0");
     refreshTitleSample();
 }
 
 void TaplineWizard::CustomTextChanged() {
-    SaveSetting(kTaplineName, kDefaults, "txtName_CustomText", form.customText);
+    SaveSetting(kTaplineName, kTitlesDefaults, "txtName_CustomText", form.customText);
     refreshTitleSample();
 }
 
 void TaplineWizard::SeparatorChanged() {
-    SaveSetting(kTaplineName, kDefaults, "txtName_SeparatorText", form.separator);
+    SaveSetting(kTaplineName, kTitlesDefaults, "txtName_SeparatorText", form.separator);
     refreshTitleSample();
 }
 
 void TaplineWizard::NameOrderChosen(int index) {
     const std::size_t k = static_cast<std::size_t>(index);
     if (!namesOrderSetting_) ReorderNameParts(static_cast<Integer>(index), NamePartPosition(index));
-    SaveSetting(kTaplineName, kDefaults, NamePartOrderKeys()[k], CStr(Long{form.nameOrder[k]}));
+    SaveSetting(kTaplineName, kTitlesDefaults, NamePartOrderKeys()[k], CStr(Long{form.nameOrder[k]}));
     refreshTitleSample();
 }
 
@@ -129,7 +129,7 @@ void TaplineWizard::DefaultOrderClicked() {
 void TaplineWizard::automaticAxisClicked(const AxisTitle& axis, bool canApply) {
     if (namesSetting_) return;
     if (canApply) {
-        SaveSetting(kTaplineName, kDefaults, axis.autoKey, form.*axis.automatic ? "1" : "0");
+        SaveSetting(kTaplineName, kTitlesDefaults, axis.autoKey, form.*axis.automatic ? "1" : "0");
         if (form.*axis.automatic) {
             form.*axis.typed = (this->*axis.title)();
             form.*axis.typedEnabled = false;
@@ -145,7 +145,7 @@ void TaplineWizard::automaticAxisClicked(const AxisTitle& axis, bool canApply) {
 void TaplineWizard::axisTitleTyped(const AxisTitle& axis, bool canApply) {
     if (namesSetting_) return;
     if (canApply && flagSetting(axis.autoKey, "-1")) return;
-    SaveSetting(kTaplineName, kDefaults, axis.textKey, form.*axis.typed);
+    SaveSetting(kTaplineName, kTitlesDefaults, axis.textKey, form.*axis.typed);
 }
 
 TaplineWizard::AxisTitle TaplineWizard::horizontalAxis() {

@@ -174,7 +174,7 @@ TEST_F(MultiPrintWindowTest, TheListNamesTheLowerPartAfterTheListedChartsOwnSett
     // The chart shown is a sub-group chart of ranges.
     WorkingChart shown = chartToDraw(chart_type::kSubgroup, values(2), "Day ", "Shown");
     openChart(6, shown);
-    const std::vector<ChartListEntry> entries =
+    const std::vector<OpenChartListEntry> entries =
         ChartListEntries({{4, "Widths"}, {5, "Weights"}, {6, "Shown"}, {0, "Chart 1"}});
     const std::vector<std::pair<std::string, Integer>> expected = {
         {"Part 1 Widths", 400}, {"Part 1 Widths (S.D.)", 410}, {"Part 2 Widths", 401}, {"Part 2 Widths (S.D.)", 411},

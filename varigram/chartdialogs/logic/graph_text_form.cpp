@@ -12,7 +12,7 @@ namespace vg {
 
 namespace {
 
-constexpr int kBoxYesNoCancel = 3;
+constexpr int kTextBoxYesNoCancel = 3;
 constexpr int kWindowYes = 1;  // the message window's buttons count from 1
 const char* const kDeleteQuestionKey = "DeleteGraphTextinfrmText";
 
@@ -170,7 +170,7 @@ DialogOk GraphTextOk(const GraphTextSet& atOpening) {
             const int answer = ShowMessageBox(std::string("There are some graph text entries which are blank and do "
                                                           "not have any lines ") +
                                                   "associated with them. Do you want them deleteing?",
-                                              kBoxExclamation + kBoxYesNoCancel);
+                                              kBoxExclamation + kTextBoxYesNoCancel);
             if (answer == kAnswerNo) break;
             if (answer != kAnswerYes) return DialogOk::stayOpen;
         }

@@ -10,7 +10,7 @@ namespace vg {
 
 namespace {
 
-bool hasLowerChart(Integer chartType) {
+bool chartHasLowerPart(Integer chartType) {
     return chartType == chart_type::kSingleMeasurements || chartType == chart_type::kSubgroup;
 }
 
@@ -20,7 +20,7 @@ constexpr int kMostPaddingBlanks = 200;
 
 ChangeChartCaption ChangeChartCaptionFor(const WorkingChart& chart, bool forButton, bool showTogether,
                                          bool cyclicLimitsInUse) {
-    if (!hasLowerChart(chart.CType)) return {};
+    if (!chartHasLowerPart(chart.CType)) return {};
     if (showTogether) return {"Charts Together", 2};
     const Integer part = chart.GType == 0 ? 0 : 1;
     return {GetChartPartNameForCurrent(chart, forButton ? -1 : 0, part, cyclicLimitsInUse), part};
@@ -50,17 +50,17 @@ ChartScreen ScreenForChart(const WorkingChart& chart, const ChartScreenInput& in
     s.showToolBox = input.superimposedView && input.toolBoxAsked;
     s.superimposeChecked = input.superimposedView;
     s.controlLimitsMenuShown = type != chart_type::kRun && type != chart_type::kCusum;
-    s.meanMedianShown = type == chart_type::kRun || hasLowerChart(type);
+    s.meanMedianShown = type == chart_type::kRun || chartHasLowerPart(type);
     s.medianChosen = chart.MedFlag != 0;
     s.backShown = input.back.state == BackChart::State::open;
     if (s.backShown) s.backToolTip = "Back to " + input.back.title;
     s.partitions = PartitionButtonsForChart(chart.NumPartitions, input.selectedPartition);
     s.histogramOfDataItemsShown = type == chart_type::kSubgroup;
-    s.lowerChartItemsShown = hasLowerChart(type);
+    s.lowerChartItemsShown = chartHasLowerPart(type);
     s.wavyItemsShown = type == chart_type::kP || type == chart_type::kU;
     // Only the charts with a lower chart take the setting; the others show one part.
-    s.showChartsTogether = hasLowerChart(type) && SettingAsBoolean(input.showChartsTogetherSetting, false);
-    s.changeChartEnabled = hasLowerChart(type);
+    s.showChartsTogether = chartHasLowerPart(type) && SettingAsBoolean(input.showChartsTogetherSetting, false);
+    s.changeChartEnabled = chartHasLowerPart(type);
     if (s.changeChartEnabled) {
         s.changeChartButton = ChangeChartCaptionFor(chart, true, s.showChartsTogether, input.cyclicLimitsInUse);
     } else {

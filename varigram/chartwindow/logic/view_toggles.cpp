@@ -19,7 +19,7 @@ namespace vg {
 
 namespace {
 
-void redrawAndEnd() {
+void redrawAndEndToggle() {
     windows().view.Redraw();
     EndChartWindowCommand();
 }
@@ -53,7 +53,7 @@ void ToggleDisplayBold() {
     const std::string stored = GetSetting("Varigram", "Graphs", "DisplayBold", "0");
     const bool on = IsNumeric(stored) && CDbl(stored) != 0;
     SaveSetting("Varigram", "Graphs", "DisplayBold", on ? "0" : "-1");
-    redrawAndEnd();
+    redrawAndEndToggle();
 }
 
 bool ChooseQuestionMarkSymbol(QuestionMarkChoice choice) {
@@ -70,7 +70,7 @@ bool ChooseQuestionMarkSymbol(QuestionMarkChoice choice) {
         }
     }
     SaveSetting("Varigram", "Graphs", "QuestionMarkSymbol", symbol);
-    redrawAndEnd();
+    redrawAndEndToggle();
     return true;
 }
 

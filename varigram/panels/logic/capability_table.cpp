@@ -22,7 +22,7 @@ namespace {
 
 bool valid(Integer flag) { return flag < 0; }
 
-std::string valueText(Single value) { return FormatNumberForDisplay(kGeneralNumberFormat, value, false); }
+std::string capabilityValueText(Single value) { return FormatNumberForDisplay(kGeneralNumberFormat, value, false); }
 
 // The sample standard deviation of the values around the centre; empty for fewer than two.
 template <class Each>
@@ -102,7 +102,7 @@ ColumnFigures figuresOf(const WorkingChart& c, const PanelContext& ctx, Integer 
 }
 
 template <class Make>
-void fillCell(std::string& cell, Make make) {
+void fillCapabilityCell(std::string& cell, Make make) {
     ResumeNext step;
     step.step([&] { cell = make(); });
 }
@@ -141,14 +141,14 @@ void buildToleranceTable(CapabilityTable& t, const WorkingChart& c, const PanelC
         StatsTable& cells = t.cells;
         const Integer start = c.Split[s - 1];
         const Integer end = SplitEndWithExtraValues(c, s);
-        fillCell(cells(0, j),
-                 [&] { return col.firstOfSplit && c.SplitNone[s - 1] == 0 ? c.HAxL[start] : std::string(); });
-        fillCell(cells(1, j), [&] {
+        fillCapabilityCell(cells(0, j),
+                           [&] { return col.firstOfSplit && c.SplitNone[s - 1] == 0 ? c.HAxL[start] : std::string(); });
+        fillCapabilityCell(cells(1, j), [&] {
             const Integer until = c.intTolUntilHaxL[k] == -1 ? c.GVMax : c.intTolUntilHaxL[k];
             return c.HAxL[std::min(end, until)];
         });
-        fillCell(cells(2, j), [&] { return c.blnUppTolSet[k] ? CStr(c.sngUppTol[k]) : std::string(); });
-        fillCell(cells(4, j), [&] { return c.blnLowTolSet[k] ? CStr(c.sngLowTol[k]) : std::string(); });
+        fillCapabilityCell(cells(2, j), [&] { return c.blnUppTolSet[k] ? CStr(c.sngUppTol[k]) : std::string(); });
+        fillCapabilityCell(cells(4, j), [&] { return c.blnLowTolSet[k] ? CStr(c.sngLowTol[k]) : std::string(); });
         ColumnFigures f;
         ResumeNext step;
         step.step([&] { f = figuresOf(c, ctx, s, k); });
@@ -183,22 +183,22 @@ void buildTargetTable(CapabilityTable& t, const WorkingChart& c, const PanelCont
         const bool extra = c.NewXV[s - 1] != 0;
         const bool none = c.SplitNone[s - 1] != 0;
         const bool noBand = none || c.SplitRun[s - 1] != 0 || c.blnTrend[s] || ctx.cyclicInForce;
-        fillCell(cells(0, s), [&] { return extra || none ? std::string() : c.HAxL[c.Split[s - 1]]; });
-        fillCell(cells(1, s), [&]() -> std::string {
+        fillCapabilityCell(cells(0, s), [&] { return extra || none ? std::string() : c.HAxL[c.Split[s - 1]]; });
+        fillCapabilityCell(cells(1, s), [&]() -> std::string {
             if (extra) return {};
             if (c.blnTrend[s] || ctx.cyclicInForce) return none ? "" : "n/a";
             if (none || c.SplitRun[s - 1] != 0) return {};
-            return valueText(c.MeanPlusSD[s]);
+            return capabilityValueText(c.MeanPlusSD[s]);
         });
-        fillCell(cells(2, s), [&]() -> std::string {
+        fillCapabilityCell(cells(2, s), [&]() -> std::string {
             if (extra || noBand) return {};
-            return targetKnown ? valueText(target) : "n/a";
+            return targetKnown ? capabilityValueText(target) : "n/a";
         });
-        fillCell(cells(3, s), [&]() -> std::string {
+        fillCapabilityCell(cells(3, s), [&]() -> std::string {
             if (extra || noBand) return {};
-            return valueText(c.MeanMinusSD[s]);
+            return capabilityValueText(c.MeanMinusSD[s]);
         });
-        fillCell(cells(4, s), [&]() -> std::string {
+        fillCapabilityCell(cells(4, s), [&]() -> std::string {
             if (!targetKnown || extra || noBand) return {};
             return c.MeanMinusSD[s] > target || target > c.MeanPlusSD[s] ? "FAIL" : "PASS";
         });

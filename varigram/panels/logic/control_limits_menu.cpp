@@ -18,7 +18,7 @@ namespace {
 const char* const kStartUp = "StartUp";
 const char* const kGraphs = "Graphs";
 
-bool isPOrU(const WorkingChart& c) { return c.CType == chart_type::kP || c.CType == chart_type::kU; }
+bool isPOrUChart(const WorkingChart& c) { return c.CType == chart_type::kP || c.CType == chart_type::kU; }
 
 std::string columnDescription(const WorkingChart& c) {
     return c.CType == chart_type::kP ? c.strpuColDescription[0] : c.strpuColDescription[1];
@@ -107,7 +107,7 @@ ControlLimitsMenuState ControlLimitsMenuOnOpen(const WorkingChart& c, bool multi
     m.menuVisible = !multipleChartView && c.CType != chart_type::kRun && c.CType != chart_type::kCusum;
     const bool dataChart = c.GType == 0;
     const bool trendCharts = c.CType == chart_type::kSingleMeasurements || c.CType == chart_type::kSubgroup;
-    const bool pu = isPOrU(c);
+    const bool pu = isPOrUChart(c);
 
     m.alignToDecimals = item("Ali&gn UCL,mean,LCL to decimal places", c.blnAlignUclLclToDP);
     m.lclNegative = item("Allow LCL to be &Negative", c.NegLcl != 0, dataChart);

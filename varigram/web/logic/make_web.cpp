@@ -31,7 +31,7 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kMakeWebLineBreak = "\r\n";
 constexpr Long kDefaultChartBackground = 0xC0FFFF;
 
 // Puts a value back at the end of a scope, on every way out.
@@ -129,7 +129,8 @@ void WebOutputRun::makeMicroCharts() {
         if (ReadNumberSetting(kMainApplication, kMicroChartSection, kToldForcedMakeWithWebPagesKey, 0) == 0) {
             const std::string text = std::string("In order to show the MicroCharts, Varigram ") +
                                      "has set the MicroCharts to be made automatically with any web pages. " +
-                                     "This is necessary in order to keep the MicroCharts up-to-date. " + kCrLf + kCrLf +
+                                     "This is necessary in order to keep the MicroCharts up-to-date. " +
+                                     kMakeWebLineBreak + kMakeWebLineBreak +
                                      "(In Varigram, see the MicroCharts menu if you wish to change this setting.)";
             // Only a person who saw the message has been told: an unattended run reports it, and a
             // box that could not be shown tells nobody. The user hears of it until then.
@@ -148,7 +149,8 @@ void WebOutputRun::makeMicroCharts() {
     } else {
         // The micro charts' own messages told the user already, when they were to be told.
         failed_ = true;
-        outcome_.failures.push_back(std::string("Unable to make MicroChart file(s) for:") + kCrLf + chartFile_);
+        outcome_.failures.push_back(std::string("Unable to make MicroChart file(s) for:") + kMakeWebLineBreak +
+                                    chartFile_);
     }
 }
 
@@ -184,12 +186,12 @@ bool WebOutputRun::writeRedirectPage() {
     const bool markOfTheWeb = ReadNumberSetting(kMainApplication, kJpegSection, kMarkOfTheWebKey, 0) != 0;
     const std::string path = location_.base + ".htm";
     try {
-        ReplaceOutputFile(path, RedirectPageText(plan_, names, markOfTheWeb) + kCrLf);
+        ReplaceOutputFile(path, RedirectPageText(plan_, names, markOfTheWeb) + kMakeWebLineBreak);
     } catch (const BasicError& e) {
         ReportPageNotWritten(path, e);
         failed_ = pagesFailed_ = true;
-        outcome_.failures.push_back("An error occured making html file:" + std::string(kCrLf) + path + kCrLf +
-                                    std::to_string(e.number()) + ": " + e.description());
+        outcome_.failures.push_back("An error occured making html file:" + std::string(kMakeWebLineBreak) + path +
+                                    kMakeWebLineBreak + std::to_string(e.number()) + ": " + e.description());
         return false;
     }
     outcome_.filesWritten.push_back(path);
@@ -200,7 +202,7 @@ bool WebOutputRun::writeRedirectPage() {
 void WebOutputRun::makePages() {
     plan_ = PlanWebSizes(settings_, services_.screen);
     if (plan_.sizes.empty()) {
-        fail(std::string("No web page was made for ") + chartFile_ + ":" + kCrLf +
+        fail(std::string("No web page was made for ") + chartFile_ + ":" + kMakeWebLineBreak +
              "no image size is in use (see Si&ze of Web Page(s) in the Web Builder menu).");
         return;
     }
@@ -244,7 +246,7 @@ void WebOutputRun::makeSize(int i) {
     lastPage_ = path;
     if (!imagesWritten || pageError) {
         failed_ = pagesFailed_ = true;
-        outcome_.failures.push_back("Unable to make HTML file:" + std::string(kCrLf) + path);
+        outcome_.failures.push_back("Unable to make HTML file:" + std::string(kMakeWebLineBreak) + path);
     } else {
         outcome_.filesWritten.push_back(path);
     }
@@ -333,7 +335,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         mapName = "imagemap" + std::to_string(++page.mapCounter);
         AppendImageMap(page.mapText, mapName, areas);
     }
-    page.imageList += jpeg + "\t" + mapName + kCrLf;
+    page.imageList += jpeg + "\t" + mapName + kMakeWebLineBreak;
 }
 
 void WebOutputRun::endWebFileWrites() {
@@ -353,14 +355,15 @@ void WebOutputRun::finish() {
         box.captions = {"Close", "&Show Web Page"};
         box.defaultButton = 1;
         box.closeAnswer = 1;
-        box.prompt = std::string("HTML file made:") + kCrLf + kCrLf + outcome_.pageShown + kCrLf + kCrLf +
-                     "Click on the 'Show Web Page' button to show this page.";
+        box.prompt = std::string("HTML file made:") + kMakeWebLineBreak + kMakeWebLineBreak + outcome_.pageShown +
+                     kMakeWebLineBreak + kMakeWebLineBreak + "Click on the 'Show Web Page' button to show this page.";
         if (windows().messages.ShowMessageWindow(box) == 2 && services_.openPage) {
             const Long opened = OpenDocument(outcome_.pageShown, services_.openPage);
             if (opened != kShellOpened) ShowMessageBox(OpenFailureMessage(outcome_.pageShown, opened), kBoxExclamation);
         }
     } else if (!lastPage_.empty()) {
-        ShowMessageBox(std::string("Unable to make HTML file:") + kCrLf + kCrLf + lastPage_ + kCrLf + kCrLf +
+        ShowMessageBox(std::string("Unable to make HTML file:") + kMakeWebLineBreak + kMakeWebLineBreak + lastPage_ +
+                           kMakeWebLineBreak + kMakeWebLineBreak +
                            "Please check that the folder/drive is not write protected.",
                        kBoxExclamation);
     }

@@ -18,7 +18,7 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kMicroChartLineBreak = "\r\n";
 constexpr Long kMicroChartQuality = 100;
 constexpr Integer kPointsShown = 13;
 
@@ -65,11 +65,11 @@ bool drawImage(DrawingTarget& target, const MicroChartImage& image) {
 }
 
 std::string exportFailure(const std::string& path, const BasicError& e) {
-    return std::string("Unable to make thumbnail file:") + kCrLf + path + kCrLf + kCrLf + std::to_string(e.number()) +
-           ": " + e.description();
+    return std::string("Unable to make thumbnail file:") + kMicroChartLineBreak + path + kMicroChartLineBreak +
+           kMicroChartLineBreak + std::to_string(e.number()) + ": " + e.description();
 }
 
-void warn(const std::string& text) { ShowMessageBox(text, kBoxExclamation); }
+void warnOfMicroChart(const std::string& text) { ShowMessageBox(text, kBoxExclamation); }
 
 // Draws and writes one image; false when either failed (reported when showing messages).
 bool makeImage(WebPicture& picture, const MicroChartImage& image, const std::string& chartFile, bool showMessages) {
@@ -77,12 +77,12 @@ bool makeImage(WebPicture& picture, const MicroChartImage& image, const std::str
     try {
         DrawingTarget& target = picture.Prepare(image.width, image.height, drawingState().lngBackgroundColour);
         if (!drawImage(target, image)) {
-            if (showMessages) warn("Error drawing " + chartFile);
+            if (showMessages) warnOfMicroChart("Error drawing " + chartFile);
             made = false;
         }
         picture.ExportJpeg(image.path, kMicroChartQuality);
     } catch (const BasicError& e) {
-        if (showMessages) warn(exportFailure(image.path, e));
+        if (showMessages) warnOfMicroChart(exportFailure(image.path, e));
         made = false;
     }
     return made;
@@ -159,8 +159,9 @@ MicroChartOutcome MakeMicroChartImages(WebPicture& picture, bool showMessages, b
         if (success) {
             ShowMessageBox("MicroChart images made okay.", kBoxInformation, "MicroCharts");
         } else {
-            warn(std::string("Unable to make MicroChart file(s) for:") + kCrLf + kCrLf + chartFile + kCrLf + kCrLf +
-                 "Please check that the folder/drive is not write protected.");
+            warnOfMicroChart(std::string("Unable to make MicroChart file(s) for:") + kMicroChartLineBreak +
+                             kMicroChartLineBreak + chartFile + kMicroChartLineBreak + kMicroChartLineBreak +
+                             "Please check that the folder/drive is not write protected.");
         }
     }
     blnError = !success;

@@ -11,7 +11,7 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kRedirectLineBreak = "\r\n";
 
 void appendUnitEscape(std::string& out, unsigned unit) {
     char buffer[16];
@@ -52,7 +52,7 @@ std::string JavaScriptLinkText(std::string_view name) {
 
 std::string RedirectPageText(const WebSizePlan& plan, const std::vector<std::string>& pageNames, bool markOfTheWeb) {
     std::string text;
-    auto line = [&text](const std::string& l) { text += l + kCrLf; };
+    auto line = [&text](const std::string& l) { text += l + kRedirectLineBreak; };
     line("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>");
     if (markOfTheWeb) line("<!-- saved from url=(0014)about:internet -->");
     line("<html>");

@@ -17,7 +17,7 @@ constexpr const char* kCrLf = "\r\n";
 void storeFlag(const char* key, bool value) { SaveSetting(kMainApplication, kJpegSection, key, value ? "-1" : "0"); }
 void storeText(const char* key, const std::string& value) { SaveSetting(kMainApplication, kJpegSection, key, value); }
 
-void warn(const std::string& text) { ShowMessageBox(text, kBoxExclamation); }
+void warnOfMenu(const std::string& text) { ShowMessageBox(text, kBoxExclamation); }
 
 bool confirmFolder(const std::string& folder) {
     return ShowMessageBox(std::string("The folder is:") + kCrLf + folder + kCrLf + "Click on OK if this is correct.",
@@ -161,20 +161,20 @@ void EditWebRefreshTime(const WebBuilderQuestions& ask) {
         "Refresh Rate", std::to_string(storedRefreshTime()));
     if (answer.empty()) return;
     if (!IsNumeric(answer)) {
-        warn("Please enter a valid number.");
+        warnOfMenu("Please enter a valid number.");
         return;
     }
     Integer seconds = 0;
     try {
         const double value = CDbl(answer);
         if (value < 0) {
-            warn("Only a number>=0 can be entered.");
+            warnOfMenu("Only a number>=0 can be entered.");
             return;
         }
         seconds = CInt(value);
     } catch (const BasicError&) {
         // Pages take the time as a 16-bit number: a longer one is no valid time.
-        warn("Please enter a valid number.");
+        warnOfMenu("Please enter a valid number.");
         return;
     }
     storeText(kRefreshTimeKey, std::to_string(seconds));

@@ -67,7 +67,7 @@ double sortKey(const DimensionsRow& row) {
     return -1;
 }
 
-void warn(const char* text) { ShowMessageBox(text, kBoxExclamation); }
+void warnOfDimensions(const char* text) { ShowMessageBox(text, kBoxExclamation); }
 
 // The refusal of the table's OK, or nothing.
 const char* tableRefusal(const WebDimensionsForm& form) {
@@ -204,16 +204,16 @@ void AutoDetectScreenDimensionClicked(WebDimensionsForm& form) {
 DialogOk WebDimensionsOk(WebDimensionsForm& form) {
     const std::optional<Long> across = wholeNumber(form.txtHorizReduction), down = wholeNumber(form.txtVertReduction);
     if (!across || !down) {
-        warn("Please enter valid numbers for the horizontal and vertical reduction amounts.");
+        warnOfDimensions("Please enter valid numbers for the horizontal and vertical reduction amounts.");
         return DialogOk::stayOpen;
     }
     if (*across < 0 || *down < 0) {
-        warn("Please enter non-negative numbers for the horizontal and vertical reduction amounts.");
+        warnOfDimensions("Please enter non-negative numbers for the horizontal and vertical reduction amounts.");
         return DialogOk::stayOpen;
     }
     if (!form.currentScreenSize) {
         if (const char* refusal = tableRefusal(form)) {
-            warn(refusal);
+            warnOfDimensions(refusal);
             return DialogOk::stayOpen;
         }
     }

@@ -23,7 +23,7 @@ namespace vg {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kImageMapLineBreak = "\r\n";
 constexpr std::string_view kCommentHeading = "\r\nComment:\r\n";
 constexpr std::string_view kAreaStart = "<area shape ='rect' coords ='";
 
@@ -172,7 +172,7 @@ std::string PointAreaLine(const PointHotSpot& spot, const std::string& tip) {
 void AreaLines::add(const std::string& line) {
     text_ += kMapIndent;
     text_ += line;
-    text_ += kCrLf;
+    text_ += kImageMapLineBreak;
     ++count_;
 }
 
@@ -182,7 +182,7 @@ void AreaLines::addPoints(const PointHotSpots& spots, bool addComment) {
     };
     std::size_t count = 0;
     for (const auto& part : spots.parts) count += std::size_t(std::count_if(part.begin(), part.end(), mapped));
-    text_.reserve(text_.size() + count * (kMapIndent.size() + kAreaLineRoom + kTipRoom + kCrLf.size()));
+    text_.reserve(text_.size() + count * (kMapIndent.size() + kAreaLineRoom + kTipRoom + kImageMapLineBreak.size()));
     LimitTexts limits;
     for (Integer g = 0; g <= 1; ++g)
         for (std::size_t pt = 0; pt < spots.parts[g].size(); ++pt)
@@ -196,7 +196,7 @@ void AreaLines::addPoint(const PointHotSpot& spot, Integer point, Integer part, 
     try {
         text_ += kMapIndent;
         appendPointAreaLine(text_, spot, tip_);
-        text_ += kCrLf;
+        text_ += kImageMapLineBreak;
     } catch (...) {
         text_.resize(start);  // no part of a line that failed
         throw;
@@ -218,17 +218,17 @@ std::string ButtonAreaLine(const ButtonArea& button) {
 void AppendImageMap(std::string& out, const std::string& name, const AreaLines& lines) {
     const std::string escaped = HtmlEscape(name);
     out.reserve(out.size() + 64 + 2 * escaped.size() + lines.text().size());  // with room to spare
-    out += kCrLf;
+    out += kImageMapLineBreak;
     out += "<map id ='";
     out += escaped;
     out += "' name='";
     out += escaped;
     out += "'>";
-    out += kCrLf;
+    out += kImageMapLineBreak;
     out += lines.text();
     out += "</map>";
-    out += kCrLf;
-    out += kCrLf;
+    out += kImageMapLineBreak;
+    out += kImageMapLineBreak;
 }
 
 std::string ImageMapText(const std::string& name, const std::vector<std::string>& areaLines) {

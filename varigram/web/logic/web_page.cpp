@@ -20,14 +20,14 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
+constexpr const char* kPageLineBreak = "\r\n";
 constexpr int kErrorBoxMilliseconds = 65535;
 
 class PageLines {
 public:
     void add(const std::string& line) {
         text_ += line;
-        text_ += kCrLf;
+        text_ += kPageLineBreak;
     }
     void addRaw(const std::string& text) { text_ += text; }
     std::string take() { return std::move(text_); }
