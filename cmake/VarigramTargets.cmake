@@ -62,7 +62,21 @@ function(vg_add_library name shared)
     add_library(${name} STATIC ${ARG_SOURCES})
     set_property(GLOBAL APPEND PROPERTY VARIGRAM_STATIC_TARGETS ${name})
   endif()
+  vg_unity_build(${name})
   vg_note_links(${name} ${ARG_DEPS})
+endfunction()
+
+# vg_unity_build(<target>)
+# The target's sources are compiled in batches (of eight, CMake's CMAKE_UNITY_BUILD_BATCH_SIZE),
+# each batch as one file that includes them: the headers they share (the standard library's,
+# Qt's, the tree's own) are parsed once a batch rather than once a source. Names that a source
+# keeps to itself (an unnamed namespace, a static function) must therefore differ between the
+# sources of one target, whichever batch they fall in: a build with the batch size 0 (a target's
+# sources in one batch) shows every clash at once.
+function(vg_unity_build name)
+  if(VARIGRAM_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  endif()
 endfunction()
 
 # vg_logic_library(<name> SOURCES ... [DEPS ...] [SHARED])
@@ -249,6 +263,7 @@ function(vg_component_library target)
   endif()
   string(TOLOWER ${ARG_COMPONENT} file_stem)
   add_library(${target} MODULE ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/platform/components/component_library_entry.cpp)
+  vg_unity_build(${target})
   vg_note_links(${target} ${ARG_DEPS})
   vg_shared_library_defaults(${target} platform_components ${ARG_DEPS})
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${file_stem}
