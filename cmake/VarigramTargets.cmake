@@ -220,6 +220,43 @@ function(vg_qt_library name)
   target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_KEYWORDS QT_NO_FOREACH)
   vg_warnings(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  # Whether it reaches Qt's widgets is known once its folder has declared all its links.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vg_use_qt_precompiled_headers [[${name}]])")
+endfunction()
+
+# vg_qt_precompiled_header_holder(<name> <visibility: default or hidden>)
+# Compiles Qt's core, GUI and widget headers once, with the flags of a Qt library of that
+# visibility, for the Qt libraries that reuse them (vg_use_qt_precompiled_headers): parsing them
+# was a third of a Qt library's compile. The visibility is part of what the headers declare, so
+# the shared libraries (hidden) and the static ones (default) each have their own.
+function(vg_qt_precompiled_header_holder name visibility)
+  set(source ${PROJECT_BINARY_DIR}/generated/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the Qt libraries' precompiled headers (cmake/VarigramTargets.cmake).\n")
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_KEYWORDS QT_NO_FOREACH)
+  vg_warnings(${name})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET ${visibility})
+  target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+  vg_precompiled_header_launcher(${name})
+endfunction()
+
+# vg_use_qt_precompiled_headers(<Qt library>)
+# A Qt library that reaches Qt's widgets takes the precompiled headers of its visibility; one that
+# does not (a Qt side of Core or SQL alone) parses its few headers itself. Headers that cannot be
+# used (flags that differ from the holder's) are said by -Winvalid-pch, which CMake adds.
+function(vg_use_qt_precompiled_headers name)
+  vg_reached_targets(${name} reached)
+  get_target_property(visibility ${name} CXX_VISIBILITY_PRESET)
+  if(visibility STREQUAL "hidden")
+    set(holder vg_qt_hidden_pch)
+  else()
+    set(holder vg_qt_pch)
+  endif()
+  if("Qt6::Widgets" IN_LIST reached AND TARGET ${holder})
+    target_precompile_headers(${name} REUSE_FROM ${holder})
+    vg_precompiled_header_launcher(${name})
+  endif()
 endfunction()
 
 # vg_link_run_times_first(<program>)
