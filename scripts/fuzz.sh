@@ -7,9 +7,13 @@ build_dir="${VARIGRAM_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${VARIGRAM_FUZZ_SECONDS:-60}"
 jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
+# A finding's report names the file and line of each frame, which line tables give; full debug
+# information is for a debugger.
+optimised="-O2 -gline-tables-only -DNDEBUG"
+
 . "$here/scripts/build_env.sh"
 vg_configure "$here" "$build_dir" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimised" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined" \
   -DVARIGRAM_BUILD_FUZZERS=ON -DVARIGRAM_BUILD_TESTS=OFF -DVARIGRAM_BUILD_BENCHMARKS=OFF

@@ -18,10 +18,13 @@ build_dir="${VARIGRAM_SANITIZE_BUILD_DIR:-$here/build-asan}"
 jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # clang's "undefined" group also checks float-to-integer conversions of values out of range.
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# A report names the file and line of each frame, which line tables give; full debug information
+# is for a debugger.
+debug_info="-gline-tables-only"
 
 . "$here/scripts/build_env.sh"
 vg_configure "$here" "$build_dir" \
-  -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$debug_info" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
   -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF

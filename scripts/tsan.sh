@@ -10,6 +10,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${VARIGRAM_TSAN_BUILD_DIR:-$here/build-tsan}"
 jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
+# A report names the file and line of each frame, which line tables give; full debug information
+# is for a debugger.
+optimised="-O2 -gline-tables-only -DNDEBUG"
 # The test programs.
 tests=(
   varigram_web_logic_make_web_test
@@ -24,7 +27,7 @@ tests=(
 
 . "$here/scripts/build_env.sh"
 vg_configure "$here" "$build_dir" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimised" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
   -DVARIGRAM_BUILD_BENCHMARKS=OFF -DVARIGRAM_BUILD_FUZZERS=OFF -DVARIGRAM_TEST_DEBUG_INFO=ON
