@@ -13,10 +13,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <future>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "runtime/dates.h"
@@ -152,14 +154,19 @@ public:
     Answer ask(std::function<Answer()> job, const std::string& what, int limitSeconds,
                const std::function<void()>& overdue) {
         if (abandoned_) raiseError(kConnectionFailed, "The connection was given up on and is closed");
-        auto answer = std::make_shared<std::promise<Answer>>();
-        std::future<Answer> ready = answer->get_future();
+        auto answer = std::make_shared<std::promise<Outcome<Answer>>>();
+        std::future<Outcome<Answer>> ready = answer->get_future();
         queue_->post([answer, job = std::move(job)] {
+            Outcome<Answer> outcome;
             try {
-                answer->set_value(job());
+                outcome.answer.emplace(job());
+            } catch (const BasicError& e) {
+                outcome.errorNumber = e.number();
+                outcome.errorWords = e.description();
             } catch (...) {
-                answer->set_exception(std::current_exception());
+                outcome.otherError = std::current_exception();
             }
+            answer->set_value(std::move(outcome));
         });
         LongWait wait(what, limitSeconds);
         while (ready.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
@@ -171,7 +178,10 @@ public:
                 throw;
             }
         }
-        return ready.get();
+        Outcome<Answer> outcome = ready.get();
+        if (outcome.otherError) std::rethrow_exception(outcome.otherError);
+        if (!outcome.answer) raiseError(outcome.errorNumber, std::move(outcome.errorWords));
+        return std::move(*outcome.answer);
     }
     // A job whose end nobody waits for (on a thread given up on, it runs once the driver
     // gives up).
@@ -179,6 +189,19 @@ public:
 
 private:
     static constexpr int kGraceSeconds = 2;
+
+    // What a job gave: its answer, or the error it raised. A run-time error crosses as its number
+    // and words and is raised anew on the waiting thread, each thread releasing only its own
+    // exception object: the count that would order the two threads' release of one object handed
+    // over lies inside the C++ runtime, where ThreadSanitizer cannot see it. Any other exception
+    // (none that a driver raises) crosses whole.
+    template <class Answer>
+    struct Outcome {
+        std::optional<Answer> answer;
+        int errorNumber = 0;
+        std::string errorWords;
+        std::exception_ptr otherError;
+    };
 
     struct Queue {
         std::mutex mutex;
