@@ -39,6 +39,7 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/process_state.h"
 #include "tests/support/sanitizer_build.h"
 #include "tests/support/scratch_databases.h"
 #include "varigram/chartfile/chart_file_reader.h"
@@ -158,7 +159,8 @@ protected:
         return spawned == 0 ? pid : 0;
     }
 
-    // Waits for a program that start() started, for at most 30 seconds.
+    // Waits for a program that start() started, for at most 30 seconds; one that takes longer is
+    // reported with what its threads were doing and the files it held, then killed.
     Outcome finish(pid_t pid) {
         Outcome result;
         const auto started = std::chrono::steady_clock::now();
@@ -174,6 +176,7 @@ protected:
                 terminated = true;
             }
             if (std::chrono::steady_clock::now() > limit) {
+                ADD_FAILURE() << "the run did not end within 30 s:\n" << testing::ProcessStateReport(pid);
                 kill(pid, SIGKILL);
                 wait4(pid, &status, 0, &usage);
                 result.timedOut = true;
@@ -1138,11 +1141,12 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
         const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob\r\n" + a + "\t" + title + "\r\n");
         return std::vector<std::string>{"/save", "/multiopeninfo", "/multiopen", job};
     };
-    // One whole run shows how long a run takes here.
+    // One whole run shows how long a run takes here, and that a save changes the chart.
     const auto began = std::chrono::steady_clock::now();
     ASSERT_EQ(run(saveRun("First")).exitCode, 0);
     const auto runTime =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    ASSERT_NE(readFile(a).find("MiscVarsVG\tFirst\t"), std::string::npos);
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed));
@@ -1150,36 +1154,64 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     const int watch = ::inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, charts.c_str(), IN_CREATE), 0);
-    // Waits until a temporary file of a save appears in the charts folder (or the time is up).
-    auto awaitTemporaryFile = [&](std::chrono::microseconds within) {
-        const auto until = std::chrono::steady_clock::now() + within;
+    // The killed runs' waits share one budget, well inside the test run's time-out: on a disk so
+    // busy that the runs stall in it, the test fails with what the runs were doing.
+    const auto budgetEnds = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    bool budgetSpent = false;
+    // Whether a run has ended (it is left to finish() to collect).
+    auto hasEnded = [](pid_t pid) {
+        siginfo_t info{};
+        return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    };
+    // Whether the run's temporary file has appeared in the charts folder, after the events so far.
+    auto sawTemporaryFileOf = [&](pid_t pid, int waitMs) {
+        const std::string marker = ".vgsave-" + std::to_string(pid) + "-";
         alignas(inotify_event) char buffer[4096];
-        while (std::chrono::steady_clock::now() < until) {
-            pollfd p{watch, POLLIN, 0};
-            if (::poll(&p, 1, 1) <= 0) continue;
+        pollfd p{watch, POLLIN, 0};
+        while (::poll(&p, 1, waitMs) > 0) {
             const ssize_t n = ::read(watch, buffer, sizeof buffer);
             for (ssize_t at = 0; at < n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (e->len > 0 && std::string(e->name).find(".vgsave-") != std::string::npos) return;
+                if (e->len > 0 && std::string(e->name).find(marker) != std::string::npos) return true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             }
+            waitMs = 0;
         }
+        return false;
     };
+    // Waits until the run makes its temporary file; a save run that ends without one fails.
+    auto awaitTemporaryFileOf = [&](pid_t pid) {
+        while (std::chrono::steady_clock::now() < budgetEnds) {
+            if (sawTemporaryFileOf(pid, 5)) return true;
+            // The file is made before the run can end: the events are read once more after it.
+            if (hasEnded(pid)) {
+                if (sawTemporaryFileOf(pid, 0)) return true;
+                ADD_FAILURE() << "the save run ended without making a temporary file";
+                return false;
+            }
+        }
+        ADD_FAILURE() << "no temporary file within the test's 200 s:\n" << testing::ProcessStateReport(pid);
+        budgetSpent = true;
+        return false;
+    };
+    // Sleeps as long as the budget allows.
+    auto pause = [&](std::chrono::microseconds length) {
+        std::this_thread::sleep_until(std::min(std::chrono::steady_clock::now() + length, budgetEnds));
+    };
+    // Every save gives the chart a title of its own, so that one that lands always changes it.
+    int saves = 0;
     auto killSaves = [&](int count) {
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count && !budgetSpent; ++i) {
             const std::string old = readFile(a);
-            const std::string title = "Run " + std::to_string(i);
+            const std::string title = "Run " + std::to_string(++saves);
             const pid_t pid = start(saveRun(title));
             ASSERT_GT(pid, 0);
             // The last kill of a series comes while the save writes: that run has made its
             // undo files by then, so something is always left for the clean-up.
             if (i % 2 == count % 2 || i == count - 1) {
-                // A busy machine can start a run far slower than the first one took, so the
-                // wait is long; it ends as soon as the file appears.
-                awaitTemporaryFile(std::max<std::chrono::microseconds>(4 * runTime, std::chrono::seconds(20)));
-                std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
+                if (awaitTemporaryFileOf(pid)) pause(std::chrono::microseconds(random() % 300));
             } else {
-                std::this_thread::sleep_for(std::chrono::microseconds(random() % runTime.count()));
+                pause(std::chrono::microseconds(random() % runTime.count()));
             }
             ::kill(pid, SIGKILL);
             finish(pid);
@@ -1190,19 +1222,20 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     // On a loaded machine a kill that waited for the temporary file can still come after the save
     // has renamed it into place; more saves are killed as the file appears until one lands.
     auto killUntilATemporaryFileIsLeft = [&] {
-        for (int extra = 0; extra < 40 && namesWith(charts, ".vgsave-").empty(); ++extra) killSaves(1);
+        for (int extra = 0; extra < 40 && !budgetSpent && namesWith(charts, ".vgsave-").empty(); ++extra) killSaves(1);
     };
 
     killSaves(30);
     killUntilATemporaryFileIsLeft();
+    ASSERT_FALSE(budgetSpent);
     EXPECT_FALSE(namesWith(charts, ".vgsave-").empty()) << "no kill came while a temporary file was written";
     EXPECT_FALSE(undoFilesLeft().empty());
     // One more save: its start clears the temporary folder, its open and its save beside the chart.
     const std::string old = readFile(a);
     Outcome r = run(saveRun("Final"));
     EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_NE(readFile(a).find("MiscVarsVG\tFinal\t"), std::string::npos);
     expectOldOrNewWhole(a, old, "Final");
-    EXPECT_NE(readFile(a), old);
     EXPECT_EQ(namesWith(charts, ""), std::vector<std::string>{a});
     EXPECT_EQ(undoFilesLeft(), std::vector<std::string>{});
 
@@ -1210,6 +1243,7 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     // is writing, and history files kept on purpose (read-only), stay.
     killSaves(10);
     killUntilATemporaryFileIsLeft();
+    ASSERT_FALSE(budgetSpent);
     EXPECT_FALSE(namesWith(charts, ".vgsave-").empty());
     EXPECT_FALSE(undoFilesLeft().empty());
     // The running copy's files are held in use; the id in their names is one that the next
