@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <string>
 #include <utility>
 
 namespace vg {
@@ -21,6 +22,17 @@ void* LibraryOnFirstUse::symbol(const char* name) {
     void* found = dlsym(handle_, name);
     if (found == nullptr && why_.empty()) why_ = what_ + " " + file_ + " has no " + name + ".";
     return found;
+}
+
+bool LibraryOnFirstUse::ofVersion(const char* entryName, const int* given, int wanted) {
+    if (given != nullptr && *given == wanted) return true;
+    if (!why_.empty()) return false;
+    if (given == nullptr)
+        why_ = what_ + " " + file_ + " gave no table from " + entryName + ".";
+    else
+        why_ =
+            what_ + " " + file_ + " is of version " + std::to_string(*given) + ", not " + std::to_string(wanted) + ".";
+    return false;
 }
 
 }  // namespace vg

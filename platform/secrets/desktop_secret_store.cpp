@@ -17,16 +17,9 @@ namespace {
 // serve.
 std::shared_ptr<SecretStore> loadDesktopStore(std::shared_ptr<FileSecretStore> file, std::string& why) {
     LibraryOnFirstUse opened(kKeychainLibraryFile, "The desktop's secret store");
-    using Entry = const KeychainLibrary* (*)();
-    const auto entry = opened.call<Entry>(kKeychainLibraryEntry);
-    const KeychainLibrary* library = entry != nullptr ? entry() : nullptr;
+    const auto* library = opened.table<KeychainLibrary>(kKeychainLibraryEntry, kKeychainLibraryVersion);
     if (library == nullptr) {
         why = opened.why();
-        return nullptr;
-    }
-    if (library->version != kKeychainLibraryVersion || library->desktopStore == nullptr) {
-        why = std::string("The desktop's secret store ") + kKeychainLibraryFile + " is not of version " +
-              std::to_string(kKeychainLibraryVersion) + ".";
         return nullptr;
     }
     return library->desktopStore(std::move(file));

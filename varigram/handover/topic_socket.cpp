@@ -66,37 +66,12 @@ std::string HandOverLockPath(const std::string& folder) { return HandOverSocketP
 
 // ---- The socket library ---------------------------------------------------------------
 
-namespace {
-
-struct LoadedLibrary {
-    const LineSocketLibrary* library = nullptr;
-    std::string why;
-};
-
-LoadedLibrary loadLibrary() {
-    LibraryOnFirstUse opened(kLineSocketLibraryFile, "The hand-over socket library");
-    using Entry = const LineSocketLibrary* (*)();
-    const auto entry = opened.call<Entry>(kLineSocketLibraryEntry);
-    const LineSocketLibrary* library = entry != nullptr ? entry() : nullptr;
-    LoadedLibrary loaded;
-    if (library == nullptr) {
-        loaded.why = opened.why();
-    } else if (library->version != kLineSocketLibraryVersion || library->newListener == nullptr ||
-               library->connect == nullptr || library->listens == nullptr) {
-        loaded.why = std::string("The hand-over socket library ") + kLineSocketLibraryFile + " is of version " +
-                     std::to_string(library->version) + ", not " + std::to_string(kLineSocketLibraryVersion) + ".";
-    } else {
-        loaded.library = library;
-    }
-    return loaded;
-}
-
-}  // namespace
-
 const LineSocketLibrary* LoadLineSocketLibrary(std::string& why) {
-    static const LoadedLibrary loaded = loadLibrary();
-    if (loaded.library == nullptr) why = loaded.why;
-    return loaded.library;
+    static LibraryOnFirstUse library(kLineSocketLibraryFile, "The hand-over socket library");
+    static const LineSocketLibrary* const loaded =
+        library.table<LineSocketLibrary>(kLineSocketLibraryEntry, kLineSocketLibraryVersion);
+    if (loaded == nullptr) why = library.why();
+    return loaded;
 }
 
 // ---- One connection of the server -----------------------------------------------------

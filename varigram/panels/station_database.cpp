@@ -60,10 +60,8 @@ std::optional<StationSource> sourceOf(const WorkingChart& chart) {
 // version. The library stays loaded for the process.
 const StationSqlLibrary* stationSqlLibrary() {
     static LibraryOnFirstUse library(kStationSqlLibraryFile, "The station table's database library");
-    using Entry = const StationSqlLibrary* (*)();
-    const auto entry = library.call<Entry>(kStationSqlLibraryEntry);
-    const StationSqlLibrary* found = entry != nullptr ? entry() : nullptr;
-    if (found == nullptr || found->version != kStationSqlLibraryVersion || found->open == nullptr) return nullptr;
+    static const StationSqlLibrary* const found =
+        library.table<StationSqlLibrary>(kStationSqlLibraryEntry, kStationSqlLibraryVersion);
     return found;
 }
 

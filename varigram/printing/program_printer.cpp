@@ -35,13 +35,8 @@ QString askForPdfFile() {
 // why when the library or its entry is missing or of another version.
 std::unique_ptr<QtPrinter> loadQtPrinter() {
     static LibraryOnFirstUse library(kQtPrinterLibraryFile, "The printing library");
-    using Entry = const QtPrinterLibrary* (*)();
-    const auto entry = library.call<Entry>(kQtPrinterLibraryEntry);
-    if (entry == nullptr) printerError("Printer error: " + library.why());
-    const QtPrinterLibrary* printing = entry();
-    if (printing == nullptr || printing->version != kQtPrinterLibraryVersion || printing->newPrinter == nullptr)
-        printerError(std::string("Printer error: the printing library ") + kQtPrinterLibraryFile +
-                     " is of another version.");
+    const auto* printing = library.table<QtPrinterLibrary>(kQtPrinterLibraryEntry, kQtPrinterLibraryVersion);
+    if (printing == nullptr) printerError("Printer error: " + library.why());
     return printing->newPrinter();
 }
 

@@ -13,13 +13,8 @@ namespace {
 // missing, or the library is of another version. The library stays loaded for the process.
 std::shared_ptr<Backend> loadDriverLayer() {
     static LibraryOnFirstUse library(kDriverLayerLibraryFile, "The database driver layer");
-    using Entry = const DriverLayerLibrary* (*)();
-    const auto entry = library.call<Entry>(kDriverLayerLibraryEntry);
-    if (entry == nullptr) raiseError(kProviderNotFound, library.why());
-    const DriverLayerLibrary* drivers = entry();
-    if (drivers == nullptr || drivers->version != kDriverLayerLibraryVersion || drivers->newLayer == nullptr)
-        raiseError(kProviderNotFound,
-                   std::string("The database driver layer ") + kDriverLayerLibraryFile + " is of another version.");
+    const auto* drivers = library.table<DriverLayerLibrary>(kDriverLayerLibraryEntry, kDriverLayerLibraryVersion);
+    if (drivers == nullptr) raiseError(kProviderNotFound, library.why());
     std::shared_ptr<Backend> layer = drivers->newLayer();
     if (!layer) raiseError(kProviderNotFound, "The database driver layer made no layer.");
     return layer;
