@@ -42,6 +42,7 @@
 #include "shared/database/logic/driver_layer_on_first_use.h"
 #include "shared/settings/registry_routines.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
+#include "tests/support/mapped_files.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_for_main_window.h"
@@ -126,7 +127,7 @@ TEST_F(InstalledProgram, MakesTheComponentsByClassNameFromTheInstalledFolder) {
     const char* build = std::getenv("VG_BUILD_DIR");
     ASSERT_NE(build, nullptr) << "VG_BUILD_DIR names the build folder that nothing may come from";
     std::set<std::string> fromTheInstallation;
-    std::istringstream maps(readFile("/proc/self/maps"));
+    std::istringstream maps(testing::MappedFiles());
     for (std::string line; std::getline(maps, line);) {
         const std::size_t slash = line.find('/');
         if (slash == std::string::npos) continue;
@@ -170,7 +171,7 @@ TEST_F(InstalledProgram, ListensAndConnectsThroughTheInstalledSocketLibrary) {
     }
     fs::remove_all(folder);
     const std::string library = (install.prefix / "lib/varigram/libraries" / kLineSocketLibraryFile).string();
-    EXPECT_NE(readFile("/proc/self/maps").find(library), std::string::npos) << library << " was not loaded";
+    EXPECT_TRUE(testing::IsMapped(library)) << library << " was not loaded";
 }
 
 // A print loads the installation's printing library then, and writes its PDF file through it.
@@ -187,7 +188,7 @@ TEST_F(InstalledProgram, PrintsAPdfFileThroughTheInstalledPrintingLibrary) {
     EXPECT_EQ(readFile(pdf).substr(0, 5), "%PDF-");
     fs::remove_all(folder);
     const std::string library = (install.prefix / "lib/varigram/libraries" / kQtPrinterLibraryFile).string();
-    EXPECT_NE(readFile("/proc/self/maps").find(library), std::string::npos) << library << " was not loaded";
+    EXPECT_TRUE(testing::IsMapped(library)) << library << " was not loaded";
 }
 
 // A connection, and a station chart's table, load the installation's libraries on Qt SQL then:
@@ -207,10 +208,9 @@ TEST_F(InstalledProgram, ReachesDatabasesThroughTheInstalledLibrariesOnQtSql) {
     chart.ExDataFileName = missing;
     chart.ExDataFileType = 1;
     EXPECT_EQ(OpenStationDatabase(chart), nullptr);
-    const std::string maps = readFile("/proc/self/maps");
     for (const char* file : {db::kDriverLayerLibraryFile, kStationSqlLibraryFile}) {
         const std::string library = (install.prefix / "lib/varigram/libraries" / file).string();
-        EXPECT_NE(maps.find(library), std::string::npos) << library << " was not loaded";
+        EXPECT_TRUE(testing::IsMapped(library)) << library << " was not loaded";
     }
 }
 

@@ -4,34 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "shared/database/logic/connection.h"
 #include "shared/database/logic/recordset.h"
+#include "tests/support/mapped_files.h"
 #include "tests/support/scratch_databases.h"
 
 namespace vg::db {
 namespace {
 
-bool libraryLoaded() {
-    std::ifstream maps("/proc/self/maps");
-    const std::string text(std::istreambuf_iterator<char>(maps), {});
-    return text.find(std::string("/") + kDriverLayerLibraryFile) != std::string::npos;
-}
-
 TEST(DriverLayerOnFirstUse, TheFirstConnectionLoadsTheLayersLibraryAndReadsThroughIt) {
-    ASSERT_FALSE(libraryLoaded()) << "the test links the library itself";
+    ASSERT_FALSE(testing::IsMapped(kDriverLayerLibraryFile)) << "the test links the library itself";
     installBackend(nullptr);
     InstallDriverLayerOnFirstUse();
     test::ScratchDatabase db(test::DatabaseKind::SQLite);
     db.execute({"CREATE TABLE \"Readings\" (\"Value\" DOUBLE PRECISION)", "INSERT INTO \"Readings\" VALUES (12.5)"});
-    EXPECT_FALSE(libraryLoaded()) << "installing the layer loaded its library";
+    EXPECT_FALSE(testing::IsMapped(kDriverLayerLibraryFile)) << "installing the layer loaded its library";
 
     Connection connection;
     connection.Open(db.connectionString());
-    EXPECT_TRUE(libraryLoaded());
+    EXPECT_TRUE(testing::IsMapped(kDriverLayerLibraryFile));
     Recordset rs;
     rs.Open("SELECT \"Value\" FROM \"Readings\"", connection, adOpenStatic, adLockReadOnly, adCmdText);
     EXPECT_DOUBLE_EQ(rs.FieldValue(Long{0}).toDouble(), 12.5);

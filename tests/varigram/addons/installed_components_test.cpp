@@ -17,6 +17,7 @@
 #include "tests/platform/registry/temp_hives.h"
 #include "tests/support/basic_error_testing.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/mapped_files.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/value_printing.h"
 #include "varigram/addons/chart_transmission.h"
@@ -59,15 +60,6 @@ protected:
         regCloseKey(k);
     }
 
-    // Whether the library file is mapped into the program: loaded.
-    static bool loaded(const std::string& file) {
-        std::ifstream maps("/proc/self/maps");
-        const std::string wanted = fs::canonical(file).string();
-        for (std::string line; std::getline(maps, line);)
-            if (line.find(wanted) != std::string::npos) return true;
-        return false;
-    }
-
     // The error that creating the class raises; none (number 0) when it is made.
     static BasicError refusal(const std::string& className) {
         return testing::raisedError([&] { CreateObject(className); });
@@ -100,7 +92,7 @@ TEST_F(InstalledComponentsTest, AListedAddOnIsLoadedFromBesideTheProgramAndTakes
     machineValue(kAddOns, "Probe");
     const ComponentObjectPtr data = CreateObject("pRoBe.CLSDATA");
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(loaded(components_ + "/probe.so"));
+    EXPECT_TRUE(testing::IsMapped(fs::canonical(components_ + "/probe.so").string()));
 
     testing::RecordingWindows windows;
     WorkingChart chart;
@@ -128,7 +120,7 @@ TEST_F(InstalledComponentsTest, AComponentThatIsNotListedIsNeverLoaded) {
     const BasicError e = refusal("Probe.clsData");
     EXPECT_EQ(e.number(), errnum::kCannotCreateObject);
     EXPECT_NE(e.description().find("Probe"), std::string::npos) << e.description();
-    EXPECT_FALSE(loaded(components_ + "/probe.so"));
+    EXPECT_FALSE(testing::IsMapped(fs::canonical(components_ + "/probe.so").string()));
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QTemporaryDir>
-#include <fstream>
-#include <iterator>
 
+#include "tests/support/mapped_files.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/panels/logic/station_table.h"
 #include "varigram/panels/sql/station_sql.h"
@@ -49,12 +48,6 @@ void makeFixture(const QString& path) {
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
 
-bool libraryLoaded() {
-    std::ifstream maps("/proc/self/maps");
-    const std::string text(std::istreambuf_iterator<char>(maps), {});
-    return text.find(std::string("/") + kStationSqlLibraryFile) != std::string::npos;
-}
-
 TEST(StationDatabaseTest, ReadsEveryCategoryOfTheStationFromTheChartsDatabase) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -67,9 +60,9 @@ TEST(StationDatabaseTest, ReadsEveryCategoryOfTheStationFromTheChartsDatabase) {
     chart.ExDataFileType = 1;
     EXPECT_EQ(StationDatabasePath(chart), folder.filePath(QStringLiteral("response.db")).toStdString());
 
-    ASSERT_FALSE(libraryLoaded()) << "the test links the library itself";
+    ASSERT_FALSE(IsMapped(kStationSqlLibraryFile)) << "the test links the library itself";
     const std::string text = BuildStationResponseText(chart, OpenStationDatabase);
-    EXPECT_TRUE(libraryLoaded());
+    EXPECT_TRUE(IsMapped(kStationSqlLibraryFile));
     EXPECT_EQ(text,
               "Current Week to Date\tAmbulances Only\t\r\n"
               "CAT A 8min (75%)\t75.00%\t\r\n"
