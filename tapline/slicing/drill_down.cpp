@@ -255,8 +255,13 @@ std::string WhereSQL(const SlicingSettings& s, Integer intIndex) {
     return out;
 }
 
+bool DateRangeRestrictsRecords(const SlicingSettings& s) {
+    return !s.strDateRangeField.empty() &&
+           (!s.strDateRangeFrom.empty() || (!s.strDateRangeTo.empty() && s.strDateRangeTo != "(current)"));
+}
+
 std::string DateRangeWhereClause(const SlicingSettings& s) {
-    if (s.strDateRangeField.empty() || (s.strDateRangeFrom.empty() && s.strDateRangeTo.empty())) return {};
+    if (!DateRangeRestrictsRecords(s)) return {};
     const SliceSql sql(s);
     const std::string q = sql.QuoteName(s.strDateRangeField);
     std::string out;

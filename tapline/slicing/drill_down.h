@@ -30,6 +30,9 @@ std::string WhereClauseValue(const SlicingSettings& s, Integer intIndex, Integer
 // without quotes is reduced to its number characters. Error 5 for a comparison code that is no
 // comparison.
 std::string WhereSQL(const SlicingSettings& s, Integer intIndex);
+// Whether the date range is part of the statement's WHERE clause: a from day, or a to day other
+// than the current one (which the shaping of the block cuts to).
+bool DateRangeRestrictsRecords(const SlicingSettings& s);
 // "( from<=field AND field<day after to )" for the date range, one side alone, or "". Error 13
 // for a from or to that is no day key.
 std::string DateRangeWhereClause(const SlicingSettings& s);

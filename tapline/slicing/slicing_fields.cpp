@@ -5,20 +5,10 @@
 #include "runtime/strings.h"
 #include "shared/database/logic/sql_text.h"
 #include "tapline/slicing/collation.h"
+#include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_sql.h"
 
 namespace vg::tapline {
-
-namespace {
-
-// Whether the date range is part of the statement's WHERE clause: a from day, or a to day other
-// than the current one (which the shaping of the block cuts to).
-bool rangeRestrictsRecords(const SlicingSettings& s) {
-    return !s.strDateRangeField.empty() &&
-           (!s.strDateRangeFrom.empty() || (!s.strDateRangeTo.empty() && s.strDateRangeTo != "(current)"));
-}
-
-}  // namespace
 
 std::vector<std::string> FieldsTheSlicingReads(const SlicingSettings& s) {
     // Labels and drill-downs by entries group a pseudo field by its date field; with a date
@@ -37,7 +27,7 @@ std::vector<std::string> FieldsTheSlicingReads(const SlicingSettings& s) {
     } else if (LCase(s.strCalcType) != "count") {
         fields.push_back(FieldUnderPseudoField(s.strCalcField));
     }
-    if (rangeRestrictsRecords(s)) fields.push_back(s.strDateRangeField);
+    if (DateRangeRestrictsRecords(s)) fields.push_back(s.strDateRangeField);
     for (const DrillDownCondition& c : s.vstrWhereClauses) fields.push_back(byEntries(c.field, c.frequency));
     return fields;
 }

@@ -18,12 +18,11 @@
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/source_schema.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
+#include "tapline/slicing_dialog/slicing_message.h"
 
 namespace vg::tapline {
 
 namespace {
-
-void ShowExclamation(const std::string& prompt) { promptkit::Procs().ShowMsgBox(prompt, 48); }
 
 std::string lowerCase(std::string text) {
     for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -185,7 +184,7 @@ void frmExpr2Vars::load() {
         if (vars.lngFormula == 1) opt2ColsRemainder_->setChecked(true);
     }
     if (IsLaterVersion(vars)) {
-        ShowExclamation(
+        ShowSlicingMessage(
             "The slicing information was made by a later version of the software, and will be corrupted if "
             "opened.");
         QTimer::singleShot(0, this, &QDialog::reject);
@@ -201,7 +200,7 @@ bool frmExpr2Vars::StoreChoices(bool blnQuiet) {
     if (ssTabVariables_->currentIndex() == 0) {
         if (cmb1ColEntryField_->currentText().isEmpty() || cmb1ColDataField_->currentText().isEmpty() ||
             cmb1ColEntryText_->currentText().isEmpty() || cmb1ColCriteria_->currentIndex() < 0) {
-            if (!blnQuiet) ShowExclamation("Please fill in all the required boxes");
+            if (!blnQuiet) ShowSlicingMessage("Please fill in all the required boxes");
             return false;
         }
         vars.blnOneColumn = true;
@@ -222,7 +221,7 @@ bool frmExpr2Vars::StoreChoices(bool blnQuiet) {
     if (cmb2ColsXData_->currentText().isEmpty() || cmb2ColsYData_->currentText().isEmpty() ||
         (!opt2ColsTotal_->isChecked() && !opt2ColsRemainder_->isChecked())) {
         if (!blnQuiet)
-            ShowExclamation("Please fill in all the required boxes, and select the required percentage function.");
+            ShowSlicingMessage("Please fill in all the required boxes, and select the required percentage function.");
         return false;
     }
     vars.blnOneColumn = false;
@@ -379,7 +378,7 @@ void frmExpr2Vars::showExample() {
 
 void frmExpr2Vars::ReadAvailableValuesClick() {
     const std::string field = cmb1ColEntryField_->currentText().toStdString();
-    if (field.empty()) return ShowExclamation("Please select a field/column for the variables.");
+    if (field.empty()) return void(ShowSlicingMessage("Please select a field/column for the variables."));
     owner_.Bug = 0;
     RowEntries entries;
     {
@@ -392,7 +391,7 @@ void frmExpr2Vars::ReadAvailableValuesClick() {
             aliases && aliases->size() == entries.texts.size())
             entries.texts = *aliases;
     }
-    if (owner_.Bug != 0) return ShowExclamation("Error reading list ofvalues");
+    if (owner_.Bug != 0) return void(ShowSlicingMessage("Error reading list ofvalues"));
     cmb1ColEntryText_->clear();
     for (size_t i = 0; i < entries.texts.size(); ++i)
         if (!entries.nulls[i]) cmb1ColEntryText_->addItem(QString::fromStdString(entries.texts[i]));

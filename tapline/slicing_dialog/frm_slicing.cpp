@@ -28,14 +28,13 @@
 #include "tapline/slicing/slicing_sql.h"
 #include "tapline/slicing/slicing_titles.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
+#include "tapline/slicing_dialog/slicing_message.h"
 
 namespace vg::tapline {
 
 namespace {
 
 const QDate kNoDate(1752, 9, 14);
-
-int ShowMessage(const std::string& prompt, int buttons = 0) { return promptkit::Procs().ShowMsgBox(prompt, buttons); }
 
 std::string english(const QDate& d, const char* pattern) {
     return QLocale::c().toString(d, QString::fromLatin1(pattern)).toStdString();
@@ -487,11 +486,13 @@ void frmSlicing::FillWhereDetailsList() {
 
 bool frmSlicing::ValidateAndStoreSettings() {
     if (displayScreen_ & kSectionTable) {
-        if (cmbTable_->currentText().isEmpty()) return ShowMessage("Please select a table"), false;
+        if (cmbTable_->currentText().isEmpty())
+            return ShowSlicingMessage("Please select a table", promptkit::vbOKOnly), false;
         s_.strTable = cmbTable_->currentText().toStdString();
     }
     if (displayScreen_ & kSectionLabels) {
-        if (cmbLabelsField_->currentText().isEmpty()) return ShowMessage("Please select a field"), false;
+        if (cmbLabelsField_->currentText().isEmpty())
+            return ShowSlicingMessage("Please select a field", promptkit::vbOKOnly), false;
         s_.strLabelsField = cmbLabelsField_->currentText().toStdString();
         if (optNotDate_->isChecked()) {
             s_.strLabelsFreq = "";
@@ -505,10 +506,10 @@ bool frmSlicing::ValidateAndStoreSettings() {
             s_.strLabelsFreq = "d";
             static const char* codes[] = {"mf", "ms", "7d", "we", "su"};
             const int position = cmbDailyFreq_->currentIndex();
-            if (position < 0) return ShowMessage("Please select the frequency of the daily data.", 48), false;
+            if (position < 0) return ShowSlicingMessage("Please select the frequency of the daily data.", 48), false;
             s_.strLabelsDailyFreq = codes[position];
         } else {
-            return ShowMessage("Please select the attribute type."), false;
+            return ShowSlicingMessage("Please select the attribute type.", promptkit::vbOKOnly), false;
         }
     }
     if ((displayScreen_ & kSectionDateRange) && !checkDateRange()) return false;
@@ -517,14 +518,14 @@ bool frmSlicing::ValidateAndStoreSettings() {
             s_.strCalcType = "Count";
         } else if (optCalculate_->isChecked()) {
             if (cmbCalcType_->currentText().isEmpty() || cmbCalcField_->currentText().isEmpty())
-                return ShowMessage("Please select calculation type and field"), false;
+                return ShowSlicingMessage("Please select calculation type and field", promptkit::vbOKOnly), false;
             s_.strCalcField = cmbCalcField_->currentText().toStdString();
             s_.strCalcType = cmbCalcType_->currentText().toStdString();
             if (s_.strCalcType == "Average") s_.strCalcType = "Avg";
         } else if (optExpr2Vars_->isChecked()) {
             s_.strCalcType = "expr2vars";
         } else {
-            return ShowMessage("Please select how the data is to be aggregated"), false;
+            return ShowSlicingMessage("Please select how the data is to be aggregated", promptkit::vbOKOnly), false;
         }
     }
     return true;
@@ -642,10 +643,10 @@ void frmSlicing::EditDrillDownClick() {
     QListWidgetItem* current = lstWhereDetails_->currentItem();
     if (!current) return;
     const auto selected = lstWhereDetails_->selectedItems();
-    if (selected.isEmpty()) return void(ShowMessage("Please select a drill down to modify.", 48));
-    if (selected.size() > 1) return void(ShowMessage("Only one drill down can be modified at a time.", 48));
+    if (selected.isEmpty()) return void(ShowSlicingMessage("Please select a drill down to modify.", 48));
+    if (selected.size() > 1) return void(ShowSlicingMessage("Only one drill down can be modified at a time.", 48));
     if (!current->isSelected())
-        return void(ShowMessage(
+        return void(ShowSlicingMessage(
             "The selection is ambiguous. Please have the current item (with the dotted box) highlighted.", 48));
     s_.intWhereIndexToEdit = current->data(Qt::UserRole).toInt();
     s_.blnAddOrEditDrillDown_SeeWhereIndex = true;
@@ -655,12 +656,12 @@ void frmSlicing::EditDrillDownClick() {
 
 void frmSlicing::DeleteDrillDownsClick() {
     const auto selected = lstWhereDetails_->selectedItems();
-    if (selected.isEmpty()) return void(ShowMessage("No drill downs are selected.", 48));
+    if (selected.isEmpty()) return void(ShowSlicingMessage("No drill downs are selected.", 48));
     const bool all = selected.size() == lstWhereDetails_->count();
     const bool oneOfSeveral = selected.size() == 1 && lstWhereDetails_->count() > 1;
-    if (ShowMessage(std::string("Do you wish to delete ") + (all ? "all the" : "the") + " drill down" +
-                        (oneOfSeveral ? "" : "s") + "?",
-                    292) != 6)
+    if (ShowSlicingMessage(std::string("Do you wish to delete ") + (all ? "all the" : "the") + " drill down" +
+                               (oneOfSeveral ? "" : "s") + "?",
+                           292) != 6)
         return;
     std::vector<bool> doomed(s_.vstrWhereClauses.size(), false);
     for (QListWidgetItem* item : selected) {
@@ -711,7 +712,7 @@ void frmSlicing::ViewSqlClick() {
     const std::string sql = SliceSql(s_).MakeSQL();
     QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(QString::fromStdString(sql));
-    ShowMessage(sql + "\r\n\r\n(The SQL has already been copied to the clipboard.)", 64);
+    ShowSlicingMessage(sql + "\r\n\r\n(The SQL has already been copied to the clipboard.)", 64);
 }
 
 void frmSlicing::closeByCode() {

@@ -16,14 +16,11 @@
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
+#include "tapline/slicing_dialog/slicing_message.h"
 
 namespace vg::tapline {
 
 namespace {
-
-int ShowPanelMessage(const std::string& prompt, int buttons = 48) {
-    return promptkit::Procs().ShowMsgBox(prompt, buttons);
-}
 
 // A bound that reads as a number is shown as its plain numeric value (007.50 as 7.5).
 QString boundText(const std::string& bound) {
@@ -205,11 +202,11 @@ bool frmSlicing::rangeConfirm(int position) {
     std::string lower, upper;
     if (needLower) {
         lower = txtFromTo_[0]->text().toStdString();
-        if (lower.empty()) return ShowPanelMessage("Please enter the lower range value."), false;
+        if (lower.empty()) return ShowSlicingMessage("Please enter the lower range value."), false;
     }
     if (needUpper) {
         upper = txtFromTo_[1]->text().toStdString();
-        if (upper.empty()) return ShowPanelMessage("Please enter the upper range value."), false;
+        if (upper.empty()) return ShowSlicingMessage("Please enter the upper range value."), false;
     }
     const std::string code = std::string(position == 3 ? "n" : "") + (lowerIn ? "e" : "") + "r*" + (upperIn ? "e" : "");
     return AddWhere(s_, lstDrillDown_->currentItem()->text().toStdString(), lower + kValueSeparator + upper, code, "",
@@ -223,21 +220,21 @@ void frmSlicing::DrillDownClick() {
         if (lstValues_->item(i)->checkState() == Qt::Checked)
             ticked.push_back(lstValues_->item(i)->text().toStdString());
     if (s_.blnMultimake && s_.blnMultiMake_SelectingCategories) {
-        if (!field) return void(ShowPanelMessage("Please select a field for the chart categories."));
+        if (!field) return void(ShowSlicingMessage("Please select a field for the chart categories."));
         s_.strMultiMakeField = field->text().toStdString() + "\t" + lblFreq_->text().toStdString();
         if (ticked.empty())
             return void(
-                ShowPanelMessage("There are no categories to make charts for. Please select another field, or "
-                                 "click the 'Read Available Values' button."));
+                ShowSlicingMessage("There are no categories to make charts for. Please select another field, or "
+                                   "click the 'Read Available Values' button."));
         s_.vstrMultiMakeEntries = ticked;
     } else {
-        if (!field) return void(ShowPanelMessage("Please select a field for the drill down."));
+        if (!field) return void(ShowSlicingMessage("Please select a field for the drill down."));
         const int position = cmbDrillDownComparison_->currentIndex();
-        if (position < 0) return void(ShowPanelMessage("Please select which type of comparison to use."));
+        if (position < 0) return void(ShowSlicingMessage("Please select which type of comparison to use."));
         if (position <= 1) {
-            if (ticked.empty()) return void(ShowPanelMessage("Please select at least one item to compare with."));
+            if (ticked.empty()) return void(ShowSlicingMessage("Please select at least one item to compare with."));
             if (!lblFreq_->text().isEmpty() && ticked.size() > 1)
-                return void(ShowPanelMessage("For dates, only one date range can be selected."));
+                return void(ShowSlicingMessage("For dates, only one date range can be selected."));
             std::string values;
             for (const std::string& t : ticked) values += ticked.size() > 1 ? t + kValueSeparator : t;
             if (!AddWhere(s_, field->text().toStdString(), values, position == 0 ? "=" : "<>",
@@ -247,7 +244,7 @@ void frmSlicing::DrillDownClick() {
             if (!rangeConfirm(position)) return;
         } else {
             const std::string text = txtDrillDownCustom_->text().toStdString();
-            if (text.empty()) return void(ShowPanelMessage("Please select some text to search for."));
+            if (text.empty()) return void(ShowSlicingMessage("Please select some text to search for."));
             if (QString::fromStdString(text).trimmed().toStdString() != text &&
                 promptkit::Procs().ShowMsgBox("The text entered contains some spaces at the start and/or "
                                               "end.\r\n\r\nDo you wish to use the text as it is?",

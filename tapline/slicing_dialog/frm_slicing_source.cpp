@@ -26,14 +26,11 @@
 #include "tapline/slicing/source_schema.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
+#include "tapline/slicing_dialog/slicing_message.h"
 
 namespace vg::tapline {
 
 namespace {
-
-int ShowSourceMessage(const std::string& prompt, int buttons = 48) {
-    return promptkit::Procs().ShowMsgBox(prompt, buttons);
-}
 
 // A value read from the source as a day: a date, or a text that begins with an ISO date (as
 // sources without a date type hold them); none for anything else.
@@ -160,7 +157,7 @@ void frmSlicing::fillFieldLists() {
 void frmSlicing::tellAboutWorksheetsOnce() {
     if (ReadNumberSetting(kTaplineName, "Slicing", "ToldSheetDollarSign", 0) != 0) return;
     SaveSetting(kTaplineName, "Slicing", "ToldSheetDollarSign", "-1");
-    ShowSourceMessage("In the table selection box, the worksheets have a dollar sign ('$') at the end.", 64);
+    ShowSlicingMessage("In the table selection box, the worksheets have a dollar sign ('$') at the end.", 64);
 }
 
 void frmSlicing::ReadFirstAndLastDates(bool blnResetOnly) {
@@ -187,7 +184,7 @@ void frmSlicing::ReadFirstAndLastDates(bool blnResetOnly) {
         const QVariant last = read ? dayOf(r.array().at(1, 0)) : QVariant();
         if (!first.isValid() || !last.isValid()) {
             strFieldWithoutDates_ = field.toStdString();
-            ShowSourceMessage("The selected field does not contain dates");
+            ShowSlicingMessage("The selected field does not contain dates");
             cmbDateRangeDateField_->setEditText(QString());
         } else {
             vDateFieldFirstDate_ = first;
@@ -256,7 +253,7 @@ bool frmSlicing::DateFieldValidate() {
 
 void frmSlicing::FillListClick() {
     QListWidgetItem* field = lstDrillDown_->currentItem();
-    if (!field || !field->isSelected()) return void(ShowSourceMessage("Please select an item in the drill down list"));
+    if (!field || !field->isSelected()) return void(ShowSlicingMessage("Please select an item in the drill down list"));
     const int k = field->data(Qt::UserRole).toInt();
     const std::string name = field->text().toStdString();
     std::string expression = SliceSql(s_).QuoteName(name, true);
@@ -264,9 +261,9 @@ void frmSlicing::FillListClick() {
     if (k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[size_t(k)] == "date") {
         if (s_.blnDBIsOpenOfficeBase)
             return void(
-                ShowSourceMessage("This facility is not available for OpenOffice databases. Please select directly "
-                                  "from the labels in the chart.",
-                                  64));
+                ShowSlicingMessage("This facility is not available for OpenOffice databases. Please select directly "
+                                   "from the labels in the chart.",
+                                   64));
         promptkit::FrmDontShowAgain question(this);
         question.strMessage = "Please select the frequency for the dates.\r\n\r\n";
         question.strCaption = "Date Frequency";
@@ -295,7 +292,7 @@ void frmSlicing::FillListClick() {
                 aliases && aliases->size() == entries.texts.size())
                 entries.texts = *aliases;
     }
-    if (s_.Bug != 0) return void(ShowSourceMessage("Error reading list ofvalues"));
+    if (s_.Bug != 0) return void(ShowSlicingMessage("Error reading list ofvalues"));
     lstValues_->clear();
     const bool categories = s_.blnMultimake && s_.blnMultiMake_SelectingCategories;
     for (size_t i = 0; i < entries.texts.size(); ++i) {
