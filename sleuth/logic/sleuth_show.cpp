@@ -9,8 +9,6 @@ namespace vg::sleuth {
 
 namespace {
 
-constexpr int kShowBoxExclamation = 48;
-
 std::string failureText(const std::exception& e) {
     if (const auto* basic = dynamic_cast<const BasicError*>(&e))
         return std::to_string(basic->number()) + ": " + basic->description();
@@ -19,7 +17,7 @@ std::string failureText(const std::exception& e) {
 
 std::string reportFailure(const std::string& what) {
     const std::string text = std::string("The diagnosis could not be made.") + kCrLf + kCrLf + what;
-    ShowAddOnMessage(text, kShowBoxExclamation, kSleuthApplication);
+    ShowAddOnMessage(text, kAddOnBoxExclamation, kSleuthApplication);
     return text;
 }
 

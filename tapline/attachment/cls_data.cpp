@@ -20,7 +20,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kDefaults = "Defaults";
 using datalink::kAccessAfter;
 using datalink::kAccessBefore;
 using datalink::kMdbAfter;
@@ -45,7 +44,7 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 // A setting of the data wizard's defaults as a whole number, as Basic assigns a text to a
 // number: error 13 when it is not one.
 Integer integerSetting(const char* key, const char* defaultValue) {
-    return Value(GetSetting(kTaplineName, kDefaults, key, defaultValue)).toInteger();
+    return Value(GetSetting(kTaplineName, kTaplineDefaults, key, defaultValue)).toInteger();
 }
 
 [[noreturn]] void serviceMissing(const char* what) {
@@ -61,6 +60,15 @@ std::unique_ptr<SliceQueries> sliceOn(clsData& link) {
 
 clsData::clsData() : QuickHaxL(Value(ValueArray(ValueType::vbString, 0, 500))) {}
 
+std::string TaplineDefault(const std::string& key, const std::string& defaultValue) {
+    return GetSetting(kTaplineName, kTaplineDefaults, key, defaultValue);
+}
+
+bool TaplineTickDefault(const std::string& key, const std::string& defaultValue) {
+    const std::string text = TaplineDefault(key, defaultValue);
+    return IsNumeric(text) && Val(text) != 0;
+}
+
 std::string clsData::GetADOOpenString(const std::string& strFileName) {
     return LinkOpenString(ExDataFileType, strFileName.empty() ? ExDataFileName : strFileName, ExDataOtherBeforeFileName,
                           ExDataOtherAfterFileName);
@@ -72,7 +80,7 @@ std::string clsData::GetADOOpenStringOld(const std::string& strFileName) {
     if (ExDataFileType != kSourceAccess) {
         connection = ExDataOtherBeforeFileName + file + ExDataOtherAfterFileName;
     } else {
-        const std::string fixed = GetSetting(kTaplineName, kDefaults, "AccessConnString", "");
+        const std::string fixed = GetSetting(kTaplineName, kTaplineDefaults, "AccessConnString", "");
         if (!fixed.empty())
             connection = fixed + file + kMdbAfter;
         else if (endsWith(LCase(file), ".mdb"))
@@ -119,7 +127,7 @@ void clsData::Init_External_References() {
     ReadAdvancedInfoString(*this);
     ExDatablnUpdateFROM1stInExternalData = integerSetting("UpdateFROM1stInExternalData", "-1") != 0;
     ExDatablnUpdateINTO1stInVG = integerSetting("UpdateINTO1stInVG", "-1") != 0;
-    ExDatalngUpdateOptions = Value(GetSetting(kTaplineName, kDefaults, "UpdateOptions", "1")).toLong();
+    ExDatalngUpdateOptions = Value(GetSetting(kTaplineName, kTaplineDefaults, "UpdateOptions", "1")).toLong();
 }
 
 void clsData::Show() {
@@ -139,10 +147,10 @@ void clsData::Show() {
     }
     const bool finished = runDialog(*this, blnUseForMultipleMake && blnMultiGettingInfoAfterInitial);
     if (!finished) return;
-    SaveSetting(kTaplineName, kDefaults, "UpdateFROM1stInExternalData",
+    SaveSetting(kTaplineName, kTaplineDefaults, "UpdateFROM1stInExternalData",
                 ExDatablnUpdateFROM1stInExternalData ? "-1" : "0");
-    SaveSetting(kTaplineName, kDefaults, "UpdateINTO1stInVG", ExDatablnUpdateINTO1stInVG ? "-1" : "0");
-    SaveSetting(kTaplineName, kDefaults, "UpdateOptions", CStr(ExDatalngUpdateOptions));
+    SaveSetting(kTaplineName, kTaplineDefaults, "UpdateINTO1stInVG", ExDatablnUpdateINTO1stInVG ? "-1" : "0");
+    SaveSetting(kTaplineName, kTaplineDefaults, "UpdateOptions", CStr(ExDatalngUpdateOptions));
     cancel_ = false;
 }
 

@@ -152,6 +152,11 @@ inline constexpr const char* kDataClassName = "Tapline.clsData";
 inline constexpr const char* kInfoClassName = "Tapline.clsInfo";
 // The component's own name: its settings application and what ExDataStrCreateObjectName names.
 inline constexpr const char* kTaplineName = "Tapline";
+// The section of its settings that keeps what the user last chose, for the next link.
+inline constexpr const char* kTaplineDefaults = "Defaults";
+// One of those defaults, and one shown as a tick: ticked when it is a number other than 0.
+std::string TaplineDefault(const std::string& key, const std::string& defaultValue);
+bool TaplineTickDefault(const std::string& key, const std::string& defaultValue);
 
 }  // namespace vg::tapline
 

@@ -62,6 +62,8 @@ bool ParseYesNoLetter(std::string_view text, bool defaultValue) {
     return defaultValue;
 }
 
-std::string SQLTerminator() { return ReadFlagSetting(kTaplineName, "Defaults", "UseFinalSemiColon", false) ? ";" : ""; }
+std::string SQLTerminator() {
+    return ReadFlagSetting(kTaplineName, kTaplineDefaults, "UseFinalSemiColon", false) ? ";" : "";
+}
 
 }  // namespace vg::tapline

@@ -22,8 +22,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr int kDatabaseExclamationOk = 48;
-
 using db::DataConnection;
 using db::DataRecordset;
 
@@ -127,7 +125,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
             cancelled = true;
             return false;
         }
-        ShowAddOnMessage(e.description(), kDatabaseExclamationOk, "");
+        ShowAddOnMessage(e.description(), kAddOnBoxExclamation, "");
         return true;
     };
     std::string connectionString;
@@ -214,7 +212,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
         form.Bug = errnum::kUserInterrupt;
         list.clear();
     } else if (list.empty()) {
-        ShowAddOnMessage("No valid table or field names to read.", kDatabaseExclamationOk, "");
+        ShowAddOnMessage("No valid table or field names to read.", kAddOnBoxExclamation, "");
         form.Bug = kNothingUsable;
     }
     return cleanUp();

@@ -18,8 +18,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr int kSheetExclamationOk = 48;
-
 bool namesMode(const std::vector<std::string>& strFields) { return strFields.empty() || strFields[0].empty(); }
 
 std::string sheetNumberText(Long n) { return Trim(CStr(n)); }
@@ -99,7 +97,7 @@ ValueArray rangeOfGrid(const ValueArray& grid, const SheetRange& range) {
 void reportFailure(ReaderForm& form, const BasicError& e, const std::string& label) {
     form.Bug = e.number();
     if (e.number() == errnum::kUserInterrupt) return;
-    ShowAddOnMessage(label + "\r\n" + sheetNumberText(e.number()) + ", " + e.description(), kSheetExclamationOk, "");
+    ShowAddOnMessage(label + "\r\n" + sheetNumberText(e.number()) + ", " + e.description(), kAddOnBoxExclamation, "");
 }
 
 // The sheet list of the workbook; on a failure, the error's number in bug, the message that
@@ -114,7 +112,7 @@ std::string readSheetList(Long& bug, const std::string& strFileName, std::string
         return SheetListText(sheets);
     } catch (const BasicError& e) {
         bug = e.number();
-        if (e.number() != errnum::kUserInterrupt) ShowAddOnMessage(message(e.description()), kSheetExclamationOk, "");
+        if (e.number() != errnum::kUserInterrupt) ShowAddOnMessage(message(e.description()), kAddOnBoxExclamation, "");
         return {};
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/components/component_registry.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "tapline/attachment/machine_settings.h"
@@ -15,10 +16,8 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kDefaults = "Defaults";
 constexpr const char* kSpreadsheetLines = "NumLinesSpreadSheet";
 constexpr const char* kDatabaseLines = "NumLinesDB";
-constexpr Integer kExclamation = 48;
 
 ComponentObjectPtr tryCreate(const std::string& className, ResumeNext& steps) {
     ComponentObjectPtr conn;
@@ -27,7 +26,7 @@ ComponentObjectPtr tryCreate(const std::string& className, ResumeNext& steps) {
 }
 
 void saveLineCount(const char* key, Long lines) {
-    SaveSetting(kTaplineName, kDefaults, key, lines > 0 ? CStr(lines) : std::string("All"));
+    SaveSetting(kTaplineName, kTaplineDefaults, key, lines > 0 ? CStr(lines) : std::string("All"));
 }
 
 SlicingDialog& slicingDialog() {
@@ -41,7 +40,7 @@ SlicingDialog InstallSlicingDialog(SlicingDialog dialog) { return std::exchange(
 
 bool RunSlicingDialog(clsData& link, const WizardMessage& message) {
     if (!slicingDialog()) {
-        message("The slicing of data is not installed: the link was not changed.", kExclamation);
+        message("The slicing of data is not installed: the link was not changed.", promptkit::vbExclamation);
         return false;
     }
     return slicingDialog()(link);
@@ -55,10 +54,10 @@ ComponentObjectPtr CreateConnectionWizard(const WizardMessage& message) {
     const std::string prefix = ConnectionWizardPrefix();
     ResumeNext steps;
     if (ComponentObjectPtr conn = tryCreate(prefix + ".clsConn", steps)) return conn;
-    message("Error calling connection wizard " + prefix + "\r\n" + steps.lastDescription(), kExclamation);
+    message("Error calling connection wizard " + prefix + "\r\n" + steps.lastDescription(), promptkit::vbExclamation);
     steps.clear();
     if (ComponentObjectPtr conn = tryCreate("Hookup.clsConn", steps)) return conn;
-    message("Unable to call default connection wizard.", kExclamation);
+    message("Unable to call default connection wizard.", promptkit::vbExclamation);
     return nullptr;
 }
 
@@ -69,8 +68,9 @@ void HandSourceToConnectionWizard(ComponentObject& conn, const clsData& link, bo
     put("blnEnterAtStart", Value(forwards));
     put("blnEnterAtEnd", Value(!forwards));
     put("strCaption", Value("Connection for " + wizardCaption));
-    put("intNumLinesToReadSpreadSheet", Value(ReadNumberSetting(kTaplineName, kDefaults, kSpreadsheetLines, -1)));
-    put("intNumLinesToReadDB", Value(ReadNumberSetting(kTaplineName, kDefaults, kDatabaseLines, -1)));
+    put("intNumLinesToReadSpreadSheet",
+        Value(ReadNumberSetting(kTaplineName, kTaplineDefaults, kSpreadsheetLines, -1)));
+    put("intNumLinesToReadDB", Value(ReadNumberSetting(kTaplineName, kTaplineDefaults, kDatabaseLines, -1)));
     put("ExDataFileType", Value(link.ExDataFileType));
     put("ExDataFileName", Value(link.ExDataFileName));
     put("ExDataSQL", Value(link.ExDataSQL));
@@ -86,7 +86,7 @@ void HandSourceToConnectionWizard(ComponentObject& conn, const clsData& link, bo
             "The connection Wizard used is an older version that does not recognise the newer slicing of data. "
             "The additional information relating to slicing will be lost unless Cancel is pressed in the new "
             "window.",
-            kExclamation);
+            promptkit::vbExclamation);
 }
 
 bool TakeSourceFromConnectionWizard(ComponentObject& conn, clsData& link) {

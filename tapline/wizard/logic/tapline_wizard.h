@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/basic_types.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/readers/reader_form.h"
@@ -167,7 +168,7 @@ private:
     private:
         TaplineWizardWindow& window_;
     };
-    Integer say(const std::string& prompt, Integer buttons = 48);
+    Integer say(const std::string& prompt, Integer buttons = promptkit::vbExclamation);
     void unloadWindow();
 
     // Entering the steps (wizard_flow.cpp).

@@ -13,7 +13,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kTitleDefaults = "Defaults";
 constexpr Integer kLastPosition = kNamePartCount - 1;
 
 bool isFixedPart(int part) {
@@ -53,19 +52,17 @@ std::string FileTitlePart(const std::string& fileName) {
 
 bool NamePartTicked(int part) {
     const std::size_t k = static_cast<std::size_t>(part);
-    const std::string text = GetSetting(kTaplineName, kTitleDefaults, NamePartTickKeys()[k], NamePartTickDefaults()[k]);
-    return IsNumeric(text) && std::abs(Val(text)) > 0;
+    return TaplineTickDefault(NamePartTickKeys()[k], NamePartTickDefaults()[k]);
 }
 
 Integer NamePartPosition(int part) {
-    return ReadNumberSetting(kTaplineName, kTitleDefaults, NamePartOrderKeys()[static_cast<std::size_t>(part)],
+    return ReadNumberSetting(kTaplineName, kTaplineDefaults, NamePartOrderKeys()[static_cast<std::size_t>(part)],
                              static_cast<Integer>(part));
 }
 
 std::string ComposeTitleFromParts(const TitleNameParts& parts, bool multiMake, bool fixedParts) {
-    const std::string separator = multiMake && !fixedParts
-                                      ? std::string("\t")
-                                      : GetSetting(kTaplineName, kTitleDefaults, "txtName_SeparatorText", " - ");
+    const std::string separator =
+        multiMake && !fixedParts ? std::string("\t") : TaplineDefault("txtName_SeparatorText", " - ");
     std::array<Integer, kNamePartCount> positions{};
     for (int j = 0; j < kNamePartCount; ++j) positions[static_cast<std::size_t>(j)] = NamePartPosition(j);
     std::string title;

@@ -1,6 +1,7 @@
 // Leaving a step: the check of what the user chose on it, written into the link when it passes,
 // the table list the connection step fills, and the source's tables and fields behind it.
 #include "platform/settings/user_settings.h"
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/conversions.h"
 #include "runtime/flag_scope.h"
 #include "runtime/long_wait.h"
@@ -17,19 +18,13 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Integer kCheckInformation = 64;
-constexpr Integer kYesNoCancelExclamation = 51;
-constexpr Integer kCheckAnswerYes = 6;
-constexpr Integer kCheckAnswerNo = 7;
-constexpr const char* kCheckDefaults = "Defaults";
-
 bool sameText(const std::string& a, const std::string& b) { return LCase(a) == LCase(b); }
 
 const char* checkValue(bool ticked) { return ticked ? "1" : "0"; }
 const char* basicBoolean(bool value) { return value ? "-1" : "0"; }
 
 bool settingIsZero(const std::string& key, const char* defaultValue) {
-    return Val(GetSetting(kTaplineName, kCheckDefaults, key, defaultValue)) == 0;
+    return Val(GetSetting(kTaplineName, kTaplineDefaults, key, defaultValue)) == 0;
 }
 
 // The text up to the next line end (CR LF, LF or CR), taken off the front. A database's list of
@@ -141,10 +136,10 @@ void TaplineWizard::TableChosen() {
                 "settings. Do you want to use these?\r\n(If you do keep the previous settings then it is best to make "
                 "sure that all the necessary settings are still valid for this table/worksheet.)\r\n\r\nClick on Yes "
                 "to keep the previous settings, No to clear them, and Cancel to restore the old table/worksheet name.",
-                kYesNoCancelExclamation);
-        if (answer == kCheckAnswerYes) {
+                promptkit::vbYesNoCancel | promptkit::vbExclamation);
+        if (answer == promptkit::vbYes) {
             clearSettings = false;
-        } else if (answer != kCheckAnswerNo) {
+        } else if (answer != promptkit::vbNo) {
             form.table = -1;
             for (std::size_t i = 0; i < form.tables.size() && form.table < 0; ++i)
                 if (sameText(form.tables[i], clsD.ExDataTable)) form.table = static_cast<int>(i);
@@ -397,8 +392,8 @@ bool TaplineWizard::validateFilterStep() {
         clsD.ExDatastrFilterInformation = FieldNameAt(line) + "\t" + criterion + "\t" + checkValue(form.exactMatch) +
                                           "\t" + checkValue(form.ignoreCase);
     }
-    SaveSetting(kTaplineName, kCheckDefaults, "chkFiler_ExactMatch", checkValue(form.exactMatch));
-    SaveSetting(kTaplineName, kCheckDefaults, "chkFilter_IgnoreCase", checkValue(form.ignoreCase));
+    SaveSetting(kTaplineName, kTaplineDefaults, "chkFiler_ExactMatch", checkValue(form.exactMatch));
+    SaveSetting(kTaplineName, kTaplineDefaults, "chkFilter_IgnoreCase", checkValue(form.ignoreCase));
     return true;
 }
 
@@ -417,7 +412,7 @@ bool TaplineWizard::validateTitlesStep() {
             if (!headings) {
                 form.nameParts[kNamePartFieldName] = true;
                 NamePartClicked(kNamePartFieldName);
-                say("The field name option has been set for you.", kCheckInformation);
+                say("The field name option has been set for you.", promptkit::vbInformation);
             }
             return false;
         }
@@ -431,7 +426,7 @@ bool TaplineWizard::validateTitlesStep() {
             "filename is made from the title, which therefore must be unique.");
         form.nameParts[kNamePartFilter] = true;
         NamePartClicked(kNamePartFilter);
-        say("The filter name option has been set for you.", kCheckInformation);
+        say("The filter name option has been set for you.", promptkit::vbInformation);
         return false;
     }
     return true;
@@ -452,7 +447,7 @@ bool TaplineWizard::validateOptionSteps(Long step) {
                 clsD.ExDatablnUpdateFROM1stInExternalData = form.updating[0];
                 clsD.ExDatablnUpdateINTO1stInVG = form.updating[0];
             } else {
-                say("Please select how the data should be updated", kCheckInformation);
+                say("Please select how the data should be updated", promptkit::vbInformation);
                 passed = false;
             }
             if (form.ignoreStartIndex)
@@ -467,10 +462,10 @@ bool TaplineWizard::validateOptionSteps(Long step) {
             clsD.ExDataNEWBlanksAreZero = form.blankIsZero;
             clsD.ExDataIsPercentage = form.percentage ? -1 : 0;
             clsD.ExDataUpdateOnStartup = form.updateOnOpen ? -1 : 0;
-            SaveSetting(kTaplineName, kCheckDefaults, "ZeroIsX", basicBoolean(form.zeroIsX));
-            SaveSetting(kTaplineName, kCheckDefaults, "Percentage", basicBoolean(form.percentage));
-            SaveSetting(kTaplineName, kCheckDefaults, "UpdateOnStartup", basicBoolean(form.updateOnOpen));
-            SaveSetting(kTaplineName, kCheckDefaults, "OnlyImport", checkValue(form.onlyImport));
+            SaveSetting(kTaplineName, kTaplineDefaults, "ZeroIsX", basicBoolean(form.zeroIsX));
+            SaveSetting(kTaplineName, kTaplineDefaults, "Percentage", basicBoolean(form.percentage));
+            SaveSetting(kTaplineName, kTaplineDefaults, "UpdateOnStartup", basicBoolean(form.updateOnOpen));
+            SaveSetting(kTaplineName, kTaplineDefaults, "OnlyImport", checkValue(form.onlyImport));
             return true;
         case kStepSql:
             if (form.userSql) {

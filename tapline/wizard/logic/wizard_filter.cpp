@@ -1,16 +1,13 @@
 // The label filter step: the criteria list filled with the distinct values of the marked
 // column from the start record to the end record, the case box that refills it, and the
 // preview that paints the records passing the filter; and the Pattern button of the labels step.
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/flag_scope.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/wizard/logic/filter_criteria.h"
 #include "tapline/wizard/logic/tapline_wizard.h"
 
 namespace vg::tapline {
-
-namespace {
-constexpr Integer kFilterInformation = 64;
-}  // namespace
 
 void TaplineWizard::FillFilterCriteria(bool blnRestore) {
     if (positions_.currentStep() != kStepFilter || mblnSettingControls) return;
@@ -74,7 +71,7 @@ void TaplineWizard::FilterPreviewClicked() {
 void TaplineWizard::Pattern() {
     const Long field = FindMarkedField(false);
     if (field < 0) {
-        say("Please select the label field first.", kFilterInformation);
+        say("Please select the label field first.", promptkit::vbInformation);
         return;
     }
     const bool fieldIsColumn = grid.selectionMode == kSelectColumns;
@@ -90,7 +87,7 @@ void TaplineWizard::Pattern() {
         example = fieldIsColumn ? grid.text(static_cast<int>(line), static_cast<int>(field))
                                 : grid.text(static_cast<int>(field), static_cast<int>(line));
     if (example.empty()) {
-        say("Unable to find any non-empty labels.", kFilterInformation);
+        say("Unable to find any non-empty labels.", promptkit::vbInformation);
         return;
     }
     window_.showLabelsPattern(example);

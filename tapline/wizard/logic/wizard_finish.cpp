@@ -5,6 +5,7 @@
 // the preview rebuilt from the lines the first chart kept.
 #include "platform/components/value_array.h"
 #include "platform/settings/user_settings.h"
+#include "promptkit/logic/msgbox_flags.h"
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/slicing/cls_slice.h"
@@ -15,8 +16,6 @@
 namespace vg::tapline {
 
 namespace {
-
-constexpr Integer kFinishExclamation = 48;
 
 std::vector<std::string> itemsOf(const Value& lines) {
     std::vector<std::string> items;
@@ -84,7 +83,7 @@ bool TaplineWizard::finishLaterChartOfRun(bool filtered, const std::string& filt
     if (ValidateStep()) return true;
     say("An error occured with the software. Please contact Selvo Kelmor stating:Unable to set screen properties for "
         "getting multimake info.",
-        kFinishExclamation);
+        promptkit::vbExclamation);
     unloadWindow();
     return false;
 }
@@ -133,7 +132,7 @@ bool TaplineWizard::collectRunOfFirstChart(bool filtered) {
         if (i < form.criteriaChosen.size() && form.criteriaChosen[i]) criteria.push_back(form.criteria[i]);
     if (filtered && criteria.empty()) {
         // A run over no criterion would make no chart at all.
-        say("Please select at least one criterion for the filter.", kFinishExclamation);
+        say("Please select at least one criterion for the filter.", promptkit::vbExclamation);
         return false;
     }
     clsD.vMultiMakeFields = textArray(MultiMakeRunList(clsD, LastUsedDataField(clsD), filtered, criteria));

@@ -3,6 +3,7 @@
 // the connection wizard.
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
@@ -13,19 +14,6 @@
 namespace vg::tapline {
 
 namespace {
-
-constexpr const char* kFlowDefaults = "Defaults";
-constexpr Integer kFlowExclamation = 48;
-
-std::string flowDefaultsSetting(const std::string& key, const std::string& defaultValue) {
-    return GetSetting(kTaplineName, kFlowDefaults, key, defaultValue);
-}
-
-// A setting read as a whole number and shown as a tick: ticked when not 0.
-bool tickSetting(const std::string& key, const char* defaultValue) {
-    const std::string text = flowDefaultsSetting(key, defaultValue);
-    return IsNumeric(text) && Val(text) != 0;
-}
 
 // The focus to the option selected (the first when none is), no option changed.
 std::string focusOfOptions(const bool* selected, int count, const char* name) {
@@ -110,7 +98,7 @@ void TaplineWizard::GoToStep(Integer intFromPosition) {
 }
 
 void TaplineWizard::enterTableStep(bool forwards) {
-    form.lineCount = flowDefaultsSetting(mblnSpreadsheetSource ? "NumLinesSpreadSheet" : "NumLinesDB", "All");
+    form.lineCount = TaplineDefault(mblnSpreadsheetSource ? "NumLinesSpreadSheet" : "NumLinesDB", "All");
     if (forwards) {
         grid.tag.clear();
         form.gridShown = false;
@@ -161,7 +149,7 @@ void TaplineWizard::enterReadyStep() {
     form.blankIsZero = clsD.ExDataNEWBlanksAreZero;
     form.percentage = clsD.ExDataIsPercentage != 0;
     form.updateOnOpen = clsD.ExDataUpdateOnStartup != 0;
-    form.onlyImport = tickSetting("OnlyImport", "0");
+    form.onlyImport = TaplineTickDefault("OnlyImport", "0");
     ShowStepTexts(kStepReady);
     form.finishEnabled = true;
     form.focus = "cmdFinish";
@@ -197,24 +185,24 @@ void TaplineWizard::enterParetoSampleSizeStep() {
 void TaplineWizard::enterTitlesStep() {
     const std::array<const char*, kNamePartCount>& keys = NamePartTickKeys();
     const std::array<const char*, kNamePartCount>& defaults = NamePartTickDefaults();
-    for (std::size_t i = 0; i < keys.size(); ++i) form.nameParts[i] = tickSetting(keys[i], defaults[i]);
+    for (std::size_t i = 0; i < keys.size(); ++i) form.nameParts[i] = TaplineTickDefault(keys[i], defaults[i]);
     {
         const FlagScope ordering(namesOrderSetting_);
         for (std::size_t i = 0; i < form.nameOrder.size(); ++i) {
             const Integer order =
-                ReadNumberSetting(kTaplineName, kFlowDefaults, mstrNameOrderKeys[i], static_cast<Integer>(i));
+                ReadNumberSetting(kTaplineName, kTaplineDefaults, mstrNameOrderKeys[i], static_cast<Integer>(i));
             // A position pushed past either end is shown as none.
             if (order >= -1 && order < kNamePartCount) form.nameOrder[i] = order;
         }
     }
-    form.separator = flowDefaultsSetting("txtName_SeparatorText", " - ");
-    form.customText = flowDefaultsSetting("txtName_CustomText", "");
+    form.separator = TaplineDefault("txtName_SeparatorText", " - ");
+    form.customText = TaplineDefault("txtName_CustomText", "");
     {
         const FlagScope filling(namesSetting_);
-        form.horizontalTitle = flowDefaultsSetting("txtNameHoriz", "");
-        form.horizontalAuto = tickSetting("chkNameHorizAuto", "-1");
-        form.verticalTitle = flowDefaultsSetting("txtNameVert", "");
-        form.verticalAuto = tickSetting("chkNameVertAuto", "-1");
+        form.horizontalTitle = TaplineDefault("txtNameHoriz", "");
+        form.horizontalAuto = TaplineTickDefault("chkNameHorizAuto", "-1");
+        form.verticalTitle = TaplineDefault("txtNameVert", "");
+        form.verticalAuto = TaplineTickDefault("chkNameVertAuto", "-1");
     }
     HorizontalAutoClicked();
     VerticalAutoClicked();
@@ -236,8 +224,8 @@ void TaplineWizard::enterFilterStep() {
         PopTabField(information);  // the criterion, which the criteria list restores
         std::string exact = PopTabField(information);
         std::string ignoreCase = PopTabField(information);
-        if (exact.empty()) exact = flowDefaultsSetting("chkFiler_ExactMatch", "1");
-        if (ignoreCase.empty()) ignoreCase = flowDefaultsSetting("chkFilter_IgnoreCase", "1");
+        if (exact.empty()) exact = TaplineDefault("chkFiler_ExactMatch", "1");
+        if (ignoreCase.empty()) ignoreCase = TaplineDefault("chkFilter_IgnoreCase", "1");
         form.exactMatch = IsNumeric(exact) && Val(exact) != 0;
         form.ignoreCase = IsNumeric(ignoreCase) && Val(ignoreCase) != 0;
     }
@@ -284,7 +272,7 @@ void TaplineWizard::enterConnectionStep(Integer intFromPosition) {
     // A wizard whose Show fails has chosen nothing: the data wizard ends as if it were cancelled.
     if (!steps.step([&] { conn->call("Show"); })) {
         say("Error calling connection wizard " + ConnectionWizardPrefix() + "\r\n" + steps.lastDescription(),
-            kFlowExclamation);
+            promptkit::vbExclamation);
         cancelled = true;
     } else {
         steps.step([&] { cancelled = conn->get("Cancel").toBoolean(); });

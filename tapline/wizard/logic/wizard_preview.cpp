@@ -1,6 +1,7 @@
 // The preview grid: the chosen table or sheet read into it, the colours of the roles its lines
 // play, the stripes of the reading direction, the line count, Hide Colours and the View button.
 #include "platform/settings/user_settings.h"
+#include "promptkit/logic/msgbox_flags.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
@@ -14,7 +15,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr Integer kPreviewInformation = 64;
 constexpr int kFilterMatchColour = 7;
 constexpr int kStripeColour = 14;
 
@@ -35,7 +35,8 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
     const int entry = form.table;
     const std::string table =
         entry >= 0 && entry < static_cast<int>(form.tables.size()) ? form.tables[static_cast<std::size_t>(entry)] : "";
-    const std::string lineSetting = GetSetting(kTaplineName, "Defaults", lineCountKey(mblnSpreadsheetSource), "All");
+    const std::string lineSetting =
+        GetSetting(kTaplineName, kTaplineDefaults, lineCountKey(mblnSpreadsheetSource), "All");
     const Integer lines = IsNumeric(lineSetting) ? static_cast<Integer>(Val(lineSetting)) : Integer{-1};
     std::vector<std::string> columnHeaders, rowHeaders, cells;
     const bool rowsAreFields = clsD.ExDataRowsAreFields != 0;
@@ -93,7 +94,7 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
         const std::size_t tableNumber = static_cast<std::size_t>(entry);
         if (!mblnSpreadsheetSource && columnHeaders.empty() && tableNumber < mstrFieldNames.size())
             columnHeaders = mstrFieldNames[tableNumber];
-        say("There are no records in the table/worksheet " + table + ".", kPreviewInformation);
+        say("There are no records in the table/worksheet " + table + ".", promptkit::vbInformation);
     }
     grid.tag = std::to_string(entry);
     grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));
@@ -229,7 +230,7 @@ void TaplineWizard::View() {
 void TaplineWizard::LineCountChosen() {
     if (mblnSettingControls) return;
     const std::string value = IsNumeric(form.lineCount) ? form.lineCount : std::string("All");
-    SaveSetting(kTaplineName, "Defaults", lineCountKey(mblnSpreadsheetSource), value);
+    SaveSetting(kTaplineName, kTaplineDefaults, lineCountKey(mblnSpreadsheetSource), value);
     grid.tag.clear();
     form.gridShown = false;
 }

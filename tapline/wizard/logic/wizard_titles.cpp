@@ -11,21 +11,6 @@
 
 namespace vg::tapline {
 
-namespace {
-
-constexpr const char* kTitlesDefaults = "Defaults";
-
-std::string titlesDefaultsSetting(const std::string& key, const std::string& defaultValue) {
-    return GetSetting(kTaplineName, kTitlesDefaults, key, defaultValue);
-}
-
-bool flagSetting(const std::string& key, const char* defaultValue) {
-    const std::string text = titlesDefaultsSetting(key, defaultValue);
-    return IsNumeric(text) && Val(text) != 0;
-}
-
-}  // namespace
-
 std::string TaplineWizard::FileTitlePart() const { return tapline::FileTitlePart(clsD.ExDataFileName); }
 
 TitleNameParts TaplineWizard::titleNameParts() {
@@ -40,7 +25,7 @@ TitleNameParts TaplineWizard::titleNameParts() {
     parts.values[kNamePartFieldName] = clsD.ExDataChartFields[0];
     if (headings) parts.values[kNamePartHeading] = GetDataHeadingText(false);
     parts.values[kNamePartFilter] = criterion;
-    parts.values[kNamePartCustomText] = titlesDefaultsSetting("txtName_CustomText", "");
+    parts.values[kNamePartCustomText] = TaplineDefault("txtName_CustomText", "");
     parts.headingAvailable = headings;
     parts.filterAvailable = mblnSpreadsheetSource && !filterColumn.empty();
     return parts;
@@ -66,37 +51,37 @@ bool TaplineWizard::verticalAutoCanApply() const {
 }
 
 std::string TaplineWizard::HorizontalAxisTitle() {
-    if (horizontalAutoCanApply() && flagSetting("chkNameHorizAuto", "-1")) return GetLabelsHeadingText(false);
-    return titlesDefaultsSetting("txtNameHoriz", "");
+    if (horizontalAutoCanApply() && TaplineTickDefault("chkNameHorizAuto", "-1")) return GetLabelsHeadingText(false);
+    return TaplineDefault("txtNameHoriz", "");
 }
 
 std::string TaplineWizard::VerticalAxisTitle() {
-    if (verticalAutoCanApply() && flagSetting("chkNameVertAuto", "-1")) return GetDataHeadingText(false);
-    return titlesDefaultsSetting("txtNameVert", "");
+    if (verticalAutoCanApply() && TaplineTickDefault("chkNameVertAuto", "-1")) return GetDataHeadingText(false);
+    return TaplineDefault("txtNameVert", "");
 }
 
 void TaplineWizard::refreshTitleSample() { form.sampleTitle = ComposeTitle(false, false); }
 
 void TaplineWizard::NamePartClicked(int part) {
     const std::size_t k = static_cast<std::size_t>(part);
-    SaveSetting(kTaplineName, kTitlesDefaults, NamePartTickKeys()[k], form.nameParts[k] ? "1" : "0");
+    SaveSetting(kTaplineName, kTaplineDefaults, NamePartTickKeys()[k], form.nameParts[k] ? "1" : "0");
     refreshTitleSample();
 }
 
 void TaplineWizard::CustomTextChanged() {
-    SaveSetting(kTaplineName, kTitlesDefaults, "txtName_CustomText", form.customText);
+    SaveSetting(kTaplineName, kTaplineDefaults, "txtName_CustomText", form.customText);
     refreshTitleSample();
 }
 
 void TaplineWizard::SeparatorChanged() {
-    SaveSetting(kTaplineName, kTitlesDefaults, "txtName_SeparatorText", form.separator);
+    SaveSetting(kTaplineName, kTaplineDefaults, "txtName_SeparatorText", form.separator);
     refreshTitleSample();
 }
 
 void TaplineWizard::NameOrderChosen(int index) {
     const std::size_t k = static_cast<std::size_t>(index);
     if (!namesOrderSetting_) ReorderNameParts(static_cast<Integer>(index), NamePartPosition(index));
-    SaveSetting(kTaplineName, kTitlesDefaults, NamePartOrderKeys()[k], CStr(Long{form.nameOrder[k]}));
+    SaveSetting(kTaplineName, kTaplineDefaults, NamePartOrderKeys()[k], CStr(Long{form.nameOrder[k]}));
     refreshTitleSample();
 }
 
@@ -129,7 +114,7 @@ void TaplineWizard::DefaultOrderClicked() {
 void TaplineWizard::automaticAxisClicked(const AxisTitle& axis, bool canApply) {
     if (namesSetting_) return;
     if (canApply) {
-        SaveSetting(kTaplineName, kTitlesDefaults, axis.autoKey, form.*axis.automatic ? "1" : "0");
+        SaveSetting(kTaplineName, kTaplineDefaults, axis.autoKey, form.*axis.automatic ? "1" : "0");
         if (form.*axis.automatic) {
             form.*axis.typed = (this->*axis.title)();
             form.*axis.typedEnabled = false;
@@ -144,8 +129,8 @@ void TaplineWizard::automaticAxisClicked(const AxisTitle& axis, bool canApply) {
 
 void TaplineWizard::axisTitleTyped(const AxisTitle& axis, bool canApply) {
     if (namesSetting_) return;
-    if (canApply && flagSetting(axis.autoKey, "-1")) return;
-    SaveSetting(kTaplineName, kTitlesDefaults, axis.textKey, form.*axis.typed);
+    if (canApply && TaplineTickDefault(axis.autoKey, "-1")) return;
+    SaveSetting(kTaplineName, kTaplineDefaults, axis.textKey, form.*axis.typed);
 }
 
 TaplineWizard::AxisTitle TaplineWizard::horizontalAxis() {
