@@ -16,7 +16,6 @@
 namespace vg::tabrail {
 
 namespace {
-constexpr Single kPanelTpp = kScreenTwipsPerPixel;
 bool isPanelSetting(const QString& tag) { return tag == QLatin1String("setting"); }
 }  // namespace
 
@@ -61,7 +60,7 @@ void TabStripRenameOpt::optChartNamesClick(int index) {
 }
 
 void TabStripRenameOpt::placeLettersBox(bool pressedLook) {
-    PlaceLettersBox(places_, pressedLook, kPanelTpp, kPanelTpp);
+    PlaceLettersBox(places_, pressedLook, kScreenTwipsPerPixel, kScreenTwipsPerPixel);
     applyPlaces();
 }
 
@@ -101,7 +100,7 @@ void TabStripRenameOpt::setLettersBoxWidth(Single width) {
     if (places_.cmbTabsAbbrNumber.width == width) return;
     // The box keeps its left edge; the wide box shows the whole choice.
     places_.cmbTabsAbbrNumber.width = width;
-    cmbTabsAbbrNumber_->resize(qRound(width / kPanelTpp), cmbTabsAbbrNumber_->height());
+    cmbTabsAbbrNumber_->resize(qRound(width / kScreenTwipsPerPixel), cmbTabsAbbrNumber_->height());
     cmbTabsAbbrNumber_->update();
 }
 

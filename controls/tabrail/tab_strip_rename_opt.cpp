@@ -27,9 +27,7 @@ namespace vg::tabrail {
 
 namespace {
 
-constexpr Single kStripTpp = kScreenTwipsPerPixel;
-
-int px(Single twips) { return qRound(twips / kStripTpp); }
+int px(Single twips) { return qRound(twips / kScreenTwipsPerPixel); }
 QRect pixels(const TwipsRect& r) { return QRect(px(r.left), px(r.top), px(r.width), px(r.height)); }
 
 QToolButton* pictureOption(QWidget* parent, const QString& name, const QPixmap& picture, const char* hint) {
@@ -263,8 +261,8 @@ void TabStripRenameOpt::arrange() {
     const bool panelShown = chkTabsLineSlider_->value() != 0;
     ResumeNext steps;
     steps.step([&] {
-        ArrangeOnResize(places_, Single(width()) * kStripTpp, panelShown, chkTabsAbbreviate_->value() != 0, kStripTpp,
-                        kStripTpp);
+        ArrangeOnResize(places_, Single(width()) * kScreenTwipsPerPixel, panelShown, chkTabsAbbreviate_->value() != 0,
+                        kScreenTwipsPerPixel, kScreenTwipsPerPixel);
     });
     for (QWidget* panel :
          std::initializer_list<QWidget*>{chkTabsTrim_, chkTabsAbbreviate_, cmbTabsAbbrNumber_, optTabsListCombo_[0],
@@ -305,14 +303,16 @@ void TabStripRenameOpt::applyPlaces() {
 
 QFont TabStripRenameOpt::stripFont() const { return font(); }
 
-Single TabStripRenameOpt::textHeight() const { return Single(QFontMetrics(stripFont()).height()) * kStripTpp; }
+Single TabStripRenameOpt::textHeight() const {
+    return Single(QFontMetrics(stripFont()).height()) * kScreenTwipsPerPixel;
+}
 
 void TabStripRenameOpt::ShowChartNames(Long displayType, bool keepList) {
     ResumeNext steps;
     const bool hadFocus = isAncestorOf(QApplication::focusWidget());
     if (displayType == dt_List) {
         tabStrip_->hide();
-        steps.step([&] { PlaceList(places_, numberOfLinesForList_, textHeight(), kStripTpp); });
+        steps.step([&] { PlaceList(places_, numberOfLinesForList_, textHeight(), kScreenTwipsPerPixel); });
         applyPlaces();
         picSlider_->show();
         if (!keepList) steps.step([&] { FillListFromTabs(); });
@@ -337,8 +337,9 @@ void TabStripRenameOpt::placeTrimRow() {
         return;
     }
     for (QLabel* label : row) label->adjustSize();
-    const TrimRow places = PlaceTrimRow(places_, displayType_ == dt_List, Single(lblTabsLeft_->width()) * kStripTpp,
-                                        Single(lblTabsMiddle_->width()) * kStripTpp);
+    const TrimRow places =
+        PlaceTrimRow(places_, displayType_ == dt_List, Single(lblTabsLeft_->width()) * kScreenTwipsPerPixel,
+                     Single(lblTabsMiddle_->width()) * kScreenTwipsPerPixel);
     const int top = px(places.top);
     lblTabsLeft_->move(px(places.leftTextLeft), top);
     lblTabsMiddle_->move(px(places.middleLeft), top);

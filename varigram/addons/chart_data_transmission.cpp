@@ -22,7 +22,6 @@ namespace {
 
 constexpr auto kGoOn = MemberTransfer::OnFailure::goOn;
 constexpr Long kParetoStart = 500;
-constexpr Integer kMostDataParetoCategories = 18;
 
 bool keepsPlottedValues(Integer type) {
     return type == chart_type::kP || type == chart_type::kU || type == chart_type::kCusum;
@@ -98,7 +97,7 @@ void derivePointValues(WorkingChart& c, MemberTransfer& t) {
 Integer mostCategoriesFor(Integer TNVal) {
     const Long points = Long(TNVal) + 1;
     if (points > kParetoStart) return 0;
-    return static_cast<Integer>(std::min<Long>(kMostDataParetoCategories, 4500 / std::max<Long>(points, 1)));
+    return static_cast<Integer>(std::min<Long>(kMostParetoCategories, 4500 / std::max<Long>(points, 1)));
 }
 
 // The Pareto counts of every point: category cat of point p at 500 + p * ParetoNumber + cat - 1.

@@ -23,7 +23,6 @@ constexpr Long kAddOnToleranceColour = RGB(128, 0, 128);
 // Sub-groups of these sizes are what the control limits know.
 constexpr Integer kSmallestSubGroup = 2;
 constexpr Integer kLargestSubGroup = 20;
-constexpr Integer kMostParetoCategories = 18;
 
 struct SentTolerance {
     Integer capability = kFalse;
@@ -90,8 +89,6 @@ void takeAddOnTolerance(WorkingChart& c, Single upper, Single lower) {
     c.lngLowTolColour[1] = kAddOnToleranceColour;
     c.intTolUntilHaxL[1] = -1;
 }
-
-constexpr Integer kReferenceLines = 4;
 
 // The last segment of each reference line, as an add-on sees the line.
 struct SentReferenceLine {
@@ -226,7 +223,7 @@ void SendTitleSettings(const WorkingChart& c, ComponentObject& object) {
         t.put("VAxis", i, c.VAxis[i]);
     }
     titleMembers(c, [&](const char* member, auto& value) { t.put(member, value); });
-    for (Integer g = 1; g <= kReferenceLines; ++g) {
+    for (Integer g = 1; g <= kChartReferenceLines; ++g) {
         const SentReferenceLine line = sentReferenceLine(c, g);
         t.put("ReferenceText", g, line.text);
         t.put("Reference", g, line.value);
@@ -246,15 +243,15 @@ void ReadTitleSettings(WorkingChart& c, ComponentObject& object) {
         t.take("VAxis", i, c.VAxis[i]);
     }
     titleMembers(c, [&](const char* member, auto& value) { t.take(member, value); });
-    SentReferenceLine lines[kReferenceLines + 1];
-    for (Integer g = 1; g <= kReferenceLines; ++g) {
+    SentReferenceLine lines[kChartReferenceLines + 1];
+    for (Integer g = 1; g <= kChartReferenceLines; ++g) {
         t.take("ReferenceText", g, lines[g].text);
         t.take("Reference", g, lines[g].value);
         t.take("RefLine", g, lines[g].on);
         t.take("RefGType", g, lines[g].gType);
     }
     t.take("ZeroLine", c.ZeroLine);
-    for (Integer g = 1; g <= kReferenceLines; ++g) takeReferenceLine(c, g, lines[g]);
+    for (Integer g = 1; g <= kChartReferenceLines; ++g) takeReferenceLine(c, g, lines[g]);
     t.take("AddDataToLabels", c.AddDataToLabels);
     t.take("AlignLabels", c.AlignLabels);
     t.take("DecimalPlaces", c.DecPl[1]);

@@ -31,6 +31,10 @@ inline constexpr const char* kLinearTrendMessage = "Add-on needs updating - Line
 inline constexpr const char* kSubgroupTrendMessage = "Add-on needs updating - Subgroup Trend works differently now.";
 inline constexpr const char* kAddOnNeedsUpdatingMessage = "Add-on needs updating.";
 
+// The most Pareto categories a chart exchanges, and the reference lines it has.
+inline constexpr Integer kMostParetoCategories = 18;
+inline constexpr Integer kChartReferenceLines = 4;
+
 // ---- The groups ---------------------------------------------------------------------------
 // The send routines that store GVMax (the last point) into the chart, and the labels group
 // the label a point after the last would get (NextHaxl), take the chart to change.

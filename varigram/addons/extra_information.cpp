@@ -29,7 +29,6 @@ constexpr Integer kMostSplits = 50;
 constexpr Integer kMostGraphTexts = 50;
 constexpr Integer kMostTolerancePairs = 10;
 constexpr Integer kMostSegments = 10;
-constexpr Integer kExtraReferenceLines = 4;
 
 // One exchange of the extras with an add-on's data object, in one direction: the groups below
 // name their members once, and each member is written or read as the exchange goes.
@@ -288,7 +287,7 @@ void symbols(Exchange& x) {
 void coloursAndFonts(Exchange& x) {
     W& c = x.c;
     scalars(x, kColoursAndFonts);
-    for (Long g = 1; g <= kExtraReferenceLines; ++g)
+    for (Long g = 1; g <= kChartReferenceLines; ++g)
         x.t.step([&] {
             const Value line(static_cast<Integer>(g));
             if (x.sending)
@@ -424,7 +423,7 @@ void scales(Exchange& x) {
 // The segment loop of the read-back uses the count just read.
 void referenceLines(Exchange& x) {
     W& c = x.c;
-    for (Long g = 1; g <= kExtraReferenceLines; ++g) {
+    for (Long g = 1; g <= kChartReferenceLines; ++g) {
         x.count("intNumberSegments1Based", g, c.intNumberSegments1Based, kMostSegments);
         x.element("intRefLineGroupGType", g, c.intRefLineGroupGType);
         x.element("strRefLineText", g, c.strRefLineText);

@@ -4,12 +4,11 @@
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/addon_data.h"
+#include "varigram/stats/chart_types.h"
 
 namespace vg {
 
 namespace {
-
-constexpr Integer kPartitionsSubGroupChart = -3;
 
 // 16-bit arithmetic: a result beyond it raises error 6 as the Integer sums do.
 Integer checked(Long value) { return CInt(static_cast<double>(value)); }
@@ -25,7 +24,7 @@ PartitionRange reportInapplicable(Integer n) {
 
 bool PartitionsApply(double pointsPerPartition, Integer partitionCount) {
     const WorkingChart& chart = workingChart();
-    const double n = chart.CType == kPartitionsSubGroupChart ? chart.NSam : chart.TNVal;
+    const double n = chart.CType == chart_type::kSubgroup ? chart.NSam : chart.TNVal;
     if (partitionCount <= 1) return true;
     // The first partition, which takes what is left of the fixed ones, is the one that may end
     // before the first point.
@@ -35,7 +34,7 @@ bool PartitionsApply(double pointsPerPartition, Integer partitionCount) {
 
 PartitionRange GetPartitionStartEnd(Integer partition, Integer pointsPerPartition, Integer partitionCount) {
     const WorkingChart& chart = workingChart();
-    const Integer n = chart.CType == kPartitionsSubGroupChart ? chart.NSam : chart.TNVal;
+    const Integer n = chart.CType == chart_type::kSubgroup ? chart.NSam : chart.TNVal;
     if (partitionCount < 0) partitionCount = chart.NumPartitions;
     if (pointsPerPartition < 0) pointsPerPartition = GetPointsPerPartition();
     if (partition > partitionCount - 1) partition = checked(Long(partitionCount) - 1);

@@ -5,17 +5,12 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "varigram/model/working_chart.h"
+#include "varigram/stats/chart_types.h"
 #include "varigram/stats/scale.h"
 
 namespace vg {
 
 namespace {
-
-constexpr Integer kCusumChart = -7;
-constexpr Integer kUChart = -5;
-constexpr Integer kPChart = -4;
-constexpr Integer kPlottedSubGroupChart = -3;
-constexpr Integer kSingleMeasurements = -1;
 
 struct PlottedPoint {
     Single value = 0;
@@ -24,11 +19,11 @@ struct PlottedPoint {
 
 PlottedPoint plottedPoint(const WorkingChart& c, Integer i, Integer part) {
     switch (c.CType) {
-        case kCusumChart: return {c.GV.at(i), c.XDataI.at(i)};
-        case kUChart:
-        case kPChart: return {c.GV.at(i), c.PGVI.at(i)};
-        case kPlottedSubGroupChart: return {c.RData.at(2 * Long(i) + part), c.RDataI.at(i)};
-        case kSingleMeasurements:
+        case chart_type::kCusum: return {c.GV.at(i), c.XDataI.at(i)};
+        case chart_type::kU:
+        case chart_type::kP: return {c.GV.at(i), c.PGVI.at(i)};
+        case chart_type::kSubgroup: return {c.RData.at(2 * Long(i) + part), c.RDataI.at(i)};
+        case chart_type::kSingleMeasurements:
             if (part == 0) return {c.XData.at(i), c.XDataI.at(i)};
             // The moving range between points i - 1 and i is kept at i - 1; point 0 has none.
             if (i == 0) return {0, 0};

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
@@ -36,7 +37,6 @@ std::function<void()>& menuUpdater() {
     return updater;
 }
 
-constexpr const char* kRecentFilesApplication = "Varigram";
 constexpr const char* kSection = "StartUp";
 
 std::string settingKey(int i) { return "RecentFile" + std::to_string(i); }
@@ -110,7 +110,7 @@ std::function<void()> setRecentFilesMenuUpdater(std::function<void()> updater) {
 void LoadRecentFiles() {
     RecentFileList& list = RecentFiles();
     for (int i = 1; i <= RecentFileList::kCount; ++i)
-        list.setEntry(i, GetSetting(kRecentFilesApplication, kSection, settingKey(i), ""));
+        list.setEntry(i, GetSetting(kMainApplication, kSection, settingKey(i), ""));
     if (menuUpdater()) menuUpdater()();
 }
 
@@ -119,7 +119,7 @@ void SaveRecentFiles() {
     const RecentFileList& list = RecentFiles();
     ResumeNext writes;
     for (int i = 1; i <= RecentFileList::kCount; ++i)
-        writes.step([&] { SaveSetting(kRecentFilesApplication, kSection, settingKey(i), list.entry(i)); });
+        writes.step([&] { SaveSetting(kMainApplication, kSection, settingKey(i), list.entry(i)); });
     if (writes.failed()) throw BasicError(writes.lastError(), writes.lastDescription());
 }
 
