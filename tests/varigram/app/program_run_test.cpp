@@ -955,23 +955,8 @@ TEST_F(ProgramRunTest, AClipboardToolThatFailsFailsTheRunAtOnceWithItsExitCode) 
 class ClipboardOwner {
 public:
     explicit ClipboardOwner(const std::string& text) {
-        const std::optional<std::string> xclip = FindProgram("xclip");
-        int input[2];
-        if (!xclip || pipe(input) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-        posix_spawn_file_actions_addclose(&actions, input[1]);
-        std::string program = *xclip;
-        std::vector<std::string> words = {program, "-quiet", "-selection", "clipboard", "-i"};
-        std::vector<char*> argv;
-        for (std::string& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        if (::write(input[1], text.data(), text.size()) < 0) pid_ = 0;
-        close(input[1]);
+        std::string why;
+        pid_ = static_cast<pid_t>(StartXClipboardHolder(text, why).processId);
     }
     ~ClipboardOwner() {
         if (pid_ <= 0) return;
