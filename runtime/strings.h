@@ -14,6 +14,9 @@
 
 namespace vg {
 
+// The line break of the program's texts: its messages, its reports and the files it writes.
+inline constexpr const char* kCrLf = "\r\n";
+
 // The position of find in text from character start on; 0 when it is not there, when text
 // is empty or when start is beyond the end; start itself when find is empty.
 Long InStr(Long start, std::string_view text, std::string_view find);

@@ -8,14 +8,13 @@
 
 #include "runtime/basic_types.h"
 #include "runtime/bounded_array.h"
+#include "runtime/strings.h"
 #include "shared/addon_contract/addon_data_object.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
 
 namespace vg::sleuth {
-
-inline constexpr const char* kCrLf = "\r\n";
 
 // Chart types the diagnosis tells apart (the chart's CType).
 inline constexpr Integer kRunChart = 0;

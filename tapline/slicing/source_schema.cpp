@@ -17,7 +17,6 @@ namespace vg::tapline {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kNothingToRead = "No valid table or field names to read.";
 
 std::string textOf(const Value& v) { return v.isNull() || v.isEmpty() ? std::string() : v.toText(); }

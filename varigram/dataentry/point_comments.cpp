@@ -13,8 +13,6 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 std::string xs(Long count) { return std::string(std::size_t(count), 'X'); }
 
 bool indexInComments(const WorkingChart& chart, Long index) {

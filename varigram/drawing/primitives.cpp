@@ -17,7 +17,6 @@ namespace vg {
 namespace {
 
 constexpr double kCoordinateLimit = 32000;
-const std::string kCrLf = "\r\n";
 
 // Puts the target's pen width and style back however the drawing ends.
 class PenRestorer {

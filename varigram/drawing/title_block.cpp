@@ -27,7 +27,6 @@ namespace {
 
 const std::string kAutoChartMarker = "*FenmoorAutoChart*";
 const std::string kBottomCommentPrefix = "showcommentonbottom:";
-const std::string kTitleLineBreak = "\r\n";
 
 // The title font raised to the several-charts view's minimum title size.
 void applyMinimumTitleSize(DrawingTarget& t) {
@@ -124,7 +123,7 @@ std::string bottomCommentLines(const std::string& comment) {
     if (Right(rest, 1) != separator) rest += separator;
     std::string lines;
     for (Long at = InStr(rest, separator); at > 0; at = InStr(rest, separator)) {
-        lines += Left(rest, at - 1) + kTitleLineBreak;
+        lines += Left(rest, at - 1) + kCrLf;
         rest = Mid(rest, at + 1);
     }
     return lines;

@@ -20,8 +20,6 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 // Fields 3 to 27 of the link in their order, the four field lists element by element (each
 // index in turn through the four lists); each(member, field) or each(member, index, field).
 template <class Each>

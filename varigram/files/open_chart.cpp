@@ -33,8 +33,6 @@ const char* const kOldVersionNotice =
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 // Two names of one file: the same text, or two native paths that resolve to the same real
 // path (".." steps, doubled slashes, links). Letter case always counts.
 bool namesTheSameFile(const std::string& a, const std::string& b) {

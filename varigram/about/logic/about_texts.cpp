@@ -4,14 +4,13 @@
 #include <filesystem>
 
 #include "platform/shell/program_start.h"
+#include "runtime/strings.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/version.h"
 
 namespace vg {
 
 namespace {
-
-const char* const kCrLf = "\r\n";
 
 bool startDetached(const std::string& program) { return StartDetachedProgram(program, {}); }
 

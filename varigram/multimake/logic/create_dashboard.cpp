@@ -8,6 +8,7 @@
 
 #include "platform/shell/file_association.h"
 #include "platform/shell/program_start.h"
+#include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/multimake/logic/dashboard_file.h"
 #include "varigram/multimake/logic/made_file_names.h"
@@ -17,15 +18,13 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kDashboardLineBreak = "\r\n";
 constexpr int kBoxYesNoCancel = 3;
 constexpr std::size_t kDialsWarning = 20;
 constexpr std::size_t kGroupsWarning = 8;
 
 std::string paragraphs(std::initializer_list<std::string> texts) {
     std::string text;
-    for (const std::string& part : texts)
-        text += (text.empty() ? "" : std::string(kDashboardLineBreak) + kDashboardLineBreak) + part;
+    for (const std::string& part : texts) text += (text.empty() ? "" : std::string(kCrLf) + kCrLf) + part;
     return text;
 }
 
@@ -34,7 +33,7 @@ bool chartsFitADashboard(const std::vector<MadeChart>& charts) {
     if (charts.front().titleParts.empty()) {
         ShowMessageBox(std::string("While the Varigram files were made as expected, the version of the Tapline is "
                                    "out-of-date.") +
-                           kDashboardLineBreak +
+                           kCrLf +
                            "Please contact Selvo Kelmor so that a dashboard can be made directly from the new "
                            "Varigram files.",
                        kBoxExclamation);
@@ -124,8 +123,7 @@ std::optional<std::string> writeNewFile(const std::string& folder, const std::st
     for (;;) {
         const std::optional<std::string> path = FreeFileName(folder, stem, kDashboardExtension);
         if (!path) {
-            ShowMessageBox(std::string("Unable to make a name for the dashboard file in the folder") +
-                               kDashboardLineBreak + folder,
+            ShowMessageBox(std::string("Unable to make a name for the dashboard file in the folder") + kCrLf + folder,
                            kBoxExclamation);
             return std::nullopt;
         }
@@ -142,9 +140,9 @@ std::optional<std::string> writeNewFile(const std::string& folder, const std::st
             }
         }
         if (error == 0) return path;
-        ShowMessageBox(std::string("Unable to write the dashboard file") + kDashboardLineBreak + *path +
-                           kDashboardLineBreak + kDashboardLineBreak + std::strerror(error),
-                       kBoxExclamation);
+        ShowMessageBox(
+            std::string("Unable to write the dashboard file") + kCrLf + *path + kCrLf + kCrLf + std::strerror(error),
+            kBoxExclamation);
         return std::nullopt;
     }
 }
@@ -195,9 +193,8 @@ DashboardResult CreateDashboard(const std::string& folder, const std::string& ti
     result.file = *file;
     result.started = services.startProgram && services.startProgram(program, {*file});
     if (!result.started)
-        ShowMessageBox(std::string("Unable to start the dashboard program") + kDashboardLineBreak + program +
-                           kDashboardLineBreak + kDashboardLineBreak + "The dashboard file has been written as" +
-                           kDashboardLineBreak + *file,
+        ShowMessageBox(std::string("Unable to start the dashboard program") + kCrLf + program + kCrLf + kCrLf +
+                           "The dashboard file has been written as" + kCrLf + *file,
                        kBoxExclamation);
     return result;
 }

@@ -33,7 +33,6 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr Long kNoFurtherRecord = 3021;
 
 // Runs a step with its errors passed over; false when it raised one.

@@ -3,14 +3,13 @@
 #include <initializer_list>
 
 #include "runtime/number_text.h"
+#include "runtime/strings.h"
 #include "varigram/panels/logic/chart_window_dialogs.h"
 #include "varigram/stats/trend_test.h"
 
 namespace vg {
 
 namespace {
-
-const char* const kCrLf = "\r\n";
 
 std::string splitPlace(const WorkingChart& c, Integer s) {
     const Integer p = c.Split[s - 1];

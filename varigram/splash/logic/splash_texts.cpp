@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "runtime/conversions.h"
+#include "runtime/strings.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/version.h"
@@ -10,8 +11,6 @@
 namespace vg {
 
 namespace {
-
-const char* const kCrLf = "\r\n";
 
 // A line without its end: the file may end its lines in CR LF or LF alone.
 bool readLine(std::istream& in, std::string& line) {

@@ -10,6 +10,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/drawing/chart_geometry.h"
@@ -31,7 +32,6 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kMakeWebLineBreak = "\r\n";
 constexpr Long kDefaultChartBackground = 0xC0FFFF;
 
 // Puts a value back at the end of a scope, on every way out.
@@ -129,8 +129,7 @@ void WebOutputRun::makeMicroCharts() {
         if (ReadNumberSetting(kMainApplication, kMicroChartSection, kToldForcedMakeWithWebPagesKey, 0) == 0) {
             const std::string text = std::string("In order to show the MicroCharts, Varigram ") +
                                      "has set the MicroCharts to be made automatically with any web pages. " +
-                                     "This is necessary in order to keep the MicroCharts up-to-date. " +
-                                     kMakeWebLineBreak + kMakeWebLineBreak +
+                                     "This is necessary in order to keep the MicroCharts up-to-date. " + kCrLf + kCrLf +
                                      "(In Varigram, see the MicroCharts menu if you wish to change this setting.)";
             // Only a person who saw the message has been told: an unattended run reports it, and a
             // box that could not be shown tells nobody. The user hears of it until then.
@@ -149,8 +148,7 @@ void WebOutputRun::makeMicroCharts() {
     } else {
         // The micro charts' own messages told the user already, when they were to be told.
         failed_ = true;
-        outcome_.failures.push_back(std::string("Unable to make MicroChart file(s) for:") + kMakeWebLineBreak +
-                                    chartFile_);
+        outcome_.failures.push_back(std::string("Unable to make MicroChart file(s) for:") + kCrLf + chartFile_);
     }
 }
 
@@ -186,12 +184,12 @@ bool WebOutputRun::writeRedirectPage() {
     const bool markOfTheWeb = ReadNumberSetting(kMainApplication, kJpegSection, kMarkOfTheWebKey, 0) != 0;
     const std::string path = location_.base + ".htm";
     try {
-        ReplaceOutputFile(path, RedirectPageText(plan_, names, markOfTheWeb) + kMakeWebLineBreak);
+        ReplaceOutputFile(path, RedirectPageText(plan_, names, markOfTheWeb) + kCrLf);
     } catch (const BasicError& e) {
         ReportPageNotWritten(path, e);
         failed_ = pagesFailed_ = true;
-        outcome_.failures.push_back("An error occured making html file:" + std::string(kMakeWebLineBreak) + path +
-                                    kMakeWebLineBreak + std::to_string(e.number()) + ": " + e.description());
+        outcome_.failures.push_back("An error occured making html file:" + std::string(kCrLf) + path + kCrLf +
+                                    std::to_string(e.number()) + ": " + e.description());
         return false;
     }
     outcome_.filesWritten.push_back(path);
@@ -202,7 +200,7 @@ bool WebOutputRun::writeRedirectPage() {
 void WebOutputRun::makePages() {
     plan_ = PlanWebSizes(settings_, services_.screen);
     if (plan_.sizes.empty()) {
-        fail(std::string("No web page was made for ") + chartFile_ + ":" + kMakeWebLineBreak +
+        fail(std::string("No web page was made for ") + chartFile_ + ":" + kCrLf +
              "no image size is in use (see Si&ze of Web Page(s) in the Web Builder menu).");
         return;
     }
@@ -246,7 +244,7 @@ void WebOutputRun::makeSize(int i) {
     lastPage_ = path;
     if (!imagesWritten || pageError) {
         failed_ = pagesFailed_ = true;
-        outcome_.failures.push_back("Unable to make HTML file:" + std::string(kMakeWebLineBreak) + path);
+        outcome_.failures.push_back("Unable to make HTML file:" + std::string(kCrLf) + path);
     } else {
         outcome_.filesWritten.push_back(path);
     }
@@ -335,7 +333,7 @@ void WebOutputRun::makeImage(int i, SizePage& page, Integer partition, Integer p
         mapName = "imagemap" + std::to_string(++page.mapCounter);
         AppendImageMap(page.mapText, mapName, areas);
     }
-    page.imageList += jpeg + "\t" + mapName + kMakeWebLineBreak;
+    page.imageList += jpeg + "\t" + mapName + kCrLf;
 }
 
 void WebOutputRun::endWebFileWrites() {
@@ -355,15 +353,14 @@ void WebOutputRun::finish() {
         box.captions = {"Close", "&Show Web Page"};
         box.defaultButton = 1;
         box.closeAnswer = 1;
-        box.prompt = std::string("HTML file made:") + kMakeWebLineBreak + kMakeWebLineBreak + outcome_.pageShown +
-                     kMakeWebLineBreak + kMakeWebLineBreak + "Click on the 'Show Web Page' button to show this page.";
+        box.prompt = std::string("HTML file made:") + kCrLf + kCrLf + outcome_.pageShown + kCrLf + kCrLf +
+                     "Click on the 'Show Web Page' button to show this page.";
         if (windows().messages.ShowMessageWindow(box) == 2 && services_.openPage) {
             const Long opened = OpenDocument(outcome_.pageShown, services_.openPage);
             if (opened != kShellOpened) ShowMessageBox(OpenFailureMessage(outcome_.pageShown, opened), kBoxExclamation);
         }
     } else if (!lastPage_.empty()) {
-        ShowMessageBox(std::string("Unable to make HTML file:") + kMakeWebLineBreak + kMakeWebLineBreak + lastPage_ +
-                           kMakeWebLineBreak + kMakeWebLineBreak +
+        ShowMessageBox(std::string("Unable to make HTML file:") + kCrLf + kCrLf + lastPage_ + kCrLf + kCrLf +
                            "Please check that the folder/drive is not write protected.",
                        kBoxExclamation);
     }

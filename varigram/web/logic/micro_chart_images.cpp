@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/drawing/plotted_values.h"
@@ -18,7 +19,6 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kMicroChartLineBreak = "\r\n";
 constexpr Long kMicroChartQuality = 100;
 constexpr Integer kPointsShown = 13;
 
@@ -65,8 +65,8 @@ bool drawImage(DrawingTarget& target, const MicroChartImage& image) {
 }
 
 std::string exportFailure(const std::string& path, const BasicError& e) {
-    return std::string("Unable to make thumbnail file:") + kMicroChartLineBreak + path + kMicroChartLineBreak +
-           kMicroChartLineBreak + std::to_string(e.number()) + ": " + e.description();
+    return std::string("Unable to make thumbnail file:") + kCrLf + path + kCrLf + kCrLf + std::to_string(e.number()) +
+           ": " + e.description();
 }
 
 void warnOfMicroChart(const std::string& text) { ShowMessageBox(text, kBoxExclamation); }
@@ -159,9 +159,8 @@ MicroChartOutcome MakeMicroChartImages(WebPicture& picture, bool showMessages, b
         if (success) {
             ShowMessageBox("MicroChart images made okay.", kBoxInformation, "MicroCharts");
         } else {
-            warnOfMicroChart(std::string("Unable to make MicroChart file(s) for:") + kMicroChartLineBreak +
-                             kMicroChartLineBreak + chartFile + kMicroChartLineBreak + kMicroChartLineBreak +
-                             "Please check that the folder/drive is not write protected.");
+            warnOfMicroChart(std::string("Unable to make MicroChart file(s) for:") + kCrLf + kCrLf + chartFile + kCrLf +
+                             kCrLf + "Please check that the folder/drive is not write protected.");
         }
     }
     blnError = !success;

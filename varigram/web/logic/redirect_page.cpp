@@ -4,14 +4,13 @@
 
 #include <cstdio>
 
+#include "runtime/strings.h"
 #include "runtime/utf8.h"
 #include "varigram/web/logic/html_text.h"
 
 namespace vg {
 
 namespace {
-
-constexpr const char* kRedirectLineBreak = "\r\n";
 
 void appendUnitEscape(std::string& out, unsigned unit) {
     char buffer[16];
@@ -52,7 +51,7 @@ std::string JavaScriptLinkText(std::string_view name) {
 
 std::string RedirectPageText(const WebSizePlan& plan, const std::vector<std::string>& pageNames, bool markOfTheWeb) {
     std::string text;
-    auto line = [&text](const std::string& l) { text += l + kRedirectLineBreak; };
+    auto line = [&text](const std::string& l) { text += l + kCrLf; };
     line("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>");
     if (markOfTheWeb) line("<!-- saved from url=(0014)about:internet -->");
     line("<html>");

@@ -12,8 +12,6 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
-
 void storeFlag(const char* key, bool value) { SaveSetting(kMainApplication, kJpegSection, key, value ? "-1" : "0"); }
 void storeText(const char* key, const std::string& value) { SaveSetting(kMainApplication, kJpegSection, key, value); }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/web/logic/micro_chart_images.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLocationLineBreak = "\r\n";
 constexpr const char* kProductWebSite = "www.selvo-kelmor.example";
 
 bool endsWithSeparator(const std::string& folder) {
@@ -46,9 +46,9 @@ bool userGoesOnDespiteTheDashboard() {
     const std::string prompt =
         std::string("The settings in The Tallyboard indicate that the Varigram web page files are to be placed with ") +
         " (or in a subfolder of) a dashboard web file. As such, the web page will need to be made from " +
-        "The Tallyboard file to be placed correctly." + kLocationLineBreak + kLocationLineBreak +
+        "The Tallyboard file to be placed correctly." + kCrLf + kCrLf +
         "However, if you do want to continue creating the web page then it will be made according to the chosen " +
-        "settings here (see the Web Builder menu for these)." + kLocationLineBreak + kLocationLineBreak +
+        "settings here (see the Web Builder menu for these)." + kCrLf + kCrLf +
         "Click on OK to continue and make the web page, or click on Cancel to not make it.";
     return ShowMessageBox(prompt, kBoxOkCancel + kBoxExclamation, "Varigram Web Page Location") == kAnswerOk;
 }
@@ -60,18 +60,17 @@ void tellTheDashboardFolderIsMissing() {
     box.dontShowAgainKey = "MissingVarigramWebPage_TBShouldHaveSetIt";
     box.prompt = std::string("The settings in The Tallyboard indicate that the Varigram web page files ") +
                  "are to be placed with " + " (or in a subfolder of) a dashboard web file. " +
-                 "However, this folder setting was not passed to Varigram." + kLocationLineBreak + kLocationLineBreak +
+                 "However, this folder setting was not passed to Varigram." + kCrLf + kCrLf +
                  "Please check that you have up-to-date releases of both Varigram and The Tallyboard " +
                  "from the Varigram web site " + kProductWebSite + ". If this does " +
-                 "not resolve the problem then please do contact Selvo Kelmor." + kLocationLineBreak +
-                 kLocationLineBreak + "The Varigram web page files will be made according to the chosen " +
+                 "not resolve the problem then please do contact Selvo Kelmor." + kCrLf + kCrLf +
+                 "The Varigram web page files will be made according to the chosen " +
                  "settings in Varigram (see the Web Builder menu in Varigram for these).";
     windows().messages.ShowMessageWindow(box);
 }
 
 void tellOnlyFilesInTheFolder(const std::string& absoluteFolder) {
-    ShowMessageBox(std::string("Only files in ") + kLocationLineBreak + kLocationLineBreak + absoluteFolder +
-                       kLocationLineBreak + kLocationLineBreak +
+    ShowMessageBox(std::string("Only files in ") + kCrLf + kCrLf + absoluteFolder + kCrLf + kCrLf +
                        "or a sub-folder will have web pages created for them. Please see the submenu " +
                        "'Keep Relative Folder Structure for web files based on Absolute Path' " +
                        "of the Web Builder menu for more information.",
@@ -170,7 +169,7 @@ bool CheckFoldersExistAndCreateIfNeeded(const std::string& strPathOnly) {
     std::string path = given;
     while (!isFolder(path)) {
         if (path.empty() || path == "/" || path.find('/') == std::string::npos) {
-            ShowMessageBox(std::string("Unable to create folder:") + kLocationLineBreak + strPathOnly, kBoxExclamation);
+            ShowMessageBox(std::string("Unable to create folder:") + kCrLf + strPathOnly, kBoxExclamation);
             return false;
         }
         missing.push_back(path);
@@ -182,10 +181,9 @@ bool CheckFoldersExistAndCreateIfNeeded(const std::string& strPathOnly) {
         if (::mkdir(it->c_str(), 0777) == 0 || (errno == EEXIST && isFolder(*it))) continue;
         const int error = errno;
         const int number = errorNumberOf(error);
-        ShowMessageBox(std::string("Error creating path:") + kLocationLineBreak + kLocationLineBreak + *it +
-                           kLocationLineBreak + kLocationLineBreak + std::to_string(number) + ": " +
-                           errorDescription(number) + " (" + std::strerror(error) + ")" + kLocationLineBreak +
-                           kLocationLineBreak +
+        ShowMessageBox(std::string("Error creating path:") + kCrLf + kCrLf + *it + kCrLf + kCrLf +
+                           std::to_string(number) + ": " + errorDescription(number) + " (" + std::strerror(error) +
+                           ")" + kCrLf + kCrLf +
                            "(Check that the drive and containing folder exists and that they are not read only.)",
                        kBoxExclamation);
         return false;

@@ -8,6 +8,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/chartfile/chart_file_replace.h"
 #include "varigram/model/chart_services.h"
@@ -20,14 +21,13 @@ namespace vg {
 
 namespace {
 
-constexpr const char* kPageLineBreak = "\r\n";
 constexpr int kErrorBoxMilliseconds = 65535;
 
 class PageLines {
 public:
     void add(const std::string& line) {
         text_ += line;
-        text_ += kPageLineBreak;
+        text_ += kCrLf;
     }
     void addRaw(const std::string& text) { text_ += text; }
     std::string take() { return std::move(text_); }
