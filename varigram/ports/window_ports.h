@@ -16,6 +16,7 @@ namespace vg {
 // Message-box codes: buttons plus icon, and the answers.
 inline constexpr int kBoxOk = 0;
 inline constexpr int kBoxOkCancel = 1;
+inline constexpr int kBoxYesNoCancel = 3;
 inline constexpr int kBoxYesNo = 4;
 inline constexpr int kBoxCritical = 16;
 inline constexpr int kBoxQuestion = 32;

@@ -77,7 +77,6 @@ private:
 namespace {
 
 constexpr int kLagMaximum = 99;
-constexpr int kBoxYesNoCancel = 3;
 constexpr int kPanelWidth = 184;  // the controls' column; the plot starts 16 pixels to its right
 constexpr int kMargin = 16;
 

@@ -12,7 +12,6 @@ namespace vg {
 
 namespace {
 
-constexpr int kTextBoxYesNoCancel = 3;
 constexpr int kWindowYes = 1;  // the message window's buttons count from 1
 const char* const kDeleteQuestionKey = "DeleteGraphTextinfrmText";
 
@@ -170,7 +169,7 @@ DialogOk GraphTextOk(const GraphTextSet& atOpening) {
             const int answer = ShowMessageBox(std::string("There are some graph text entries which are blank and do "
                                                           "not have any lines ") +
                                                   "associated with them. Do you want them deleteing?",
-                                              kBoxExclamation + kTextBoxYesNoCancel);
+                                              kBoxExclamation + kBoxYesNoCancel);
             if (answer == kAnswerNo) break;
             if (answer != kAnswerYes) return DialogOk::stayOpen;
         }

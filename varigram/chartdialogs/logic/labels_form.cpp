@@ -20,7 +20,6 @@ namespace vg {
 
 namespace {
 
-constexpr int kBoxYesNoCancel = 3;
 constexpr double kLargestLabelNumber = 1e20;
 constexpr Long kLargestYear = 9999;
 constexpr std::string_view kWeekdayNames = "MonTueWedThuFriSatSun";

@@ -20,7 +20,6 @@ using customise::writeCheckSetting;
 
 namespace {
 
-inline constexpr int kBoxDefaultButton2 = 256;
 inline constexpr const char* kSkinChangedNotice =
     "Please now close down all Selvo Kelmor software to allow the changes to come into effect";
 

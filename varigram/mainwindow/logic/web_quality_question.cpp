@@ -11,7 +11,6 @@ constexpr const char* kQuestion =
     "The quality of the web page images is set at less than 100%. For improved and crisper images it is "
     "recommended to set the quality to 100%. This will, however, increase the size of the Jpeg files.\r\n\r\n"
     "Do you want to set the web page quality to 100%?";
-constexpr int kBoxYesNoCancel = 3;
 }  // namespace
 
 void AskForFullWebQualityOnce() {

@@ -18,7 +18,6 @@ namespace vg {
 
 namespace {
 
-constexpr int kBoxYesNoCancel = 3;
 constexpr std::size_t kDialsWarning = 20;
 constexpr std::size_t kGroupsWarning = 8;
 
