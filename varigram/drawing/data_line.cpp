@@ -27,7 +27,6 @@ namespace {
 
 constexpr Integer kVerticalGridLines = 2;
 constexpr Long kBarColour = 0xFF00FF;
-constexpr Integer kThumbnailLineWidth = 2;
 
 constexpr Integer kMostPointsApart = 32767;
 

@@ -18,6 +18,9 @@ Integer ToCoordinate(double value);
 // The same rounded down (Int), as the drawing steps place points and values.
 Integer FloorCoordinate(double value);
 
+// The width of a thumbnail's data lines: wider than a full chart's, to show at its size.
+inline constexpr Integer kThumbnailLineWidth = 2;
+
 // One line, clipped to the vertical band between bandA and bandB unless the two are equal; a
 // line of no length draws nothing. Black under the black-and-white rule unless keepColour.
 void DrawLineOrPoint(DrawingTarget& target, Integer x1, Integer y1, Integer x2, Integer y2, Long colour,

@@ -26,7 +26,6 @@ namespace {
 constexpr Long kWarningRed = RGBColour(255, 0, 0);
 constexpr Integer kOwnDefaultSymbol = -2;
 constexpr Integer kNoSymbol = -1;
-constexpr Integer kSuperimposedLineWidth = 2;
 constexpr const char* kLabelsDoNotMatch = "Some of the horizontal axis labels do not match with those shown";
 
 Long inBlackAndWhite(Long colour) { return drawingState().blackAndWhiteRule() ? kBlack : colour; }
@@ -92,7 +91,7 @@ void SuperimposedChart::drawLine() {
                     LineShape::Box);
         } else if (p > call_.startPoint && presence(p - 1) != 0) {
             const Integer width = t_.DrawWidth();
-            if (s.blnThumbnail) t_.SetDrawWidth(kSuperimposedLineWidth);
+            if (s.blnThumbnail) t_.SetDrawWidth(kThumbnailLineWidth);
             DrawLineOrPoint(t_, previousX, previousY, x, y, colour_, c.GraphBot, c.GraphTop);
             t_.SetDrawWidth(width);
         }
