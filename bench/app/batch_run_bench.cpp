@@ -127,10 +127,12 @@ std::string callersVariable(const std::string& name) {
     return {};
 }
 
-// The limits of a 32,000-value chart as a whole batch run with a display: "/addtoclipboard" of a
-// list of that one chart beside the same run of a list that holds only its result key, in turns
-// in the same rounds. The counters are the medians in milliseconds and their ratio (the figure
-// to keep at 1.25 or below). It needs an X server: the display of the benchmark's caller.
+// The limits of a chart of the argument's number of values as a whole batch run with a display:
+// "/addtoclipboard" of a list of that one chart beside the same run of a list that holds only its
+// result key, in turns in the same rounds. The counters are the medians in milliseconds and their
+// ratio (the figure to keep at 1.25 or below for 32,000 values). The chart of 5 values shows what
+// the clipboard itself costs: its first read and its helper process. It needs an X server: the
+// display of the benchmark's caller.
 void BM_ClipboardRunBesideAListOfItsKeyOnly(benchmark::State& state) {
     const std::string display = callersVariable("DISPLAY"), authority = callersVariable("XAUTHORITY");
     if (display.empty()) {
@@ -138,7 +140,7 @@ void BM_ClipboardRunBesideAListOfItsKeyOnly(benchmark::State& state) {
         return;
     }
     BenchFolder folder("vgbench");
-    const std::string chart = MakeBenchChart(folder.path + "/limits chart.vgc", 1, 32000);
+    const std::string chart = MakeBenchChart(folder.path + "/limits chart.vgc", 1, static_cast<int>(state.range(0)));
     const std::string list = folder.path + "/list.txt";
     auto environment = EnvironmentWith("");
     environment.push_back("DISPLAY=" + display);
@@ -153,6 +155,11 @@ void BM_ClipboardRunBesideAListOfItsKeyOnly(benchmark::State& state) {
     auto keyOnly = [&] { return runOn("bench\r\n"); };
     TimeInTurns(state, "chart_ms", withChart, "key_only_ms", keyOnly);
 }
-BENCHMARK(BM_ClipboardRunBesideAListOfItsKeyOnly)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+BENCHMARK(BM_ClipboardRunBesideAListOfItsKeyOnly)
+    ->Arg(32000)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
+    ->UseRealTime();
 
 }  // namespace
