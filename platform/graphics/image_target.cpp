@@ -19,14 +19,23 @@ QImage NewScreenImage(int widthPixels, int heightPixels, const QColor& fill) {
 }
 
 ImageTarget::ImageTarget(int widthPixels, int heightPixels, Long backColour)
-    : image_(NewScreenImage(widthPixels, heightPixels, ToQColor(backColour))) {
+    : image_(NewScreenImage(widthPixels, heightPixels, ToQColor(backColour))),
+      untouchedPixel_(ToQColor(backColour).rgb()) {
     SetGatherStrokes(true);
     SetBackColor(backColour);
 }
 
 ImageTarget::~ImageTarget() { endPainting(); }
 
+// A new image is made in its back colour, and a drawing clears it to that colour before anything
+// else: clearing pixels that nothing has drawn on to the pixel they hold would change none.
+void ImageTarget::DeviceClear(Long colour) {
+    if (untouchedPixel_ == ToQColor(colour).rgb()) return;
+    PainterHooks::DeviceClear(colour);
+}
+
 QPainter* ImageTarget::activePainter() {
+    untouchedPixel_.reset();
     finishColumn();
     if (image_.isNull()) return nullptr;
     if (!painter_.isActive()) painter_.begin(&image_);
@@ -61,6 +70,7 @@ bool ImageTarget::save(const QString& fileName) { return image().save(fileName);
 // pen, while the target takes fast paths; the spans are the pixels the painter sets for the same
 // call.
 PixelSpans* ImageTarget::ownPixels() {
+    untouchedPixel_.reset();
     // Taken since the picture was last handed out: nothing else can share them.
     if (pixels_.valid()) return &pixels_;
     if (!image_.isDetached()) {
@@ -133,8 +143,9 @@ void ImageTarget::Resize(Long widthPixels, Long heightPixels) {
     finishColumn();
     endPainting();
     pixels_ = PixelSpans();
-    image_ = NewScreenImage(widthPixels, heightPixels);
-    image_.fill(ToQColor(BackColor()));
+    const QColor back = ToQColor(BackColor());
+    image_ = NewScreenImage(widthPixels, heightPixels, back);
+    untouchedPixel_ = back.rgb();
 }
 
 Long ImageTarget::Point(Long x, Long y) const {

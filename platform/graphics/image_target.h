@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 #include "platform/graphics/logic/drawing_target.h"
 #include "platform/graphics/painter_drawing.h"
@@ -37,6 +38,7 @@ protected:
     bool DeviceColumnLine(double x, double y1, double y2, Long colour) override;
     double DeviceWidth() const override { return image_.width(); }
     double DeviceHeight() const override { return image_.height(); }
+    void DeviceClear(Long colour) override;
     QPainter* activePainter() override;
     QPaintDevice* measuringDevice() const override;
     bool rasterDevice() const override { return true; }
@@ -64,6 +66,8 @@ private:
     bool firstColumnLine(double x, double y1, double y2, Long colour);
 
     QImage image_;
+    // The pixel every pixel still holds as the image was made, until anything draws on it.
+    std::optional<QRgb> untouchedPixel_;
     QPainter painter_;
     PixelSpans pixels_;
     StrokeRunWriter runs_;

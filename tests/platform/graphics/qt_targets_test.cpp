@@ -721,6 +721,51 @@ TEST(QtTargets, AnImageMadeInItsBackColourIsAWhiteOneClearedToIt) {
     }
 }
 
+// A clear of a new image to its own back colour has nothing to change, but a clear after any
+// drawing, whichever way its pixels were set, leaves nothing of it.
+TEST(QtTargets, AClearAfterAnyDrawingLeavesOnlyTheBackColour) {
+    const struct {
+        const char* what;
+        std::function<void(ImageTarget&)> draw;
+    } cases[] = {
+        {"nothing", [](ImageTarget&) {}},
+        {"a line still gathered", [](ImageTarget& t) { t.Line(2, 3, 30, 3, kRed); }},
+        {"a point", [](ImageTarget& t) { t.PSet(5, 5, kRed); }},
+        {"a piece down a column", [](ImageTarget& t) { t.ColumnLine(10, 2, 20, kRed); }},
+        {"a text", [](ImageTarget& t) { t.Print("Weight"); }},
+        {"a line on the plain paths",
+         [](ImageTarget& t) {
+             t.SetFastPaths(false);
+             t.Line(2, 3, 30, 30, kRed);
+         }},
+        {"a resize in between",
+         [](ImageTarget& t) {
+             t.Line(2, 3, 30, 30, kRed);
+             t.Resize(50, 40);
+             t.PSet(7, 7, kRed);
+         }},
+        {"a picture handed out and drawn on again",
+         [](ImageTarget& t) {
+             const QImage kept = t.image();
+             t.PSet(7, 7, kRed);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImageTarget t(50, 40, kGrey), blank(50, 40, kGrey);
+        t.SetScaleMode(kScalePixels);
+        c.draw(t);
+        t.Cls();
+        EXPECT_TRUE(t.image() == blank.image());
+    }
+    // A clear to another colour than the image was made in changes every pixel.
+    ImageTarget t(50, 40, kGrey);
+    t.SetBackColor(kRed);
+    t.Cls();
+    EXPECT_EQ(pixel(t, 0, 0), kRed);
+    EXPECT_EQ(pixel(t, 49, 39), kRed);
+}
+
 // Images of a screen's size: however many are alive at once, each has pixels of its own, and a
 // new one is blank whatever the last held.
 TEST(QtTargets, ScreenImagesAliveTogetherHaveTheirOwnPixelsAndNewOnesAreBlank) {
