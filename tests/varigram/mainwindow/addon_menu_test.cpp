@@ -71,13 +71,13 @@ protected:
         InstallComponentListing(program);
     }
     // Three add-ons listed as an installer lists them, in this order: one that is not there,
-    // Probe, and the Pareto add-on.
+    // Probe, and the Pareto add-on, whose value holds fields after those the menu reads.
     static void listAddOns() {
         RegKey key = 0;
         ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
         ASSERT_EQ(regSetStringValue(key, "Zeta", "1.0\tRun &Zeta ..."), 0);
         ASSERT_EQ(regSetStringValue(key, " Probe ", "1.0\t&Probe ..."), 0);
-        ASSERT_EQ(regSetStringValue(key, "ParetoVG", "1.0\t&Pareto ..."), 0);
+        ASSERT_EQ(regSetStringValue(key, "ParetoVG", "1.0\t&Pareto ...\textra fields\t2"), 0);
         regCloseKey(key);
     }
 
@@ -159,6 +159,7 @@ TEST_F(AddOnMenuTest, TheMenuListsTheAddOnsInstalledOnTheMachineAndRunsThem) {
 
     listAddOns();
     window->Setup(true);
+    QMenu* shown = openMenu("mnuAddOn");
     const std::vector<std::pair<QString, QString>> listed = {
         {QStringLiteral("Run &Zeta ..."), QStringLiteral("zeta")},
         {QStringLiteral("&Probe ..."), QStringLiteral("probe")},
@@ -170,6 +171,7 @@ TEST_F(AddOnMenuTest, TheMenuListsTheAddOnsInstalledOnTheMachineAndRunsThem) {
         EXPECT_EQ(a->data().toString(), listed[i].second) << i;
         EXPECT_TRUE(a->isVisible() && a->isEnabled()) << i;
     }
+    closeMenu(shown);
 
     // Probe adds 1 to every value, under the undo step of its description.
     choose("mnuAddOn", "mnuAddOnsList_1");

@@ -12,9 +12,11 @@ std::vector<AddOnMenuItem> AddOnMenuItems(const std::optional<SettingPairs>& val
     for (const auto& [valueName, text] : *values) {
         AddOnMenuItem item;
         item.name = LCase(Trim(valueName));
+        // The menu reads the second field; any after it are an installer's own and are not shown
+        // (a TAB in a menu text would put them in the shortcut column).
         const std::size_t tab = text.find('\t');
-        item.caption =
-            tab == std::string::npos ? "#Error - unable to read menu for " + item.name : text.substr(tab + 1);
+        item.caption = tab == std::string::npos ? "#Error - unable to read menu for " + item.name
+                                                : text.substr(tab + 1, text.find('\t', tab + 1) - tab - 1);
         items.push_back(std::move(item));
     }
     return items;

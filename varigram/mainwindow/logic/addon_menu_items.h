@@ -15,8 +15,9 @@ struct AddOnMenuItem {
 };
 
 // One item per value, in the order given: the name is the value's name trimmed and in lower
-// case, the caption the value's text after its first TAB ("#Error - unable to read menu for "
-// and the name when the text holds no TAB). Nothing when there are no values.
+// case, the caption the value's text after its first TAB up to the next TAB, if any ("#Error -
+// unable to read menu for " and the name when the text holds no TAB). Nothing when there are no
+// values.
 std::vector<AddOnMenuItem> AddOnMenuItems(const std::optional<SettingPairs>& values);
 
 // The items of the add-ons installed on this machine (application "Varigram", section "AddOns").

@@ -14,7 +14,7 @@
 namespace vg {
 namespace {
 
-TEST(AddOnMenuItems, OneItemPerValueWithTheTextAfterItsFirstTab) {
+TEST(AddOnMenuItems, OneItemPerValueWithTheFieldAfterItsFirstTab) {
     EXPECT_TRUE(AddOnMenuItems(std::nullopt).empty()) << "no AddOns section";
     const std::vector<AddOnMenuItem> items = AddOnMenuItems(SettingPairs{
         {" ParetoVG ", "1.0\t&Pareto Analysis ..."}, {"Sleuth", "2;1\tRun &Rules\tmore"}, {"Broken", "no tab here"}});
@@ -22,7 +22,7 @@ TEST(AddOnMenuItems, OneItemPerValueWithTheTextAfterItsFirstTab) {
     EXPECT_EQ(items[0].name, "paretovg");
     EXPECT_EQ(items[0].caption, "&Pareto Analysis ...");
     EXPECT_EQ(items[1].name, "sleuth");
-    EXPECT_EQ(items[1].caption, "Run &Rules\tmore") << "only the first TAB divides";
+    EXPECT_EQ(items[1].caption, "Run &Rules") << "the fields after it are not the menu's";
     EXPECT_EQ(items[2].caption, "#Error - unable to read menu for broken");
 }
 
