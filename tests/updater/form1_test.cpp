@@ -420,10 +420,18 @@ TEST_F(Form1Test, APageLargerThanADownloadPageCanBeIsNotRead) {
     }
 }
 
-// Regression: links of any host, and script and file links, were marked as new installers.
-TEST_F(Form1Test, OnlyInstallersOnTheDownloadPagesOwnHostAreMarked) {
+// Regression: links of any host, and script and file links, were marked as new installers; then
+// links to the page's host at another port (a second server on the loopback) or over another scheme.
+TEST_F(Form1Test, OnlyInstallersOfTheDownloadPagesOwnSchemeHostAndPortAreMarked) {
+    LoopbackPage otherPort;
     server.page =
         "<html><body>\n"
+        "<a href=\"http://" +
+        otherPort.host() +
+        "/software/varigram9-04.exe\">Varigram 9.04</a>\n"
+        "<a href=\"https://" +
+        server.host() +
+        "/software/varigram9-05.exe\">Varigram 9.05</a>\n"
         "<a href=\"http://elsewhere.example/software/varigram9-00.exe\">Varigram 9.00</a>\n"
         "<a href=\"javascript:go()//varigram9-01.exe\">Varigram 9.01</a>\n"
         "<a href=\"file:///tmp/varigram9-02.exe\">Varigram 9.02</a>\n"

@@ -22,12 +22,11 @@ std::optional<double> InstallerVersion(const std::string& versionPart) {
     return value;
 }
 
-bool MarkNewerInstallers(std::vector<PageLink>& links, const std::string& pageHost,
+bool MarkNewerInstallers(std::vector<PageLink>& links, const std::string& pageOrigin,
                          const std::function<std::string(const std::string& installName)>& installedVersion) {
     bool found = false;
-    const std::string host = LCase(pageHost);
     for (PageLink& link : links) {
-        if (link.text.empty() || host.empty() || WebAddressHost(link.address) != host) continue;
+        if (link.text.empty() || pageOrigin.empty() || WebAddressOrigin(link.address) != pageOrigin) continue;
         const std::string address = LCase(link.address);
         if (!endsWith(address, ".exe")) continue;
         std::string name = GetFileNamePart(address);

@@ -28,12 +28,12 @@ inline constexpr const char* kNewMarker = " <big><big><font color='#FF0000'><b>*
 // is no number ("4-01-2").
 std::optional<double> InstallerVersion(const std::string& versionPart);
 
-// Marks every link with text whose address (made absolute) is a web address on the download
-// page's own host, ends in ".exe" and names an installer of a product newer than its highest
-// installed version; links to other hosts and of other kinds (script, file) are passed over, as
-// is a product that is not installed. installedVersion gives "" for a product not installed. A
-// marked link has the marker after its markup. True when at least one was marked.
-bool MarkNewerInstallers(std::vector<PageLink>& links, const std::string& pageHost,
+// Marks every link with text whose address (made absolute) is a web address of the download
+// page's own origin (its scheme, host and port, as WebAddressOrigin gives them), ends in ".exe" and names an installer
+// of a product newer than its highest installed version; links to other origins and of other kinds (script, file) are
+// passed over, as is a product that is not installed. installedVersion gives "" for a product not installed. A marked
+// link has the marker after its markup. True when at least one was marked.
+bool MarkNewerInstallers(std::vector<PageLink>& links, const std::string& pageOrigin,
                          const std::function<std::string(const std::string& installName)>& installedVersion);
 
 }  // namespace vg

@@ -81,19 +81,41 @@ PageLinks ParsePageLinks(const std::string& html) {
     return found;
 }
 
-std::string WebAddressHost(const std::string& address) {
+std::string WebAddressOrigin(const std::string& address) {
     const std::string lower = LCase(address);
-    std::size_t start = 0;
-    if (lower.rfind("http://", 0) == 0)
-        start = 7;
-    else if (lower.rfind("https://", 0) == 0)
-        start = 8;
-    else
+    std::string scheme;
+    std::string port;
+    if (lower.rfind("http://", 0) == 0) {
+        scheme = "http";
+        port = "80";
+    } else if (lower.rfind("https://", 0) == 0) {
+        scheme = "https";
+        port = "443";
+    } else {
         return {};
+    }
+    const std::size_t start = scheme.size() + 3;
     std::string authority = lower.substr(start, lower.find_first_of("/?#\\", start) - start);
     if (const std::size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
-    if (!authority.empty() && authority.front() == '[') return authority.substr(0, authority.find(']') + 1);
-    return authority.substr(0, authority.find(':'));
+    // An IPv6 address stands in brackets, with its own colons.
+    const std::size_t hostEnd =
+        !authority.empty() && authority.front() == '[' ? authority.find(']') + 1 : authority.find(':');
+    const std::string host = authority.substr(0, hostEnd);
+    if (host.empty() || hostEnd == 0) return {};
+    if (hostEnd < authority.size()) {
+        if (authority[hostEnd] != ':') return {};
+        const std::string written = authority.substr(hostEnd + 1);
+        if (written.find_first_not_of("0123456789") != std::string::npos) return {};
+        if (!written.empty()) {
+            unsigned long number = 0;
+            for (char digit : written) {
+                number = number * 10 + static_cast<unsigned long>(digit - '0');
+                if (number > 65535) return {};
+            }
+            port = std::to_string(number);
+        }
+    }
+    return scheme + "://" + host + ":" + port;
 }
 
 }  // namespace vg

@@ -24,8 +24,10 @@ struct PageLinks {
 // well formed gives the links a browser would see).
 PageLinks ParsePageLinks(const std::string& html);
 
-// The host of a web address ("http://" or "https://" in any letter case) in lower case, without
-// the user part and the port; empty for an address of any other kind.
-std::string WebAddressHost(const std::string& address);
+// The origin of a web address ("http://" or "https://" in any letter case): its scheme, host and
+// port, in lower case and without the user part, the scheme's own port (80, 443) where it names
+// none, as "http://host:80". Empty for an address of any other kind or with a port that is no
+// number.
+std::string WebAddressOrigin(const std::string& address);
 
 }  // namespace vg

@@ -114,7 +114,9 @@ UpdateSearch LookForUpdates(UpdateCheckPorts& ports, PageReader& reader, const s
 
     ports.Report("Looking for newer downloads - ", false);
     for (PageLink& link : parsed.links) link.address = reader.Resolve(parsed.baseHref, link.href);
-    search.found = MarkNewerInstallers(parsed.links, WebAddressHost(address),
+    // Only the links of the page's own origin are trusted: where it was read from, after any
+    // redirect the server asked for.
+    search.found = MarkNewerInstallers(parsed.links, WebAddressOrigin(search.location),
                                        [&](const std::string& name) { return ports.InstalledVersion(name); });
     search.links = std::move(parsed.links);
     ports.Report("done.", true);

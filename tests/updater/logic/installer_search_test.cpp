@@ -46,9 +46,11 @@ TEST(MarkNewerInstallers, OnlyLinksWithTextToNewerInstallersOfInstalledProductsA
         {"not a version", link("Varigram", "http://h/varigram4-01-2.exe"), false},
         {"another product's prefix", link("Add-ons", "http://h/vgaddons2-20.exe"), true},
         {"a prefix alone", link("Varigram", "http://h/varigram.exe"), false},
-        {"the page's host over https", link("Varigram 4.01", "https://H/varigram4-01.exe"), true},
-        {"another port of the page's host", link("Varigram 4.01", "http://h:8080/varigram4-01.exe"), true},
-        // Regression: links of any host or kind were marked as new installers.
+        {"the page's port written out", link("Varigram 4.01", "http://H:80/varigram4-01.exe"), true},
+        // Regression: links of any host or kind were marked as new installers, and then any
+        // port and scheme of the page's host.
+        {"the page's host over https", link("Varigram 4.01", "https://h/varigram4-01.exe"), false},
+        {"another port of the page's host", link("Varigram 4.01", "http://h:8080/varigram4-01.exe"), false},
         {"another host", link("Varigram 4.01", "http://elsewhere.example/varigram4-01.exe"), false},
         {"a host that only ends like it", link("Varigram 4.01", "http://evil-h/varigram4-01.exe"), false},
         {"the page's host as a user name", link("Varigram 4.01", "http://h@elsewhere.example/varigram4-01.exe"), false},
@@ -62,30 +64,37 @@ TEST(MarkNewerInstallers, OnlyLinksWithTextToNewerInstallersOfInstalledProductsA
     };
     for (const Case& c : cases) {
         std::vector<PageLink> links = {c.link};
-        EXPECT_EQ(MarkNewerInstallers(links, "h", version), c.marked) << c.what;
+        EXPECT_EQ(MarkNewerInstallers(links, "http://h:80", version), c.marked) << c.what;
         EXPECT_EQ(links[0].marked, c.marked) << c.what;
         EXPECT_EQ(links[0].markup, c.link.markup + (c.marked ? kNewMarker : "")) << c.what;
     }
     // Two links to the same newer installer are both marked.
     std::vector<PageLink> twice = {link("Download", "http://h/varigram4-01.exe"),
                                    link("here", "http://h/varigram4-01.exe")};
-    EXPECT_TRUE(MarkNewerInstallers(twice, "h", version));
+    EXPECT_TRUE(MarkNewerInstallers(twice, "http://h:80", version));
     EXPECT_TRUE(twice[0].marked && twice[1].marked);
 }
 
-TEST(WebAddressHost, IsTheHostOfAWebAddressOnly) {
+TEST(WebAddressOrigin, IsTheSchemeHostAndPortOfAWebAddressOnly) {
     const std::pair<const char*, const char*> cases[] = {
-        {"http://Downloads.Example/software/downloads.htm", "downloads.example"},
-        {"HTTPS://h:8443/a.exe", "h"},
-        {"http://user:pass@h/a.exe", "h"},
-        {"http://127.0.0.1:5000?x", "127.0.0.1"},
-        {"http://[::1]:8080/a", "[::1]"},
+        {"http://Downloads.Example/software/downloads.htm", "http://downloads.example:80"},
+        {"HTTPS://h:8443/a.exe", "https://h:8443"},
+        {"https://h/a.exe", "https://h:443"},
+        {"http://h:/a.exe", "http://h:80"},
+        {"http://h:0080/a.exe", "http://h:80"},
+        {"http://user:pass@h/a.exe", "http://h:80"},
+        {"http://127.0.0.1:5000?x", "http://127.0.0.1:5000"},
+        {"http://[::1]:8080/a", "http://[::1]:8080"},
+        {"http://[::1]/a", "http://[::1]:80"},
+        {"http://h:80x/a.exe", ""},
+        {"http://h:99999/a.exe", ""},
+        {"http:///a.exe", ""},
         {"javascript:alert(1)", ""},
         {"file:///etc/passwd", ""},
         {"/software/a.exe", ""},
         {"", ""},
     };
-    for (const auto& [address, host] : cases) EXPECT_EQ(WebAddressHost(address), host) << address;
+    for (const auto& [address, origin] : cases) EXPECT_EQ(WebAddressOrigin(address), origin) << address;
 }
 
 }  // namespace
