@@ -635,7 +635,10 @@ bool runBatch(AppHost& host, AppState& state, OwedResult& owed) {
             if (run.openOnly) steps.step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
             steps.step([] { SetNewChartDefaults(); });
             coreState().lngErrorCode = 0;
-            steps.step([&] { host.OpenChartFile(entry.path, warnings, true, r.blnSaveCharts, run.saveOnly); });
+            if (CommandLineFileReadable(entry.path))
+                steps.step([&] { host.OpenChartFile(entry.path, warnings, true, r.blnSaveCharts, run.saveOnly); });
+            else
+                coreState().lngErrorCode = errnum::kFileNotFound;
             if (steps.failed() && coreState().lngErrorCode == 0) coreState().lngErrorCode = steps.lastError();
             if (run.openOnly) {
                 bool good = coreState().lngErrorCode == 0;

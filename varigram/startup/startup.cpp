@@ -35,17 +35,13 @@ void RemoveLeftoverHistoryFiles() {
     RemoveLeftoversOfKilledSaves();
 }
 
-namespace {
-
 // A regular file that opens for reading: a pipe or a device named by mistake would hold an
 // unattended run on its first read.
-bool readable(const std::string& path) {
+bool CommandLineFileReadable(const std::string& path) {
     if (!FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
 }
-
-}  // namespace
 
 // ---- The entry's decisions ---------------------------------------------------------
 
@@ -92,7 +88,7 @@ void loadStartTemplate(AppHost& host) {
     ChartFileSettings& files = chartFileSettings();
     if (files.strTemplate.empty()) return;
     const std::string path = files.strTemplate;
-    if (!readable(path)) {
+    if (!CommandLineFileReadable(path)) {
         ShowMessageBox("Unable to load in template:\n" + path, kBoxExclamation, "");
         files.strTemplate.clear();
         return;
@@ -149,7 +145,7 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
 
     parsed.fileName = AbsoluteCommandLineName(parsed.fileName, state.workingFolder);
     coreState().lngErrorCode = 0;
-    if (!readable(parsed.fileName)) {
+    if (!CommandLineFileReadable(parsed.fileName)) {
         // The caller of a list run waits for its result: the batch run writes "error".
         if (parsed.listFile) r.blnListFileUnreadable = true;
         r.blnCommandLineFileFailed = true;

@@ -38,6 +38,10 @@ void RemoveLeftoverHistoryFiles();
 // run ended the program (the main window is then to be unloaded without questions).
 bool InitialiseProgram(AppHost& host, AppState& state);
 
+// Whether a chart file named on the command line or in a list is there and can be read: one that
+// is not is told once, by the run's own message, without the reader's before it.
+bool CommandLineFileReadable(const std::string& path);
+
 // Reads the command line into the request fields and opens the named chart file or the start
 // template; true when a chart file named on the command line was opened.
 bool ProcessCommandLine(AppHost& host, AppState& state);

@@ -403,6 +403,31 @@ TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDelet
     EXPECT_TRUE(undoFilesLeft().empty());
 }
 
+// Regression: a chart of a list that is not there was told twice, by the chart reader ("File not
+// found") and then by the run; as for one chart, the run's message says it once.
+TEST_F(ProgramRunTest, AListRunTellsAMissingChartOnceAndGoesOnWithTheRest) {
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    const std::string b = chart("b.vgc", {1, 2, 3});
+    const std::string missing = folder + "/missing.vgc";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    fs::last_write_time(b, old);
+    Outcome r = run({"/save", "/multiopen", list("job7\r\n" + a + "\r\n" + missing + "\r\n" + b + "\r\n")});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 1) << r.errors;
+    EXPECT_EQ(result("job7"), "error");
+    const auto count = [&](const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = r.errors.find(what); at != std::string::npos; at = r.errors.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Unable to load file in command line:"), 1u) << r.errors;
+    EXPECT_EQ(count(missing), 1u) << r.errors;
+    EXPECT_EQ(count("File not found"), 0u) << r.errors;
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_GT(fs::last_write_time(b), old + std::chrono::hours(2)) << "the chart after it was saved";
+    EXPECT_TRUE(undoFilesLeft().empty());
+}
+
 TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldFile) {
     // A file-size limit stands in for a full disk: the save fails, the program says so and ends
     // with 1 instead of being killed by the limit's signal.

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
@@ -366,7 +368,14 @@ TEST_F(BatchTest, TheLongestFileNameAndTitleAListLineCanHoldAreRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pathBytes) + " + " + std::to_string(c.titleBytes));
         host = testing::FakeAppHost{};
-        const std::string path = folder + "/" + std::string(c.pathBytes - folder.size() - 1, 'p');
+        // A path of that length in folders whose names the file system takes; a chart that is
+        // read is there.
+        std::string path = folder;
+        while (path.size() < c.pathBytes) {
+            if (path.size() > folder.size()) std::filesystem::create_directory(path);
+            path += "/" + std::string(std::min<std::size_t>(200, c.pathBytes - path.size() - 1), 'p');
+        }
+        if (c.read) std::ofstream(path) << kChartBytes;
         const std::string title(c.titleBytes, 't');
         host.charts[path] = [](WorkingChart&) {};
         run({"/save", "/multiopeninfo", "/multiopen",
@@ -544,7 +553,7 @@ TEST_F(BatchTest, OnlyOpenPutsEachGoodChartInASlotAndKeepsTheProgramOpen) {
     EXPECT_EQ(result("key"), "error");
     EXPECT_FALSE(appState().request.blnEndAfterCommandLine);
     // "NoUpdate" holds for the run only: the program that stays open updates on opening again.
-    EXPECT_EQ(host.updateOnOpen, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(host.updateOnOpen, (std::vector<bool>{false, false}));
     EXPECT_TRUE(chartFileSettings().blnUpdateAllChartsOnStartup);
 }
 
@@ -556,7 +565,7 @@ TEST_F(BatchTest, AnOpenOnlyRunWithoutADisplayGoesOnAfterAFailedChart) {
          listFile("\t\tOnlyOpen\nkey\n" + folder + "/bad.vgc\n" + a + "\n" + c + "\n")});
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].defaultButton, 1);
-    EXPECT_EQ(host.opened.size(), 3u);
+    EXPECT_EQ(host.opened, (std::vector<std::string>{a, c})) << "a chart that is not there is not read";
     EXPECT_EQ(CountUsedChartSlots(), 2);
 }
 
