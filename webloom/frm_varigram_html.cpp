@@ -117,8 +117,11 @@ void frmVarigramHTML::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { runFiles(); });
 }
 
-// Every step goes on after an error of its own; a run that fails stops the list.
+// Every step goes on after an error of its own. A run that could not start, or that the user
+// stopped waiting for, stops the list; every other file gets its run, and the files not made are
+// told at the end.
 void frmVarigramHTML::runFiles() {
+    std::vector<ChartNotMade> notMade;
     {
         const FlagScope running(running_);
         ResumeNext steps;
@@ -139,12 +142,15 @@ void frmVarigramHTML::runFiles() {
             });
             if (!run.made) {
                 if (run.why.empty() && steps.failed()) run.why = steps.lastDescription();
-                MessageRoutines(MessageRuleSet::WebloomUpdater)
-                    .ShowMessage(ChartRunFailureMessage(file, run), promptkit::vbExclamation);
-                break;
+                const bool stops = !run.ended;
+                notMade.push_back({file, std::move(run)});
+                if (stops) break;
             }
         }
     }
+    if (!notMade.empty())
+        MessageRoutines(MessageRuleSet::WebloomUpdater)
+            .ShowMessage(ChartsNotMadeMessage(notMade, strVarigramFiles.size()), promptkit::vbExclamation);
     accept();
 }
 

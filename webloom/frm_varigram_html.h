@@ -1,6 +1,7 @@
 // The run window of the multiple web page builder: it runs the main program for each chart
 // file of its list in turn, shows which file of how many is in hand, and stops before the
-// next file when Cancel is pressed or a run fails.
+// next file when Cancel is pressed, a run cannot start or the user stops waiting for one; the
+// files whose runs failed are told at the end.
 #pragma once
 
 #include <QDialog>

@@ -191,7 +191,8 @@ TEST_F(FrmInterfaceTest, WithoutTheAssociationNothingRuns) {
     EXPECT_FALSE(fs::exists(log()));
 }
 
-TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) {
+// Regression: the first run that failed stopped the list, and the files after it got no pages.
+TEST_F(FrmInterfaceTest, FailedRunsAreToldTogetherAfterTheRestAndCancelLetsTheRunInHandFinish) {
     associateWith(VG_LOGGING_MAIN_PROGRAM);
     for (const char* name : {"a.vgc", "b.vgc", "c.vgc"}) std::ofstream(folder + "/charts/" + name) << "x";
     SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
@@ -200,9 +201,13 @@ TEST_F(FrmInterfaceTest, AFailedRunStopsTheListAndCancelLetsTheRunInHandFinish) 
     setenv("VG_STUB_EXIT", "1", 1);
     boxesShown();
     clickMakeWebPages(*w);
-    EXPECT_EQ(logLines().size(), 1u);
-    EXPECT_EQ(boxesShown(), std::vector<std::string>{"Error Making HTML for Varigram Files\n\n" + folder +
-                                                     "/charts/a.vgc\n\nVarigram ended with the exit code 1."});
+    EXPECT_EQ(logLines().size(), 3u);
+    EXPECT_EQ(boxesShown(),
+              std::vector<std::string>{"Error Making HTML for Varigram Files\n\n3 of the 3 Varigram files "
+                                       "were not made:\n\n" +
+                                       folder + "/charts/a.vgc\nVarigram ended with the exit code 1.\n\n" + folder +
+                                       "/charts/b.vgc\nVarigram ended with the exit code 1.\n\n" + folder +
+                                       "/charts/c.vgc\nVarigram ended with the exit code 1."});
     EXPECT_EQ(setting("Varigram", "StartUp", "MultiInstanceUse"), "1");
 
     fs::remove(log());
@@ -265,6 +270,28 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     EXPECT_GT(askedAt[1], askedAt[0] + kLook + 15);
     EXPECT_LE(askedAt[1], askedAt[0] + kLook + 15 + lateness);
     EXPECT_EQ(readFile(log()), "/htm\t/save\t" + folder + "/charts/a.vgc\tMultiInstanceUse=0\ndone\n");
+}
+
+// No to the question whether to go on waiting stops the list there: the file in hand is told as
+// not made, and the next one is not started.
+TEST_F(FrmInterfaceTest, StoppingTheWaitForARunStopsTheList) {
+    associateWith(VG_LOGGING_MAIN_PROGRAM);
+    for (const char* name : {"a.vgc", "b.vgc"}) std::ofstream(folder + "/charts/" + name) << "x";
+    const std::string runEnds = folder + "/run-ends";
+    setenv("VG_STUB_WAIT_FOR", runEnds.c_str(), 1);
+    setenv("VG_STUB_SECONDS", "120", 1);
+    double now = 0;
+    auto w = openWindow();
+    w->runServices.clock = [&] { return now += 1; };
+    w->GoToFolder(folder + "/charts");
+    boxesShown();
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(2));
+    clickMakeWebPages(*w);
+    std::ofstream(runEnds) << "";  // the run given up on goes on by itself; here it ends
+    EXPECT_EQ(boxesShown(),
+              (std::vector<std::string>{kStillWaitingQuestion,
+                                        "Error Making HTML for Varigram Files\n\n" + folder + "/charts/a.vgc"}));
+    EXPECT_EQ(logLines().size(), 1u) << readFile(log());
 }
 
 // Under Xvfb the windows are drawn as a user sees them and saved for a person to look at.

@@ -7,6 +7,7 @@
 
 #include "tests/support/build_paths.h"
 #include "tests/support/run_chart.h"
+#include "tests/support/screenshots.h"
 #include "tests/varigram/web/chromium.h"
 #include "tests/webloom/webloom_window_test.h"
 #include "varigram/chartfile/chart_file_writer.h"
@@ -69,9 +70,9 @@ TEST_F(WebloomMainProgramTest, TheMainProgramMakesThePagesOfThreeChartsThatOpenI
     if (browser.isEmpty()) GTEST_SKIP() << "Chromium is not installed (Debian's chromium package); no page was opened";
 }
 
-// Regression: a chart that could not be made stopped the list with only "Error Making HTML for
-// Varigram Files"; the message names the file and says what the main program found wrong.
-TEST_F(WebloomMainProgramTest, AChartThatCannotBeMadeStopsTheListWithItsNameAndWhy) {
+// Regression: a chart that could not be made was told with only "Error Making HTML for Varigram
+// Files"; the message names the file and says what the main program found wrong.
+TEST_F(WebloomMainProgramTest, AChartThatCannotBeMadeIsToldWithItsNameAndWhy) {
     associateWith(fs::canonical(test::ProgramPath()).string());
     struct Case {
         const char* what;
@@ -105,6 +106,37 @@ TEST_F(WebloomMainProgramTest, AChartThatCannotBeMadeStopsTheListWithItsNameAndW
                                                                                                      << boxes[0];
         EXPECT_NE(boxes[0].find(c.why), std::string::npos) << c.what << "\n" << boxes[0];
     }
+}
+
+// Regression: the list stopped at the first chart that could not be made, and the charts after it
+// got no pages. Every other chart of the list gets its pages; the one cut short is told at the end.
+TEST_F(WebloomMainProgramTest, AChartCutShortInTheMiddleOfAListLeavesTheOthersTheirPages) {
+    associateWith(fs::canonical(test::ProgramPath()).string());
+    const std::vector<std::string> charts = {"Line 1.vgc", "Line 2.vgc", "Line 3.vgc"};
+    for (const std::string& name : charts) {
+        WorkingChart chart = test::RunChartOf({5, 7, 4, 8, 6}, name);
+        ASSERT_EQ(WriteChartFile(folder + "/charts/" + name, chart).errorNumber, 0);
+    }
+    const std::string broken = folder + "/charts/Line 2.vgc";
+    std::ofstream(broken, std::ios::binary) << "\"KVRS (C) SELVO CONSULTANCY, SAVE VERSION 1.08\"\r\n dp \r\n";
+    auto w = openWindow();
+    w->GoToFolder(folder + "/charts");
+    boxesShown();
+    watchProgress();
+    // For a person to look at under Xvfb: the box at the end of the list.
+    promptkit::queuePresetAnswer(
+        promptkit::PresetAnswer::inspectOnly([](QWidget& box) { SaveScreenshot(box, "webloom-charts-not-made"); }));
+    clickMakeWebPages(*w);
+    EXPECT_EQ(progress, (std::vector<std::string>{"File 1 out of 3", "File 2 out of 3", "File 3 out of 3"}));
+    for (const char* made : {"Line 1", "Line 3"}) {
+        EXPECT_TRUE(fs::exists(folder + "/charts/" + made + ".htm")) << made;
+        EXPECT_TRUE(fs::exists(folder + "/charts/" + made + ".jpg")) << made;
+    }
+    EXPECT_FALSE(fs::exists(folder + "/charts/Line 2.htm"));
+    const std::vector<std::string> boxes = boxesShown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Error Making HTML for Varigram Files\n\n" + broken + "\n\n", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("Input past end of file"), std::string::npos) << boxes[0];
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFi
         noted = ports.Seconds();
     }
     const std::string said = MainProgramMessages(TakeWatchedProgramErrors(run, 64 * 1024));
+    outcome.ended = true;
     outcome.made = run.exitCode == 0;
     if (outcome.made) return outcome;
     if (!said.empty())
@@ -124,9 +125,24 @@ std::string MainProgramMessages(const std::string& errorStream) {
     return text;
 }
 
-std::string ChartRunFailureMessage(const std::string& chartFile, const ChartRun& run) {
-    std::string text = "Error Making HTML for Varigram Files\r\n\r\n" + chartFile;
-    if (!run.why.empty()) text += "\r\n\r\n" + run.why;
+std::string ChartsNotMadeMessage(const std::vector<ChartNotMade>& notMade, std::size_t total) {
+    std::string text = "Error Making HTML for Varigram Files";
+    if (notMade.size() == 1) {
+        text += "\r\n\r\n" + notMade[0].file;
+        if (!notMade[0].run.why.empty()) text += "\r\n\r\n" + notMade[0].run.why;
+        return text;
+    }
+    text += "\r\n\r\n" + std::to_string(notMade.size()) + " of the " + std::to_string(total) +
+            " Varigram files were not made:";
+    for (std::size_t i = 0; i < notMade.size() && i < kMostChartsNamed; ++i) {
+        const ChartNotMade& chart = notMade[i];
+        text += "\r\n\r\n" + chart.file;
+        std::string why = chart.run.why;
+        if (why.size() > kMostWhyCharacters) why = why.substr(0, kMostWhyCharacters) + "...";
+        if (!why.empty()) text += "\r\n" + why;
+    }
+    if (notMade.size() > kMostChartsNamed)
+        text += "\r\n\r\n(and " + std::to_string(notMade.size() - kMostChartsNamed) + " more)";
     return text;
 }
 

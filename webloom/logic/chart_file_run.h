@@ -52,8 +52,9 @@ inline constexpr const char* kStillWaitingQuestion =
 
 // How a run of the main program for one chart file went.
 struct ChartRun {
-    bool made = false;  // it was started and ended well (exit code 0)
-    // Why it was not made, for the message that stops the list: what the main program said of
+    bool made = false;   // it was started and ended well (exit code 0)
+    bool ended = false;  // it was started and ended by itself, well or not: the list goes on
+    // Why it was not made, for the message at the end of the list: what the main program said of
     // its failure, or how it ended; empty when it could not be started (its own message has said
     // so) or the user stopped waiting.
     std::string why;
@@ -72,8 +73,18 @@ ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFi
 inline constexpr std::size_t kMostRunErrorCharacters = 2000;
 std::string MainProgramMessages(const std::string& errorStream);
 
-// The message that stops a list at a chart file that was not made.
-std::string ChartRunFailureMessage(const std::string& chartFile, const ChartRun& run);
+// A chart file of a list that was not made, and how its run went.
+struct ChartNotMade {
+    std::string file;
+    ChartRun run;
+};
+
+// The message at the end of a list of `total` chart files that names those not made, each with
+// why: one as "Error Making HTML for Varigram Files", its name and why; several after a line that
+// counts them, the first kMostChartsNamed of them with at most kMostWhyCharacters of why each.
+inline constexpr std::size_t kMostChartsNamed = 8;
+inline constexpr std::size_t kMostWhyCharacters = 300;
+std::string ChartsNotMadeMessage(const std::vector<ChartNotMade>& notMade, std::size_t total);
 
 // Holds the main program's "MultiInstanceUse" at "0" for its own lifetime and then puts back
 // the text it held, or "0" when it had none.

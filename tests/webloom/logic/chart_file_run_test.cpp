@@ -170,6 +170,7 @@ TEST_F(ChartFileRunTest, ARunThatFailsOrCannotStartIsNoSuccessAndMultiInstanceUs
     setenv("VG_STUB_EXIT", "1", 1);  // the main program's batch work failed
     const ChartRun quiet = MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports);
     EXPECT_FALSE(quiet.made);
+    EXPECT_TRUE(quiet.ended) << "a run that ended by itself lets the list go on";
     EXPECT_EQ(quiet.why, "Varigram ended with the exit code 1.");
     EXPECT_EQ(multiInstanceUse(), "1");
     EXPECT_TRUE(ports.prompts.empty());
@@ -179,16 +180,46 @@ TEST_F(ChartFileRunTest, ARunThatFailsOrCannotStartIsNoSuccessAndMultiInstanceUs
     unsetenv("VG_STUB_ERRORS");
     EXPECT_FALSE(told.made);
     EXPECT_EQ(told.why, "/d/a.vgc:\r\nInput past end of file");
-    EXPECT_EQ(ChartRunFailureMessage(folder + "/a.vgc", told), "Error Making HTML for Varigram Files\r\n\r\n" + folder +
-                                                                   "/a.vgc\r\n\r\n/d/a.vgc:\r\nInput past end of file");
+    EXPECT_EQ(
+        ChartsNotMadeMessage({{folder + "/a.vgc", told}}, 3),
+        "Error Making HTML for Varigram Files\r\n\r\n" + folder + "/a.vgc\r\n\r\n/d/a.vgc:\r\nInput past end of file");
 
     const std::string missing = folder + "/no such program";
-    EXPECT_FALSE(MakeVarigramHTML(missing, folder + "/a.vgc", {}, ports).made);
+    const ChartRun notStarted = MakeVarigramHTML(missing, folder + "/a.vgc", {}, ports);
+    EXPECT_FALSE(notStarted.made);
+    EXPECT_FALSE(notStarted.ended) << "a run that cannot start stops the list";
     ASSERT_EQ(ports.prompts.size(), 1u);
     EXPECT_EQ(ports.prompts[0], "Unable to call Varigram as follows:\r\n\"" + missing + "\" /htm " + folder +
                                     "/a.vgc\r\n\r\nError: 2, No such file or directory");
     EXPECT_EQ(ports.flags[0], promptkit::vbExclamation);
     EXPECT_EQ(multiInstanceUse(), "1");
+}
+
+// The files of a list that were not made are told together at its end: each named with why, up to
+// a number of them, each why cut short where it runs long.
+TEST(ChartsNotMadeMessage, NamesTheChartsThatWereNotMadeEachWithWhy) {
+    const auto notMade = [](const std::string& file, const std::string& why) {
+        ChartRun run;
+        run.ended = !why.empty();
+        run.why = why;
+        return ChartNotMade{file, run};
+    };
+    EXPECT_EQ(ChartsNotMadeMessage({notMade("/c/a.vgc", "")}, 1),
+              "Error Making HTML for Varigram Files\r\n\r\n/c/a.vgc");
+    EXPECT_EQ(ChartsNotMadeMessage({notMade("/c/a.vgc", "Input past end of file"), notMade("/c/d.vgc", "")}, 50),
+              "Error Making HTML for Varigram Files\r\n\r\n2 of the 50 Varigram files were not made:\r\n\r\n"
+              "/c/a.vgc\r\nInput past end of file\r\n\r\n/c/d.vgc");
+    std::vector<ChartNotMade> many;
+    for (std::size_t i = 0; i < kMostChartsNamed + 3; ++i)
+        many.push_back(notMade("/c/" + std::to_string(i) + ".vgc", std::string(kMostWhyCharacters + 1, 'w')));
+    const std::string text = ChartsNotMadeMessage(many, 40);
+    EXPECT_NE(text.find("11 of the 40 Varigram files were not made:"), std::string::npos) << text;
+    EXPECT_NE(text.find("/c/" + std::to_string(kMostChartsNamed - 1) + ".vgc\r\n" +
+                        std::string(kMostWhyCharacters, 'w') + "...\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("/c/" + std::to_string(kMostChartsNamed) + ".vgc"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 16), "\r\n\r\n(and 3 more)") << text;
 }
 
 TEST_F(ChartFileRunTest, ARunIsWaitedForUntilItEndsNotLookedAtStepByStep) {
