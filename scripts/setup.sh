@@ -22,6 +22,8 @@ packages=(
   fonts-liberation2 xvfb xauth x11-utils xclip xdg-utils libglib2.0-bin shared-mime-info desktop-file-utils
   # the tests that drive the running program's window on an X server type their keys with xdotool
   xdotool
+  # the start-up benchmark watches the screen's paints through the X server's damage reports, under a window manager
+  libx11-dev libxdamage-dev libxfixes-dev openbox
   # the web page tests open pages in headless Chromium
   chromium
   # the printing tests read their PDF files back and render them
