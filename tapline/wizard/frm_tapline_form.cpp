@@ -111,6 +111,8 @@ void frmTapline::build() {
         star->setFont(font);
         star->setStyleSheet(QStringLiteral("color: red;"));
         star->adjustSize();
+        // A star stands over the heading of the line it marks: a click there is the heading's.
+        star->setAttribute(Qt::WA_TransparentForMouseEvents);
         star->hide();
     }
     buildSideBar();

@@ -24,7 +24,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
@@ -407,6 +409,40 @@ TEST_F(FrmTaplineTest, AClickOnAHeaderCellMarksItsLine) {
     EXPECT_EQ(w->wizard().grid.colourAt(0, 2), 14) << "painted in the data colour";
     clickHeader(1);
     EXPECT_EQ(w->wizard().CountMarks(), 0) << "a second click takes the mark away";
+}
+
+// The pointer of the X server moved and clicked, as the user's mouse does (xdotool): the click
+// goes to whatever the display has at that point, the star of a mark included.
+bool RealClickAt(QWidget& widget, QPoint point) {
+    const QPoint at = widget.mapToGlobal(point);
+    const std::string command =
+        "xdotool mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+// With the X server's own clicks, a heading's second click left its mark: the star, which stands
+// over the heading it marks, took the click. Offscreen a click goes straight to the heading, so
+// the test runs under Xvfb.
+TEST_F(FrmTaplineTest, RealClicksOnAHeadingMarkItsLineAndUnmarkIt) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the X server's pointer";
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "needs xdotool, which scripts/setup.sh installs";
+    RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
+    auto w = open();
+    nextUntil(*w, kStepDataFields);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QHeaderView* header = find<QTableView>(*w, "fgrdData")->horizontalHeader();
+    const QPoint heading(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2);
+    const auto marks = [&] { return w->wizard().CountMarks(); };
+    ASSERT_TRUE(RealClickAt(*header->viewport(), heading));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marks() == 1; }, 3000)) << "the first click marks X1";
+    EXPECT_TRUE(find<QLabel>(*w, "lblStar(0)")->isVisible());
+    vg::testing::SaveScreen("wizard_heading_clicked_once");
+    // A second click, not a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    ASSERT_TRUE(RealClickAt(*header->viewport(), heading));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return marks() == 0; }, 3000)) << "the second click takes the mark away";
+    EXPECT_FALSE(find<QLabel>(*w, "lblStar(0)")->isVisible());
+    vg::testing::SaveScreen("wizard_heading_clicked_twice");
 }
 
 // In the flash's off phase the marked cells turned white on white, their values gone.
