@@ -1,5 +1,7 @@
 // Leaving a step: the check of what the user chose on it, written into the link when it passes,
 // the table list the connection step fills, and the source's tables and fields behind it.
+#include <cctype>
+
 #include "platform/settings/user_settings.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/conversions.h"
@@ -39,6 +41,17 @@ std::string popLine(std::string& rest) {
         rest.erase(0, next);
     }
     return line;
+}
+
+// An entry that is a number as the chart reads one: the number characters of its first word
+// make a number ("12.5 kg", "$12", "45%"). An entry whose first word has a letter before its
+// first digit is a name that holds digits ("g1", "Lot12"), not a number.
+bool entryIsNumber(const std::string& entry) {
+    for (const char c : Trim(entry)) {
+        if (c == ' ' || std::isdigit(static_cast<unsigned char>(c))) break;
+        if (std::isalpha(static_cast<unsigned char>(c))) return false;
+    }
+    return IsNumeric(StripNumberText(Value(entry)));
 }
 
 void fillList(BoundedArray<std::string>& list, const std::vector<std::string>& names) {
@@ -362,7 +375,7 @@ bool TaplineWizard::holdsNoNumber(Long field) const {
         const std::string& cell = fieldIsColumn ? grid.text(static_cast<int>(record), static_cast<int>(field))
                                                 : grid.text(static_cast<int>(field), static_cast<int>(record));
         if (Trim(cell).empty()) continue;
-        if (IsNumeric(StripNumberText(Value(cell)))) return false;
+        if (entryIsNumber(cell)) return false;
         anyText = true;
     }
     return anyText;

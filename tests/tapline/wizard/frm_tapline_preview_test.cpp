@@ -168,10 +168,17 @@ TEST_F(FrmTaplinePreviewTest, TheDataFieldsStepKeepsTheUserUntilTheFieldsMatchTh
     link.ParetoNumber = 0;
     link.CType = -1;
     link.IsDataIn = false;
+    // Note's entries ("n1", "n3", ...) hold digits, but they are names, not numbers.
     next(*w);
-    EXPECT_EQ(link.ExDataChartFields[0], "X1") << "taken in column order";
-    EXPECT_EQ(link.ExDataChartFields[1], "X2");
-    EXPECT_EQ(link.ExDataChartFields[2], "Note");
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"The field/column Note holds no numbers. Please select the fields "
+                                                    "containing your DATA."}));
+    ASSERT_EQ(step(*w), kStepDataFields);
+    testing::ClickLine(*w, "Note");
+    testing::ClickLine(*w, "Day");
+    next(*w);
+    EXPECT_EQ(link.ExDataChartFields[0], "Day") << "taken in column order";
+    EXPECT_EQ(link.ExDataChartFields[1], "X1");
+    EXPECT_EQ(link.ExDataChartFields[2], "X2");
     EXPECT_EQ(link.ExDataChartFields[3], "");
 }
 

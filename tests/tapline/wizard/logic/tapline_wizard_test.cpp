@@ -471,6 +471,37 @@ TEST_F(TaplineWizardTest, AFieldOfTextIsRefusedAsData) {
     EXPECT_EQ(link.ExDataChartFields[0], "Width");
 }
 
+// Names that hold digits ("g1" ... "g40") passed as data: the check read only their digits. A
+// number keeps its currency sign, per cent sign or unit and stays data.
+TEST_F(TaplineWizardTest, AFieldOfNamesWithDigitsIsRefusedAsDataANumberWithItsSignsIsNot) {
+    std::vector<std::vector<Value>> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows.push_back({Value("g" + std::to_string(i)), Value("$" + std::to_string(i) + ".00"),
+                        Value(std::to_string(i) + "%"), Value("Lot" + std::to_string(i)),
+                        Value("-" + std::to_string(i))});
+    tables->tables["Groups"] = testing::MemoryTable{{"Group", "Price", "Share", "Lot", "Change"}, rows};
+    RegisteredConn<> hookup("Hookup.clsConn", Chooses(kSourceConnectionString));
+    open();
+    chooseTable("Groups");
+    nextUntil(kStepDataFields);
+    for (const char* names : {"Group", "Lot"}) {
+        clickColumn(names);
+        window.takeMessages();
+        w().Next();
+        EXPECT_EQ(window.takeMessages(),
+                  (std::vector<std::string>{"The field/column " + std::string(names) +
+                                            " holds no numbers. Please select the fields containing your DATA."}));
+        ASSERT_EQ(step(), kStepDataFields);
+        clickColumn(names);
+        ASSERT_EQ(w().CountMarks(), 0);
+    }
+    for (const char* numbers : {"Price", "Share", "Change"}) clickColumn(numbers);
+    w().Next();
+    EXPECT_TRUE(window.takeMessages().empty());
+    EXPECT_EQ(link.ExDataChartFields[0], "Price");
+    EXPECT_EQ(link.ExDataChartFields[2], "Change");
+}
+
 // Selecting three columns whose first is unmarked marks them all; whose first is marked
 // unmarks the marked ones among them.
 TEST_F(TaplineWizardTest, TheSelectionMarksOrUnmarksItsColumnsByItsFirst) {
