@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -108,23 +109,26 @@ std::string typeFromGlobs2(const std::string& text, const std::string& glob) {
     return {};
 }
 
-// The value of key in [Default Applications] of a mimeapps.list text: its first entry.
-std::string defaultApplication(const std::string& text, const std::string& mimeType) {
+// The entries that a key of a section lists in a mimeapps.list or mimeinfo.cache text
+// ("type=a.desktop;b.desktop;"), in their order.
+std::vector<std::string> listedEntries(const std::string& text, const std::string& section,
+                                       const std::string& mimeType) {
     std::istringstream lines(text);
     std::string line;
-    bool inDefaults = false;
+    bool inSection = false;
+    std::vector<std::string> entries;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line[0] == '[') {
-            inDefaults = line == "[Default Applications]";
+            inSection = line == "[" + section + "]";
             continue;
         }
-        if (!inDefaults || line.rfind(mimeType + "=", 0) != 0) continue;
-        std::string value = line.substr(mimeType.size() + 1);
-        size_t semi = value.find(';');
-        return value.substr(0, semi);
+        if (!inSection || line.rfind(mimeType + "=", 0) != 0) continue;
+        std::istringstream values(line.substr(mimeType.size() + 1));
+        for (std::string entry; std::getline(values, entry, ';');)
+            if (!entry.empty()) entries.push_back(entry);
     }
-    return {};
+    return entries;
 }
 
 // The mimeapps.list text with key set in [Default Applications]; everything else kept.
@@ -191,16 +195,84 @@ std::string typeInDatabases(const AssociationPlaces& places, const std::string& 
     return {};
 }
 
-// The program of the first desktop entry of that name; nothing when there is none (or the name is
-// empty or holds a folder).
-std::optional<std::string> programOfEntry(const AssociationPlaces& places, const std::string& entryName) {
+// The installed entry of that name: the first of the data folders' that holds it (and does not
+// hide it); nothing when there is none, or the name is empty or holds a folder.
+std::optional<DesktopEntryChoice> installedEntry(const AssociationPlaces& places, const std::string& entryName) {
     if (entryName.empty() || entryName.find('/') != std::string::npos) return std::nullopt;
     for (const std::string& folder : dataFolders(places)) {
+        const std::string path = folder + "/applications/" + entryName;
         std::string entry;
-        if (readWhole(folder + "/applications/" + entryName, entry) != ReadState::read) continue;
-        return FirstExecArgument(execLineOf(entry));
+        if (readWhole(path, entry) != ReadState::read) continue;
+        if (entry.find("\nHidden=true") != std::string::npos) return std::nullopt;
+        return DesktopEntryChoice{entryName, path, FirstExecArgument(execLineOf(entry))};
     }
     return std::nullopt;
+}
+
+// The mimeapps.list files in the order the desktop reads them.
+std::vector<std::string> mimeappsLists(const AssociationPlaces& places) {
+    std::vector<std::string> lists{places.configHome + "/mimeapps.list"};
+    for (const std::string& folder : places.configDirs) lists.push_back(folder + "/mimeapps.list");
+    for (const std::string& folder : dataFolders(places)) lists.push_back(folder + "/applications/mimeapps.list");
+    return lists;
+}
+
+// Whether the program that an entry names, found as the desktop finds it (on PATH when it is named
+// without a folder), is this program: the same path, or another path to the same file.
+bool runsThisProgram(const DesktopEntryChoice& entry, const AssociationPlaces& places) {
+    if (places.programPath.empty()) return false;
+    std::string program = entry.program;
+    if (program.find('/') == std::string::npos) {
+        const std::optional<std::string> found = FindProgramIn(program, places.programFolders);
+        if (!found) return false;
+        program = *found;
+    }
+    if (program == places.programPath) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(program, places.programPath, error);
+}
+
+}  // namespace
+
+std::optional<DesktopEntryChoice> DesktopEntryOpening(const std::string& mimeType, const AssociationPlaces& places) {
+    for (const std::string& list : mimeappsLists(places)) {
+        std::string text;
+        if (readWhole(list, text) != ReadState::read) continue;
+        for (const std::string& name : listedEntries(text, "Default Applications", mimeType))
+            if (std::optional<DesktopEntryChoice> entry = installedEntry(places, name)) return entry;
+    }
+    // No default: an entry that names the type, the applications folders in their order.
+    for (const std::string& folder : dataFolders(places)) {
+        std::string cache;
+        if (readWhole(folder + "/applications/mimeinfo.cache", cache) == ReadState::read) {
+            for (const std::string& name : listedEntries(cache, "MIME Cache", mimeType))
+                if (std::optional<DesktopEntryChoice> entry = installedEntry(places, name)) return entry;
+            continue;
+        }
+        std::string own;
+        if (readWhole(folder + "/applications/" + kDesktopEntryName, own) != ReadState::read) continue;
+        for (const std::string& listed : listedEntries(own, "Desktop Entry", "MimeType"))
+            if (listed == mimeType) return installedEntry(places, kDesktopEntryName);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The folders of a list variable of the base-directory rules, or of its default when it is unset
+// or empty.
+std::vector<std::string> foldersOf(const char* variable, const char* fallback) {
+    const char* dirs = std::getenv(variable);
+    const std::string list = dirs != nullptr && *dirs != '\0' ? dirs : fallback;
+    std::vector<std::string> folders;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        if (end > start) folders.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
 }
 
 }  // namespace
@@ -209,15 +281,9 @@ AssociationPlaces DefaultAssociationPlaces(const std::string& programPath) {
     AssociationPlaces places;
     places.dataHome = DataHomeFolder();
     places.configHome = ConfigHomeFolder();
-    const char* dirs = std::getenv("XDG_DATA_DIRS");
-    std::string list = dirs != nullptr && *dirs != '\0' ? dirs : "/usr/local/share:/usr/share";
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(':', start);
-        if (end == std::string::npos) end = list.size();
-        if (end > start) places.dataDirs.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    places.dataDirs = foldersOf("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    places.configDirs = foldersOf("XDG_CONFIG_DIRS", "/etc/xdg");
+    places.programFolders = ProgramSearchFolders();
     places.programPath = programPath;
     return places;
 }
@@ -333,29 +399,18 @@ AssociationCheck CheckFileAssociation(const std::string& extension, const Associ
     }
 
     // The chart-file type: which entry opens it, and whether that entry runs this program.
-    check.code = 2;
-    std::string list;
-    if (readWhole(places.configHome + "/mimeapps.list", list) != ReadState::read) return check;
-    const std::optional<std::string> program = programOfEntry(places, defaultApplication(list, kChartFileMimeType));
-    if (!program) return check;
-    check.program = *program;
-    if (check.program == places.programPath) check.code = -1;
+    const std::optional<DesktopEntryChoice> entry = DesktopEntryOpening(kChartFileMimeType, places);
+    if (!entry) return check;
+    check.program = entry->program;
+    check.code = runsThisProgram(*entry, places) ? -1 : 2;
     return check;
 }
 
 std::string ProgramOpeningFileType(const std::string& extension, const std::string& mimeType,
                                    const AssociationPlaces& places) {
     if (typeInDatabases(places, globFor(ExtensionWithDot(extension))) != mimeType) return {};
-    std::vector<std::string> lists{places.configHome + "/mimeapps.list"};
-    for (const std::string& folder : dataFolders(places)) lists.push_back(folder + "/applications/mimeapps.list");
-    for (const std::string& path : lists) {
-        std::string list;
-        if (readWhole(path, list) != ReadState::read) continue;
-        const std::string entryName = defaultApplication(list, mimeType);
-        if (entryName.empty()) continue;
-        return programOfEntry(places, entryName).value_or(std::string());
-    }
-    return {};
+    const std::optional<DesktopEntryChoice> entry = DesktopEntryOpening(mimeType, places);
+    return entry ? entry->program : std::string();
 }
 
 }  // namespace vg

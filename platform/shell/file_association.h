@@ -3,6 +3,7 @@
 // for that type, all in the user's own XDG folders.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,16 @@ inline constexpr const char* kChartFileMimeType = "application/x-varigram-spc";
 inline constexpr const char* kDesktopEntryName = "varigram.desktop";
 
 struct AssociationPlaces {
-    std::string dataHome;               // $XDG_DATA_HOME: mime/packages, applications
-    std::string configHome;             // $XDG_CONFIG_HOME: mimeapps.list
-    std::vector<std::string> dataDirs;  // $XDG_DATA_DIRS: the system's MIME databases
-    std::string programPath;            // the full path of this program
-    bool refreshDatabases = true;       // run update-mime-database on the user's folder
+    std::string dataHome;                     // $XDG_DATA_HOME: mime/packages, applications
+    std::string configHome;                   // $XDG_CONFIG_HOME: mimeapps.list
+    std::vector<std::string> dataDirs;        // $XDG_DATA_DIRS: the system's MIME databases and entries
+    std::vector<std::string> configDirs;      // $XDG_CONFIG_DIRS: the system's mimeapps.list
+    std::vector<std::string> programFolders;  // $PATH: where an entry's program named without a folder is found
+    std::string programPath;                  // the full path of this program
+    bool refreshDatabases = true;             // run update-mime-database on the user's folder
 };
 
-// The user's folders and this program's path.
+// The user's folders, the system's, the program folders and this program's path.
 AssociationPlaces DefaultAssociationPlaces(const std::string& programPath);
 
 // ".vgc" for "vgc" and ".vgc"; the extension's letters are kept as given.
@@ -34,20 +37,36 @@ std::string ExtensionWithDot(const std::string& extension);
 // otherwise the label of the step that failed (what was written before it stays).
 std::string WriteFileAssociation(const std::string& extension, const AssociationPlaces& places);
 
-// -1 the extension opens with this program; 0 no type claims it; 1 another type claims it;
-// 2 it is the chart-file type but opens with another program (or none). unreadable is set
-// when this program's own type file exists and cannot be read (the result is then 0).
+// -1 the extension opens with this program; 0 no type claims it, or the chart-file type does and
+// no entry opens it; 1 another type claims it; 2 it is the chart-file type but its entry runs
+// another program. The entry is the one the desktop opens the type with (DesktopEntryOpening), and
+// it runs this program when its program, found as the desktop finds it (on PATH when it is named
+// without a folder), is this program's file. unreadable is set when this program's own type file
+// exists and cannot be read (the result is then 0).
 struct AssociationCheck {
     int code = 0;
     bool unreadable = false;
-    std::string program;  // for code -1 and 2: the program of the entry that opens the type, when one does
+    std::string program;  // for code -1 and 2: the program of the entry that opens the type, as the entry names it
 };
 AssociationCheck CheckFileAssociation(const std::string& extension, const AssociationPlaces& places);
 
+// The desktop entry that the desktop opens files of a MIME type with, as the MIME applications
+// rules choose it: the first installed entry that a mimeapps.list names as the type's default
+// (the user's config folder, the system's config folders, then the applications folders of the
+// user's and the system's data folders); else the first installed entry that an applications
+// folder lists for the type (its mimeinfo.cache, or where a folder has none, this program's own
+// entry when it names the type), the user's folder first.
+struct DesktopEntryChoice {
+    std::string name;     // "varigram.desktop"
+    std::string path;     // the file that the entry is read from
+    std::string program;  // the first argument of its Exec line, quoting undone
+};
+std::optional<DesktopEntryChoice> DesktopEntryOpening(const std::string& mimeType, const AssociationPlaces& places);
+
 // The program that the desktop opens files of the extension with, when the MIME type that claims
-// the extension is mimeType: the first argument of the Exec line of the default entry for that
-// type (the user's choice first, then the system's). Empty when another type or none claims the
-// extension, or no entry opens the type.
+// the extension is mimeType: the program of the entry that opens the type (DesktopEntryOpening),
+// as the entry names it. Empty when another type or none claims the extension, or no entry opens
+// the type.
 std::string ProgramOpeningFileType(const std::string& extension, const std::string& mimeType,
                                    const AssociationPlaces& places);
 

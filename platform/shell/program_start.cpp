@@ -150,28 +150,36 @@ void collectUnwatched() {
 
 }  // namespace
 
-std::optional<std::string> FindProgram(const std::string& name) {
+std::vector<std::string> ProgramSearchFolders() {
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::vector<std::string> folders;
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        folders.push_back(dirs.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
+
+std::optional<std::string> FindProgramIn(const std::string& name, const std::vector<std::string>& folders) {
     if (name.empty()) return std::nullopt;
     if (name.find('/') != std::string::npos) {
         if (access(name.c_str(), X_OK) == 0) return name;
         return std::nullopt;
     }
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        std::string dir = dirs.substr(start, end - start);
-        if (dir.empty()) dir = ".";
-        std::string candidate = dir + "/" + name;
+    for (const std::string& folder : folders) {
+        const std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + name;
         struct stat st {};
         if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0)
             return candidate;
-        start = end + 1;
     }
     return std::nullopt;
 }
+
+std::optional<std::string> FindProgram(const std::string& name) { return FindProgramIn(name, ProgramSearchFolders()); }
 
 bool StartDetachedProgram(const std::string& program, const std::vector<std::string>& arguments) {
     std::optional<std::string> found = FindProgram(program);

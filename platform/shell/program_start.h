@@ -14,6 +14,11 @@ namespace vg {
 // The full path of a program found on PATH (a name holding "/" is taken as it stands
 // when it is executable); nothing when it is not there.
 std::optional<std::string> FindProgram(const std::string& name);
+// The same in the folders given, in their order, in place of PATH's (an empty folder is the
+// current one, as in PATH).
+std::optional<std::string> FindProgramIn(const std::string& name, const std::vector<std::string>& folders);
+// The folders of PATH, in their order (the system's usual ones when it is not set).
+std::vector<std::string> ProgramSearchFolders();
 
 // Starts the program detached from this process (it outlives it and is never waited
 // for); true when it could be started. The program is looked up on PATH.

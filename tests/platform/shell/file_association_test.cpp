@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/platform/shell/shell_test_folder.h"
 
@@ -99,6 +100,87 @@ TEST_F(FileAssociationTest, TheProgramOpeningAFileTypeIsTheDefaultEntrysProgram)
     writeFile(folder / "config/mimeapps.list", "[Default Applications]\napplication/x-board=mine.desktop;\n");
     EXPECT_EQ(ProgramOpeningFileType(".tly", type, places), "/usr/bin/myboard");
     EXPECT_EQ(ProgramOpeningFileType(".tly", "application/x-other", places), "") << "another type claims it";
+}
+
+// What a package install leaves: the type in the system's MIME database, the package's entry
+// naming the program without a folder, and the program in a folder of PATH.
+class InstalledPackageTest : public FileAssociationTest {
+protected:
+    void SetUp() override {
+        FileAssociationTest::SetUp();
+        places.configDirs = {folder / "xdg"};
+        places.programFolders = {folder / "elsewhere", folder / "usr/bin"};
+        places.programPath = program(folder / "usr/bin/varigram");
+        writeFile(folder / "system/mime/globs2", "# by update-mime-database\n50:application/x-varigram-spc:*.vgc\n");
+        writeFile(folder / "system/applications/varigram.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Varigram\nExec=varigram %f\n"
+                  "MimeType=application/x-varigram-spc;\n");
+    }
+    std::string program(const std::string& path) {
+        writeFile(path, "#!/bin/sh\n");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path;
+    }
+};
+
+// Regression: the first start after an install asked whether "another version" should give way:
+// the user's mimeapps.list named no default, and the package's entry, which names the program as
+// found on PATH, was never taken for this program's.
+TEST_F(InstalledPackageTest, ThePackagesOwnEntryOpeningTheTypeIsThisProgram) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        int code;
+    };
+    const std::string defaultIs = "[Default Applications]\napplication/x-varigram-spc=";
+    const Case cases[] = {
+        {"a fresh home, no mimeapps.list and no cache", [] {}, -1},
+        {"the desktop's cache lists the entry",
+         [&] {
+             writeFile(folder / "system/applications/mimeinfo.cache",
+                       "[MIME Cache]\napplication/x-varigram-spc=varigram.desktop;\n");
+         },
+         -1},
+        {"the user's mimeapps.list names the entry",
+         [&] { writeFile(folder / "config/mimeapps.list", defaultIs + "varigram.desktop;\n"); }, -1},
+        {"the system's mimeapps.list names it",
+         [&] { writeFile(folder / "xdg/mimeapps.list", defaultIs + "varigram.desktop;\n"); }, -1},
+        {"a default that is not installed is passed over",
+         [&] { writeFile(folder / "config/mimeapps.list", defaultIs + "gone.desktop;varigram.desktop;\n"); }, -1},
+        {"the program reached through a link",
+         [&] {
+             std::filesystem::create_directories(folder / "elsewhere");
+             std::filesystem::create_symlink(places.programPath, folder / "elsewhere/varigram");
+         },
+         -1},
+        {"another copy comes first on PATH", [&] { program(folder / "elsewhere/varigram"); }, 2},
+        {"the user chose another program's entry",
+         [&] {
+             writeFile(folder / "data/applications/old.desktop", "[Desktop Entry]\nExec=/opt/old/varigram %f\n");
+             writeFile(folder / "config/mimeapps.list", defaultIs + "old.desktop;\n");
+         },
+         2},
+        {"the cache lists another program's entry first",
+         [&] {
+             writeFile(folder / "system/applications/old.desktop", "[Desktop Entry]\nExec=/opt/old/varigram %f\n");
+             writeFile(folder / "system/applications/mimeinfo.cache",
+                       "[MIME Cache]\napplication/x-varigram-spc=old.desktop;varigram.desktop;\n");
+         },
+         2},
+        {"no entry opens the type", [&] { std::filesystem::remove(folder / "system/applications/varigram.desktop"); },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* sub : {"config", "xdg", "elsewhere", "data"}) std::filesystem::remove_all(folder / sub);
+        std::filesystem::remove(folder / "system/applications/mimeinfo.cache");
+        std::filesystem::remove(folder / "system/applications/old.desktop");
+        SetUp();
+        c.arrange();
+        const AssociationCheck check = CheckFileAssociation("vgc", places);
+        EXPECT_EQ(check.code, c.code);
+        EXPECT_FALSE(check.unreadable);
+    }
 }
 
 TEST(DesktopExecLine, QuotingRoundTrips) {

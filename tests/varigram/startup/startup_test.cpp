@@ -96,6 +96,50 @@ TEST_F(AppTest, AnExtensionOfAnotherProgramIsOfferedAndOnlyYesRegistersIt) {
     EXPECT_TRUE(appState().options.FilenameExtensionAsked);
 }
 
+// Regression: the first start after the package was installed asked whether the extension "in use
+// by another version" should be used by this one: the package's own entry, which the MIME database
+// makes the type's handler and which names the program as found on PATH, was taken for another's.
+TEST_F(AppTest, TheFirstStartAfterAnInstallAsksNothingAndOnlyAnotherProgramsEntryIsAskedAbout) {
+    namespace fs = std::filesystem;
+    for (const char* sub : {"system/mime", "system/applications", "usr/bin", "config", "data/applications"})
+        fs::create_directories(folder + "/" + sub);
+    file("system/mime/globs2", "50:application/x-varigram-spc:*.vgc\n");
+    file("system/applications/varigram.desktop",
+         "[Desktop Entry]\nExec=varigram %f\nMimeType=application/x-varigram-spc;\n");
+    file("data/applications/old.desktop", "[Desktop Entry]\nExec=/opt/old/varigram %f\n");
+    const std::string program = file("usr/bin/varigram", "#!/bin/sh\n");
+    fs::permissions(program, fs::perms::owner_all);
+    struct Case {
+        const char* what;
+        const char* defaultEntry;  // in the user's mimeapps.list
+        bool asked;
+    };
+    for (const Case& c : {Case{"a fresh home", nullptr, false}, Case{"the package's entry", "varigram.desktop", false},
+                          Case{"another program's entry", "old.desktop", true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder + "/config/mimeapps.list");
+        if (c.defaultEntry)
+            file("config/mimeapps.list",
+                 std::string("[Default Applications]\napplication/x-varigram-spc=") + c.defaultEntry + ";\n");
+        appState().options = ProgramOptions{};
+        appState().associationPlaces.dataDirs = {folder + "/system"};
+        appState().associationPlaces.programFolders = {folder + "/usr/bin"};
+        appState().associationPlaces.programPath = program;
+        host.boxes.clear();
+        host.answers = {7};
+        InitialiseProgram(host, appState());
+        if (c.asked) {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_EQ(host.boxes[0].text, ExtensionOfferQuestion("Vgc", 2));
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text;
+            EXPECT_EQ(CheckFileAssociation("vgc", appState().associationPlaces).code, -1);
+        }
+        EXPECT_FALSE(fs::exists(folder + "/data/applications/varigram.desktop")) << "nothing was written";
+        EXPECT_TRUE(appState().options.FilenameExtensionAsked);
+    }
+}
+
 TEST_F(AppTest, UnattendedRunNeverAsksTheExtensionQuestion) {
     // Regression: the Yes/No question came before the batch switches and held a headless run.
     std::filesystem::create_directories(folder + "/system/mime");
