@@ -25,6 +25,7 @@
 #include "runtime/errors.h"
 #include "runtime/long_wait.h"
 #include "runtime/strings.h"
+#include "shared/database/logic/sql_dialect.h"
 #include "shared/database/logic/sql_text.h"
 #include "shared/passwords/connection_passwords.h"
 
@@ -243,19 +244,19 @@ struct ThreadSide {
     std::map<int, std::unique_ptr<QSqlQuery>> queries;
     int lastQuery = 0;
 
-    // The MariaDB driver, reached through Qt's ODBC driver, takes a text bound as wide
-    // characters with its closing NUL, so that it equals no value of the table; its UTF-8 bytes
-    // come through as they are.
+    // A driver that takes a text bound as wide characters wrongly is handed its UTF-8 bytes,
+    // which come through as they are.
     QVariant boundValue(const Value& value) const {
-        if (target.dialect == Dialect::MariaDB && value.type() == ValueType::vbString)
+        if (DescriptionOf(target.dialect).driver.textsBoundAsBytes && value.type() == ValueType::vbString)
             return QVariant(QByteArray::fromStdString(value.toText()));
         return toVariant(value);
     }
 
-    // For the whole of one SQLite table, its columns as the table names them.
+    // For the whole of one table, its columns as the table names them, where the driver names
+    // them otherwise.
     QSqlRecord tableRecord(const std::string& sql) const {
         static const std::string kWholeTable = "SELECT * FROM ";
-        if (target.dialect != Dialect::SQLite || sql.rfind(kWholeTable, 0) != 0) return {};
+        if (!DescriptionOf(target.dialect).driver.tableNamesItsColumns || sql.rfind(kWholeTable, 0) != 0) return {};
         const std::string table = sql.substr(kWholeTable.size());
         if (sql != TableStatement(target.dialect, table)) return {};
         return QSqlDatabase::database(name, false).record(fromUtf8(UnquoteIdentifier(table)));

@@ -1,6 +1,8 @@
 #include "shared/datalink/link_strings.h"
 
+#include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/database/logic/connection_targets.h"
 #include "shared/passwords/connection_passwords.h"
 
 namespace vg::datalink {
@@ -30,6 +32,15 @@ std::string LinkOpenString(Integer fileType, const std::string& fileName, std::s
 
 bool IsOOBaseConnectionString(const std::string& connectionString) {
     return LCase(connectionString).find(LCase(kOOBaseMarker) + ";") != std::string::npos;
+}
+
+db::Dialect DialectOfConnection(const std::string& connectionString) {
+    if (IsOOBaseConnectionString(connectionString)) return db::Dialect::OfficeBase;
+    try {
+        return db::TranslateConnectionString(connectionString).dialect;
+    } catch (const BasicError&) {
+        return db::Dialect::Odbc;
+    }
 }
 
 }  // namespace vg::datalink

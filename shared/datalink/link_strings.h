@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/basic_types.h"
+#include "shared/database/logic/database_backend.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -44,6 +45,11 @@ inline constexpr const char* kOfficeSourcesUnreachable =
 
 // Whether the string holds the marker followed by ";", in any letter case.
 bool IsOOBaseConnectionString(const std::string& connectionString);
+
+// The dialect a link's SQL is written in: HSQL for an office data source, else the one of the
+// database the connection string's driver reaches, and the server dialect for a string that no
+// driver here takes (opening the link tells what is missing).
+db::Dialect DialectOfConnection(const std::string& connectionString);
 
 }  // namespace vg::datalink
 

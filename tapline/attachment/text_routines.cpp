@@ -8,16 +8,16 @@ namespace vg::tapline {
 
 namespace {
 
-bool isPlainName(std::string_view name) {
+bool hasPrefix(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+bool IsPlainSqlName(std::string_view name) {
     static constexpr std::string_view kPlain = "1234567890_qwertyuiopasdfghjklzxcvbnm";
     for (const char c : LCase(name))
         if (kPlain.find(c) == std::string_view::npos) return false;
     return true;
 }
-
-bool hasPrefix(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
-}  // namespace
 
 std::string QuoteFieldNameForSQL(const std::string& name, bool alwaysQuote, SlicingExpressions* slicing,
                                  bool doubleQuote) {
@@ -28,7 +28,7 @@ std::string QuoteFieldNameForSQL(const std::string& name, bool alwaysQuote, Slic
     if (slicing != nullptr && (hasPrefix(name, "_ByMonthsOfYear_") || hasPrefix(name, "_ByDaysOfWeek_")))
         return slicing->AggregateFunctionForIndex(name, "");
     if (!alwaysQuote) {
-        if (isPlainName(name)) return name;
+        if (IsPlainSqlName(name)) return name;
         if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return name;
     }
     // "Net-Sales" is one name: quoted whole, so that it can not read as a sum, and a closing

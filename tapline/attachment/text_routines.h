@@ -21,6 +21,9 @@ public:
     virtual std::string AggregateFunctionForIndex(const std::string& name, const std::string& second) = 0;
 };
 
+// A plain name of SQL: digits, letters a to z and "_" only (the empty name too).
+bool IsPlainSqlName(std::string_view name);
+
 // A field name ready for an SQL statement. An expression (a name with "(") stays as it is; a
 // pseudo date field becomes the dialog's expression when a dialog is given. Otherwise, unless
 // alwaysQuote (or doubleQuote, which forces it), a plain name (digits, letters a to z, "_"; the

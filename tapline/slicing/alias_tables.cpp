@@ -9,6 +9,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/database/logic/sql_text.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/slicing/slicing_sql.h"
@@ -47,22 +48,23 @@ std::string pseudoPrefixOf(const std::string& field) {
 }
 
 // The names of the days (1 Sunday .. 7) or months (1 .. 12) of a pseudo field, by value - 1.
-// The source's own names on an office data source and on the server dialect, the local calendar
-// names on the others; none when the source cannot give them.
+// The names of the days or months from the source itself, where its dialect names them in its
+// own language (the local calendar's names otherwise); none when the source cannot give them.
 std::optional<EntryList> pseudoValueNames(const SlicingSettings& s, bool days, bool abbreviated) {
+    const db::SqlDialect& dialect = db::DescriptionOf(s.dialect);
     const int count = days ? 7 : 12;
     EntryList names;
-    if (s.dialect != SliceDialect::Hsql && s.dialect != SliceDialect::SqlServer) {
+    if (!dialect.namesCalendarItself) {
         for (int n = 1; n <= count; ++n)
             names.push_back(days ? WeekdayName(static_cast<Integer>(n), abbreviated, 1)
                                  : MonthName(static_cast<Integer>(n), abbreviated));
         return names;
     }
+    // The day the source counts its weeks from: 1 November 2009 was a Sunday.
     int first = 1;
-    const bool hsql = s.dialect == SliceDialect::Hsql;
-    if (days && !hsql) {
+    if (days && dialect.firstDayQuery != nullptr) {
         try {
-            TableReader firstDay(s, "select @@DATEFIRST " + SQLTerminator());
+            TableReader firstDay(s, dialect.firstDayQuery + (" " + SQLTerminator()));
             if (!firstDay.empty()) first = static_cast<int>(firstDay.rs().FieldValue(Long(0)).toLong() % 7) + 1;
         } catch (const BasicError&) {
             first = 1;
@@ -71,15 +73,13 @@ std::optional<EntryList> pseudoValueNames(const SlicingSettings& s, bool days, b
     std::string sql = "Select ";
     for (int n = 1; n <= count; ++n) {
         if (n > 1) sql += ", ";
-        const int d = hsql ? n : n + first - 1;
-        char two[8];
-        std::snprintf(two, sizeof two, "%02d", days ? d : n);
+        char date[16];
         if (days)
-            sql += hsql ? "DAYNAME('2009-11-" + std::string(two) + "')"
-                        : "DateName(dw, CONVERT(datetime,'2009-11-" + std::to_string(d) + "'))";
+            std::snprintf(date, sizeof date, "2009-11-%02d", n + first - 1);
         else
-            sql += hsql ? "MONTHNAME('2009-" + std::string(two) + "-23')"
-                        : "DateName(month, CONVERT(datetime,'2009-" + std::to_string(n) + "-23'))";
+            std::snprintf(date, sizeof date, "2009-%02d-23", n);
+        const std::string value = dialect.dates.dateValue(date);
+        sql += days ? dialect.dates.dayName(value) : dialect.dates.monthName(value);
     }
     try {
         TableReader query(s, sql + SQLTerminator());
@@ -134,13 +134,8 @@ std::string AbbreviateName(const std::string& strFullName, Integer intWordLength
 }
 
 std::string AliasTableName(const SlicingSettings& s) {
-    const std::string name = "VarigramAliases_" + s.strTable;
-    switch (s.dialect) {
-        case SliceDialect::Jet:
-        case SliceDialect::Hsql:
-        case SliceDialect::SqlServer: return QuoteFieldNameForSQL(name, true, nullptr, s.blnDBIsOpenOfficeBase);
-        default: return SliceSql(s).QuoteTable(name);
-    }
+    // Always quoted, even where a plain name stands bare.
+    return db::QuoteIdentifier(s.dialect, db::UnquoteIdentifier("VarigramAliases_" + s.strTable));
 }
 
 std::string ReadFieldAlias(const SlicingSettings& s, const std::string& field, bool abbreviated, bool check) {

@@ -182,7 +182,7 @@ std::string WhereSQL(const SlicingSettings& s, Integer intIndex) {
         if (IsFrequencyOfTypeDateWithGrouping(r)) quote.clear();
     }
     // A date shown as it is ("a": every record its own point) is compared as a date.
-    if (r == "a") quote = s.dialect == SliceDialect::Jet ? "#" : "'";
+    if (r == "a") quote = std::string(1, db::DescriptionOf(s.dialect).dates.literalQuote);
     const auto literal = [&](const std::string& value) {
         if (quote.empty()) return StripNumberText(Value(value));
         if (quote == "#") return "#" + Replace(value, "#", "") + "#";
@@ -209,16 +209,7 @@ std::string WhereSQL(const SlicingSettings& s, Integer intIndex) {
         if (!upper.empty()) return upperPart;
         return {};
     } else if (code == "contains") {
-        const std::string v = sql.QuoteText(WhereClauseValue(s, intIndex, 1));
-        switch (s.dialect) {
-            case SliceDialect::Jet: return "InStr(1," + e + "," + v + ",1)<>0";
-            case SliceDialect::PostgreSQL:
-            case SliceDialect::SQLite:
-                return std::string(s.dialect == SliceDialect::SQLite ? "instr" : "strpos") + "(lower(" + e +
-                       "),lower(" + v + "))<>0";
-            case SliceDialect::MariaDB: return "LOCATE(" + v + "," + e + ")<>0";
-            default: return "charindex(" + v + "," + e + ")<>0";
-        }
+        return db::DescriptionOf(s.dialect).contains(e, sql.QuoteText(WhereClauseValue(s, intIndex, 1)));
     } else {
         if (!isComparisonOperator(code))
             raiseError(5, "The drill-down condition on \"" + f + "\" holds the comparison \"" + code +

@@ -37,7 +37,7 @@ std::optional<std::string> FieldTheTableLacks(const SlicingSettings& s, const st
     std::vector<std::string> columns;
     for (const std::string& field : fields)
         if (FieldUnderPseudoField(field) == field) columns.push_back(field);
-    const bool exact = s.dialect == SliceDialect::PostgreSQL || s.dialect == SliceDialect::Hsql;
+    const bool exact = db::DescriptionOf(s.dialect).nameCaseMatters;
     const auto same = [exact](const std::string& a, const std::string& b) {
         return exact ? a == b : LCase(a) == LCase(b);
     };

@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
+#include "shared/database/logic/database_backend.h"
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
 
 namespace vg::tapline {
-
-// The SQL a sliced link is read with: the three the data wizard has always written (Access's
-// Jet, an office data source's HSQL, and the server dialect for any other connection), and the
-// databases this system reaches itself, each in its own date functions.
-enum class SliceDialect { Jet, Hsql, SqlServer, PostgreSQL, MariaDB, SQLite };
 
 // The character that ends each value of a condition.
 inline constexpr char kValueSeparator = '\x7f';
@@ -51,7 +47,9 @@ struct SlicingSettings {
     std::string strExDataFileName;
     bool blnDBIsAccess = false;
     bool blnDBIsOpenOfficeBase = false;
-    SliceDialect dialect = SliceDialect::SqlServer;
+    // The SQL the link is read with, each dialect in its own date functions
+    // (shared/database/logic/sql_dialect.h).
+    db::Dialect dialect = db::Dialect::Odbc;
 
     // Stored in the slicing string.
     std::string strTable;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "shared/database/logic/sql_dialect.h"
 #include "tapline/attachment/text_routines.h"
 #include "tapline/slicing/slicing_settings.h"
 
@@ -18,7 +19,7 @@ namespace vg::tapline {
 // The dialect of the settings' source: Jet for an Access file or a workbook, HSQL for an office
 // data source, otherwise the one of the database the connection string's driver reaches (the
 // server dialect for any driver this system does not know).
-SliceDialect ChooseSliceDialect(const SlicingSettings& s);
+db::Dialect ChooseSliceDialect(const SlicingSettings& s);
 
 // The date field that a pseudo field ("_ByDaysOfWeek_" or "_ByMonthsOfYear_" and a date field's
 // name) groups; any other name as it stands.
@@ -41,7 +42,8 @@ public:
     std::string QuoteName(const std::string& name, bool withForm = false) const;
     // A table's name, always as one name of the dialect (never as an expression).
     std::string QuoteTable(const std::string& table) const;
-    // A text as an SQL literal of the dialect (between single quotes, the quote doubled inside).
+    // A text as an SQL literal of the dialect (between single quotes, the quote doubled inside,
+    // and a backslash where the dialect reads it as an escape).
     std::string QuoteText(const std::string& value) const;
     // A day key "yyyymmdd" as a date literal: #yyyy-mm-dd# on Jet, 'yyyy-mm-dd' elsewhere.
     std::string DayLiteral(const std::string& dayKey) const;
@@ -55,10 +57,7 @@ public:
     const SlicingSettings& settings() const { return s_; }
 
 private:
-    std::string weekIndex(const std::string& q) const;
-    std::string pseudoIndex(const std::string& prefix, const std::string& f) const;
-    std::string pseudoLabels(const std::string& prefix, const std::string& f) const;
-    std::string dateLabels(const std::string& q, const std::string& frequency) const;
+    const db::SqlDialect& dialect() const;
 
     const SlicingSettings& s_;
 };

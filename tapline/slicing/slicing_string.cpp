@@ -143,8 +143,7 @@ bool ReadSlicingString(SlicingSettings& s, const std::string& text, const Slicin
     else if (facts.isDataIn)
         s.blnGroupByAndOrderByMustUseAliases = false;
     else
-        // The server dialect refuses column aliases in GROUP BY, as Jet does.
-        s.blnGroupByAndOrderByMustUseAliases = s.dialect != SliceDialect::Jet && s.dialect != SliceDialect::SqlServer;
+        s.blnGroupByAndOrderByMustUseAliases = db::DescriptionOf(s.dialect).groupsByAliases;
 
     const std::string months = PopTabField(rest);
     s.strMonthNamesWhenCreated = months.empty() ? kDefaultMonthNames : months;

@@ -24,22 +24,10 @@ std::string textOf(const Value& v) { return v.isNull() || v.isEmpty() ? std::str
 // The statement that lists a table's columns and their declared types, in column order, on the
 // databases whose catalogue this system reads; "" for the others.
 std::string columnsStatement(const SlicingSettings& s, const std::string& table) {
+    const auto statement = db::DescriptionOf(s.dialect).columnsStatement;
+    if (statement == nullptr) return "";
     const SliceSql sql(s);
-    const std::string name = sql.QuoteText(db::UnquoteIdentifier(table));
-    switch (s.dialect) {
-        case SliceDialect::SQLite: return "select name, type from pragma_table_info(" + name + ") order by cid";
-        case SliceDialect::PostgreSQL:
-            // The table the statements name, found as they find it (the search path); the
-            // system catalogue answers at once where the information schema takes a while.
-            return "select a.attname::text, format_type(a.atttypid, a.atttypmod) from pg_catalog.pg_attribute a "
-                   "where a.attrelid = to_regclass(" +
-                   sql.QuoteText(sql.QuoteTable(table)) + ") and a.attnum > 0 and not a.attisdropped order by a.attnum";
-        case SliceDialect::MariaDB:
-            return "select column_name, data_type from information_schema.columns where table_schema = database() "
-                   "and table_name = " +
-                   name + " order by ordinal_position";
-        default: return "";
-    }
+    return statement(sql.QuoteText(db::UnquoteIdentifier(table)), sql.QuoteText(sql.QuoteTable(table)));
 }
 
 // The kind of a column read from its first value, where the source has no catalogue to ask.

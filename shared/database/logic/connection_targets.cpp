@@ -9,6 +9,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/database/logic/sql_dialect.h"
 #include "shared/passwords/connection_passwords.h"
 
 namespace vg::db {
@@ -26,37 +27,32 @@ enum class Reach {
     WorkbookRefused,  // workbooks are read by the data wizard's workbook readers
 };
 
+// A row says in which dialect the database is written; its description says what the driver
+// of this system needs (sql_dialect.h).
 struct Row {
     std::vector<const char*> providers;
     std::vector<const char*> drivers;
     bool excelProperties;  // taken only when "Extended Properties" names Excel
     Dialect dialect;
     Reach reach;
-    const char* driver;  // the ODBC driver of this system ("" keeps the one given)
 };
 
 const std::vector<Row>& table() {
     static const std::vector<Row> rows = {
-        {{"microsoft.jet.oledb.*", "microsoft.ace.oledb.*"}, {}, true, Dialect::Access, Reach::WorkbookRefused, ""},
-        {{}, {"microsoft excel driver*"}, false, Dialect::Access, Reach::WorkbookRefused, ""},
-        {{"microsoft.jet.oledb.*", "microsoft.ace.oledb.*"}, {}, false, Dialect::Access, Reach::AccessFile, "MDBTools"},
-        {{}, {"microsoft access driver*", "mdbtools"}, false, Dialect::Access, Reach::AccessFile, "MDBTools"},
+        {{"microsoft.jet.oledb.*", "microsoft.ace.oledb.*"}, {}, true, Dialect::Access, Reach::WorkbookRefused},
+        {{}, {"microsoft excel driver*"}, false, Dialect::Access, Reach::WorkbookRefused},
+        {{"microsoft.jet.oledb.*", "microsoft.ace.oledb.*"}, {}, false, Dialect::Access, Reach::AccessFile},
+        {{}, {"microsoft access driver*", "mdbtools"}, false, Dialect::Access, Reach::AccessFile},
         {{},
          {"sqlite3 odbc driver", "sqlite odbc driver", "sqlite3", "sqlite"},
          false,
          Dialect::SQLite,
-         Reach::SqliteFile,
-         ""},
-        {{"postgresql ole db provider", "postgresql*", "pgnp*"},
-         {},
-         false,
-         Dialect::PostgreSQL,
-         Reach::PostgresOleDb,
-         "PostgreSQL Unicode"},
-        {{}, {"postgresql*", "psqlodbc*"}, false, Dialect::PostgreSQL, Reach::OdbcAsGiven, "PostgreSQL Unicode"},
-        {{"mysqlprov*"}, {}, false, Dialect::MariaDB, Reach::MariaDbOleDb, "MariaDB Unicode"},
-        {{}, {"mariadb*", "mysql*"}, false, Dialect::MariaDB, Reach::OdbcAsGiven, "MariaDB Unicode"},
-        {{"", "msdasql*"}, {}, false, Dialect::Odbc, Reach::OdbcAsGiven, ""},
+         Reach::SqliteFile},
+        {{"postgresql ole db provider", "postgresql*", "pgnp*"}, {}, false, Dialect::PostgreSQL, Reach::PostgresOleDb},
+        {{}, {"postgresql*", "psqlodbc*"}, false, Dialect::PostgreSQL, Reach::OdbcAsGiven},
+        {{"mysqlprov*"}, {}, false, Dialect::MariaDB, Reach::MariaDbOleDb},
+        {{}, {"mariadb*", "mysql*"}, false, Dialect::MariaDB, Reach::OdbcAsGiven},
+        {{"", "msdasql*"}, {}, false, Dialect::Odbc, Reach::OdbcAsGiven},
     };
     return rows;
 }
@@ -123,12 +119,6 @@ void add(Arguments& out, const char* keyword, const std::string& value) {
     if (!value.empty()) out.push_back({keyword, value});
 }
 
-bool hasArgument(const Arguments& args, std::initializer_list<std::string_view> keywords) {
-    for (std::string_view k : keywords)
-        if (argument(args, k)) return true;
-    return false;
-}
-
 // The whole seconds an argument gives ("Connect Timeout=15"); 0 when it gives none.
 int secondsOf(const Arguments& args, std::initializer_list<std::string_view> keywords) {
     const std::string text = Trim(firstOf(args, keywords));
@@ -142,70 +132,24 @@ TimeLimits limitsOf(TimeLimits asked, int ownConnectSeconds) {
     return asked;
 }
 
-// A value as libpq reads it inside its options: in single quotes, a quote or a backslash in it
-// after a backslash.
-std::string libpqValue(const std::string& value) {
-    std::string out = "'";
-    for (const char c : value) {
-        if (c == '\\' || c == '\'') out += '\\';
-        out += c;
-    }
-    return out + "'";
+// The arguments as the row's driver reads them, the time limits in them where it has arguments
+// for them.
+void readyForDriver(const SqlDialect& dialect, Arguments& out, const TimeLimits& limits) {
+    if (dialect.driver.readyArguments != nullptr) dialect.driver.readyArguments(out, limits);
 }
 
-bool isKeyword(const ConnectionArgument& a, std::initializer_list<std::string_view> keywords) {
-    for (std::string_view k : keywords)
-        if (LCase(a.keyword) == LCase(k)) return true;
-    return false;
-}
-
-// The PostgreSQL driver reads a value in braces with the braces (only the password's are taken
-// off), so a user or a database name that needs them goes to libpq itself, inside the driver's
-// "pqopt"; so do the time limits, which the driver has no arguments for: libpq's own for the
-// connection, the server's statement time-out for every query.
-void readableByPostgres(Arguments& out, const TimeLimits& limits) {
-    std::string options, names;
-    Arguments kept;
-    const auto append = [](std::string& to, const std::string& item) { to += (to.empty() ? "" : " ") + item; };
-    for (ConnectionArgument& a : out) {
-        const bool user = isKeyword(a, {"Uid", "Username", "User"}), database = isKeyword(a, {"Database", "DB"});
-        if (isKeyword(a, {"pqopt"}))
-            append(options, a.value);
-        else if ((user || database) && ConnectionArgumentValue(a.value) != a.value)
-            append(names, (user ? "user=" : "dbname=") + libpqValue(a.value));
-        else
-            kept.push_back(std::move(a));
-    }
-    if (!names.empty()) append(options, names);
-    if (limits.connectSeconds > 0 && options.find("connect_timeout") == std::string::npos)
-        append(options, "connect_timeout=" + std::to_string(limits.connectSeconds));
-    if (limits.querySeconds > 0 && options.find("options=") == std::string::npos)
-        append(options, "options=" + libpqValue("-c statement_timeout=" + std::to_string(limits.querySeconds * 1000)));
-    out = std::move(kept);
-    // Always in braces: the options are separated by blanks.
-    if (!options.empty()) out.push_back({"pqopt", "{" + Replace(options, "}", "}}") + "}"});
-}
-
-// The MariaDB driver's own time-outs, where the string does not set them.
-void readableByMariaDb(Arguments& out, const TimeLimits& limits) {
-    const auto limit = [&out](const char* keyword, int seconds) {
-        if (seconds > 0 && !hasArgument(out, {keyword})) out.push_back({keyword, std::to_string(seconds)});
-    };
-    limit("CONN_TIMEOUT", limits.connectSeconds);
-    limit("READ_TIMEOUT", limits.querySeconds);
-    limit("WRITE_TIMEOUT", limits.querySeconds);
-}
-
-[[noreturn]] void nothingToOpen(const char* what) {
-    raiseError(kConnectionFailed, std::string("The connection string names no ") + what + " to open");
+[[noreturn]] void nothingToOpen(const std::string& what) {
+    raiseError(kConnectionFailed, "The connection string names no " + what + " to open");
 }
 
 DriverTarget fileTarget(const Row& row, const Arguments& args, const TimeLimits& limits) {
-    const bool sqlite = row.reach == Reach::SqliteFile;
+    const SqlDialect& dialect = DescriptionOf(row.dialect);
     const std::string file = firstOf(args, {"Database", "Data Source", "DBQ"});
-    if (file.empty()) nothingToOpen(sqlite ? "SQLite file" : "Access file");
-    if (sqlite) return {"QSQLITE", file, Dialect::SQLite, "the SQLite file " + file, limits};
-    return {"QODBC", joined({{"Driver", row.driver}, {"DBQ", file}}), Dialect::Access, "the Access file " + file,
+    if (file.empty()) nothingToOpen(std::string(dialect.name) + " file");
+    const std::string where = std::string("the ") + dialect.name + " file " + file;
+    // A file the Qt driver opens itself, or one the row's ODBC driver opens.
+    if (!*dialect.driver.odbcDriver) return {dialect.driver.qtDriver, file, row.dialect, where, limits};
+    return {dialect.driver.qtDriver, joined({{"Driver", dialect.driver.odbcDriver}, {"DBQ", file}}), row.dialect, where,
             limits};
 }
 
@@ -217,60 +161,55 @@ std::string serverWords(const char* kind, const std::string& server, const std::
     return words;
 }
 
+// An OLE DB provider's string for a server, rewritten for the ODBC driver of its dialect. The
+// providers name the server and the database by keywords of their own.
 DriverTarget oleDbServerTarget(const Row& row, const Arguments& args, const TimeLimits& asked) {
+    const SqlDialect& dialect = DescriptionOf(row.dialect);
+    const DriverNeeds& needs = dialect.driver;
     const bool postgres = row.reach == Reach::PostgresOleDb;
-    Arguments out{{"Driver", row.driver}};
+    Arguments out{{"Driver", needs.odbcDriver}};
     const std::string server =
         postgres ? firstOf(args, {"Data Source", "Server", "Host"}) : firstOf(args, {"Server", "Location", "Host"});
     const std::string database = postgres ? firstOf(args, {"Location", "Initial Catalog", "Database"})
                                           : firstOf(args, {"Data Source", "Initial Catalog", "Database"});
     const std::string port = firstOf(args, {"Port"});
-    add(out, postgres ? "Servername" : "Server", server.empty() && !postgres ? "localhost" : server);
+    add(out, needs.serverKeyword, server.empty() ? needs.defaultServer : server);
     add(out, "Port", port);
-    // A MariaDB server on a socket other than its default one.
-    if (!postgres) add(out, "Socket", firstOf(args, {"Socket"}));
+    // A server on a socket other than its default one.
+    if (*needs.socketKeyword) add(out, needs.socketKeyword, firstOf(args, {"Socket"}));
     add(out, "Database", database);
     add(out, "Uid", firstOf(args, {"User ID", "User", "Uid"}));
     add(out, "Pwd", firstOf(args, {"Password", "Pwd"}));
     // The template's own time-out ("timeout=1000") is how long the connection may take to open.
     const TimeLimits limits = limitsOf(asked, secondsOf(args, {"Connect Timeout", "Connection Timeout", "Timeout"}));
-    if (postgres)
-        readableByPostgres(out, limits);
-    else
-        readableByMariaDb(out, limits);
-    return {"QODBC", joined(out), row.dialect, serverWords(postgres ? "PostgreSQL" : "MariaDB", server, port, database),
-            limits};
+    readyForDriver(dialect, out, limits);
+    return {needs.qtDriver, joined(out), row.dialect, serverWords(dialect.name, server, port, database), limits};
 }
 
 DriverTarget odbcTarget(const Row& row, const Arguments& args, const TimeLimits& asked) {
+    const SqlDialect& dialect = DescriptionOf(row.dialect);
+    const DriverNeeds& needs = dialect.driver;
     Arguments out;
     for (const ConnectionArgument& a : args) {
         if (adoOnly(a.keyword) || a.value.empty()) continue;
-        if (LCase(a.keyword) == "driver" && *row.driver) continue;
+        if (LCase(a.keyword) == "driver" && *needs.odbcDriver) continue;
         out.push_back(a);
     }
-    if (*row.driver) out.insert(out.begin(), {"Driver", row.driver});
-    const std::string database = firstOf(args, {"Database", "DB"});
+    if (*needs.odbcDriver) out.insert(out.begin(), {"Driver", needs.odbcDriver});
     std::string where;
-    TimeLimits limits = asked;
-    switch (row.dialect) {
-        case Dialect::PostgreSQL:
-            where = serverWords("PostgreSQL", firstOf(args, {"Servername", "Server", "Host"}), firstOf(args, {"Port"}),
-                                database);
-            readableByPostgres(out, limits);
-            break;
-        case Dialect::MariaDB:
-            where =
-                serverWords("MariaDB", firstOf(args, {"Server", "Socket", "Host"}), firstOf(args, {"Port"}), database);
-            limits = limitsOf(asked, secondsOf(args, {"CONN_TIMEOUT"}));
-            readableByMariaDb(out, limits);
-            break;
-        default: {
-            const std::string dsn = firstOf(args, {"DSN"});
-            where = dsn.empty() ? "the ODBC driver " + firstOf(args, {"Driver"}) : "the ODBC data source " + dsn;
-        }
+    if (!needs.serverKeywords.empty()) {
+        std::string server;
+        for (const char* keyword : needs.serverKeywords)
+            if (server.empty()) server = firstOf(args, {keyword});
+        where = serverWords(dialect.name, server, firstOf(args, {"Port"}), firstOf(args, {"Database", "DB"}));
+    } else {
+        const std::string dsn = firstOf(args, {"DSN"});
+        where = dsn.empty() ? "the ODBC driver " + firstOf(args, {"Driver"}) : "the ODBC data source " + dsn;
     }
-    return {"QODBC", joined(out), row.dialect, where, limits};
+    const TimeLimits limits =
+        *needs.connectTimeoutKeyword ? limitsOf(asked, secondsOf(args, {needs.connectTimeoutKeyword})) : asked;
+    readyForDriver(dialect, out, limits);
+    return {needs.qtDriver, joined(out), row.dialect, where, limits};
 }
 
 }  // namespace

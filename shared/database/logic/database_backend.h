@@ -24,8 +24,10 @@ inline constexpr int kWrongArguments = 3001;           // arguments of the wrong
 inline constexpr int kItemNotFound = 3265;             // no field of that name or number
 inline constexpr int kObjectClosed = 3704;             // the connection or recordset is not open
 
-// How a database writes its SQL: the quoting of names, its schema lists and its read-only switch.
-enum class Dialect { SQLite, PostgreSQL, MariaDB, Access, Odbc };
+// The SQL a database is written in: Access's Jet (for workbooks too), an office data source's
+// HSQL, the server dialect of any other ODBC source, and the databases this system reaches
+// itself. Each is described once, in sql_dialect.h.
+enum class Dialect { Access, OfficeBase, Odbc, PostgreSQL, MariaDB, SQLite };
 
 // How long the driver layer waits for a database, in seconds (0: without end): for the
 // connection to open, and for each answer to a statement (its first rows, then each batch of

@@ -2,6 +2,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "shared/database/logic/sql_dialect.h"
 
 namespace vg::db {
 
@@ -51,15 +52,10 @@ std::string dollarTag(std::string_view sql, std::size_t i) {
 }
 
 // Past the comment, quoted text or single character at i.
-std::size_t pastToken(std::string_view sql, std::size_t i, Dialect dialect) {
+std::size_t pastToken(std::string_view sql, std::size_t i, const SqlDialect& dialect) {
     const char c = sql[i];
     const char next = i + 1 < sql.size() ? sql[i + 1] : '\0';
-    const bool mariaDb = dialect == Dialect::MariaDB;
-    if (c == '-' && next == '-') {
-        const std::size_t end = sql.find('\n', i);
-        return end == std::string_view::npos ? sql.size() : end + 1;
-    }
-    if (mariaDb && c == '#') {
+    if ((c == '-' && next == '-') || (c == '#' && dialect.hashComments)) {
         const std::size_t end = sql.find('\n', i);
         return end == std::string_view::npos ? sql.size() : end + 1;
     }
@@ -68,16 +64,15 @@ std::size_t pastToken(std::string_view sql, std::size_t i, Dialect dialect) {
         return end == std::string_view::npos ? sql.size() : end + 2;
     }
     if (c == '\'') {
-        // PostgreSQL's E'...' takes backslash escapes; MariaDB's texts always do.
-        const bool escapeString = dialect == Dialect::PostgreSQL && i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e') &&
+        // PostgreSQL's E'...' takes backslash escapes as MariaDB's texts always do.
+        const bool escapeString = dialect.dollarQuotes && i > 0 && (sql[i - 1] == 'E' || sql[i - 1] == 'e') &&
                                   (i == 1 || !isWord(sql[i - 2]));
-        return pastQuoted(sql, i, '\'', mariaDb || escapeString);
+        return pastQuoted(sql, i, '\'', dialect.backslashEscapes || escapeString);
     }
-    if (c == '"') return pastQuoted(sql, i, '"', mariaDb);
+    if (c == '"') return pastQuoted(sql, i, '"', dialect.backslashEscapes);
     if (c == '`') return pastQuoted(sql, i, '`', false);
-    if (c == '[' && (dialect == Dialect::Access || dialect == Dialect::SQLite || dialect == Dialect::Odbc))
-        return pastQuoted(sql, i, ']', false);
-    if (c == '$' && dialect == Dialect::PostgreSQL && (i == 0 || !isWord(sql[i - 1]))) {
+    if (c == '[' && dialect.bracketNames) return pastQuoted(sql, i, ']', false);
+    if (c == '$' && dialect.dollarQuotes && (i == 0 || !isWord(sql[i - 1]))) {
         const std::string tag = dollarTag(sql, i);
         if (!tag.empty()) {
             const std::size_t end = sql.find(tag, i + tag.size());
@@ -90,11 +85,8 @@ std::size_t pastToken(std::string_view sql, std::size_t i, Dialect dialect) {
 }  // namespace
 
 std::string QuoteIdentifier(Dialect dialect, std::string_view name) {
-    switch (dialect) {
-        case Dialect::MariaDB: return doubledInside(name, '`', '`');
-        case Dialect::Access: return doubledInside(name, '[', ']');
-        default: return doubledInside(name, '"', '"');
-    }
+    const SqlDialect& d = DescriptionOf(dialect);
+    return doubledInside(name, d.nameOpen, d.nameClose);
 }
 
 std::string UnquoteIdentifier(std::string_view name) {
@@ -112,7 +104,7 @@ void RequireSingleStatement(std::string_view sql, Dialect dialect) {
     bool ended = false;  // a ";" has been passed
     for (std::size_t i = 0; i < sql.size();) {
         const char c = sql[i];
-        const std::size_t next = pastToken(sql, i, dialect);
+        const std::size_t next = pastToken(sql, i, DescriptionOf(dialect));
         const bool comment = next > i + 1 && (c == '-' || c == '/' || c == '#');
         if (c == ';')
             ended = true;
@@ -128,43 +120,23 @@ std::string TableStatement(Dialect dialect, std::string_view table) {
 }
 
 std::string ProcedureStatement(Dialect dialect, std::string_view procedure) {
-    const std::string name = QuoteIdentifier(dialect, UnquoteIdentifier(procedure));
-    switch (dialect) {
-        case Dialect::PostgreSQL: return "SELECT * FROM " + name + "()";
-        case Dialect::MariaDB: return "CALL " + name + "()";
-        case Dialect::Odbc: return "{CALL " + name + "}";
-        default:
-            raiseError(kCommandFailed, std::string(dialect == Dialect::SQLite ? "SQLite" : "An Access file") +
-                                           " has no stored procedures: " + std::string(procedure));
-    }
+    const SqlDialect& d = DescriptionOf(dialect);
+    if (d.procedureCall == nullptr)
+        raiseError(kCommandFailed, std::string(d.name) + " has no stored procedures: " + std::string(procedure));
+    return d.procedureCall(QuoteIdentifier(dialect, UnquoteIdentifier(procedure)));
 }
 
 std::optional<std::string> SchemaStatement(Dialect dialect, TableKind kind) {
-    const bool views = kind == TableKind::Views;
-    switch (dialect) {
-        case Dialect::SQLite:
-            return std::string("SELECT name FROM sqlite_master WHERE type = '") + (views ? "view" : "table") +
-                   "' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
-        case Dialect::PostgreSQL:
-            return std::string(
-                       "SELECT table_name FROM information_schema.tables WHERE table_schema = "
-                       "ANY (current_schemas(false)) AND table_type = '") +
-                   (views ? "VIEW" : "BASE TABLE") + "'";
-        case Dialect::MariaDB:
-            return std::string(
-                       "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
-                       "AND TABLE_TYPE = '") +
-                   (views ? "VIEW" : "BASE TABLE") + "'";
-        default: return std::nullopt;
-    }
+    const SqlDialect& d = DescriptionOf(dialect);
+    const char* statement = kind == TableKind::Views ? d.viewsStatement : d.tablesStatement;
+    if (statement == nullptr) return std::nullopt;
+    return std::string(statement);
 }
 
 std::optional<std::string> SessionSetUpStatement(Dialect dialect) {
-    switch (dialect) {
-        case Dialect::PostgreSQL: return "SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY";
-        case Dialect::MariaDB: return "SET SESSION tx_read_only = 1, SESSION div_precision_increment = 30";
-        default: return std::nullopt;
-    }
+    const char* statement = DescriptionOf(dialect).sessionSetUp;
+    if (statement == nullptr) return std::nullopt;
+    return std::string(statement);
 }
 
 }  // namespace vg::db

@@ -1,6 +1,6 @@
-// SQL text as each dialect writes it: quoted names, the statements behind tables, procedures
-// and schema lists, the switch that makes a session read-only, and the check that a text holds
-// one statement only.
+// SQL text as each dialect writes it, from the dialect's description (sql_dialect.h): quoted
+// names, the statements behind tables, procedures and schema lists, the switch that makes a
+// session read-only, and the check that a text holds one statement only.
 #pragma once
 
 #include <optional>
@@ -14,8 +14,8 @@
 
 namespace vg::db {
 
-// The name quoted by the dialect's own rules: "name" (a '"' doubled inside), `name` for MariaDB
-// (a '`' doubled), [name] for Access.
+// The name between the dialect's quotes, the closing one doubled inside: "name", `name` for
+// MariaDB, [name] for Access and the server dialect of other ODBC sources.
 std::string QuoteIdentifier(Dialect dialect, std::string_view name);
 // A name without the quotes it may stand in ([...], "..." or `...`), their doubled closing
 // characters single again; a plain name unchanged.

@@ -1,11 +1,8 @@
 #include "tapline/wizard/logic/sql_clause.h"
 
-#include "runtime/errors.h"
 #include "runtime/strings.h"
-#include "shared/database/logic/connection_targets.h"
 #include "shared/database/logic/sql_text.h"
 #include "tapline/attachment/text_routines.h"
-#include "tapline/readers/oobase_adapter.h"
 #include "tapline/wizard/logic/wizard_options.h"
 
 namespace vg::tapline {
@@ -17,29 +14,9 @@ constexpr Integer kSortByLabels = 1;
 
 }  // namespace
 
-SqlNameQuoting QuotingForConnection(const std::string& connectionString) {
-    if (IsOOBaseConnectionString(connectionString)) return SqlNameQuoting::DoubleQuotes;
-    try {
-        switch (db::TranslateConnectionString(connectionString).dialect) {
-            case db::Dialect::PostgreSQL: return SqlNameQuoting::DoubleQuotes;
-            case db::Dialect::MariaDB: return SqlNameQuoting::Backticks;
-            default: return SqlNameQuoting::Brackets;
-        }
-    } catch (const BasicError&) {
-        // A driver this system does not have: opening the link tells what is missing.
-        return SqlNameQuoting::Brackets;
-    }
-}
-
-std::string QuoteSqlName(const std::string& name, SqlNameQuoting quoting) {
-    switch (quoting) {
-        case SqlNameQuoting::Brackets: return QuoteFieldNameForSQL(name, true, nullptr, false);
-        case SqlNameQuoting::DoubleQuotes: return QuoteFieldNameForSQL(name, true, nullptr, true);
-        case SqlNameQuoting::Backticks:
-            if (name.find('(') != std::string::npos) return name;
-            return db::QuoteIdentifier(db::Dialect::MariaDB, name);
-    }
-    return name;
+std::string QuoteSqlName(const std::string& name, db::Dialect dialect) {
+    if (name.find('(') != std::string::npos) return name;
+    return db::QuoteIdentifier(dialect, name);
 }
 
 std::vector<std::string> ChosenSelectFields(const clsData& link, Integer maxDataIndex) {
@@ -60,20 +37,20 @@ std::vector<std::string> ChosenSelectFields(const clsData& link, Integer maxData
     return fields;
 }
 
-std::string SelectClause(const std::string& table, const std::vector<std::string>& fields, SqlNameQuoting quoting) {
-    const std::string quotedTable = QuoteSqlName(table, quoting);
+std::string SelectClause(const std::string& table, const std::vector<std::string>& fields, db::Dialect dialect) {
+    const std::string quotedTable = QuoteSqlName(table, dialect);
     std::string items;
-    for (const std::string& field : fields) items += " " + quotedTable + "." + QuoteSqlName(field, quoting) + ",";
+    for (const std::string& field : fields) items += " " + quotedTable + "." + QuoteSqlName(field, dialect) + ",";
     if (!items.empty()) items.pop_back();
     return "Select " + items + " from " + quotedTable;
 }
 
-std::string DefaultSqlAfterPart(const clsData& link, SqlNameQuoting quoting) {
+std::string DefaultSqlAfterPart(const clsData& link, db::Dialect dialect) {
     std::string field;
     if (link.ExDataSortByFieldNumber == kSortByIndex) field = link.ExDataIndexField;
     if (link.ExDataSortByFieldNumber == kSortByLabels) field = link.ExDataLabelField;
     if (field.empty()) return "";
-    return "ORDER BY " + QuoteSqlName(link.ExDataTable, quoting) + "." + QuoteSqlName(field, quoting);
+    return "ORDER BY " + QuoteSqlName(link.ExDataTable, dialect) + "." + QuoteSqlName(field, dialect);
 }
 
 std::string LinkSqlClause(const std::string& selectPart, const std::string& afterPart) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
+#include "shared/database/logic/database_backend.h"
 #include "tapline/attachment/cls_data.h"
 
 // The library exports what this header declares.
@@ -14,18 +15,12 @@
 
 namespace vg::tapline {
 
-// How the clause encloses table and field names: "[" and "]" for the file databases and the
-// sources reached through ODBC, double quotes for an office data source and PostgreSQL, "`"
-// for MariaDB.
-enum class SqlNameQuoting { Brackets, DoubleQuotes, Backticks };
+// The clause encloses table and field names in the quotes of the link's dialect
+// (datalink::DialectOfConnection).
 
-// The quoting for a link's connection string (brackets when the string names no driver this
-// system knows).
-SqlNameQuoting QuotingForConnection(const std::string& connectionString);
-
-// The name enclosed by the quoting, its closing character doubled inside; a name holding "("
+// The name in the dialect's quotes, its closing character doubled inside; a name holding "("
 // is an expression and stays as it is.
-std::string QuoteSqlName(const std::string& name, SqlNameQuoting quoting);
+std::string QuoteSqlName(const std::string& name, db::Dialect dialect);
 
 // The link's chosen fields in the clause's order: index, labels, data fields 0..maxDataIndex,
 // their question-mark and comment fields, the log-number fields of a sub-group chart, the
@@ -34,11 +29,11 @@ std::vector<std::string> ChosenSelectFields(const clsData& link, Integer maxData
 
 // "Select", then for each field a blank and table.field, the items separated by ",", then
 // " from " and the table: "Select  [T].[A], [T].[B] from [T]".
-std::string SelectClause(const std::string& table, const std::vector<std::string>& fields, SqlNameQuoting quoting);
+std::string SelectClause(const std::string& table, const std::vector<std::string>& fields, db::Dialect dialect);
 
 // The after-part for the link's sort: ORDER BY the index field (sort 0) or the labels field
 // (sort 1) as table.field; empty for no sort or an empty sort field.
-std::string DefaultSqlAfterPart(const clsData& link, SqlNameQuoting quoting);
+std::string DefaultSqlAfterPart(const clsData& link, db::Dialect dialect);
 
 // The clause as the link keeps it: select part, a blank, after-part, a blank, SQLTerminator().
 std::string LinkSqlClause(const std::string& selectPart, const std::string& afterPart);

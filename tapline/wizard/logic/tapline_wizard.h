@@ -204,7 +204,7 @@ private:
     void resetLinkKeepingSource();
     std::vector<std::string> takeMarkedNames();
     void updateSqlAfterPartForSort();
-    SqlNameQuoting sqlQuoting();
+    db::Dialect sqlDialect();
     std::string headingOfField(const std::string& field, Long h);
 
     // Finish (wizard_finish.cpp).

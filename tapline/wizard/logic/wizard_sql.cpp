@@ -2,6 +2,7 @@
 // table's fields), the after-part that follows the sort or the user's own text, and the SQL
 // step that shows the one and lets an advanced user edit, view and undo the other.
 #include "runtime/errors.h"
+#include "shared/datalink/link_strings.h"
 #include "tapline/wizard/logic/tapline_wizard.h"
 
 namespace vg::tapline {
@@ -12,18 +13,18 @@ constexpr Integer kAnswerYes = 6;
 constexpr Integer kAnswerNo = 7;
 }  // namespace
 
-SqlNameQuoting TaplineWizard::sqlQuoting() {
+db::Dialect TaplineWizard::sqlDialect() {
     std::string connection;
     ResumeNext steps;
     // A kept password that cannot be had makes no difference to how names are written.
     steps.step([&] { connection = clsD.GetADOOpenString(""); });
-    return QuotingForConnection(connection);
+    return datalink::DialectOfConnection(connection);
 }
 
 std::string TaplineWizard::BuildSelectClause(bool blnChosenFields) {
-    const SqlNameQuoting quoting = sqlQuoting();
+    const db::Dialect dialect = sqlDialect();
     if (blnChosenFields)
-        return SelectClause(clsD.ExDataTable, ChosenSelectFields(clsD, reader.DataMaxDataIndex()), quoting);
+        return SelectClause(clsD.ExDataTable, ChosenSelectFields(clsD, reader.DataMaxDataIndex()), dialect);
     const std::size_t table = static_cast<std::size_t>(form.table);
     std::vector<std::string> fields;
     if (form.table >= 0 && table < mstrFieldNames.size())
@@ -32,10 +33,10 @@ std::string TaplineWizard::BuildSelectClause(bool blnChosenFields) {
             fields.push_back(field);
         }
     const std::string name = form.table >= 0 && table < form.tables.size() ? form.tables[table] : std::string();
-    return SelectClause(name, fields, quoting);
+    return SelectClause(name, fields, dialect);
 }
 
-std::string TaplineWizard::DefaultSQLAfterPart() { return DefaultSqlAfterPart(clsD, sqlQuoting()); }
+std::string TaplineWizard::DefaultSQLAfterPart() { return DefaultSqlAfterPart(clsD, sqlDialect()); }
 
 bool TaplineWizard::ConfirmSQLAfterPart(const std::string& strNewAfterPart, bool blnSilent) {
     if (clsD.ExDatablnTrueUserSQLDoNotChange || clsD.ExDatablnStoredProcInSQLClause) return false;

@@ -12,6 +12,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "shared/database/logic/connection.h"
+#include "shared/database/logic/sql_text.h"
 #include "shared/database/qt_database.h"
 #include "tests/support/basic_error_testing.h"
 #include "tests/support/scratch_databases.h"
@@ -133,6 +134,14 @@ TEST_P(RecordsetTest, ATableOpensByItsNameQuotedForTheDialect) {
     EXPECT_EQ(rs.FieldValue("x").toLong(), 7);
     rs.Open("[Items]", connection_, adOpenStatic, adLockReadOnly, adCmdTable);
     EXPECT_EQ(rs.FieldCount(), 4);
+}
+
+// SQLite reads a name in double quotes that names no column as a text: its names go in brackets,
+// so that a field the table lacks is refused there as on the servers.
+TEST_P(RecordsetTest, AFieldTheTableLacksIsRefusedInTheDialectsQuotes) {
+    const std::string sql = "SELECT " + QuoteIdentifier(connection_.dialect(), "Weight") + " FROM " +
+                            QuoteIdentifier(connection_.dialect(), "Items");
+    EXPECT_EQ(errorOf([&] { open(sql); }), kCommandFailed) << sql;
 }
 
 TEST_P(RecordsetTest, AReadingConnectionChangesNothing) {

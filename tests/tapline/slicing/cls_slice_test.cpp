@@ -60,7 +60,7 @@ TEST_F(SliceObject, DrillDownsOnTheLabelsGiveTheirDays) {
              Case{{{"ShipDate", "=", "200903", "m"}}, none, none},
              Case{{}, none, none},
          }) {
-        SlicingSettings s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+        SlicingSettings s = testing::OrdersSettings(db::Dialect::PostgreSQL);
         s.vstrWhereClauses = c.conditions;
         slice(s);
         clsSlice object(*link);
@@ -76,7 +76,7 @@ TEST_F(SliceObject, DrillDownsOnTheLabelsGiveTheirDays) {
     }
     EXPECT_TRUE(timed.empty());
 
-    SlicingSettings s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+    SlicingSettings s = testing::OrdersSettings(db::Dialect::PostgreSQL);
     s.vstrWhereClauses = {{"OrderDate", "=", "200903", "m"}, {"OrderDate", "=", "5", "w"}};
     slice(s);
     Value start, end;
@@ -89,7 +89,7 @@ TEST_F(SliceObject, DrillDownsOnTheLabelsGiveTheirDays) {
 }
 
 TEST_F(SliceObject, TheLinkIsRewrittenToReadTheSlicedStatement) {
-    SlicingSettings s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+    SlicingSettings s = testing::OrdersSettings(db::Dialect::PostgreSQL);
     s.vstrWhereClauses = {{"Region", "=", testing::Values({"North"}), ""}};
     slice(s);
     link->ExDataTable = "Orders";
@@ -129,7 +129,7 @@ TEST_F(SliceObject, TheLinkIsRewrittenToReadTheSlicedStatement) {
 }
 
 TEST_F(SliceObject, AMultipleMakeAddsItsConditionAndSavesIt) {
-    slice(testing::OrdersSettings(SliceDialect::PostgreSQL));
+    slice(testing::OrdersSettings(db::Dialect::PostgreSQL));
     link->blnUseForMultipleMake = true;
     link->blnMultiGettingInfoAfterInitial = true;
     clsSlice object(*link);
@@ -150,7 +150,7 @@ TEST_F(SliceObject, AMultipleMakeAddsItsConditionAndSavesIt) {
 }
 
 TEST_F(SliceObject, TheAttachmentAsksTheSlicingObjectAndTheProgramReachesItByName) {
-    SlicingSettings s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+    SlicingSettings s = testing::OrdersSettings(db::Dialect::PostgreSQL);
     s.strLabelsFreq = "D";
     s.strLabelsDailyFreq = "WE";
     slice(s);

@@ -42,7 +42,7 @@ std::vector<std::string> percentages(const Value& block) {
 class Collation : public testing::TaplineTest {
 protected:
     Collation() {
-        s = testing::OrdersSettings(SliceDialect::SQLite);
+        s = testing::OrdersSettings(db::Dialect::SQLite);
         s.strLabelsField = "Region";
         s.strLabelsFreq = "";
         e.fields[0] = "Region";
@@ -179,7 +179,7 @@ TEST_F(Collation, SettingsReadBackAsWritten) {
     EXPECT_TRUE(empty.oneColumn);
     EXPECT_EQ(empty.formula, 1);
     EXPECT_EQ(Expr2VarsSelectClause(s, ReadExprSettings(WriteExprSettings(Expr2VarsSettings{true, {"Region"}}))),
-              "\"Region\"");
+              "[Region]");
 }
 
 TEST(AbbreviateName, WordsAreCutAfterTheirFirstConsonantAtTheLength) {

@@ -25,7 +25,7 @@ protected:
         slicingServices() = {};
         TaplineTest::TearDown();
     }
-    static std::string sqlOf(SliceDialect dialect, DrillDownCondition c) {
+    static std::string sqlOf(db::Dialect dialect, DrillDownCondition c) {
         SlicingSettings s = OrdersSettings(dialect);
         s.vstrWhereClauses = {std::move(c)};
         return WhereSQL(s, 0);
@@ -34,11 +34,11 @@ protected:
 
 TEST_F(DrillDown, ConditionsInSql) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         DrillDownCondition condition;
         const char* sql;
     };
-    const SliceDialect jet = SliceDialect::Jet, server = SliceDialect::SqlServer;
+    const db::Dialect jet = db::Dialect::Access, server = db::Dialect::Odbc;
     for (const Case& c : {
              Case{jet, {"Region", "=", Values({"North", "South"}), ""}, "([Region]='North' OR [Region]='South')"},
              Case{jet,
@@ -59,11 +59,10 @@ TEST_F(DrillDown, ConditionsInSql) {
              Case{server, {"Qty", "r*", Values({"", ""}), ""}, ""},
              Case{jet, {"Region", "contains", "ab", ""}, "InStr(1,[Region],'ab',1)<>0"},
              Case{server, {"Region", "contains", "ab", ""}, "charindex('ab',Region)<>0"},
-             Case{SliceDialect::Hsql, {"Region", "contains", "ab", ""}, "charindex('ab',\"Region\")<>0"},
-             Case{SliceDialect::PostgreSQL,
-                  {"Region", "contains", "ab", ""},
-                  "strpos(lower(\"Region\"),lower('ab'))<>0"},
-             Case{SliceDialect::MariaDB, {"Region", "contains", "ab", ""}, "LOCATE('ab',`Region`)<>0"},
+             Case{db::Dialect::OfficeBase, {"Region", "contains", "ab", ""}, "charindex('ab',\"Region\")<>0"},
+             Case{
+                 db::Dialect::PostgreSQL, {"Region", "contains", "ab", ""}, "strpos(lower(\"Region\"),lower('ab'))<>0"},
+             Case{db::Dialect::MariaDB, {"Region", "contains", "ab", ""}, "LOCATE('ab',`Region`)<>0"},
              Case{jet, {"OrderDate", "=", "200903", "m"}, "Year([OrderDate])*100+Month([OrderDate])=200903"},
              Case{server,
                   {"OrderDate", "=", "0", "w"},
@@ -81,48 +80,45 @@ TEST_F(DrillDown, ConditionsInSql) {
 
 TEST_F(DrillDown, ValuesEnterTheSqlOnlyAsLiterals) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         DrillDownCondition condition;
         const char* sql;
     };
     for (const Case& c : {
-             Case{SliceDialect::Jet, {"Region", "=", "O'Brien' OR 1=1 --", ""}, "[Region]='O''Brien'' OR 1=1 --'"},
-             Case{SliceDialect::MariaDB, {"Region", "=", "a\\' OR 1=1 #", ""}, "`Region`='a\\\\'' OR 1=1 #'"},
-             Case{SliceDialect::PostgreSQL,
+             Case{db::Dialect::Access, {"Region", "=", "O'Brien' OR 1=1 --", ""}, "[Region]='O''Brien'' OR 1=1 --'"},
+             Case{db::Dialect::MariaDB, {"Region", "=", "a\\' OR 1=1 #", ""}, "`Region`='a\\\\'' OR 1=1 #'"},
+             Case{db::Dialect::PostgreSQL,
                   {"Region", "contains", "x')<>0 OR ('", ""},
                   "strpos(lower(\"Region\"),lower('x'')<>0 OR ('''))<>0"},
              // Without quotes a value keeps only its number characters.
-             Case{SliceDialect::SqlServer, {"Qty", "=", "5 OR 1=1", ""}, "Qty=5"},
-             Case{SliceDialect::SqlServer, {"Price", "=", "$1250.50", ""}, "Price=1250.50"},
+             Case{db::Dialect::Odbc, {"Qty", "=", "5 OR 1=1", ""}, "Qty=5"},
+             Case{db::Dialect::Odbc, {"Price", "=", "$1250.50", ""}, "Price=1250.50"},
          }) {
         EXPECT_EQ(sqlOf(c.dialect, c.condition), c.sql) << c.condition.values;
     }
     // A period that is no key is compared, quoted, with the labels.
-    const std::string period = sqlOf(SliceDialect::SqlServer, {"OrderDate", "=", "0' OR '1'='1", "w"});
+    const std::string period = sqlOf(db::Dialect::Odbc, {"OrderDate", "=", "0' OR '1'='1", "w"});
     EXPECT_EQ(period.substr(period.size() - 19), "='0'' OR ''1''=''1'") << period;
-    const BasicError e = vg::testing::raisedError([] {
-        sqlOf(SliceDialect::SqlServer, {"Qty", "=0 OR Qty", "5", ""});
-    });
+    const BasicError e = vg::testing::raisedError([] { sqlOf(db::Dialect::Odbc, {"Qty", "=0 OR Qty", "5", ""}); });
     EXPECT_EQ(e.number(), 5);
     EXPECT_NE(e.description().find("=0 OR Qty"), std::string::npos);
 }
 
 TEST_F(DrillDown, TheDateRangeEndsBeforeTheDayAfterItsLastDay) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         const char* from;
         const char* to;
         const char* sql;
     };
     for (const Case& c : {
-             Case{SliceDialect::Jet, "20090301", "20090331",
+             Case{db::Dialect::Access, "20090301", "20090331",
                   "( #2009-03-01#<=[OrderDate] AND [OrderDate]<#2009-04-01# )"},
-             Case{SliceDialect::SqlServer, "20090301", "20090331",
-                  "( '2009-03-01'<=OrderDate AND OrderDate<'2009-04-01' )"},
-             Case{SliceDialect::SqlServer, "20090301", "(current)", "( '2009-03-01'<=OrderDate )"},
-             Case{SliceDialect::PostgreSQL, "", "20081231", "( \"OrderDate\"<'2009-01-01' )"},
-             Case{SliceDialect::SqlServer, "", "(current)", ""},
-             Case{SliceDialect::SqlServer, "", "", ""},
+             Case{db::Dialect::Odbc, "20090301", "20090331", "( '2009-03-01'<=OrderDate AND OrderDate<'2009-04-01' )"},
+             Case{db::Dialect::Odbc, "20090301", "(current)", "( '2009-03-01'<=OrderDate )"},
+             Case{db::Dialect::PostgreSQL, "", "20081231", "( \"OrderDate\"<'2009-01-01' )"},
+             Case{db::Dialect::Odbc, "", "(current)", ""},
+             Case{db::Dialect::Odbc, "", "", ""},
          }) {
         SlicingSettings s = OrdersSettings(c.dialect);
         s.strDateRangeField = "OrderDate";
@@ -131,7 +127,7 @@ TEST_F(DrillDown, TheDateRangeEndsBeforeTheDayAfterItsLastDay) {
         EXPECT_EQ(DateRangeWhereClause(s), c.sql) << c.from << " to " << c.to;
     }
     for (const char* bad : {"2009-03-01", "20090230", "2009030'"}) {
-        SlicingSettings s = OrdersSettings(SliceDialect::SqlServer);
+        SlicingSettings s = OrdersSettings(db::Dialect::Odbc);
         s.strDateRangeField = "OrderDate";
         s.strDateRangeFrom = bad;
         EXPECT_THROW(DateRangeWhereClause(s), BasicError) << bad;
@@ -139,7 +135,7 @@ TEST_F(DrillDown, TheDateRangeEndsBeforeTheDayAfterItsLastDay) {
 }
 
 TEST_F(DrillDown, TheWhereClauseJoinsTheConditionsAndTheDateRange) {
-    SlicingSettings s = OrdersSettings(SliceDialect::SqlServer);
+    SlicingSettings s = OrdersSettings(db::Dialect::Odbc);
     EXPECT_EQ(MakeWhereClause(s), "");
     s.strDateRangeField = "OrderDate";
     s.strDateRangeFrom = "20090301";
@@ -159,7 +155,7 @@ TEST_F(DrillDown, PeriodLabelsAreStoredAsTheirKeys) {
     for (const Case& c :
          {Case{"Mar 2009", "m", "200903"}, Case{"28 Jan 2001", "w", "0"}, Case{"21 Jan 2001", "w", "-1"},
           Case{"29 Jan 2001", "w", "1"}, Case{"Sun 28 Jan 2001", "d", "20010128"}}) {
-        SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+        SlicingSettings s = OrdersSettings(db::Dialect::Access);
         EXPECT_TRUE(AddWhere(s, "OrderDate", c.label, "=", c.frequency, -1));
         ASSERT_EQ(s.vstrWhereClauses.size(), 1u);
         EXPECT_EQ(s.vstrWhereClauses[0].values, c.key) << c.label;
@@ -177,7 +173,7 @@ TEST_F(DrillDown, AnUnknownMonthIsAskedForAndCancellingDropsTheCondition) {
         replies.pop_front();
         return reply;
     };
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     ASSERT_TRUE(AddWhere(s, "OrderDate", "Mar 2009", "=", "m", -1));  // a name the list holds
     EXPECT_TRUE(prompts.empty());
     ASSERT_TRUE(AddWhere(s, "OrderDate", "Mrz 2009", "=", "m", 0));
@@ -204,7 +200,7 @@ TEST_F(DrillDown, AliasesShownAreStoredAsTheEntriesBehindThem) {
         for (const std::string& a : aliases) entries.push_back(a == "Northern Plant" ? "N" : a);
         return entries;
     };
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     AddWhere(s, "Region", Values({"Northern Plant", "S"}), "=", "", -1);
     AddWhere(s, "Qty", Values({"3", "9"}), "er*e", "", -1);  // ranges are values, not entries
     EXPECT_EQ(s.vstrWhereClauses[0].values, Values({"N", "S"}));
@@ -215,7 +211,7 @@ TEST_F(DrillDown, AliasesShownAreStoredAsTheEntriesBehindThem) {
 }
 
 TEST_F(DrillDown, ValuesAreCountedBySeparators) {
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     s.vstrWhereClauses = {{"Region", "=", std::string("North") + kValueSeparator + "South", ""},
                           {"Region", "=", "", ""}};
     EXPECT_EQ(WhereClauseNumberOfValues(s, 0), 2);
@@ -251,7 +247,7 @@ TEST_F(DrillDown, ConditionsInWords) {
              Case{{"OrderDate", "=", "200903", "m"}, true, "OrderDate=Mar 2009"},
              Case{{"OrderDate", "=", "2009-03-02", "a"}, false, "OrderDate=2009-03-02"},
          }) {
-        SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+        SlicingSettings s = OrdersSettings(db::Dialect::Access);
         s.vstrWhereClauses = {c.condition};
         EXPECT_EQ(WhereDescription(s, 0, c.abbreviated), c.words);
     }

@@ -21,7 +21,7 @@ protected:
         TaplineTest::SetUp();
         link.ExDataFileType = kSourceConnectionString;
         link.ExDataOtherBeforeFileName = "Driver={PostgreSQL Unicode};Server=db;Database=qa";
-        s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+        s = testing::OrdersSettings(db::Dialect::PostgreSQL);
         columns.index = 0;
         columns.label = 1;
         columns.data.at(0) = 2;

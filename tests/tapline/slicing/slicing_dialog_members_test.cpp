@@ -48,7 +48,7 @@ protected:
         link = std::make_shared<clsData>();
         link->ExDataFileType = kSourceConnectionString;
         link->ExDataOtherBeforeFileName = "Driver={PostgreSQL Unicode};Server=db;Database=qa";
-        SaveSlicingFromForm(testing::OrdersSettings(SliceDialect::PostgreSQL), *link);
+        SaveSlicingFromForm(testing::OrdersSettings(db::Dialect::PostgreSQL), *link);
         link->ExDataSQL = "the statement before";
         slicingServices().showDialog = [this](SlicingSettings& s, Integer displayScreen) {
             shown.push_back({displayScreen, s.intWhereIndexToEdit, s.blnMultimake, s.blnMultiMake_SelectingCategories,
@@ -103,7 +103,7 @@ TEST_F(SlicingDialogMembers, EachMemberShowsItsSectionsAndWritesOnlyWhatTheUserC
          }) {
         SCOPED_TRACE(std::string(c.member) + " with " + std::to_string(c.arguments.size()) + " argument(s)");
         std::vector<Value> arguments = c.arguments;
-        SaveSlicingFromForm(testing::OrdersSettings(SliceDialect::PostgreSQL), *link);
+        SaveSlicingFromForm(testing::OrdersSettings(db::Dialect::PostgreSQL), *link);
         link->ExDataSQL = "the statement before";
         link->ExDataChartFields.at(0).clear();
         steps = {cancel};
@@ -134,7 +134,7 @@ TEST_F(SlicingDialogMembers, EachMemberShowsItsSectionsAndWritesOnlyWhatTheUserC
 
 TEST_F(SlicingDialogMembers, APointDrillDownAddsThePointsConditionAndReplacesADateRangeOnItsDates) {
     // Dates not grouped: no point can be drilled into, and no dialog shows.
-    SlicingSettings s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+    SlicingSettings s = testing::OrdersSettings(db::Dialect::PostgreSQL);
     s.strLabelsFreq = "a";
     SaveSlicingFromForm(s, *link);
     const std::string ungrouped = link->ExDataStrAdvancedDetails2;
@@ -148,7 +148,7 @@ TEST_F(SlicingDialogMembers, APointDrillDownAddsThePointsConditionAndReplacesADa
 
     // Months with a date range on the labels field: the point's month replaces the range, and
     // the dialog leaves the range out; a cancel keeps both as they were.
-    s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+    s = testing::OrdersSettings(db::Dialect::PostgreSQL);
     s.strDateRangeField = "OrderDate";
     s.strDateRangeFrom = "20090101";
     s.strDateRangeTo = "20091231";
@@ -177,7 +177,7 @@ TEST_F(SlicingDialogMembers, APointDrillDownAddsThePointsConditionAndReplacesADa
         << link->ExDataSQL;
 
     // A date range on another field stays, and the dialog shows it.
-    s = testing::OrdersSettings(SliceDialect::PostgreSQL);
+    s = testing::OrdersSettings(db::Dialect::PostgreSQL);
     s.strLabelsFreq = "";
     s.strLabelsField = "Region";
     s.strDateRangeField = "OrderDate";
@@ -226,7 +226,7 @@ TEST_F(SlicingDialogMembers, TheFullDialogComesBackAfterEachDrillDownAskedForFro
     EXPECT_TRUE(link->vMultiMakeFields.isEmpty());
 
     // Cancelling the full dialog when it comes back gives false; the drill-down added stays.
-    SaveSlicingFromForm(testing::OrdersSettings(SliceDialect::PostgreSQL), *link);
+    SaveSlicingFromForm(testing::OrdersSettings(db::Dialect::PostgreSQL), *link);
     shown.clear();
     steps = {askForANewDrillDown, addNorth, cancel};
     EXPECT_FALSE(object.ShowDetails());
@@ -264,7 +264,7 @@ TEST_F(SlicingDialogMembers, AMultipleMakeAsksForItsCategoriesAfterTheSettings) 
     EXPECT_EQ(stored().vstrWhereClauses[0].values, "South");
 
     // Cancelling the categories gives false, but the settings of the first showing are kept.
-    SaveSlicingFromForm(testing::OrdersSettings(SliceDialect::PostgreSQL), *link);
+    SaveSlicingFromForm(testing::OrdersSettings(db::Dialect::PostgreSQL), *link);
     link->vMultiMakeFields = Value();
     shown.clear();
     steps = {sumTheQuantity, cancel};
@@ -284,7 +284,7 @@ TEST_F(SlicingDialogMembers, ALaterVersionOrAMissingDialogShowsNothingAndKeepsTh
     EXPECT_TRUE(shown.empty());
     expectLinkUnchanged("slice9\t");
 
-    SaveSlicingFromForm(testing::OrdersSettings(SliceDialect::PostgreSQL), *link);
+    SaveSlicingFromForm(testing::OrdersSettings(db::Dialect::PostgreSQL), *link);
     const std::string before = link->ExDataStrAdvancedDetails2;
     slicingServices().showDialog = {};
     try {

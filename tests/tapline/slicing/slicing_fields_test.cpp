@@ -26,7 +26,7 @@ struct Case {
 };
 
 SlicingSettings changed(const Case& c) {
-    SlicingSettings s = testing::OrdersSettings(SliceDialect::SQLite);
+    SlicingSettings s = testing::OrdersSettings(db::Dialect::SQLite);
     c.change(s);
     return s;
 }
@@ -125,11 +125,11 @@ TEST(SlicingFields, TheStatementReadsItsFieldsAndTheTableMustListThem) {
 
 // PostgreSQL and office data sources read a quoted name in its own letter case.
 TEST(SlicingFields, NamesCompareInTheirLetterCaseWhereTheSourceDoes) {
-    for (const SliceDialect dialect : {SliceDialect::SQLite, SliceDialect::MariaDB, SliceDialect::SqlServer,
-                                       SliceDialect::Jet, SliceDialect::PostgreSQL, SliceDialect::Hsql}) {
+    for (const db::Dialect dialect : {db::Dialect::SQLite, db::Dialect::MariaDB, db::Dialect::Odbc, db::Dialect::Access,
+                                      db::Dialect::PostgreSQL, db::Dialect::OfficeBase}) {
         SlicingSettings s = testing::OrdersSettings(dialect);
         s.strLabelsField = "orderdate";
-        const bool exact = dialect == SliceDialect::PostgreSQL || dialect == SliceDialect::Hsql;
+        const bool exact = dialect == db::Dialect::PostgreSQL || dialect == db::Dialect::OfficeBase;
         EXPECT_EQ(FieldTheTableLacks(s, kOrdersFields).has_value(), exact) << static_cast<int>(dialect);
     }
 }

@@ -152,10 +152,10 @@ protected:
 };
 
 TEST_P(SlicingOnServers, TheDialectIsTheDatabasesOwn) {
-    const SliceDialect dialect = settings("OrderDate", "m").dialect;
-    const SliceDialect expected = GetParam() == DatabaseKind::SQLite       ? SliceDialect::SQLite
-                                  : GetParam() == DatabaseKind::PostgreSQL ? SliceDialect::PostgreSQL
-                                                                           : SliceDialect::MariaDB;
+    const db::Dialect dialect = settings("OrderDate", "m").dialect;
+    const db::Dialect expected = GetParam() == DatabaseKind::SQLite       ? db::Dialect::SQLite
+                                 : GetParam() == DatabaseKind::PostgreSQL ? db::Dialect::PostgreSQL
+                                                                          : db::Dialect::MariaDB;
     EXPECT_EQ(dialect, expected);
 }
 

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(SliceStatement, JetCountsByMonthWithAnEmptyWhereLine) {
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     EXPECT_EQ(SliceSql(s).MakeSQL(),
               "Select Year([OrderDate])*100+Month([OrderDate]) as IndexField, 'date' as LabelsField, Count(*)  as "
               "DataField\r\n"
@@ -40,7 +40,7 @@ TEST_F(SliceStatement, JetCountsByMonthWithAnEmptyWhereLine) {
 }
 
 TEST_F(SliceStatement, CategoriesAreOrderedByTheirValueDescending) {
-    SlicingSettings s = OrdersSettings(SliceDialect::SqlServer);
+    SlicingSettings s = OrdersSettings(db::Dialect::Odbc);
     s.strLabelsField = "Region";
     s.strLabelsFreq = "";
     s.strCalcType = "Sum";
@@ -63,7 +63,7 @@ TEST_F(SliceStatement, CategoriesAreOrderedByTheirValueDescending) {
 }
 
 TEST_F(SliceStatement, EveryRecordIsAPointWithoutGrouping) {
-    SlicingSettings s = OrdersSettings(SliceDialect::PostgreSQL);
+    SlicingSettings s = OrdersSettings(db::Dialect::PostgreSQL);
     s.strLabelsFreq = "a";
     EXPECT_EQ(SliceSql(s).MakeSQL(),
               "Select \"OrderDate\" as IndexField, \"OrderDate\" as LabelsField, 1  as DataField\r\n"
@@ -82,27 +82,28 @@ TEST_F(SliceStatement, EveryRecordIsAPointWithoutGrouping) {
 
 TEST_F(SliceStatement, DateGroupingsInEachDialect) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         const char* frequency;
         const char* index;
     };
     for (const Case& c : {
-             Case{SliceDialect::Jet, "w", "Int((Int([OrderDate]-CDate(#2001-01-21#))-1)/7.000)"},
-             Case{SliceDialect::Jet, "d", "Year([OrderDate])*10000+Month([OrderDate])*100+Day([OrderDate])"},
-             Case{SliceDialect::Hsql, "m", "Year(\"OrderDate\")*100+Month(\"OrderDate\")"},
-             Case{SliceDialect::Hsql, "w", "FLOOR( ( DATEDIFF( 'dd', '2001-01-21', \"OrderDate\" ) - 1 ) / 7.000 )"},
-             Case{SliceDialect::SqlServer, "w",
+             Case{db::Dialect::Access, "w", "Int((Int([OrderDate]-CDate(#2001-01-21#))-1)/7.000)"},
+             Case{db::Dialect::Access, "d", "Year([OrderDate])*10000+Month([OrderDate])*100+Day([OrderDate])"},
+             Case{db::Dialect::OfficeBase, "m", "Year(\"OrderDate\")*100+Month(\"OrderDate\")"},
+             Case{db::Dialect::OfficeBase, "w",
+                  "FLOOR( ( DATEDIFF( 'dd', '2001-01-21', \"OrderDate\" ) - 1 ) / 7.000 )"},
+             Case{db::Dialect::Odbc, "w",
                   "FLOOR( CONVERT(float, DATEDIFF(day,CONVERT(datetime,'2001-01-21'),OrderDate)-1 ) /7.000 )"},
-             Case{SliceDialect::SqlServer, "d", "Year(OrderDate)*10000+Month(OrderDate)*100+Day(OrderDate)"},
-             Case{SliceDialect::PostgreSQL, "m",
+             Case{db::Dialect::Odbc, "d", "Year(OrderDate)*10000+Month(OrderDate)*100+Day(OrderDate)"},
+             Case{db::Dialect::PostgreSQL, "m",
                   "CAST(EXTRACT(YEAR FROM \"OrderDate\")*100+EXTRACT(MONTH FROM \"OrderDate\") AS integer)"},
-             Case{SliceDialect::PostgreSQL, "w",
+             Case{db::Dialect::PostgreSQL, "w",
                   "CAST(FLOOR( CAST(CAST(\"OrderDate\" AS date)-DATE '2001-01-21'-1 AS float) /7.000 ) AS integer)"},
-             Case{SliceDialect::MariaDB, "m", "Year(`OrderDate`)*100+Month(`OrderDate`)"},
-             Case{SliceDialect::MariaDB, "w", "FLOOR( ( DATEDIFF(`OrderDate`,'2001-01-21')-1 ) /7.000 )"},
-             Case{SliceDialect::SQLite, "d", "CAST(strftime('%Y%m%d',\"OrderDate\") AS INTEGER)"},
-             Case{SliceDialect::SQLite, "w",
-                  "CAST( ( julianday(date(\"OrderDate\",'weekday 0'))-julianday('2001-01-21') ) /7 AS INTEGER)-1"},
+             Case{db::Dialect::MariaDB, "m", "Year(`OrderDate`)*100+Month(`OrderDate`)"},
+             Case{db::Dialect::MariaDB, "w", "FLOOR( ( DATEDIFF(`OrderDate`,'2001-01-21')-1 ) /7.000 )"},
+             Case{db::Dialect::SQLite, "d", "CAST(strftime('%Y%m%d',[OrderDate]) AS INTEGER)"},
+             Case{db::Dialect::SQLite, "w",
+                  "CAST( ( julianday(date([OrderDate],'weekday 0'))-julianday('2001-01-21') ) /7 AS INTEGER)-1"},
          }) {
         SlicingSettings s = OrdersSettings(c.dialect);
         s.strLabelsFreq = c.frequency;
@@ -114,14 +115,14 @@ TEST_F(SliceStatement, DateGroupingsInEachDialect) {
         EXPECT_NE(statement.find(std::string("Select ") + c.index + " as IndexField, "), std::string::npos)
             << statement;
         // An office data source labels its periods by their keys.
-        const std::string labels = c.dialect == SliceDialect::Hsql ? c.index : "'date'";
+        const std::string labels = c.dialect == db::Dialect::OfficeBase ? c.index : "'date'";
         EXPECT_NE(statement.find(labels + " as LabelsField"), std::string::npos) << statement;
     }
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(SliceStatement, PeriodLabelsAsTheServerDialectWritesThem) {
-    const SlicingSettings sqlSettings = OrdersSettings(SliceDialect::SqlServer);
+    const SlicingSettings sqlSettings = OrdersSettings(db::Dialect::Odbc);
     SliceSql sql(sqlSettings);
     EXPECT_EQ(sql.AggregateFunctionForLabels("OrderDate", "m", false),
               "left(datename(month,OrderDate),3)+' '+ cast(datepart(year,OrderDate) AS varchar(12)) ");
@@ -131,14 +132,14 @@ TEST_F(SliceStatement, PeriodLabelsAsTheServerDialectWritesThem) {
     EXPECT_EQ(sql.AggregateFunctionForLabels("OrderDate", "w", false),
               "right('0'+cast(datepart(day," + sunday + ") AS varchar(12)),2)+' '+ left(datename(month," + sunday +
                   "),3)+' '+ cast(datepart(year," + sunday + ") AS varchar(12)) ");
-    const SlicingSettings jetSettings = OrdersSettings(SliceDialect::Jet);
+    const SlicingSettings jetSettings = OrdersSettings(db::Dialect::Access);
     SliceSql jet(jetSettings);
     EXPECT_EQ(jet.AggregateFunctionForLabels("OrderDate", "d", false), "Format([OrderDate], 'ddd dd mmm yyyy')");
     EXPECT_EQ(
         jet.AggregateFunctionForLabels("OrderDate", "w", false),
         "Format(CDate(Int((Int([OrderDate])-Int(CDate(#2001-01-21#))-1)/7)*7+7+CDate(#2001-01-21#)),'dd mmm yyyy')");
 
-    const SlicingSettings baseSettings = OrdersSettings(SliceDialect::Hsql);
+    const SlicingSettings baseSettings = OrdersSettings(db::Dialect::OfficeBase);
     SliceSql base(baseSettings);
     base.AggregateFunctionForLabels("OrderDate", "m", false);
     ASSERT_EQ(boxes.size(), 1u);
@@ -148,20 +149,20 @@ TEST_F(SliceStatement, PeriodLabelsAsTheServerDialectWritesThem) {
 
 TEST_F(SliceStatement, PseudoFieldsGroupByDayOfWeekOrMonthOfYear) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         const char* field;
         const char* index;
         const char* labels;
     };
     for (const Case& c : {
-             Case{SliceDialect::Jet, "_ByDaysOfWeek_OrderDate", "WeekDay([OrderDate],1)", "WeekDay([OrderDate],1)"},
-             Case{SliceDialect::Hsql, "_ByDaysOfWeek_OrderDate", "DAYNAME(\"OrderDate\")", "DAYNAME(\"OrderDate\")"},
-             Case{SliceDialect::SqlServer, "_ByDaysOfWeek_OrderDate", "DatePart(dw,OrderDate)",
-                  "DateName(dw,OrderDate)"},
-             Case{SliceDialect::SqlServer, "_ByMonthsOfYear_OrderDate", "Month(OrderDate)",
-                  "DateName(month,OrderDate)"},
-             Case{SliceDialect::Hsql, "_ByMonthsOfYear_OrderDate", "Month(\"OrderDate\")", "MONTHNAME(\"OrderDate\")"},
-             Case{SliceDialect::MariaDB, "_ByDaysOfWeek_OrderDate", "DAYOFWEEK(`OrderDate`)", "DAYNAME(`OrderDate`)"},
+             Case{db::Dialect::Access, "_ByDaysOfWeek_OrderDate", "WeekDay([OrderDate],1)", "WeekDay([OrderDate],1)"},
+             Case{db::Dialect::OfficeBase, "_ByDaysOfWeek_OrderDate", "DAYNAME(\"OrderDate\")",
+                  "DAYNAME(\"OrderDate\")"},
+             Case{db::Dialect::Odbc, "_ByDaysOfWeek_OrderDate", "DatePart(dw,OrderDate)", "DateName(dw,OrderDate)"},
+             Case{db::Dialect::Odbc, "_ByMonthsOfYear_OrderDate", "Month(OrderDate)", "DateName(month,OrderDate)"},
+             Case{db::Dialect::OfficeBase, "_ByMonthsOfYear_OrderDate", "Month(\"OrderDate\")",
+                  "MONTHNAME(\"OrderDate\")"},
+             Case{db::Dialect::MariaDB, "_ByDaysOfWeek_OrderDate", "DAYOFWEEK(`OrderDate`)", "DAYNAME(`OrderDate`)"},
          }) {
         SlicingSettings s = OrdersSettings(c.dialect);
         s.strLabelsField = c.field;
@@ -179,13 +180,13 @@ TEST_F(SliceStatement, PseudoFieldsGroupByDayOfWeekOrMonthOfYear) {
 
 TEST_F(SliceStatement, OnlyKnownAggregatesReachTheStatement) {
     for (const char* known : {"Sum", "AVG", "min", "Max", "Count"}) {
-        SlicingSettings s = OrdersSettings(SliceDialect::PostgreSQL);
+        SlicingSettings s = OrdersSettings(db::Dialect::PostgreSQL);
         s.strCalcType = known;
         s.strCalcField = "Qty";
         EXPECT_NO_THROW(SliceSql(s).MakeSQL()) << known;
     }
     for (const char* refused : {"StDev", "Sum(1)); DROP TABLE Orders; --", "", "Expr2Vars"}) {
-        SlicingSettings s = OrdersSettings(SliceDialect::PostgreSQL);
+        SlicingSettings s = OrdersSettings(db::Dialect::PostgreSQL);
         s.strCalcType = refused;
         s.strCalcField = "Qty";
         const BasicError e = vg::testing::raisedError([&] { SliceSql(s).MakeSQL(); });
@@ -196,18 +197,21 @@ TEST_F(SliceStatement, OnlyKnownAggregatesReachTheStatement) {
 
 TEST_F(SliceStatement, NamesAreQuotedSoThatNoneCanEndItsQuotesEarly) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         const char* table;
         const char* quoted;
     };
     for (const Case& c :
-         {Case{SliceDialect::PostgreSQL, "Or\"ders", "\"Or\"\"ders\""},
-          Case{SliceDialect::MariaDB, "Or`ders", "`Or``ders`"}, Case{SliceDialect::SQLite, "orders", "\"orders\""},
-          Case{SliceDialect::SqlServer, "Net-Sales]x", "[Net-Sales]]x]"}, Case{SliceDialect::Jet, "Orders", "[Orders]"},
+         {Case{db::Dialect::PostgreSQL, "Or\"ders", "\"Or\"\"ders\""},
+          Case{db::Dialect::MariaDB, "Or`ders", "`Or``ders`"}, Case{db::Dialect::SQLite, "orders", "[orders]"},
+          Case{db::Dialect::Odbc, "Net-Sales]x", "[Net-Sales]]x]"}, Case{db::Dialect::Access, "Orders", "[Orders]"},
+          // A name a chart file keeps in its quotes is quoted once.
+          Case{db::Dialect::Access, "[Order Lines]", "[Order Lines]"},
+          Case{db::Dialect::OfficeBase, "\"Order Lines\"", "\"Order Lines\""},
           // A "(" makes no table name an expression.
-          Case{SliceDialect::SqlServer, "Orders (old)", "[Orders (old)]"},
-          Case{SliceDialect::PostgreSQL, "x(1)); DROP", "\"x(1)); DROP\""},
-          Case{SliceDialect::MariaDB, "t(1)", "`t(1)`"}}) {
+          Case{db::Dialect::Odbc, "Orders (old)", "[Orders (old)]"},
+          Case{db::Dialect::PostgreSQL, "x(1)); DROP", "\"x(1)); DROP\""},
+          Case{db::Dialect::MariaDB, "t(1)", "`t(1)`"}}) {
         SlicingSettings s = OrdersSettings(c.dialect);
         s.strTable = c.table;
         EXPECT_NE(SliceSql(s).MakeSQL().find(std::string("\r\nFrom ") + c.quoted + "\r\n"), std::string::npos)
@@ -219,15 +223,14 @@ TEST_F(SliceStatement, NamesAreQuotedSoThatNoneCanEndItsQuotesEarly) {
 // bring a sub-select into the statement.
 TEST_F(SliceStatement, AFieldWithABracketIsQuotedAsAName) {
     struct Case {
-        SliceDialect dialect;
+        db::Dialect dialect;
         const char* quoted;
     };
     const char* hostile = "(select sum(x) from t)";
-    for (const Case& c : {Case{SliceDialect::PostgreSQL, "\"(select sum(x) from t)\""},
-                          Case{SliceDialect::SQLite, "\"(select sum(x) from t)\""},
-                          Case{SliceDialect::MariaDB, "`(select sum(x) from t)`"},
-                          Case{SliceDialect::SqlServer, "[(select sum(x) from t)]"},
-                          Case{SliceDialect::Jet, "[(select sum(x) from t)]"}}) {
+    for (const Case& c :
+         {Case{db::Dialect::PostgreSQL, "\"(select sum(x) from t)\""},
+          Case{db::Dialect::SQLite, "[(select sum(x) from t)]"}, Case{db::Dialect::MariaDB, "`(select sum(x) from t)`"},
+          Case{db::Dialect::Odbc, "[(select sum(x) from t)]"}, Case{db::Dialect::Access, "[(select sum(x) from t)]"}}) {
         SlicingSettings s = OrdersSettings(c.dialect);
         s.strCalcType = "Sum";
         s.strCalcField = hostile;
@@ -245,7 +248,7 @@ TEST_F(SliceStatement, PercentagesTakeTheirColumnsFromThePercentageWindow) {
     twoColumns.functions[0] = "count";
     twoColumns.functions[1] = "sum";
     slicingServices().expressionsQuery = [&](const SlicingSettings&) { return twoColumns; };
-    SlicingSettings s = OrdersSettings(SliceDialect::SqlServer);
+    SlicingSettings s = OrdersSettings(db::Dialect::Odbc);
     s.strCalcType = "expr2vars";
     s.strLabelsFreq = "a";
     EXPECT_EQ(SliceSql(s).MakeSQL(),
@@ -269,7 +272,7 @@ TEST_F(SliceStatement, PercentagesTakeTheirColumnsFromThePercentageWindow) {
 }
 
 TEST_F(SliceStatement, AnUnknownFrequencyAsksForTheAttributeType) {
-    const SlicingSettings sqlSettings = OrdersSettings(SliceDialect::Jet);
+    const SlicingSettings sqlSettings = OrdersSettings(db::Dialect::Access);
     SliceSql sql(sqlSettings);
     EXPECT_EQ(sql.AggregateFunctionForIndex("OrderDate", "q"), "");
     EXPECT_EQ(sql.AggregateFunctionForLabels("OrderDate", "q", false), "");
@@ -282,17 +285,17 @@ TEST_F(SliceStatement, TheDialectFollowsTheSourceAndItsDriver) {
     struct Case {
         bool access, excel, base;
         const char* connection;
-        SliceDialect dialect;
+        db::Dialect dialect;
     };
     for (const Case& c : {
-             Case{true, false, false, "", SliceDialect::Jet},
-             Case{false, true, false, "", SliceDialect::Jet},
-             Case{false, false, true, "OpenOfficeSELVOKelmorOwnConnection;Data Source=qa", SliceDialect::Hsql},
-             Case{false, false, false, "Driver={PostgreSQL Unicode};Server=db;Database=qa", SliceDialect::PostgreSQL},
-             Case{false, false, false, "Driver={MariaDB Unicode};Server=db;Database=qa", SliceDialect::MariaDB},
-             Case{false, false, false, "Driver=SQLite3;Database=/d/qa.db", SliceDialect::SQLite},
-             Case{false, false, false, "Provider=SQLOLEDB;Data Source=plant", SliceDialect::SqlServer},
-             Case{false, false, false, "DSN=plant", SliceDialect::SqlServer},
+             Case{true, false, false, "", db::Dialect::Access},
+             Case{false, true, false, "", db::Dialect::Access},
+             Case{false, false, true, "OpenOfficeSELVOKelmorOwnConnection;Data Source=qa", db::Dialect::OfficeBase},
+             Case{false, false, false, "Driver={PostgreSQL Unicode};Server=db;Database=qa", db::Dialect::PostgreSQL},
+             Case{false, false, false, "Driver={MariaDB Unicode};Server=db;Database=qa", db::Dialect::MariaDB},
+             Case{false, false, false, "Driver=SQLite3;Database=/d/qa.db", db::Dialect::SQLite},
+             Case{false, false, false, "Provider=SQLOLEDB;Data Source=plant", db::Dialect::Odbc},
+             Case{false, false, false, "DSN=plant", db::Dialect::Odbc},
          }) {
         SlicingSettings s;
         s.blnDBIsAccess = c.access;

@@ -35,7 +35,7 @@ constexpr const char* kOrdersByMonth =
 
 TEST_F(SlicingString, AnAccessTableCountedByMonthIsWrittenAsTwentyItems) {
     SlicingSettings s = loaded("");
-    EXPECT_EQ(s.dialect, SliceDialect::Jet);
+    EXPECT_EQ(s.dialect, db::Dialect::Access);
     s.strTable = "Orders";
     s.strLabelsField = "OrderDate";
     s.strLabelsFreq = "m";
@@ -106,7 +106,7 @@ TEST_F(SlicingString, EveryItemIsReadBackIntoItsField) {
 }
 
 TEST_F(SlicingString, ThreeConditionsSurviveASaveAndALoad) {
-    SlicingSettings s = testing::OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = testing::OrdersSettings(db::Dialect::Access);
     s.vstrWhereClauses = {{"Region", "<>", testing::Values({"North", "(null)"}), ""},
                           {"Qty", "er*e", testing::Values({"3", "9"}), ""},
                           {"OrderDate", "=", "0", "w"}};
@@ -211,7 +211,7 @@ TEST_F(SlicingString, ItemsThatAreNoNumbersLeaveTheirFieldsAsTheyWere) {
 TEST_F(SlicingString, ATextWithATabOrALineBreakIsRefusedAndTheLinkKeepsItsText) {
     access.ExDataStrAdvancedDetails2 = kOrdersByMonth;
     for (const char* table : {"Orders\tOld", "Orders\r\n", "Or\nders"}) {
-        SlicingSettings s = testing::OrdersSettings(SliceDialect::Jet);
+        SlicingSettings s = testing::OrdersSettings(db::Dialect::Access);
         s.strTable = table;
         const BasicError e = vg::testing::raisedError([&] { SaveSlicingFromForm(s, access); });
         EXPECT_EQ(e.number(), 5) << table;

@@ -7,11 +7,11 @@
 
 namespace vg::tapline::testing {
 
-inline SlicingSettings OrdersSettings(SliceDialect dialect) {
+inline SlicingSettings OrdersSettings(db::Dialect dialect) {
     SlicingSettings s;
     s.dialect = dialect;
-    s.blnDBIsAccess = dialect == SliceDialect::Jet;
-    s.blnDBIsOpenOfficeBase = dialect == SliceDialect::Hsql;
+    s.blnDBIsAccess = dialect == db::Dialect::Access;
+    s.blnDBIsOpenOfficeBase = dialect == db::Dialect::OfficeBase;
     s.strTable = "Orders";
     s.strLabelsField = "OrderDate";
     s.strLabelsFreq = "m";

@@ -45,7 +45,7 @@ TEST_F(SliceTitles, LabelsTitles) {
              Case{"a", "mf", true, false, false, "OrderDate-all"},
              Case{"", "mf", false, false, false, "OrderDate"},
          }) {
-        SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+        SlicingSettings s = OrdersSettings(db::Dialect::Access);
         s.strLabelsFreq = c.frequency;
         s.strLabelsDailyFreq = c.daySet;
         if (!c.onlyDateField) s.vstrAllFieldsType[3] = "date";  // Price as a second date field
@@ -54,7 +54,7 @@ TEST_F(SliceTitles, LabelsTitles) {
 }
 
 TEST_F(SliceTitles, TheMainTitleListsTheConditions) {
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     s.strTable = "Sheet1$";
     EXPECT_EQ(GetMainTitle(s, false, false, false), "Sheet1");
     s.strTable = "Orders";
@@ -75,7 +75,7 @@ TEST_F(SliceTitles, TheMainTitleListsTheConditions) {
 }
 
 TEST_F(SliceTitles, AMultipleMakeOnAnotherComparisonWarnsAndGoesOn) {
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     s.vstrWhereClauses = {{"Region", "<>", Values({"North", "South"}), ""}};
     EXPECT_EQ(GetMainTitle(s, false, true, false), "Region<>\tNorth");
     ASSERT_EQ(boxes.size(), 2u);
@@ -99,7 +99,7 @@ TEST_F(SliceTitles, DataTitlesTakeTheShortWordsWhenNoAliasAbbreviatesTheLongOnes
          {Case{"Count", "m", false, "Number Counted"}, Case{"count", "m", true, "count"},
           Case{"sum", "m", false, "Total Qty"}, Case{"sum", "m", true, "sumQ"}, Case{"Avg", "m", false, "Average Qty"},
           Case{"Max", "m", false, "MaxQty"}, Case{"sum", "a", false, "Qty"}, Case{"avg", "a", true, "Q"}}) {
-        SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+        SlicingSettings s = OrdersSettings(db::Dialect::Access);
         s.strCalcType = c.calc;
         s.strCalcField = "Qty";
         s.strLabelsFreq = c.frequency;
@@ -111,7 +111,7 @@ TEST_F(SliceTitles, DataTitlesTakeTheShortWordsWhenNoAliasAbbreviatesTheLongOnes
     slicingServices().getDisplayNameForField = [](const SlicingSettings&, const std::string& name, bool) {
         return name;
     };
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     s.strCalcType = "sum";
     s.strCalcField = "Qty";
     EXPECT_EQ(GetDataTitle(s, true), "sumQty");
@@ -124,7 +124,7 @@ TEST_F(SliceTitles, DataTitlesTakeTheShortWordsWhenNoAliasAbbreviatesTheLongOnes
 TEST_F(SliceTitles, FrequenciesAndFieldNames) {
     for (const char* grouping : {"m", "w", "d", "mw"}) EXPECT_TRUE(IsFrequencyOfTypeDateWithGrouping(grouping));
     for (const char* other : {"a", "", "M", "md"}) EXPECT_FALSE(IsFrequencyOfTypeDateWithGrouping(other));
-    SlicingSettings s = OrdersSettings(SliceDialect::Jet);
+    SlicingSettings s = OrdersSettings(db::Dialect::Access);
     EXPECT_EQ(GetFieldIndexFromText(s, "ORDERDATE"), 2);
     EXPECT_EQ(GetFieldIndexFromText(s, "Nowhere"), -1);
     s.strLabelsFreq = "a";

@@ -188,7 +188,7 @@ TEST_F(FrmSlicingTest, ViewSqlPutsTheStatementOnTheClipboard) {
     s.strTable = "Orders";
     s.strLabelsField = "Region";
     s.strCalcType = "Count";
-    s.dialect = SliceDialect::PostgreSQL;
+    s.dialect = db::Dialect::PostgreSQL;
     frmSlicing dialog(s, 31);
     child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
     dialog.ViewSqlClick();

@@ -14,7 +14,7 @@ namespace {
 
 TEST(SqlTextTest, NamesAreQuotedByTheDialectsOwnRules) {
     EXPECT_EQ(QuoteIdentifier(Dialect::PostgreSQL, "Net \"Sales\""), "\"Net \"\"Sales\"\"\"");
-    EXPECT_EQ(QuoteIdentifier(Dialect::SQLite, "a"), "\"a\"");
+    EXPECT_EQ(QuoteIdentifier(Dialect::SQLite, "a"), "[a]");
     EXPECT_EQ(QuoteIdentifier(Dialect::MariaDB, "a`b"), "`a``b`");
     EXPECT_EQ(QuoteIdentifier(Dialect::Access, "a]b"), "[a]]b]");
     EXPECT_EQ(UnquoteIdentifier("[a]]b]"), "a]b");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/settings/user_settings.h"
+#include "shared/datalink/link_strings.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 
 namespace vg::tapline {
@@ -14,33 +15,34 @@ namespace {
 class SqlClauseTest : public testing::TaplineTest {};
 
 TEST_F(SqlClauseTest, EachSourceGetsTheQuotingItsDatabaseReads) {
-    const std::pair<const char*, SqlNameQuoting> cases[] = {
-        {"Driver={SQLite3 ODBC Driver};Database=/tmp/plant.db;", SqlNameQuoting::Brackets},
-        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/plant.mdb", SqlNameQuoting::Brackets},
-        {"Driver={PostgreSQL Unicode};Servername=/run;Database=plant;Uid=u", SqlNameQuoting::DoubleQuotes},
-        {"Driver={MariaDB Unicode};Socket=/run/m.sock;Database=plant;Uid=u", SqlNameQuoting::Backticks},
-        {"DSN=Plant;OpenOfficeSELVOKelmorOwnConnection;", SqlNameQuoting::DoubleQuotes},
-        {"DSN=Plant", SqlNameQuoting::Brackets},
-        {"Provider=SQLOLEDB.1;Data Source=plant", SqlNameQuoting::Brackets},  // no driver here: as written
-        {"", SqlNameQuoting::Brackets},
+    const std::pair<const char*, const char*> cases[] = {
+        {"Driver={SQLite3 ODBC Driver};Database=/tmp/plant.db;", "[T]"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/data/plant.mdb", "[T]"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/d/q.xls;Extended Properties=\"Excel 8.0\"", "[T]"},
+        {"Driver={PostgreSQL Unicode};Servername=/run;Database=plant;Uid=u", "\"T\""},
+        {"Driver={MariaDB Unicode};Socket=/run/m.sock;Database=plant;Uid=u", "`T`"},
+        {"DSN=Plant;OpenOfficeSELVOKelmorOwnConnection;", "\"T\""},
+        {"DSN=Plant", "[T]"},
+        {"Provider=SQLOLEDB.1;Data Source=plant", "[T]"},  // no driver here: the server dialect
+        {"", "[T]"},
     };
-    for (const auto& [connection, quoting] : cases)
-        EXPECT_EQ(static_cast<int>(QuotingForConnection(connection)), static_cast<int>(quoting)) << connection;
+    for (const auto& [connection, quoted] : cases)
+        EXPECT_EQ(QuoteSqlName("T", datalink::DialectOfConnection(connection)), quoted) << connection;
 }
 
 TEST_F(SqlClauseTest, NamesAreQuotedWholeAndExpressionsStayAsTheyAre) {
     struct Case {
         const char* name;
-        SqlNameQuoting quoting;
+        db::Dialect dialect;
         const char* quoted;
     };
     const Case cases[] = {
-        {"X1", SqlNameQuoting::Brackets, "[X1]"},        {"Net-Sales", SqlNameQuoting::Brackets, "[Net-Sales]"},
-        {"a]b", SqlNameQuoting::Brackets, "[a]]b]"},     {"Sum(X)", SqlNameQuoting::Brackets, "Sum(X)"},
-        {"Sum(X)", SqlNameQuoting::Backticks, "Sum(X)"}, {"My \"T\"", SqlNameQuoting::DoubleQuotes, "\"My \"\"T\"\"\""},
-        {"a`b", SqlNameQuoting::Backticks, "`a``b`"},
+        {"X1", db::Dialect::Access, "[X1]"},        {"Net-Sales", db::Dialect::Odbc, "[Net-Sales]"},
+        {"a]b", db::Dialect::SQLite, "[a]]b]"},     {"Sum(X)", db::Dialect::Access, "Sum(X)"},
+        {"Sum(X)", db::Dialect::MariaDB, "Sum(X)"}, {"My \"T\"", db::Dialect::OfficeBase, "\"My \"\"T\"\"\""},
+        {"a`b", db::Dialect::MariaDB, "`a``b`"},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuoteSqlName(c.name, c.quoting), c.quoted) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(QuoteSqlName(c.name, c.dialect), c.quoted) << c.name;
 }
 
 TEST_F(SqlClauseTest, TheChosenFieldsFollowTheBlockReadersOrder) {
@@ -59,9 +61,9 @@ TEST_F(SqlClauseTest, TheChosenFieldsFollowTheBlockReadersOrder) {
     link.CType = -4;
     EXPECT_EQ(ChosenSelectFields(link, 1), (std::vector<std::string>{"ID", "Date", "X1", "X2", "Q2", "C1", "S"}))
         << "log numbers only for a sub-group chart";
-    EXPECT_EQ(SelectClause("T", {"ID", "Date", "X1", "X2"}, SqlNameQuoting::Brackets),
+    EXPECT_EQ(SelectClause("T", {"ID", "Date", "X1", "X2"}, db::Dialect::Access),
               "Select  [T].[ID], [T].[Date], [T].[X1], [T].[X2] from [T]");
-    EXPECT_EQ(SelectClause("T", {"A", "Sum(X)"}, SqlNameQuoting::DoubleQuotes),
+    EXPECT_EQ(SelectClause("T", {"A", "Sum(X)"}, db::Dialect::PostgreSQL),
               "Select  \"T\".\"A\", \"T\".Sum(X) from \"T\"");
 }
 
@@ -72,24 +74,24 @@ TEST_F(SqlClauseTest, TheDefaultAfterPartSortsInTheSelectPartsQuoting) {
     link.ExDataLabelField = "Date";
     struct Case {
         Integer sort;
-        SqlNameQuoting quoting;
+        db::Dialect dialect;
         const char* after;
     };
     const Case cases[] = {
-        {0, SqlNameQuoting::Brackets, "ORDER BY [T].[ID]"},
-        {1, SqlNameQuoting::Brackets, "ORDER BY [T].[Date]"},
-        {-1, SqlNameQuoting::Brackets, ""},
+        {0, db::Dialect::Access, "ORDER BY [T].[ID]"},
+        {1, db::Dialect::Access, "ORDER BY [T].[Date]"},
+        {-1, db::Dialect::Access, ""},
         // An office data source reads no brackets: its sort is quoted as its select part is.
-        {0, SqlNameQuoting::DoubleQuotes, "ORDER BY \"T\".\"ID\""},
-        {1, SqlNameQuoting::Backticks, "ORDER BY `T`.`Date`"},
+        {0, db::Dialect::OfficeBase, "ORDER BY \"T\".\"ID\""},
+        {1, db::Dialect::MariaDB, "ORDER BY `T`.`Date`"},
     };
     for (const Case& c : cases) {
         link.ExDataSortByFieldNumber = c.sort;
-        EXPECT_EQ(DefaultSqlAfterPart(link, c.quoting), c.after) << c.sort;
+        EXPECT_EQ(DefaultSqlAfterPart(link, c.dialect), c.after) << c.sort;
     }
     link.ExDataSortByFieldNumber = 0;
     link.ExDataIndexField.clear();
-    EXPECT_EQ(DefaultSqlAfterPart(link, SqlNameQuoting::Brackets), "") << "no index to sort by";
+    EXPECT_EQ(DefaultSqlAfterPart(link, db::Dialect::Access), "") << "no index to sort by";
 }
 
 TEST_F(SqlClauseTest, TheClauseEndsInTwoBlanksOrTheTerminatorTheSettingAsksFor) {
