@@ -1,6 +1,8 @@
 # Fails when a source of a target of the tree includes a header of another target that it does not
 # link, directly or through the targets it links: the build would find the header (every target
-# sees the whole tree) but the code behind it only by luck of what else the program links.
+# sees the whole tree) but the code behind it only by luck of what else the program links. Every
+# form that reaches a header of the tree counts: "folder/x.h" and <folder/x.h> from the tree's root,
+# and "x.h", "./x.h" or "../folder/x.h" beside the source, as the compiler finds them.
 # Reads the targets that the configure step wrote (TARGET_FOLDERS: target_folders.txt, lines
 # "<target> <folder> <targets it reaches...>") and the sources below SOURCE_ROOT; run with -P, or
 # included after vg_add_folders() (the layering fixture tree does so).
@@ -22,16 +24,39 @@ function(vg_check_includes_linked folders_file source_root)
     set(folder ${folder_${target}})
     file(GLOB sources RELATIVE ${source_root} ${source_root}/${folder}/*.h ${source_root}/${folder}/*.cpp)
     foreach(source IN LISTS sources)
-      file(STRINGS ${source_root}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+      get_filename_component(source_folder "${source}" DIRECTORY)
+      file(STRINGS ${source_root}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
       foreach(include IN LISTS includes)
-        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${include}")
+        string(REGEX REPLACE "^[^\"<]*([\"<])([^\">]+)[\">].*$" "\\1;\\2" form_and_name "${include}")
+        list(GET form_and_name 0 form)
+        list(GET form_and_name 1 written)
+        # Where the compiler finds it: "..." beside the source first, then (as <...>) from the
+        # tree's root.
+        set(header "${source_folder}/${written}")
+        if(NOT form STREQUAL "\"" OR NOT EXISTS "${source_root}/${header}")
+          set(header "${written}")
+        endif()
+        cmake_path(NORMAL_PATH header)
+        if(header MATCHES "^\\.\\./")
+          continue()  # outside the tree
+        endif()
+        # The target of the nearest folder above the header that declares one.
         get_filename_component(header_folder "${header}" DIRECTORY)
+        while(NOT DEFINED owner_${header_folder} AND NOT header_folder STREQUAL "")
+          get_filename_component(header_folder "${header_folder}" DIRECTORY)
+        endwhile()
         if(NOT DEFINED owner_${header_folder})
           continue()
         endif()
+        if(NOT written STREQUAL header)
+          string(APPEND written " (${header})")
+        endif()
+        if(form STREQUAL "<")
+          set(written "<${written}>")
+        endif()
         set(header_target ${owner_${header_folder}})
         if(NOT header_target STREQUAL target AND NOT header_target IN_LIST reached_${target})
-          string(CONCAT text "${source} includes ${header}, a header of ${header_target} (${header_folder}), "
+          string(CONCAT text "${source} includes ${written}, a header of ${header_target} (${header_folder}), "
                              "but ${target} does not link ${header_target}")
           list(APPEND refused "${text}")
         endif()
