@@ -9,6 +9,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/locale.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/logic/connection.h"
@@ -32,6 +33,8 @@ SlicedBlockShaping& installedShaping() {
 }
 
 Value emptyList() { return Value(ValueArray()); }
+
+constexpr const char* kFetchCancelled = "Reading the external data was cancelled";
 
 std::string cellText(const Value& cell) { return cell.isNull() || cell.isEmpty() ? std::string() : cell.toText(); }
 
@@ -253,6 +256,7 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
                 std::string noEnd;
                 const Value first = ReadFieldsDatabase(form, d.ExDataFileName, d.ExDataSQL, "", 0, noEnd, -1,
                                                        d.ExDatablnStoredProcInSQLClause);
+                if (form.Bug == errnum::kUserInterrupt) raiseError(errnum::kUserInterrupt, kFetchCancelled);
                 if (form.Bug == 0 && recordCount(first) > 0) {
                     const std::string firstIndex = cellText(first.array().at(columns.index, first.array().lower(2)));
                     if (firstIndex != d.ExDataStartIndex) {
@@ -300,6 +304,9 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
         }
         if (bug == kReadOk || bug == errnum::kNoCurrentRecord) d.ExDataDateOfExternalDataFileWhenChecked = fileDate;
     }
+    // A read that the user cancelled is no failure: it is told to the caller as a cancel, and
+    // the link is left as it came.
+    if (bug == errnum::kUserInterrupt) raiseError(errnum::kUserInterrupt, kFetchCancelled);
     WriteAdvancedInfoString(d);
     bool endOfData = bug == errnum::kNoCurrentRecord;
     if (!endOfData && bug != kReadOk) return emptyList();

@@ -50,7 +50,9 @@ struct SheetFilter {
 SheetFilter ReadSheetFilter(const std::string& information);
 
 // One fetch, as clsData.GetArray gives it: the block (columns by records) or the empty list, with
-// the link's Cancel and NoMoreDataToGet flags telling which. Installed as the block reader of the
+// the link's Cancel and NoMoreDataToGet flags telling which. A read whose wait the user cancelled
+// raises error 18 (errnum::kUserInterrupt) with Cancel set, and leaves the link as it came, so
+// that the caller can tell a cancel from a failure. Installed as the block reader of the
 // attachment object by the component library.
 Value ReadBlock(clsData& link, const std::string& strBaseIndex, Integer intOffset);
 

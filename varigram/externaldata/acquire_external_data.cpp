@@ -6,6 +6,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/addons/member_transfer.h"
@@ -26,6 +27,7 @@ Long ExternalDataErrorCode(ExternalDataOutcome outcome) {
         case ExternalDataOutcome::endAlreadyReached: return 0;
         case ExternalDataOutcome::noDataWizard: return errnum::kCannotCreateObject;
         case ExternalDataOutcome::fetchAbandoned: return errnum::kAutomationError;
+        case ExternalDataOutcome::fetchCancelled: return errnum::kUserInterrupt;
         case ExternalDataOutcome::noMoreData: return errnum::kNoCurrentRecord;
         case ExternalDataOutcome::largeDataSetCancelled: return -1;
         case ExternalDataOutcome::notResized: return errnum::kInvalidPropertyValue;
@@ -126,6 +128,7 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
     Value block;
     const bool fetched =
         steps.step([&] { block = object->get("GetArray", Value(request.strBaseIndex), Value(request.intOffset)); });
+    if (!fetched && steps.lastError() == errnum::kUserInterrupt) return finish(ExternalDataOutcome::fetchCancelled);
     if (!fetched || readFlag(*object, "Cancel")) return finish(ExternalDataOutcome::fetchAbandoned);
 
     const std::string advanced1 = c.ExDataStrAdvancedDetails1, advanced2 = c.ExDataStrAdvancedDetails2;

@@ -18,13 +18,15 @@ enum class ExternalDataOutcome {
     endAlreadyReached,      // 0: the link's end index had been read before; nothing was done
     noDataWizard,           // 429: the data wizard object could not be made (a message said why)
     fetchAbandoned,         // 440: the data wizard gave up the fetch (declined, or the source failed)
+    fetchCancelled,         // 18: the user cancelled the wait for the source; nothing was changed
     noMoreData,             // 3021: nothing new in the source
     largeDataSetCancelled,  // -1: the user cancelled at the "Large Data Set" question
     notResized,             // 380: the chart could not take the rows; it was rolled back
 };
 
 Long ExternalDataErrorCode(ExternalDataOutcome outcome);
-// A short account of a failure for the status bar and the logs; empty for the two good ends.
+// A short account of a failure for the status bar and the logs; empty for the two good ends and
+// for a fetch the user cancelled, which is told as nothing more.
 std::string ExternalDataOutcomeText(ExternalDataOutcome outcome);
 
 struct AcquireRequest {

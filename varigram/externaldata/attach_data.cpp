@@ -5,6 +5,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "varigram/addons/member_transfer.h"
 #include "varigram/commands/chart_command.h"
@@ -255,7 +256,9 @@ void AttachData() {
             UndoCommand(2);
             windows().view.Setup(false);
             return;
-        case -1: break;  // the user cancelled the fetch's question: no error to tell
+        case -1:                      // the user cancelled the fetch's question
+        case errnum::kUserInterrupt:  // or the wait for the source: no error to tell
+            break;
         default: ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
     }
     UndoCommand(1);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_replace.h"
@@ -195,7 +196,10 @@ void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarn
                            c.ExDataUpdateOnStartup != 0 && settings.blnUpdateAllChartsOnStartup;
     if (updateDue) {
         if (services.updateExternalData) services.updateExternalData(c);
-        if (core.lngErrorCode == errnum::kNoCurrentRecord) core.lngErrorCode = 0;
+        // Nothing new, or a read the user cancelled: the chart opens with the data it holds, and
+        // a cancel is told as nothing more.
+        if (core.lngErrorCode == errnum::kNoCurrentRecord || core.lngErrorCode == errnum::kUserInterrupt)
+            core.lngErrorCode = 0;
         if (core.lngErrorCode != 0 && core.lngErrorCode != -1) {
             const int answer = ShowFileMessage(
                 "There was an error trying to import external data, "

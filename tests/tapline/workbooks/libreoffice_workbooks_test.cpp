@@ -326,12 +326,12 @@ TEST_F(LibreOfficeWorkbooksTest, ACancelledReadStopsLibreOfficeAndTellsNothing) 
     d.ExDataFileName = workbook;
     d.ExDataTable = "Data";
     d.ExDataChartFields.at(0) = "B";
-    const Value block = d.GetArray("2", 0);
+    // The fetch tells its caller that it was cancelled, not that it failed.
+    EXPECT_EQ(errorNumberOf([&] { d.GetArray("2", 0); }), errnum::kUserInterrupt);
     installWaitWatcher(previous);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_GT(watcher->rounds, 3);
     EXPECT_TRUE(d.cancelled());
-    EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2);
     EXPECT_TRUE(boxes.empty()) << boxes.front().prompt;
     EXPECT_TRUE(office.childEnded()) << "the process LibreOffice started still runs";
 }

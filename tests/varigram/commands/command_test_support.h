@@ -69,6 +69,9 @@ protected:
     static std::vector<RecordedStep> undoSteps() { return RecordedUndoSteps(); }
     static std::vector<std::string> undoDescriptions() { return RecordedUndoDescriptions(); }
 
+    // A folder of the test's own, removed after it.
+    const std::string& folderPath() const { return folder_; }
+
     RecordingWindows windows;
 
 private:

@@ -1,16 +1,24 @@
 // A chart linked to a PostgreSQL table through the data wizard component, as the program runs
-// it: the first fetch, the timed update that brings rows inserted since as one undo step, and a
-// source that cannot be reached.
+// it: the first fetch, the timed update that brings rows inserted since as one undo step, a
+// source that cannot be reached, and a read that the user cancels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "promptkit/preset_answers.h"
+#include "runtime/long_wait.h"
 #include "tests/support/data_wizard_component.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
+#include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/externaldata/update_external_data.h"
+#include "varigram/files/file_commands.h"
+#include "varigram/files/open_chart.h"
+#include "varigram/model/chart_arrays.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
 
@@ -91,6 +99,69 @@ TEST_F(LinkedTableTest, ASourceThatCannotBeReachedIsAFailureNotTheEndOfTheData) 
     EXPECT_NE(coreState().lngErrorCode, 0);
     EXPECT_NE(coreState().lngErrorCode, 3021);
     EXPECT_FALSE(result.failureText().empty());
+    EXPECT_EQ(c.ExDataLastIndex, "");
+}
+
+// The user's Cancel, pressed once the wait has lasted the seconds given.
+class CancellingWatcher : public WaitWatcher {
+public:
+    explicit CancellingWatcher(double afterSeconds) : afterSeconds_(afterSeconds) {}
+    void waiting(LongWait& wait) override {
+        if (wait.secondsWaited() < afterSeconds_) return;
+        if (!cancelled) cancelled = std::chrono::steady_clock::now();
+        wait.cancel();
+    }
+    void waitOver(const LongWait&) override {}
+
+    std::optional<std::chrono::steady_clock::time_point> cancelled;
+
+private:
+    double afterSeconds_;
+};
+
+// A chart opened with its update on opening, on a statement that takes its time: the user
+// cancels the wait. The chart opens with the data it holds, and nothing calls the cancel an error.
+TEST_F(LinkedTableTest, AFetchTheUserCancelsOnOpeningIsNoErrorAndTheChartOpensAsItWas) {
+    WorkingChart& c = workingChart();
+    c.ExDataSQL = "SELECT width FROM readings, pg_sleep(20) AS pause";
+    c.TNVal = 2;
+    ResizeChartArrays(c);
+    c.Split[1] = c.TNVal + 1;
+    for (Long i = 0; i <= 2; ++i) c.XData.at(i) = static_cast<Single>(20 + i);
+    const std::string file = folderPath() + "/linked.vgc";
+    ASSERT_EQ(WriteChartFile(file, c).errorNumber, 0);
+    fileCommandServices().updateExternalData = [](WorkingChart&) { UpdateExternalData(true, true); };
+    const auto watcher = std::make_shared<CancellingWatcher>(0.5);
+    const std::shared_ptr<WaitWatcher> before = installWaitWatcher(watcher);
+
+    const auto started = std::chrono::steady_clock::now();
+    Integer warnings = 0;
+    OpenChartFile(file, warnings, true, false, false);
+    installWaitWatcher(before);
+    resetFileCommandServices();
+
+    ASSERT_TRUE(watcher->cancelled.has_value()) << "the wait never came to the Cancel";
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 5.0);
+    EXPECT_EQ(coreState().lngErrorCode, 0) << "the chart opens";
+    EXPECT_TRUE(windows.prompts().empty()) << windows.prompts().front();
+    EXPECT_TRUE(promptkit::shownBoxes().empty()) << promptkit::shownBoxes().front().text;
+    EXPECT_EQ(workingChart().TNVal, 2) << "with the data it held";
+    EXPECT_FLOAT_EQ(workingChart().XData.at(2), 22);
+    EXPECT_EQ(workingChart().ExDataLastIndex, "");
+}
+
+TEST_F(LinkedTableTest, AnUpdateTheUserCancelsIsToldAsNothingMore) {
+    WorkingChart& c = workingChart();
+    c.ExDataSQL = "SELECT width FROM readings, pg_sleep(20) AS pause";
+    const auto watcher = std::make_shared<CancellingWatcher>(0.5);
+    const std::shared_ptr<WaitWatcher> before = installWaitWatcher(watcher);
+    const UpdateResult result = UpdateExternalData(false, false);
+    installWaitWatcher(before);
+    EXPECT_EQ(result.fetch, ExternalDataOutcome::fetchCancelled);
+    EXPECT_EQ(coreState().lngErrorCode, errnum::kUserInterrupt);
+    EXPECT_TRUE(result.failureText().empty()) << result.failureText();
+    EXPECT_TRUE(windows.prompts().empty());
+    EXPECT_TRUE(promptkit::shownBoxes().empty());
     EXPECT_EQ(c.ExDataLastIndex, "");
 }
 

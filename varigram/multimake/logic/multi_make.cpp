@@ -10,6 +10,7 @@
 #include "platform/settings/user_settings.h"
 #include "platform/shell/temp_files.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/externaldata/acquire_external_data.h"
@@ -327,7 +328,9 @@ bool MultiMakeRun::readAndSave() {
     if (!passOver([&] { AcquireExternalData(request); }) && core.lngErrorCode == 0)
         core.lngErrorCode = errnum::kInvalidProcedureCall;
     if (core.lngErrorCode != 0 && core.lngErrorCode != kNoFurtherRecord) {
-        ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
+        // A read the user cancelled ends the run as a cancel, untold.
+        if (core.lngErrorCode != errnum::kUserInterrupt)
+            ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
         blnCancel = true;
         return false;
     }
