@@ -126,9 +126,12 @@ int secondsOf(const Arguments& args, std::initializer_list<std::string_view> key
     return std::stoi(text);
 }
 
-// The limits asked for, with the connection's own time-out where the string gives one.
+// The limits asked for, with the connection's own time-out where the string gives a shorter one:
+// a string never makes the wait longer than the settings allow (the PostgreSQL template's
+// "timeout=1000" would hold a wait for a server that does not answer for 17 minutes).
 TimeLimits limitsOf(TimeLimits asked, int ownConnectSeconds) {
-    if (ownConnectSeconds > 0) asked.connectSeconds = ownConnectSeconds;
+    if (ownConnectSeconds > 0 && (asked.connectSeconds <= 0 || ownConnectSeconds < asked.connectSeconds))
+        asked.connectSeconds = ownConnectSeconds;
     return asked;
 }
 
@@ -180,7 +183,8 @@ DriverTarget oleDbServerTarget(const Row& row, const Arguments& args, const Time
     add(out, "Database", database);
     add(out, "Uid", firstOf(args, {"User ID", "User", "Uid"}));
     add(out, "Pwd", firstOf(args, {"Password", "Pwd"}));
-    // The template's own time-out ("timeout=1000") is how long the connection may take to open.
+    // The template's own time-out ("timeout=1000") is how long the connection may take to open,
+    // within the limit of the settings.
     const TimeLimits limits = limitsOf(asked, secondsOf(args, {"Connect Timeout", "Connection Timeout", "Timeout"}));
     readyForDriver(dialect, out, limits);
     return {needs.qtDriver, joined(out), row.dialect, serverWords(dialect.name, server, port, database), limits};

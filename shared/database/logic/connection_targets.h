@@ -17,7 +17,7 @@ inline constexpr const char* kWorkbooksNotThroughDatabases =
     "Workbooks are not read through a database connection here; attach the workbook itself as an Excel or Calc file";
 
 // The driver and string for the connection string, with the time limits asked for (the
-// string's own connection time-out, where it gives one, in their place); the limits go into the
+// string's own connection time-out in their place where it is shorter); the limits go into the
 // driver's string where the driver has arguments for them. Error kProviderNotFound, naming the
 // provider or driver, when no row of the table takes it; kConnectionFailed when it names no
 // file or database to open.

@@ -43,7 +43,7 @@ struct DriverTarget {
     std::string database;  // what that driver opens: a file, or an ODBC connection string
     Dialect dialect = Dialect::Odbc;
     std::string where;  // the server or file in words, for messages ("the SQLite file /d/x.db")
-    TimeLimits limits;  // the string's own time-out, else the ones asked for
+    TimeLimits limits;  // the ones asked for, or the string's own time-out where it is shorter
 };
 
 // The rows of one statement, in the order the database gives them.
@@ -59,7 +59,9 @@ public:
 enum class TableKind { BaseTables, Views };
 
 // One open connection. Errors are raised as BasicError with the numbers above and the driver's
-// own words in the description.
+// own words in the description. A wait that the user cancels (runtime/long_wait.h) raises
+// errnum::kUserInterrupt instead, and nothing else raises it, so that a cancel is told apart from
+// a failure.
 class Session {
 public:
     virtual ~Session() = default;

@@ -22,6 +22,13 @@ bool hasArgument(const std::vector<ConnectionArgument>& arguments, std::string_v
     return false;
 }
 
+// Whether a value of whole seconds is more than the seconds given.
+bool longerThan(const std::string& value, int seconds) {
+    const std::string text = Trim(value);
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    return text.size() > 9 || std::stol(text) > seconds;
+}
+
 // A value as libpq reads it inside its options: in single quotes, a quote or a backslash in it
 // after a backslash.
 std::string libpqValue(const std::string& value) {
@@ -62,6 +69,9 @@ void ReadyMariaDbArguments(std::vector<ConnectionArgument>& arguments, const Tim
     const auto limit = [&arguments](const char* keyword, int seconds) {
         if (seconds > 0 && !hasArgument(arguments, keyword)) arguments.push_back({keyword, std::to_string(seconds)});
     };
+    for (ConnectionArgument& a : arguments)
+        if (limits.connectSeconds > 0 && isKeyword(a, {"CONN_TIMEOUT"}) && longerThan(a.value, limits.connectSeconds))
+            a.value = std::to_string(limits.connectSeconds);
     limit("CONN_TIMEOUT", limits.connectSeconds);
     limit("READ_TIMEOUT", limits.querySeconds);
     limit("WRITE_TIMEOUT", limits.querySeconds);

@@ -15,7 +15,9 @@ namespace vg::db {
 // connection, the server's statement time-out for every query.
 void ReadyPostgresArguments(std::vector<ConnectionArgument>& arguments, const TimeLimits& limits);
 
-// The MariaDB driver's own time-outs, where the string does not set them.
+// The MariaDB driver's own time-outs, where the string does not set them; a connection time-out
+// of the string's that is longer than the limit is cut to it, so that the driver gives up when
+// the wait for it does.
 void ReadyMariaDbArguments(std::vector<ConnectionArgument>& arguments, const TimeLimits& limits);
 
 }  // namespace vg::db

@@ -155,6 +155,27 @@ TEST_P(ServerWaitsTest, AWaitThatTheUserCancelsEndsAtOnce) {
     EXPECT_NE(failure.description().find(" was cancelled"), std::string::npos) << failure.description();
 }
 
+// The connection templates' PostgreSQL row asks for "timeout=1000": against a server that does
+// not answer, the wait still ends at the limit of the settings.
+TEST_P(ServerWaitsTest, ATemplatesLongTimeOutDoesNotMakeTheConnectingWaitLonger) {
+    if (!postgres()) GTEST_SKIP() << "only the PostgreSQL template gives a time-out";
+    const auto& s = test::Servers();
+    const std::string templated = "Provider=PostgreSQL OLE DB Provider;Data Source=" + s.postgresSocketDir +
+                                  ";location=" + s.database + ";User ID=" + s.user + ";password=" + s.password +
+                                  ";timeout=1000;Port=" + s.postgresPort;
+    const auto started = std::chrono::steady_clock::now();
+    BasicError failure(0);
+    {
+        const testing::StoppedServer stopped(serverPid(), 30);
+        Connection connection;
+        failure = testing::raisedError([&] { connection.Open(templated); });
+    }
+    EXPECT_LT(secondsSince(started), 6.0);
+    EXPECT_EQ(failure.number(), kConnectionFailed) << failure.description();
+    EXPECT_NE(failure.description().find(": it did not answer within 2 seconds"), std::string::npos)
+        << failure.description();
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, ServerWaitsTest, ::testing::Values(DatabaseKind::PostgreSQL, DatabaseKind::MariaDB),
                          [](const auto& c) { return test::KindName(c.param); });
 
