@@ -7,6 +7,7 @@
 #include <X11/extensions/Xfixes.h>
 #include <poll.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -47,17 +48,21 @@ struct ScreenPaintWatch::Display {
     ::Display* x = nullptr;
     Window root = 0;
     int damageEvent = 0;
+    Damage screenDamage = 0;
     Atom netWmPid = 0;
 };
 
 struct ScreenPaintWatch::Watched {
     WindowPaint paint;
-    Damage damage = 0;
-    // What has been painted of the window at its present size.
-    XserverRegion painted = 0;
+    bool mapped = false;
     bool overrideRedirect = false;
-    // Whether the window carries the process's id, once asked (at its first map).
+    // The window manager's frame that holds it, once it has been put in one.
+    unsigned long frame = 0;
+    // Whether the window carries the process's id, once asked (when it first comes on the screen).
     std::optional<bool> ours;
+    // Where it lies on the screen while it is there, and what has been painted of that since.
+    XRectangle area{};
+    XserverRegion painted = 0;
 };
 
 ScreenPaintWatch::ScreenPaintWatch() : display_(std::make_unique<Display>()) {
@@ -75,12 +80,15 @@ ScreenPaintWatch::ScreenPaintWatch() : display_(std::make_unique<Display>()) {
     display_->root = DefaultRootWindow(display_->x);
     display_->netWmPid = XInternAtom(display_->x, "_NET_WM_PID", False);
     XSelectInput(display_->x, display_->root, SubstructureNotifyMask);
+    // Every paint on the screen: the root window's damage takes in what is drawn in its children.
+    display_->screenDamage = XDamageCreate(display_->x, display_->root, XDamageReportNonEmpty);
     XSync(display_->x, False);
 }
 
 ScreenPaintWatch::~ScreenPaintWatch() {
     for (auto& [window, watched] : windows_)
         if (watched->painted != 0) XFixesDestroyRegion(display_->x, watched->painted);
+    XDamageDestroy(display_->x, display_->screenDamage);
     XCloseDisplay(display_->x);
 }
 
@@ -92,7 +100,11 @@ void ScreenPaintWatch::Begin() {
     XSync(display_->x, False);
     while (XPending(display_->x) > 0) handleEvent(0);
     start_ = std::chrono::steady_clock::now();
-    if (verbose) std::fprintf(stderr, "---- a start\n");
+    if (verbose) {
+        timespec t;
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        std::fprintf(stderr, "---- a start at %.1f\n", double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6);
+    }
     lastChangeMs_ = -1;
     maps_ = 0;
 }
@@ -111,41 +123,100 @@ bool ScreenPaintWatch::ownedBy(unsigned long window, pid_t pid) {
     return owned;
 }
 
-void ScreenPaintWatch::noteDamage(Watched& w, unsigned long window) {
+ScreenPaintWatch::Watched* ScreenPaintWatch::watchedOrFramed(unsigned long window) {
+    auto found = windows_.find(window);
+    if (found != windows_.end()) return found->second.get();
+    for (auto& [id, w] : windows_)
+        if (w->frame == window) return w.get();
+    return nullptr;
+}
+
+// The window is on the screen when it is mapped and so is the frame it is in; it then counts its
+// paints from nothing, at the place and size it has there. A window that takes another size on the
+// screen counts them from nothing again, until it has been painted whole.
+void ScreenPaintWatch::checkOnScreen(Watched& w, pid_t pid) {
     ::Display* x = display_->x;
-    XserverRegion parts = XFixesCreateRegion(x, nullptr, 0);
-    XDamageSubtract(x, w.damage, None, parts);
-    XFixesUnionRegion(x, w.painted, w.painted, parts);
-    if (!w.paint.viewable || !w.ours.value_or(false)) {
-        XFixesDestroyRegion(x, parts);
+    const unsigned long window = w.paint.window;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x, window, &attributes)) return;
+    const bool onScreen = attributes.map_state == IsViewable;
+    if (!onScreen) {
+        if (!w.paint.viewable) return;
+        w.paint.viewable = false;
+        lastChangeMs_ = nowMs();
+        if (verbose) std::fprintf(stderr, "%8.1f ms  window %#lx off the screen\n", nowMs(), window);
         return;
     }
+    if (pid == 0 || w.overrideRedirect) return;
+    if (!w.ours) w.ours = ownedBy(window, pid);
+    if (!*w.ours) return;
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(x, window, display_->root, 0, 0, &left, &top, &child);
+    const XRectangle area{static_cast<short>(left), static_cast<short>(top),
+                          static_cast<unsigned short>(attributes.width),
+                          static_cast<unsigned short>(attributes.height)};
+    const bool came = !w.paint.viewable;
+    const bool resized = attributes.width != w.paint.width || attributes.height != w.paint.height;
+    const bool moved = area.x != w.area.x || area.y != w.area.y;
+    if (!came && !resized && !moved) return;
+    w.paint.width = attributes.width;
+    w.paint.height = attributes.height;
+    w.area = area;
+    if (w.paint.fullPaintMs < 0) XFixesSetRegion(x, w.painted, nullptr, 0);
+    if (came) {
+        w.paint.viewable = true;
+        if (w.paint.mappedMs < 0) w.paint.mappedMs = nowMs();
+        w.paint.mapOrder = ++maps_;
+        lastChangeMs_ = nowMs();
+    }
+    if (verbose)
+        std::fprintf(stderr, "%8.1f ms  window %#lx %s at %dx%d+%d+%d\n", nowMs(), window,
+                     came ? "on the screen" : "moved", attributes.width, attributes.height, left, top);
+}
+
+void ScreenPaintWatch::notePaint(Watched& w, unsigned long parts) {
+    ::Display* x = display_->x;
+    XserverRegion inside = XFixesCreateRegion(x, &w.area, 1);
+    XFixesIntersectRegion(x, inside, inside, parts);
     int pieces = 0;
     long area = 0;
-    if (XRectangle* rects = XFixesFetchRegion(x, parts, &pieces)) {
+    if (XRectangle* rects = XFixesFetchRegion(x, inside, &pieces)) {
         for (int i = 0; i < pieces; ++i) area += long(rects[i].width) * long(rects[i].height);
         XFree(rects);
     }
-    XFixesDestroyRegion(x, parts);
+    XFixesUnionRegion(x, w.painted, w.painted, inside);
+    XFixesDestroyRegion(x, inside);
+    if (area == 0) return;
     if (area * 4 >= long(w.paint.width) * long(w.paint.height)) {
         w.paint.lastLargePaintMs = nowMs();
         lastChangeMs_ = w.paint.lastLargePaintMs;
     }
     if (w.paint.fullPaintMs >= 0) return;
-    XRectangle whole{0, 0, static_cast<unsigned short>(w.paint.width), static_cast<unsigned short>(w.paint.height)};
-    XserverRegion unpainted = XFixesCreateRegion(x, &whole, 1);
+    XserverRegion unpainted = XFixesCreateRegion(x, &w.area, 1);
     XFixesSubtractRegion(x, unpainted, unpainted, w.painted);
     int count = 0;
     XRectangle* left = XFixesFetchRegion(x, unpainted, &count);
     if (left != nullptr) XFree(left);
     XFixesDestroyRegion(x, unpainted);
-    if (verbose) std::fprintf(stderr, "%8.1f ms  window %#lx painted, %d pieces left\n", nowMs(), window, count);
+    if (verbose)
+        std::fprintf(stderr, "%8.1f ms  window %#lx painted, %d pieces left\n", nowMs(), w.paint.window, count);
     if (count == 0) {
         w.paint.fullPaintMs = nowMs();
         lastChangeMs_ = w.paint.fullPaintMs;
         if (!pictureFolder.empty())
-            SaveWindowPicture(window, pictureFolder + "/" + std::to_string(++picturesSaved) + " full paint.ppm");
+            SaveWindowPicture(w.paint.window,
+                              pictureFolder + "/" + std::to_string(++picturesSaved) + " full paint.ppm");
     }
+}
+
+void ScreenPaintWatch::noteDamage() {
+    ::Display* x = display_->x;
+    XserverRegion parts = XFixesCreateRegion(x, nullptr, 0);
+    XDamageSubtract(x, display_->screenDamage, None, parts);
+    for (auto& [window, w] : windows_)
+        if (w->paint.viewable && w->ours.value_or(false)) notePaint(*w, parts);
+    XFixesDestroyRegion(x, parts);
 }
 
 void ScreenPaintWatch::handleEvent(pid_t pid) {
@@ -153,9 +224,7 @@ void ScreenPaintWatch::handleEvent(pid_t pid) {
     XEvent event;
     XNextEvent(x, &event);
     if (event.type == display_->damageEvent + XDamageNotify) {
-        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        auto found = windows_.find(damage.drawable);
-        if (found != windows_.end()) noteDamage(*found->second, damage.drawable);
+        noteDamage();
         return;
     }
     switch (event.type) {
@@ -167,53 +236,35 @@ void ScreenPaintWatch::handleEvent(pid_t pid) {
             w->paint.width = e.width;
             w->paint.height = e.height;
             w->overrideRedirect = e.override_redirect != 0;
-            XSelectInput(x, e.window, StructureNotifyMask);
-            w->damage = XDamageCreate(x, e.window, XDamageReportNonEmpty);
             w->painted = XFixesCreateRegion(x, nullptr, 0);
+            // Its own maps and sizes, once it is in a frame (what the root window reports no more).
+            XSelectInput(x, e.window, StructureNotifyMask);
             windows_[e.window] = std::move(w);
             return;
         }
-        case ConfigureNotify: {
-            const XConfigureEvent& e = event.xconfigure;
+        case ReparentNotify: {
+            const XReparentEvent& e = event.xreparent;
             auto found = windows_.find(e.window);
             if (found == windows_.end()) return;
-            Watched& w = *found->second;
-            if (w.paint.width == e.width && w.paint.height == e.height) return;
-            if (verbose)
-                std::fprintf(stderr, "%8.1f ms  window %#lx sized %dx%d\n", nowMs(), e.window, e.width, e.height);
-            // At another size the window is painted anew: what was painted before counts no more.
-            w.paint.width = e.width;
-            w.paint.height = e.height;
-            XFixesSetRegion(x, w.painted, nullptr, 0);
+            found->second->frame = e.parent == display_->root ? 0 : e.parent;
+            checkOnScreen(*found->second, pid);
             return;
         }
-        case MapNotify: {
-            auto found = windows_.find(event.xmap.window);
-            if (found == windows_.end() || pid == 0) return;
-            Watched& w = *found->second;
-            if (!w.ours) w.ours = ownedBy(event.xmap.window, pid);
-            if (verbose)
-                std::fprintf(stderr, "%8.1f ms  window %#lx mapped%s\n", nowMs(), event.xmap.window,
-                             *w.ours ? "" : " (not the program's)");
-            if (!*w.ours || w.overrideRedirect) return;
-            w.paint.viewable = true;
-            if (w.paint.mappedMs < 0) w.paint.mappedMs = nowMs();
-            w.paint.mapOrder = ++maps_;
-            lastChangeMs_ = nowMs();
-            return;
-        }
-        case UnmapNotify: {
-            auto found = windows_.find(event.xunmap.window);
-            if (found == windows_.end() || !found->second->paint.viewable) return;
-            found->second->paint.viewable = false;
-            if (verbose) std::fprintf(stderr, "%8.1f ms  window %#lx unmapped\n", nowMs(), event.xunmap.window);
-            lastChangeMs_ = nowMs();
+        case MapNotify:
+        case UnmapNotify:
+        case ConfigureNotify: {
+            const Window window = event.type == MapNotify     ? event.xmap.window
+                                  : event.type == UnmapNotify ? event.xunmap.window
+                                                              : event.xconfigure.window;
+            if (Watched* w = watchedOrFramed(window)) checkOnScreen(*w, pid);
+            // A frame that came on the screen brings the window in it.
+            for (auto& [id, w] : windows_)
+                if (w->frame == window) checkOnScreen(*w, pid);
             return;
         }
         case DestroyNotify: {
             auto found = windows_.find(event.xdestroywindow.window);
             if (found == windows_.end()) return;
-            // The server frees the window's damage object with the window.
             XFixesDestroyRegion(x, found->second->painted);
             windows_.erase(found);
             return;

@@ -1,6 +1,9 @@
 // Watches an X display from outside the program under test: every top-level window that a
-// process makes, when it is mapped, and the moment its whole area has been painted on the screen,
-// as the X server's damage reports show it. A start of the program is timed to that paint.
+// process makes, when it comes on the screen (mapped, and its window manager's frame too), and the
+// moment its whole area has been painted there, as the X server's damage reports show it. The
+// damage is watched on the root window, which sees every paint on the screen from before any
+// window is made, so that no paint of a window made and shown quickly is missed; a paint counts
+// for a window when it lies in the window's area while the window is on the screen, on top.
 #pragma once
 
 #include <sys/types.h>
@@ -16,8 +19,8 @@ namespace vg::bench {
 // What the watch saw of one top-level window of the process.
 struct WindowPaint {
     unsigned long window = 0;
-    // Milliseconds from the start of the watch (Begin) to the window's map and to the first moment
-    // that its whole area had been painted; negative while it has not happened.
+    // Milliseconds from the start of the watch (Begin) to the window's coming on the screen and to
+    // the first moment that its whole area had been painted; negative while it has not happened.
     double mappedMs = -1;
     double fullPaintMs = -1;
     // The last paint that covered at least a quarter of the window: a picture drawn again (a
@@ -41,10 +44,9 @@ public:
     // Forgets the windows of the last run and times from now on.
     void Begin();
     // Handles the display's events until one of the windows of the process pid has been painted
-    // whole and for `quiet` no window of it was mapped, unmapped or painted whole or in a large
-    // part; returns the
-    // window that was mapped last of those still on the screen then. Nothing when the process
-    // ended first or `limit` passed.
+    // whole and for `quiet` no window of it came or went or was painted whole or in a large part;
+    // returns the window that came last of those still on the screen then. Nothing when the
+    // process ended first or `limit` passed.
     std::optional<WindowPaint> WaitForSettledWindow(pid_t pid, std::chrono::milliseconds quiet,
                                                     std::chrono::milliseconds limit);
     // Waits until every window of the last run has been destroyed, at most `limit`.
@@ -64,11 +66,15 @@ private:
     struct Display;
     struct Watched;
     void handleEvent(pid_t pid);
-    void noteDamage(Watched& w, unsigned long window);
+    void noteDamage();
+    void notePaint(Watched& w, unsigned long parts);
+    void checkOnScreen(Watched& w, pid_t pid);
+    Watched* watchedOrFramed(unsigned long window);
     double nowMs() const;
     bool ownedBy(unsigned long window, pid_t pid);
 
     std::unique_ptr<Display> display_;
+    // The root window's children (the program's windows and the frames around them).
     std::map<unsigned long, std::unique_ptr<Watched>> windows_;
     std::chrono::steady_clock::time_point start_;
     double lastChangeMs_ = -1;

@@ -6,7 +6,7 @@
 // (asked: within 250 ms).
 //
 // It needs an X display with a window manager, as a desktop has:
-//   ./scripts/xvfb_run.sh bench/app/with_window_manager.sh build/bench/app/window_start_bench
+//   ./scripts/xvfb_run.sh scripts/with_window_manager.sh build/bench/app/window_start_bench
 // VG_BENCH_PICTURES=<folder> saves what each window shows at its whole paint (PPM files), to see
 // that the paint timed is the drawn chart; the figures of such a run are slower. VG_BENCH_VERBOSE=1
 // writes what the watch sees of each window to stderr.
@@ -87,8 +87,9 @@ std::optional<WindowPaint> timedStartToPaint(const std::string& program, const s
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     ScreenPaintWatch& w = watch();
+    // A verbose run shows what the program says beside what the watch sees.
+    if (!w.verbose) posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     w.Begin();
     pid_t pid = 0;
     std::optional<WindowPaint> paint;

@@ -3,7 +3,7 @@
 # desktop has one: windows are framed, placed and maximised by it before they are shown. The
 # manager is started first and the command waits until it has taken the screen.
 #
-#   ./scripts/xvfb_run.sh bench/app/with_window_manager.sh command [arguments...]
+#   ./scripts/xvfb_run.sh scripts/with_window_manager.sh command [arguments...]
 set -euo pipefail
 if (($# == 0)); then
   echo "usage: with_window_manager.sh command [arguments...]" >&2
