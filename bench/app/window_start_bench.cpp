@@ -7,9 +7,11 @@
 //
 // It needs an X display with a window manager, as a desktop has:
 //   ./scripts/xvfb_run.sh scripts/with_window_manager.sh build/bench/app/window_start_bench
-// VG_BENCH_PICTURES=<folder> saves what each window shows at its whole paint (PPM files), to see
-// that the paint timed is the drawn chart; the figures of such a run are slower. VG_BENCH_VERBOSE=1
-// writes what the watch sees of each window to stderr.
+// VG_BENCH_OTHER_PROGRAM=<another build's varigram> times that build's start in the same rounds
+// (other_program_ms), for a figure before and after a change. VG_BENCH_PICTURES=<folder> saves
+// what each window shows at its whole paint (PPM files), to see that the paint timed is the drawn
+// chart; the figures of such a run are slower. VG_BENCH_VERBOSE=1 writes what the watch sees of
+// each window, and what the program writes to its error stream, to stderr.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -122,20 +124,39 @@ void BM_StartToDrawnChartWindowBesideBareWindow(benchmark::State& state) {
     watch();
     BenchFolder folder("vgwindowstart");
     const std::string chart = MakeBenchChart(folder.path + "/bench chart.vgc", 0, static_cast<int>(state.range(0)));
-    std::vector<double> drawn;
-    auto program = [&] {
-        const std::optional<WindowPaint> paint = timedStartToPaint(VG_PROGRAM, {chart}, folder.path, display);
-        if (!paint) return -1.0;
-        drawn.push_back(std::max(paint->fullPaintMs, paint->lastLargePaintMs));
-        return paint->fullPaintMs;
+    // The starts of a round, taken in a turned order from round to round so that each meets the
+    // machine's load as the others do: the program, the bare window and, when asked, another build.
+    struct Start {
+        std::string counter;
+        std::string program;
+        std::vector<std::string> args;
+        std::vector<double> firstPaints;
+        std::vector<double> lastDrawings;
     };
-    auto bare = [&] {
-        const std::optional<WindowPaint> paint = timedStartToPaint(VG_BARE_WINDOW_PROGRAM, {}, folder.path, display);
-        return paint ? paint->fullPaintMs : -1.0;
-    };
-    TimeInTurns(state, "varigram_ms", program, "bare_window_ms", bare);
-    // Its last large paint: later than the first whole paint where the chart is drawn again.
-    state.counters["varigram_last_drawn_ms"] = Median(drawn);
+    std::vector<Start> starts{{"varigram_ms", VG_PROGRAM, {chart}, {}, {}},
+                              {"bare_window_ms", VG_BARE_WINDOW_PROGRAM, {}, {}, {}}};
+    if (const char* other = std::getenv("VG_BENCH_OTHER_PROGRAM"); other != nullptr && *other != '\0')
+        starts.push_back({"other_program_ms", other, {chart}, {}, {}});
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            Start& start = starts[(turn + i) % starts.size()];
+            const std::optional<WindowPaint> paint = timedStartToPaint(start.program, start.args, folder.path, display);
+            if (!paint) {
+                state.SkipWithError(("a start of " + start.program + " showed no window painted whole").c_str());
+                return;
+            }
+            start.firstPaints.push_back(paint->fullPaintMs);
+            start.lastDrawings.push_back(std::max(paint->fullPaintMs, paint->lastLargePaintMs));
+        }
+        ++turn;
+    }
+    for (const Start& start : starts) state.counters[start.counter] = Median(start.firstPaints);
+    state.counters["ratio"] = Median(starts[0].firstPaints) / Median(starts[1].firstPaints);
+    // The last large paint of the chart window: later than its first whole paint where the chart
+    // is drawn again after it first came up.
+    state.counters["varigram_last_drawn_ms"] = Median(starts[0].lastDrawings);
+    if (starts.size() > 2) state.counters["other_program_last_drawn_ms"] = Median(starts[2].lastDrawings);
 }
 BENCHMARK(BM_StartToDrawnChartWindowBesideBareWindow)
     ->Arg(1000)
