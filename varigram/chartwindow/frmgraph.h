@@ -357,6 +357,13 @@ private:
 
     // Form variables.
     bool mblnActivated = false;
+    // The first drawing waits for the window's first exposure on the screen, where the window
+    // manager has given the window its size (maximised, the size it had before): the chart is
+    // then drawn once, at the size it is shown in. While it is drawn, further exposures wait.
+    void drawAtFirstExposure();
+    bool firstDrawingAtExposure(QEvent* event);
+    bool drawingWaitsForExposure_ = false;
+    bool drawingAtExposure_ = false;
     bool mblnShowMeanMedian = false;
     bool mblnShowChartsTogether = false;
     bool mblnChangeChartEnabled = false;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/setting_readers.h"
@@ -233,8 +234,9 @@ void FrmGraph::FormLoad() {
     steps.step([&] { setWindowIcon(ProgramIcon()); });
 }
 
-// The show event comes before the window is put on the screen: the first activation draws the
-// chart then, so the window comes up with its picture instead of empty for the drawing's time.
+// The show event comes before the window is put on the screen: the first activation lays the
+// window out then, and the chart is drawn when the window is first exposed, before it is painted,
+// so that the window comes up with its picture instead of empty for the drawing's time.
 void FrmGraph::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!mblnActivated) FormActivate();
@@ -254,10 +256,32 @@ void FrmGraph::FormActivate() {
     steps.step([&] {
         if (MultiChartsShow().blnInUse()) redrawn = SetMultiShowChartPosition(SelectedTabPosition());
     });
-    if (!redrawn) steps.step([&] { dograph(); });
+    if (!redrawn) steps.step([&] { drawAtFirstExposure(); });
     mblnActivated = true;
     pictabs_->show();
     tabStrip_->setFocus();
+}
+
+void FrmGraph::drawAtFirstExposure() {
+    const QWindow* shown = windowHandle();
+    if (shown == nullptr || shown->isExposed()) {
+        dograph();
+        return;
+    }
+    drawingWaitsForExposure_ = true;
+}
+
+bool FrmGraph::firstDrawingAtExposure(QEvent* event) {
+    if (event->type() != QEvent::Expose) return false;
+    // Exposures that come while the first drawing runs (it lets window messages through) are
+    // left to the one that asked for it, which paints the whole window once the chart is there.
+    if (drawingAtExposure_) return true;
+    if (!drawingWaitsForExposure_ || !windowHandle()->isExposed()) return false;
+    drawingWaitsForExposure_ = false;
+    drawingAtExposure_ = true;
+    ResumeNext().step([&] { dograph(); });
+    drawingAtExposure_ = false;
+    return false;
 }
 
 void FrmGraph::layOutTabStrip() { tabStrip_->setGeometry(0, 0, pictabs_->width(), pictabs_->height()); }
@@ -424,6 +448,8 @@ void FrmGraph::FormUnload() {
 // ---- Keys ----------------------------------------------------------------------------
 
 bool FrmGraph::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && (drawingWaitsForExposure_ || drawingAtExposure_))
+        return firstDrawingAtExposure(event);
     if (textDrag_ && followTextDrag(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < kPartitionButtons; ++i)

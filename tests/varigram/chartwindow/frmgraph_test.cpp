@@ -194,6 +194,28 @@ TEST_F(ChartWindowTest, OnePartitionLeavesTheDigitKeysAndAllSixButtonsOff) {
     }
 }
 
+// What the chart picture holds when it is first painted on the screen.
+class FirstPaintOfThePicture : public QObject {
+public:
+    FirstPaintOfThePicture(QWidget* picture, FrmGraph& window) : window_(window) { picture->installEventFilter(this); }
+    bool painted = false;
+    QSize pictureSize;
+    int drawingsBefore = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            pictureSize = window_.picture().size();
+            drawingsBefore = window_.drawingsMade();
+        }
+        return false;
+    }
+
+private:
+    FrmGraph& window_;
+};
+
 TEST_F(ChartWindowTest, ResizingBeforeTheFirstActivationLaysOutButDoesNotDraw) {
     openChart(chart_type::kRun, 20, "Weights");
     window = std::make_unique<FrmGraph>(main);
@@ -202,25 +224,51 @@ TEST_F(ChartWindowTest, ResizingBeforeTheFirstActivationLaysOutButDoesNotDraw) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Graph"));
     window->resize(900, 600);
     EXPECT_EQ(window->drawingsMade(), 0);
-    // The activation draws at the size, and the resize before it adds no drawing of its own.
+    // The activation lays out at the size; the chart is drawn at it once the window is on the
+    // screen, and the resize before it adds no drawing of its own.
     window->show();
     EXPECT_EQ(control<QWidget>("picbiggraph")->width(), 900 - 16 - 16);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->drawingsMade(), 1);
     EXPECT_EQ(window->picture().size(), control<QWidget>("picbiggraph")->size());
     settle(3 * FrmGraph::kResizeSettleMilliseconds);
     EXPECT_EQ(window->drawingsMade(), 1);
 }
 
 // The first drawing of a long chart takes a moment: the window was shown empty and drew its
-// chart on the next turn of the event loop. It is drawn before the window comes up.
+// chart on the next turn of the event loop. It is drawn before the window is first painted.
 TEST_F(ChartWindowTest, TheWindowComesUpWithItsFirstPictureDrawn) {
     openChart(chart_type::kSingleMeasurements, 32000, "Fill weight");
     window = std::make_unique<FrmGraph>(main);
     window->FormLoad();
+    FirstPaintOfThePicture firstPaint(control<QWidget>("picbiggraph"), *window);
     window->show();
-    EXPECT_EQ(window->drawingsMade(), 1);
-    EXPECT_FALSE(window->picture().isNull());
-    EXPECT_EQ(window->picture().size(), control<QWidget>("picbiggraph")->size());
+    ASSERT_TRUE(waitUntil([&] { return firstPaint.painted; }));
+    EXPECT_EQ(firstPaint.drawingsBefore, 1);
+    EXPECT_EQ(firstPaint.pictureSize, control<QWidget>("picbiggraph")->size());
     settle(3 * FrmGraph::kResizeSettleMilliseconds);
+    EXPECT_EQ(window->drawingsMade(), 1);
+}
+
+// Under a window manager the window is maximised by the manager once it is shown, after the show
+// event: the chart is drawn once, at the size it has on the screen, and its first paint shows it.
+TEST_F(ChartWindowTest, UnderAWindowManagerTheMaximisedWindowIsDrawnOnceAtItsSizeOnTheScreen) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display with a window manager (the Xvfb run with openbox)";
+    openChart(chart_type::kSingleMeasurements, 1000, "Fill weight");
+    // The main window was maximised: the chart window takes its place.
+    SaveWindowPlacement("frminput", true, WindowPlacement{kWindowMaximised, 0, 0, 15000, 10500});
+    window = std::make_unique<FrmGraph>(main);
+    window->FormLoad();
+    ASSERT_TRUE(window->windowState() & Qt::WindowMaximized);
+    const QSize before = window->size();
+    FirstPaintOfThePicture firstPaint(control<QWidget>("picbiggraph"), *window);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return firstPaint.painted; }));
+    settle(4 * FrmGraph::kResizeSettleMilliseconds);
+    ASSERT_NE(window->size(), before) << "the window manager did not maximise the window";
+    EXPECT_EQ(firstPaint.drawingsBefore, 1);
+    EXPECT_EQ(firstPaint.pictureSize, control<QWidget>("picbiggraph")->size());
     EXPECT_EQ(window->drawingsMade(), 1);
 }
 
