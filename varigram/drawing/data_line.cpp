@@ -163,9 +163,12 @@ void MainLoop::drawVerticalLabel(Integer i, Integer x, const std::string& text) 
 }
 
 void MainLoop::drawThumbnailLabel(Integer i, Integer x, const std::string& label) {
-    std::string text = label;
-    double left = CInt(x - Int(CInt(t_.TextWidth(text)) / 2.0));
     const Integer mode = call_.thumbnailLabelMode;
+    // Labels centred under their points give way to the plot as elsewhere; the labels at the
+    // ends are wrapped to their room instead.
+    std::string text =
+        call_.labelsCut && mode != 1 && mode != 2 ? TextShortenedToWidth(t_, label, call_.plainLabelRoom) : label;
+    double left = CInt(x - Int(CInt(t_.TextWidth(text)) / 2.0));
     if (mode == 1) {
         if (i != call_.endPoint) text.clear();
         left = CInt(c_.AxisE - t_.TextWidth(text) + u_);
@@ -190,15 +193,26 @@ void MainLoop::drawLabel(Integer i, Integer x) {
         drawTick(x, tickHalf_);
         return;
     }
-    const std::string& text = c_.HAxL[i];
+    const std::string* text = &c_.HAxL[i];
     if (s_.blnThumbnail && !call_.labelsVertical) {
-        drawThumbnailLabel(i, x, text);
+        drawThumbnailLabel(i, x, *text);
         drawTick(x, labelTickHalf_);
         return;
     }
+    // A label wider than its room is cut to it; only when some label is that wide are the
+    // labels measured for it.
+    std::string cut;
+    Integer across = call_.labelsVertical ? 0 : CInt(t_.TextWidth(*text));
+    if (call_.labelsCut && (call_.labelsVertical || across > call_.plainLabelRoom)) {
+        cut = TextShortenedToWidth(t_, *text, call_.plainLabelRoom);
+        if (cut != *text) {
+            text = &cut;
+            if (!call_.labelsVertical) across = CInt(t_.TextWidth(cut));
+        }
+    }
     // A label that would come within half a character of the one drawn before it is left out,
     // as the rounding of the points' places can bring labels closer than the label step allows.
-    const Integer along = call_.labelsVertical ? g_.intLabelHeight : CInt(t_.TextWidth(text));
+    const Integer along = call_.labelsVertical ? g_.intLabelHeight : across;
     const Integer left =
         call_.labelsVertical ? CInt(x - Int(g_.intLabelHeight / 2.0 + 0.5)) : CInt(x - Int(along / 2.0));
     if (labelsDrawn_ && left < labelsEnd_ + u_) {
@@ -208,9 +222,9 @@ void MainLoop::drawLabel(Integer i, Integer x) {
     labelsDrawn_ = true;
     labelsEnd_ = left + along;
     if (call_.labelsVertical) {
-        drawVerticalLabel(i, x, text);
+        drawVerticalLabel(i, x, *text);
     } else {
-        PrintTextAt(t_, left, CInt(labelTop()), text, c_.HAxLCol);
+        PrintTextAt(t_, left, CInt(labelTop()), *text, c_.HAxLCol);
     }
     drawTick(x, labelTickHalf_);
 }

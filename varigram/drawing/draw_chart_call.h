@@ -142,6 +142,12 @@ public:
         }
     };
     std::optional<LabelMeasures> labelMeasures;
+    // The widest a label may be where it stands (across the picture under the axis, down it for
+    // turned labels), set on the first pass of the call; the widest a label's own text may be
+    // (less the values that follow turned labels); whether a shown label is wider, to be cut.
+    std::optional<Single> labelRoom;
+    Single plainLabelRoom = 0;
+    bool labelsCut = false;
     Single labelExtent = 0;
     Integer intLabelEvery = 1;
     Single barHalfWidth = 0;

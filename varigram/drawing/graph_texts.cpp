@@ -148,20 +148,6 @@ PlaceAcrossPlot KeptInsidePlot(double left, double right, const PartMapping& pla
     return place;
 }
 
-std::string LineCutToWidth(const DrawingTarget& target, const std::string& line, double width) {
-    if (target.TextWidth(line) <= width) return line;
-    // The widths grow with each character: the longest start that fits, found by halving.
-    std::size_t fits = 0, tooWide = line.size();
-    while (tooWide - fits > 1) {
-        const std::size_t middle = (fits + tooWide) / 2;
-        if (target.TextWidth(line.substr(0, middle)) <= width)
-            fits = middle;
-        else
-            tooWide = middle;
-    }
-    return line.substr(0, fits);
-}
-
 GraphTextFrame PointerFrameOf(const PartMapping& places, double anchorX, double anchorY, Integer part, Single gap) {
     GraphTextFrame f;
     f.leftX = static_cast<Single>(places.firstX);

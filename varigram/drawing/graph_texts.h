@@ -38,8 +38,6 @@ struct PlaceAcrossPlot {
     bool cut = false;    // the text is wider than the plot
 };
 PlaceAcrossPlot KeptInsidePlot(double left, double right, const PartMapping& places);
-// The longest start of the line that is no wider than the width in the target's font.
-std::string LineCutToWidth(const DrawingTarget& target, const std::string& line, double width);
 
 // The frame in which the end of a text's pointer is found, the centre of the text's box at the
 // anchor: the plot's ends and the part's scale as the mapping places them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
@@ -298,6 +299,44 @@ WrappedText WrapTextToWidth(const DrawingTarget& target, const std::string& text
     }
     out.widest = std::min(out.widest, width);
     return out;
+}
+
+namespace {
+
+// Whether a cut at the byte stands between two characters of the UTF-8 text.
+bool betweenCharacters(const std::string& text, std::size_t at) {
+    return at == 0 || at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+std::string LineCutToWidth(const DrawingTarget& target, const std::string& line, double width) {
+    if (target.TextWidth(line) <= width) return line;
+    // Where each character ends; the widths grow with each character, so the most characters
+    // that fit are found by halving.
+    std::vector<std::size_t> ends;
+    for (std::size_t at = 1; at <= line.size(); ++at)
+        if (betweenCharacters(line, at)) ends.push_back(at);
+    const auto start = [&](std::size_t characters) {
+        return line.substr(0, characters == 0 ? 0 : ends[characters - 1]);
+    };
+    std::size_t fits = 0, tooWide = ends.size();
+    while (tooWide - fits > 1) {
+        const std::size_t middle = (fits + tooWide) / 2;
+        if (target.TextWidth(start(middle)) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return start(fits);
+}
+
+std::string TextShortenedToWidth(const DrawingTarget& target, const std::string& text, double width) {
+    if (target.TextWidth(text) <= width) return text;
+    static const std::string kMore = "...";
+    const double room = width - target.TextWidth(kMore);
+    if (room < 0) return {};
+    return LineCutToWidth(target, text, room) + kMore;
 }
 
 }  // namespace vg

@@ -82,4 +82,11 @@ struct WrappedText {
 };
 WrappedText WrapTextToWidth(const DrawingTarget& target, const std::string& text, Single width);
 
+// The longest start of the line that is no wider than the width in the target's font, cut
+// between characters.
+std::string LineCutToWidth(const DrawingTarget& target, const std::string& line, double width);
+// The text as it fits the width: whole when it fits, else cut with "..." at its end to show that
+// more follows (nothing when not even that fits).
+std::string TextShortenedToWidth(const DrawingTarget& target, const std::string& text, double width);
+
 }  // namespace vg

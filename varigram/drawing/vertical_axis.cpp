@@ -88,6 +88,48 @@ Integer dotPlotMaxCount(Integer bottom, Integer top, Integer halfCharWidth, Sing
 
 std::string numberText(double v) { return TrimText(static_cast<Single>(v)); }
 
+// Labels give way to the plot: none takes more than a third of the room that the points share
+// with the labels at their two ends, across the picture for labels written along the axis, down
+// it for turned ones; so the plot keeps two thirds of it, its points in order, whatever the
+// labels hold. Labels wider than that are cut, and stepped as their cut width asks.
+constexpr double kLabelShareOfRoom = 1.0 / 3;
+
+Single labelRoomOf(const DrawChartCall& call) {
+    const WorkingChart& c = workingChart();
+    const ChartGeometry& g = chartGeometry();
+    double room = c.GraphBot - c.GraphTop;
+    if (!call.labelsVertical) {
+        const double thirds = (2.0 * g.intHalfCharWidth) / 3;
+        const Integer vAxisTitle = chartTextMeasures().intVAxisTitleHeight;
+        const bool thumbnail = drawingState().blnThumbnail;
+        // Where the points would start and end with labels of no width.
+        const double left = g.intScaleNumberWidth + (thumbnail ? 0 : g.intHalfCharHeight) + vAxisTitle +
+                            2 * g.intHalfCharWidth + thirds;
+        const double right =
+            thumbnail ? c.GraphWdth - 2 : c.GraphWdth - 2 * g.intHalfCharWidth - g.intScaleNumberHeight;
+        room = right - left;
+    }
+    return static_cast<Single>(std::max(room * kLabelShareOfRoom, 0.0));
+}
+
+// A label's width as the layout takes it: no wider than its room.
+double labelWidthInRoom(const DrawChartCall& call, double width) {
+    return call.labelRoom ? std::min<double>(width, *call.labelRoom) : width;
+}
+
+// The widest labels measured give way to their room: the labels' own texts are cut by as much
+// as the widest label is too wide, the values that follow turned labels keep their width.
+void fitLabelsToRoom(DrawChartCall& call) {
+    const Single room = call.labelRoom.value_or(call.widestLabel);
+    call.labelsCut = call.widestLabel > room;
+    call.plainLabelRoom = room;
+    if (!call.labelsCut) return;
+    call.plainLabelRoom = std::max<Single>(call.widestPlainLabel - (call.widestLabel - room), 0);
+    call.widestPlainLabel = std::min(call.widestPlainLabel, call.plainLabelRoom);
+    call.lastLabelWidth = std::min(call.lastLabelWidth, room);
+    call.widestLabel = room;
+}
+
 }  // namespace
 
 // The lower part's and then the upper part's value with both parts, a questioned value after a
@@ -201,12 +243,14 @@ void MeasureLabels(DrawChartCall& call) {
                 g.intLabelHeight = CInt(t.TextHeight(first) * lines);
             }
         }
+        if (!call.labelRoom) call.labelRoom = labelRoomOf(call);
         if (call.labelsVertical) {
             call.firstLabelHalfWidth = static_cast<Single>(Int(g.intLabelHeight / 2.0 + 0.5) + 1);
         } else if (s.blnThumbnail) {
             call.firstLabelHalfWidth = CInt(g.intHalfCharWidth * 1.5);
         } else {
-            call.firstLabelHalfWidth = static_cast<Single>(Int(t.TextWidth(c.HAxL[call.startPoint]) / 2 + 0.5) + 1);
+            call.firstLabelHalfWidth =
+                static_cast<Single>(Int(labelWidthInRoom(call, t.TextWidth(c.HAxL[call.startPoint])) / 2 + 0.5) + 1);
         }
     });
     call.attempt([&] {
@@ -259,6 +303,7 @@ void MeasureLabels(DrawChartCall& call) {
         call.labelMeasures->widest = call.widestLabel;
         call.labelMeasures->last = call.lastLabelWidth;
     });
+    call.attempt([&] { fitLabelsToRoom(call); });
     call.at("DGE work out labels, endvert");
     if (turned) {
         call.attempt([&] {
@@ -360,7 +405,7 @@ void PlaceRightEndAndFooterRows(DrawChartCall& call) {
         if (s.blnThumbnail && call.thumbnailLabelMode != 0) {
             c.AxisE = static_cast<Integer>(c.AxisE - 2 * half);
         } else {
-            c.AxisE = CInt(c.AxisE - Int(t.TextWidth(c.HAxL[call.endPoint]) / 2 + 0.5) + 1);
+            c.AxisE = CInt(c.AxisE - Int(labelWidthInRoom(call, t.TextWidth(c.HAxL[call.endPoint])) / 2 + 0.5) + 1);
         }
     });
     call.attempt([&] {

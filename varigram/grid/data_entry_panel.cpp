@@ -175,7 +175,19 @@ void DataEntryPanel::fitColumns() {
     grid_->verticalHeader()->setDefaultSectionSize(metrics.height() + kGapY);
     const int labelWidth = map.layout == GridLayout::subgroup ? metrics.horizontalAdvance(QStringLiteral("10"))
                                                               : widestLabel(metrics, workingChart(), map);
-    grid_->verticalHeader()->setFixedWidth(labelWidth + kGapX + 2);
+    labelColumnWanted_ = labelWidth + kGapX + 2;
+    applyLabelColumnWidth();
+}
+
+void DataEntryPanel::limitLabelColumn(int pixels) {
+    labelColumnRoom_ = std::max(pixels, 0);
+    applyLabelColumnWidth();
+}
+
+void DataEntryPanel::applyLabelColumnWidth() {
+    const int width = labelColumnRoom_ > 0 ? std::min(labelColumnWanted_, labelColumnRoom_) : labelColumnWanted_;
+    if (grid_->verticalHeader()->width() != width || grid_->verticalHeader()->minimumWidth() != width)
+        grid_->verticalHeader()->setFixedWidth(width);
 }
 
 DataEntryPanel::Position DataEntryPanel::position() const {

@@ -39,6 +39,9 @@ public:
     void setup(bool keepGridPosition);
     // The chart's data changed: the shown cells and the edit box are brought up to date.
     void refreshCells();
+    // The most the label column may take, in pixels (0: as wide as the labels ask); longer labels
+    // are shown cut.
+    void limitLabelColumn(int pixels);
 
     GridSelection selection() const;
     // Moves the selection (current cell row, col; other corner rowSel, colSel) and refreshes once.
@@ -123,6 +126,7 @@ private:
     std::string currentCellText() const;
     double graphTextWidth(const std::string& text) const;
     void fitColumns();
+    void applyLabelColumnWidth();
 
     DataGridModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
@@ -134,6 +138,9 @@ private:
     QAction* clearAction_ = nullptr;
     QAction* selectAllAction_ = nullptr;
     bool commentBoxShown_ = false;
+    // The label column as wide as the widest label asks, and the most the window gives it.
+    int labelColumnWanted_ = 0;
+    int labelColumnRoom_ = 0;  // 0: no limit
     bool settingUp_ = false;
     // Something typed into the edit box for a cell that is not stored yet: refreshes of the grid
     // keep it while that cell stays the current one.

@@ -61,6 +61,8 @@ LayoutInput FrmInput::layoutInput() const {
 
 void FrmInput::ArrangePanels() {
     WindowBusy = true;
+    LimitDataGridLabelColumn(dataEntry_,
+                             WindowPixels(LabelColumnRoom(Single(centralWidget()->width()) * kScreenTwipsPerPixel)));
     const LayoutInput in = layoutInput();
     panribbon_->setGeometry(0, 0, centralWidget()->width(), WindowPixels(in.ribbonHeight));
     const Single t = state_.options.ViewToolbar ? 585 : 75;

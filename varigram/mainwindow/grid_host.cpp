@@ -37,6 +37,10 @@ void RefreshDataGrid(DataEntryPanel* panel) {
 Long DataGridRows(DataEntryPanel* panel) { return panel == nullptr ? 0 : panel->model()->map().rows; }
 Long DataGridCols(DataEntryPanel* panel) { return panel == nullptr ? 0 : panel->model()->map().cols; }
 
+void LimitDataGridLabelColumn(DataEntryPanel* panel, int pixels) {
+    if (panel != nullptr) panel->limitLabelColumn(pixels);
+}
+
 int DataGridLabelColumnWidth(DataEntryPanel* panel) {
     return panel == nullptr ? 0 : panel->grid()->verticalHeader()->width();
 }

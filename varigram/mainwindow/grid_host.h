@@ -26,6 +26,8 @@ void RefreshDataGrid(DataEntryPanel* panel);
 // The grid's rows and columns, the heading row and label column included.
 Long DataGridRows(DataEntryPanel* panel);
 Long DataGridCols(DataEntryPanel* panel);
+// The most the grid's label column may take, in pixels; longer labels are shown cut.
+void LimitDataGridLabelColumn(DataEntryPanel* panel, int pixels);
 // The width of the grid's label column, in pixels.
 int DataGridLabelColumnWidth(DataEntryPanel* panel);
 // The grid's column widths summed, in pixels.

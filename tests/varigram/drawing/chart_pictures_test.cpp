@@ -305,5 +305,61 @@ TEST_F(ChartPictures, DenseChartsArePicturesOfTheirPiecesDrawnOneByOne) {
     }
 }
 
+// Regression: labels of 300 characters turned the chart over, point 1 at the right and point 30
+// at the left in a plot squeezed into the middle, with the labels past the picture's edges; at 120
+// characters the plot kept a third of the width. Turned labels took the plot's height likewise.
+// The labels give way: the plot keeps most of the picture, its points in order, left to right,
+// and the labels stay inside the picture.
+TEST_F(ChartPictures, LongLabelsGiveWayToThePlotWhosePointsStayInOrder) {
+    constexpr Long kLabels = RGBColour(0, 150, 0);
+    const struct {
+        const char* name;
+        std::size_t length;
+        bool turned;
+    } cases[] = {{"draw-chart-labels-300.png", 300, false},
+                 {"draw-chart-labels-120.png", 120, false},
+                 {"draw-chart-labels-300-turned.png", 300, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<Single> rising;
+        for (int i = 0; i < 30; ++i) rising.push_back(static_cast<Single>(10 + i));
+        useChart(chartToDraw(chart_type::kSingleMeasurements, rising, "", ""), "Long labels");
+        for (Long i = 0; i <= chart().GVMax; ++i) {
+            const std::string number = std::to_string(i + 1);
+            chart().HAxL[i] = (number + " " + std::string(k.length, 'w')).substr(0, k.length);
+        }
+        chart().HAxLT = 1;
+        chart().HAxlV = k.turned;
+        chart().HAxLCol = kLabels;
+        chart().intShowStats = 32;
+        const QImage& picture = drawAndSave(k.name, false);
+
+        // The data line's columns from left to right: it climbs all the way.
+        int left = picture.width(), right = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (countColour(picture, QRect(x, 0, 1, picture.height()), kDataLine) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        ASSERT_LT(left, right);
+        const auto lineHeightAt = [&](int x) {
+            for (int y = 0; y < picture.height(); ++y)
+                if (FromQColor(picture.pixel(x, y)) == kDataLine) return y;
+            return -1;
+        };
+        EXPECT_GT(lineHeightAt(left), lineHeightAt(right) + picture.height() / 3) << "point 1 lower than point 30";
+        EXPECT_GT(right - left, picture.width() / 2) << "the plot's width";
+        const ChartGeometry& g = chartGeometry();
+        EXPECT_GT(g.sngPartBottom[0] - g.sngPartTop[0], picture.height() / 3) << "the plot's height";
+
+        // No label runs off the picture: none at its edges.
+        const int edge = 3;
+        EXPECT_EQ(countColour(picture, QRect(0, 0, edge, picture.height()), kLabels), 0);
+        EXPECT_EQ(countColour(picture, QRect(picture.width() - edge, 0, edge, picture.height()), kLabels), 0);
+        EXPECT_EQ(countColour(picture, QRect(0, picture.height() - edge, picture.width(), edge), kLabels), 0);
+        EXPECT_GT(countColour(picture, picture.rect(), kLabels), 100) << "labels drawn";
+    }
+}
+
 }  // namespace
 }  // namespace vg::testing

@@ -202,9 +202,11 @@ TEST_F(DataLineTest, VerticalGridLinesNeverStandCloserThanSevenHalfCharacters) {
     for (std::size_t k = 1; k < columns.size(); ++k) EXPECT_GE(columns[k] - columns[k - 1] + 1, minimum);
 }
 
-// Labels wider than the picture leave the plot no width or less, so the points stand on one spot
-// or run backwards: the grid frequency came out 0 and the drawing died dividing by it.
-TEST_F(DataLineTest, LabelsWiderThanThePlotDrawWithoutDividingByZero) {
+// Labels wider than the picture left the plot no width or less, so the points stood on one spot
+// or ran backwards: the grid frequency came out 0 and the drawing died dividing by it, and when
+// it no longer did the chart came out turned over. The labels give way: the points keep most of
+// the width, in order, and their grid lines stand apart.
+TEST_F(DataLineTest, LabelsWiderThanThePictureLeaveThePlotItsWidth) {
     drawingStartupValues().intGridLineFlags = 2;
     const Long grid = RGBColour(0, 0, 99);
     for (const std::size_t labelLength : {std::size_t(140), std::size_t(200), std::size_t(300)}) {
@@ -216,13 +218,16 @@ TEST_F(DataLineTest, LabelsWiderThanThePlotDrawWithoutDividingByZero) {
             c.HAxLT = endsOnLast;
             c.GridCol = grid;
             draw();
-            EXPECT_LE(c.AxisE, c.GraphLAxis) << "the labels leave the plot some width";
-            // Points closer than seven half characters share their grid lines: here at most one.
+            EXPECT_GT(c.AxisE - c.GraphLAxis, c.GraphWdth / 2) << "the plot's width";
             std::vector<double> columns;
             for (const DrawCall& l : linesOf(grid))
                 if (std::find(columns.begin(), columns.end(), l.x1) == columns.end()) columns.push_back(l.x1);
-            EXPECT_LE(columns.size(), 1u);
-            EXPECT_EQ(linesOf(kData).size(), 4u);
+            EXPECT_TRUE(std::is_sorted(columns.begin(), columns.end()));
+            for (std::size_t k = 1; k < columns.size(); ++k)
+                EXPECT_GE(columns[k] - columns[k - 1], 7 * chartGeometry().intHalfCharWidth - 1);
+            const std::vector<DrawCall> pieces = linesOf(kData);
+            EXPECT_EQ(pieces.size(), 4u);
+            for (const DrawCall& piece : pieces) EXPECT_GT(std::abs(piece.x2 - piece.x1), 50) << "points apart";
         }
     }
     drawingStartupValues().intGridLineFlags = 0;

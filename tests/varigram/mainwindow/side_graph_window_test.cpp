@@ -307,6 +307,40 @@ TEST_F(SideGraphWindowTest, TheSideGraphOfAChartSplitAtTenShowsBothCentresTheSpl
     EXPECT_EQ(image.pixel(pointX(3), 5), rgb(back));
 }
 
+// Regression: labels of 300 characters made the grid's label column as wide as the window, and
+// the side graph stood beyond its right edge: no chart showed at all. The label column gives way:
+// it takes at most a third of the window, and the side graph shows the chart beside the grid.
+TEST_F(SideGraphWindowTest, LongLabelsLeaveTheSideGraphItsRoomBesideTheGrid) {
+    const std::string path = file("long.vgc", "chart");
+    host.charts[path] = [](WorkingChart& c) {
+        c.CType = -1;
+        c.TNVal = 29;
+        ResizeChartArrays(c);
+        for (Long i = 0; i <= c.TNVal; ++i) {
+            c.XData[i] = Single(10 + i % 4);
+            c.XDataI[i] = -1;
+            c.HAxL[i] = "P" + std::to_string(i + 1) + " " + std::string(300, 'x');
+            DerivePointValues(c, Integer(i));
+        }
+        c.LineCol = RGBColour(200, 0, 200);
+    };
+    FrmInput& w = start({path});
+    auto* picture = child<SideGraphPicture>("picGraph");
+    auto* grid = w.dataEntry()->grid();
+    const QRect client = w.centralWidget()->rect();
+    const QRect shown = QRect(picture->mapTo(w.centralWidget(), QPoint(0, 0)), picture->size()) & client;
+    EXPECT_GT(shown.width(), client.width() / 3) << "the side graph's width in the window";
+    EXPECT_LE(grid->verticalHeader()->width(), client.width() / 3 + 1) << "the label column";
+    EXPECT_TRUE(picture->isVisible());
+    const QImage image = picture->drawing();
+    int line = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) line += image.pixel(x, y) == rgb(RGBColour(200, 0, 200));
+    EXPECT_GT(line, 100) << "the chart's data line";
+    if (const char* shots = std::getenv("VG_SCREENSHOT_DIR"))
+        w.grab().save(QStringLiteral("%1/main-window-long-labels.png").arg(QString::fromLocal8Bit(shots)));
+}
+
 // Switching the second segment to a run split with the limits shown takes its limit lines off
 // the side graph at once, without another press of Update.
 TEST_F(SideGraphWindowTest, ASwitchedSplitIsRecalculatedAndRedrawnAtOnce) {

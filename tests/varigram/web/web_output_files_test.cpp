@@ -20,6 +20,7 @@
 #include "tests/varigram/web/chromium.h"
 #include "tests/varigram/web/logic/web_fixture.h"
 #include "varigram/stats/chart_types.h"
+#include "varigram/stats/recalculate.h"
 #include "varigram/web/jpeg_picture.h"
 #include "varigram/web/logic/make_web.h"
 #include "varigram/web/logic/web_image_maps.h"
@@ -245,6 +246,52 @@ TEST_F(WebOutputFilesTest, AnImageThatCannotBeWrittenFailsTheOutputWhichWaitsFor
     EXPECT_EQ(std::count(made.filesWritten.begin(), made.filesWritten.end(), inFolder("Line1_800x600.jpg")), 0);
     EXPECT_EQ(std::count(made.filesWritten.begin(), made.filesWritten.end(), inFolder("Line1.jpg")), 1);
     EXPECT_FALSE(read(inFolder("Line1.jpg")).isNull()) << "the other size's image is whole when the output ends";
+}
+
+// Regression: a chart of 30 points with labels of 300 characters came out mirrored in the web
+// image, point 1 at the right, and the image map placed the points where the picture had them.
+// The points stand in order from left to right across most of the image, and so do their areas.
+TEST_F(WebOutputFilesTest, LongLabelsLeaveThePointsInOrderInTheImageAndItsMap) {
+    WorkingChart& chart = workingChart();
+    chart = chartToDraw(chart_type::kSingleMeasurements, weights(30), "", "Long labels");
+    for (Integer i = 0; i < 30; ++i) chart.XData[i] = Single(40 + i);
+    RecalculateWithAutoScales(chart, kRecalcFreshScale + kRecalcLimits);
+    for (Long i = 0; i <= chart.GVMax; ++i) chart.HAxL[i] = (std::to_string(i + 1) + " " + std::string(300, 'w'));
+    chart.HAxLT = 1;
+    chart.GType = 0;
+    chart.LineCol = RGBColour(200, 0, 200);
+    chartSavedAs(inFolder("Long.vgc"));
+    MakeWeb({}, blnError, services);
+    ASSERT_FALSE(blnError);
+
+    // The areas of the points, in the order of the points.
+    const std::string page = readFile(inFolder("Long.htm"));
+    static const QRegularExpression area(QStringLiteral("coords ='(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)'"));
+    std::vector<int> centres;
+    for (auto it = area.globalMatch(QString::fromStdString(page)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).toInt() == 0 && m.captured(2).toInt() == 0) continue;  // the button
+        centres.push_back((m.captured(1).toInt() + m.captured(3).toInt()) / 2);
+    }
+    const QImage image = read(inFolder("Long.jpg"));
+    image.save(pictureFolder() + QStringLiteral("/web-output-long-labels.png"));
+    ASSERT_EQ(centres.size(), 30u);
+    EXPECT_TRUE(std::is_sorted(centres.begin(), centres.end(), std::less_equal<>())) << "point 1 at the left";
+    EXPECT_GT(centres.back() - centres.front(), image.width() / 2) << "the plot's width";
+    // The rising data line in the image, just inside its ends: at point 1 lower than at point 30.
+    const auto lineIn = [&](int x) {
+        int most = -1, purple = 25;
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            const int p = (c.red() + c.blue()) / 2 - c.green();
+            if (p > purple) purple = p, most = y;
+        }
+        return most;
+    };
+    const int first = lineIn(centres.front() + 4), last = lineIn(centres.back() - 4);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(last, 0);
+    EXPECT_GT(first, last + image.height() / 4);
 }
 
 }  // namespace

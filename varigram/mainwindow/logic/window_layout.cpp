@@ -78,6 +78,8 @@ GridPanelLayout ArrangeGridPanel(const LayoutInput& in, const GridMetrics& m) {
     return g;
 }
 
+Single LabelColumnRoom(Single scaleWidth) { return NearestWhole(std::max(scaleWidth, Single{0}) / 3); }
+
 SideGraphLayout ArrangeSideGraphPanel(const LayoutInput& in, const GridPanelLayout& grid, const SideGraphControls& c) {
     SideGraphLayout s;
     const bool subGroup = in.chartType == -3;

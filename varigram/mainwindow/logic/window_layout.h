@@ -53,6 +53,10 @@ struct GridPanelLayout {
 // ArrangePanels.
 GridPanelLayout ArrangeGridPanel(const LayoutInput& in, const GridMetrics& m);
 
+// The most the grid's label column may take in a window of the client width: the values and the
+// side graph keep the rest, however long the labels are.
+Single LabelColumnRoom(Single scaleWidth);
+
 // The controls of the side-graph panel that the arrangement places.
 struct SideGraphControls {
     Single autoScalesRight = 0;   // the right edge of "Auto Scales"
