@@ -235,7 +235,7 @@ void drawAllParts(DrawChartCall& call) {
         t.SetFontTransparent(false);
         t.SetFontTransparent(true);
     });
-    call.backgroundColour = s.lngBackgroundColour;
+    call.backgroundColour = s.chartBackground();
 
     call.firstPass = true;
     for (Integer part = call.firstPart; part <= call.lastPart; ++part) {

@@ -56,6 +56,8 @@ struct DrawingState {
     bool printing() const { return blnPrinting != 0; }
     // Lines and texts come out black: black-and-white output on the printer or in a thumbnail.
     bool blackAndWhiteRule() const { return blnBlackAndWhite && (printing() || blnThumbnail); }
+    // What a chart stands on: the chart background, white in black and white.
+    Long chartBackground() const { return blackAndWhiteRule() ? 0xFFFFFF : lngBackgroundColour; }
 };
 
 // Values that start-up reads from the settings (section "StartUp") and the options window

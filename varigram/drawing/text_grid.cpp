@@ -364,7 +364,7 @@ PlacedLabel PlaceLineLabel(DrawingTarget& target, Single xStart, Single valueSta
         const double right = bestX + target.TextWidth(text) + g.intHalfCharWidth + s.sngGraphLeft;
         for (Integer k = static_cast<Integer>(-n); k <= n; ++k) {
             target.Line(static_cast<Single>(left), static_cast<Single>(y + k), static_cast<Single>(right),
-                        static_cast<Single>(y + k), s.lngBackgroundColour);
+                        static_cast<Single>(y + k), s.chartBackground());
         }
     }
     // Where no clear place was found, the label stands on a patch of the background so that
@@ -372,7 +372,7 @@ PlacedLabel PlaceLineLabel(DrawingTarget& target, Single xStart, Single valueSta
     if (bestCost > 0) {
         const double left = bestX + s.sngGraphLeft - 1;
         target.Line(static_cast<Single>(left), static_cast<Single>(top), static_cast<Single>(left + w + 1),
-                    static_cast<Single>(top + h - 1), s.lngBackgroundColour, LineShape::FilledBox);
+                    static_cast<Single>(top + h - 1), s.chartBackground(), LineShape::FilledBox);
     }
     DrawTextWithOffset(target, static_cast<Single>(bestX), static_cast<Single>(top), wrapped.text);
     MarkGridRectangle(bestX, top, bestX + w, top + h, GridWeight::Text);

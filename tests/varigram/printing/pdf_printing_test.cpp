@@ -32,6 +32,7 @@
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
+#include "varigram/model/new_chart_defaults.h"
 #include "varigram/options/program_state.h"
 #include "varigram/printing/frmcanprint.h"
 #include "varigram/printing/frmprintopt.h"
@@ -222,6 +223,49 @@ TEST_F(PdfPrintingTest, APortraitPageAndALandscapePageEachComeOutOnTheirOwnPaper
         EXPECT_GT(inkShare(page.copy(chart * third + third / 10, 0, third * 8 / 10, page.height())), 0.2);
     }
     EXPECT_NE(pdfPageText(pdf, 3).find("Line 3:3"), std::string::npos);
+}
+
+// Regression: printed in black and white, the chart kept its pale yellow background behind it.
+// Chosen in the print options as a user chooses it, the page is white behind the chart, and its
+// texts and lines are black: no pixel of the page has a colour.
+TEST_F(PdfPrintingTest, BlackAndWhiteGivesWhiteBehindTheChartAndBlackTextsAndLines) {
+    SetDefaultColoursAndFonts(workingChart());
+    drawingState().lngBackgroundColour = RGBColour(255, 255, 192);
+    StoreChartInSlot(0);
+    SetPrintBlackWhite(0);
+    appState().options.PrintComments = false;
+    ModalAnswer options(QStringLiteral("frmprintopt"), QStringLiteral("cmdok"), [](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QRadioButton*>(QStringLiteral("optselect")), Qt::LeftButton);
+        auto* selection = dialog.findChild<QLineEdit*>(QStringLiteral("txtselect"));
+        selection->selectAll();
+        QTest::keyClicks(selection, QStringLiteral("1"));
+        QTest::mouseClick(
+            dialog.findChild<QWidget*>(QStringLiteral("DisplayBW1"))->findChild<QWidget*>(QStringLiteral("imgColBW")),
+            Qt::LeftButton);
+    });
+    printSettings().PrintJobType = kPrintJobChart;
+    coreState().blnNeedsRedraw = 0;
+    ShowPrintOptions(nullptr);
+    ASSERT_EQ(options.count(), 1);
+    ASSERT_EQ(coreState().blnNeedsRedraw, kTrue);
+    EXPECT_EQ(PrintBlackWhite(), 1);
+    ShowPrintJobRunner(nullptr);
+    EXPECT_TRUE(ports.boxes.empty());
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the page was not looked at";
+    ASSERT_EQ(pdfPageCount(pdf), 1);
+    EXPECT_NE(pdfPageText(pdf, 1).find("Line 3:1"), std::string::npos);
+    const std::string stem = (screenshotFolder() + QStringLiteral("/printed-black-and-white")).toStdString();
+    const QImage page = renderPdfPage(pdf, 1, 75, stem);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(inkShare(page), 0.01) << "the chart is printed";
+    long coloured = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 24) ++coloured;
+        }
+    EXPECT_EQ(coloured, 0) << "pixels with a colour on the black and white page";
+    EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2) & 0xffffff, 0xffffffu) << "white behind the chart";
 }
 
 TEST_F(PdfPrintingTest, TheRunnersWindowNamesTheChartAndTheJob) {
