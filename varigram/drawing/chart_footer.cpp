@@ -3,6 +3,7 @@
 // management panel and the graph texts; and, once the parts are drawn, the file statistics
 // line of a printed chart and a thumbnail's title strip. Each goes in the room the title and
 // layout steps kept for it.
+#include <algorithm>
 #include <string>
 
 #include "runtime/conversions.h"
@@ -63,6 +64,20 @@ void drawDotPlot(DrawChartCall& call) {
             DrawLineOrPoint(t, xj, down, x2, up, c.DPCol);
         }
     }
+}
+
+// The smallest size, in points, to which a printed footer is made smaller to fit its chart.
+constexpr Single kSmallestFooterSize = 4;
+
+std::string footerFittedToWidth(DrawingTarget& printer, const std::string& text, double width) {
+    if (printer.TextWidth(text) <= width) return text;
+    // A footer wider than its chart (a narrow cell of a page of several charts) is made smaller,
+    // to no less than the smallest size that still reads on paper, then cut: it never reaches
+    // into the chart beside it.
+    const Single size = printer.FontSize();
+    FitFontSizeToWidth(printer, text, static_cast<Single>(width), size);
+    if (printer.FontSize() < kSmallestFooterSize) printer.SetFontSize(std::min(size, kSmallestFooterSize));
+    return TextShortenedToWidth(printer, text, width);
 }
 
 }  // namespace
@@ -153,6 +168,7 @@ void PrintFileStatsAndThumbnailTitle(DrawChartCall& call) {
             DrawingTarget& printer = PrinterFor(t);
             printer.SetFontSize(GetMinFontSize(6 * s.sngMultiFontFactor * GetFontScaleFactor()));
             printer.SetFontBold(false);
+            text = footerFittedToWidth(printer, text, c.GraphWdth - 2 * hw);
             const Integer x = CInt(c.GraphWdth - printer.TextWidth(text) - hw);
             PrintTextAt(t, x, call.printFooterTop, text, kBlack);
             ApplyDefaultFont(t);

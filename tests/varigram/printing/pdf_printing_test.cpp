@@ -25,6 +25,7 @@
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/dates.h"
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/printing/logic/print_fixture.h"
 #include "tests/varigram/printing/print_checks.h"
@@ -266,6 +267,69 @@ TEST_F(PdfPrintingTest, BlackAndWhiteGivesWhiteBehindTheChartAndBlackTextsAndLin
         }
     EXPECT_EQ(coloured, 0) << "pixels with a colour on the black and white page";
     EXPECT_EQ(page.pixel(page.width() / 2, page.height() / 2) & 0xffffff, 0xffffffu) << "white behind the chart";
+}
+
+// Regression: on a landscape page of one row and three columns each chart's footer ("File name
+// ... Created ... Modified") was wider than its cell and overprinted its neighbour's. Read back
+// with their places, the footers of every layout stand side by side on the paper, none over
+// another, each whole or cut at its cell's end.
+TEST_F(PdfPrintingTest, TheFootersOfAPageOfSeveralChartsFitTheirCells) {
+    if (!popplerInstalled()) GTEST_SKIP() << "poppler-utils are not installed; the pages were not looked at";
+    WorkingChart& chart = workingChart();
+    chart.strVarigramFileName = folder + "/Filling line 3, main hall, second shift.vgc";
+    chart.datChartCreated = DateSerial(2024, 3, 5) + TimeSerial(14, 5, 9);
+    chart.datChartSaved = DateSerial(2024, 11, 28) + TimeSerial(9, 41, 30);
+    StoreChartInSlot(0);
+    drawingState().blnPrintFileStats = true;
+    const struct {
+        const char* layout;
+        Integer rows, cols;
+    } layouts[] = {{"1,3,l", 1, 3}, {"2,2,p", 2, 2}, {"2,4,l", 2, 4}};
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        PageStore& store = pageStore();
+        store.Resize(1);
+        store.page(1).layout = l.layout;
+        for (Integer k = 0; k < l.rows * l.cols; ++k)
+            store.cell(k / l.cols + 1, k % l.cols + 1, 1) = MakeSlotPrintItem(0, 0, k % 5, "line3.vgc");
+        appState().options.PrintCopies = 1;
+        printSettings().PrintJobType = kPrintJobMultiplePages;
+        ShowPrintJobRunner(nullptr);
+        store.Reset();
+        EXPECT_TRUE(ports.boxes.empty());
+        ASSERT_EQ(pdfPageCount(pdf), 1);
+        const std::pair<int, int> size = pdfPageSizes(pdf).at(0);
+        renderPdfPage(
+            pdf, 1, 75,
+            (screenshotFolder() + QStringLiteral("/multiple-footers-%1x%2").arg(l.rows).arg(l.cols)).toStdString());
+
+        // The footers' rows: the words on the line of each "File name:".
+        const std::vector<PdfWord> words = pdfPageWords(pdf, 1);
+        std::vector<double> rows;
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+            if (words[i].text == "File" && words[i + 1].text == "name:" &&
+                std::find(rows.begin(), rows.end(), words[i].top) == rows.end())
+                rows.push_back(words[i].top);
+        ASSERT_EQ(rows.size(), std::size_t(l.rows));
+        for (const double row : rows) {
+            std::vector<PdfWord> line;
+            for (const PdfWord& w : words)
+                if (std::abs(w.top - row) < 0.5) line.push_back(w);
+            std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.left < b.left; });
+            EXPECT_EQ(std::count_if(line.begin(), line.end(), [](const PdfWord& w) { return w.text == "File"; }),
+                      l.cols)
+                << "a footer in each cell";
+            EXPECT_GE(line.front().left, 0);
+            EXPECT_LE(line.back().right, size.first);
+            for (std::size_t i = 1; i < line.size(); ++i)
+                EXPECT_LE(line[i - 1].right, line[i].left + 0.2)
+                    << "\"" << line[i - 1].text << "\" runs into \"" << line[i].text << "\"";
+            // Each cell's footer ends before the next one starts, and has room: it is not cut to
+            // nothing.
+            for (std::size_t i = 0; i < line.size(); ++i)
+                if (line[i].text == "File") EXPECT_TRUE(i + 1 < line.size() && line[i + 1].text == "name:");
+        }
+    }
 }
 
 TEST_F(PdfPrintingTest, TheRunnersWindowNamesTheChartAndTheJob) {

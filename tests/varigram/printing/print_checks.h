@@ -99,6 +99,31 @@ inline std::string pdfPageText(const std::string& pdf, int page) {
     return run.output;
 }
 
+// A word of a page as pdftotext places it, in points from the page's top left.
+struct PdfWord {
+    std::string text;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The words of one page (from 1) with their boxes (pdftotext -bbox).
+inline std::vector<PdfWord> pdfPageWords(const std::string& pdf, int page) {
+    const std::string n = std::to_string(page);
+    const ProgramRun run = RunProgram("pdftotext", {"-bbox", "-f", n, "-l", n, pdf, "-"}, "", 30000, true);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<PdfWord> words;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        PdfWord w;
+        char text[512] = {};
+        if (std::sscanf(line.c_str(), " <word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">%511[^<]", &w.left,
+                        &w.top, &w.right, &w.bottom, text) == 5) {
+            w.text = text;
+            words.push_back(w);
+        }
+    }
+    return words;
+}
+
 // One page rendered by pdftoppm at the resolution, written as <stem>.png and read back.
 inline QImage renderPdfPage(const std::string& pdf, int page, int dpi, const std::string& stem) {
     const std::string n = std::to_string(page);
