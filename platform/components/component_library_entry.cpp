@@ -20,6 +20,8 @@ VG_COMPONENT_ENTRY const char* const* vg_component_classes() {
     return names.data();
 }
 
+VG_COMPONENT_ENTRY const vg::SeamTable* vg_component_seams() { return &vg_component_seam_table(); }
+
 VG_COMPONENT_ENTRY vg::ComponentObject* vg_create_object(const char* className) {
     if (className == nullptr) return nullptr;
     for (const vg::ComponentClass& c : vg_component_class_list())

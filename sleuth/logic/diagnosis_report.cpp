@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "runtime/date_text.h"
 #include "runtime/dates.h"
@@ -163,7 +164,7 @@ std::string closingNote() {
 
 }  // namespace
 
-void SetDiagnosisClock(DiagnosisClock c) { clock() = std::move(c); }
+DiagnosisClock SetDiagnosisClock(DiagnosisClock c) { return std::exchange(clock(), std::move(c)); }
 
 void SizeWorkingArrays(DiagnosisChart& data) {
     const Integer type = data.data.CType;

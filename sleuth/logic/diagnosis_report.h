@@ -27,9 +27,10 @@ std::string DiagnoseChart(DiagnosisChart& data, Integer part, Long start, Long e
 // the chart keeps its own per-point flags there (p, u and cusum charts).
 void SizeWorkingArrays(DiagnosisChart& data);
 
-// The date and time the report gives; the system's short date and time unless replaced (tests).
+// The date and time the report gives; the system's short date and time unless replaced (tests),
+// which gives back the clock it replaces.
 using DiagnosisClock = std::function<std::string()>;
-void SetDiagnosisClock(DiagnosisClock clock);
+DiagnosisClock SetDiagnosisClock(DiagnosisClock clock);
 
 }  // namespace vg::sleuth
 

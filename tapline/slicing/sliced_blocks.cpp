@@ -1,6 +1,7 @@
 #include "tapline/slicing/sliced_blocks.h"
 
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "runtime/dates.h"
@@ -153,7 +154,9 @@ Date SlicingToday() {
     return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-void SetSlicingToday(std::function<Date()> today) { todayHook() = std::move(today); }
+std::function<Date()> SetSlicingToday(std::function<Date()> today) {
+    return std::exchange(todayHook(), std::move(today));
+}
 
 std::string RangeStartKey(const SlicingSettings& s, const std::string& frequency) {
     Date d = blockDayOfKey(s.strDateRangeFrom);

@@ -47,9 +47,10 @@ private:
 std::string RangeStartKey(const SlicingSettings& s, const std::string& frequency);
 std::string RangeEndKey(const SlicingSettings& s, const std::string& frequency);
 
-// Today's date, as the shaping reads it (the clock, unless a test sets another).
+// Today's date, as the shaping reads it (the clock, unless a test sets another, which gives back
+// the one it replaces).
 Date SlicingToday();
-void SetSlicingToday(std::function<Date()> today);
+std::function<Date()> SetSlicingToday(std::function<Date()> today);
 
 // Installs the shaping into the block reader.
 void InstallSlicedBlocks();

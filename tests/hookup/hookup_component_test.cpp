@@ -1,7 +1,8 @@
 // The connection wizard as the data wizard meets it: the component library of the program's
-// component folder, whose object is made by class name, set and read by name, and shown.
+// component folder, whose object is made by class name, set and read by name, and shown, and
+// whose start-up fills every seam of the wizard's parts.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,7 +10,8 @@
 #include <string>
 
 #include "platform/components/component_registry.h"
-#include "tests/support/build_paths.h"
+#include "tests/support/component_seams.h"
+#include "tests/support/installed_component.h"
 #include "tests/support/value_printing.h"
 #include "tests/support/when_shown.h"
 
@@ -17,16 +19,7 @@ namespace vg {
 namespace {
 
 class HookupComponent : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Hookup"}; });
-    }
-    void TearDown() override {
-        SetComponentListing({});
-        SetComponentFolder("");
-    }
+    testing::InstalledComponent hookup_{"Hookup"};
 };
 
 TEST_F(HookupComponent, TheObjectMadeByNameShowsTheWizardOnWhatItWasGiven) {
@@ -54,6 +47,11 @@ TEST_F(HookupComponent, TheObjectMadeByNameShowsTheWizardOnWhatItWasGiven) {
     EXPECT_EQ(conn->get("Cancel"), Value(true));
     EXPECT_EQ(conn->get("exdatafilename"), Value("/d/Lines.xlsx"));
     EXPECT_EQ(conn->get("blnDataWasInBefore"), Value(true));
+}
+
+TEST_F(HookupComponent, LoadingTheLibraryFillsEverySeamOfTheWizardsParts) {
+    ASSERT_TRUE(CreateObject("Hookup.clsConn"));
+    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Hookup")), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,27 +1,20 @@
 // The diagnosis add-on as the program meets it: the component library of the program's
-// component folder, whose objects are made by class name and answer by name.
+// component folder, whose objects are made by class name and answer by name, and whose start-up
+// fills every seam of its parts.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <string>
 
 #include "platform/components/component_registry.h"
-#include "tests/support/build_paths.h"
+#include "tests/support/component_seams.h"
+#include "tests/support/installed_component.h"
 
 namespace vg {
 namespace {
 
 class SleuthComponent : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Sleuth"}; });
-    }
-    void TearDown() override {
-        SetComponentListing({});
-        SetComponentFolder("");
-    }
+    testing::InstalledComponent sleuth_{"Sleuth"};
 };
 
 TEST_F(SleuthComponent, ItsObjectsAreMadeByNameAndDescribeTheAddOn) {
@@ -34,6 +27,11 @@ TEST_F(SleuthComponent, ItsObjectsAreMadeByNameAndDescribeTheAddOn) {
     data->set("NextHAxLToDiagnose", Value(Integer(4)));
     EXPECT_EQ(data->get("nexthaxltodiagnose").toInteger(), 4);
     EXPECT_FALSE(data->get("Cancel").toBoolean());
+}
+
+TEST_F(SleuthComponent, LoadingTheLibraryFillsEverySeamOfItsParts) {
+    ASSERT_TRUE(CreateObject("Sleuth.clsInfo"));
+    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Sleuth")), ::testing::IsEmpty());
 }
 
 TEST_F(SleuthComponent, AClassIsNotRegisteredWithoutItsLibrary) {

@@ -4,33 +4,23 @@
 // watches, and promptkit's journal of shown boxes keeps what they said.
 #pragma once
 
-#include <libgen.h>
-
-#include <string>
-#include <vector>
-
-#include "platform/components/component_registry.h"
 #include "promptkit/preset_answers.h"
-#include "tests/support/build_paths.h"
+#include "tests/support/installed_component.h"
 
 namespace vg::testing {
 
 class DataWizardComponent {
 public:
     DataWizardComponent() {
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
         promptkit::setUnattended(true);
         promptkit::clearShownBoxes();
     }
-    ~DataWizardComponent() {
-        promptkit::setUnattended(false);
-        SetComponentListing({});
-        SetComponentFolder("");
-    }
+    ~DataWizardComponent() { promptkit::setUnattended(false); }
     DataWizardComponent(const DataWizardComponent&) = delete;
     DataWizardComponent& operator=(const DataWizardComponent&) = delete;
+
+private:
+    InstalledComponent tapline_{"Tapline"};
 };
 
 }  // namespace vg::testing

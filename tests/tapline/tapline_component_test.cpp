@@ -3,7 +3,6 @@
 // services of the wizard's parts.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <libgen.h>
 
 #include <QAction>
 #include <QApplication>
@@ -27,10 +26,10 @@
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_string.h"
 #include "tapline/wizard/logic/connection_step.h"
-#include "tests/support/build_paths.h"
+#include "tests/support/component_seams.h"
+#include "tests/support/installed_component.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
-#include "tests/support/seam_census.h"
 #include "tests/support/value_printing.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
@@ -40,21 +39,11 @@ namespace {
 
 class TaplineComponent : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousSettings_ = installUserSettings(std::make_shared<MemoryUserSettings>());
-        std::string program = test::ProgramPath();
-        SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([] { return std::vector<std::string>{"Tapline"}; });
-    }
-    void TearDown() override {
-        promptkit::resetPresetAnswers();
-        SetComponentListing({});
-        SetComponentFolder("");
-        installUserSettings(previousSettings_);
-    }
+    void TearDown() override { promptkit::resetPresetAnswers(); }
 
 private:
-    std::shared_ptr<UserSettings> previousSettings_;
+    testing::SettingsInMemory settings_;
+    testing::InstalledComponent tapline_{"Tapline"};
 };
 
 TEST_F(TaplineComponent, TheDataObjectMadeByNameGivesTheAccessConnectionString) {
@@ -75,23 +64,10 @@ TEST_F(TaplineComponent, TheDescriptionObjectMadeByNameInAnyCase) {
 }
 
 // Once the program has loaded the library, nothing the wizard's parts reach through a seam falls
-// back on nothing or on the error stream. Left empty on purpose (the library's start-up says why):
-// the office suite's database front end and the slicing's clock.
+// back on nothing or on the error stream, but for what the library's seam table notes.
 TEST_F(TaplineComponent, LoadingTheLibraryFillsEverySeamOfTheWizardsParts) {
     ASSERT_TRUE(CreateObject("Tapline.clsInfo"));
-    using namespace tapline;
-    const std::vector<std::string> empty = testing::Joined({
-        testing::EmptySeams(attachmentServices()),
-        testing::EmptySeams(slicingServices()),
-        testing::EmptyHooks({
-            {"SetAddOnMessageBox", testing::HookFilled(SetAddOnMessageBox)},
-            {"InstallWorkbookSource", testing::HookFilled(InstallWorkbookSource)},
-            {"InstallSlicedBlockShaping", testing::HookFilled(InstallSlicedBlockShaping)},
-            {"InstallSlicingDialog", testing::HookFilled(InstallSlicingDialog)},
-            {"installBackend", db::backendInstalled()},
-        }),
-    });
-    EXPECT_THAT(empty, ::testing::IsEmpty());
+    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Tapline")), ::testing::IsEmpty());
 }
 
 // A reader's failure, as the program shows it once the library is loaded: the message window

@@ -33,7 +33,7 @@
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/dates.h"
-#include "tests/support/seam_census.h"
+#include "runtime/seam_census.h"
 #include "tests/updater/loopback_page.h"
 #include "tests/varigram/web/chromium.h"
 #include "updater/logic/installer_search.h"
@@ -144,7 +144,7 @@ protected:
 // The program starts its window as it is made: every service it reaches is the desktop's.
 TEST(Form1Services, TheWindowAsTheProgramMakesItHasEveryService) {
     const Form1 shown({});
-    EXPECT_THAT(vg::testing::EmptySeams(shown.services), ::testing::IsEmpty());
+    EXPECT_THAT(vg::EmptySeams(shown.services), ::testing::IsEmpty());
 }
 
 TEST_F(Form1Test, TheFirstStartShowsTheDefaultScheduleAndTheOptionsAreCheckedBeforeTheyAreSaved) {

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "promptkit/logic/msgbox_flags.h"
-#include "tests/support/seam_census.h"
+#include "runtime/seam_census.h"
 #include "tests/webloom/webloom_window_test.h"
 #include "webloom/logic/chart_file_run.h"
 
@@ -33,9 +33,9 @@ protected:
 // The program starts its window as it is made: every service the runs reach is the desktop's.
 TEST_F(FrmInterfaceTest, TheWindowAsTheProgramMakesItHasEveryServiceOfItsRuns) {
     const frmInterface shown;
-    EXPECT_THAT(vg::testing::EmptySeams(shown.runServices), ::testing::IsEmpty());
+    EXPECT_THAT(vg::EmptySeams(shown.runServices), ::testing::IsEmpty());
     const frmVarigramHTML run;
-    EXPECT_THAT(vg::testing::EmptySeams(run.services), ::testing::IsEmpty());
+    EXPECT_THAT(vg::EmptySeams(run.services), ::testing::IsEmpty());
 }
 
 TEST_F(FrmInterfaceTest, TheFirstStartShowsItsDefaultsAndTheInformationAndCloseKeepsTheChoices) {

@@ -1,10 +1,12 @@
-// Every seam that the program's logic reaches (the services structs, the installed hooks), filled
-// in one place as the program starts and emptied as it ends. What the windows fill as they load,
-// and what stays empty on purpose, is listed here with the reason.
+// Every seam that the program's logic reaches (the services structs, the ports, the installed
+// hooks), filled in one place as the program starts and emptied as it ends. The program's seam
+// table lists each of them, and notes each member that a window fills as it loads or that stays
+// empty on purpose, with the reason.
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "runtime/seam_census.h"
 
 namespace vg {
 
@@ -18,16 +20,8 @@ void InstallProgramSeams();
 // Every seam emptied again, once the last window has gone.
 void RemoveProgramSeams();
 
-// A seam that start-up does not fill, and why.
-struct SeamNote {
-    const char* seam;  // "Struct::member", or the hook's setter
-    const char* why;
-};
-
-// Filled by a window as it loads, and emptied as it goes.
-const std::vector<SeamNote>& SeamsFilledByWindows();
-
-// Left empty on purpose: what stands in for it.
-const std::vector<SeamNote>& SeamsLeftEmpty();
+// Every seam of the program: a new services struct or hook is one row here, and a member that
+// start-up leaves empty one note.
+const SeamTable& ProgramSeams();
 
 }  // namespace vg

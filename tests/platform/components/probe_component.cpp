@@ -91,3 +91,9 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
     };
     return classes;
 }
+
+// The probe reaches nothing through a seam.
+extern "C" const vg::SeamTable& vg_component_seam_table() {
+    static const vg::SeamTable table;
+    return table;
+}

@@ -47,3 +47,9 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
     };
     return classes;
 }
+
+// The add-on reaches nothing through a seam.
+extern "C" const vg::SeamTable& vg_component_seam_table() {
+    static const vg::SeamTable table;
+    return table;
+}

@@ -1,8 +1,13 @@
-// Which members of a services struct are empty: a function with no target, a null pointer. The
-// members are found from the struct itself (an aggregate's fields, bound one by one), so a
-// member added later is checked without a word here; a member of another type (a number, a
-// size) is no seam and is passed over. Names come from the compiler's name of a member pointer:
-// "AttachmentServices::processEvents".
+// The seams through which logic reaches windows, boxes, event pumping and other programs: the
+// services structs, the ports and the installed hooks. A program or a component library lists
+// all of its own in one table at its start-up (SeamTable), with a note for each member that it
+// leaves empty on purpose; its tests take the census of that table after the real start-up and
+// find nothing empty that no note explains.
+//
+// A struct's members are found from the struct itself (an aggregate's fields, bound one by one),
+// so a member added later is counted without a word here: empty, it needs a note of its own. A
+// member of another type (a number, a size) is no seam and is passed over. Names come from the
+// compiler's name of a member pointer: "AttachmentServices::processEvents".
 #pragma once
 
 #include <cstddef>
@@ -16,7 +21,10 @@
 #include <utility>
 #include <vector>
 
-namespace vg::testing {
+// The library exports what this header declares.
+#pragma GCC visibility push(default)
+
+namespace vg {
 
 // A seam by its name and whether it is filled.
 struct SeamState {
@@ -25,8 +33,6 @@ struct SeamState {
 };
 
 namespace seam_census_detail {
-
-using SeamStateOf = SeamState;
 
 // Converts to any member's type, to count the members that brace initialisation takes.
 struct AnyMember {
@@ -153,8 +159,24 @@ constexpr bool isSeam() {
     return IsFunction<M>::value || IsSmartPointer<M>::value || std::is_pointer_v<M>;
 }
 
+template <class T>
+constexpr std::string_view spelledType() {
+    return __PRETTY_FUNCTION__;
+}
+
+// "Struct" out of the compiler's spelling of a function on it, without its namespaces.
+inline std::string typeNameFrom(std::string_view spelled) {
+    const std::size_t start = spelled.find("T = ");
+    if (start == std::string_view::npos) return "services";
+    std::string_view name = spelled.substr(start + 4);
+    name = name.substr(0, name.find_first_of(";]"));
+    const std::size_t last = name.rfind("::");
+    if (last != std::string_view::npos) name.remove_prefix(last + 2);
+    return std::string(name);
+}
+
 template <class T, std::size_t... I>
-void collectStates(const T& services, std::vector<SeamStateOf>& states, std::index_sequence<I...>) {
+void collectStates(const T& services, std::vector<SeamState>& states, std::index_sequence<I...>) {
     const auto members = membersOf(services);
     (
         [&] {
@@ -199,19 +221,57 @@ bool HookFilled(Setter&& set) {
     return filled;
 }
 
-// The names of the hooks that are not filled.
-inline std::vector<std::string> EmptyHooks(std::initializer_list<std::pair<const char*, bool>> hooks) {
-    std::vector<std::string> empty;
-    for (const auto& [name, filled] : hooks)
-        if (!filled) empty.emplace_back(name);
-    return empty;
+// One row of a seam table: a services struct, whose every seam member counts, or a hook.
+struct SeamRow {
+    std::string name;
+    std::function<std::vector<SeamState>()> states;
+};
+
+// The row of a services struct, as the function gives it: its accessor, or one that builds it as
+// its callers do.
+template <class Get>
+SeamRow StructRow(Get get) {
+    using T = std::remove_cvref_t<decltype(get())>;
+    return {seam_census_detail::typeNameFrom(seam_census_detail::spelledType<T>()), [get] {
+                const auto& services = get();
+                return SeamStates(services);
+            }};
 }
 
-// The lists one after the other.
-inline std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> lists) {
-    std::vector<std::string> all;
-    for (const std::vector<std::string>& list : lists) all.insert(all.end(), list.begin(), list.end());
-    return all;
+// The row of a hook, by the name of the call that installs it.
+inline SeamRow HookRow(const std::string& name, std::function<bool()> filled) {
+    return {name, [name, filled = std::move(filled)] { return std::vector<SeamState>{{name, filled()}}; }};
 }
 
-}  // namespace vg::testing
+// A seam that start-up does not fill, and why: "Struct::member" for a member of a services
+// struct, the name of its row for a hook. A note names one seam; it never covers a whole struct.
+struct SeamNote {
+    const char* seam;
+    const char* why;
+};
+
+// Every seam of a program or a component library, and the notes on those its start-up leaves
+// empty: filled by a window as it loads (and emptied as it goes), or left empty on purpose
+// (with what stands in for it).
+struct SeamTable {
+    std::vector<SeamRow> seams;
+    std::vector<SeamNote> filledByWindows;
+    std::vector<SeamNote> leftEmpty;
+};
+
+// Every seam of the table as it stands, in the table's order.
+std::vector<SeamState> TakeSeamCensus(const SeamTable& table);
+
+// What a census shows against notes: the empty seams that no note names, the notes that name
+// no seam of the census, and the seams that a note says stay empty but are filled.
+std::vector<std::string> EmptyWithoutNote(const std::vector<SeamState>& census, const std::vector<SeamNote>& notes);
+std::vector<std::string> NotesOfNoSeam(const std::vector<SeamState>& census, const std::vector<SeamNote>& notes);
+std::vector<std::string> FilledThoughNotedEmpty(const std::vector<SeamState>& census,
+                                                const std::vector<SeamNote>& notes);
+
+// The notes one after the other.
+std::vector<SeamNote> JoinedNotes(std::initializer_list<const std::vector<SeamNote>*> lists);
+
+}  // namespace vg
+
+#pragma GCC visibility pop
