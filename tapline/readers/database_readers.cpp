@@ -115,7 +115,7 @@ void openStoredProcedure(ReaderForm& form, DataRecordset& rs, DataConnection& co
 std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& strFileName,
                                         const std::string& strSQLToReturnItsFields, bool blnSQLIsStoredProc) {
     clsData& d = form.link();
-    form.Bug = 0;
+    form.beginRead();
     const bool tableMode = strSQLToReturnItsFields.empty();
     // A failed step is told with its error's own words; the reader goes on with the next one. A
     // wait that the user cancelled ends the read, untold.
@@ -138,6 +138,7 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
         schema.reset();
         if (connection) quietly([&] { connection->Close(); });
         connection.reset();
+        if (form.Bug != kReadOk) form.endOnError(form.Bug);
         return list;
     };
     if (!guarded(
@@ -226,7 +227,7 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
     const bool sliced = d.IsSlicingUsed();
     if (sliced) offset = 0;
     form.setColumnNames({""});
-    form.Bug = 0;
+    form.beginRead();
     if (!sliced && d.blnMultiGettingInfoAfterInitial && d.vMultiCurrentSheet.isArray()) return fromCache(form, d);
 
     // The error rule: no current record goes on quietly; a first error on a workbook read through
@@ -257,6 +258,8 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
         rs.reset();
         if (connection && connectionOpen) quietly([&] { connection->Close(); });
         connection.reset();
+        // No record in the range is a read that ended; any other code, a cancel or a failure.
+        if (form.Bug != kReadOk && form.Bug != errnum::kNoCurrentRecord) form.endOnError(form.Bug);
         return result;
     };
     const auto step = [&](const std::function<void()>& s) { return guarded(form, s, rule); };

@@ -1,6 +1,7 @@
 #include "tapline/readers/reader_form.h"
 
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 
 namespace vg::tapline {
 
@@ -13,6 +14,16 @@ auto& element(List& list, bool sized, Integer index) {
 }
 
 }  // namespace
+
+void ReaderForm::beginRead() {
+    Bug = kReadOk;
+    status = ReadStatus::Read;
+}
+
+void ReaderForm::endOnError(Long number) {
+    Bug = number;
+    status = number == errnum::kUserInterrupt ? ReadStatus::Cancelled : ReadStatus::Failed;
+}
 
 clsData& ReaderForm::link() const {
     if (clsD == nullptr) raiseError(91, "The reader has no link to read for");

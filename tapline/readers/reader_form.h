@@ -18,11 +18,22 @@ namespace vg::tapline {
 inline constexpr Long kReadOk = 0;
 inline constexpr Long kNothingUsable = -1;
 
+// How the last read ended: it read what the source holds (no records at all, maybe), the user
+// cancelled its wait (nothing more is told), or it failed (the reader has told why, once).
+enum class ReadStatus { Read, Cancelled, Failed };
+
 class ReaderForm {
 public:
     // The link the readers work on; set before any read (error 91 when it is not).
     clsData* clsD = nullptr;
     Long Bug = kReadOk;
+    ReadStatus status = ReadStatus::Read;
+
+    // A read begins: Bug 0, status Read.
+    void beginRead();
+    // A read ends on the error: its number in Bug; status Cancelled for the user's cancel (error
+    // 18), else Failed.
+    void endOnError(Long number);
 
     clsData& link() const;
 

@@ -95,8 +95,8 @@ ValueArray rangeOfGrid(const ValueArray& grid, const SheetRange& range) {
 
 // A read the user cancelled is not told again.
 void reportFailure(ReaderForm& form, const BasicError& e, const std::string& label) {
-    form.Bug = e.number();
-    if (e.number() == errnum::kUserInterrupt) return;
+    form.endOnError(e.number());
+    if (form.status == ReadStatus::Cancelled) return;
     ShowAddOnMessage(label + "\r\n" + sheetNumberText(e.number()) + ", " + e.description(), kAddOnBoxExclamation, "");
 }
 
@@ -117,6 +117,16 @@ std::string readSheetList(Long& bug, const std::string& strFileName, std::string
     }
 }
 
+// The sheet list read for the wizard's form, a failure told under the label.
+std::string readFormSheetList(ReaderForm& form, const std::string& strFileName, std::string& strCurrentSheet,
+                              const std::string& label) {
+    form.beginRead();
+    std::string list = readSheetList(form.Bug, strFileName, strCurrentSheet,
+                                     [&label](const std::string& description) { return label + "\r\n" + description; });
+    if (form.Bug != kReadOk) form.endOnError(form.Bug);
+    return list;
+}
+
 }  // namespace
 
 std::string SheetListText(const WorkbookSheets& sheets) {
@@ -132,7 +142,7 @@ Value ReadXLSheet(ReaderForm& form, const std::string& strFileName, const std::s
                   std::vector<std::string>& strFields, const std::string& strFindIndex, Long offset,
                   const std::string& strEndIndex, Integer intNumLinesToRead) {
     clsData& d = form.link();
-    form.Bug = 0;
+    form.beginRead();
     try {
         const bool cached = d.blnMultiGettingInfoAfterInitial && d.vMultiCurrentSheet.isArray();
         std::string info = cached ? d.vMultiCurrentSheetInfo.toText() : std::string();
@@ -194,7 +204,7 @@ Value ReadOpenOfficeSheet(ReaderForm& form, const std::string& strFileName, cons
                           Long offset, const std::string& strEndIndex, Integer intNumLinesToRead) {
     clsData& d = form.link();
     std::string stage = "Start";
-    form.Bug = 0;
+    form.beginRead();
     try {
         const bool cached = d.blnMultiGettingInfoAfterInitial && d.vMultiCurrentSheet.isArray();
         std::string address;
@@ -244,13 +254,11 @@ Value ReadOpenOfficeSheet(ReaderForm& form, const std::string& strFileName, cons
 }
 
 std::string ReadXLSheetsInfo(ReaderForm& form, const std::string& strFileName, std::string& strCurrentSheet) {
-    return readSheetList(form.Bug, strFileName, strCurrentSheet,
-                         [](const std::string& description) { return "ReadXLSheetsInfo:\r\n" + description; });
+    return readFormSheetList(form, strFileName, strCurrentSheet, "ReadXLSheetsInfo:");
 }
 
 std::string ReadOpenOfficeSheetsInfo(ReaderForm& form, const std::string& strFileName, std::string& strCurrentSheet) {
-    return readSheetList(form.Bug, strFileName, strCurrentSheet,
-                         [](const std::string& description) { return "ReadOpenOfficeSheetsInfo:\r\n" + description; });
+    return readFormSheetList(form, strFileName, strCurrentSheet, "ReadOpenOfficeSheetsInfo:");
 }
 
 std::string ReadXLSheetsInfoForSlicing(Long& Bug, const std::string& strFileName, std::string& strCurrentSheet) {

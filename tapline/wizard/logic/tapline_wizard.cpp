@@ -59,6 +59,7 @@ void TaplineWizard::Load(Long caretBlinkMilliseconds) {
 void TaplineWizard::Activate() {
     if (mblnActivated || unloaded_) return;
     mblnActivated = true;
+    linkAtStart_ = clsD;
     GoToStep(0);
 }
 

@@ -11,6 +11,7 @@
 
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/basic_types.h"
+#include "runtime/errors.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/readers/reader_form.h"
 #include "tapline/wizard/logic/preview_grid.h"
@@ -100,7 +101,9 @@ public:
     std::string GetDataHeadingText(bool blnFirstLineIsHeading);
 
     // ---- Preview grid -------------------------------------------------------------------------
-    void LoadPreviewGrid(const std::string& strSQLAfterPart);
+    // Reads the chosen table into the grid. A read that was cancelled or failed (its reader has
+    // told why) leaves the grid as it was.
+    ReadStatus LoadPreviewGrid(const std::string& strSQLAfterPart);
     void StripePreviewGrid(bool blnRowsAreFields);
     void ColourPreviewRoles();
     void ClearPreviewColours();
@@ -236,6 +239,12 @@ private:
     // Marks (wizard_marks.cpp).
     bool markable(Long index) const;
 
+    // Whether the preview grid shows the table chosen in the table list.
+    bool previewShowsChosenTable() const;
+    // Whether the read of the preview ended (its status kept as the last read's); an error
+    // that escaped the reader is told and counts as its failure.
+    bool endedWell(const ResumeNext& read);
+
     bool thirdFieldChosen() const;
 
     // ---- State ------------------------------------------------------------------------------
@@ -266,6 +275,10 @@ private:
     bool filterPreviewing_ = false;
     Long flashInterval_ = 750;
     bool unloaded_ = false;
+    // The link as the wizard found it, and how the last read of its source ended: a source whose
+    // last read was cancelled or failed is not kept, the connection wizard is handed this link.
+    clsData linkAtStart_;
+    ReadStatus lastRead_ = ReadStatus::Read;
 };
 
 }  // namespace vg::tapline

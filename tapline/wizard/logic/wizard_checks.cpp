@@ -111,10 +111,11 @@ void TaplineWizard::ReadSourceStructure() {
 void TaplineWizard::FillTableList() {
     reader.Bug = kReadOk;
     ReadSourceStructure();
+    lastRead_ = reader.status;
     if (reader.Bug != kReadOk) {
         // The reader has told what failed: a database it reaches through a connection, the
         // server or driver and its words, once. A read the user cancelled is not told at all.
-        const bool told = reader.Bug == errnum::kUserInterrupt || clsD.ExDataFileType == kSourceConnectionString;
+        const bool told = reader.status == ReadStatus::Cancelled || clsD.ExDataFileType == kSourceConnectionString;
         if (!told) say("There was an error reading from the file.");
         return;
     }
@@ -234,7 +235,7 @@ bool TaplineWizard::validateConnectionStep() {
             return false;
         }
         form.table = 0;  // chosen by the code, not by the user: the table step's handling does not run
-        LoadPreviewGrid("");
+        if (LoadPreviewGrid("") != ReadStatus::Read) return false;
     }
     return true;
 }
@@ -245,8 +246,9 @@ bool TaplineWizard::validateTableStep() {
         form.focus = "cmbTable";
         return false;
     }
+    // A read that was cancelled or failed keeps the user on the step.
+    if (!previewShowsChosenTable() && LoadPreviewGrid(mstrSQLAfterPart) != ReadStatus::Read) return false;
     clsD.ExDataTable = form.tables[static_cast<std::size_t>(form.table)];
-    if (grid.tag.empty() || grid.tag != std::to_string(form.table)) LoadPreviewGrid(mstrSQLAfterPart);
     return true;
 }
 

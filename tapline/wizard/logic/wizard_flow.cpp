@@ -258,7 +258,15 @@ void TaplineWizard::enterUpdatingStep() {
 // ---- The connection step -------------------------------------------------------------------
 
 void TaplineWizard::enterConnectionStep(Integer intFromPosition) {
-    const bool forwards = intFromPosition < positions_.mintPosition;
+    bool forwards = intFromPosition < positions_.mintPosition;
+    // A source whose last read was cancelled or failed is not kept: the link goes back to what it
+    // was when the wizard opened, so that any source may be chosen where none was attached; the
+    // connection wizard can only start from its beginning then.
+    if (lastRead_ != ReadStatus::Read) {
+        clsD = linkAtStart_;
+        lastRead_ = ReadStatus::Read;
+        if (clsD.ExDataFileType == kSourceNone) forwards = true;
+    }
     if (clsD.ExDataFileType != kSourceNone && forwards) mblnHadAttachment = true;
     const WizardMessage message = [this](const std::string& prompt, Integer buttons) { return say(prompt, buttons); };
     ComponentObjectPtr conn = CreateConnectionWizard(message);

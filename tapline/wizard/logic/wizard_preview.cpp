@@ -29,7 +29,7 @@ std::string lineCountKey(bool spreadsheet) { return spreadsheet ? "NumLinesSprea
 
 }  // namespace
 
-void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
+ReadStatus TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
     Busy busy(window_);
     ResumeNext steps;
     const int entry = form.table;
@@ -49,6 +49,7 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
                     ? ReadXLSheet(reader, clsD.ExDataFileName, table, rowsAreFields, names, "", 0, "", lines)
                     : ReadOpenOfficeSheet(reader, clsD.ExDataFileName, table, rowsAreFields, names, "", 0, "", lines);
         });
+        if (!endedWell(steps)) return lastRead_;
         if (sheet.isArray() && sheet.array().dimensions() == 2) {
             const ValueArray& a = sheet.array();
             // The sheet's cells stand from row 1 and column 1 of the array.
@@ -74,6 +75,7 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
             records = ReadFieldsDatabase(reader, clsD.ExDataFileName, sql, "", 0, end, lines,
                                          clsD.ExDatablnStoredProcInSQLClause);
         });
+        if (!endedWell(steps)) return lastRead_;
         const std::size_t tableNumber = static_cast<std::size_t>(entry);
         if (records.isArray() && records.array().dimensions() == 2) {
             const ValueArray& a = records.array();
@@ -100,6 +102,21 @@ void TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
     grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));
     ClearPreviewColours();
     grid.selectionMode = kSelectFree;
+    return lastRead_;
+}
+
+bool TaplineWizard::endedWell(const ResumeNext& read) {
+    // A reader tells its own failures; an error that escaped it is told here.
+    if (read.failed()) {
+        say(read.lastDescription());
+        reader.endOnError(read.lastError());
+    }
+    lastRead_ = reader.status;
+    return lastRead_ == ReadStatus::Read;
+}
+
+bool TaplineWizard::previewShowsChosenTable() const {
+    return !grid.tag.empty() && grid.tag == std::to_string(form.table);
 }
 
 void TaplineWizard::ClearPreviewColours() {
@@ -222,8 +239,9 @@ void TaplineWizard::View() {
     }
     if (form.table < 0) return;
     form.gridShown = false;
+    // A read that did not end shows the grid only where it still holds the table chosen.
     LoadPreviewGrid(mstrSQLAfterPart);
-    form.gridShown = true;
+    form.gridShown = previewShowsChosenTable();
     form.focus = "cmbTable";
 }
 

@@ -22,6 +22,7 @@
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/readers/block_text.h"
 #include "tests/tapline/workbooks/fixture_workbooks.h"
+#include "tests/tapline/workbooks/stand_in_office.h"
 
 namespace vg::tapline {
 namespace {
@@ -259,40 +260,6 @@ TEST_F(LibreOfficeWorkbooksTest, AWorkbookThatCannotBeReadSaysWhy) {
     }
 }
 
-// Whether the process is gone (or ended and waits only to be reaped).
-bool processEnded(pid_t pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return true;
-    const QByteArray fields = stat.readAll();
-    const qsizetype close = fields.lastIndexOf(')');
-    return close > 0 && fields.mid(close + 2, 1) == "Z";
-}
-
-// A stand-in for LibreOffice that starts a process of its own and never ends.
-class HangingOffice {
-public:
-    HangingOffice() {
-        QFile script(program());
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\nsleep 60 &\necho $! > '%1'\nwait\n").arg(pidFile()).toUtf8());
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString program() const { return folder.filePath(QStringLiteral("soffice")); }
-    QString pidFile() const { return folder.filePath(QStringLiteral("child.pid")); }
-    // The process it started, once it has: it has ended when the read stopped it.
-    bool childEnded() const {
-        QFile pid(pidFile());
-        if (!pid.open(QIODevice::ReadOnly)) return false;
-        const pid_t child = pid.readAll().trimmed().toInt();
-        if (child <= 0) return false;
-        for (int i = 0; i < 40 && !processEnded(child); ++i) QThread::msleep(50);
-        return processEnded(child);
-    }
-
-    QTemporaryDir folder;
-};
-
 // Cancels every wait once it has lasted the seconds.
 class CancellingWatcher : public WaitWatcher {
 public:
@@ -311,7 +278,7 @@ private:
 // The user cancels a read that LibreOffice does not finish: LibreOffice is stopped with all it
 // started, nothing is told, and the link's fetch ends cancelled with no block.
 TEST_F(LibreOfficeWorkbooksTest, ACancelledReadStopsLibreOfficeAndTellsNothing) {
-    const HangingOffice office;
+    const testing::StandInOffice office(testing::StandInOffice::Kind::Hangs);
     OfficeRunOptions options;
     options.program = office.program();
     InstallWorkbookSource(std::make_shared<LibreOfficeWorkbooks>(options));
@@ -337,7 +304,7 @@ TEST_F(LibreOfficeWorkbooksTest, ACancelledReadStopsLibreOfficeAndTellsNothing) 
 }
 
 TEST_F(LibreOfficeWorkbooksTest, ALibreOfficeThatDoesNotFinishIsStoppedWithAllItStarted) {
-    const HangingOffice office;
+    const testing::StandInOffice office(testing::StandInOffice::Kind::Hangs);
     const QTemporaryDir& folder = office.folder;
     const QString program = office.program();
     const QString pidFile = office.pidFile();
@@ -362,8 +329,8 @@ TEST_F(LibreOfficeWorkbooksTest, ALibreOfficeThatDoesNotFinishIsStoppedWithAllIt
     ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
     const pid_t child = pid.readAll().trimmed().toInt();
     ASSERT_GT(child, 0);
-    for (int i = 0; i < 40 && !processEnded(child); ++i) QThread::msleep(50);
-    EXPECT_TRUE(processEnded(child)) << "the process LibreOffice started still runs";
+    for (int i = 0; i < 40 && !testing::ProcessEnded(child); ++i) QThread::msleep(50);
+    EXPECT_TRUE(testing::ProcessEnded(child)) << "the process LibreOffice started still runs";
 
     options.program = folder.filePath(QStringLiteral("nowhere/soffice"));
     EXPECT_EQ(errorNumberOf([&] { ConvertWithOffice(program, QStringLiteral("xlsx"), folder.path(), options); }),

@@ -103,6 +103,117 @@ TEST_F(TaplineWizardTest, AReadThatFailsIsToldOnceAndACancelledOneNotAtAll) {
     }
 }
 
+// A preview read that the user cancelled, or that failed, was told as a table without records.
+// Neither is: a cancel says nothing, a failure only its reader's words; the grid is not shown and
+// the table step keeps the user until a read of the table ends.
+TEST_F(TaplineWizardTest, ACancelledOrFailedPreviewReadIsNoEmptyTableAndKeepsTheTableStep) {
+    struct Case {
+        Integer fileType;
+        int error;
+        const char* told;  // the start of the reader's one box; none for a cancel
+    };
+    for (const Case& c : {Case{kSourceExcel, errnum::kUserInterrupt, nullptr},
+                          Case{kSourceExcel, errnum::kAutomationError, "ReadXLSheet:\r\n440, LibreOffice"},
+                          Case{kSourceConnectionString, errnum::kUserInterrupt, nullptr},
+                          Case{kSourceConnectionString, db::kConnectionFailed, "ReadFieldsDatabase:\r\n"}}) {
+        RegisteredConn<> hookup("Hookup.clsConn", Chooses(c.fileType));
+        link = clsData();
+        open();
+        ASSERT_EQ(step(), kStepTable);
+        workbooks->failure = "LibreOffice could not read";
+        workbooks->failureNumber = c.error;
+        tables->openError = c.error;
+        tables->openWords = "the server does not answer";
+        chooseTable(w().form.tables.front());
+        window.takeMessages();
+        boxes.clear();
+        const auto toldOnce = [&](const char* road) {
+            if (c.told == nullptr) {
+                EXPECT_TRUE(boxes.empty()) << road << ": " << boxes.front().prompt;
+            } else {
+                ASSERT_EQ(boxes.size(), 1u) << road;
+                EXPECT_EQ(boxes[0].prompt.rfind(c.told, 0), 0u) << road << ": " << boxes[0].prompt;
+            }
+            EXPECT_TRUE(window.takeMessages().empty()) << road << " " << c.fileType << " " << c.error;
+            boxes.clear();
+        };
+        w().View();
+        toldOnce("View");
+        EXPECT_FALSE(w().form.gridShown) << "no grid stands for the table";
+        w().Next();
+        toldOnce("Next");
+        EXPECT_EQ(step(), kStepTable);
+        // Once the table can be read, Next goes on.
+        workbooks->failure.clear();
+        tables->openError = 0;
+        w().Next();
+        EXPECT_NE(step(), kStepTable) << c.fileType << " " << c.error;
+        EXPECT_TRUE(window.takeMessages().empty());
+    }
+}
+
+// After a cancelled or failed read of a source chosen in this run, the connection wizard was
+// handed that source as kept, so that every source of another kind was refused ("The file type is
+// different from that previously selected"). It is handed the link as the wizard found it:
+// nothing attached, so from its start.
+TEST_F(TaplineWizardTest, AfterACancelledOrFailedReadTheConnectionWizardGetsTheLinkAsItWas) {
+    for (const int error : {errnum::kUserInterrupt, errnum::kAutomationError}) {
+        // The sheet list read at the connection step.
+        {
+            workbooks->failure = "LibreOffice could not read";
+            workbooks->failureNumber = error;
+            int shows = 0;
+            RegisteredConn<> hookup("Hookup.clsConn", [&](Conn& conn) {
+                if (++shows == 1) return Chooses(kSourceExcel, "/data/Book.xls")(conn);
+                workbooks->failure.clear();
+                Chooses(kSourceConnectionString)(conn);
+            });
+            link = clsData();
+            open();
+            ASSERT_EQ(hookup.handed.size(), 2u) << error;
+            EXPECT_EQ(hookup.handed[1].ExDataFileType, kSourceNone);
+            EXPECT_EQ(hookup.handed[1].ExDataFileName, "");
+            EXPECT_TRUE(hookup.handed[1].blnEnterAtStart);
+            EXPECT_EQ(step(), kStepTable) << "the other source is taken";
+            EXPECT_EQ(link.ExDataFileType, kSourceConnectionString);
+        }
+        // The preview's read at the table step, then Back.
+        {
+            RegisteredConn<> hookup("Hookup.clsConn", Chooses(kSourceExcel, "/data/Book.xlsx"));
+            link = clsData();
+            open();
+            ASSERT_EQ(step(), kStepTable);
+            workbooks->failure = "LibreOffice could not read";
+            workbooks->failureNumber = error;
+            chooseTable("Data");
+            w().View();
+            workbooks->failure.clear();
+            w().Back();
+            ASSERT_EQ(hookup.handed.size(), 2u) << error;
+            EXPECT_EQ(hookup.handed[1].ExDataFileType, kSourceNone);
+            EXPECT_TRUE(hookup.handed[1].blnEnterAtStart);
+        }
+    }
+    // A link the chart had keeps its source, and the connection wizard opens at its end on it.
+    workbooks->failure = "LibreOffice could not read";
+    workbooks->failureNumber = errnum::kUserInterrupt;
+    int shows = 0;
+    RegisteredConn<> hookup("Hookup.clsConn", [&](Conn& conn) {
+        if (++shows == 1) return Chooses(kSourceExcel, "/data/New.xls")(conn);
+        Cancels(conn);
+    });
+    link = clsData();
+    link.ExDataFileType = kSourceExcel;
+    link.ExDataFileName = "/data/Old.xlsx";
+    link.ExDataTable = "Data";
+    open();
+    ASSERT_EQ(hookup.handed.size(), 2u);
+    EXPECT_EQ(hookup.handed[1].ExDataFileType, kSourceExcel);
+    EXPECT_EQ(hookup.handed[1].ExDataFileName, "/data/Old.xlsx");
+    EXPECT_TRUE(hookup.handed[1].blnEnterAtEnd);
+    EXPECT_EQ(link.ExDataFileName, "/data/Old.xlsx") << "the link as it was";
+}
+
 TEST_F(TaplineWizardTest, EachSourceLaysDownItsStepsAndEntersTheTableStep) {
     struct Case {
         Integer fileType;

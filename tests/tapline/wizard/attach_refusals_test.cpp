@@ -1,0 +1,171 @@
+// The data wizard from the main window's File menu when a read is cancelled or fails: a workbook
+// that LibreOffice does not finish reading (the user cancels the wait) or cannot read, met through
+// a stand-in LibreOffice first on PATH. A cancel says nothing more, a failure its reason once;
+// neither is told as an empty table, and neither keeps the source that could not be read, so
+// that any other may be chosen.
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "promptkit/preset_answers.h"
+#include "tests/tapline/wizard/attach_walk.h"
+#include "tests/tapline/workbooks/stand_in_office.h"
+
+namespace vg::testing {
+namespace {
+
+using namespace attach_walk;
+using tapline::testing::StandInOffice;
+
+const std::vector<std::string> kHeadings = {"day", "width"};
+const std::vector<std::vector<std::string>> kRows = {{"1", "10.5"}, {"2", "11.25"}, {"3", "9.75"}, {"4", "12"}};
+
+class AttachRefusalsTest : public AttachWalkFixture {
+protected:
+    void SetUp() override {
+        AttachWalkFixture::SetUp();
+        promptkit::clearShownBoxes();
+    }
+
+    // The texts of the boxes shown since the last call: the components' and the program's.
+    std::vector<std::string> takeBoxes() {
+        std::vector<std::string> texts = takeShownBoxTexts();
+        for (const auto& box : host.boxes) texts.push_back(box.text);
+        host.boxes.clear();
+        return texts;
+    }
+    // The workbook of the table "plant", made by LibreOffice itself before a stand-in takes its
+    // place; of the kind given (xlsx, xls).
+    std::string workbook(const char* name, const char* kind) {
+        makeSource({name, Source::Xlsx, kHeadings, kRows, {}, {}});
+        return workbooks_->path(kind);
+    }
+    // The same table on the PostgreSQL server, its connection string.
+    std::string serverTable(const char* name) {
+        return makeSource({name, Source::PostgreSQL, kHeadings, kRows, {}, {}});
+    }
+    // The wait that shows next is cancelled as the user cancels it: its button, or Esc.
+    static void cancelTheWait(bool withEsc = false) {
+        whenShown("frmWait", [withEsc](QWidget* wait) {
+            SaveScreen("refusals_wait_window");
+            if (withEsc)
+                QTest::keyClick(wait, Qt::Key_Escape);
+            else
+                click(control(*wait, "cmdCancel"));
+        });
+    }
+    std::string attachment() const { return window->statusPanel(QStringLiteral("attachment"))->text().toStdString(); }
+};
+
+// View, then Cancel on LibreOffice's wait, said "There are no records in the table/worksheet
+// plant."; Back to the connection wizard then refused every source of another kind ("The file
+// type is different from that previously selected") with nothing attached.
+TEST_F(AttachRefusalsTest, ACancelledWorkbookReadSaysNothingAndAnyOtherSourceMayBeChosen) {
+    start();
+    const std::string book = workbook("CancelledRead", "xlsx");
+    const std::string server = serverTable("CancelledReadServer");
+    StandInOffice office(StandInOffice::Kind::Hangs);
+    office.putFirstOnPath();
+    whenShown("frmConnWizard", [book](QWidget* conn) { connectTo(*conn, Source::Xlsx, book); });
+    onTheTableStep([&](QWidget& w) {
+        pick(w, "cmbTable", "plant");
+        takeBoxes();
+        cancelTheWait();
+        click(control(w, "cmdView"));
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{}) << "a cancel says nothing more";
+        EXPECT_FALSE(grid(w)->isVisible()) << "no grid stands for the sheet";
+        SaveScreenshot(w, "refusals_cancelled_view");
+        // Next reads the sheet again; Esc cancels the wait too, and the step keeps the user.
+        cancelTheWait(true);
+        press(w, Press::Click);
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{});
+        ASSERT_EQ(stepOnScreen(w), "table");
+        // Back: nothing is attached, so the server's table is taken in the workbook's place.
+        whenShown("frmConnWizard", [server](QWidget* conn) {
+            SaveScreenshot(*conn, "refusals_connection_wizard_again");
+            connectTo(*conn, Source::PostgreSQL, server);
+        });
+        press(w, Press::Back);
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{});
+        ASSERT_EQ(stepOnScreen(w), "table");
+        pick(w, "cmbTable", "plant");
+        press(w, Press::Click);
+        EXPECT_EQ(stepOnScreen(w), "index");
+        EXPECT_EQ(grid(w)->model()->rowCount(), 4);
+        SaveScreenshot(w, "refusals_server_table_instead");
+    });
+    EXPECT_EQ(takeBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(attachment(), "No Attachment");
+    EXPECT_TRUE(office.childEnded()) << "the cancelled LibreOffice still runs";
+}
+
+// A LibreOffice that could not read the workbook: its words first, then "There are no records".
+TEST_F(AttachRefusalsTest, AWorkbookLibreOfficeCannotReadIsToldOnceInItsWords) {
+    start();
+    const std::string book = workbook("FailedRead", "xlsx");
+    StandInOffice office(StandInOffice::Kind::Fails);
+    office.putFirstOnPath();
+    whenShown("frmConnWizard", [book](QWidget* conn) { connectTo(*conn, Source::Xlsx, book); });
+    onTheTableStep([&](QWidget& w) {
+        pick(w, "cmbTable", "plant");
+        takeBoxes();
+        for (const char* road : {"View", "Next"}) {
+            if (road == std::string("View"))
+                click(control(w, "cmdView"));
+            else
+                press(w, Press::Click);
+            const std::vector<std::string> told = takeBoxes();
+            ASSERT_EQ(told.size(), 1u) << road;
+            EXPECT_EQ(told[0].rfind("ReadXLSheet:\n440, ", 0), 0u) << told[0];
+            EXPECT_NE(told[0].find(StandInOffice::kFailure), std::string::npos) << told[0];
+            EXPECT_FALSE(grid(w)->isVisible()) << road;
+            EXPECT_EQ(stepOnScreen(w), "table") << road;
+        }
+        SaveScreenshot(w, "refusals_failed_view");
+    });
+    EXPECT_EQ(attachment(), "No Attachment");
+}
+
+// The sheets of an .xls workbook are listed through LibreOffice as the connection step ends: a
+// read cancelled or failed there opened the connection wizard again on the workbook, and another
+// kind of source was refused.
+TEST_F(AttachRefusalsTest, AWorkbookWhoseSheetsCannotBeListedLeavesAnyOtherSourceToChoose) {
+    start();
+    const std::string book = workbook("UnlistedSheets", "xls");
+    const std::string server = serverTable("UnlistedSheetsServer");
+    for (const StandInOffice::Kind kind : {StandInOffice::Kind::Hangs, StandInOffice::Kind::Fails}) {
+        const bool hangs = kind == StandInOffice::Kind::Hangs;
+        StandInOffice office(kind);
+        office.putFirstOnPath();
+        takeBoxes();
+        bool again = false;
+        whenShown("frmConnWizard", [&, book, server](QWidget* conn) {
+            if (hangs) cancelTheWait();
+            connectTo(*conn, Source::Xlsx, book);
+            // The connection wizard opens again, from its start.
+            whenShown("frmConnWizard", [&, server](QWidget* second) {
+                again = true;
+                const std::vector<std::string> told = takeBoxes();
+                if (hangs) {
+                    EXPECT_EQ(told, std::vector<std::string>{});
+                } else {
+                    ASSERT_EQ(told.size(), 2u);
+                    EXPECT_EQ(told[0].rfind("ReadXLSheetsInfo:\n", 0), 0u) << told[0];
+                    EXPECT_EQ(told[1], "There was an error reading from the file.");
+                }
+                connectTo(*second, Source::PostgreSQL, server);
+            });
+        });
+        onTheTableStep([&](QWidget& w) {
+            EXPECT_EQ(takeBoxes(), std::vector<std::string>{}) << "no source refused";
+            pick(w, "cmbTable", "plant");
+            press(w, Press::Click);
+            EXPECT_EQ(stepOnScreen(w), "index");
+        });
+        EXPECT_TRUE(again);
+        EXPECT_EQ(attachment(), "No Attachment");
+    }
+}
+
+}  // namespace
+}  // namespace vg::testing
