@@ -279,6 +279,8 @@ private:
     // last read was cancelled or failed is not kept, the connection wizard is handed this link.
     clsData linkAtStart_;
     ReadStatus lastRead_ = ReadStatus::Read;
+    // The table last told to have no records, so that its later reads say it no more.
+    std::string emptyTableTold_;
 };
 
 }  // namespace vg::tapline

@@ -96,7 +96,12 @@ ReadStatus TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
         const std::size_t tableNumber = static_cast<std::size_t>(entry);
         if (!mblnSpreadsheetSource && columnHeaders.empty() && tableNumber < mstrFieldNames.size())
             columnHeaders = mstrFieldNames[tableNumber];
-        say("There are no records in the table/worksheet " + table + ".", promptkit::vbInformation);
+        // Once for the table, not at each later read of it (a step's new sort, the SQL's View).
+        if (emptyTableTold_ != table)
+            say("There are no records in the table/worksheet " + table + ".", promptkit::vbInformation);
+        emptyTableTold_ = table;
+    } else {
+        emptyTableTold_.clear();
     }
     grid.tag = std::to_string(entry);
     grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));

@@ -506,6 +506,12 @@ TEST_F(TaplineWizardTest, ATableWithoutRecordsShowsItsFieldsAndSaysItHasNoRecord
     EXPECT_EQ(w().grid.text(0, 2), "Width");
     clickColumn("Day");
     EXPECT_EQ(w().CountMarks(), 1) << "a field of the empty table can be chosen";
+    // The steps after read the table again in their order; it is not told again.
+    w().Next();
+    ASSERT_EQ(step(), kStepLabels);
+    w().Next();
+    w().SqlViewClicked();
+    EXPECT_TRUE(window.takeMessages().empty()) << "told once";
 }
 
 TEST_F(TaplineWizardTest, AOneMarkStepRefusesASecondColumnAndTheCheckTakesTheMark) {
