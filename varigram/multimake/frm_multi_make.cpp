@@ -95,7 +95,8 @@ void MakeMultipleChartsFromAttachment(QWidget* parent, DashboardServices dashboa
         frmMultiMake window(std::move(dashboard), parent);
         window.exec();
         // Unload.
-        if (!window.run().blnFinished) ShowMessageBox(window.run().UnfinishedMessage(), kBoxExclamation);
+        if (const std::optional<std::string> warning = window.run().ClosingWarning())
+            ShowMessageBox(*warning, kBoxExclamation);
     }
     windows().view.SetMainWindowBusy(wasBusy);
 }

@@ -2,8 +2,9 @@
 // that LibreOffice does not finish reading (the user cancels the wait) or cannot read, met through
 // a stand-in LibreOffice first on PATH. A cancel says nothing more, a failure its reason once;
 // neither is told as an empty table, and neither keeps the source that could not be read, so
-// that any other may be chosen.
+// that any other may be chosen. Cancelling the wizard of a multiple make ends the run quietly.
 #include <QTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,38 @@ TEST_F(AttachRefusalsTest, AWorkbookWhoseSheetsCannotBeListedLeavesAnyOtherSourc
         EXPECT_TRUE(again);
         EXPECT_EQ(attachment(), "No Attachment");
     }
+}
+
+// Cancel in the data wizard of File > Make Multiple Charts from External Data said "The
+// application did not finish properly. Last known executed part was: Getting initial information
+// from attachment...". A cancel is no failure: the run ends quietly, nothing made.
+TEST_F(AttachRefusalsTest, CancellingTheWizardOfAMultipleMakeEndsTheRunQuietly) {
+    const std::string before = chart("before.vgc", -1, 25, 1, "Before");
+    start({before});
+    const std::string made = folder + "/made";
+    std::filesystem::create_directory(made);
+    whenShown("frmChooseFolder", [made](QWidget* chooser) {
+        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, qs(made));
+        click(control(*chooser, "cmdOK"));
+    });
+    const std::string server = serverTable("CancelledMultipleMake");
+    whenShown("frmConnWizard", [server](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, server); });
+    onTheTableStep(
+        [&](QWidget& w) {
+            takeBoxes();
+            SaveScreen("refusals_multiple_make_wizard");
+            click(control(w, "cmdCancel"));
+        },
+        "mnufileitem_12");
+    for (const std::string& told : takeBoxes())
+        EXPECT_EQ(told.find("did not finish properly"), std::string::npos) << told;
+    EXPECT_TRUE(std::filesystem::is_empty(made)) << "nothing made";
+    EXPECT_EQ(workingChart().Title.at(0), "Before");
+    EXPECT_EQ(window->statusPanel(QStringLiteral("numdata"))->text().toStdString(), "Number of Data = 25");
+    EXPECT_EQ(attachment(), "No Attachment");
 }
 
 }  // namespace

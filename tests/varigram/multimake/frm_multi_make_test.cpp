@@ -71,7 +71,9 @@ TEST_F(MultiMakeWindowTest, TheCloseBoxPressesCancelAndTheWindowCloses) {
     EXPECT_TRUE(window.run().blnCancel);
 }
 
-TEST_F(MultiMakeWindowTest, ARunEndedAtTheFolderChoiceClosesTheWindowNamingTheLastStep) {
+// A cancelled folder choice said "The application did not finish properly": a cancel ends the
+// run quietly.
+TEST_F(MultiMakeWindowTest, ARunCancelledAtTheFolderChoiceClosesTheWindowQuietly) {
     std::string stepShown;
     testing::whenShown("frmChooseFolder", [&stepShown](QWidget* chooser) {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -85,11 +87,7 @@ TEST_F(MultiMakeWindowTest, ARunEndedAtTheFolderChoiceClosesTheWindowNamingTheLa
     });
     MakeMultipleChartsFromAttachment(nullptr, noDashboardProgram());
     EXPECT_EQ(stepShown, "Getting initial folder information ...");
-    ASSERT_EQ(windows_.boxes.size(), 1u);
-    EXPECT_EQ(windows_.boxes[0].prompt,
-              "The application did not finish properly. Last known executed part was:\r\n"
-              "Getting initial folder information ...");
-    EXPECT_EQ(windows_.boxes[0].buttons, kBoxExclamation);
+    EXPECT_TRUE(windows_.boxes.empty()) << windows_.boxes.front().prompt;
     EXPECT_FALSE(windows_.mainWindowBusy) << "the main window's busy flag is put back";
     EXPECT_EQ(workingChart().Title.at(0), "The chart before");
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();

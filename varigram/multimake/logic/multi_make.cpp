@@ -101,14 +101,20 @@ void MultiMakeRun::SetCurrentExec(const std::string& text) {
     window_.ShowCurrentExec(text);
 }
 
-std::string MultiMakeRun::UnfinishedMessage() const {
+std::optional<std::string> MultiMakeRun::ClosingWarning() const {
+    if (blnFinished || cancelledByUser_) return std::nullopt;
     return std::string("The application did not finish properly. Last known executed part was:") + kCrLf + currentExec_;
 }
 
 void MultiMakeRun::MultiMakeFromAttachment() {
     made_.clear();
     dashboardResult_ = {};
-    if (!chooseFolder()) return;
+    cancelledByUser_ = false;
+    // Every early end of the folder choice is the user's: a cancelled dialog or question.
+    if (!chooseFolder()) {
+        cancelledByUser_ = true;
+        return;
+    }
     if (makeWorkingSlot() && firstShowing()) {
         Value fields;
         passOver([&] { fields = data_->get("vMultiMakeFields"); });
@@ -203,12 +209,10 @@ bool MultiMakeRun::firstShowing() {
     if (cancelledInWizard(*data_)) {
         LoadChartFromSlot(*temporarySlot_);
         data_.reset();
+        cancelledByUser_ = true;
         return false;
     }
-    if (blnCancel) {
-        ShowMessageBox("Cancel pressed", kBoxOk);
-        return false;
-    }
+    if (cancelTest()) return false;
     bool isArray = false;
     passOver([&] { isArray = data_->get("vMultiMakeFields").isArray(); });
     if (!isArray) {
@@ -224,6 +228,7 @@ bool MultiMakeRun::firstShowing() {
 bool MultiMakeRun::cancelTest() {
     if (!blnCancel) return false;
     ShowMessageBox("Cancel pressed", kBoxOk);
+    cancelledByUser_ = true;
     return true;
 }
 
@@ -259,6 +264,7 @@ bool MultiMakeRun::makeChart(Long index, Long lower, Long count, const std::stri
         data_.reset();
         // A run given up part-way is cancelled: no dashboard is offered over it.
         blnCancel = true;
+        cancelledByUser_ = true;
         return false;
     }
     if (cancelTest()) return false;
@@ -329,8 +335,8 @@ bool MultiMakeRun::readAndSave() {
         core.lngErrorCode = errnum::kInvalidProcedureCall;
     if (core.lngErrorCode != 0 && core.lngErrorCode != kNoFurtherRecord) {
         // A read the user cancelled ends the run as a cancel, untold.
-        if (core.lngErrorCode != errnum::kUserInterrupt)
-            ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
+        cancelledByUser_ = core.lngErrorCode == errnum::kUserInterrupt;
+        if (!cancelledByUser_) ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
         blnCancel = true;
         return false;
     }

@@ -47,9 +47,10 @@ public:
     // The dashboard of the last run.
     const DashboardResult& dashboard() const { return dashboardResult_; }
 
-    // "Unable to ..." of the window's closing when the run did not finish: the message and the
-    // last step reached.
-    std::string UnfinishedMessage() const;
+    // What the window says as it closes after a run that failed: "The application did not finish
+    // properly..." with the last step reached. Nothing after a run that finished, or that the user
+    // cancelled (the folder choice or its question, the wizard, Cancel): a cancel ends quietly.
+    std::optional<std::string> ClosingWarning() const;
 
 private:
     bool chooseFolder();
@@ -79,6 +80,8 @@ private:
     bool onlyImport_ = false;
     // A chart file that could not be made in the folder ends the run: the folder takes none.
     bool folderRefused_ = false;
+    // The run ended on the user's cancel.
+    bool cancelledByUser_ = false;
     DashboardResult dashboardResult_;
 };
 

@@ -301,9 +301,7 @@ TEST_F(MultiMakeTest, ACancelInAFieldsShowingEndsTheRunWithoutADashboard) {
     EXPECT_EQ(chartFiles(), std::vector<std::string>{"Line width.Vgc"});
     EXPECT_TRUE(made.dashboard().file.empty());
     for (const std::string& prompt : windows.prompts()) EXPECT_EQ(prompt.find("Tallyboard"), std::string::npos);
-    EXPECT_EQ(made.UnfinishedMessage(),
-              "The application did not finish properly. Last known executed part was:\r\n"
-              "Processing 2 out of 3 Field Name: weight");
+    EXPECT_EQ(made.ClosingWarning(), std::nullopt) << "a cancel ends quietly";
     EXPECT_EQ(workingChart().Title.at(0), "The chart before");
     EXPECT_TRUE(IsChartSlotFree(1)) << "the temporary slot is given back";
 }
@@ -334,11 +332,26 @@ TEST_F(MultiMakeTest, TheEarlyEndsLeaveEverythingAsItWas) {
         const MultiMakeRun made = run();
         EXPECT_FALSE(made.blnFinished);
         EXPECT_EQ(made.CurrentExec(), c.lastStep);
+        EXPECT_EQ(made.ClosingWarning(), std::nullopt) << "the user's cancel ends the run quietly";
         EXPECT_TRUE(chartFiles().empty());
         EXPECT_EQ(workingChart().Title.at(0), "The chart before");
         EXPECT_EQ(coreState().intCurrentChartSlot, 0);
         for (const std::string& prompt : windows.prompts()) EXPECT_EQ(prompt.find("Tallyboard"), std::string::npos);
     }
+}
+
+// A run that fails is told so as its window closes, with the step it reached.
+TEST_F(MultiMakeTest, ARunThatFailsEndsWithTheWarningThatNamesItsLastStep) {
+    db_->execute({"DROP TABLE line_readings"});
+    const MultiMakeRun made = run();
+    EXPECT_FALSE(made.blnFinished);
+    EXPECT_TRUE(chartFiles().empty());
+    const std::vector<std::string> prompts = windows.prompts();
+    EXPECT_NE(std::find(prompts.begin(), prompts.end(), "Unexpected error occured while reading in data."),
+              prompts.end());
+    EXPECT_EQ(made.ClosingWarning(),
+              "The application did not finish properly. Last known executed part was:\r\n"
+              "Processing 1 out of 3 Field Name: width");
 }
 
 }  // namespace
