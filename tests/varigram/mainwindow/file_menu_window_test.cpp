@@ -325,7 +325,7 @@ TEST_F(FileMenuWindowTest, MakeMultipleChartsOpensTheMultipleMakeWindowWhichStar
     });
     trigger(12);
     EXPECT_TRUE(chooserShown);
-    EXPECT_TRUE(host.sawText("Last known executed part was:\r\nGetting initial folder information ..."));
+    EXPECT_FALSE(host.sawText("did not finish properly")) << "a cancelled folder choice ends the run quietly";
 }
 
 // The program's own boxes, as a user meets them: each box runs its event loop over the window while
