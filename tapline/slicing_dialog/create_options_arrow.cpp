@@ -72,7 +72,7 @@ void frmSlicing::buildCreateOptionsArrow() {
     const QRect box = TwipsRect(0, 0, 270, 375);
     picCreateOptions_->setGeometry(cmdOK_->x() + cmdOK_->width() - 3, cmdOK_->y(), box.width(), cmdOK_->height());
     picCreateOptions_->installEventFilter(this);
-    picCreateOptions_->setVisible(cmdOK_->isVisibleTo(client_) && !s_.blnMultimake);
+    picCreateOptions_->setVisible(editor_.form.createOptionsShown && DisplayScreen() != kDrillDownPanelAlone);
     picCreateOptions_->raise();
     // The border lines: along the top, down the right edge and along the bottom.
     const int w = picCreateOptions_->width(), h = picCreateOptions_->height();

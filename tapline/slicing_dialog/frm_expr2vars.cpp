@@ -44,41 +44,15 @@ QComboBox* list(QWidget* parent, const char* name, int left, int top, int width,
 
 }  // namespace
 
-bool IsLaterVersion(const Expr2VarsChoices& c) {
-    if (c.blnOneColumn)
-        return c.varEntries[1] != c.varEntries[0] || !isCriterion(c.varCriteria[0]) || !isCriterion(c.varCriteria[1]) ||
-               c.varCriteria[0] == c.varCriteria[1] || lowerCase(c.varFunctions[0]) != lowerCase(c.varFunctions[1]) ||
-               !isFunction(c.varFunctions[0]) || c.lngFormula != 1;
-    return !isFunction(c.varFunctions[0]) || !isFunction(c.varFunctions[1]) || (c.lngFormula != 0 && c.lngFormula != 1);
+bool IsLaterVersion(const Expr2VarsSettings& c) {
+    if (c.oneColumn)
+        return c.entries[1] != c.entries[0] || !isCriterion(c.criteria[0]) || !isCriterion(c.criteria[1]) ||
+               c.criteria[0] == c.criteria[1] || lowerCase(c.functions[0]) != lowerCase(c.functions[1]) ||
+               !isFunction(c.functions[0]) || c.formula != 1;
+    return !isFunction(c.functions[0]) || !isFunction(c.functions[1]) || (c.formula != 0 && c.formula != 1);
 }
 
-Expr2VarsChoices ChoicesOfSettings(const Expr2VarsSettings& e) {
-    Expr2VarsChoices c;
-    c.blnOneColumn = e.oneColumn;
-    for (int k = 0; k < 2; ++k) {
-        c.varFields[k] = e.fields[k];
-        c.varEntries[k] = e.entries[k];
-        c.varCriteria[k] = e.criteria[k];
-        c.varFunctions[k] = e.functions[k];
-    }
-    c.lngFormula = e.formula;
-    return c;
-}
-
-Expr2VarsSettings SettingsOfChoices(const Expr2VarsChoices& c) {
-    Expr2VarsSettings e;
-    e.oneColumn = c.blnOneColumn;
-    for (int k = 0; k < 2; ++k) {
-        e.fields[k] = c.varFields[k];
-        e.entries[k] = c.varEntries[k];
-        e.criteria[k] = c.varCriteria[k];
-        e.functions[k] = c.varFunctions[k];
-    }
-    e.formula = c.lngFormula;
-    return e;
-}
-
-frmExpr2Vars::frmExpr2Vars(SlicingSettings& owner, Expr2VarsChoices choices, QWidget* parent)
+frmExpr2Vars::frmExpr2Vars(SlicingSettings& owner, Expr2VarsSettings choices, QWidget* parent)
     : QDialog(parent), vars(std::move(choices)), owner_(owner) {
     setObjectName(QStringLiteral("frmExpr2Vars"));
     setWindowTitle(QStringLiteral("Percentage Calculation"));
@@ -159,29 +133,29 @@ void frmExpr2Vars::load() {
     FillFieldList(cmb1ColEntryField_, false);
     FillFieldList(cmb2ColsXData_, true);
     FillFieldList(cmb2ColsYData_, true);
-    for (std::string& f : vars.varFunctions)
+    for (std::string& f : vars.functions)
         if (f.empty()) f = "sum";
     auto text = [](const std::string& t) { return QString::fromStdString(t); };
-    if (vars.blnOneColumn) {
+    if (vars.oneColumn) {
         ssTabVariables_->setCurrentIndex(0);
-        cmb1ColEntryField_->setEditText(text(vars.varFields[0]));
-        cmb1ColDataField_->setEditText(text(vars.varFields[1]));
-        const auto alias = ReadAliasesForFieldEntries(owner_, {vars.varEntries[0]}, vars.varFields[0], false);
-        cmb1ColEntryText_->setEditText(text(alias && !alias->empty() ? alias->front() : vars.varEntries[0]));
-        if (vars.varCriteria[0].empty()) vars.varCriteria[0] = "=";
-        if (vars.varCriteria[0] == "=") cmb1ColCriteria_->setCurrentIndex(0);
-        if (vars.varCriteria[0] == "<>") cmb1ColCriteria_->setCurrentIndex(1);
-        if (vars.varCriteria[1].empty()) vars.varCriteria[1] = "<>";
-        if (lowerCase(vars.varFunctions[0]) == "count")
+        cmb1ColEntryField_->setEditText(text(vars.fields[0]));
+        cmb1ColDataField_->setEditText(text(vars.fields[1]));
+        const auto alias = ReadAliasesForFieldEntries(owner_, {vars.entries[0]}, vars.fields[0], false);
+        cmb1ColEntryText_->setEditText(text(alias && !alias->empty() ? alias->front() : vars.entries[0]));
+        if (vars.criteria[0].empty()) vars.criteria[0] = "=";
+        if (vars.criteria[0] == "=") cmb1ColCriteria_->setCurrentIndex(0);
+        if (vars.criteria[0] == "<>") cmb1ColCriteria_->setCurrentIndex(1);
+        if (vars.criteria[1].empty()) vars.criteria[1] = "<>";
+        if (lowerCase(vars.functions[0]) == "count")
             cmb1ColDataField_->setEditText(QString::fromLatin1(kCountRecordsItem));
     } else {
         ssTabVariables_->setCurrentIndex(1);
         QComboBox* lists[] = {cmb2ColsXData_, cmb2ColsYData_};
         for (int v = 0; v < 2; ++v)
-            lists[v]->setEditText(lowerCase(vars.varFunctions[v]) == "count" ? QString::fromLatin1(kCountRecordsItem)
-                                                                             : text(vars.varFields[v]));
-        if (vars.lngFormula == 0) opt2ColsTotal_->setChecked(true);
-        if (vars.lngFormula == 1) opt2ColsRemainder_->setChecked(true);
+            lists[v]->setEditText(lowerCase(vars.functions[v]) == "count" ? QString::fromLatin1(kCountRecordsItem)
+                                                                          : text(vars.fields[v]));
+        if (vars.formula == 0) opt2ColsTotal_->setChecked(true);
+        if (vars.formula == 1) opt2ColsRemainder_->setChecked(true);
     }
     if (IsLaterVersion(vars)) {
         ShowSlicingMessage(
@@ -203,19 +177,19 @@ bool frmExpr2Vars::StoreChoices(bool blnQuiet) {
             if (!blnQuiet) ShowSlicingMessage("Please fill in all the required boxes");
             return false;
         }
-        vars.blnOneColumn = true;
-        vars.varFields[0] = cmb1ColEntryField_->currentText().toStdString();
-        vars.varFields[1] = cmb1ColDataField_->currentText().toStdString();
+        vars.oneColumn = true;
+        vars.fields[0] = cmb1ColEntryField_->currentText().toStdString();
+        vars.fields[1] = cmb1ColDataField_->currentText().toStdString();
         const std::string shown = cmb1ColEntryText_->currentText().toStdString();
-        const auto entry = ReadFieldEntriesFromAliases(owner_, {shown}, vars.varFields[0], false);
-        vars.varEntries[0] = vars.varEntries[1] = entry && !entry->empty() ? entry->front() : shown;
+        const auto entry = ReadFieldEntriesFromAliases(owner_, {shown}, vars.fields[0], false);
+        vars.entries[0] = vars.entries[1] = entry && !entry->empty() ? entry->front() : shown;
         const bool equal = cmb1ColCriteria_->currentIndex() == 0;
-        vars.varCriteria[0] = equal ? "=" : "<>";
-        vars.varCriteria[1] = equal ? "<>" : "=";
+        vars.criteria[0] = equal ? "=" : "<>";
+        vars.criteria[1] = equal ? "<>" : "=";
         const bool counting = cmb1ColDataField_->currentText() == count;
-        vars.varFunctions[0] = vars.varFunctions[1] = counting ? "count" : "sum";
-        if (counting) vars.varFields[1].clear();
-        vars.lngFormula = 1;
+        vars.functions[0] = vars.functions[1] = counting ? "count" : "sum";
+        if (counting) vars.fields[1].clear();
+        vars.formula = 1;
         return true;
     }
     if (cmb2ColsXData_->currentText().isEmpty() || cmb2ColsYData_->currentText().isEmpty() ||
@@ -224,14 +198,14 @@ bool frmExpr2Vars::StoreChoices(bool blnQuiet) {
             ShowSlicingMessage("Please fill in all the required boxes, and select the required percentage function.");
         return false;
     }
-    vars.blnOneColumn = false;
+    vars.oneColumn = false;
     QComboBox* lists[] = {cmb2ColsXData_, cmb2ColsYData_};
     for (int v = 0; v < 2; ++v) {
         const bool counting = lists[v]->currentText() == count;
-        vars.varFields[v] = counting ? "" : lists[v]->currentText().toStdString();
-        vars.varFunctions[v] = counting ? "count" : "sum";
+        vars.fields[v] = counting ? "" : lists[v]->currentText().toStdString();
+        vars.functions[v] = counting ? "count" : "sum";
     }
-    vars.lngFormula = opt2ColsRemainder_->isChecked() ? 1 : 0;
+    vars.formula = opt2ColsRemainder_->isChecked() ? 1 : 0;
     return true;
 }
 
@@ -324,18 +298,18 @@ std::string frmExpr2Vars::GetDescription(bool blnFromControls, bool blnAbbreviat
         return {};
     }
     if (blnShowExample) showExample();
-    return Expr2VarsDescription(owner_, SettingsOfChoices(vars), blnAbbreviated);
+    return Expr2VarsDescription(owner_, vars, blnAbbreviated);
 }
 
 void frmExpr2Vars::showExample() {
     const QColor plain = colourOf(lbl1Denominator_);
-    const auto counting = [this](int v) { return lowerCase(vars.varFunctions[v]) == "count"; };
-    if (vars.blnOneColumn) {
+    const auto counting = [this](int v) { return lowerCase(vars.functions[v]) == "count"; };
+    if (vars.oneColumn) {
         const QString aaa = counting(0) ? QStringLiteral("2") : QStringLiteral("3");
         const QString rest = counting(0) ? QStringLiteral("4") : QStringLiteral("18");
         lbl1AAA_->setText(aaa);
         lbl1Remainder_->setText(rest);
-        const bool equal = vars.varCriteria[0] == "=";
+        const bool equal = vars.criteria[0] == "=";
         lbl1Numerator_->setText(equal ? aaa : rest);
         setColour(lbl1AAA_, equal ? kMagenta : plain);
         setColour(lbl1Remainder_, equal ? plain : kMagenta);
@@ -355,7 +329,7 @@ void frmExpr2Vars::showExample() {
     setColour(lbl2Numerator_, kMagenta);
     setColour(lbl2BBB_, kTeal);
     QString left, right;
-    if (vars.lngFormula == 0) {
+    if (vars.formula == 0) {
         lbl2DenominatorCentre_->setText(y);
         setColour(lbl2DenominatorCentre_, kTeal);
         setBold(lbl2DenominatorCentre_, true);

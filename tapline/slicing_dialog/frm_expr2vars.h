@@ -23,20 +23,6 @@ namespace vg::tapline {
 
 inline constexpr const char* kCountRecordsItem = "(count the number of records)";
 
-// The window's variables; index 0 is X, index 1 is Y.
-struct Expr2VarsChoices {
-    bool blnOneColumn = true;
-    std::string varFields[2];
-    std::string varEntries[2];
-    std::string varCriteria[2];
-    std::string varFunctions[2];
-    Long lngFormula = 1;
-};
-
-// The choices as the slicing keeps them in its calculation field, and back.
-Expr2VarsChoices ChoicesOfSettings(const Expr2VarsSettings& e);
-Expr2VarsSettings SettingsOfChoices(const Expr2VarsChoices& c);
-
 // The example tables the window illustrates its percentage with (one column split by the entry
 // AAA; two columns AAA and BBB), on a strip of one colour with braces of another.
 inline constexpr int kOneColumnExampleWidth = 150;
@@ -46,15 +32,16 @@ QImage TwoColumnsExamplePicture(const QColor& strip, const QColor& brace);
 
 // Whether the choices are of a later version than this window knows (after defaults for empty
 // functions and criteria were filled in).
-bool IsLaterVersion(const Expr2VarsChoices& c);
+bool IsLaterVersion(const Expr2VarsSettings& c);
 
 class frmExpr2Vars : public QDialog {
     Q_OBJECT
 public:
-    // The slicing settings give the table's fields and the alias tables.
-    frmExpr2Vars(SlicingSettings& owner, Expr2VarsChoices choices, QWidget* parent = nullptr);
+    // The slicing settings give the table's fields and the alias tables. The window's variables
+    // are the percentage's settings: index 0 is X, index 1 is Y.
+    frmExpr2Vars(SlicingSettings& owner, Expr2VarsSettings choices, QWidget* parent = nullptr);
 
-    Expr2VarsChoices vars;
+    Expr2VarsSettings vars;
     bool blnCancelled = true;
     // The table whose entries "&Read Available Values" offers (the slicing's own when empty).
     std::string strTableForEntries;

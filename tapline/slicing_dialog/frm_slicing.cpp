@@ -1,10 +1,11 @@
+// The window's controls at their design places, the stacking of its sections, the commands its
+// controls hand to the dialog, and what the dialog asks of its window.
 #include "tapline/slicing_dialog/frm_slicing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -12,41 +13,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 #include "controls/lacquer/skin.h"
+#include "promptkit/frm_dont_show_again.h"
 #include "promptkit/procs.h"
+#include "runtime/dates.h"
 #include "runtime/flag_scope.h"
 #include "shared/windows/design_layout.h"
-#include "tapline/attachment/date_labels.h"
-#include "tapline/slicing/drill_down.h"
-#include "tapline/slicing/slicing_services.h"
-#include "tapline/slicing/slicing_sql.h"
-#include "tapline/slicing/slicing_titles.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
-#include "tapline/slicing_dialog/slicing_message.h"
 
 namespace vg::tapline {
 
 namespace {
 
 const QDate kNoDate(1752, 9, 14);
-
-std::string english(const QDate& d, const char* pattern) {
-    return QLocale::c().toString(d, QString::fromLatin1(pattern)).toStdString();
-}
-
-QDate weekEndingSunday(const QDate& d) { return d.addDays(7 - d.dayOfWeek()); }
-
-std::string dayKey(const QDate& d) { return DateLabelKey("d", d.year(), d.month(), d.day()); }
-
-QDate dateOfKey(const std::string& key) {
-    return QDate::fromString(QString::fromStdString(FormatDateLabel(key, "d", false)), QStringLiteral("yyyy-MM-dd"));
-}
 
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int width, int height) {
     auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
@@ -60,6 +44,12 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int wid
     return box;
 }
 
+std::optional<Date> dayOfPicker(const NullableDateEdit* picker) {
+    if (picker->isNull()) return std::nullopt;
+    const QDate d = picker->date();
+    return DateSerial(d.year(), d.month(), d.day());
+}
+
 }  // namespace
 
 NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent) {
@@ -69,6 +59,7 @@ NullableDateEdit::NullableDateEdit(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
     setNull();
     calendarWidget()->installEventFilter(this);
+    lineEdit()->installEventFilter(this);
 }
 
 void NullableDateEdit::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -103,37 +94,22 @@ QAbstractSpinBox::StepEnabled NullableDateEdit::stepEnabled() const {
 }
 
 bool NullableDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    // A double-click on the date's text is one on the picker.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick) Q_EMIT doubleClicked();
     // The calendar of an empty picker opens on this month; no day is taken until one is chosen.
     if (watched == calendarWidget() && event->type() == QEvent::Show && isNull())
         calendarWidget()->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
     return QDateEdit::eventFilter(watched, event);
 }
 
-std::string StartPeriodsText(const QDate& day) {
-    const QDate month = day.day() == 1 ? day : day.addMonths(1);
-    const QDate week = day.dayOfWeek() == 1 ? day : day.addDays(7);
-    return "Start month: " + english(month, "MMM yyyy") + "\r\nStart Week: w/e " +
-           english(weekEndingSunday(week), "dd MMM yyyy");
-}
-
-std::string EndPeriodsText(const QDate& day) {
-    const QDate month = day.addDays(1).day() == 1 ? day : day.addMonths(-1);
-    const QDate week = day.dayOfWeek() == 7 ? day : day.addDays(-7);
-    return "End month: " + english(month, "MMM yyyy") + "\r\nEnd Week: w/e " +
-           english(weekEndingSunday(week), "dd MMM yyyy");
-}
-
 frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget* parent)
-    : QDialog(parent), s_(settings), displayScreen_(displayScreen) {
+    : QDialog(parent), editor_(settings, displayScreen, *this) {
     setObjectName(QStringLiteral("frmSlicing"));
     setWindowTitle(QStringLiteral("Select Drill Down"));
     setFont(DesignFont());
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("fraClient"));
     buildMenus();
-    // The labels bring the date range with them, except on a point whose date range was removed.
-    if ((displayScreen_ & kSectionLabels) && !(s_.blnHideDateRange && displayScreen_ == kSectionLabels))
-        displayScreen_ |= kSectionDateRange;
     buildTable();
     buildLabels();
     buildDateRange();
@@ -141,13 +117,31 @@ frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget
     buildWheres();
     buildDrillDown();
     buildButtons();
-    applyModeCaptions();
     chkDrillDownHideUsedFields_ = new QCheckBox(client_);
     chkDrillDownHideUsedFields_->setObjectName(QStringLiteral("chkDrillDownHideUsedFields"));
     chkDrillDownHideUsedFields_->setChecked(true);
     chkDrillDownHideUsedFields_->hide();
+    editor_.Load();
     ArrangeSections();
+    showForm();
     buildCreateOptionsArrow();
+}
+
+// The controls go first, while the dialog that they hand their events to is still there; the
+// events of their going (a list losing the focus takes its text as a choice) are no user's.
+frmSlicing::~frmSlicing() {
+    destroying_ = true;
+    delete client_;
+}
+
+void frmSlicing::handle(const std::function<void()>& command) {
+    if (destroying_ || settingControls_ || handling_ || editor_.closed()) return;
+    {
+        const FlagScope handling(handling_);
+        takeControls();
+        command();
+    }
+    if (!editor_.closed()) showForm();
 }
 
 void frmSlicing::buildTable() {
@@ -157,11 +151,7 @@ void frmSlicing::buildTable() {
     lblTable->setBuddy(cmbTable_);
     cmbTable_->setEditable(true);
     cmbTable_->setInsertPolicy(QComboBox::NoInsert);
-    connect(cmbTable_, &QComboBox::textActivated, this, [this](const QString& table) {
-        if (listEventsHeld()) return;
-        FillFieldsCombo(s_, table.toStdString());
-        fillFieldLists();
-    });
+    connect(cmbTable_, &QComboBox::textActivated, this, [this] { handle([this] { editor_.TableChosen(); }); });
     cmbTable_->installEventFilter(this);
     cmbTable_->lineEdit()->installEventFilter(this);
 }
@@ -185,31 +175,10 @@ void frmSlicing::buildLabels() {
     lblDailyFreq->setBuddy(cmbDailyFreq_);
     cmbDailyFreq_->addItems(Texts({"Mon - Fri", "Mon - Sat", "Mon - Sun", "Weekends only", "Sundays only"}));
     cmbDailyFreq_->setCurrentIndex(-1);
-    // Dated labels need a date field: the first of the table stands in for a field of another kind.
     for (QRadioButton* dated : {optMonthly_, optWeekly_, optDaily_, optDates_All_})
-        connect(dated, &QRadioButton::clicked, this, &frmSlicing::EnsureDateLabelsField);
-    connect(cmbLabelsField_, &QComboBox::activated, this, [this](int index) {
-        if (fillingLists_) return;
-        const int k = cmbLabelsField_->itemData(index).toInt();
-        const bool date = k >= 0 && k < int(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[k] == "date";
-        // The grouping the user chose stays while the field chosen is of its kind.
-        const bool dated =
-            optMonthly_->isChecked() || optWeekly_->isChecked() || optDaily_->isChecked() || optDates_All_->isChecked();
-        if (date && !dated) optMonthly_->setChecked(true);
-        if (!date && !optNotDate_->isChecked()) optNotDate_->setChecked(true);
-    });
-}
-
-void frmSlicing::EnsureDateLabelsField() {
-    if (s_.vstrAllFieldsType.empty()) return;
-    const Integer k = GetFieldIndexFromText(s_, cmbLabelsField_->currentText().toStdString());
-    if (k >= 0 && k < Integer(s_.vstrAllFieldsType.size()) && s_.vstrAllFieldsType[size_t(k)] == "date") return;
-    const auto date = std::find(s_.vstrAllFieldsType.begin(), s_.vstrAllFieldsType.end(), "date");
-    if (date == s_.vstrAllFieldsType.end() ||
-        size_t(date - s_.vstrAllFieldsType.begin()) >= s_.vstrAllFieldsForTable.size())
-        return;
-    cmbLabelsField_->setEditText(
-        QString::fromStdString(s_.vstrAllFieldsForTable[size_t(date - s_.vstrAllFieldsType.begin())]));
+        connect(dated, &QRadioButton::clicked, this, [this] { handle([this] { editor_.DatedGroupingClicked(); }); });
+    connect(cmbLabelsField_, &QComboBox::activated, this,
+            [this](int entry) { handle([this, entry] { editor_.LabelsFieldChosen(entry); }); });
 }
 
 void frmSlicing::changeEvent(QEvent* event) {
@@ -259,26 +228,22 @@ void frmSlicing::buildDateRange() {
     bold.setBold(true);
     lblDateRangeToFixed_->setFont(bold);
     lblDateRangeToFixed_->setStyleSheet(QStringLiteral("color: red"));
-    connect(dtpDateRangeFrom_, &QDateEdit::dateChanged, this, &frmSlicing::FromChanged);
-    connect(dtpDateRangeTo_, &QDateEdit::dateChanged, this, &frmSlicing::ToChanged);
-    connect(dtpDateRangeTo_, &NullableDateEdit::doubleClicked, this, &frmSlicing::ToggleEndMode);
+    connect(dtpDateRangeFrom_, &QDateEdit::dateChanged, this, [this] { handle([this] { editor_.FromChanged(); }); });
+    connect(dtpDateRangeTo_, &QDateEdit::dateChanged, this, [this] { handle([this] { editor_.ToChanged(); }); });
+    connect(dtpDateRangeTo_, &NullableDateEdit::doubleClicked, this,
+            [this] { handle([this] { editor_.EndModeToggled(); }); });
     toCalendar_ = dtpDateRangeTo_->calendarWidget();
     toCalendar_->installEventFilter(this);
-    dtpDateRangeTo_->installEventFilter(this);
     cmbDateRangeDateField_->installEventFilter(this);
     cmbDateRangeDateField_->setInsertPolicy(QComboBox::NoInsert);
-    // Another field: the first and last dates shown are those of no field until read again.
-    connect(cmbDateRangeDateField_, &QComboBox::textActivated, this, [this] {
-        if (!listEventsHeld()) ReadFirstAndLastDates(true);
-    });
+    connect(cmbDateRangeDateField_, &QComboBox::textActivated, this,
+            [this] { handle([this] { editor_.DateFieldChosen(); }); });
     for (QLabel* l : {lblDateRangeFirstDate_, lblDateRangeLastDate_}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }
-    connect(chkDateRangeIncludeCurrent_, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (ticked) cmbDateRangeIgnoreOrIncomplete_->setCurrentIndex(1);
-        cmbDateRangeIgnoreOrIncomplete_->setEnabled(!ticked);
-    });
+    connect(chkDateRangeIncludeCurrent_, &QCheckBox::clicked, this,
+            [this] { handle([this] { editor_.IncludeCurrentClicked(); }); });
 }
 
 void frmSlicing::buildData() {
@@ -296,7 +261,7 @@ void frmSlicing::buildData() {
     optExpr2Vars_ = PlaceControl(new QRadioButton(QStringLiteral("Percentages")), fraData_, "optExpr2Vars", 120, 1200);
     auto* details = PlaceControl(new QPushButton(QStringLiteral("&Percentage Details ...")), fraData_, "cmdExprDetails",
                                  2160, 1200, 2175, 255);
-    connect(details, &QPushButton::clicked, this, &frmSlicing::PercentageDetailsClick);
+    connect(details, &QPushButton::clicked, this, [this] { handle([this] { editor_.PercentageDetails(); }); });
 }
 
 void frmSlicing::buildWheres() {
@@ -309,9 +274,9 @@ void frmSlicing::buildWheres() {
                               1215, 255);
     auto* remove = PlaceControl(new QPushButton(QStringLiteral("Delete Selected ...")), fraWheres_,
                                 "cmdDeleteDrillDowns", 4080, 1125, 1695, 255);
-    connect(add, &QPushButton::clicked, this, &frmSlicing::AddDrillDownClick);
-    connect(edit, &QPushButton::clicked, this, &frmSlicing::EditDrillDownClick);
-    connect(remove, &QPushButton::clicked, this, &frmSlicing::DeleteDrillDownsClick);
+    connect(add, &QPushButton::clicked, this, [this] { handle([this] { editor_.AddDrillDown(); }); });
+    connect(edit, &QPushButton::clicked, this, [this] { handle([this] { editor_.EditDrillDown(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { handle([this] { editor_.DeleteDrillDowns(); }); });
 }
 
 void frmSlicing::buildButtons() {
@@ -326,50 +291,18 @@ void frmSlicing::buildButtons() {
     cmbCreateOptions_->addItems(Texts({"Create New Chart", "Modify Existing Chart"}));
     cmbCreateOptions_->setCurrentIndex(-1);
     cmbCreateOptions_->lower();
-    connect(cmdOK_, &QPushButton::clicked, this, &frmSlicing::OkClick);
-    connect(cmdCancel_, &QPushButton::clicked, this, &frmSlicing::CancelClick);
-    connect(cmdViewSQL_, &QPushButton::clicked, this, &frmSlicing::ViewSqlClick);
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { handle([this] { editor_.Ok(); }); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { handle([this] { editor_.Cancel(); }); });
+    connect(cmdViewSQL_, &QPushButton::clicked, this, [this] { handle([this] { editor_.ViewSql(); }); });
     // A choice in the list acts once, 50 ms after the list closed.
     timDoNow_ = new QTimer(this);
     timDoNow_->setObjectName(QStringLiteral("timDoNow"));
     timDoNow_->setInterval(50);
-    connect(timDoNow_, &QTimer::timeout, this, &frmSlicing::DoNowTick);
+    timDoNow_->setSingleShot(true);
+    connect(timDoNow_, &QTimer::timeout, this, [this] { handle([this] { editor_.CreateOptionChosen(); }); });
     connect(cmbCreateOptions_, &QComboBox::activated, this, [this](int position) {
         if (position >= 0) timDoNow_->start();
     });
-}
-
-void frmSlicing::DoNowTick() {
-    timDoNow_->stop();
-    const int position = cmbCreateOptions_->currentIndex();
-    if (position == 0) return cmdOK_->click();
-    if (position == 1 && ValidateAndStoreSettings()) {
-        s_.Bug = 0;
-        s_.blnOpenInNewChartTRUE_ExistingChartFALSE = false;
-        closeByCode();
-    }
-}
-
-void frmSlicing::applyModeCaptions() {
-    if (s_.intWhereIndexToEdit == -2) {
-        cmdDrillDown_->setText(QStringLiteral("Add &Drill Down"));
-        s_.intWhereIndexToEdit = -1;
-    } else if (s_.intWhereIndexToEdit >= 0) {
-        cmdDrillDown_->setText(QStringLiteral("Modify &Drill Down"));
-    }
-    if (s_.blnMultimake) {
-        cmdOK_->setText(QStringLiteral("Select Multimake Categories"));
-        if (s_.blnMultiMake_SelectingCategories) {
-            cmdDrillDown_->setText(QStringLiteral("Make &Charts from categories"));
-            s_.intWhereIndexToEdit = -1;
-            lblDrillDownDescription_->setText(QStringLiteral(
-                "Please select the field which contains the categories for the different charts to make:"));
-            lblDrillDownValueInfo_->setText(QStringLiteral("The categories for the charts are listed below:"));
-            lblDrillDownInfo2_->setText(QStringLiteral("Other categories can be entered below."));
-        } else {
-            cmdDrillDown_->setText(QStringLiteral("Add &Drill Down"));
-        }
-    }
 }
 
 void frmSlicing::placeFrame(QGroupBox* frame) {
@@ -385,75 +318,31 @@ int frmSlicing::sectionTopTwips(const QString& frameName) const {
     return found == frameTops_.end() ? -1 : found->second;
 }
 
+// The sections in the order table, labels, date range, data, chosen drill-downs, 120 twips from
+// the left and without gaps; the buttons two pixels below the last; the window sized to them.
 void frmSlicing::ArrangeSections() {
+    const Integer sections = editor_.sections();
     for (QGroupBox* f : {fraTable_, fraLabels_, fraDateRange_, fraData_, fraWheres_, fraDrillDown_}) {
         f->setVisible(false);
         f->move(0, 0);
     }
-    if (displayScreen_ & kSectionTable) {
-        FillTablesCombo();
-        cmbTable_->setEditText(QString::fromStdString(s_.strTable));
-        placeFrame(fraTable_);
-    }
-    if (!s_.strTable.empty()) FillFieldsCombo(s_, s_.strTable);
-    fillFieldLists();
-    if (displayScreen_ & kSectionLabels) {
-        cmbLabelsField_->setEditText(QString::fromStdString(s_.strLabelsField));
-        if (displayScreen_ != kSectionLabels) {
-            const std::map<std::string, QRadioButton*> options = {
-                {"", optNotDate_}, {"m", optMonthly_}, {"w", optWeekly_}, {"a", optDates_All_}, {"d", optDaily_}};
-            const auto found = options.find(s_.strLabelsFreq);
-            if (found != options.end()) found->second->setChecked(true);
-            static const std::map<std::string, int> daily = {{"mf", 0}, {"ms", 1}, {"7d", 2}, {"we", 3}, {"su", 4}};
-            const auto day = daily.find(s_.strLabelsDailyFreq);
-            if (s_.strLabelsFreq == "d" && day != daily.end()) cmbDailyFreq_->setCurrentIndex(day->second);
-        } else {
-            cmbLabelsField_->setEditText(QString());
-            optNotDate_->setChecked(true);
-        }
-        placeFrame(fraLabels_);
-    }
-    if (displayScreen_ & kSectionDateRange) {
-        LoadDateRangeControls();
-        placeFrame(fraDateRange_);
-    }
-    if (displayScreen_ & kSectionData) {
-        std::string lower = s_.strCalcType;
-        for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == "count") {
-            optCount_->setChecked(true);
-        } else if (s_.strCalcType == "expr2vars") {
-            optExpr2Vars_->setChecked(true);
-        } else {
-            optCalculate_->setChecked(true);
-            cmbCalcType_->setEditText(QString::fromStdString(s_.strCalcType));
-            cmbCalcField_->setEditText(QString::fromStdString(s_.strCalcField));
-        }
-        placeFrame(fraData_);
-    }
-    if (displayScreen_ & kSectionWheres) {
-        FillWhereDetailsList();
-        placeFrame(fraWheres_);
-    }
-    const bool panelAlone = displayScreen_ == kDrillDownPanelAlone;
+    const std::pair<Integer, QGroupBox*> stacked[] = {{kSectionTable, fraTable_},
+                                                      {kSectionLabels, fraLabels_},
+                                                      {kSectionDateRange, fraDateRange_},
+                                                      {kSectionData, fraData_},
+                                                      {kSectionWheres, fraWheres_}};
+    for (const auto& [bit, frame] : stacked)
+        if (sections & bit) placeFrame(frame);
+    const bool panelAlone = sections == kDrillDownPanelAlone;
     for (QWidget* w : {static_cast<QWidget*>(cmdViewSQL_), static_cast<QWidget*>(cmdOK_),
                        static_cast<QWidget*>(cmdCancel_), static_cast<QWidget*>(cmbCreateOptions_)})
         w->setVisible(!panelAlone);
     if (panelAlone) {
-        for (size_t i = 0; i < s_.vstrAllFieldsForTable.size(); ++i) {
-            auto* item = new QListWidgetItem(QString::fromStdString(s_.vstrAllFieldsForTable[i]), lstDrillDown_);
-            item->setData(Qt::UserRole, int(i));
-        }
         // The value list takes the room of the bounds above it, from under its caption down to the
         // caption of the typed value.
         lblDrillDownValueInfo_->move(lblDrillDownValueInfo_->x(), txtFromTo_[0]->y());
         const int valuesTop = lblDrillDownValueInfo_->y() + lblDrillDownValueInfo_->height();
         lstValues_->setGeometry(lstValues_->x(), valuesTop, lstValues_->width(), lblDrillDownInfo2_->y() - valuesTop);
-        if (s_.blnMultimake && s_.blnMultiMake_SelectingCategories) {
-            cmbDrillDownComparison_->setCurrentIndex(0);
-            cmbDrillDownComparison_->setEnabled(false);
-        }
-        PrepareDrillDownPanel(s_.intWhereIndexToEdit);
         placeFrame(fraDrillDown_);
     } else {
         const int pixel = twipsToPixels(15);
@@ -462,7 +351,6 @@ void frmSlicing::ArrangeSections() {
              {static_cast<QWidget*>(cmdViewSQL_), static_cast<QWidget*>(cmdOK_), static_cast<QWidget*>(cmdCancel_)})
             b->move(b->x(), y);
         cmbCreateOptions_->move(cmdOK_->x(), y + cmdOK_->height() - cmbCreateOptions_->height());
-        cmbCreateOptions_->setVisible(!s_.blnMultimake);
         topTwips_ += 30 + 375;
     }
     const QSize inner = TwipsRect(0, 0, widthTwips_ + 240, topTwips_ + 120).size();
@@ -472,327 +360,143 @@ void frmSlicing::ArrangeSections() {
     setFixedSize(inner.width(), inner.height() + menuHeight);
 }
 
-void frmSlicing::FillWhereDetailsList() {
-    lstWhereDetails_->clear();
-    for (size_t c = 0; c < s_.vstrWhereClauses.size(); ++c) {
-        const DrillDownCondition& w = s_.vstrWhereClauses[c];
-        std::string line = w.field;
-        if (!w.frequency.empty()) line += " (" + w.frequency + ")";
-        line += " " + w.comparison + " " + FormatDateLabel(w.values, w.frequency, true);
-        auto* item = new QListWidgetItem(QString::fromStdString(line), lstWhereDetails_);
-        item->setData(Qt::UserRole, int(c));
+void frmSlicing::takeControls() {
+    SlicingEditorForm& f = editor_.form;
+    const auto text = [](const QComboBox* c) { return c->currentText().toStdString(); };
+    f.table = text(cmbTable_);
+    f.labelsField = text(cmbLabelsField_);
+    f.grouping = optNotDate_->isChecked()     ? LabelsGrouping::Pareto
+                 : optMonthly_->isChecked()   ? LabelsGrouping::Monthly
+                 : optWeekly_->isChecked()    ? LabelsGrouping::Weekly
+                 : optDaily_->isChecked()     ? LabelsGrouping::Daily
+                 : optDates_All_->isChecked() ? LabelsGrouping::All
+                                              : LabelsGrouping::None;
+    f.dailyFrequency = cmbDailyFreq_->currentIndex();
+    f.dateField = text(cmbDateRangeDateField_);
+    f.from = dayOfPicker(dtpDateRangeFrom_);
+    f.to = dayOfPicker(dtpDateRangeTo_);
+    f.includeCurrent = chkDateRangeIncludeCurrent_->isChecked();
+    f.ignoreOrIncomplete = cmbDateRangeIgnoreOrIncomplete_->currentIndex();
+    f.endClipInterval = cmbDateRangeEndClipInterval_->currentIndex();
+    f.data = optCount_->isChecked()       ? DataChoice::Count
+             : optCalculate_->isChecked() ? DataChoice::Calculate
+             : optExpr2Vars_->isChecked() ? DataChoice::Percentages
+                                          : DataChoice::None;
+    f.calcType = text(cmbCalcType_);
+    f.calcField = text(cmbCalcField_);
+    f.whereSelected.assign(std::size_t(lstWhereDetails_->count()), false);
+    for (int i = 0; i < lstWhereDetails_->count(); ++i)
+        f.whereSelected[std::size_t(i)] = lstWhereDetails_->item(i)->isSelected();
+    f.whereCurrent = lstWhereDetails_->currentRow();
+    f.panelField = lstDrillDown_->currentRow();
+    f.panelFieldSelected = lstDrillDown_->currentItem() != nullptr && lstDrillDown_->currentItem()->isSelected();
+    f.comparison = cmbDrillDownComparison_->currentIndex();
+    for (int b = 0; b < 2; ++b) f.bounds[std::size_t(b)] = txtFromTo_[b]->text().toStdString();
+    f.boundIncluded = {optFromToEquals_[0]->isChecked(), optFromToEquals_[2]->isChecked()};
+    f.values.clear();
+    for (int i = 0; i < lstValues_->count(); ++i)
+        f.values.push_back(
+            {lstValues_->item(i)->text().toStdString(), lstValues_->item(i)->checkState() == Qt::Checked});
+    f.customText = txtDrillDownCustom_->text().toStdString();
+    f.createOption = cmbCreateOptions_->currentIndex();
+}
+
+// ---- What the dialog asks of its window ---------------------------------------------------------
+
+Integer frmSlicing::message(const std::string& prompt, Integer buttons, const std::string& title) {
+    return promptkit::Procs().ShowMsgBox(prompt, buttons, title);
+}
+
+void frmSlicing::setBusy(bool busy) {
+    busy_ += busy ? 1 : -1;
+    if (busy && busy_ == 1) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        // The pointer changes at once, before the read that it stands for.
+        repaint();
+    } else if (!busy && busy_ == 0) {
+        QApplication::restoreOverrideCursor();
     }
 }
 
-bool frmSlicing::ValidateAndStoreSettings() {
-    if (displayScreen_ & kSectionTable) {
-        if (cmbTable_->currentText().isEmpty())
-            return ShowSlicingMessage("Please select a table", promptkit::vbOKOnly), false;
-        s_.strTable = cmbTable_->currentText().toStdString();
-    }
-    if (displayScreen_ & kSectionLabels) {
-        if (cmbLabelsField_->currentText().isEmpty())
-            return ShowSlicingMessage("Please select a field", promptkit::vbOKOnly), false;
-        s_.strLabelsField = cmbLabelsField_->currentText().toStdString();
-        if (optNotDate_->isChecked()) {
-            s_.strLabelsFreq = "";
-        } else if (optMonthly_->isChecked()) {
-            s_.strLabelsFreq = "m";
-        } else if (optWeekly_->isChecked()) {
-            s_.strLabelsFreq = "w";
-        } else if (optDates_All_->isChecked()) {
-            s_.strLabelsFreq = "a";
-        } else if (optDaily_->isChecked()) {
-            s_.strLabelsFreq = "d";
-            static const char* codes[] = {"mf", "ms", "7d", "we", "su"};
-            const int position = cmbDailyFreq_->currentIndex();
-            if (position < 0) return ShowSlicingMessage("Please select the frequency of the daily data.", 48), false;
-            s_.strLabelsDailyFreq = codes[position];
-        } else {
-            return ShowSlicingMessage("Please select the attribute type.", promptkit::vbOKOnly), false;
-        }
-    }
-    if ((displayScreen_ & kSectionDateRange) && !checkDateRange()) return false;
-    if (displayScreen_ & kSectionData) {
-        if (optCount_->isChecked()) {
-            s_.strCalcType = "Count";
-        } else if (optCalculate_->isChecked()) {
-            if (cmbCalcType_->currentText().isEmpty() || cmbCalcField_->currentText().isEmpty())
-                return ShowSlicingMessage("Please select calculation type and field", promptkit::vbOKOnly), false;
-            s_.strCalcField = cmbCalcField_->currentText().toStdString();
-            s_.strCalcType = cmbCalcType_->currentText().toStdString();
-            if (s_.strCalcType == "Average") s_.strCalcType = "Avg";
-        } else if (optExpr2Vars_->isChecked()) {
-            s_.strCalcType = "expr2vars";
-        } else {
-            return ShowSlicingMessage("Please select how the data is to be aggregated", promptkit::vbOKOnly), false;
-        }
-    }
-    return true;
-}
-
-bool frmSlicing::checkDateRange() {
-    s_.strDateRangeField = cmbDateRangeDateField_->currentText().trimmed().toStdString();
-    s_.strDateRangeFrom = dtpDateRangeFrom_->isNull() ? "" : dayKey(dtpDateRangeFrom_->date());
-    if (endIsCurrent_) {
-        s_.strDateRangeTo = "(current)";
-        s_.blnDateRangeTo_IncludeCurrentPeriod = chkDateRangeIncludeCurrent_->isChecked();
-        s_.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE =
-            cmbDateRangeIgnoreOrIncomplete_->currentIndex() == 0;
-        s_.intDateRangeTo_DaysNeededForCompleteData = cmbDateRangeEndClipInterval_->currentIndex() + 1;
-    } else {
-        s_.strDateRangeTo = dtpDateRangeTo_->isNull() ? "" : dayKey(dtpDateRangeTo_->date());
-        s_.blnDateRangeTo_IncludeCurrentPeriod = false;
-    }
-    return true;
-}
-
-void frmSlicing::LoadDateRangeControls() {
-    cmbDateRangeDateField_->setEditText(QString::fromStdString(s_.strDateRangeField));
-    blnSetFromOnFirstRead_ = s_.strDateRangeField.empty();
-    ReadFirstAndLastDates(true);
-    lblDateRangeStartPeriods_->clear();
-    if (s_.strDateRangeFrom.empty()) {
-        dtpDateRangeFrom_->setNull();
-    } else {
-        dtpDateRangeFrom_->setDate(dateOfKey(s_.strDateRangeFrom));
-    }
-    FromChanged();
-    lblDateRangeEndPeriods_->clear();
-    endIsCurrent_ = true;
-    if (s_.strDateRangeTo.empty()) {
-        ToggleEndMode();
-        dtpDateRangeTo_->setNull();
-        ToChanged();
-    } else if (s_.strDateRangeTo == "(current)") {
-        endIsCurrent_ = false;
-        ToggleEndMode();
-    } else {
-        ToggleEndMode();
-        dtpDateRangeTo_->setDate(dateOfKey(s_.strDateRangeTo));
-        ToChanged();
-    }
-    chkDateRangeIncludeCurrent_->setChecked(s_.blnDateRangeTo_IncludeCurrentPeriod);
-    if (s_.blnDateRangeTo_IncludeCurrentPeriod)
-        s_.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE = false;
-    cmbDateRangeIgnoreOrIncomplete_->setCurrentIndex(
-        s_.blnDateRangeTo_DaysNeededForCompleteData_IgnoreDataTRUE_IncompleteDataFALSE ? 0 : 1);
-    cmbDateRangeEndClipInterval_->clear();
-    for (int i = 1; i <= 99; ++i) {
-        if (i == 1) {
-            cmbDateRangeEndClipInterval_->addItem(QStringLiteral("current date"));
-        } else {
-            const QString days = QString::number(i - 1);
-            cmbDateRangeEndClipInterval_->addItem(
-                (i - 1 < 10 ? QStringLiteral("  ") : QString()) + days +
-                (i == 2 ? QStringLiteral(" day before current date") : QStringLiteral(" days before current date")));
-        }
-    }
-    s_.intDateRangeTo_DaysNeededForCompleteData = std::max<Integer>(s_.intDateRangeTo_DaysNeededForCompleteData, 1);
-    cmbDateRangeEndClipInterval_->setCurrentIndex(std::min<int>(s_.intDateRangeTo_DaysNeededForCompleteData, 99) - 1);
-    cmbDateRangeIgnoreOrIncomplete_->setEnabled(!chkDateRangeIncludeCurrent_->isChecked());
-}
-
-void frmSlicing::ToggleEndMode() {
-    if (endIsCurrent_) {
-        endIsCurrent_ = false;
-        chkDateRangeIncludeCurrent_->hide();
-        fraDateRangeToCurrent_->hide();
-        dtpDateRangeTo_->setDate(QDate::currentDate());
-        ToChanged();
-        cmbDateRangeIgnoreOrIncomplete_->hide();
-        cmbDateRangeEndClipInterval_->hide();
-        lblDateRangeToFixed_->setVisible(!dtpDateRangeTo_->isNull());
-    } else {
-        endIsCurrent_ = true;
-        chkDateRangeIncludeCurrent_->show();
-        fraDateRangeToCurrent_->show();
-        const QSignalBlocker quiet(dtpDateRangeTo_);
-        dtpDateRangeTo_->setDate(QDate::currentDate());
-        cmbDateRangeIgnoreOrIncomplete_->show();
-        cmbDateRangeEndClipInterval_->show();
-        lblDateRangeToFixed_->hide();
-        lblDateRangeEndPeriods_->hide();
-    }
-}
-
-void frmSlicing::FromChanged() {
-    if (dtpDateRangeFrom_->isNull()) return lblDateRangeStartPeriods_->hide();
-    lblDateRangeStartPeriods_->setText(QString::fromStdString(StartPeriodsText(dtpDateRangeFrom_->date())));
-    lblDateRangeStartPeriods_->show();
-}
-
-void frmSlicing::ToChanged() {
-    const bool none = dtpDateRangeTo_->isNull();
-    if (none && endIsCurrent_) ToggleEndMode();
-    if (!none) lblDateRangeEndPeriods_->setText(QString::fromStdString(EndPeriodsText(dtpDateRangeTo_->date())));
-    lblDateRangeEndPeriods_->setVisible(!endIsCurrent_ && !none);
-    lblDateRangeToFixed_->setVisible(!endIsCurrent_ && !none);
-}
-
-void frmSlicing::AddDrillDownClick() {
-    if (!ValidateAndStoreSettings()) return;
-    s_.blnAddOrEditDrillDown_SeeWhereIndex = true;
-    s_.intWhereIndexToEdit = -2;
-    s_.Bug = 0;
-    closeByCode();
-}
-
-void frmSlicing::EditDrillDownClick() {
-    if (!ValidateAndStoreSettings()) return;
-    QListWidgetItem* current = lstWhereDetails_->currentItem();
-    if (!current) return;
-    const auto selected = lstWhereDetails_->selectedItems();
-    if (selected.isEmpty()) return void(ShowSlicingMessage("Please select a drill down to modify.", 48));
-    if (selected.size() > 1) return void(ShowSlicingMessage("Only one drill down can be modified at a time.", 48));
-    if (!current->isSelected())
-        return void(ShowSlicingMessage(
-            "The selection is ambiguous. Please have the current item (with the dotted box) highlighted.", 48));
-    s_.intWhereIndexToEdit = current->data(Qt::UserRole).toInt();
-    s_.blnAddOrEditDrillDown_SeeWhereIndex = true;
-    s_.Bug = 0;
-    closeByCode();
-}
-
-void frmSlicing::DeleteDrillDownsClick() {
-    const auto selected = lstWhereDetails_->selectedItems();
-    if (selected.isEmpty()) return void(ShowSlicingMessage("No drill downs are selected.", 48));
-    const bool all = selected.size() == lstWhereDetails_->count();
-    const bool oneOfSeveral = selected.size() == 1 && lstWhereDetails_->count() > 1;
-    if (ShowSlicingMessage(std::string("Do you wish to delete ") + (all ? "all the" : "the") + " drill down" +
-                               (oneOfSeveral ? "" : "s") + "?",
-                           292) != 6)
-        return;
-    std::vector<bool> doomed(s_.vstrWhereClauses.size(), false);
-    for (QListWidgetItem* item : selected) {
-        const int c = item->data(Qt::UserRole).toInt();
-        if (c >= 0 && c < int(doomed.size())) doomed[c] = true;
-    }
-    std::vector<DrillDownCondition> kept;
-    for (size_t c = 0; c < doomed.size(); ++c)
-        if (!doomed[c]) kept.push_back(s_.vstrWhereClauses[c]);
-    s_.vstrWhereClauses = std::move(kept);
-    FillWhereDetailsList();
-}
-
-void frmSlicing::PercentageDetailsClick() {
-    optExpr2Vars_->setChecked(true);
-    s_.Bug = 0;
-    frmExpr2Vars window(s_, ChoicesOfSettings(ReadExprSettings(s_.strCalcField)), this);
-    window.strTableForEntries = (displayScreen_ & kSectionTable) ? cmbTable_->currentText().toStdString() : s_.strTable;
-    if (window.loaded()) window.exec();
-    s_.Bug = 0;
-    if (window.blnCancelled) {
-        if (s_.strCalcType != "expr2vars") {
-            // No data option stays selected.
-            optExpr2Vars_->setAutoExclusive(false);
-            optExpr2Vars_->setChecked(false);
-            optExpr2Vars_->setAutoExclusive(true);
-        }
-        return;
-    }
-    s_.strCalcField = WriteExprSettings(SettingsOfChoices(window.vars));
-    s_.strCalcType = "expr2vars";
-}
-
-void frmSlicing::OkClick() {
-    if (!ValidateAndStoreSettings()) return;
-    s_.Bug = 0;
-    s_.blnOpenInNewChartTRUE_ExistingChartFALSE = true;
-    closeByCode();
-}
-
-void frmSlicing::CancelClick() {
-    s_.Bug = -1;
-    closeByCode();
-}
-
-void frmSlicing::ViewSqlClick() {
-    if (!ValidateAndStoreSettings()) return;
-    const std::string sql = SliceSql(s_).MakeSQL();
+void frmSlicing::copyToClipboard(const std::string& text) {
     QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(QString::fromStdString(sql));
-    ShowSlicingMessage(sql + "\r\n\r\n(The SQL has already been copied to the clipboard.)", 64);
+    QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void frmSlicing::closeByCode() {
-    const FlagScope closingByCode(closingByCode_);
-    if (s_.Bug == 0)
-        accept();
-    else
-        reject();
+std::optional<Expr2VarsSettings> frmSlicing::choosePercentages(const Expr2VarsSettings& choices,
+                                                               const std::string& table) {
+    frmExpr2Vars window(editor_.settings(), choices, this);
+    window.strTableForEntries = table;
+    if (window.loaded()) window.exec();
+    if (window.blnCancelled) return std::nullopt;
+    return window.vars;
 }
 
+Integer frmSlicing::askDateFrequency() {
+    promptkit::FrmDontShowAgain question(this);
+    question.strMessage = "Please select the frequency for the dates.\r\n\r\n";
+    question.strCaption = "Date Frequency";
+    question.intImageToUse = 3;
+    question.intButtonsToUse = 4;
+    question.vArrayTextForOthers_0Ignored = {"", "&Monthly", "&Weekly", "&Daily", "&All", "Cancel"};
+    question.intDefaultButton = 5;
+    question.intCancelButtonForOthers = 5;
+    question.strRegistryIDString.clear();
+    return question.ShowMessageBoxForGeneral();
+}
+
+void frmSlicing::close() { QDialog::done(editor_.settings().Bug == 0 ? Accepted : Rejected); }
+
+// Esc and the close box cancel, whatever holds the focus.
 void frmSlicing::reject() {
-    if (!closingByCode_) s_.Bug = -1;
-    QDialog::reject();
+    if (!editor_.closed()) editor_.Cancel();
 }
 
-void frmSlicing::done(int result) {
-    // The answer stands as given: an editable list takes its text as a choice when the hiding
-    // window takes its focus, and a choice reads the source, which sets Bug anew.
-    const Integer answer = s_.Bug;
-    {
-        const FlagScope hiding(hiding_);
-        QDialog::done(result);
-    }
-    s_.Bug = answer;
+namespace {
+
+// The focus moving from one control to another, not to a popup or another window and back.
+bool focusMoved(QEvent* event) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
+
+}  // namespace
 
 bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
-    const bool listEvent =
-        watched == cmbTable_ || watched == cmbTable_->lineEdit() || watched == cmbDateRangeDateField_;
-    if (listEvent && hiding_) return QDialog::eventFilter(watched, event);
-    if (watched == fraDateRangeToCurrent_ && event->type() == QEvent::MouseButtonDblClick) {
-        ToggleEndMode();
+    if (destroying_) return QDialog::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    const bool focusIn = type == QEvent::FocusIn && focusMoved(event);
+    const bool focusOut = type == QEvent::FocusOut && focusMoved(event);
+    if (watched == fraDateRangeToCurrent_ && type == QEvent::MouseButtonDblClick) {
+        handle([this] { editor_.EndModeToggled(); });
         return true;
     }
     if (watched == picCreateOptions_ && arrowEvent(event)) return true;
     if (watched == cmdOK_) okFocusEvent(event);
     const bool tableList = watched == cmbTable_ || watched == cmbTable_->lineEdit();
-    if (tableList && event->type() == QEvent::KeyPress) {
+    if (tableList && type == QEvent::KeyPress) {
         // Enter takes a typed table name as a choice from the list.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!listEventsHeld()) {
-                FillFieldsCombo(s_, cmbTable_->currentText().toStdString());
-                fillFieldLists();
-            }
+            handle([this] { editor_.TableChosen(); });
             return true;
         }
-    } else if (tableList && event->type() == QEvent::FocusIn) {
-        tellAboutWorksheetsOnce();
-    } else if (event->type() == QEvent::MouseButtonRelease &&
+    } else if (tableList && focusIn) {
+        handle([this] { editor_.TableEntered(); });
+    } else if (type == QEvent::MouseButtonRelease &&
                (watched == lblDateRangeFirstDate_ || watched == lblDateRangeLastDate_)) {
-        if (watched == lblDateRangeFirstDate_)
-            FirstDateLabelClick();
-        else
-            LastDateLabelClick();
+        const bool first = watched == lblDateRangeFirstDate_;
+        handle([this, first] { first ? editor_.FirstDayClicked() : editor_.LastDayClicked(); });
         return true;
-    } else if (watched == cmbDateRangeDateField_ && event->type() == QEvent::FocusOut && isVisible() &&
-               !DateFieldValidate()) {
-        // A field without dates keeps the focus.
-        QTimer::singleShot(0, cmbDateRangeDateField_, [this] { cmbDateRangeDateField_->setFocus(); });
-    }
-    if (watched == dtpDateRangeTo_ && event->type() == QEvent::Enter) {
-        const QString tip = endIsCurrent_ ? QStringLiteral("Double click to clear the current date setting")
-                                          : QStringLiteral("Double click to set the end date to be the current date");
-        if (dtpDateRangeTo_->toolTip() != tip) dtpDateRangeTo_->setToolTip(tip);
-    } else if (watched == toCalendar_ && event->type() == QEvent::Show && endIsCurrent_) {
-        // Opening the calendar always gives a fixed end.
-        ToggleEndMode();
-    } else if (watched == cmbDateRangeDateField_ && event->type() == QEvent::FocusIn &&
-               cmbDateRangeDateField_->currentText().isEmpty() && !optNotDate_->isChecked() &&
-               cmbLabelsField_->currentText().toStdString() != strFieldWithoutDates_) {
-        // Dated labels propose their field for the date range, unless it was found to hold no dates.
-        cmbDateRangeDateField_->setEditText(cmbLabelsField_->currentText());
+    } else if (watched == cmbDateRangeDateField_ && focusIn) {
+        handle([this] { editor_.DateFieldEntered(); });
+    } else if (watched == cmbDateRangeDateField_ && focusOut && isVisible()) {
+        // A field without dates keeps the focus (the dialog asks for it back).
+        handle([this] { editor_.DateFieldLeaving(); });
+    } else if (watched == toCalendar_ && type == QEvent::Show) {
+        handle([this] { editor_.ToCalendarOpened(); });
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmSlicing::closeEvent(QCloseEvent* event) {
-    if (!closingByCode_) s_.Bug = -1;
-    QDialog::closeEvent(event);
 }
 
 }  // namespace vg::tapline

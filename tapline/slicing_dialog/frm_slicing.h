@@ -1,22 +1,21 @@
-// The slicing dialog "Select Drill Down": the table, the labels field and its date grouping, the
-// date range, the data calculation, the chosen drill-downs, or the drill-down panel alone, as the
-// sections bit mask asks. It works on the slicing settings it is given and writes them back when
-// the user confirms; Bug tells the caller how it ended (0 confirmed, -1 cancelled).
+// The slicing dialog's window frmSlicing "Select Drill Down": the section frames stacked as the
+// request asks, their controls, the buttons below them with the create-options arrow, and the
+// Options and Help menus. The dialog itself is the logic's (logic/slicing_editor.h); the window
+// lays out and draws its form and hands every click, key and edit to it.
 #pragma once
 
-#include <QDate>
 #include <QDateEdit>
-#include <QDateTime>
 #include <QDialog>
 #include <QPixmap>
-#include <QVariant>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/basic_types.h"
 #include "tapline/slicing/slicing_settings.h"
 #include "tapline/slicing_dialog/frm_expr2vars.h"
+#include "tapline/slicing_dialog/logic/slicing_editor.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,66 +57,34 @@ private:
     void startFromToday();
 };
 
-// The hints of the date pickers: the first whole month and week of a range starting on the day,
-// and the last whole month and week of one ending on it; the two lines are joined by CR LF.
-std::string StartPeriodsText(const QDate& day);
-std::string EndPeriodsText(const QDate& day);
-
-// The pages that the Help menu opens from the package's documents folder.
-inline constexpr const char* kSlicingHelpDocument = "Dicing & Slicing.html";
-inline constexpr const char* kAliasesHelpDocument = "Using Aliases.html";
-
-class frmSlicing : public QDialog {
+class frmSlicing : public QDialog, public SlicingEditorWindow {
     Q_OBJECT
 public:
     frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget* parent = nullptr);
+    ~frmSlicing() override;
 
-    Integer DisplayScreen() const { return displayScreen_; }
+    SlicingEditor& editor() { return editor_; }
+    const SlicingEditor& editor() const { return editor_; }
+    Integer DisplayScreen() const { return editor_.sections(); }
     // The top of a section frame in twips, as the layout placed it; -1 for a hidden one.
     int sectionTopTwips(const QString& frameName) const;
-
-    bool endsAtCurrentDate() const { return endIsCurrent_; }
-
-    bool ValidateAndStoreSettings();
-    void OkClick();
-    void CancelClick();
-    void ViewSqlClick();
-    void DrillDownClick();
-    void PrepareDrillDownPanel(Integer index);
-    void ShowComparisonControls(int position);
-    void FromChanged();
-    void ToChanged();
-    void ToggleEndMode();
-    void PercentageDetailsClick();
-    void AddDrillDownClick();
-    void EditDrillDownClick();
-    void DeleteDrillDownsClick();
-    // A dated grouping of the labels chosen while the labels field is no date field.
-    void EnsureDateLabelsField();
-    // The table list filled from the source; the field lists for the table chosen.
-    void FillTablesCombo();
-    // "&Read Available Values": the entries of the panel's field, under the conditions chosen.
-    void FillListClick();
-    // Reads the first and last date of the date-range field (or only clears them) and shows them.
-    void ReadFirstAndLastDates(bool blnResetOnly);
-    void FirstDateLabelClick();
-    void LastDateLabelClick();
-    // Whether the focus may leave the date-range field (a field without dates keeps it).
-    bool DateFieldValidate();
-    // Opens one of the Help menu's two documents, from the documents of the chart program.
-    void OpenHelpDocument(const std::string& name);
-    // The deferred create option: the position of cmbCreateOptions is the command.
-    void DoNowTick();
+    bool endsAtCurrentDate() const { return editor_.form.endIsCurrent; }
     // The arrow beside OK shows its pressed picture.
     bool arrowPressed() const { return arrowPressed_; }
-    QVariant firstDate() const { return vDateFieldFirstDate_; }
-    QVariant lastDate() const { return vDateFieldLastDate_; }
+
+    // SlicingEditorWindow
+    void showForm() override;
+    Integer message(const std::string& prompt, Integer buttons, const std::string& title) override;
+    void setBusy(bool busy) override;
+    void copyToClipboard(const std::string& text) override;
+    std::optional<Expr2VarsSettings> choosePercentages(const Expr2VarsSettings& choices,
+                                                       const std::string& table) override;
+    Integer askDateFrequency() override;
+    void close() override;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void reject() override;
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -128,40 +95,37 @@ private:
     void buildWheres();
     void buildDrillDown();
     void buildButtons();
-    void applyModeCaptions();
+    void buildMenus();
     void ArrangeSections();
     void placeFrame(QGroupBox* frame);
-    void LoadDateRangeControls();
-    void FillWhereDetailsList();
-    void closeByCode();
-    bool checkDateRange();
-    bool rangeConfirm(int position);
-    void buildMenus();
+    // Runs a command of the dialog on what the controls show, then draws its form.
+    void handle(const std::function<void()>& command);
+    // What the controls show, into the form.
+    void takeControls();
+
+    // Drawing the form (frm_slicing_form.cpp).
+    void showSections();
+    void showDateRange();
+    void showDrillDownPanel();
+    void showMenus();
+    void giveFocus();
+
+    // The create-options arrow (create_options_arrow.cpp).
     void buildCreateOptionsArrow();
     void showArrow(bool pressed);
     bool arrowEvent(QEvent* event);
     bool okFocusEvent(QEvent* event);
     void colourOkBorder(bool focused);
-    void tellAboutWorksheetsOnce();
-    void fillFieldLists();
-    // Whether the table list and the date-range field take no events now.
-    bool listEventsHeld() const { return fillingLists_ || hiding_; }
-    void onOptionsMenuShown();
 
-    SlicingSettings& s_;
-    Integer displayScreen_;
-    bool closingByCode_ = false;
+    SlicingEditor editor_;
+    bool settingControls_ = false;  // the form is being drawn: the controls' events are its own
+    bool handling_ = false;         // a command runs: events of the boxes it shows are not the user's
+    bool destroying_ = false;       // the controls go: their events are no user's
+    int busy_ = 0;
     int topTwips_ = 0;
     int widthTwips_ = 0;
     std::map<QString, int> frameTops_;
-    QVariant vDateFieldFirstDate_, vDateFieldLastDate_;
-    std::string strDateFieldOfFirstLast_;
-    std::string strFieldWithoutDates_;  // a date-range field found to hold no dates: not proposed again
-    QDateTime vFirstLastReadTime_;
-    bool blnSetFromOnFirstRead_ = false;
     bool arrowPressed_ = false;
-    bool fillingLists_ = false;  // code fills a list: its events do nothing
-    bool hiding_ = false;        // the window hides with its answer given: the lists' events do nothing
 
     QGroupBox *fraTable_, *fraLabels_, *fraDateRange_, *fraData_, *fraWheres_, *fraDrillDown_;
     QComboBox *cmbTable_, *cmbLabelsField_, *cmbDailyFreq_;
@@ -172,7 +136,6 @@ private:
     QLabel *lblDateRangeStartPeriods_, *lblDateRangeEndPeriods_, *lblDateRangeToFixed_;
     QLabel *lblDateRangeFirstDate_, *lblDateRangeLastDate_;
     QWidget* fraDateRangeToCurrent_;
-    bool endIsCurrent_ = false;  // the range ends at the current date
     QCheckBox* chkDateRangeIncludeCurrent_;
     QCheckBox* chkDrillDownHideUsedFields_ = nullptr;
     QRadioButton *optCount_, *optCalculate_, *optExpr2Vars_;

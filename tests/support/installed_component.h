@@ -1,6 +1,7 @@
 // One of the build's own component libraries for the life of a test, loaded from the program's
 // component folder as the program loads it (its start-up fills its seams), with that component
-// alone installed; and a store of the user's settings of the test's own beside it.
+// alone installed, or those named (the data wizard with the connection wizard that it runs); and a
+// store of the user's settings of the test's own beside it.
 #pragma once
 
 #include <libgen.h>
@@ -17,10 +18,12 @@ namespace vg::testing {
 
 class InstalledComponent {
 public:
-    explicit InstalledComponent(const std::string& component) {
+    explicit InstalledComponent(const std::string& component)
+        : InstalledComponent(std::vector<std::string>{component}) {}
+    explicit InstalledComponent(std::vector<std::string> components) {
         std::string program = test::ProgramPath();
         SetComponentFolder(ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/"));
-        SetComponentListing([component] { return std::vector<std::string>{component}; });
+        SetComponentListing([components] { return components; });
     }
     ~InstalledComponent() {
         SetComponentListing({});

@@ -24,10 +24,17 @@
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 
 namespace vg::tapline {
 namespace {
+
+using testing::clickEntry;
+using testing::clickOn;
+using testing::pickWithMouse;
+using testing::typeInto;
 
 class DialogOnDatabase : public testing::TaplineTest, public ::testing::WithParamInterface<test::DatabaseKind> {
 protected:
@@ -71,6 +78,11 @@ protected:
         items.sort();
         return items;
     }
+    // The dialog on the screen, for the mouse and the keys.
+    static void showOnScreen(frmSlicing& dialog) {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
     static std::vector<std::string> promptkitMessages() {
         std::vector<std::string> texts;
         for (const auto& box : promptkit::shownBoxes()) texts.push_back(box.text);
@@ -83,11 +95,13 @@ protected:
 
 TEST_P(DialogOnDatabase, TheTableListComesFromTheSourceAndEnterOnATableFillsTheFieldLists) {
     s.blnReadFieldTypeFromDB = true;
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");  // the table list's notice was read
     frmSlicing dialog(s, 31);
+    showOnScreen(dialog);
     QComboBox* table = child<QComboBox>(dialog, "cmbTable");
     EXPECT_TRUE(itemsOf(table).contains(QStringLiteral("orders"))) << itemsOf(table).join(u',').toStdString();
     EXPECT_EQ(table->currentIndex(), -1) << "nothing chosen yet";
-    table->setEditText(QStringLiteral("orders"));
+    typeInto(table, QStringLiteral("orders"));
     QTest::keyClick(table->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(table->currentText(), QStringLiteral("orders")) << "Enter keeps the typed name";
     const QStringList labels = itemsOf(child<QComboBox>(dialog, "cmbLabelsField"));
@@ -100,9 +114,10 @@ TEST_P(DialogOnDatabase, TheTableListComesFromTheSourceAndEnterOnATableFillsTheF
 
 TEST_P(DialogOnDatabase, TheDateLabelsReadTheFieldsFirstAndLastDayAndApplyThemOnALaterClick) {
     s.strTable = "orders";
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
     frmSlicing dialog(s, 31);
-    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("orders"));
-    child<QComboBox>(dialog, "cmbDateRangeDateField")->setEditText(QStringLiteral("orderdate"));
+    showOnScreen(dialog);
+    pickWithMouse(dialog, "cmbDateRangeDateField", "orderdate");
     QLabel* first = child<QLabel>(dialog, "lblDateRangeFirstDate");
     QLabel* last = child<QLabel>(dialog, "lblDateRangeLastDate");
     EXPECT_EQ(first->text(), QStringLiteral("(Click to show first"));
@@ -120,26 +135,29 @@ TEST_P(DialogOnDatabase, TheDateLabelsReadTheFieldsFirstAndLastDayAndApplyThemOn
     EXPECT_EQ(from->date(), QDate(2009, 1, 5));
     EXPECT_EQ(to->date(), QDate(2009, 3, 16));
     EXPECT_FALSE(dialog.endsAtCurrentDate());
-    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("region"));
-    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
-    child<QRadioButton>(dialog, "optCount")->setChecked(true);
-    ASSERT_TRUE(dialog.ValidateAndStoreSettings()) << ::testing::PrintToString(promptkitMessages());
+    pickWithMouse(dialog, "cmbLabelsField", "region");
+    clickOn(dialog, "optCount");
+    promptkit::clearShownBoxes();
+    clickOn(dialog, "cmdViewSQL");
+    ASSERT_EQ(promptkitMessages().size(), 1u) << "the settings pass and the statement is shown";
     EXPECT_EQ(s.strDateRangeFrom, "20090105");
     EXPECT_EQ(s.strDateRangeTo, "20090316");
 }
 
 TEST_P(DialogOnDatabase, AFieldWithoutDatesIsRefusedAsTheDateRangeField) {
     s.strTable = "orders";
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
     frmSlicing dialog(s, 31);
-    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("orders"));
+    showOnScreen(dialog);
     QComboBox* field = child<QComboBox>(dialog, "cmbDateRangeDateField");
-    field->setEditText(QStringLiteral("region"));
-    EXPECT_FALSE(dialog.DateFieldValidate()) << "the focus stays";
+    typeInto(field, QStringLiteral("region"));
+    // A click on the first-day label reads the field's first and last day.
+    QTest::mouseClick(child<QLabel>(dialog, "lblDateRangeFirstDate"), Qt::LeftButton);
     EXPECT_EQ(promptkitMessages(), std::vector<std::string>{"The selected field does not contain dates"});
     EXPECT_EQ(field->currentText(), QString());
-    EXPECT_FALSE(dialog.firstDate().isValid());
+    EXPECT_FALSE(dialog.editor().firstDate().has_value());
     EXPECT_EQ(child<QLabel>(dialog, "lblDateRangeLastDate")->text(), QStringLiteral("  and last dates)"));
-    EXPECT_TRUE(dialog.DateFieldValidate()) << "an empty field lets the focus go";
+    EXPECT_EQ(child<QLabel>(dialog, "lblDateRangeFirstDate")->toolTip(), QString());
 }
 
 // Monthly labels on a text column propose it as the date-range field. Its texts are no dates:
@@ -180,17 +198,21 @@ TEST_P(DialogOnDatabase, ATextColumnAsTheDateRangeFieldIsToldOnceAndNotProposedA
         EXPECT_EQ(promptkitMessages(), std::vector<std::string>{"The selected field does not contain dates"}) << column;
         EXPECT_EQ(field->currentText(), QString()) << column;
         EXPECT_TRUE(QTest::qWaitFor([from] { return from->hasFocus(); })) << column << ": the focus goes on";
-        EXPECT_FALSE(dialog.firstDate().isValid());
+        EXPECT_FALSE(dialog.editor().firstDate().has_value());
         vg::testing::SaveScreenshot(dialog, (std::string("slicing_text_date_field_") + column).c_str());
     }
 }
 
 TEST_P(DialogOnDatabase, TheFirstDateReadBecomesTheStartOfANewRange) {
     s.strTable = "orders";
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
     frmSlicing dialog(s, 31);
-    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("orders"));
-    child<QComboBox>(dialog, "cmbDateRangeDateField")->setEditText(QStringLiteral("orderdate"));
-    EXPECT_TRUE(dialog.DateFieldValidate());
+    showOnScreen(dialog);
+    QComboBox* field = child<QComboBox>(dialog, "cmbDateRangeDateField");
+    typeInto(field, QStringLiteral("orderdate"));
+    // The focus leaving the field with Tab reads its dates.
+    QTest::keyClick(field->lineEdit(), Qt::Key_Tab);
+    EXPECT_TRUE(promptkitMessages().empty()) << ::testing::PrintToString(promptkitMessages());
     EXPECT_EQ(child<NullableDateEdit>(dialog, "dtpDateRangeFrom")->date(), QDate(2009, 1, 5));
     EXPECT_EQ(child<QLabel>(dialog, "lblDateRangeStartPeriods")->text(),
               QStringLiteral("Start month: Feb 2009\r\nStart Week: w/e 11 Jan 2009"));
@@ -200,22 +222,23 @@ TEST_P(DialogOnDatabase, ReadAvailableValuesListsTheEntriesUnderTheChosenDrillDo
     s.strTable = "orders";
     ASSERT_TRUE(AddWhere(s, "qty", std::string("2") + kValueSeparator, "r*", "", -1));
     frmSlicing dialog(s, kDrillDownPanelAlone);
+    showOnScreen(dialog);
     QListWidget* fields = child<QListWidget>(dialog, "lstDrillDown");
     QListWidget* values = child<QListWidget>(dialog, "lstValues");
     QPushButton* read = child<QPushButton>(dialog, "cmdFillList");
-    read->click();
+    clickOn(read);
     EXPECT_EQ(promptkitMessages(), std::vector<std::string>{"Please select an item in the drill down list"});
     const auto region = fields->findItems(QStringLiteral("region"), Qt::MatchExactly);
     ASSERT_EQ(region.size(), 1);
-    fields->setCurrentItem(region.front());
-    read->click();
+    clickEntry(fields, fields->row(region.front()));
+    clickOn(read);
     EXPECT_EQ(sortedItemsOf(values), (QStringList{QStringLiteral("East"), QStringLiteral("North")}))
         << "only the orders of more than 2";
     for (int i = 0; i < values->count(); ++i) EXPECT_EQ(values->item(i)->checkState(), Qt::Unchecked);
 
     // Without the condition the empty region is offered too.
     s.vstrWhereClauses.clear();
-    read->click();
+    clickOn(read);
     EXPECT_EQ(sortedItemsOf(values), (QStringList{QStringLiteral("(NULL)"), QStringLiteral("East"),
                                                   QStringLiteral("North"), QStringLiteral("South")}));
 }
@@ -223,19 +246,20 @@ TEST_P(DialogOnDatabase, ReadAvailableValuesListsTheEntriesUnderTheChosenDrillDo
 TEST_P(DialogOnDatabase, DoubleClickingADateFieldAsksTheFrequencyAndListsItsMonths) {
     s.strTable = "orders";
     frmSlicing dialog(s, kDrillDownPanelAlone);
+    showOnScreen(dialog);
     QListWidget* fields = child<QListWidget>(dialog, "lstDrillDown");
     const auto date = fields->findItems(QStringLiteral("orderdate"), Qt::MatchExactly);
     ASSERT_EQ(date.size(), 1);
     promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(1));  // "&Monthly"
-    Q_EMIT fields->itemDoubleClicked(date.front());
+    testing::doubleClickEntry(fields, fields->row(date.front()));
     EXPECT_EQ(child<QComboBox>(dialog, "cmbDrillDownComparison")->currentIndex(), 0);
     EXPECT_EQ(child<QLabel>(dialog, "lblFreq")->text(), QStringLiteral("m"));
     EXPECT_EQ(child<QListWidget>(dialog, "lstValues")->count(), 3) << "January, February and March";
 
     // Cancelling the question changes nothing.
     promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(5));
-    child<QComboBox>(dialog, "cmbDrillDownComparison")->setCurrentIndex(1);
-    child<QPushButton>(dialog, "cmdFillList")->click();
+    pickWithMouse(dialog, "cmbDrillDownComparison", "is NOT EQUAL to");
+    clickOn(dialog, "cmdFillList");
     EXPECT_EQ(child<QListWidget>(dialog, "lstValues")->count(), 3);
     EXPECT_EQ(child<QLabel>(dialog, "lblFreq")->text(), QStringLiteral("m"));
 }

@@ -26,9 +26,9 @@ protected:
 TEST_F(FrmExpr2VarsTest, CountingOnOneColumnStoresCountAndNoDataField) {
     frmExpr2Vars window(s, {});
     ASSERT_TRUE(window.loaded());
-    EXPECT_EQ(window.vars.varFunctions[0], "sum");
-    EXPECT_EQ(window.vars.varCriteria[0], "=");
-    EXPECT_EQ(window.vars.varCriteria[1], "<>");
+    EXPECT_EQ(window.vars.functions[0], "sum");
+    EXPECT_EQ(window.vars.criteria[0], "=");
+    EXPECT_EQ(window.vars.criteria[1], "<>");
     auto* data = child<QComboBox>(window, "cmb1ColDataField");
     // The data list offers counting and the numeric fields only.
     QStringList items;
@@ -44,26 +44,26 @@ TEST_F(FrmExpr2VarsTest, CountingOnOneColumnStoresCountAndNoDataField) {
     data->setCurrentIndex(0);
     window.OkClick();
     EXPECT_FALSE(window.blnCancelled);
-    const Expr2VarsChoices& v = window.vars;
-    EXPECT_TRUE(v.blnOneColumn);
-    EXPECT_EQ(v.varFields[0], "Line");
-    EXPECT_EQ(v.varFields[1], "");
-    EXPECT_EQ(v.varFunctions[0], "count");
-    EXPECT_EQ(v.varFunctions[1], "count");
-    EXPECT_EQ(v.varEntries[0], "North");
-    EXPECT_EQ(v.varEntries[1], "North");
-    EXPECT_EQ(v.varCriteria[0], "<>");
-    EXPECT_EQ(v.varCriteria[1], "=");
-    EXPECT_EQ(v.lngFormula, 1);
+    const Expr2VarsSettings& v = window.vars;
+    EXPECT_TRUE(v.oneColumn);
+    EXPECT_EQ(v.fields[0], "Line");
+    EXPECT_EQ(v.fields[1], "");
+    EXPECT_EQ(v.functions[0], "count");
+    EXPECT_EQ(v.functions[1], "count");
+    EXPECT_EQ(v.entries[0], "North");
+    EXPECT_EQ(v.entries[1], "North");
+    EXPECT_EQ(v.criteria[0], "<>");
+    EXPECT_EQ(v.criteria[1], "=");
+    EXPECT_EQ(v.formula, 1);
 }
 
 TEST_F(FrmExpr2VarsTest, TwoColumnsCountOnlyTheVariableThatCounts) {
-    Expr2VarsChoices start;
-    start.blnOneColumn = false;
-    start.varFunctions[0] = "SUM";
-    start.varFields[0] = "Defects";
-    start.varFunctions[1] = "count";
-    start.lngFormula = 0;
+    Expr2VarsSettings start;
+    start.oneColumn = false;
+    start.functions[0] = "SUM";
+    start.fields[0] = "Defects";
+    start.functions[1] = "count";
+    start.formula = 0;
     frmExpr2Vars window(s, start);
     ASSERT_TRUE(window.loaded());
     EXPECT_EQ(child<QTabWidget>(window, "ssTabVariables")->currentIndex(), 1);
@@ -73,44 +73,44 @@ TEST_F(FrmExpr2VarsTest, TwoColumnsCountOnlyTheVariableThatCounts) {
     child<QRadioButton>(window, "opt2ColsRemainder")->setChecked(true);
     window.OkClick();
     EXPECT_FALSE(window.blnCancelled);
-    EXPECT_EQ(window.vars.varFields[0], "Defects");
-    EXPECT_EQ(window.vars.varFunctions[0], "sum");
-    EXPECT_EQ(window.vars.varFields[1], "");
-    EXPECT_EQ(window.vars.varFunctions[1], "count");
-    EXPECT_EQ(window.vars.lngFormula, 1);
+    EXPECT_EQ(window.vars.fields[0], "Defects");
+    EXPECT_EQ(window.vars.functions[0], "sum");
+    EXPECT_EQ(window.vars.fields[1], "");
+    EXPECT_EQ(window.vars.functions[1], "count");
+    EXPECT_EQ(window.vars.formula, 1);
 }
 
 TEST_F(FrmExpr2VarsTest, ChoicesOfALaterVersionAreRefused) {
     auto oneColumn = [] {
-        Expr2VarsChoices c;
-        c.varFields[0] = "Line";
-        c.varEntries[0] = c.varEntries[1] = "North";
-        c.varCriteria[0] = "=";
-        c.varCriteria[1] = "<>";
-        c.varFunctions[0] = c.varFunctions[1] = "Count";
+        Expr2VarsSettings c;
+        c.fields[0] = "Line";
+        c.entries[0] = c.entries[1] = "North";
+        c.criteria[0] = "=";
+        c.criteria[1] = "<>";
+        c.functions[0] = c.functions[1] = "Count";
         return c;
     };
     struct Case {
         const char* what;
-        std::function<void(Expr2VarsChoices&)> change;
+        std::function<void(Expr2VarsSettings&)> change;
         bool refused;
     };
     const Case cases[] = {
-        {"as made", [](Expr2VarsChoices&) {}, false},
-        {"formula 0 on one column", [](Expr2VarsChoices& c) { c.lngFormula = 0; }, true},
-        {"entries differ", [](Expr2VarsChoices& c) { c.varEntries[1] = "South"; }, true},
-        {"criteria equal", [](Expr2VarsChoices& c) { c.varCriteria[1] = "="; }, true},
-        {"unknown function", [](Expr2VarsChoices& c) { c.varFunctions[0] = c.varFunctions[1] = "avg"; }, true},
+        {"as made", [](Expr2VarsSettings&) {}, false},
+        {"formula 0 on one column", [](Expr2VarsSettings& c) { c.formula = 0; }, true},
+        {"entries differ", [](Expr2VarsSettings& c) { c.entries[1] = "South"; }, true},
+        {"criteria equal", [](Expr2VarsSettings& c) { c.criteria[1] = "="; }, true},
+        {"unknown function", [](Expr2VarsSettings& c) { c.functions[0] = c.functions[1] = "avg"; }, true},
         {"two columns, formula 2",
-         [](Expr2VarsChoices& c) {
-             c.blnOneColumn = false;
-             c.lngFormula = 2;
+         [](Expr2VarsSettings& c) {
+             c.oneColumn = false;
+             c.formula = 2;
          },
          true},
     };
     for (const Case& c : cases) {
         promptkit::clearShownBoxes();
-        Expr2VarsChoices choices = oneColumn();
+        Expr2VarsSettings choices = oneColumn();
         c.change(choices);
         frmExpr2Vars window(s, choices);
         EXPECT_EQ(window.loaded(), !c.refused) << c.what;

@@ -27,6 +27,7 @@
 #include "platform/shell/file_association.h"
 #include "platform/shell/open_document.h"
 #include "promptkit/preset_answers.h"
+#include "runtime/dates.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/windows/design_layout.h"
 #include "tapline/slicing/collation.h"
@@ -34,10 +35,20 @@
 #include "tapline/slicing/slicing_sql.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 
 namespace vg::tapline {
 namespace {
+
+using testing::chooseFromMenu;
+using testing::chooseFromSubmenu;
+using testing::clickEntry;
+using testing::clickOn;
+using testing::menuItemTicked;
+using testing::pickWithMouse;
+using testing::typeInto;
 
 class FrmSlicingTest : public testing::DialogTest {
 protected:
@@ -52,6 +63,11 @@ protected:
         DialogTest::SetUp();
         s.vstrAllFieldsForTable = {"Region", "Qty", "OrderDate"};
         s.vstrAllFieldsType = {"text", "number", "date"};
+    }
+    // The dialog on the screen, for the mouse and the keys.
+    static void showOnScreen(frmSlicing& dialog) {
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }
 };
 
@@ -97,17 +113,18 @@ TEST_F(FrmSlicingTest, EachRequestShowsItsSections) {
 
 TEST_F(FrmSlicingTest, OkReportsTheFirstMissingChoiceAndStoresTheRest) {
     frmSlicing dialog(s, 31);
-    dialog.OkClick();
-    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("Orders"));
-    dialog.OkClick();
-    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("OrderDate"));
-    child<QRadioButton>(dialog, "optMonthly")->setChecked(true);
-    child<QRadioButton>(dialog, "optCalculate")->setChecked(true);
-    dialog.OkClick();
-    child<QComboBox>(dialog, "cmbCalcType")->setEditText(QStringLiteral("Average"));
-    child<QComboBox>(dialog, "cmbCalcField")->setEditText(QStringLiteral("Qty"));
+    showOnScreen(dialog);
+    clickOn(dialog, "cmdOK");
+    typeInto(child<QComboBox>(dialog, "cmbTable"), QStringLiteral("Orders"));
+    clickOn(dialog, "cmdOK");
+    typeInto(child<QComboBox>(dialog, "cmbLabelsField"), QStringLiteral("OrderDate"));
+    clickOn(dialog, "optMonthly");
+    clickOn(dialog, "optCalculate");
+    clickOn(dialog, "cmdOK");
+    typeInto(child<QComboBox>(dialog, "cmbCalcType"), QStringLiteral("Average"));
+    typeInto(child<QComboBox>(dialog, "cmbCalcField"), QStringLiteral("Qty"));
     s.Bug = 5;
-    dialog.OkClick();
+    clickOn(dialog, "cmdOK");
     EXPECT_EQ(messages(), (std::vector<std::string>{"Please select a table", "Please select a field",
                                                     "Please select calculation type and field"}));
     EXPECT_EQ(s.Bug, 0);
@@ -118,18 +135,18 @@ TEST_F(FrmSlicingTest, OkReportsTheFirstMissingChoiceAndStoresTheRest) {
     EXPECT_EQ(s.strCalcField, "Qty");
     EXPECT_EQ(s.strDateRangeFrom, "");
     EXPECT_EQ(s.strDateRangeTo, "");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(FrmSlicingTest, BetweenWithBothBoundsIncludedStoresItsRangeCode) {
     frmSlicing dialog(s, 128);
-    child<QListWidget>(dialog, "lstDrillDown")->setCurrentRow(1);
-    auto* comparison = child<QComboBox>(dialog, "cmbDrillDownComparison");
-    comparison->setCurrentIndex(2);
-    dialog.PrepareDrillDownPanel(-1);
+    showOnScreen(dialog);
+    clickEntry(child<QListWidget>(dialog, "lstDrillDown"), 1);
+    pickWithMouse(dialog, "cmbDrillDownComparison", "is BETWEEN");
     EXPECT_FALSE(child<QLineEdit>(dialog, "txtFromTo_1")->isHidden());
-    child<QLineEdit>(dialog, "txtFromTo_0")->setText(QStringLiteral("3"));
-    child<QLineEdit>(dialog, "txtFromTo_1")->setText(QStringLiteral("9"));
-    dialog.DrillDownClick();
+    typeInto(child<QLineEdit>(dialog, "txtFromTo_0"), QStringLiteral("3"));
+    typeInto(child<QLineEdit>(dialog, "txtFromTo_1"), QStringLiteral("9"));
+    clickOn(dialog, "cmdDrillDown");
     ASSERT_EQ(s.vstrWhereClauses.size(), 1u);
     EXPECT_EQ(s.vstrWhereClauses[0].field, "Qty");
     EXPECT_EQ(s.vstrWhereClauses[0].comparison, "er*e");
@@ -167,12 +184,20 @@ TEST_F(FrmSlicingTest, RangeComparisonsNeedTheirBounds) {
         s.vstrWhereClauses.clear();
         promptkit::clearShownBoxes();
         frmSlicing dialog(s, 128);
-        child<QListWidget>(dialog, "lstDrillDown")->setCurrentRow(0);
-        child<QComboBox>(dialog, "cmbDrillDownComparison")->setCurrentIndex(c.position);
-        dialog.PrepareDrillDownPanel(-1);
-        child<QLineEdit>(dialog, "txtFromTo_0")->setText(QString::fromLatin1(c.lower));
-        child<QLineEdit>(dialog, "txtFromTo_1")->setText(QString::fromLatin1(c.upper));
-        dialog.DrillDownClick();
+        showOnScreen(dialog);
+        clickEntry(child<QListWidget>(dialog, "lstDrillDown"), 0);
+        auto* comparison = child<QComboBox>(dialog, "cmbDrillDownComparison");
+        pickWithMouse(comparison, comparison->itemText(c.position));
+        // A bound that the comparison does not show may still hold text from before.
+        for (int b = 0; b < 2; ++b) {
+            auto* bound = child<QLineEdit>(dialog, b == 0 ? "txtFromTo_0" : "txtFromTo_1");
+            const QString text = QString::fromLatin1(b == 0 ? c.lower : c.upper);
+            if (bound->isVisible())
+                typeInto(bound, text);
+            else
+                bound->setText(text);
+        }
+        clickOn(dialog, "cmdDrillDown");
         if (*c.message) {
             EXPECT_EQ(messages(), std::vector<std::string>{c.message}) << c.position;
             EXPECT_TRUE(s.vstrWhereClauses.empty());
@@ -190,8 +215,9 @@ TEST_F(FrmSlicingTest, ViewSqlPutsTheStatementOnTheClipboard) {
     s.strCalcType = "Count";
     s.dialect = db::Dialect::PostgreSQL;
     frmSlicing dialog(s, 31);
-    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
-    dialog.ViewSqlClick();
+    showOnScreen(dialog);
+    clickOn(dialog, "optNotDate");
+    clickOn(dialog, "cmdViewSQL");
     const std::string sql = SliceSql(s).MakeSQL();
     EXPECT_FALSE(sql.empty());
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), sql);
@@ -199,37 +225,38 @@ TEST_F(FrmSlicingTest, ViewSqlPutsTheStatementOnTheClipboard) {
     std::string shown = sql + "\n\n(The SQL has already been copied to the clipboard.)";
     for (size_t at = shown.find("\r\n"); at != std::string::npos; at = shown.find("\r\n", at)) shown.erase(at, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{shown});
-    EXPECT_TRUE(dialog.isHidden() || dialog.result() == 0);
+    EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
 }
 
 TEST_F(FrmSlicingTest, DatePickersNameTheWholeMonthsAndWeeksOfTheRange) {
     struct Case {
-        QDate day;
+        int day;
         const char* start;
         const char* end;
     };
     const Case cases[] = {
-        {QDate(2009, 2, 14), nullptr, "End month: Jan 2009\r\nEnd Week: w/e 08 Feb 2009"},
-        {QDate(2009, 2, 28), nullptr, "End month: Feb 2009\r\nEnd Week: w/e 22 Feb 2009"},
-        {QDate(2009, 2, 1), "Start month: Feb 2009\r\nStart Week: w/e 08 Feb 2009", nullptr},
-        {QDate(2009, 2, 2), "Start month: Mar 2009\r\nStart Week: w/e 08 Feb 2009", nullptr},
+        {14, nullptr, "End month: Jan 2009\r\nEnd Week: w/e 08 Feb 2009"},
+        {28, nullptr, "End month: Feb 2009\r\nEnd Week: w/e 22 Feb 2009"},
+        {1, "Start month: Feb 2009\r\nStart Week: w/e 08 Feb 2009", nullptr},
+        {2, "Start month: Mar 2009\r\nStart Week: w/e 08 Feb 2009", nullptr},
     };
     for (const Case& c : cases) {
-        if (c.end) EXPECT_EQ(EndPeriodsText(c.day), c.end);
-        if (c.start) EXPECT_EQ(StartPeriodsText(c.day), c.start);
+        if (c.end) EXPECT_EQ(EndPeriodsText(DateSerial(2009, 2, c.day)), c.end);
+        if (c.start) EXPECT_EQ(StartPeriodsText(DateSerial(2009, 2, c.day)), c.start);
     }
     frmSlicing dialog(s, 31);
+    showOnScreen(dialog);
     auto* to = child<NullableDateEdit>(dialog, "dtpDateRangeTo");
     EXPECT_TRUE(to->isNull());
     to->setDate(QDate(2009, 2, 14));
     auto* label = child<QLabel>(dialog, "lblDateRangeEndPeriods");
     EXPECT_EQ(label->text(), QStringLiteral("End month: Jan 2009\r\nEnd Week: w/e 08 Feb 2009"));
     EXPECT_FALSE(label->isHidden());
-    child<QComboBox>(dialog, "cmbTable")->setEditText(QStringLiteral("Orders"));
-    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("Region"));
-    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
-    child<QRadioButton>(dialog, "optCount")->setChecked(true);
-    dialog.OkClick();
+    typeInto(child<QComboBox>(dialog, "cmbTable"), QStringLiteral("Orders"));
+    typeInto(child<QComboBox>(dialog, "cmbLabelsField"), QStringLiteral("Region"));
+    clickOn(dialog, "optNotDate");
+    clickOn(dialog, "optCount");
+    clickOn(dialog, "cmdOK");
     EXPECT_EQ(s.strDateRangeTo, "20090214");
     EXPECT_EQ(s.strDateRangeFrom, "");
 }
@@ -313,32 +340,46 @@ TEST_F(FrmSlicingTest, AStoredRelativeEndLoadsAsTheCurrentDate) {
     s.strDateRangeTo = "(current)";
     s.intDateRangeTo_DaysNeededForCompleteData = 3;
     s.blnDateRangeTo_IncludeCurrentPeriod = true;
+    s.strTable = "Orders";
     frmSlicing dialog(s, 18);
+    showOnScreen(dialog);
     EXPECT_EQ(child<QComboBox>(dialog, "cmbDateRangeEndClipInterval")->currentText(),
               QStringLiteral("  2 days before current date"));
     EXPECT_EQ(child<QComboBox>(dialog, "cmbDateRangeIgnoreOrIncomplete")->currentIndex(), 1);
     EXPECT_EQ(child<NullableDateEdit>(dialog, "dtpDateRangeTo")->date(), QDate::currentDate());
-    child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QStringLiteral("Region"));
-    child<QRadioButton>(dialog, "optNotDate")->setChecked(true);
-    dialog.OkClick();
+    typeInto(child<QComboBox>(dialog, "cmbLabelsField"), QStringLiteral("Region"));
+    clickOn(dialog, "optNotDate");
+    clickOn(dialog, "cmdOK");
     EXPECT_EQ(s.strDateRangeTo, "(current)");
     EXPECT_EQ(s.intDateRangeTo_DaysNeededForCompleteData, 3);
     EXPECT_TRUE(s.blnDateRangeTo_IncludeCurrentPeriod);
 }
 
 TEST_F(FrmSlicingTest, DoubleClickingTheToPickerSwitchesItsEnd) {
+    // A double-click on the picker's middle, on whatever the mouse finds there.
+    const auto doubleClick = [](frmSlicing& dialog) {
+        auto* picker = child<NullableDateEdit>(dialog, "dtpDateRangeTo");
+        const QPoint centre = picker->mapTo(&dialog, picker->rect().center());
+        QWidget* under = dialog.childAt(centre);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&dialog, centre));
+        QApplication::processEvents();
+    };
     s.strDateRangeTo = "20090214";
     frmSlicing dialog(s, 18);
+    showOnScreen(dialog);
     auto* to = child<NullableDateEdit>(dialog, "dtpDateRangeTo");
     EXPECT_FALSE(dialog.endsAtCurrentDate());
     EXPECT_FALSE(child<QLabel>(dialog, "lblDateRangeToFixed")->isHidden());
-    Q_EMIT to->doubleClicked();
+    doubleClick(dialog);
     EXPECT_TRUE(dialog.endsAtCurrentDate());
     EXPECT_EQ(to->date(), QDate::currentDate());
     EXPECT_TRUE(child<QLabel>(dialog, "lblDateRangeToFixed")->isHidden());
     EXPECT_TRUE(child<QLabel>(dialog, "lblDateRangeEndPeriods")->isHidden());
-    Q_EMIT to->doubleClicked();
+    EXPECT_EQ(to->toolTip(), QStringLiteral("Double click to clear the current date setting"));
+    doubleClick(dialog);
     EXPECT_FALSE(dialog.endsAtCurrentDate());
+    EXPECT_EQ(to->toolTip(), QStringLiteral("Double click to set the end date to be the current date"));
     EXPECT_EQ(to->date(), QDate::currentDate());
     EXPECT_FALSE(child<QLabel>(dialog, "lblDateRangeEndPeriods")->isHidden());
 
@@ -346,28 +387,22 @@ TEST_F(FrmSlicingTest, DoubleClickingTheToPickerSwitchesItsEnd) {
     // the mouse finds it, switches back to a fixed end.
     s.strDateRangeTo = "(current)";
     frmSlicing relative(s, 18);
-    relative.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&relative));
+    showOnScreen(relative);
     ASSERT_TRUE(relative.endsAtCurrentDate());
-    auto* picker = child<NullableDateEdit>(relative, "dtpDateRangeTo");
-    const QPoint centre = picker->mapTo(&relative, picker->rect().center());
-    QWidget* under = relative.childAt(centre);
-    ASSERT_NE(under, nullptr);
-    QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&relative, centre));
-    EXPECT_FALSE(relative.endsAtCurrentDate()) << under->objectName().toStdString();
+    doubleClick(relative);
+    EXPECT_FALSE(relative.endsAtCurrentDate());
 }
 
 TEST_F(FrmSlicingTest, PercentageDetailsCancelledLeavesNoDataOptionSelected) {
+    s.strTable = "Orders";
     s.strCalcType = "Count";
     frmSlicing dialog(s, 4);
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("frmExpr2Vars") && w->isVisible()) static_cast<QDialog*>(w)->reject();
-    });
-    dialog.PercentageDetailsClick();
+    showOnScreen(dialog);
+    vg::testing::whenShown("frmExpr2Vars", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    clickOn(dialog, "cmdExprDetails");
     EXPECT_FALSE(child<QRadioButton>(dialog, "optExpr2Vars")->isChecked());
     EXPECT_FALSE(child<QRadioButton>(dialog, "optCount")->isChecked());
-    dialog.OkClick();
+    clickOn(dialog, "cmdOK");
     EXPECT_EQ(messages(), std::vector<std::string>{"Please select how the data is to be aggregated"});
 }
 
@@ -389,10 +424,11 @@ TEST_F(FrmSlicingTest, DeletingChosenDrillDownsAsksAndKeepsTheOthers) {
         promptkit::clearShownBoxes();
         s.vstrWhereClauses = {{"A", "=", "1", ""}, {"B", "=", "2", ""}, {"C", "=", "3", ""}};
         frmSlicing dialog(s, 31);
+        showOnScreen(dialog);
         auto* list = child<QListWidget>(dialog, "lstWhereDetails");
-        for (int row : c.selected) list->item(row)->setSelected(true);
+        for (int row : c.selected) clickEntry(list, row, Qt::ControlModifier);
         if (!c.selected.empty()) promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(c.button));
-        dialog.DeleteDrillDownsClick();
+        clickOn(dialog, "cmdDeleteDrillDowns");
         EXPECT_EQ(messages(), std::vector<std::string>{c.question});
         std::vector<std::string> kept;
         for (const auto& w : s.vstrWhereClauses) kept.push_back(w.field);
@@ -411,15 +447,17 @@ TEST_F(FrmSlicingTest, ADatedGroupingBringsTheFirstDateFieldAsLabels) {
     };
     const Case cases[] = {
         {"Region", {"text", "number", "date"}, "optWeekly", "OrderDate"},
-        {"orderdate", {"text", "number", "date"}, "optMonthly", "orderdate"},
+        // Typed in other letters, the list completes the field's name.
+        {"orderdate", {"text", "number", "date"}, "optMonthly", "OrderDate"},
         {"Qty", {"text", "number", "text"}, "optDaily", "Qty"},
         {"Region", {"text", "number", "date"}, "optNotDate", "Region"},
     };
     for (const Case& c : cases) {
         s.vstrAllFieldsType = c.types;
         frmSlicing dialog(s, 31);
-        child<QComboBox>(dialog, "cmbLabelsField")->setEditText(QString::fromLatin1(c.typed));
-        child<QRadioButton>(dialog, c.option)->click();
+        showOnScreen(dialog);
+        typeInto(child<QComboBox>(dialog, "cmbLabelsField"), QString::fromLatin1(c.typed));
+        clickOn(dialog, c.option);
         EXPECT_EQ(child<QComboBox>(dialog, "cmbLabelsField")->currentText(), QString::fromLatin1(c.after))
             << c.typed << " " << c.option;
     }
@@ -461,51 +499,62 @@ TEST_F(FrmSlicingTest, TheLabelsFieldListChangesTheGroupingOnlyForAFieldOfAnothe
 
 TEST_F(FrmSlicingTest, TheOptionsMenuShowsAndTogglesTheSlicingsOptions) {
     frmSlicing dialog(s, 31);
-    auto* options = child<QMenu>(dialog, "mnuOptions");
+    showOnScreen(dialog);
     const auto item = [&dialog](const char* name) { return dialog.findChild<QAction*>(QString::fromLatin1(name)); };
-    Q_EMIT options->aboutToShow();
+    EXPECT_FALSE(menuItemTicked(dialog, "mnuOptions", "mnuOptionsUseAliasesForFields"));
     EXPECT_FALSE(item("mnuOptionsDuplicates")->isEnabled()) << "no aliases in use";
     EXPECT_EQ(item("mnuOptionsReadFieldEntriesDistinct")->isChecked(), s.blnSelectDisctinctTRUE_GroupByFALSE);
     EXPECT_NE(item("mnuOptionsReadFieldEntriesGroupBy")->isChecked(), s.blnSelectDisctinctTRUE_GroupByFALSE);
 
     struct Case {
         const char* item;
+        bool inSubmenu;  // "To read field entries"
         std::function<bool()> setting;
         bool after;  // the setting after the click, which the item shows (GROUP BY its opposite)
     };
     const Case cases[] = {
-        {"mnuOptionsUseAliasesForFields", [this] { return s.blnUseAliasesForFields; }, !s.blnUseAliasesForFields},
-        {"mnuOptionsReadFieldType", [this] { return s.blnReadFieldTypeFromDB; }, !s.blnReadFieldTypeFromDB},
-        {"mnuOptionsAliases", [this] { return s.blnGroupByAndOrderByMustUseAliases; },
+        {"mnuOptionsUseAliasesForFields", false, [this] { return s.blnUseAliasesForFields; },
+         !s.blnUseAliasesForFields},
+        {"mnuOptionsReadFieldType", false, [this] { return s.blnReadFieldTypeFromDB; }, !s.blnReadFieldTypeFromDB},
+        {"mnuOptionsAliases", false, [this] { return s.blnGroupByAndOrderByMustUseAliases; },
          !s.blnGroupByAndOrderByMustUseAliases},
-        {"mnuOptionsReadFieldEntriesGroupBy", [this] { return s.blnSelectDisctinctTRUE_GroupByFALSE; }, false},
-        {"mnuOptionsReadFieldEntriesDistinct", [this] { return s.blnSelectDisctinctTRUE_GroupByFALSE; }, true},
+        {"mnuOptionsReadFieldEntriesGroupBy", true, [this] { return s.blnSelectDisctinctTRUE_GroupByFALSE; }, false},
+        {"mnuOptionsReadFieldEntriesDistinct", true, [this] { return s.blnSelectDisctinctTRUE_GroupByFALSE; }, true},
     };
     for (const Case& c : cases) {
-        item(c.item)->trigger();
+        if (c.inSubmenu)
+            chooseFromSubmenu(dialog, "mnuOptions", "mnuOptionsReadFieldEntries", c.item);
+        else
+            chooseFromMenu(dialog, "mnuOptions", c.item);
         EXPECT_EQ(c.setting(), c.after) << c.item;
-        Q_EMIT options->aboutToShow();
         const bool groupBy = std::string(c.item) == "mnuOptionsReadFieldEntriesGroupBy";
-        EXPECT_EQ(item(c.item)->isChecked(), groupBy ? !c.after : c.after) << c.item;
+        EXPECT_EQ(menuItemTicked(dialog, "mnuOptions", c.item), groupBy ? !c.after : c.after) << c.item;
     }
     EXPECT_TRUE(item("mnuOptionsDuplicates")->isEnabled()) << "aliases now in use";
 }
 
+// The arrow beside OK opens the list of the ways to finish; the way chosen acts once the list has
+// closed, a moment later.
 TEST_F(FrmSlicingTest, TheCreateOptionsActAfterTheListClosed) {
     struct Case {
         int position;
         bool newChart;
     };
+    s.strTable = "Orders";
+    s.strLabelsField = "Region";
     for (const Case& c : {Case{0, true}, Case{1, false}}) {
         frmSlicing dialog(s, 4);
-        child<QRadioButton>(dialog, "optCount")->setChecked(true);
+        showOnScreen(dialog);
+        clickOn(dialog, "optCount");
         s.Bug = 7;
-        auto* options = child<QComboBox>(dialog, "cmbCreateOptions");
-        options->setCurrentIndex(c.position);
-        Q_EMIT options->activated(c.position);
+        QTest::mouseClick(child<QLabel>(dialog, "picCreateOptions"), Qt::LeftButton);
+        QAbstractItemView* popup = child<QComboBox>(dialog, "cmbCreateOptions")->view();
+        ASSERT_TRUE(QTest::qWaitFor([popup] { return popup->isVisible(); })) << "the arrow opens the list";
+        const QPoint at = popup->visualRect(popup->model()->index(c.position, 0)).center();
+        QTest::mouseMove(popup->viewport(), at);
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at);
         EXPECT_EQ(s.Bug, 7) << "nothing happens before the timer's tick";
-        QTest::qWait(150);
-        EXPECT_EQ(s.Bug, 0) << c.position;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return s.Bug == 0; })) << c.position;
         EXPECT_EQ(s.blnOpenInNewChartTRUE_ExistingChartFALSE, c.newChart) << c.position;
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.position;
     }
@@ -635,25 +684,20 @@ TEST_F(FrmSlicingTest, TheDrillDownValueListFillsItsRoom) {
 }
 
 TEST_F(FrmSlicingTest, PercentageDetailsTakeAndGiveBackTheCalculationField) {
-    Expr2VarsSettings stored;
-    stored.oneColumn = false;
-    stored.fields[0] = "Qty";
-    stored.functions[0] = "sum";
-    stored.functions[1] = "count";
-    stored.formula = 0;
+    const Expr2VarsSettings stored{
+        .oneColumn = false, .fields = {"Qty", ""}, .functions = {"sum", "count"}, .formula = 0};
+    s.strTable = "Orders";
     s.strCalcType = "expr2vars";
     s.strCalcField = WriteExprSettings(stored);
     frmSlicing dialog(s, 4);
+    showOnScreen(dialog);
     QString shownX;
-    QTimer::singleShot(0, [&shownX] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = qobject_cast<frmExpr2Vars*>(w); window && window->isVisible()) {
-                shownX = window->findChild<QComboBox*>(QStringLiteral("cmb2ColsXData"))->currentText();
-                window->findChild<QRadioButton*>(QStringLiteral("opt2ColsRemainder"))->setChecked(true);
-                window->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
-            }
+    vg::testing::whenShown("frmExpr2Vars", [&shownX](QWidget* window) {
+        shownX = child<QComboBox>(*window, "cmb2ColsXData")->currentText();
+        clickOn(*window, "opt2ColsRemainder");
+        clickOn(*window, "OKButton");
     });
-    dialog.PercentageDetailsClick();
+    clickOn(dialog, "cmdExprDetails");
     EXPECT_EQ(shownX, QStringLiteral("Qty"));
     const Expr2VarsSettings back = ReadExprSettings(s.strCalcField);
     EXPECT_FALSE(back.oneColumn);
@@ -676,12 +720,13 @@ TEST_F(FrmSlicingTest, TheHelpMenuOpensTheDocumentsOfTheChartProgram) {
         return kAddOnAnswerOk;
     });
     frmSlicing dialog(s, 31);
+    showOnScreen(dialog);
     const std::pair<const char*, const char*> items[] = {{"mnuHelpDicingSlicing", kSlicingHelpDocument},
                                                          {"mnuHelpAliases", kAliasesHelpDocument}};
     // Where the desktop names no program for chart files: the documents of the running program.
     for (const auto& [item, document] : items) {
         prompts.clear();
-        dialog.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        chooseFromMenu(dialog, "mnuHelp", item);
         ASSERT_EQ(prompts.size(), 1u) << item;
         EXPECT_NE(prompts[0].find(DocumentsFolderOfProgram(RunningProgramFolder()) + document), std::string::npos)
             << prompts[0];
@@ -691,7 +736,7 @@ TEST_F(FrmSlicingTest, TheHelpMenuOpensTheDocumentsOfTheChartProgram) {
     ASSERT_EQ(WriteFileAssociation("vgc", places), "");
     for (const auto& [item, document] : items) {
         prompts.clear();
-        dialog.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+        chooseFromMenu(dialog, "mnuHelp", item);
         ASSERT_EQ(prompts.size(), 1u) << item;
         EXPECT_NE(prompts[0].find(folder + "/share/varigram/Documents/" + document), std::string::npos) << prompts[0];
     }
@@ -729,18 +774,18 @@ TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
         QApplication::processEvents();
         EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/slicing_%1.png").arg(QString::fromLatin1(name))));
     }
-    Expr2VarsChoices choices;
-    choices.varFields[0] = "Region";
-    choices.varEntries[0] = choices.varEntries[1] = "North";
-    choices.varFunctions[0] = choices.varFunctions[1] = "count";
+    Expr2VarsSettings choices;
+    choices.fields[0] = "Region";
+    choices.entries[0] = choices.entries[1] = "North";
+    choices.functions[0] = choices.functions[1] = "count";
     frmExpr2Vars percentages(s, choices);
     percentages.show();
     QApplication::processEvents();
     EXPECT_TRUE(percentages.grab().save(folder + QStringLiteral("/expr2vars.png")));
-    choices.blnOneColumn = false;
-    choices.varFields[0] = "Qty";
-    choices.varFunctions[0] = "sum";
-    choices.lngFormula = 1;
+    choices.oneColumn = false;
+    choices.fields[0] = "Qty";
+    choices.functions[0] = "sum";
+    choices.formula = 1;
     frmExpr2Vars twoColumns(s, choices);
     twoColumns.show();
     QApplication::processEvents();

@@ -27,6 +27,7 @@
 #include "tapline/slicing_dialog/slicing_dialog_install.h"
 #include "tapline/wizard/logic/connection_step.h"
 #include "tests/support/scratch_databases.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "varigram/drawing/chart_geometry.h"
 #include "varigram/drawing/chart_views.h"
@@ -105,21 +106,17 @@ void sliceByMonthWhenShown(bool& answered) {
         if (!dialog) return;
         poll->deleteLater();
         poll->stop();
+        using namespace tapline::testing;
         auto* table = dialog->findChild<QComboBox*>(QStringLiteral("cmbTable"));
-        const int orders = table->findText(QStringLiteral("Orders"));
-        if (orders < 0) return dialog->CancelClick();
-        table->setCurrentIndex(orders);
-        Q_EMIT table->textActivated(table->currentText());
+        if (table->findText(QStringLiteral("Orders")) < 0) return clickOn(*dialog, "cmdCancel");
+        pickWithMouse(table, QStringLiteral("Orders"));
         auto* labels = dialog->findChild<QComboBox*>(QStringLiteral("cmbLabelsField"));
-        const int date = labels->findText(QStringLiteral("OrderDate"));
-        if (date < 0) return dialog->CancelClick();
-        labels->setCurrentIndex(date);
-        Q_EMIT labels->activated(date);
-        dialog->findChild<QRadioButton*>(QStringLiteral("optCount"))->setChecked(true);
-        QApplication::processEvents();
+        if (labels->findText(QStringLiteral("OrderDate")) < 0) return clickOn(*dialog, "cmdCancel");
+        pickWithMouse(labels, QStringLiteral("OrderDate"));
+        clickOn(*dialog, "optCount");
         dialog->grab().save(screenshotFolder() + QStringLiteral("/sliced_chart_dialog.png"));
         answered = dialog->findChild<QRadioButton*>(QStringLiteral("optMonthly"))->isChecked();
-        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        clickOn(*dialog, "cmdOK");
     });
     poll->start(20);
 }

@@ -21,6 +21,7 @@
 #include "tapline/wizard/logic/connection_step.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 
 namespace vg::tapline {
 namespace {
@@ -84,15 +85,15 @@ void answerDialog() {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<frmSlicing*>(w); d && d->isVisible()) dialog = d;
         ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QComboBox*>(QStringLiteral("cmbTable"))->setEditText(QStringLiteral("Orders"));
-        dialog->findChild<QComboBox*>(QStringLiteral("cmbLabelsField"))->setEditText(QStringLiteral("OrderDate"));
-        dialog->findChild<QRadioButton*>(QStringLiteral("optMonthly"))->setChecked(true);
-        dialog->findChild<QRadioButton*>(QStringLiteral("optCount"))->setChecked(true);
-        QApplication::processEvents();
+        using namespace testing;
+        typeInto(controlOf<QComboBox>(*dialog, "cmbTable"), QStringLiteral("Orders"));
+        typeInto(controlOf<QComboBox>(*dialog, "cmbLabelsField"), QStringLiteral("OrderDate"));
+        clickOn(*dialog, "optMonthly");
+        clickOn(*dialog, "optCount");
         const QString folder = qEnvironmentVariable("VG_SCREENSHOT_DIR");
         if (!folder.isEmpty() && QDir().mkpath(folder))
             dialog->grab().save(folder + QStringLiteral("/slicing_by_month.png"));
-        dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        clickOn(*dialog, "cmdOK");
     });
 }
 
@@ -115,8 +116,7 @@ TEST_F(SlicingDialogOnPostgreSQL, SlicingByMonthGivesEachMonthsCount) {
 TEST_F(SlicingDialogOnPostgreSQL, CancellingLeavesTheLinkAsItWas) {
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<frmSlicing*>(w); d && d->isVisible())
-                d->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+            if (auto* d = qobject_cast<frmSlicing*>(w); d && d->isVisible()) testing::clickOn(*d, "cmdCancel");
     });
     const std::string before = link.ExDataSQL;
     EXPECT_FALSE(RunSlicingDialog(link, {}));

@@ -3,12 +3,15 @@
 // opens the slicing dialog, whose Cancel leaves the chart alone and whose "existing chart" option
 // relabels the same chart by product; a right-click on a point and "Drill Down for Point" makes a
 // new chart of that product's orders by region; Esc on "Show Details for Data Slicing ..." cancels
-// whatever has the focus, and its Help items name a missing page in a box. With VG_SCREENSHOT_DIR
-// set, each step is saved.
+// whatever has the focus, and its Help items name a missing page in a box; what the dialog refuses
+// makes no chart and leaves nothing of itself behind. With VG_SCREENSHOT_DIR set, each step is
+// saved.
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -25,6 +28,7 @@
 #include "tests/support/screenshots.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 #include "tests/varigram/chartwindow/component_chart_window_fixture.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "varigram/chartwindow/frmgraph.h"
@@ -59,9 +63,10 @@ protected:
     void SetUp() override {
         ComponentChartWindowTest::SetUp();
         db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
-        db_->execute({"CREATE TABLE orders (Region VARCHAR(10), Product VARCHAR(10), Qty INTEGER)",
-                      "INSERT INTO orders VALUES ('North', 'Bolts', 3), ('North', 'Nuts', 5), ('North', 'Bolts', 2), "
-                      "('South', 'Nuts', 4), ('South', 'Washers', 1), ('East', 'Bolts', 6)"});
+        db_->execute({"CREATE TABLE orders (Region VARCHAR(10), Product VARCHAR(10), Qty INTEGER, Shipped DATE)",
+                      "INSERT INTO orders VALUES ('North', 'Bolts', 3, '2023-01-05'), ('North', 'Nuts', 5, "
+                      "'2023-01-20'), ('North', 'Bolts', 2, '2023-02-03'), ('South', 'Nuts', 4, '2023-02-14'), "
+                      "('South', 'Washers', 1, '2023-03-01'), ('East', 'Bolts', 6, '2023-03-09')"});
     }
 
     // The main window over a chart that counts the orders of each region, fetched from the table.
@@ -137,6 +142,32 @@ protected:
         menu->close();
         EXPECT_TRUE(dialogShown);
         QApplication::processEvents();
+    }
+    // "Show Details for Data Slicing ..." chosen with the mouse from the main title's menu; the
+    // dialog that opens is answered by the hand given.
+    void openSlicingDetails(FrmGraph& graph, std::function<void(QWidget&)> answer) {
+        QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
+        QTest::mouseClick(picture, Qt::RightButton, {}, mainTitle().toPoint());
+        QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
+        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
+        QAction* details = graph.findChild<QAction*>(QStringLiteral("mnuSlicingDetails"));
+        ASSERT_TRUE(details->isVisible() && details->isEnabled());
+        dialogShown = false;
+        whenShown("frmSlicing", [this, answer](QWidget* dialog) {
+            dialogShown = true;
+            answer(*dialog);
+        });
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
+        EXPECT_TRUE(dialogShown);
+        QApplication::processEvents();
+    }
+    // The slicing settings of the chart shown.
+    static tapline::SlicingSettings slicingOfTheChart() {
+        tapline::clsData data;
+        SendExternalDataSettings(workingChart(), data);
+        tapline::SlicingSettings s;
+        EXPECT_TRUE(tapline::LoadSlicingIntoForm(s, data));
+        return s;
     }
     QPointF horizontalAxisTitle() const {
         const ChartGeometry& g = chartGeometry();
@@ -243,6 +274,71 @@ TEST_F(SlicedChartWindowTest, EscOnTheSlicingDetailsCancelsWhateverHasTheFocus) 
         EXPECT_EQ(RecordedUndoDescriptions().size(), steps) << focused;
         EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"})) << focused;
     }
+}
+
+// A field that the table lacks, typed into Attribute/Field, is refused at Create New Chart in one
+// box, and the dialog stays open; cancelled then, no chart is made and the chart stays as it was.
+TEST_F(SlicedChartWindowTest, AFieldTheTableLacksIsRefusedAndMakesNoChart) {
+    FrmInput& w = startOnTheSlicedChart();
+    FrmGraph& graph = openChartWindow(w);
+    const Integer source = coreState().intCurrentChartSlot;
+    const Long slots = CountUsedChartSlots();
+    std::vector<std::string> told;
+    bool stayedOpen = false;
+    openSlicingDetails(graph, [&](QWidget& dialog) {
+        using namespace tapline::testing;
+        promptkit::clearShownBoxes();
+        typeInto(controlOf<QComboBox>(dialog, "cmbLabelsField"), QStringLiteral("Regoin"));
+        clickOn(dialog, "cmdOK");
+        told = toldTexts();
+        stayedOpen = dialog.isVisible();
+        SaveScreenshot(dialog, "sliced_refused_field");
+        if (dialog.isVisible()) clickOn(dialog, "cmdCancel");
+    });
+    EXPECT_EQ(told, std::vector<std::string>{"The table \"orders\" has no field \"Regoin\"."});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(CountUsedChartSlots(), slots) << "no chart made";
+    EXPECT_EQ(coreState().intCurrentChartSlot, source);
+    EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"}));
+}
+
+// A text field given as the date field is refused with its message and leaves the field empty;
+// the focus it keeps does not bring the labels field back as the date field, so another labels
+// field chosen and Create New Chart give a chart without a date range. The focus moves only on
+// a real display (Xvfb).
+TEST_F(SlicedChartWindowTest, ARefusedDateFieldLeavesNoDateRangeBehind) {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs an X server (Xvfb)";
+    FrmInput& w = startOnTheSlicedChart();
+    FrmGraph& graph = openChartWindow(w);
+    const Integer source = coreState().intCurrentChartSlot;
+    std::vector<std::string> told;
+    QString fromShown;
+    openSlicingDetails(graph, [&](QWidget& dialog) {
+        using namespace tapline::testing;
+        promptkit::clearShownBoxes();
+        pickWithMouse(dialog, "cmbLabelsField", "Shipped");
+        ASSERT_TRUE(controlOf<QRadioButton>(dialog, "optMonthly")->isChecked()) << "a date field groups by month";
+        auto* dateField = controlOf<QComboBox>(dialog, "cmbDateRangeDateField");
+        typeInto(dateField, QStringLiteral("Product"));
+        QTest::keyClick(dateField->lineEdit(), Qt::Key_Tab);
+        ASSERT_TRUE(WaitUntil([] { return !promptkit::shownBoxes().empty(); }, kLongWait));
+        ASSERT_TRUE(WaitUntil([dateField] { return dateField->hasFocus(); }, kLongWait)) << "the field keeps the focus";
+        QTest::qWait(100);
+        EXPECT_EQ(dateField->currentText(), QString()) << "the refused field is not kept";
+        pickWithMouse(dialog, "cmbLabelsField", "Region");
+        told = toldTexts();
+        fromShown = controlOf<QWidget>(dialog, "dtpDateRangeFrom")->property("text").toString().trimmed();
+        SaveScreenshot(dialog, "sliced_refused_date_field");
+        clickOn(dialog, "cmdOK");
+    });
+    EXPECT_EQ(told, std::vector<std::string>{"The selected field does not contain dates"});
+    EXPECT_EQ(fromShown, QString()) << "no start date the user never chose";
+    ASSERT_NE(coreState().intCurrentChartSlot, source) << "the new chart";
+    const tapline::SlicingSettings s = slicingOfTheChart();
+    EXPECT_EQ(s.strLabelsField, "Region");
+    EXPECT_EQ(s.strDateRangeField, "");
+    EXPECT_EQ(s.strDateRangeFrom, "");
+    EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"}));
 }
 
 // A desktop of the test's own, with no program for chart files, given back when the test ends.
