@@ -8,6 +8,7 @@
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/new_chart_defaults.h"
+#include "varigram/model/part_scale.h"
 #include "varigram/stats/addon_data.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
@@ -18,38 +19,9 @@ namespace vg {
 
 namespace {
 
-// The scale of one chart part that harmonising copies.
-struct PartScale {
-    bool maxAuto = false, minAuto = false;
-    Single maxValue = 0, minValue = 0, Pr = 0, pt = 0, Rstp = 0, Rtim = 0, Rtim1 = 0;
-
-    static PartScale of(const WorkingChart& c, Integer g) {
-        return {c.blnMaxScaleValueAuto[g],
-                c.blnMinScaleValueAuto[g],
-                c.sngMaxScaleValue[g],
-                c.sngMinScaleValue[g],
-                c.Pr[g],
-                c.pt[g],
-                c.Rstp[g],
-                c.Rtim[g],
-                c.Rtim1[g]};
-    }
-    void into(WorkingChart& c, Integer g) const {
-        c.blnMaxScaleValueAuto[g] = maxAuto;
-        c.blnMinScaleValueAuto[g] = minAuto;
-        c.sngMaxScaleValue[g] = maxValue;
-        c.sngMinScaleValue[g] = minValue;
-        c.Pr[g] = Pr;
-        c.pt[g] = pt;
-        c.Rstp[g] = Rstp;
-        c.Rtim[g] = Rtim;
-        c.Rtim1[g] = Rtim1;
-    }
-};
-
 // What harmonising takes from the current chart.
 struct Model {
-    PartScale scales[2];
+    PartScale scales[2];  // each part's, copied whole
     Integer decimals[4] = {};
     WorkingChart coloursAndFonts;
 };
@@ -64,7 +36,7 @@ const char* partWords(Integer part, bool suggested) {
 
 void applyTo(WorkingChart& chart, const HarmoniseChoices& choices, const Model& model) {
     if (choices.scales) {
-        for (Integer g = 0; g <= 1; ++g) model.scales[g].into(chart, g);
+        for (Integer g = 0; g <= 1; ++g) model.scales[g].Into(chart, g);
         if (choices.reversal == ReversalState::ticked) chart.blnScaleReversed = true;
         if (choices.reversal == ReversalState::clear) chart.blnScaleReversed = false;
     }
@@ -264,7 +236,7 @@ void HarmoniseOpenCharts(const HarmoniseChoices& choices) {
     Model model;
     {
         const WorkingChart& c = workingChart();
-        for (Integer g = 0; g <= 1; ++g) model.scales[g] = PartScale::of(c, g);
+        for (Integer g = 0; g <= 1; ++g) model.scales[g] = PartScale::Of(c, g);
         for (Integer k = 1; k <= 4; ++k) model.decimals[k - 1] = c.DecPl[k];
         model.coloursAndFonts = c;
     }

@@ -6,6 +6,7 @@
 #include "runtime/conversions.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/number_formats.h"
+#include "varigram/model/part_scale.h"
 #include "varigram/model/reference_lines.h"
 #include "varigram/panels/logic/capability_indices.h"
 #include "varigram/panels/logic/normal_cdf.h"
@@ -70,40 +71,18 @@ bool lowerPartOfSpreads(const WorkingChart& c, const HistogramMode& mode) {
     return c.CType == chart_type::kSingleMeasurements || (c.CType == chart_type::kSubgroup && mode.plottedValues);
 }
 
-// The nine scale values of one chart part, put back on every way out.
+// The scale of one chart part, put back on every way out.
 class BorrowedScale {
 public:
-    BorrowedScale(WorkingChart& c, Integer part)
-        : c_(c),
-          part_(part),
-          unit_(c.Pr[part]),
-          maximum_(c.sngMaxScaleValue[part]),
-          minimum_(c.sngMinScaleValue[part]),
-          exponent_(c.pt[part]),
-          stepFactor_(c.Rstp[part]),
-          steps_(c.Rtim[part]),
-          labelEvery_(c.Rtim1[part]),
-          maximumAuto_(c.blnMaxScaleValueAuto[part]),
-          minimumAuto_(c.blnMinScaleValueAuto[part]) {}
-    ~BorrowedScale() {
-        c_.Pr[part_] = unit_;
-        c_.sngMaxScaleValue[part_] = maximum_;
-        c_.sngMinScaleValue[part_] = minimum_;
-        c_.pt[part_] = exponent_;
-        c_.Rstp[part_] = stepFactor_;
-        c_.Rtim[part_] = steps_;
-        c_.Rtim1[part_] = labelEvery_;
-        c_.blnMaxScaleValueAuto[part_] = maximumAuto_;
-        c_.blnMinScaleValueAuto[part_] = minimumAuto_;
-    }
+    BorrowedScale(WorkingChart& c, Integer part) : c_(c), part_(part), kept_(PartScale::Of(c, part)) {}
+    ~BorrowedScale() { kept_.Into(c_, part_); }
     BorrowedScale(const BorrowedScale&) = delete;
     BorrowedScale& operator=(const BorrowedScale&) = delete;
 
 private:
     WorkingChart& c_;
     Integer part_;
-    Single unit_, maximum_, minimum_, exponent_, stepFactor_, steps_, labelEvery_;
-    bool maximumAuto_, minimumAuto_;
+    PartScale kept_;
 };
 
 void chooseScale(WorkingChart& c, const HistogramMode& mode, HistogramData& d) {
