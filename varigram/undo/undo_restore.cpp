@@ -26,6 +26,19 @@ namespace {
 // More actions than this are confirmed first.
 constexpr Long kActionsWithoutQuestion = 6;
 
+// Runs one part of an undo or redo that reads the files or stores cells. What fails in it fails
+// like a read: it is told as the read error it is, and the part gives false.
+template <class Part>
+bool ranOrTold(Part&& part) {
+    try {
+        part();
+        return true;
+    } catch (const std::exception& e) {
+        ReportUndoRedoReadError(UndoErrorText(e));
+        return false;
+    }
+}
+
 PayloadReadServices readServices() {
     PayloadReadServices s;
     s.loadExternalDataDefaults = [](WorkingChart& chart) { CallLoadExternalDataDefaults(chart); };
@@ -167,7 +180,7 @@ void StoreTypedCellText(Integer row, Integer col, const std::string& text) {
 bool RestoreUndoSnapshot(Integer intUndoOrRedo) {
     UndoHistory& h = undoHistory();
     UndoRedoFiles& f = undoRedoFiles();
-    try {
+    return ranOrTold([&] {
         const bool undo = intUndoOrRedo == 0;
         RecordReader in(undo ? f.undo : f.redo, undo ? h.lngUndoCurrentPos : h.lngRedoCurrentPos);
         if (undo) {
@@ -186,11 +199,7 @@ bool RestoreUndoSnapshot(Integer intUndoOrRedo) {
             restoreTypedValues(in, chart);
         else
             ReadPayload(in, chart, kind, readServices());
-        return true;
-    } catch (const std::exception& e) {
-        ReportUndoRedoReadError(UndoErrorText(e));
-        return false;
-    }
+    });
 }
 
 void UndoActions(Long actions) {
@@ -208,7 +217,10 @@ void UndoActions(Long actions) {
     bool readFailed = false;
     if (h.intTypingCount > 0) {
         view.ShowSideGraph(false);
-        try {
+        // A cell that could not be stored (error 9 past the chart's arrays, or whatever the grid
+        // raised) fails like a read: the chart goes back to the slot's copy, and Setup at the end
+        // shows that chart in the grid again.
+        readFailed = !ranOrTold([&] {
             Long k = 0;
             while (h.intTypingCount >= 1 && n > 0) {
                 k = h.intTypingCount;
@@ -219,17 +231,12 @@ void UndoActions(Long actions) {
                 --n;
             }
             selectCell(h.intTypedRow[k], h.intTypedCol[k]);
-            view.ShowSideGraph(true);
-            view.GridSelectionChanged();
-        } catch (const std::exception& e) {
-            // A cell that could not be stored (error 9 past the chart's arrays, or whatever the
-            // grid raised) fails like a read: the chart goes back to the slot's copy, and Setup
-            // at the end shows that chart in the grid again.
-            ReportUndoRedoReadError(UndoErrorText(e));
-            view.ShowSideGraph(true);
-            readFailed = true;
+        });
+        view.ShowSideGraph(true);
+        if (readFailed)
             typedValuesOnly = false;
-        }
+        else
+            view.GridSelectionChanged();
     }
 
     // Steps of the undo file, each first pushed onto the redo file as it is now.
@@ -237,23 +244,16 @@ void UndoActions(Long actions) {
         typedValuesOnly = false;
         const UndoFile& file = undoRedoFiles().undo;
         while (n > 0) {
-            try {
-                if (file.readInteger(h.lngUndoCurrentPos) == 0) break;  // the header: nothing left
-            } catch (const BasicError& e) {
-                ReportUndoRedoReadError(e.description());
+            bool atHeader = false;  // nothing left
+            if (!ranOrTold([&] { atHeader = file.readInteger(h.lngUndoCurrentPos) == 0; })) {
                 readFailed = true;
                 break;
             }
+            if (atHeader) break;
             AddUndoStep("", kUndoWholeChart, 1);
             if (h.blnUndoRedoFileError) break;
-            if (!RestoreUndoSnapshot(0)) {
-                readFailed = true;
-                break;
-            }
-            try {
-                readUndoHeaderAt(h.lngUndoPreviousPos);  // the record just undone stays at lngUndoNextPos
-            } catch (const BasicError& e) {
-                ReportUndoRedoReadError(e.description());
+            // The record just undone stays at lngUndoNextPos.
+            if (!RestoreUndoSnapshot(0) || !ranOrTold([&] { readUndoHeaderAt(h.lngUndoPreviousPos); })) {
                 readFailed = true;
                 break;
             }
@@ -275,8 +275,8 @@ void RedoActions(Long actions) {
     bool typedValuesOnly = true;
 
     // Typed values undone in memory, oldest first; the side graph and the scales stay.
-    bool readFailed = false;
-    try {
+    // A cell that could not be stored fails like a read, as in UndoActions.
+    bool readFailed = !ranOrTold([&] {
         Long last = 0;
         for (Long i = h.intTypingCount + 1; i <= kTypingBufferSize && h.intTypedInUse[i] != 0 && n > 0; ++i) {
             const std::string text = TypedCellText(h.sngTypedNewValue[i], h.intTypedNewStatus[i]);
@@ -289,11 +289,8 @@ void RedoActions(Long actions) {
             selectCell(h.intTypedRow[last], h.intTypedCol[last]);
             w.view.GridSelectionChanged();
         }
-    } catch (const std::exception& e) {
-        ReportUndoRedoReadError(UndoErrorText(e));  // as in UndoActions
-        readFailed = true;
-        typedValuesOnly = false;
-    }
+    });
+    if (readFailed) typedValuesOnly = false;
 
     // Steps of the redo file: apply the newest, pop it, and move the undo position forward
     // onto the step's undo record, which was never removed.
@@ -301,28 +298,23 @@ void RedoActions(Long actions) {
         typedValuesOnly = false;
         const UndoFile& redoFile = undoRedoFiles().redo;
         while (n > 0) {
-            try {
-                if (redoFile.readInteger(h.lngRedoCurrentPos) == 0) {
-                    w.progress.ProcessEvents();
-                    w.messages.ShowMessage("Redo reached end of list!", kBoxOk, "");
-                    break;
-                }
-            } catch (const BasicError& e) {
-                ReportUndoRedoReadError(e.description());
+            bool atHeader = false;
+            if (!ranOrTold([&] { atHeader = redoFile.readInteger(h.lngRedoCurrentPos) == 0; })) {
                 readFailed = true;
                 break;
             }
-            if (!RestoreUndoSnapshot(1)) {
-                readFailed = true;
+            if (atHeader) {
+                w.progress.ProcessEvents();
+                w.messages.ShowMessage("Redo reached end of list!", kBoxOk, "");
                 break;
             }
-            try {
+            const auto popStep = [&] {
                 h.lngRedoCurrentPos = h.lngRedoPreviousPos;
                 h.lngRedoNextPos = redoFile.readLong(h.lngRedoCurrentPos + 2);
                 h.lngRedoPreviousPos = redoFile.readLong(h.lngRedoCurrentPos + 6);
                 readUndoHeaderAt(h.lngUndoNextPos);
-            } catch (const BasicError& e) {
-                ReportUndoRedoReadError(e.description());
+            };
+            if (!RestoreUndoSnapshot(1) || !ranOrTold(popStep)) {
                 readFailed = true;
                 break;
             }
