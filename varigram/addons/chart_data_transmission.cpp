@@ -43,41 +43,31 @@ Integer nextBlankLabel(const WorkingChart& c) {
     return 0;
 }
 
+// The data group's arrays in the order they travel, each handed to visit(member, quickMember,
+// array, last): member names it element by element, quickMember whole, and last is the last
+// index that travels.
+template <class Visit>
+void forEachDataArray(WorkingChart& c, Visit&& visit) {
+    const Long lastValue = c.TNVal, lastPoint = LastChartPoint(c), lastSecond = lastSecondSeriesIndex(c);
+    visit("XData", "QuickXdata", c.XData, lastValue);
+    visit("XDataI", "QuickXdataI", c.XDataI, lastValue);
+    visit("RData", "QuickRdata", c.RData, lastSecond);
+    visit("RDataI", "QuickRdataI", c.RDataI, lastPoint);
+    if (keepsPlottedValues(c.CType)) {
+        visit("GV", "QuickGV", c.GV, lastPoint);
+        visit("PGVI", "QuickPGVI", c.PGVI, lastPoint);
+    }
+    if (c.CType == kSubGroupChartType) visit("GR", "QuickGR", c.GR, lastPoint);
+}
+
 // Reading the data group's arrays back, whole or element by element, over the chart's ranges.
 void readDataArrays(WorkingChart& c, MemberTransfer& t, bool whole) {
-    const Long lastValue = c.TNVal, lastPoint = LastChartPoint(c), lastSecond = lastSecondSeriesIndex(c);
-    const bool plotted = keepsPlottedValues(c.CType), subGroups = c.CType == kSubGroupChartType;
-    if (whole) {
-        const std::optional<Value> xData = t.read("QuickXdata"), xDataI = t.read("QuickXdataI"),
-                                   rData = t.read("QuickRdata"), rDataI = t.read("QuickRdataI");
-        std::optional<Value> gv, pgvi, gr;
-        if (plotted) {
-            gv = t.read("QuickGV");
-            pgvi = t.read("QuickPGVI");
-        }
-        if (subGroups) gr = t.read("QuickGR");
-        CopyWholeArray(xData, c.XData, 0, lastValue);
-        CopyWholeArray(xDataI, c.XDataI, 0, lastValue);
-        CopyWholeArray(rData, c.RData, 0, lastSecond);
-        CopyWholeArray(rDataI, c.RDataI, 0, lastPoint);
-        CopyWholeArray(gv, c.GV, 0, lastPoint);
-        CopyWholeArray(pgvi, c.PGVI, 0, lastPoint);
-        CopyWholeArray(gr, c.GR, 0, lastPoint);
-        return;
-    }
-    for (Long i = 0; i <= lastValue; ++i) {
-        t.takeElement("XData", i, c.XData);
-        t.takeElement("XDataI", i, c.XDataI);
-    }
-    for (Long i = 0; i <= lastSecond; ++i) t.takeElement("RData", i, c.RData);
-    for (Long i = 0; i <= lastPoint; ++i) {
-        t.takeElement("RDataI", i, c.RDataI);
-        if (plotted) {
-            t.takeElement("GV", i, c.GV);
-            t.takeElement("PGVI", i, c.PGVI);
-        }
-        if (subGroups) t.takeElement("GR", i, c.GR);
-    }
+    forEachDataArray(c, [&t, whole](const char* member, const char* quickMember, auto& array, Long last) {
+        if (whole)
+            CopyWholeArray(t.read(quickMember), array, 0, last);
+        else
+            for (Long i = 0; i <= last; ++i) t.takeElement(member, i, array);
+    });
 }
 
 // What each point derives from the values read back. A cusum point derives the running sums from
@@ -168,33 +158,13 @@ void SendChartData(WorkingChart& c, ComponentObject& object) {
     t.step([&] { t.object().set("SubGroupSampeSize", Value(SentSubGroupSize(c))); });
     t.put("NSam", c.NSam);
 
-    const Long lastPoint = c.GVMax, lastSecond = lastSecondSeriesIndex(c);
-    const bool plotted = keepsPlottedValues(c.CType), subGroups = c.CType == kSubGroupChartType;
-    if (whole) {
-        t.put("QuickXdata", ValueArray::Of(c.XData));
-        t.put("QuickXdataI", ValueArray::Of(c.XDataI));
-        t.put("QuickRdata", ValueArray::Of(c.RData));
-        t.put("QuickRdataI", ValueArray::Of(c.RDataI));
-        if (plotted) {
-            t.put("QuickGV", ValueArray::Of(c.GV));
-            t.put("QuickPGVI", ValueArray::Of(c.PGVI));
-        }
-        if (subGroups) t.put("QuickGR", ValueArray::Of(c.GR));
-    } else {
-        for (Long i = 0; i <= c.TNVal; ++i) {
-            t.putElement("XData", i, c.XData);
-            t.putElement("XDataI", i, c.XDataI);
-        }
-        for (Long i = 0; i <= lastSecond; ++i) t.putElement("RData", i, c.RData);
-        for (Long i = 0; i <= lastPoint; ++i) {
-            t.putElement("RDataI", i, c.RDataI);
-            if (plotted) {
-                t.putElement("GV", i, c.GV);
-                t.putElement("PGVI", i, c.PGVI);
-            }
-            if (subGroups) t.putElement("GR", i, c.GR);
-        }
-    }
+    // The whole arrays, or the elements up to the last that travels.
+    forEachDataArray(c, [&t, whole](const char* member, const char* quickMember, const auto& array, Long last) {
+        if (whole)
+            t.put(quickMember, ValueArray::Of(array));
+        else
+            for (Long i = 0; i <= last; ++i) t.putElement(member, i, array);
+    });
     t.put("blnCallValueStatAfterwards", true);
 }
 
