@@ -10,7 +10,6 @@
 #include "controls/pressbox/pressbox_pictures.h"
 #include "platform/components/property_bag.h"
 #include "platform/graphics/control_colours.h"
-#include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/recolour.h"
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
@@ -26,8 +25,7 @@ QString caption(const char* base, const QString& key) {
 
 }  // namespace
 
-CopiesCollate::CopiesCollate(QWidget* parent)
-    : QWidget(parent), backColor_(kSystemColourButtonFace), foreColor_(kSystemColourButtonText) {
+CopiesCollate::CopiesCollate(QWidget* parent) : PrintOptionControl(parent) {
     setObjectName(QStringLiteral("CopiesCollate1"));
     // The design's places in pixels (15 twips each); the control is as big as its frame.
     setFixedSize(177, 81);
@@ -58,8 +56,6 @@ CopiesCollate::CopiesCollate(QWidget* parent)
     connect(updCopies_, &UpDownButtons::Change, this, [this] { takeCopies(); });
     connect(chkCollate_, &QCheckBox::toggled, this, [this] { chkCollateClick(); });
     connect(imgCollated_, &ClickableLabel::clicked, this, [this] { chkCollate_->setChecked(!collated_); });
-    auto* watch = new ContainerColourWatch(*this);
-    connect(watch, &ContainerColourWatch::containerBackColourChanged, this, &CopiesCollate::setBackColor);
 
     // A control placed afresh: the defaults shown.
     ShowCollatePicture();
@@ -67,18 +63,6 @@ CopiesCollate::CopiesCollate(QWidget* parent)
     SetCopiesCaption();
     ShowCopiesText();
     ApplyColours();
-}
-
-void CopiesCollate::setBackColor(Long colour) {
-    backColor_ = colour;
-    ApplyColours();
-    Q_EMIT PropertyChanged(QStringLiteral("BackColor"));
-}
-
-void CopiesCollate::setForeColor(Long colour) {
-    foreColor_ = colour;
-    ApplyColours();
-    Q_EMIT PropertyChanged(QStringLiteral("ForeColor"));
 }
 
 void CopiesCollate::setCollated(bool collated) {
@@ -109,11 +93,6 @@ void CopiesCollate::setAccessKeyCollate(const QString& key) {
     accessKeyCollate_ = key;
     SetCollateCaption();
     Q_EMIT PropertyChanged(QStringLiteral("AccessKeyCollate"));
-}
-
-void CopiesCollate::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
 }
 
 void CopiesCollate::SetCopiesCaption() {
@@ -188,16 +167,14 @@ void CopiesCollate::ApplyColours() {
 
 void CopiesCollate::WriteProperties(PropertyBag& bag) const {
     for (const StoredProperty& p : CopiesCollateStoredProperties()) {
+        if (WriteSharedProperty(bag, p)) continue;
         const std::string key = p.key;
         Value value;
-        if (key == "BackColor") value = backColor_;
-        if (key == "Enabled") value = isEnabled();
         if (key == "Collated") value = collated_;
         if (key == "Copies") value = copies_;
         if (key == "Caption") value = Caption().toStdString();
         if (key == "AccessKeyCopies") value = accessKeyCopies_.toStdString();
         if (key == "AccessKeyCollate") value = accessKeyCollate_.toStdString();
-        if (key == "ForeColor") value = foreColor_;
         bag.WriteProperty(p.key, value, p.defaultValue);
     }
 }
@@ -215,14 +192,12 @@ void CopiesCollate::ReadProperties(const PropertyBag& bag) {
             ShowCopiesText();
         }
         steps.step([&] {
-            if (key == "BackColor") backColor_ = value.toLong();
-            if (key == "Enabled") setEnabled(value.toBoolean());
+            if (TakeSharedProperty(key, value)) return;
             if (key == "Collated") collated_ = value.toBoolean();
             if (key == "Copies") copies_ = value.toInteger();
             if (key == "Caption") fraCopies_->setTitle(QString::fromStdString(value.toText()));
             if (key == "AccessKeyCopies") accessKeyCopies_ = QString::fromStdString(value.toText());
             if (key == "AccessKeyCollate") accessKeyCollate_ = QString::fromStdString(value.toText());
-            if (key == "ForeColor") foreColor_ = value.toLong();
         });
     }
     ApplyColours();

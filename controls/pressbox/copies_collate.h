@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/pressbox/pressbox_parts.h"
 #include "runtime/basic_types.h"
 
 class QCheckBox;
@@ -21,25 +22,17 @@ struct StoredProperty;
 
 namespace vg::pressbox {
 
-class CaptionFrame;
-class ClickableLabel;
-class UpDownButtons;
-
-class CopiesCollate : public QWidget {
+class CopiesCollate : public PrintOptionControl {
     Q_OBJECT
-    Q_PROPERTY(Long BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(bool Collated READ Collated WRITE setCollated)
     Q_PROPERTY(Integer Copies READ Copies WRITE setCopies)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QString AccessKeyCopies READ AccessKeyCopies WRITE setAccessKeyCopies)
     Q_PROPERTY(QString AccessKeyCollate READ AccessKeyCollate WRITE setAccessKeyCollate)
-    Q_PROPERTY(Long ForeColor READ ForeColor WRITE setForeColor)
 
 public:
     explicit CopiesCollate(QWidget* parent = nullptr);
 
-    Long BackColor() const { return backColor_; }
-    void setBackColor(Long colour);
     bool Collated() const { return collated_; }
     void setCollated(bool collated);
     // Stored and shown as given, with no bounds and no event: the bounds apply to the user's
@@ -52,8 +45,6 @@ public:
     void setAccessKeyCopies(const QString& key);
     QString AccessKeyCollate() const { return accessKeyCollate_; }
     void setAccessKeyCollate(const QString& key);
-    Long ForeColor() const { return foreColor_; }
-    void setForeColor(Long colour);
     void Refresh() { update(); }
 
     void WriteProperties(PropertyBag& bag) const;
@@ -62,11 +53,10 @@ public:
 Q_SIGNALS:
     void CollateChange(bool Collated);
     void CopiesChange(Integer Copies);
-    void PropertyChanged(const QString& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void ApplyColours() override;
 
 private:
     void ShowCopiesText();
@@ -75,7 +65,6 @@ private:
     void chkCollateClick();
     void SetCopiesCaption();
     void SetCollateCaption();
-    void ApplyColours();
 
     CaptionFrame* fraCopies_;
     QLineEdit* txtCopies_;
@@ -85,8 +74,6 @@ private:
     ClickableLabel* imgCollated_;
     QImage imgCollate_[2];
 
-    Long backColor_;
-    Long foreColor_;
     bool collated_ = true;
     Integer copies_ = 1;
     QString accessKeyCopies_ = QStringLiteral("C");

@@ -9,7 +9,6 @@
 #include "controls/pressbox/pressbox_pictures.h"
 #include "platform/components/property_bag.h"
 #include "platform/graphics/control_colours.h"
-#include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/recolour.h"
 #include "platform/graphics/screen_colours.h"
 #include "runtime/errors.h"
@@ -31,11 +30,7 @@ QFont captionFont() { return DesignFont(6.75); }
 }  // namespace
 
 PictureToggle::PictureToggle(const Design& design, QWidget* parent)
-    : QWidget(parent),
-      design_(design),
-      backColor_(kSystemColourButtonFace),
-      foreColor_(kSystemColourButtonText),
-      accessKey_(QString::fromLatin1(design.accessKey)) {
+    : PrintOptionControl(parent), design_(design), accessKey_(QString::fromLatin1(design.accessKey)) {
     setFocusPolicy(Qt::StrongFocus);
     note_ = new QLabel(this);
     note_->setObjectName(QString::fromLatin1(design.noteName));
@@ -55,20 +50,6 @@ PictureToggle::PictureToggle(const Design& design, QWidget* parent)
     caption_->move(design.caption);
     connect(picture_, &ClickableLabel::clicked, this, [this] { clicked(); });
     connect(caption_, &ClickableLabel::clicked, this, [this] { clicked(); });
-    auto* watch = new ContainerColourWatch(*this);
-    connect(watch, &ContainerColourWatch::containerBackColourChanged, this, &PictureToggle::setBackColor);
-}
-
-void PictureToggle::setBackColor(Long colour) {
-    backColor_ = colour;
-    ApplyColours();
-    Q_EMIT PropertyChanged(QStringLiteral("BackColor"));
-}
-
-void PictureToggle::setForeColor(Long colour) {
-    foreColor_ = colour;
-    ApplyColours();
-    Q_EMIT PropertyChanged(QStringLiteral("ForeColor"));
 }
 
 void PictureToggle::setAccessKey(const QString& key) {
@@ -143,11 +124,6 @@ void PictureToggle::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void PictureToggle::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
-}
-
 void PictureToggle::ApplyColours() {
     ResumeNext steps;
     steps.step([&] { ShowBackColour(*this, backColor_); });
@@ -159,14 +135,8 @@ void PictureToggle::ApplyColours() {
 
 void PictureToggle::WriteProperties(PropertyBag& bag) const {
     for (const StoredProperty& p : storedProperties()) {
-        const std::string key = p.key;
-        if (key == "BackColor")
-            bag.WriteProperty(p.key, backColor_, p.defaultValue);
-        else if (key == "ForeColor")
-            bag.WriteProperty(p.key, foreColor_, p.defaultValue);
-        else if (key == "Enabled")
-            bag.WriteProperty(p.key, isEnabled(), p.defaultValue);
-        else if (key == "AccessKey")
+        if (WriteSharedProperty(bag, p)) continue;
+        if (std::string(p.key) == "AccessKey")
             bag.WriteProperty(p.key, accessKey_.toStdString(), p.defaultValue);
         else
             writeValue(bag, p);
@@ -180,13 +150,8 @@ void PictureToggle::ReadProperties(const PropertyBag& bag) {
         const std::string key = keys[i].key;
         const Value value = bag.ReadProperty(keys[i].key, keys[i].defaultValue);
         steps.step([&] {
-            if (key == "BackColor")
-                backColor_ = value.toLong();
-            else if (key == "ForeColor")
-                foreColor_ = value.toLong();
-            else if (key == "Enabled")
-                setEnabled(value.toBoolean());
-            else if (key == "AccessKey")
+            if (TakeSharedProperty(key, value)) return;
+            if (key == "AccessKey")
                 accessKey_ = QString::fromStdString(value.toText());
             else
                 readValue(bag, keys[i]);

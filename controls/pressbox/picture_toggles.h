@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/pressbox/pressbox_parts.h"
 #include "runtime/basic_types.h"
 
 class QLabel;
@@ -19,20 +20,12 @@ struct StoredProperty;
 
 namespace vg::pressbox {
 
-class ClickableLabel;
-
 // What the twins share.
-class PictureToggle : public QWidget {
+class PictureToggle : public PrintOptionControl {
     Q_OBJECT
-    Q_PROPERTY(Long BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(Long ForeColor READ ForeColor WRITE setForeColor)
     Q_PROPERTY(QString AccessKey READ AccessKey WRITE setAccessKey)
 
 public:
-    Long BackColor() const { return backColor_; }
-    void setBackColor(Long colour);
-    Long ForeColor() const { return foreColor_; }
-    void setForeColor(Long colour);
     QString AccessKey() const { return accessKey_; }
     void setAccessKey(const QString& key);
     void Refresh() { update(); }
@@ -42,7 +35,6 @@ public:
 
 Q_SIGNALS:
     void Change();
-    void PropertyChanged(const QString& key);
 
 protected:
     struct Design {
@@ -74,19 +66,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void ApplyColours() override;
 
 private:
     void SetNoteCaption();
-    void ApplyColours();
     void keepSize();
 
     Design design_;
     QLabel* note_;
     ClickableLabel* picture_;
     ClickableLabel* caption_;
-    Long backColor_;
-    Long foreColor_;
     QString accessKey_;
 };
 

@@ -7,6 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/components/property_bag.h"
+#include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/painter_drawing.h"
 
 namespace vg::pressbox {
@@ -95,6 +97,51 @@ bool ContainerColourWatch::eventFilter(QObject* watched, QEvent* event) {
             Q_EMIT containerBackColourChanged(FromQColor(container.rgb()));
     }
     return false;
+}
+
+PrintOptionControl::PrintOptionControl(QWidget* parent)
+    : QWidget(parent), backColor_(kSystemColourButtonFace), foreColor_(kSystemColourButtonText) {
+    auto* watch = new ContainerColourWatch(*this);
+    connect(watch, &ContainerColourWatch::containerBackColourChanged, this, &PrintOptionControl::setBackColor);
+}
+
+void PrintOptionControl::setBackColor(Long colour) { changeColour(backColor_, colour, "BackColor"); }
+void PrintOptionControl::setForeColor(Long colour) { changeColour(foreColor_, colour, "ForeColor"); }
+
+void PrintOptionControl::changeColour(Long& colour, Long to, const char* property) {
+    colour = to;
+    ApplyColours();
+    Q_EMIT PropertyChanged(QString::fromLatin1(property));
+}
+
+bool PrintOptionControl::WriteSharedProperty(PropertyBag& bag, const StoredProperty& p) const {
+    const std::string key = p.key;
+    if (key == "BackColor")
+        bag.WriteProperty(p.key, backColor_, p.defaultValue);
+    else if (key == "ForeColor")
+        bag.WriteProperty(p.key, foreColor_, p.defaultValue);
+    else if (key == "Enabled")
+        bag.WriteProperty(p.key, isEnabled(), p.defaultValue);
+    else
+        return false;
+    return true;
+}
+
+bool PrintOptionControl::TakeSharedProperty(const std::string& key, const Value& value) {
+    if (key == "BackColor")
+        backColor_ = value.toLong();
+    else if (key == "ForeColor")
+        foreColor_ = value.toLong();
+    else if (key == "Enabled")
+        setEnabled(value.toBoolean());
+    else
+        return false;
+    return true;
+}
+
+void PrintOptionControl::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) Q_EMIT PropertyChanged(QStringLiteral("Enabled"));
 }
 
 }  // namespace vg::pressbox

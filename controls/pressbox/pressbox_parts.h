@@ -4,11 +4,18 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <string>
 
 #include "runtime/basic_types.h"
 
 class QLineEdit;
 class QToolButton;
+
+namespace vg {
+class PropertyBag;
+struct StoredProperty;
+class Value;
+}  // namespace vg
 
 namespace vg::pressbox {
 
@@ -82,6 +89,42 @@ private:
     QWidget& control_;
     QWidget* watched_ = nullptr;
     bool shown_ = false;
+};
+
+// A print option control: its back and fore colours, which it applies to itself and its parts
+// and whose back colour follows the container's, its Enabled state, and the stored properties of
+// the three (BackColor, ForeColor, Enabled). Each change of a property says so.
+class PrintOptionControl : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(Long BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(Long ForeColor READ ForeColor WRITE setForeColor)
+
+public:
+    Long BackColor() const { return backColor_; }
+    void setBackColor(Long colour);
+    Long ForeColor() const { return foreColor_; }
+    void setForeColor(Long colour);
+
+Q_SIGNALS:
+    void PropertyChanged(const QString& key);
+
+protected:
+    explicit PrintOptionControl(QWidget* parent);
+
+    // The colours shown on the control's parts and pictures.
+    virtual void ApplyColours() = 0;
+    // Writes a property the three share into the bag; false for another key.
+    bool WriteSharedProperty(PropertyBag& bag, const StoredProperty& key) const;
+    // Takes a stored value of a property the three share; false for another key.
+    bool TakeSharedProperty(const std::string& key, const Value& value);
+
+    void changeEvent(QEvent* event) override;
+
+    Long backColor_;
+    Long foreColor_;
+
+private:
+    void changeColour(Long& colour, Long to, const char* property);
 };
 
 }  // namespace vg::pressbox
