@@ -289,7 +289,6 @@ TEST_F(FrmConnWizardTest, TheEditorOffersTheOdbcDataSourcesOfTheMachine) {
         unsetenv("ODBCINI");
 }
 
-// Every panel as a person sees it; the pictures go to VG_SCREENSHOT_DIR (run under Xvfb).
 // Every panel as the user meets it: the control that stands for the panel shown, every control
 // on screen whole inside the window, and (under Xvfb) its picture.
 TEST_F(FrmConnWizardTest, EveryPanelShowsItsControlsWholeInsideTheWindow) {

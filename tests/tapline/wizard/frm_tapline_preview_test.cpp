@@ -230,8 +230,9 @@ TEST_F(FrmTaplinePreviewTest, ThePreviewOf32000RecordsAppearsWithinASecond) {
     std::printf("32000-record preview: %.0f ms of processor time\n", took * 1000);
 }
 
-// View of a long table froze the window with no sign of work: the hourglass shows before the
-// read begins, and the preview stands within a bound.
+// View of a long table froze the window with no sign of work: the hourglass shows while the read
+// goes on (at the first turn of the event loop after the press), the normal pointer once the
+// preview stands, and the whole View takes a bounded time of the processor.
 TEST_F(FrmTaplinePreviewTest, AViewOf100000RecordsShowsTheHourglassAtOnce) {
     const auto db = plant(test::DatabaseKind::SQLite, 100000);
     SaveSetting(kTaplineName, "Defaults", "NumLinesDB", "All");

@@ -37,6 +37,7 @@
 #include "tapline/workbooks/libreoffice_workbooks.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
 #include "tests/tapline/readers/fake_workbooks.h"
@@ -378,16 +379,22 @@ TEST_F(FrmTaplineTest, AnUpdatingOptionClickedBringsItsPictureToTheFront) {
 }
 
 // The recolour timer ran with no interval and was never stopped: the window took a whole core
-// while it was open.
+// while it was open. It ticks once the window shows, and not again.
 TEST_F(FrmTaplineTest, TheRecolourTimerRunsOnceAfterTheWindowShows) {
     RegisteredConn<> hookup("Hookup.clsConn", chooses(kSourceConnectionString));
-    auto w = open();
+    auto w = std::make_unique<frmTapline>(link);
     auto* timer = w->findChild<QTimer*>(QStringLiteral("timRecolour"));
+    ASSERT_NE(timer, nullptr);
     int ticks = 0;
     QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    QTest::qWait(400);
-    EXPECT_LE(ticks, 1);
-    EXPECT_FALSE(timer->isActive());
+    w->FormLoad();
+    EXPECT_EQ(ticks, 0) << "not before the window shows";
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(vg::testing::WaitUntil([&ticks] { return ticks > 0; }));
+    QApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer->isActive()) << "stopped after its one tick";
     EXPECT_EQ(step(*w), kStepTable);
 }
 

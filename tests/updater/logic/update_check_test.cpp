@@ -218,8 +218,9 @@ TEST_F(UpdateCheckTest, WhyAPageCouldNotBeReadIsSaidAfterThePartsLines) {
         << p.report;
 }
 
-// Regression: an automatic check that failed wrote the Part's two lines and stayed; it says so in
-// one line (and its window closes).
+// Regression: an automatic check that failed wrote two lines ("Unable to read the required web page
+// -" and "perhaps there is a problem with the internet connection?") and its window stayed open;
+// it says so in one line (and its window closes).
 TEST_F(UpdateCheckTest, AnAutomaticCheckThatFailsSaysSoInOneLine) {
     reader.fails = true;
     reader.failureNumber = kPageNotRead;
