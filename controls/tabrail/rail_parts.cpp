@@ -8,6 +8,7 @@
 #include "platform/graphics/control_colours.h"
 #include "platform/graphics/logic/system_colours.h"
 #include "platform/graphics/screen_colours.h"
+#include "shared/windows/typed_captions.h"
 
 namespace vg::tabrail {
 
@@ -70,9 +71,11 @@ void SliderBar::mouseReleaseEvent(QMouseEvent* event) { Q_EMIT released(event->g
 
 // ---- RailTab and RailTabs ----
 
-QString RailTab::Caption() const { return strip_->tabStrip_->tabText(index_ - 1); }
+// A tab shows its caption as it is given: a chart's title or file name, "&" and all.
+QString RailTab::Caption() const { return TypedText(strip_->tabStrip_->tabText(index_ - 1)); }
 void RailTab::setCaption(const QString& caption) {
-    if (strip_->tabStrip_->tabText(index_ - 1) != caption) strip_->tabStrip_->setTabText(index_ - 1, caption);
+    const QString shown = TypedCaption(caption);
+    if (strip_->tabStrip_->tabText(index_ - 1) != shown) strip_->tabStrip_->setTabText(index_ - 1, shown);
 }
 QString RailTab::ToolTipText() const { return strip_->tabStrip_->tabToolTip(index_ - 1); }
 void RailTab::setToolTipText(const QString& text) { strip_->tabStrip_->setTabToolTip(index_ - 1, text); }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCursor>
 
+#include "shared/windows/typed_captions.h"
 #include "varigram/chartwindow/chart_picture.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/frmgraph_overlays.h"
@@ -175,7 +176,8 @@ static void fillList(QMenu* menu, std::vector<QAction*>& actions, const std::vec
         const bool used = k < entries.size();
         actions[k]->setVisible(used);
         if (!used) continue;
-        actions[k]->setText(QString::fromStdString(entries[k].caption));
+        // A comment's start or a value, as typed.
+        actions[k]->setText(TypedCaption(entries[k].caption));
         actions[k]->setData(int(entries[k].value));
     }
 }

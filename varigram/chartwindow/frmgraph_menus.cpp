@@ -13,6 +13,7 @@
 #include "promptkit/frm_dont_show_again.h"
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
+#include "shared/windows/typed_captions.h"
 #include "varigram/chartwindow/chart_window_dialogs_qt.h"
 #include "varigram/chartwindow/chart_window_host.h"
 #include "varigram/chartwindow/chart_window_services.h"
@@ -35,9 +36,6 @@
 namespace vg {
 
 namespace {
-
-// A caption shown as it stands: "&" is not an access key on the hyperlink button.
-QString literalCaption(const std::string& text) { return qs(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 DocumentOpener documentOpener() {
     const DocumentOpener& installed = chartWindowServices().openDocument;
@@ -282,7 +280,8 @@ void FrmGraph::HyperLinkButton_ShowOrHide() {
     cmdHyperLink_->hide();
     const HyperlinkButton button = HyperlinkButtonFor(workingChart(), ShowHyperlinkSetting());
     if (!button.exists) return;
-    const QString caption = literalCaption(button.caption);
+    // The user's caption as it stands: "&" is not an access key on the hyperlink button.
+    const QString caption = TypedCaption(button.caption);
     cmdHyperLink_->setText(caption);
     const QFontMetrics metrics(cmdHyperLink_->font());
     const int width = metrics.horizontalAdvance(qs(button.caption)) + 8 +

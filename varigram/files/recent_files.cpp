@@ -88,7 +88,8 @@ std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list, std
         ++i;
         std::string shown = file;
         if (!docs.empty() && beginsWith(file, docs) && parentLength > 0) shown = ".." + Mid(file, parentLength);
-        captions.push_back("&" + std::to_string(i) + " " + shown);
+        // The number is the item's access key; an "&" of the file's name is shown as it is.
+        captions.push_back("&" + std::to_string(i) + " " + Replace(shown, "&", "&&"));
     }
     return captions;
 }

@@ -35,7 +35,8 @@ private:
 
 // The captions of File menu items 19 onwards, "&1 " and the text shown, one per entry up to
 // the first empty one; no caption hides the items and the separator before "E&xit". A file
-// below the documents folder is shown from that folder's own name on, with ".." in front.
+// below the documents folder is shown from that folder's own name on, with ".." in front; an
+// "&" of its name is doubled, so that the menu shows it as it is.
 std::vector<std::string> RecentFilesMenuCaptions(const RecentFileList& list, std::string_view documentsFolder);
 
 // ---- The main window's list ---------------------------------------------------------

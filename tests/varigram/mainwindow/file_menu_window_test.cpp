@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -314,6 +316,48 @@ TEST_F(FileMenuWindowTest, RecentFilesShowAtTheFootOfTheMenuAndOpen) {
     trigger(20);
     EXPECT_EQ(tabs(), QStringList{QStringLiteral("a.vgc")});
     EXPECT_EQ(item(19)->text(), q("&1 " + a));
+}
+
+// The text a widget shows for a caption, as Qt reads its access keys: "&&" is an "&", a single "&"
+// marks the next character as the access key and is not shown.
+QString shownText(const QString& caption) {
+    QString shown;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+// Regression: the tab of a chart titled "Title M2 <&>" read "Title M2 <>" with ">" underlined as
+// its access key, and the recent files and the window list took an "&" of a name for one too.
+// The chart's tab, the recent file and the chart's item of the Chart menu show the names as typed,
+// the menus' numbers staying their access keys.
+TEST_F(FileMenuWindowTest, AnAmpersandTypedInATitleOrAFileNameShowsAsTypedInTabsAndMenus) {
+    const std::string path = chartFile("A&B line.vgc", {1, 2, 3}, "Title M2 <&>");
+    FrmInput& w = start();
+    w.OpenChartFileByName(path);
+    // The tab names the chart by its title or its file's name, as the strip's options say: both
+    // hold an "&".
+    const QStringList names = {QStringLiteral("Title M2 <&>"), QStringLiteral("A&B line.vgc")};
+    auto* bar = window->tabStrip()->findChild<QTabBar*>(QStringLiteral("tabStrip"));
+    ASSERT_NE(bar, nullptr);
+    const QString shownTab = shownText(bar->tabText(bar->count() - 1));
+    EXPECT_TRUE(names.contains(shownTab)) << shownTab.toStdString();
+    EXPECT_TRUE(QKeySequence::mnemonic(bar->tabText(bar->count() - 1)).isEmpty()) << "no access key";
+    EXPECT_EQ(tabs().last(), shownTab) << "the tab's caption";
+
+    EXPECT_EQ(shownText(item(19)->text()), q("1 " + path));
+    EXPECT_EQ(QKeySequence::mnemonic(item(19)->text()), QKeySequence(Qt::ALT | Qt::Key_1));
+    QStringList chartItems;
+    for (int i = 1; i <= 9; ++i) {
+        auto* chartItem = window->findChild<QAction*>(QStringLiteral("mnuchartitem_%1").arg(i));
+        if (chartItem == nullptr || !chartItem->isVisible()) continue;
+        EXPECT_EQ(QKeySequence::mnemonic(chartItem->text()), QKeySequence(Qt::ALT | (Qt::Key_0 + i))) << i;
+        chartItems << shownText(chartItem->text());
+    }
+    EXPECT_TRUE(chartItems.contains(QStringLiteral("%1 %2").arg(chartItems.size()).arg(shownTab)))
+        << chartItems.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FileMenuWindowTest, MakeMultipleChartsOpensTheMultipleMakeWindowWhichStartsWithTheFolder) {

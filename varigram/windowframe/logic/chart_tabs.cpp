@@ -106,7 +106,8 @@ ChartTabList SortCharts(TabStripOptions& options, bool showOpenOrder, const std:
         const clsVGFile& slot = slots(order[i]);
         const std::string displayName = GetChartDisplayName(order[i], false);
         std::string name = slot.DataNTempAbbreviated.empty() ? displayName : slot.DataNTempAbbreviated;
-        if (i < 9) list.chartMenuCaptions.push_back("&" + std::to_string(i + 1) + " " + name);
+        // The number is the item's access key; an "&" of the name is shown as it is.
+        if (i < 9) list.chartMenuCaptions.push_back("&" + std::to_string(i + 1) + " " + Replace(name, "&", "&&"));
         const std::size_t l = std::min<std::size_t>(std::size_t(left), name.size());
         const std::size_t r = std::min<std::size_t>(std::size_t(right), name.size());
         if (i == 0 && list.showTrimInformation) {

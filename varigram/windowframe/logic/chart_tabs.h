@@ -38,7 +38,7 @@ struct ChartTab {
 
 struct ChartTabList {
     std::vector<ChartTab> tabs;                  // in tab order
-    std::vector<std::string> chartMenuCaptions;  // "&1 Line 1" ... for the first nine
+    std::vector<std::string> chartMenuCaptions;  // "&1 Line 1" ... for the first nine, a name's "&" doubled
     bool moreShown = false;                      // "&More ..." for more than nine charts
     Integer currentPosition = 0;                 // the current chart's position from 1, 0 none
     std::string leftText, rightText;             // the trimmed-off text
