@@ -225,7 +225,7 @@ void frmcust::findTemplate() {
     const QString chosen =
         QFileDialog::getOpenFileName(this, QStringLiteral("Find Template"), start, qtFilter(GetChartFileFilter()));
     if (chosen.isEmpty()) return;
-    options_.CurrentFileDialogFolder = ss(QFileInfo(chosen).absolutePath()) + "/";
+    FollowChosenFile(options_, ss(QFileInfo(chosen).absoluteFilePath()));
     txttemplate->setText(chosen);
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
+#include "shared/paths/relative_paths.h"
 #include "shared/settings/registry_routines.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/small_routines.h"
@@ -202,6 +203,10 @@ std::vector<std::string> SaveOptionsAtExit(const ProgramOptions& o, const ChartF
     write("StartUp", "IgnoreCloseEvent", yesNo(o.IgnoreCloseEvent));
     write("StartUp", "CallCloseEventOnlyIfChanged", yesNo(o.CallCloseEventOnlyIfChanged));
     return failed;
+}
+
+void FollowChosenFile(ProgramOptions& options, std::string_view chosenFile) {
+    options.CurrentFileDialogFolder = PathWithoutFileName(chosenFile);
 }
 
 }  // namespace vg

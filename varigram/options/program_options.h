@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/basic_types.h"
@@ -52,6 +53,10 @@ struct ProgramOptions {
     Integer PrintCopies = 1;
     BoundedArray<std::string> ExtensionChoices{1, 4};
 };
+
+// The program's current folder (CurrentFileDialogFolder) is where every file dialog of the program
+// starts; once a file is chosen in one, its folder becomes the current folder.
+void FollowChosenFile(ProgramOptions& options, std::string_view chosenFile);
 
 // Reads every option of the table in order (application "Varigram"), the chart-file
 // commands' four into files. A read or conversion that fails leaves the option as it was; the number of the last

@@ -86,14 +86,20 @@ QPixmap cellPicture(QSize size) {
 
 Integer rounded(double value) { return CInt(value); }
 
-// The multiple-pages file chosen in the save or open dialog (the hook's when one is set); empty
-// when none was chosen.
+// The program's current folder, where its file dialogs start; the process's own when it has none.
+QString currentFolder() {
+    const std::string& folder = appState().options.CurrentFileDialogFolder;
+    return folder.empty() ? QDir::currentPath() : QDir::cleanPath(qs(folder));
+}
+
+// The multiple-pages file chosen in the save or open dialog (the hook's when one is set), which
+// starts in the program's current folder; empty when none was chosen.
 QString pagesFile(QWidget* parent, const std::function<QString()>& hook, bool save) {
     if (hook) return hook();
     if (promptkit::unattended()) return {};
     const QString filter = QStringLiteral("Varigram Multiple Pages (*.VMP *.vmp);;All Files (*)");
-    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save Pages"), QDir::currentPath(), filter)
-                : QFileDialog::getOpenFileName(parent, QStringLiteral("Open Pages"), QDir::currentPath(), filter);
+    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save Pages"), currentFolder(), filter)
+                : QFileDialog::getOpenFileName(parent, QStringLiteral("Open Pages"), currentFolder(), filter);
 }
 
 }  // namespace
@@ -307,7 +313,7 @@ void FrmMultiPrint::loadWindow() {
     // The folders: the program's current folder, its root in the drive list.
     for (const QFileInfo& drive : QDir::drives()) Drive1_->addItem(drive.absoluteFilePath());
     Drive1_->addItem(QDir::homePath());
-    showFolder(QDir::currentPath());
+    showFolder(currentFolder());
 
     lstCharts_->clear();
     const ChartSlotArray& slots = ChartSlots();
@@ -661,7 +667,7 @@ void FrmMultiPrint::mnuSavePageClick() {
     if (file.isEmpty()) return;
     QString chosen = file;
     if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".VMP");
-    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    FollowChosenFile(appState().options, ss(QFileInfo(chosen).absoluteFilePath()));
     try {
         WriteMultiplePagesFile(ss(chosen));
     } catch (const BasicError& e) {
@@ -673,7 +679,7 @@ void FrmMultiPrint::mnuSavePageClick() {
 void FrmMultiPrint::mnuOpenPagesClick() {
     const QString file = pagesFile(this, chooseOpenFile, false);
     if (file.isEmpty()) return;
-    QDir::setCurrent(QFileInfo(file).absolutePath());
+    FollowChosenFile(appState().options, ss(QFileInfo(file).absoluteFilePath()));
     try {
         ReadMultiplePagesFile(ss(file));
     } catch (const BasicError& e) {

@@ -13,6 +13,7 @@
 #include "platform/shell/temp_files.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
+#include "varigram/options/program_state.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/printing/printer/qt_printer.h"
 #include "varigram/printing/printer_queue.h"
@@ -25,10 +26,16 @@ constexpr int kPrinterError = 482;
 
 [[noreturn]] void printerError(const std::string& what) { raiseError(kPrinterError, what); }
 
+// The PDF file a document is printed to, chosen in a dialog that starts in the program's current
+// folder; the folder of the file chosen becomes the current folder.
 QString askForPdfFile() {
     if (promptkit::unattended()) return {};
-    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Print to PDF File"), QString(),
-                                        QStringLiteral("PDF Files (*.pdf)"));
+    ProgramOptions& options = appState().options;
+    const QString file = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Print to PDF File"),
+                                                      QString::fromStdString(options.CurrentFileDialogFolder),
+                                                      QStringLiteral("PDF Files (*.pdf)"));
+    if (!file.isEmpty()) FollowChosenFile(options, QFileInfo(file).absoluteFilePath().toStdString());
+    return file;
 }
 
 // Qt's printer from the printing library, which stays loaded for the process; error 482 saying

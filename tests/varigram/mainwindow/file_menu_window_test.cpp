@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +33,7 @@
 #include "promptkit/preset_answers.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/run_chart.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/chartfile/chart_file_reader.h"
@@ -223,6 +226,36 @@ TEST_F(FileMenuWindowTest, SaveAsToAnotherFolderAsksAboutTheRelativeLinks) {
     w.findChild<QAction*>(QStringLiteral("mnuundo"))->trigger();
     EXPECT_EQ(workingChart().XData[0], 1.0f);
     EXPECT_EQ(workingChart().strVarigramFileName, folder + "/two/b.Vgc");
+}
+
+// Regression: the multiple pages window's folder list opened at the process's start folder,
+// whatever folder the program's file dialogs had been in. After a chart is saved into a folder,
+// File > Print Multiple shows that folder and its chart files.
+TEST_F(FileMenuWindowTest, AfterAChartIsSavedIntoAFolderTheMultiplePagesWindowOpensThere) {
+    const std::string a = chartFile("a.vgc", {1, 2, 3});
+    fs::create_directories(folder + "/saved here");
+    FrmInput& w = start();
+    w.OpenChartFileByName(a);
+    whenDialogOpens([&](QFileDialog&) { return q(folder + "/saved here/line 4.vgc"); });
+    trigger(7);
+    ASSERT_TRUE(fs::exists(folder + "/saved here/line 4.vgc"));
+    QString listed;
+    QStringList files;
+    whenShown("frmMultiPrint", [&](QWidget* pages) {
+        auto* folders = pages->findChild<QTreeView*>(QStringLiteral("Dir1"));
+        auto* model = qobject_cast<QFileSystemModel*>(folders->model());
+        listed = model->filePath(folders->currentIndex());
+        auto* fileList = pages->findChild<QListView*>(QStringLiteral("File1"));
+        WaitUntil([&] { return fileList->model()->rowCount(fileList->rootIndex()) == 1; });
+        for (int r = 0; r < fileList->model()->rowCount(fileList->rootIndex()); ++r)
+            files << fileList->model()->index(r, 0, fileList->rootIndex()).data().toString();
+        if (const char* shots = std::getenv("VG_SCREENSHOT_DIR"))
+            pages->grab().save(QStringLiteral("%1/multiple-pages-after-save.png").arg(QString::fromLocal8Bit(shots)));
+        pages->close();
+    });
+    trigger(17);
+    EXPECT_EQ(listed, q(folder + "/saved here"));
+    EXPECT_EQ(files, QStringList{QStringLiteral("line 4.vgc")});
 }
 
 TEST_F(FileMenuWindowTest, ExitAsksAboutChangedChartsAndCancelKeepsTheProgramOpen) {

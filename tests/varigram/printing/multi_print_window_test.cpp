@@ -227,7 +227,9 @@ TEST_F(MultiPrintWindowTest, TwoPagesComposedByDragAndDropAreSavedAndPrintedColl
     // Saved: the open charts as their files.
     const std::string saved = folder + "/two pages.VMP";
     w.chooseSaveFile = [&] { return QString::fromStdString(saved); };
+    appState().options.CurrentFileDialogFolder = "/";
     w.findChild<QAction*>(QStringLiteral("mnuSavePage"))->trigger();
+    EXPECT_EQ(appState().options.CurrentFileDialogFolder, folder + "/") << "the program's current folder follows";
     std::ifstream in(saved, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
@@ -277,10 +279,8 @@ TEST_F(MultiPrintWindowTest, AChartFileFromTheFolderAsksForItsPartAndPartition) 
     const std::string file = folder + "/widths.vgc";
     WriteChartFile(file, widths);
     LoadChartFromSlot(0);
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(folder));
+    appState().options.CurrentFileDialogFolder = folder + "/";
     FrmMultiPrint& w = open();
-    QDir::setCurrent(before);
     auto* files = find<QListView>("File1");
     auto* model = qobject_cast<QFileSystemModel*>(files->model());
     ASSERT_NE(model, nullptr);
@@ -327,11 +327,10 @@ TEST_F(MultiPrintWindowTest, AChartFileFromTheFolderAsksForItsPartAndPartition) 
 // The cells were sized before the window's layout had given the grid its box, and filled about
 // 60 % of it; the folder list opened at "/".
 TEST_F(MultiPrintWindowTest, TheGridFillsItsBoxAndTheFolderListOpensAtTheCurrentFolder) {
-    const QString before = QDir::currentPath();
     const QString here = QString::fromStdString(folder + "/charts");
     QDir().mkpath(here);
     std::ofstream(folder + "/charts/Line 3.vgc") << "not read";
-    QDir::setCurrent(here);
+    appState().options.CurrentFileDialogFolder = folder + "/charts/";
     pageStore().page(1).layout = "3,2,p";
     pageStore().cell(3, 2, 1) = slotItem(0);
     FrmMultiPrint& w = open();
@@ -364,7 +363,6 @@ TEST_F(MultiPrintWindowTest, TheGridFillsItsBoxAndTheFolderListOpensAtTheCurrent
     }));
     auto* files = find<QListView>("File1");
     EXPECT_TRUE(WaitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
-    QDir::setCurrent(before);
 }
 
 TEST_F(MultiPrintWindowTest, RowsAndColumnsBoxesTakeOneToTenAndEmptyTheCellsBeyond) {

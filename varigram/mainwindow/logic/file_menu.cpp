@@ -183,7 +183,7 @@ void FileMenuCommands::OpenChartFilesDialog() {
     request.defaultExtension = chartFileSettings().strChartFileExtension;
     const std::vector<std::string> files = window_.ChooseChartsToOpen(request);
     if (files.empty()) return;
-    options_.CurrentFileDialogFolder = PathWithoutFileName(files.front());
+    FollowChosenFile(options_, files.front());
     // A file that cannot be opened has been reported and does not stop the others.
     for (const std::string& file : files) OpenChartFileByName(file, false);
     windows().view.Setup(false);
@@ -230,7 +230,7 @@ bool FileMenuCommands::openAndClose() {
         Click(-4);
         return true;
     }
-    options_.CurrentFileDialogFolder = PathWithoutFileName(*file);
+    FollowChosenFile(options_, *file);
     SetNewChartDefaults();
     workingChart().blnLimitsUpdated = false;
     Integer warnings = 0;
@@ -302,7 +302,7 @@ bool FileMenuCommands::save(bool saveAs) {
         c.lngErrorCode = kFileDialogCancelled;
         return false;
     }
-    options_.CurrentFileDialogFolder = PathWithoutFileName(*chosen);
+    FollowChosenFile(options_, *chosen);
     const RelativeLinksDecision links = DecideRelativeLinks(chart, *chosen, [](const std::string& question) {
         return ShowFileMessage(question, kRelativeLinksButtons, kRelativeLinksTitle);
     });
