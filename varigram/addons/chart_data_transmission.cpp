@@ -43,6 +43,29 @@ Integer nextBlankLabel(const WorkingChart& c) {
     return 0;
 }
 
+// The elements first to last of an array, sent to the object whole (as quickMember, the whole
+// array) or element by element (as member), and read back the same way.
+struct ArrayPart {
+    const char* member;
+    const char* quickMember;
+    Long first = 0;
+    Long last = 0;
+};
+template <class T>
+void sendArray(MemberTransfer& t, bool whole, const ArrayPart& part, const BoundedArray<T>& array) {
+    if (whole)
+        t.put(part.quickMember, ValueArray::Of(array));
+    else
+        for (Long i = part.first; i <= part.last; ++i) t.putElement(part.member, i, array);
+}
+template <class T>
+void readArray(MemberTransfer& t, bool whole, const ArrayPart& part, BoundedArray<T>& array) {
+    if (whole)
+        CopyWholeArray(t.read(part.quickMember), array, part.first, part.last);
+    else
+        for (Long i = part.first; i <= part.last; ++i) t.takeElement(part.member, i, array);
+}
+
 // The data group's arrays in the order they travel, each handed to visit(member, quickMember,
 // array, last): member names it element by element, quickMember whole, and last is the last
 // index that travels.
@@ -63,10 +86,7 @@ void forEachDataArray(WorkingChart& c, Visit&& visit) {
 // Reading the data group's arrays back, whole or element by element, over the chart's ranges.
 void readDataArrays(WorkingChart& c, MemberTransfer& t, bool whole) {
     forEachDataArray(c, [&t, whole](const char* member, const char* quickMember, auto& array, Long last) {
-        if (whole)
-            CopyWholeArray(t.read(quickMember), array, 0, last);
-        else
-            for (Long i = 0; i <= last; ++i) t.takeElement(member, i, array);
+        readArray(t, whole, {member, quickMember, 0, last}, array);
     });
 }
 
@@ -108,10 +128,7 @@ void SendHAxisLabels(WorkingChart& c, ComponentObject& object, GridSelection sel
     MemberTransfer t(object, kGoOn);
     c.GVMax = LastChartPoint(c);
     t.put("GVMax", c.GVMax);
-    if (whole)
-        t.put("QuickHaxL", ValueArray::Of(c.HAxL));
-    else
-        for (Long i = 0; i <= c.GVMax; ++i) t.putElement("HAxL", i, c.HAxL);
+    sendArray(t, whole, {"HAxL", "QuickHaxL", 0, c.GVMax}, c.HAxL);
     t.put("HAxLT", c.HAxLT);
     t.put("HAxlV", c.HAxlV);
     for (Integer i = 1; i <= 10; ++i) t.put("HAxlD", i, c.HAxlD[i]);
@@ -129,10 +146,7 @@ void ReadHAxisLabels(WorkingChart& c, ComponentObject& object) {
     const bool whole = PassesArraysWhole(object);
     MemberTransfer t(object, kGoOn);
     c.GVMax = LastChartPoint(c);
-    if (whole)
-        CopyWholeArray(t.read("QuickHaxL"), c.HAxL, 0, c.GVMax);
-    else
-        for (Long i = 0; i <= c.GVMax; ++i) t.takeElement("HAxL", i, c.HAxL);
+    readArray(t, whole, {"HAxL", "QuickHaxL", 0, c.GVMax}, c.HAxL);
     t.take("HAxLT", c.HAxLT);
     t.take("HAxlV", c.HAxlV);
     for (Integer i = 1; i <= 10; ++i) t.take("HAxlD", i, c.HAxlD[i]);
@@ -160,10 +174,7 @@ void SendChartData(WorkingChart& c, ComponentObject& object) {
 
     // The whole arrays, or the elements up to the last that travels.
     forEachDataArray(c, [&t, whole](const char* member, const char* quickMember, const auto& array, Long last) {
-        if (whole)
-            t.put(quickMember, ValueArray::Of(array));
-        else
-            for (Long i = 0; i <= last; ++i) t.putElement(member, i, array);
+        sendArray(t, whole, {member, quickMember, 0, last}, array);
     });
     t.put("blnCallValueStatAfterwards", true);
 }
@@ -200,10 +211,7 @@ void SendParetoData(const WorkingChart& c, ComponentObject& object) {
         t.put("ParetoAbbr", i, c.ParetoAbbr[i]);
     }
     t.put("HideX", c.HideX);
-    if (whole)
-        t.put("QuickXdata", ValueArray::Of(c.XData));
-    else
-        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) t.putElement("XData", k, c.XData);
+    sendArray(t, whole, {"XData", "QuickXdata", kParetoStart, lastParetoCount(c)}, c.XData);
     // The value of each point always travels on its own.
     for (Long p = 0; p <= c.TNVal; ++p) t.putElement("XDataI", kParetoStart + p, c.XDataI);
 }
@@ -225,10 +233,7 @@ void ReadParetoData(WorkingChart& c, ComponentObject& object) {
         t.take("ParetoAbbr", i, c.ParetoAbbr[i]);
     }
     t.take("HideX", c.HideX);
-    if (whole)
-        CopyWholeArray(t.read("QuickXdata"), c.XData, kParetoStart, lastParetoCount(c));
-    else
-        for (Long k = kParetoStart; k <= lastParetoCount(c); ++k) t.takeElement("XData", k, c.XData);
+    readArray(t, whole, {"XData", "QuickXdata", kParetoStart, lastParetoCount(c)}, c.XData);
     for (Long p = 0; p <= c.TNVal; ++p) t.takeElement("XDataI", kParetoStart + p, c.XDataI);
 }
 
