@@ -33,6 +33,7 @@
 #include "shared/settings/registry_routines.h"
 #include "shared/windows/design_layout.h"
 #include "shared/windows/event_pause.h"
+#include "shared/windows/opener_watch.h"
 #include "shared/windows/wrapped_check_box.h"
 #include "updater/logic/update_options.h"
 #include "updater/web_page_reader.h"
@@ -41,6 +42,9 @@
 namespace vg {
 
 namespace {
+
+// How often the wait for the desktop's opener looks whether it has said.
+constexpr double kOpenerLookSeconds = 0.05;
 
 void showMessage(const std::string& prompt) {
     MessageRoutines(MessageRuleSet::WebloomUpdater).ShowMessage(prompt, promptkit::vbExclamation);
@@ -304,7 +308,8 @@ void Form1::cmdCheckNow_Click() {
     blnBusy = false;
 }
 
-// The found links open in the desktop's browser as a page of their own; the program then ends.
+// The found links open in the desktop's browser as a page of their own; the program then ends,
+// once the desktop's opener has the page or has said that nothing could open it.
 void Form1::cmdShowUpdates_Click() {
     const std::string page = writeUpdatesPage(UpdatesPage(foundAddress_, foundLinks_));
     const Long opened = page.empty() ? 5 : OpenDocument(page, services.opener);
@@ -314,7 +319,14 @@ void Form1::cmdShowUpdates_Click() {
     }
     Ports ports(*this);
     Wait(ports, 1);
+    const double start = services.clock();
+    while (WatchedOpeners() > 0 && services.clock() - start < kOpenerWatchMilliseconds / 1000.0)
+        ports.Pause(kOpenerLookSeconds);
     unload();
+}
+
+void InstallUpdaterOpenerWatch() {
+    InstallOpenerWatch([](const std::string& message) { showMessage(message); });
 }
 
 void Form1::cmdCancel_Click() {

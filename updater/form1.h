@@ -36,6 +36,10 @@ struct UpdaterServices {
 // browser and the end of Qt's event loop.
 UpdaterServices DesktopUpdaterServices();
 
+// The program's watch of the desktop's opener: a page of updates that nothing could open is
+// told in a box.
+void InstallUpdaterOpenerWatch();
+
 class Form1 : public QDialog {
     Q_OBJECT
 public:

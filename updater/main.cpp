@@ -13,9 +13,9 @@
 #include "updater/form1.h"
 #include "updater/logic/update_options.h"
 
-// The program's start-up: the settings store, its name in its boxes and the skin; the window
-// reaches the world through the services it is made with (DesktopUpdaterServices). No other seam
-// is reached from this program.
+// The program's start-up: the settings store, its name in its boxes, the skin and the watch of
+// the desktop's opener; the window reaches the world through the services it is made with
+// (DesktopUpdaterServices). No other seam is reached from this program.
 int main(int argc, char** argv) {
     // The machine-wide settings are the machine's, else those that came with this installation.
     vg::UseMachineSettingsOfThisProgram();
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Every window takes the skin, unless "NeverSkin" asks for the desktop's style.
     vg::lacquer::StartSkinning(app);
+    vg::InstallUpdaterOpenerWatch();
     vg::Form1 window(arguments);
     if (!window.FormLoad()) return 0;
     if (window.AutoRun())

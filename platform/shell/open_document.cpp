@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "platform/shell/program_start.h"
 
@@ -25,9 +26,34 @@ bool hasScheme(const std::string& path) {
     return true;
 }
 
+OpenerWatch& openerWatch() {
+    static OpenerWatch watch;
+    return watch;
+}
+
 }  // namespace
 
-bool OpenWithDesktop(const std::string& path) { return StartDetachedProgram("xdg-open", {path}); }
+OpenerWatch SetOpenerWatch(OpenerWatch watch) { return std::exchange(openerWatch(), std::move(watch)); }
+
+bool OpenWithDesktop(const std::string& path) {
+    const OpenerWatch watch = openerWatch();
+    if (!watch) return StartDetachedProgram("xdg-open", {path});
+    const WatchedProgram opener = StartWatchedProgram("xdg-open", {path}, true);
+    if (opener.processId == 0) return false;
+    watch(opener, path);
+    return true;
+}
+
+std::string OpenerEndMessage(const std::string& path, int exitCode, const std::string& errors) {
+    if (exitCode == 0) return {};
+    std::string said = errors;
+    while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+    said.erase(0, said.find_last_of('\n') + 1);
+    std::string text =
+        "I was unable to open\r\n\r\n" + path + "\r\n\r\nThe error message is: No program could open it.";
+    if (!said.empty()) text += "\r\n" + said;
+    return text;
+}
 
 Long OpenDocument(const std::string& path, const DocumentOpener& opener) {
     if (!hasScheme(path)) {

@@ -18,8 +18,27 @@ inline constexpr Long kShellOpened = 33;
 // Starts the desktop's opener with the path as its one argument; true when it started.
 using DocumentOpener = std::function<bool(const std::string& path)>;
 
-// The default opener: xdg-open, started detached with an argument list.
+// The default opener: xdg-open, started with an argument list. It goes on by itself, and only its
+// end says whether anything could open the path: it is handed to the opener watch, which the
+// program installs; without one (a run that nobody sees) it is not waited for.
 bool OpenWithDesktop(const std::string& path);
+
+// ---- The watch of the desktop's opener -------------------------------------------
+
+struct WatchedProgram;
+
+// Hears how an opener started on the path ends, without holding up the caller, and tells a
+// failure. An opener still running after kOpenerWatchMilliseconds has started a program on the
+// path, and is no longer watched.
+using OpenerWatch = std::function<void(const WatchedProgram& opener, const std::string& path)>;
+inline constexpr int kOpenerWatchMilliseconds = 15000;
+// Sets the watch; gives back the one it replaces.
+OpenerWatch SetOpenerWatch(OpenerWatch watch);
+
+// What an opener that ended with the exit code says of the path: nothing when it opened it (0);
+// else that no program could open it, with the path, so that the user can open it by hand, and
+// the last line that the opener wrote to its error stream.
+std::string OpenerEndMessage(const std::string& path, int exitCode, const std::string& errors);
 
 // Checks that a local path is there (an address with a scheme, "http://..." or
 // "mailto:...", is passed on unchecked) and hands it to the opener; the shell result code.

@@ -34,6 +34,8 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/dates.h"
 #include "runtime/seam_census.h"
+#include "shared/windows/opener_watch.h"
+#include "tests/support/stand_in_opener.h"
 #include "tests/updater/loopback_page.h"
 #include "tests/varigram/web/chromium.h"
 #include "updater/logic/installer_search.h"
@@ -61,6 +63,12 @@ void SaveScreenshotFor(QWidget& window, const char* name) {
     std::filesystem::create_directories(pictures);
     QTest::qWait(200);
     window.grab().save(QStringLiteral("%1/%2.png").arg(QString::fromLocal8Bit(pictures), QString::fromLatin1(name)));
+}
+
+// A message as its box shows it, with plain line ends.
+std::string asShown(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
 }
 
 std::string readFile(const std::string& path) {
@@ -238,6 +246,30 @@ TEST_F(Form1Test, ACheckOfTheDownloadPageMarksOnlyTheNewerInstallerAndShowsItInT
     const char* pictures = std::getenv("VG_PICTURE_DIR");
     const std::string png = std::string(pictures != nullptr ? pictures : folder.c_str()) + "/updater-updates-page.png";
     EXPECT_EQ(screenshot(browser, opened[0], png, folder + "/profile2"), "");
+}
+
+// Regression: with no browser on the desktop, "Show Updates" ended the program and the page was
+// never seen: the opener's failure went only to the error stream. The program tells it, with the
+// page's path, before it ends.
+TEST_F(Form1Test, APageOfUpdatesThatNoProgramCanOpenIsToldBeforeTheProgramEnds) {
+    const testing::StandInOpener opener(folder);
+    InstallUpdaterOpenerWatch();
+    auto w = window();
+    w->services.opener = OpenWithDesktop;
+    ASSERT_TRUE(w->FormLoad());
+    w->show();
+    QTest::mouseClick(find<QPushButton>(*w, "cmdCheckNow"), Qt::LeftButton);
+    ASSERT_NE(report(*w).find("UPDATES FOUND."), std::string::npos) << report(*w);
+    promptkit::clearShownBoxes();
+    QTest::mouseClick(find<QPushButton>(*w, "cmdShowUpdates"), Qt::LeftButton);
+    RemoveOpenerWatch();
+    EXPECT_TRUE(w->Ended());
+    ASSERT_EQ(opener.opened().size(), 1u);
+    const std::string page = opener.opened()[0];
+    ASSERT_EQ(promptkit::shownBoxes().size(), 1u);
+    EXPECT_EQ(promptkit::shownBoxes()[0].text,
+              asShown(OpenerEndMessage(page, testing::StandInOpener::kNoMethod,
+                                       "xdg-open: no method available for opening '" + page + "'")));
 }
 
 TEST_F(Form1Test, APageWithThreeLinksIsAFailedCheckThatTheNextStartTells) {

@@ -13,11 +13,13 @@
 #include "platform/secrets/desktop_secret_store.h"
 #include "platform/secrets/logic/secret_store.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/open_document.h"
 #include "promptkit/wait_window.h"
 #include "runtime/dates.h"
 #include "runtime/long_wait.h"
 #include "shared/database/logic/database_backend.h"
 #include "shared/database/logic/driver_layer_on_first_use.h"
+#include "shared/windows/opener_watch.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/addon_watch.h"
 #include "varigram/addons/call/default_picture.h"
@@ -90,11 +92,18 @@ void InstallProgramSeams() {
     // The station response-time table reads its customer's database through Qt SQL.
     InstallStationDatabase();
     installLongDatesFromSystem();
+    InstallDocumentOpenerWatch();
     // The watch of the add-on calls, which says when one holds the program.
     InstallAddOnWatch(appState().programPath, appState().unattended);
 }
 
+void InstallDocumentOpenerWatch() {
+    // A document handed to the desktop's opener that nothing could open is told in a box.
+    InstallOpenerWatch([](const std::string& message) { ShowMessageBox(message, kBoxExclamation, ""); });
+}
+
 void RemoveProgramSeams() {
+    RemoveOpenerWatch();
     RemoveAddOnWatch();
     ResetProgramServices();
     setStationDatabaseOpener(nullptr);
@@ -149,6 +158,7 @@ const SeamTable& ProgramSeams() {
                 HookRow("SetComponentListing", [] { return HookFilled(SetComponentListing); }),
                 HookRow("SetComponentFolder", [] { return !ComponentFolder().empty(); }),
                 HookRow("FrmMultiPrint::dragRunner", [] { return static_cast<bool>(FrmMultiPrint::dragRunner()); }),
+                HookRow("SetOpenerWatch", [] { return HookFilled(SetOpenerWatch); }),
             },
         .filledByWindows =
             {

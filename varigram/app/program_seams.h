@@ -20,6 +20,10 @@ void InstallProgramSeams();
 // Every seam emptied again, once the last window has gone.
 void RemoveProgramSeams();
 
+// One of them: the watch of the desktop's opener, which tells in a box that nothing could open a
+// document (InstallProgramSeams fills it with the rest).
+void InstallDocumentOpenerWatch();
+
 // Every seam of the program: a new services struct or hook is one row here, and a member that
 // start-up leaves empty one note.
 const SeamTable& ProgramSeams();

@@ -419,7 +419,9 @@ void frmWebPageDimensions::showMarkOfTheWebInformation() {
                  "the Web should NOT be necessary.\r\n\r\n" +
                  "For more information please see Microsoft's web site\r\n" + kMarkOfTheWebPage + "\r\n" +
                  "Click on the 'Show Web Page' button to show this page.";
-    if (windows().messages.ShowMessageWindow(box) != 1) OpenDocument(kMarkOfTheWebPage);
+    if (windows().messages.ShowMessageWindow(box) == 1) return;
+    const Long opened = OpenDocument(kMarkOfTheWebPage);
+    if (opened != kShellOpened) ShowMessageBox(OpenFailureMessage(kMarkOfTheWebPage, opened), kBoxExclamation);
 }
 
 void OpenWebPageDimensionsDialog(QWidget* parent) {

@@ -12,10 +12,16 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/open_document.h"
+#include "shared/windows/opener_watch.h"
+#include "tests/support/stand_in_opener.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/app/program_seams.h"
 #include "varigram/dataentry/grid_map.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/grid/data_entry_panel.h"
@@ -27,6 +33,7 @@
 #include "varigram/model/core_state.h"
 #include "varigram/splash/splash_window.h"
 #include "varigram/windowframe/logic/chart_tabs.h"
+#include "varigram/windowframe/logic/help_documents.h"
 
 namespace vg::testing {
 namespace {
@@ -326,6 +333,32 @@ TEST_F(MainWindowTest, TheWelcomesShowGuideOpensTheGettingStartedGuideAndTheWelc
         windowPorts.reset();
         window.reset();
     }
+}
+
+// Regression: with no program on the desktop to open documents, Help's documents and the add-ons'
+// folder opened without a word: the opener's failure went only to the error stream. The box names
+// the document with its path, and the window goes on meanwhile.
+TEST_F(MainWindowTest, AHelpDocumentThatNoProgramCanOpenIsToldWithItsPath) {
+    appState().ProgramFolder = folder + "/bin/";
+    const std::string manual = HelpDocumentPath(appState().ProgramFolder, HelpDocument::manual);
+    const std::string addOns = HelpDocumentPath(appState().ProgramFolder, HelpDocument::addOnsFolder);
+    std::filesystem::create_directories(addOns);
+    std::ofstream(manual) << "<html></html>";
+    const StandInOpener opener(folder);
+    InstallDocumentOpenerWatch();
+    start();
+    for (const auto& [item, path] : {std::pair{"mnuHelpVarigramManual", manual}, {"mnuHelpAddonsFolder", addOns}}) {
+        SCOPED_TRACE(item);
+        host.boxes.clear();
+        choose("mnuHelp", item);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !host.boxes.empty(); }, 20000));
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, OpenerEndMessage(path, StandInOpener::kNoMethod,
+                                                       "xdg-open: no method available for opening '" + path + "'"));
+        EXPECT_EQ(host.boxes[0].buttons, kBoxExclamation);
+    }
+    EXPECT_EQ(opener.opened(), (std::vector<std::string>{manual, addOns}));
+    RemoveOpenerWatch();
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // File > Close of a chart makes its web page when the web settings ask for it, without a box at
-// the end, and only when the data changed where they ask for that too.
+// the end, and only when the data changed where they ask for that too; Web Builder > Make Web Page
+// Now offers to show the page it made.
 #include <QAction>
 #include <QApplication>
 #include <filesystem>
 
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
+#include "platform/shell/open_document.h"
+#include "shared/windows/opener_watch.h"
 #include "tests/support/run_chart.h"
+#include "tests/support/stand_in_opener.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/app/program_seams.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/logic/file_menu.h"
@@ -75,6 +80,25 @@ TEST_F(WebPageOnCloseTest, ClosingAsksWhereTheDashboardWantsThePageAndCancelWrit
         << host.boxes[0].text;
     EXPECT_FALSE(made("Line 1.htm"));
     EXPECT_FALSE(made("Line 1.jpg"));
+}
+
+// Regression: "Show Web Page" with no browser on the desktop showed nothing and said nothing.
+TEST_F(WebPageOnCloseTest, AMadePageThatNoProgramCanShowIsToldWithItsPath) {
+    const std::string chart = chartFile("Line 1.vgc");
+    const StandInOpener opener(folder);
+    InstallDocumentOpenerWatch();
+    start();
+    window->OpenChartFileByName(chart);
+    host.boxes.clear();
+    host.answers = {2};  // Show Web Page
+    choose("mnuWeb", "mnuWebMakeNow");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host.boxes.size() == 2; }, 20000));
+    const std::string page = folder + "/Line 1.htm";
+    EXPECT_NE(host.boxes[0].text.find("HTML file made:"), std::string::npos) << host.boxes[0].text;
+    EXPECT_EQ(host.boxes[1].text, OpenerEndMessage(page, StandInOpener::kNoMethod,
+                                                   "xdg-open: no method available for opening '" + page + "'"));
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{page});
+    RemoveOpenerWatch();
 }
 
 }  // namespace
