@@ -86,8 +86,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends="$(field Depends)"
 recommends="$(field Recommends)"
 # From the binaries (shlibdeps), and what plugins, the libraries loaded on first use and the
-# features need.
-for needed in libqt6widgets6 libqt6sql6 libqt6network6 libqt6printsupport6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2; do
+# features need; the fonts that the windows are laid out in, without which a system may draw them
+# in any face, a monospaced one too.
+for needed in libqt6widgets6 libqt6sql6 libqt6network6 libqt6printsupport6 libc6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-odbc libcups2 fonts-liberation2; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 for recommended in odbc-postgresql odbc-mariadb odbc-mdbtools libreoffice-calc-nogui xdg-utils xclip wl-clipboard; do
