@@ -23,6 +23,10 @@ void SendChartGroups(WorkingChart& chart, ComponentObject& object, GridSelection
 void ReadBackIntoCopy(WorkingChart& chart, const std::function<void(WorkingChart& copy)>& reads) {
     WorkingChart copy = chart;
     reads(copy);
+    TakeReadCopy(chart, std::move(copy));
+}
+
+void TakeReadCopy(WorkingChart& chart, WorkingChart&& copy) {
     chart = std::move(copy);
     ReshapedIfWorkingChart(chart);
 }

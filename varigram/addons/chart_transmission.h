@@ -67,6 +67,8 @@ void ReadChartGroupsInto(WorkingChart& copy, ComponentObject& object);
 
 // Runs reads on a copy of the chart and gives the chart the copy when they end without error.
 void ReadBackIntoCopy(WorkingChart& chart, const std::function<void(WorkingChart& copy)>& reads);
+// Gives the chart a copy that reads have ended on.
+void TakeReadCopy(WorkingChart& chart, WorkingChart&& copy);
 
 // The sub-group size that the options and data groups send as SubGroupSampeSize: 1, or the
 // values per sub-group on a sub-group chart.

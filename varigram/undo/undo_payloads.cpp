@@ -2,6 +2,8 @@
 // and their texts. The whole chart (kinds 0 and 12) is in whole_chart_payload.cpp.
 #include "varigram/undo/undo_payloads.h"
 
+#include <cstring>
+
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
@@ -186,6 +188,14 @@ void WritePayload(RecordWriter& out, const WorkingChart& chart, Integer kind) {
     }
     payload::Writer io{out};
     smallKind(io, chart, kind);
+}
+
+bool SameWholeChart(const WorkingChart& a, const WorkingChart& b) {
+    RecordWriter first;
+    RecordWriter second;
+    WriteWholeChart(first, a, kUndoWholeChart);
+    WriteWholeChart(second, b, kUndoWholeChart);
+    return first.size() == second.size() && std::memcmp(first.data(), second.data(), first.size()) == 0;
 }
 
 void ReadPayload(RecordReader& in, WorkingChart& chart, Integer kind, const PayloadReadServices& services) {

@@ -70,6 +70,10 @@ TypedCell ParseTypedCellText(const std::string& text);
 // Writes the payload of a kind other than 1 (typed values are written by the step routines).
 void WritePayload(RecordWriter& out, const WorkingChart& chart, Integer kind);
 
+// Whether the two charts hold the same in everything that an undo step of the whole chart keeps
+// of them (kind 0): what is stored with a chart, as against what is worked out from it.
+bool SameWholeChart(const WorkingChart& a, const WorkingChart& b);
+
 // What reading a whole chart asks of the program: the external-data link's defaults for a
 // chart without one, and the notice that add-on data slots beyond 30 were dropped.
 struct PayloadReadServices {

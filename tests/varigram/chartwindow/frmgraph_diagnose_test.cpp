@@ -14,7 +14,7 @@
 #include "tests/varigram/chartwindow/chart_window_fixture.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/stats/chart_types.h"
-#include "varigram/undo/undo_step_list.h"
+#include "varigram/undo/undo_history.h"
 
 namespace vg::testing {
 namespace {
@@ -106,9 +106,9 @@ TEST_F(DiagnoseTest, DiagnoseAllShowsTheReportAndTheChartRemembersWhereItStopped
     EXPECT_EQ(workingChart().NextHAxLToDiagnose, 10);
     EXPECT_EQ(main.work, "setup");
     EXPECT_EQ(fromCaption(), QStringLiteral("Finished Diagnosis"));
-    const std::vector<std::string> steps = UndoListEntries(0);
-    ASSERT_FALSE(steps.empty());
-    EXPECT_NE(steps.front().find("Diagnosis Start Point"), std::string::npos) << steps.front();
+    // Where the next diagnosis starts is kept with the chart, but a report is no change of it.
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(workingChart().blnChartChanged);
     saveShot(w, "chart_after");
 
     // From where it stopped there is nothing new, and nothing is read back.
@@ -122,7 +122,8 @@ TEST_F(DiagnoseTest, DiagnoseAllShowsTheReportAndTheChartRemembersWhereItStopped
     EXPECT_TRUE(report.contains(QStringLiteral("therefore nothing to report.")));
     EXPECT_EQ(workingChart().NextHAxLToDiagnose, 10);
     EXPECT_EQ(workingChart().XData[0], 99);
-    EXPECT_EQ(UndoListEntries(0).size(), steps.size() + 1) << "each diagnosis records its start point";
+    EXPECT_FALSE(CanUndo());
+    EXPECT_FALSE(workingChart().blnChartChanged);
 }
 
 }  // namespace

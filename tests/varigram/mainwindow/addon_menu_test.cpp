@@ -12,9 +12,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 #include <filesystem>
 #include <iostream>
@@ -28,6 +30,7 @@
 #include "platform/settings/user_settings.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/when_shown.h"
 #include "tests/varigram/addons/call/addon_test_objects.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
@@ -36,6 +39,7 @@
 #include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/drawing_services.h"
+#include "varigram/grid/data_entry_panel.h"
 #include "varigram/mainwindow/side_graph_picture.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/point_values.h"
@@ -81,19 +85,21 @@ protected:
         regCloseKey(key);
     }
 
-    // The package's symbols add-on, installed and listed as the only add-on.
-    void installPinpoint() {
+    // One of the package's add-ons, installed and listed as the only add-on.
+    void installPackageAddOn(const char* library, const char* name, const char* value) {
         installMachine();
         std::string program = test::ProgramPath();
         const fs::path built = ComponentFolderOfProgram(std::string(::dirname(program.data())) + "/");
-        fs::copy_file(built / "pinpoint.so", folder + "/install/lib/varigram/components/pinpoint.so");
+        fs::copy_file(built / library, folder + "/install/lib/varigram/components/" + library);
         // It finds the tree's libraries beside its folder, as in an installation.
         fs::create_directory_symlink(fs::canonical(built / "../libraries"), folder + "/install/lib/varigram/libraries");
         RegKey key = 0;
         ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AddOns", key), 0);
-        ASSERT_EQ(regSetStringValue(key, "Pinpoint", "1.0\tThe Tallyboard &Symbols ..."), 0);
+        ASSERT_EQ(regSetStringValue(key, name, value), 0);
         regCloseKey(key);
     }
+    void installPinpoint() { installPackageAddOn("pinpoint.so", "Pinpoint", "1.0\tThe Tallyboard &Symbols ..."); }
+    void installSleuth() { installPackageAddOn("sleuth.so", "Sleuth", "Diagnostic Program\t&Diagnose ..."); }
 
     // An add-on of the tests made in the program: NAME.clsData runs show, NAME.clsInfo answers.
     void registerAddOn(const std::string& name, std::function<void(ScriptedData&)> show,
@@ -207,8 +213,36 @@ TEST_F(AddOnMenuTest, ThePackagesSymbolsAddOnKeepsTheOptionsChosenInItsWindowInT
     EXPECT_EQ(coreState().BusyState, 0);
 }
 
+// Regression: a diagnosis that found nothing to report left the chart changed: Exit asked to save
+// it, and Undo offered a step that took nothing back.
+TEST_F(AddOnMenuTest, ADiagnosisThatChangesNothingLeavesTheChartUnchanged) {
+    installSleuth();
+    start({measurementsChart("line.vgc", {10.5f, 12, 11, 9.5f, 13})});
+    ASSERT_EQ(item("mnuAddOnsList_0")->text(), QStringLiteral("&Diagnose ..."));
+    QString report;
+    whenShown("frmDisplay", [&report](QWidget* display) {
+        report = display->findChild<QPlainTextEdit*>(QStringLiteral("txtDiagnose"))->toPlainText();
+        SaveScreenshot(*display, "diagnosis-from-the-addon-menu");
+        QTest::keyClick(display, Qt::Key_Escape);
+    });
+    choose("mnuAddOn", "mnuAddOnsList_0");
+    ASSERT_TRUE(report.contains(QStringLiteral("Nothing to report"))) << report.toStdString();
+    EXPECT_FALSE(workingChart().blnChartChanged);
+    EXPECT_TRUE(RecordedUndoSteps().empty());
+    EXPECT_FALSE(CanUndo());
+    // The next diagnosis goes on from where this one stopped.
+    EXPECT_EQ(workingChart().NextHAxLToDiagnose, 5);
+    EXPECT_EQ(coreState().BusyState, 0);
+
+    choose("mnuFile", "mnufileitem_25");
+    EXPECT_FALSE(host.sawText("have changed")) << host.boxes.front().text;
+    EXPECT_EQ(shutDowns, 1);
+}
+
 // Regression: the symbols that the add-on set showed only on the chart window's picture; the
-// chart kept its own, so the side graph showed empty boxes and no step could be undone.
+// chart kept its own, so the side graph showed empty boxes and no step could be undone. Then,
+// from the main window, the symbols came only with Update or the chart window: at OK the side
+// graph kept its empty boxes and Undo stayed grey.
 TEST_F(AddOnMenuTest, SymbolsTheAddOnSetsBecomeTheChartsOwnInEveryWindowUnderOneStep) {
     installPinpoint();
     SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "0");

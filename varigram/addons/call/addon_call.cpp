@@ -21,6 +21,7 @@
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/addon_data.h"
 #include "varigram/undo/undo_history.h"
+#include "varigram/undo/undo_payloads.h"
 
 namespace vg {
 
@@ -136,18 +137,32 @@ void takeBackMadeChart(const std::optional<MadeChart>& made) {
     }
 }
 
+// A chart given back as it was, but for where its next diagnosis starts, is no change: that
+// place is the diagnosis add-on's bookmark in the chart, kept with it without a step and without
+// a change to save. True when the copy is such a chart; the chart has then taken the place.
+bool onlyTheDiagnosisStartMoved(WorkingChart& copy) {
+    WorkingChart& chart = workingChart();
+    const Integer nextDiagnosis = copy.NextHAxLToDiagnose;
+    copy.NextHAxLToDiagnose = chart.NextHAxLToDiagnose;
+    const bool same = SameWholeChart(copy, chart);
+    copy.NextHAxLToDiagnose = nextDiagnosis;
+    if (same) chart.NextHAxLToDiagnose = nextDiagnosis;
+    return same;
+}
+
 ComponentObject& ensureObject(ComponentObjectPtr& object, const std::string& className) {
     if (object == nullptr) object = CreateObject(className);
     return *object;
 }
 
-// Steps 3 to 19: everything that a failure of the add-on or of the program ends.
-void runAddOn(const std::string& name, bool recordUndo, const std::string& special, ComponentObjectPtr& dataObject,
+// Steps 3 to 19: everything that a failure of the add-on or of the program ends. True when the
+// add-on ran to its end; false when it was refused or cancelled.
+bool runAddOn(const std::string& name, bool recordUndo, const std::string& special, ComponentObjectPtr& dataObject,
               ComponentObjectPtr& infoObject, const AddOnCallOptions& options, std::optional<MadeChart>& made) {
     ComponentObject& data = ensureObject(dataObject, name + ".clsData");
     ComponentObject& info = ensureObject(infoObject, name + ".clsInfo");
     const std::optional<Handshake> handshake = shakeHands(data, info);
-    if (!handshake) return;
+    if (!handshake) return false;
     const bool drawing = static_cast<bool>(options.forDrawing);
 
     WorkingChart& chart = workingChart();
@@ -155,7 +170,7 @@ void runAddOn(const std::string& name, bool recordUndo, const std::string& speci
     data.set("DLLInfoString", (special.empty() ? std::string() : kSpecialPrefix + special + "\t") + slot.data);
     sendChart(chart, data, handshake->tags);
     data.call("Show");
-    if (data.get("Cancel").toBoolean()) return;
+    if (data.get("Cancel").toBoolean()) return false;
 
     bool undo = recordUndo && !drawing;
     // A drawing never makes a chart: what the add-on gives back only shows on the picture.
@@ -165,34 +180,27 @@ void runAddOn(const std::string& name, bool recordUndo, const std::string& speci
     }
     const bool readOnly = handshake->newProtocol ? data.get("blnReadOnly").toBoolean() : handshake->readOnly;
     const std::string givenBack = data.get("DLLInfoString").toText();
-    if (readOnly && givenBack == slot.data) return;  // nothing at all has changed
+    if (readOnly && givenBack == slot.data) return true;  // nothing at all has changed
 
     CommentOptions comments = currentCommentOptions();
     if (drawing) {
         WorkingChart copy = workingChart();
         if (!readOnly) readChart(copy, data, handshake->tags, comments);
         options.forDrawing(copy);
-        return;
+        return true;
     }
-    const std::string description = undo ? "Calling " + info.get("Description").toText() : "Calling " + name;
-    // A failure of the read-back leaves the chart untouched (the copy goes): the command then
-    // changed nothing, and the failure is reported once the command has ended.
-    std::exception_ptr failure;
-    {
-        ChartCommand command(
-            {.description = description, .recording = undo ? UndoRecording::step : UndoRecording::none});
-        try {
-            ReadBackIntoCopy(workingChart(), [&](WorkingChart& copy) {
-                StoreAddOnData(copy, name, slot.slot, givenBack);
-                if (!readOnly) readChart(copy, data, handshake->tags, comments);
-            });
-        } catch (...) {
-            command.NothingChanged();
-            failure = std::current_exception();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
+    // What the add-on gives back goes into a copy first: a failure of the read-back leaves the
+    // chart untouched, and a chart given back as it was is no change.
+    WorkingChart copy = workingChart();
+    StoreAddOnData(copy, name, slot.slot, givenBack);
+    if (!readOnly) readChart(copy, data, handshake->tags, comments);
     if (!readOnly && addOnCallServices().setCommentOptions) addOnCallServices().setCommentOptions(comments);
+    if (!made && onlyTheDiagnosisStartMoved(copy)) return true;
+
+    const std::string description = undo ? "Calling " + info.get("Description").toText() : "Calling " + name;
+    ChartCommand command({.description = description, .recording = undo ? UndoRecording::step : UndoRecording::none});
+    TakeReadCopy(workingChart(), std::move(copy));
+    return true;
 }
 
 }  // namespace
@@ -212,7 +220,7 @@ std::string AddOnFailureMessage(const std::string& name, int number, const std::
     return text + kCrLf + kCrLf + "Please contact Selvo Kelmor for help or if this problem persists.";
 }
 
-void CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string& specialGiven,
+bool CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string& specialGiven,
                ComponentObjectPtr& dataObject, ComponentObjectPtr& infoObject, const AddOnCallOptions& options) {
     const std::string name = nameGiven;
     const std::string special = specialGiven;
@@ -221,12 +229,13 @@ void CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string&
     // From here on control passes into the add-on, which may never give it back.
     const AddOnCallGuard guard(name);
     std::optional<MadeChart> made;
+    bool ranToItsEnd = false;
     const auto fail = [&](int number, const std::string& description) {
         takeBackMadeChart(made);
         ShowMessageBox(AddOnFailureMessage(name, number, description, special), kBoxExclamation);
     };
     try {
-        runAddOn(name, recordUndo, special, dataObject, infoObject, options, made);
+        ranToItsEnd = runAddOn(name, recordUndo, special, dataObject, infoObject, options, made);
     } catch (const BasicError& e) {
         fail(e.number(), e.description());
     } catch (const std::bad_alloc&) {
@@ -247,12 +256,13 @@ void CallAddOn(const std::string& nameGiven, bool recordUndo, const std::string&
     StampLastActivity();
     if (dataMadeHere) dataObject.reset();
     infoObject.reset();
+    return ranToItsEnd;
 }
 
-void CallAddOn(const std::string& name, bool recordUndo, const std::string& special) {
+bool CallAddOn(const std::string& name, bool recordUndo, const std::string& special) {
     ComponentObjectPtr data;
     ComponentObjectPtr info;
-    CallAddOn(name, recordUndo, special, data, info);
+    return CallAddOn(name, recordUndo, special, data, info);
 }
 
 }  // namespace vg

@@ -46,10 +46,11 @@ struct AddOnCallOptions {
 // was made here and left as it was when the caller gave it (so the caller can read it further).
 // recordUndo asks for the undo step; a new chart never gets one. The program is busy while the
 // add-on runs and idle (0) afterwards, whatever it was before; the time of the last activity is now.
-void CallAddOn(const std::string& name, bool recordUndo, const std::string& special, ComponentObjectPtr& dataObject,
+// True when the add-on ran to its end; false when it was refused, failed or the user cancelled it.
+bool CallAddOn(const std::string& name, bool recordUndo, const std::string& special, ComponentObjectPtr& dataObject,
                ComponentObjectPtr& infoObject, const AddOnCallOptions& options = {});
 // The same with objects made here.
-void CallAddOn(const std::string& name, bool recordUndo, const std::string& special = "");
+bool CallAddOn(const std::string& name, bool recordUndo, const std::string& special = "");
 
 // The program's comment options, which the add-ons that ask for the chart's comments receive and
 // may change; the program installs where they are kept. None installed: the defaults, not kept.

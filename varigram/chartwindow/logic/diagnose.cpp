@@ -4,7 +4,6 @@
 
 #include "platform/components/component_registry.h"
 #include "varigram/addons/call/addon_call.h"
-#include "varigram/commands/chart_command.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/ports/window_ports.h"
 
@@ -32,13 +31,12 @@ std::string GetDiagnosticPluginName() {
 bool RunDiagnosis(bool fromStart) {
     const std::string name = GetDiagnosticPluginName();
     if (name.empty()) return false;
-    {
-        ChartCommand command({.description = "Diagnosis Start Point", .undoKind = kUndoWholeChart});
-        WorkingChart& c = workingChart();
-        if (fromStart) c.NextHAxLToDiagnose = 0;
-        c.blnChartChanged = true;
-    }
-    CallAddOn(name, false, "");
+    WorkingChart& c = workingChart();
+    const Integer startBefore = c.NextHAxLToDiagnose;
+    if (fromStart) c.NextHAxLToDiagnose = 0;
+    CallAddOn(name, true, "");
+    // A diagnosis that did not get under way leaves the place where the next one starts.
+    if (fromStart && c.NextHAxLToDiagnose == 0) c.NextHAxLToDiagnose = startBefore;
     return true;
 }
 

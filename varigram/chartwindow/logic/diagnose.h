@@ -19,8 +19,9 @@ MenuItemState DiagnoseFromItem();
 // installed, and "".
 std::string GetDiagnosticPluginName();
 
-// Runs the add-on on the chart (from the first place when fromStart) after the undo step
-// "Diagnosis Start Point"; true when it ran, so that the main window sets itself up again.
+// Runs the add-on on the chart, from the first place when fromStart. Where the next diagnosis
+// starts moves with no step of its own; what else the add-on changes is one step. True when it
+// ran, so that the main window sets itself up again.
 bool RunDiagnosis(bool fromStart);
 
 }  // namespace vg

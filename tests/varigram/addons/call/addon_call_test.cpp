@@ -207,6 +207,45 @@ TEST_F(AddOnCallTest, AReadOnlyOrCancelledAddOnChangesOnlyWhatItMayChange) {
     }
 }
 
+TEST_F(AddOnCallTest, AChartGivenBackAsItWasButForWhereTheNextDiagnosisStartsIsNoChange) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedData&)> show;
+        bool changed;
+    };
+    const std::vector<Case> cases = {
+        {"the chart as it was", [](ScriptedData&) {}, false},
+        {"the next diagnosis moved on", [](ScriptedData& o) { o.answer("NextHAxLToDiagnose", Value(Integer(6))); },
+         false},
+        {"a title and the next diagnosis",
+         [](ScriptedData& o) {
+             o.answer("NextHAxLToDiagnose", Value(Integer(6)));
+             changeTitle(o);
+         },
+         true},
+    };
+    const WorkingChart before = workingChart();
+    for (const Case& k : cases) {
+        workingChart() = before;
+        resetUndoHistory();
+        OpenUndoRedoFiles(0);
+        windows.setups.clear();
+        data = std::make_shared<ScriptedData>("2;nexthaxltodiagnose;");
+        data->onShow = [&](ScriptedData& o) { k.show(o); };
+        run();
+        EXPECT_EQ(undoDescriptions().size(), k.changed ? 1u : 0u) << k.name;
+        EXPECT_EQ(workingChart().blnChartChanged, k.changed) << k.name;
+        EXPECT_EQ(windows.setups.empty(), !k.changed) << k.name;
+        EXPECT_EQ(workingChart().NextHAxLToDiagnose, std::string(k.name) == "the chart as it was" ? 0 : 6) << k.name;
+        if (k.changed) {
+            EXPECT_EQ(workingChart().Title[0], "After") << k.name;
+            UndoActions(1);
+            EXPECT_EQ(workingChart().Title[0], "Before") << k.name;
+            EXPECT_EQ(workingChart().NextHAxLToDiagnose, 0) << k.name;
+        }
+    }
+}
+
 TEST_F(AddOnCallTest, AFailureEndsTheCallWithItsMessageAndLeavesTheChartAsItWas) {
     const auto failure = [](int number, const std::string& description, bool symbolsHint) {
         std::string text = "There was an error calling the add-on/attachment Fake" + kCrLf + kCrLf +
