@@ -56,7 +56,10 @@ ChartCommand::~ChartCommand() {
     const bool failed = std::uncaught_exceptions() > exceptionsAtStart_;
     if (!outermost_) {
         // Part of the outer command: its step covers this change, and it asks the windows.
-        if (!failed && changed_) outer_->changed_ = true;
+        if (!failed && changed_) {
+            if (outer_->change_.namedByFirstChange && !outer_->named_) outer_->takeNameOf(change_);
+            outer_->changed_ = true;
+        }
         return;
     }
     if (failed)
@@ -64,6 +67,15 @@ ChartCommand::~ChartCommand() {
     else if (changed_)
         finish();
     EndBusy(busyBefore_);
+}
+
+void ChartCommand::takeNameOf(const ChartChange& inner) {
+    named_ = true;
+    change_.description = inner.description;
+    if (inner.recording == UndoRecording::none)
+        step_.reset();
+    else if (step_)
+        step_->description = inner.description;
 }
 
 void ChartCommand::finish() noexcept {

@@ -42,6 +42,10 @@ struct ChartChange {
     WindowUpdate update = WindowUpdate::setupKeepingGrid;
     Integer typedRow = 0;
     Integer typedCol = 0;
+    // The step takes the description and the recording of the first command begun inside this
+    // one that changes the chart: for work that runs an add-on, whose name for its change only
+    // the add-on gives, and what follows from it.
+    bool namedByFirstChange = false;
 };
 
 class ChartCommand {
@@ -61,11 +65,13 @@ public:
 private:
     void finish() noexcept;
     void takeBack() noexcept;
+    void takeNameOf(const ChartChange& inner);
 
     ChartChange change_;
     bool outermost_ = false;
     bool replaying_ = false;
     bool changed_ = true;
+    bool named_ = false;
     int exceptionsAtStart_ = 0;
     Integer busyBefore_ = 0;
     std::optional<PendingUndoStep> step_;

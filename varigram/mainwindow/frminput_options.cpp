@@ -12,6 +12,7 @@
 #include "runtime/strings.h"
 #include "varigram/addons/addon_classes.h"
 #include "varigram/addons/call/addon_call.h"
+#include "varigram/addons/call/symbols_from_addon.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
 #include "varigram/chartdialogs/graph_text_openers.h"
 #include "varigram/chartdialogs/point_dialog_openers.h"
@@ -253,7 +254,19 @@ void FrmInputOptions::RunAddOn(const std::string& name, bool recordUndo) {
     }
     // No side-graph drawing while the add-on's window is open.
     const bool held = w_.SetMainWindowBusy(true);
-    CallAddOn(name, recordUndo);
+    {
+        // What the add-on did may call for other symbols, or name the add-on that sets them (the
+        // symbols add-on's options do): the symbols are set before the side graph shows the
+        // chart again, as the chart window sets them before it draws. Both are one step.
+        ChartCommand command({.description = "Calling " + name,
+                              .recording = recordUndo ? UndoRecording::step : UndoRecording::none,
+                              .update = WindowUpdate::redrawOnly,
+                              .namedByFirstChange = true});
+        command.NothingChanged();
+        if (CallAddOn(name, recordUndo)) ResumeNext().step([] { SetSymbolsFromAddOn(); });
+    }
+    // A chart that the add-on made has an undo history of its own.
+    KeepUndoHistoryWithCurrentChart();
     w_.SetMainWindowBusy(held);
     if (w_.isMinimized()) {
         PlacedMainWindow placed(w_, "frminput");

@@ -108,6 +108,38 @@ TEST_F(ChartCommandTest, ACommandInsideAnotherIsPartOfIt) {
     EXPECT_EQ(workingChart().TNVal, 5);
 }
 
+TEST_F(ChartCommandTest, AStepNamedByTheFirstChangeInsideItTakesThatChangesNameAndRecording) {
+    const auto run = [](UndoRecording first, bool firstChanges) {
+        ChartCommand outer({.description = "Calling Probe", .namedByFirstChange = true});
+        outer.NothingChanged();
+        {
+            ChartCommand inner({.description = "Calling Probe Work", .recording = first});
+            if (firstChanges)
+                workingChart().Title[0] = "Probed";
+            else
+                inner.NothingChanged();
+        }
+        ChartCommand second({.description = "Calling Symbols"});
+        workingChart().Symbol[0] = 9;
+    };
+    run(UndoRecording::step, true);
+    EXPECT_EQ(undoDescriptions(), std::vector<std::string>{"Calling Probe Work"});
+    UndoActions(1);
+    EXPECT_EQ(workingChart().Title[0], "Before") << "one step takes both changes back";
+    EXPECT_NE(workingChart().Symbol[0], 9);
+
+    // The first that changes names the step, not the first that runs.
+    OpenUndoRedoFiles(0);
+    run(UndoRecording::step, false);
+    EXPECT_EQ(undoDescriptions(), std::vector<std::string>{"Calling Symbols"});
+
+    // A first change that records nothing (a chart that an add-on made) leaves no step.
+    OpenUndoRedoFiles(0);
+    run(UndoRecording::none, true);
+    EXPECT_TRUE(undoSteps().empty());
+    EXPECT_TRUE(workingChart().blnChartChanged);
+}
+
 TEST_F(ChartCommandTest, AChangingRoutineCalledWhileAnUndoIsReplayedRecordsNothing) {
     {
         ChartCommand command({.description = "Titles"});

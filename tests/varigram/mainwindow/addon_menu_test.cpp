@@ -262,44 +262,72 @@ TEST_F(AddOnMenuTest, SymbolsTheAddOnSetsBecomeTheChartsOwnInEveryWindowUnderOne
     };
     EXPECT_EQ(redInSideGraph(), 0);
 
-    // Up is good on this chart, and the add-on is to set the symbols of every chart.
-    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly(
-        [](QWidget& options) { options.findChild<QRadioButton*>(QStringLiteral("optUseTB"))->click(); }));
+    // Up is good on this chart, and the add-on is to set the symbols of every chart: Symbol
+    // Options, "Set symbols according to The Tallyboard", OK.
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([](QWidget& options) {
+        auto* tabs = options.findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        auto* useTallyboard = options.findChild<QRadioButton*>(QStringLiteral("optUseTB"));
+        ASSERT_TRUE(useTallyboard->isVisible());
+        // On its round button: the option is wider than its caption.
+        QTest::mouseClick(useTallyboard, Qt::LeftButton, {}, QPoint(8, useTallyboard->height() / 2));
+        ASSERT_TRUE(useTallyboard->isChecked());
+    }));
     choose("mnuAddOn", "mnuAddOnsList_0");
     ASSERT_EQ(GetSetting("Varigram", "StartUp", "DiagnosisForSymbolsDLL", ""), "Pinpoint");
-    EXPECT_EQ(symbols(), std::vector<Long>(10, -1)) << "the options window sets no symbols itself";
-    EXPECT_TRUE(RecordedUndoSteps().empty()) << "nor changes the chart's options: up stays good";
 
-    // The chart window sets them on the chart as it opens: nine points in a row below the centre
-    // line in the colour of bad results, the last above the upper limit in that of good ones.
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
-    ASSERT_TRUE(chartWindow.Loaded());
-    FrmGraph* graph = chartWindow.window();
-    ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->drawingsMade() > 0; }));
+    // At OK the symbols are the chart's: nine points in a row below the centre line in the
+    // colour of bad results, the last above the upper limit in that of good ones, in the side
+    // graph, under one step.
     const std::vector<Long> set = {11, 11, 11, 11, 11, 11, 11, 11, 11, 10};
     EXPECT_EQ(symbols(), set);
     EXPECT_EQ(workingChart().PointColour[0], 255);
     EXPECT_EQ(workingChart().PointColour[9], 65280);
+    EXPECT_GT(redInSideGraph(), 20);
     const std::vector<std::string> steps = {"Calling The Tallyboard Symbols"};
     EXPECT_EQ(RecordedUndoDescriptions(), steps);
-    // Drawing the chart again changes nothing more.
+    EXPECT_TRUE(CanUndo());
+    SaveScreenshot(w, "symbols-set-by-the-addon-side-graph");
+
+    // The chart window shows the same symbols and changes nothing more, also when it draws again.
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
+    ASSERT_TRUE(chartWindow.Loaded());
+    FrmGraph* graph = chartWindow.window();
+    ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->drawingsMade() > 0; }));
+    EXPECT_EQ(symbols(), set);
     graph->resize(graph->width() - 40, graph->height() - 40);
     graph->dograph();
     EXPECT_EQ(RecordedUndoDescriptions(), steps);
     SaveScreenshot(*graph, "symbols-set-by-the-addon-chart-window");
-
-    // Back in the main window the side graph shows the same symbols, in their colours.
     graph->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && !chartWindow.Loaded(); }));
     w.Setup(true);
     EXPECT_EQ(symbols(), set);
-    EXPECT_GT(redInSideGraph(), 20);
-    SaveScreenshot(w, "symbols-set-by-the-addon-side-graph");
 
     // One undo takes them back.
     choose("mnuEdit", "mnuundo");
     EXPECT_EQ(symbols(), std::vector<Long>(10, -1));
     EXPECT_EQ(redInSideGraph(), 0);
+}
+
+// From the chart window's side: with the symbols add-on named already, the chart window sets the
+// symbols of a chart as it opens, under one step that Undo takes back.
+TEST_F(AddOnMenuTest, TheChartWindowSetsTheSymbolsOfAChartAsItOpens) {
+    installPinpoint();
+    SaveSetting("Tallyboard", "Defaults", "ViewMaximised", "0");
+    SaveSetting("Varigram", "StartUp", "DiagnosisForSymbolsDLL", "Pinpoint");
+    FrmInput& w = start({measurementsChart("line.vgc", {10, 12, 11, 13, 12, 11, 10, 12, 11, 30})});
+    ChartWindow chartWindow(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+    QTest::keyClick(w.dataEntry()->grid(), Qt::Key_F9);
+    ASSERT_TRUE(chartWindow.Loaded());
+    FrmGraph* graph = chartWindow.window();
+    ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->drawingsMade() > 0; }));
+    EXPECT_EQ(workingChart().Symbol[0], 11);
+    EXPECT_EQ(workingChart().Symbol[9], 10);
+    EXPECT_EQ(RecordedUndoDescriptions(), std::vector<std::string>{"Calling The Tallyboard Symbols"});
 }
 
 TEST_F(AddOnMenuTest, TheParetoButtonRunsTheParetoAddOnUnderItsOwnStep) {

@@ -6,6 +6,7 @@
 #include "runtime/strings.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/drawing/draw_chart_steps.h"
+#include "varigram/model/new_chart_defaults.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/stats/chart_types.h"
 #include "varigram/stats/recalculate.h"
@@ -26,7 +27,7 @@ Integer partShown(const WorkingChart& c) {
 void SetSymbolsFromAddOn() {
     const std::string name = Trim(ReadSetting("StartUp", "DiagnosisForSymbolsDLL", ""));
     WorkingChart& c = workingChart();
-    if (name.empty() || c.blnDataLocked || UndoReplayRunning()) return;
+    if (name.empty() || c.blnDataLocked || UndoReplayRunning() || !CheckSplits(c)) return;
     // The add-on judges the limits that the drawing will show; a notice of the recalculation
     // shows once for these data, here or in the drawing.
     const Integer part = c.GType;
