@@ -229,7 +229,11 @@ private:
     void wireDataEntry();
     // frminput_deferred.cpp
     void timDoNowTimer();
+    // The Maximize button and F9: the chart seen large, in the chart window or, when the add-on
+    // that draws its picture is shown, through that add-on.
     void cmdmaxClick();
+    // The chart window on the current chart, the main window hidden.
+    void openChartWindow();
     void manualLimitsDialog();
     // frminput_handover.cpp
     void ServeHandOver();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QWidget>
 
+#include "platform/components/component_registry.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/addons/addon_classes.h"
@@ -25,14 +26,21 @@ namespace vg {
 void FrmInput::setChartWindow(ChartWindowLink* link) { chartWindow_ = link; }
 
 void FrmInput::cmdmaxClick() {
-    // A chart whose picture is the built-in scatter plot opens the scatter window, not the chart
-    // window. An outside add-on that draws a chart's picture is only asked for pictures; opening
-    // the chart does not run it as an add-on of the menu, and the chart window opens.
+    // With Draw Add-On Chart ticked the side graph shows the picture of the add-on that the chart
+    // names, and that add-on shows it large: the built-in scatter plot in its window, an outside
+    // add-on run as from the Add-On menu. An add-on that is not installed drew nothing, and the
+    // chart window opens.
     const std::string pictureAddOn = workingChart().strDefaultPictureFromAddOn;
-    if (LCase(pictureAddOn) == LCase(kScatterAddOnName) && chkDrawDefaultAddOnChart_->isChecked()) {
+    const bool addOnShowsIt = LCase(pictureAddOn) == LCase(kScatterAddOnName) ||
+                              (!pictureAddOn.empty() && IsClassRegistered(pictureAddOn + ".clsData"));
+    if (addOnShowsIt && chkDrawDefaultAddOnChart_->isChecked()) {
         tools().options.RunAddOn(pictureAddOn, true);
         return;
     }
+    openChartWindow();
+}
+
+void FrmInput::openChartWindow() {
     SetBusyPartly();
     coreState().datLastActivity = LocalNow();
     coreState().blnNeedsRedraw = -1;
@@ -86,7 +94,7 @@ void FrmInput::OnReShowEventFromfrmgraph() {
             SideGraphHold = false;
             steps.step([&] { Setup(false); });
             QApplication::processEvents();
-            cmdmaxClick();
+            openChartWindow();
             return;
         }
         const bool subgroups = workingChart().CType == -3;

@@ -35,7 +35,9 @@ void FrmInput::timDoNowTimer() {
                 });
                 return;
             }
-            cmdmaxClick();
+            // Opening a chart asks for its chart window, never for the add-on that draws its
+            // picture.
+            openChartWindow();
             break;
         case DeferredWord::chartWindowClosed:
             QApplication::processEvents();

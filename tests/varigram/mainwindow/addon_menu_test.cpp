@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -384,13 +385,33 @@ TEST_F(AddOnMenuTest, AnAddOnDrawsItsChartsPictureInTheSideGraphAndOpensFromMaxi
     EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(255, 0, 0));
     EXPECT_TRUE(RecordedUndoSteps().empty()) << "drawing records nothing";
 
-    // Maximise opens the chart window; the add-on is asked for pictures only, never run as an
-    // add-on of the menu, and the chart gets no step.
+    // Regression: Maximize and F9 opened the ordinary control chart, and the add-on's picture
+    // could not be seen large. They run the add-on, as its menu item would, which shows it in a
+    // window of its own; it changes nothing, so the chart gets no step.
     ChartWindow chartWindow(*window);
+    // The runs as from the menu since the given one, with no drawing request (the side graph
+    // asks for its picture again after each).
+    const auto runsSince = [this](std::size_t first) {
+        return std::count(infoStrings.begin() + std::ptrdiff_t(first), infoStrings.end(), std::string());
+    };
+    const std::size_t drawn = infoStrings.size();
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
-    ASSERT_TRUE(chartWindow.Loaded());
-    for (const std::string& given : infoStrings) EXPECT_EQ(given.rfind("VGInfoSpecial=DrawPicture", 0), 0u) << given;
+    EXPECT_EQ(runsSince(drawn), 1);
+    EXPECT_FALSE(chartWindow.Loaded());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+    const std::size_t maximised = infoStrings.size();
+    QTest::keyClick(window->dataEntry()->grid(), Qt::Key_F9);
+    EXPECT_EQ(runsSince(maximised), 1);
+    EXPECT_FALSE(chartWindow.Loaded());
     EXPECT_TRUE(RecordedUndoSteps().empty());
+    EXPECT_FALSE(workingChart().blnChartChanged);
+
+    // Without the box ticked the chart is the ordinary control chart, in the chart window.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    ASSERT_FALSE(box->isChecked());
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdmax")), Qt::LeftButton);
+    EXPECT_TRUE(chartWindow.Loaded());
 }
 
 // Regression: a chart whose picture names an add-on that is not installed told of the add-on's
