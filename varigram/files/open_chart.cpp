@@ -15,6 +15,7 @@
 #include "varigram/files/complete_chart.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/link_passwords.h"
+#include "varigram/files/notices_until_shown.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
@@ -215,6 +216,7 @@ void OpenChartFile(const std::string& fileName, Integer& warnings, bool showWarn
 }
 
 void ShowOldVersionNotice() {
+    if (KeepNoticeUntilShown(kOldVersionNotice, kBoxInformation, {}, true)) return;
     windows().messages.Beep();
     ShowFileMessage(kOldVersionNotice, kBoxInformation);
 }

@@ -78,31 +78,6 @@ protected:
         a->trigger();
         QApplication::processEvents();
     }
-    // Answers the next file dialog once it is open: the dialog is handed over, and what the
-    // callback types into its name box is chosen (nothing typed: Cancel).
-    void whenDialogOpens(std::function<QString(QFileDialog&)> answer) {
-        auto* poll = new QTimer(window.get());
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) return;
-            poll->stop();
-            poll->deleteLater();
-            // The folder is read in the background, and reading it may select a file: the name is
-            // typed once it is read.
-            auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-            for (int i = 0; i < 200 && view->model()->rowCount(view->rootIndex()) == 0; ++i) QTest::qWait(10);
-            QTest::qWait(20);
-            const QString typed = answer(*dialog);
-            if (typed.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        poll->start();
-    }
     // Types a value into the current cell of the grid and moves on, as the user does.
     void type(const QString& text) {
         QLineEdit* box = window->dataEntry()->editBox();
@@ -440,6 +415,7 @@ protected:
     void paintGridUnderBox() {
         ++gridPaintsUnderBoxes;
         DataEntryPanel* entry = window->dataEntry();
+        underBoxes.push_back({window->windowTitle().toStdString(), window->GridRows()});
         const GridMap chart = GridMapFor(workingChart());
         EXPECT_EQ(entry->model()->rowCount(), chart.rows - 1) << "the grid's rows are not the chart's";
         EXPECT_EQ(entry->model()->columnCount(), chart.cols - 1) << "the grid's columns are not the chart's";
@@ -477,6 +453,16 @@ protected:
     }
 
     int gridPaintsUnderBoxes = 0;
+    // What the window showed under each box: its title and the grid's rows.
+    struct UnderBox {
+        std::string title;
+        int gridRows = 0;
+        bool operator==(const UnderBox&) const = default;
+        friend void PrintTo(const UnderBox& b, std::ostream* out) {
+            *out << "\"" << b.title << "\" over " << b.gridRows << " grid rows";
+        }
+    };
+    std::vector<UnderBox> underBoxes;
 };
 
 TEST_F(BoxOverAChangingChartTest, ExitWithTwoChangedThirtyPointChartsAsksAboutEachAndEnds) {
@@ -492,6 +478,31 @@ TEST_F(BoxOverAChangingChartTest, ExitWithTwoChangedThirtyPointChartsAsksAboutEa
     EXPECT_TRUE(boxSaid("The data for\nChart3\nhave changed."));
     EXPECT_EQ(gridPaintsUnderBoxes, 2);
     EXPECT_EQ(shutDowns, 1);
+}
+
+// Regression: the question about one chart stood over the grid of another, while the title and the
+// picture were of a third. Each question stands over the chart it asks about.
+TEST_F(BoxOverAChangingChartTest, EachSaveQuestionOnExitStandsOverTheChartItAsksAbout) {
+    const std::string small = chartOfValues("small.vgc", 25), large = chartOfValues("large.vgc", 30);
+    const std::string other = chartOfValues("other.vgc", 5);
+    FrmInput& w = start();
+    w.OpenChartFileByName(small);
+    type(QStringLiteral("3"));
+    w.OpenChartFileByName(other);
+    w.OpenChartFileByName(large);
+    type(QStringLiteral("4"));
+    // The chart shown is the last; the questions go in the order of the charts.
+    answerNext(kNo, "exit_question_over_its_chart");
+    answerNext(kCancel);
+    choose("mnuFile", "mnufileitem_25");
+    EXPECT_EQ(questionsAsked(), 2);
+    const std::vector<UnderBox> shown = {{"small.vgc - Varigram", 26}, {"large.vgc - Varigram", 31}};
+    EXPECT_EQ(underBoxes, shown);
+    // Cancel shows the chart shown before again, with nothing lost.
+    EXPECT_EQ(shutDowns, 0);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("large.vgc - Varigram"));
+    EXPECT_EQ(w.GridRows(), 31);
+    EXPECT_EQ(workingChart().XData[0], 4.0f);
 }
 
 TEST_F(BoxOverAChangingChartTest, ExitFromTheMenuOrTheCloseBoxAsksAndCancelLeavesEveryChartAsItWas) {
@@ -616,6 +627,10 @@ TEST_F(BoxOverAChangingChartTest, ANoticeWhileAChartOpensComesOverAGridThatShows
     choose("mnuFile", "mnufileitem_1");
     EXPECT_TRUE(boxSaid("The data was saved under an earlier version, but is still readable."));
     EXPECT_EQ(gridPaintsUnderBoxes, 1);
+    // Regression: the notice stood over an empty grid under the title of the chart shown before.
+    ASSERT_EQ(underBoxes.size(), 1u);
+    EXPECT_EQ(underBoxes[0].title, "older.vgc - Varigram");
+    EXPECT_EQ(underBoxes[0].gridRows, w.GridRows());
     EXPECT_EQ(workingChart().strVarigramFileName, older);
     EXPECT_EQ(tabs().size(), 2);
     // The chart shown before kept its change.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "varigram/app/chart_window.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/drawing/chart_geometry.h"
+#include "varigram/files/file_commands.h"
 #include "varigram/grid/data_entry_panel.h"
 #include "varigram/handover/handover_server.h"
 #include "varigram/handover/topic_socket.h"
@@ -268,7 +270,7 @@ TEST_F(MainWindowHandOverTest, ANoticeWhileAHandedChartIsReadComesOverAGridThatS
     const std::string shown = chart("thirty.vgc", 0, 30), handed = chart("older.vgc", 0, 3);
     // Read by the host, the handed chart gives the notice of an earlier version as it is read.
     host.charts[handed] = [](WorkingChart& c) {
-        ShowMessageBox("The data was saved under an earlier version, but is still readable.", kBoxInformation);
+        ShowFileMessage("The data was saved under an earlier version, but is still readable.", kBoxInformation);
         c.CType = 0;
         c.TNVal = 2;
         ResizeChartArrays(c);
@@ -277,7 +279,9 @@ TEST_F(MainWindowHandOverTest, ANoticeWhileAHandedChartIsReadComesOverAGridThatS
     workingChart().XData[0] = 44;
     workingChart().blnChartChanged = true;
     Long gridRowsUnderBox = -1, chartRowsUnderBox = -2;
+    QString titleUnderBox;
     promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([&](QWidget&) {
+        titleUnderBox = w.windowTitle();
         gridRowsUnderBox = w.GridRows();
         chartRowsUnderBox = workingChart().TNVal + 2;
         try {
@@ -289,9 +293,51 @@ TEST_F(MainWindowHandOverTest, ANoticeWhileAHandedChartIsReadComesOverAGridThatS
     ASSERT_TRUE(send("Open>" + handed));
     ASSERT_TRUE(runUntil([&] { return titleIs("older.vgc - Varigram"); }));
     EXPECT_EQ(gridRowsUnderBox, chartRowsUnderBox) << "the grid's rows are not the chart's under the box";
+    EXPECT_EQ(titleUnderBox, QStringLiteral("older.vgc - Varigram")) << "the notice comes over the chart it is about";
+    EXPECT_EQ(gridRowsUnderBox, 4);
     EXPECT_EQ(w.GridRows(), 4);
     EXPECT_EQ(w.tabStrip()->Tabs().Count(), 2);
     EXPECT_EQ(ChartSlots()(0).QuickXdata[0], 44.0f) << "the chart shown before kept its change";
+    EXPECT_EQ(coreState().BusyState, 0);
+}
+
+// A chart handed over while an open of the user's is still under way waits for it: Ctrl+O of a
+// chart saved under save version 1.03 that gives two notices, one after the other, and a second
+// start with another chart while the first notice is up. The second notice comes after the
+// first, and the handed chart opens only once the user's open has finished.
+TEST_F(MainWindowHandOverTest, AChartHandedOverWhileAnOpenGivesItsNoticesWaitsUntilTheOpenHasFinished) {
+    programBoxes.emplace();
+    // A p chart of three days: the notice of an earlier version, then that of the limits of p and
+    // u charts, which a user who has not seen it is given once.
+    const std::string older = folder + "/older.vgc";
+    std::ofstream(older, std::ios::binary) << "\"TRAVEX (C) SELVO CONSULTANCY, SAVE VERSION 1.03\"\r\n"
+                                              "-4,0,1,0,2,0\r\n3,-1\r\n50\r\n4,-1\r\n50\r\n2,-1\r\n50\r\n"
+                                              "Mon\r\nTue\r\nWed\r\nDefects\r\nfraction\r\nDay\r\n";
+    const std::string handed = chart("handed.vgc", 0, 5);
+    FrmInput& w = start();
+    std::vector<std::string> notices;
+    std::vector<std::string> openedWhileUp;
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([&](QWidget&) {
+        notices.push_back("first");
+        EXPECT_TRUE(send("Open>" + handed));
+        settle(1300);  // more than two turns of the queue's timer
+        openedWhileUp = host.opened;
+    }));
+    promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([&](QWidget&) {
+        notices.push_back("second");
+        settle(600);
+        EXPECT_TRUE(host.opened.empty()) << "the handed chart opened between the notices";
+    }));
+    whenDialogOpens([&](QFileDialog&) { return QString::fromStdString(older); });
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+    QTest::keyClick(w.dataEntry()->grid(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(notices, (std::vector<std::string>{"first", "second"}));
+    EXPECT_TRUE(openedWhileUp.empty()) << "the handed chart opened while the first notice was up";
+    EXPECT_TRUE(titleIs("older.vgc - Varigram"));
+    ASSERT_TRUE(runUntil([&] { return titleIs("handed.vgc - Varigram"); }));
+    EXPECT_EQ(host.opened, std::vector<std::string>{handed});
+    EXPECT_EQ(w.tabStrip()->Tabs().Count(), 2);
     EXPECT_EQ(coreState().BusyState, 0);
 }
 

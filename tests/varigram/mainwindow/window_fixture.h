@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -107,6 +110,31 @@ protected:
         look->start(10);
     }
 
+    // Answers the next file dialog once it is open: the dialog is handed over, and what the
+    // callback types into its name box is chosen (nothing typed: Cancel).
+    void whenDialogOpens(std::function<QString(QFileDialog&)> answer) {
+        auto* poll = new QTimer(window.get());
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            // The folder is read in the background, and reading it may select a file: the name is
+            // typed once it is read.
+            auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            for (int i = 0; i < 200 && view->model()->rowCount(view->rootIndex()) == 0; ++i) QTest::qWait(10);
+            QTest::qWait(20);
+            const QString typed = answer(*dialog);
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        poll->start();
+    }
     // Runs on the window made by start() before its load.
     std::function<void(FrmInput&)> beforeLoad;
     // Set before start(): the window's boxes are the program's own, each shown over the window with

@@ -6,6 +6,7 @@
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "runtime/strings.h"
+#include "varigram/files/notices_until_shown.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
@@ -99,6 +100,8 @@ DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window
     }
 
     if (!fileName.empty()) {
+        // The notices about the chart come once the window shows it.
+        NoticesUntilShown notices;
         core.lngErrorCode = 0;
         if (!FindFreeChartSlot(true)) {
             SetNotBusy();
@@ -139,6 +142,7 @@ DdeOpenResult OpenHandedOverFile(const std::string& entry, DdeOpenWindow& window
         }
         StoreChartInSlot(core.intCurrentChartSlot);
         windows().view.Setup(false);
+        notices.ShowNow();
     }
 
     SetNotBusy();

@@ -12,6 +12,7 @@
 #include "runtime/errors.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/files/file_commands.h"
+#include "varigram/files/notices_until_shown.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/files/save_chart.h"
@@ -234,15 +235,19 @@ bool FileMenuCommands::openAndClose() {
     SetNewChartDefaults();
     workingChart().blnLimitsUpdated = false;
     Integer warnings = 0;
+    // The notices about the chart come once the window shows it (or the new chart in its place).
+    NoticesUntilShown notices;
     OpenChartFile(*file, warnings, true, false, false);
     if (c.lngErrorCode != 0) {
         c.lngErrorCode = 0;
         CloseChart(currentSlot());
         Click(-4);
+        notices.ShowNow();
         return false;
     }
     StoreChartInSlot(currentSlot());
     windows().view.Setup(false);
+    notices.ShowNow();
     return true;
 }
 
@@ -334,9 +339,12 @@ bool FileMenuCommands::ApplyToAllCharts(bool closeAll) {
         if (dataChanged) {
             bool saveIt = true;
             if (closeAll) {
+                // The question stands over the chart it asks about.
+                showChartOfSlot(slot);
+                loaded = true;
                 const Integer answer = AskSaveChanges(slot);
                 if (answer == kCancelAnswer) {
-                    LoadChartFromSlot(shown);
+                    if (slot != shown) showChartOfSlot(shown);
                     c.lngErrorCode = kCancelAnswer;
                     return false;
                 }
@@ -347,7 +355,7 @@ bool FileMenuCommands::ApplyToAllCharts(bool closeAll) {
             }
             if (saveIt) {
                 c.lngErrorCode = 0;
-                LoadChartFromSlot(slot);
+                if (!loaded) LoadChartFromSlot(slot);
                 loaded = true;
                 Click(-1);
                 if (c.lngErrorCode != 0) {
@@ -368,6 +376,12 @@ bool FileMenuCommands::ApplyToAllCharts(bool closeAll) {
     c.lngErrorCode = 0;
     LoadChartFromSlot(shown);
     return true;
+}
+
+// The chart of the slot in the working chart and in the window, its tab selected.
+void FileMenuCommands::showChartOfSlot(Integer slot) {
+    LoadChartFromSlot(slot);
+    windows().view.Setup(true);
 }
 
 Integer FileMenuCommands::AskSaveChanges(Integer slot) {

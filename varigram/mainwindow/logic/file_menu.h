@@ -100,6 +100,7 @@ private:
     bool save(bool saveAs);
     bool askClosingCurrentChart();
     void makeAnotherChartCurrent();
+    void showChartOfSlot(Integer slot);
 
     FileMenuWindow& window_;
     ProgramOptions& options_;

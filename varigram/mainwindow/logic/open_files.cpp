@@ -8,6 +8,7 @@
 #include "runtime/strings.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/kept_charts.h"
+#include "varigram/files/notices_until_shown.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/model/busy_state.h"
 #include "varigram/model/chart_slots.h"
@@ -29,6 +30,8 @@ void OpenChartFileByName(const std::string& fileName, bool callSetup) {
     CoreState& core = coreState();
     core.lngErrorCode = 0;
     if (!FindFreeChartSlot(true)) return;  // the limit's message has been shown
+    // The notices about the chart come once the window shows it.
+    NoticesUntilShown notices;
 
     StoreChartInSlot(core.intCurrentChartSlot);
     SetNewChartDefaults();
@@ -56,7 +59,9 @@ void OpenChartFileByName(const std::string& fileName, bool callSetup) {
     }
     const Long outcome = core.lngErrorCode;
     StoreChartInSlot(core.intCurrentChartSlot);
-    if (callSetup) windows().view.Setup(false);
+    // A chart that did not open leaves the window showing the chart shown before.
+    if (callSetup || (notices.Kept() && outcome == 0)) windows().view.Setup(false);
+    notices.ShowNow();
     core.lngErrorCode = outcome;
 }
 
