@@ -23,6 +23,7 @@ struct CupsCalls {
     decltype(&cupsFreeOptions) freeOptions = nullptr;
     decltype(&cupsPrintFile) printFile = nullptr;
     decltype(&cupsLastErrorString) lastErrorString = nullptr;
+    decltype(&cupsLastError) lastError = nullptr;
     std::string why;
 };
 
@@ -36,6 +37,7 @@ CupsCalls loadCups() {
     calls.freeOptions = library.call<decltype(calls.freeOptions)>("cupsFreeOptions");
     calls.printFile = library.call<decltype(calls.printFile)>("cupsPrintFile");
     calls.lastErrorString = library.call<decltype(calls.lastErrorString)>("cupsLastErrorString");
+    calls.lastError = library.call<decltype(calls.lastError)>("cupsLastError");
     calls.why = library.why();
     return calls;
 }
@@ -66,6 +68,17 @@ std::string lastReason(const CupsCalls& calls) {
     return reason != nullptr && *reason != '\0' ? reason : "The printing system did not answer.";
 }
 
+constexpr const char* kQueueGone = "It no longer exists.";
+
+// The queue of the name as the printing system knows it, or nothing with why: it no longer exists,
+// or the reason the printing system gives. The caller frees what it finds.
+cups_dest_t* namedQueue(const CupsCalls& calls, const QueueName& name, std::string& why) {
+    cups_dest_t* dest = calls.getNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
+                                           name.instance.empty() ? nullptr : name.instance.c_str());
+    if (dest == nullptr) why = calls.lastError() == IPP_STATUS_ERROR_NOT_FOUND ? kQueueGone : lastReason(calls);
+    return dest;
+}
+
 }  // namespace
 
 std::optional<std::string> QueueRefusal(const std::string& printerName) {
@@ -74,9 +87,8 @@ std::optional<std::string> QueueRefusal(const std::string& printerName) {
     std::string why;
     const CupsCalls* calls = cups(why);
     if (calls == nullptr) return why;
-    cups_dest_t* dest = calls->getNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
-                                            name.instance.empty() ? nullptr : name.instance.c_str());
-    if (dest == nullptr) return lastReason(*calls);
+    cups_dest_t* dest = namedQueue(*calls, name, why);
+    if (dest == nullptr) return why;
     const char* accepting = calls->getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool refuses = accepting != nullptr && std::strcmp(accepting, "false") == 0;
     calls->freeDests(1, dest);
@@ -100,8 +112,7 @@ std::string QueueDevice(const std::string& printerName) {
     std::string why;
     const CupsCalls* calls = cups(why);
     if (calls == nullptr) return {};
-    cups_dest_t* dest = calls->getNamedDest(CUPS_HTTP_DEFAULT, name.queue.c_str(),
-                                            name.instance.empty() ? nullptr : name.instance.c_str());
+    cups_dest_t* dest = namedQueue(*calls, name, why);
     if (dest == nullptr) return {};
     const char* device = calls->getOption("device-uri", dest->num_options, dest->options);
     std::string found = device != nullptr ? DeviceWithoutCredentials(device) : std::string();
@@ -122,7 +133,16 @@ std::optional<std::string> HandToQueue(const std::string& printerName, const std
     // The job goes to the queue itself; an instance only names a set of options of it.
     const int job = calls->printFile(name.queue.c_str(), file.c_str(), title.c_str(), count, cupsOptions);
     calls->freeOptions(count, cupsOptions);
-    if (job == 0) return lastReason(*calls);
+    if (job == 0) {
+        // A queue removed while the document was on its way: the printing system's code for what
+        // failed then says nothing of it ("No such file or directory"), so the queue is asked after.
+        const std::string reason = lastReason(*calls);
+        std::string gone;
+        cups_dest_t* dest = namedQueue(*calls, name, gone);
+        if (dest == nullptr) return gone == kQueueGone ? gone : reason;
+        calls->freeDests(1, dest);
+        return reason;
+    }
     return std::nullopt;
 }
 

@@ -11,8 +11,8 @@ namespace vg {
 
 // A printer's name may name an instance of a queue ("queue/instance"). The reasons are sentences.
 
-// Why the printer's queue cannot take a document now (it is not there, or it refuses jobs);
-// nothing when it can.
+// Why the printer's queue cannot take a document now ("It no longer exists.", or it refuses
+// jobs); nothing when it can.
 std::optional<std::string> QueueRefusal(const std::string& printerName);
 
 // What the printer's queue reaches the printer by: its device ("socket://printer.local:9100",
@@ -26,7 +26,7 @@ std::string DeviceWithoutCredentials(const std::string& device);
 using JobOptions = std::vector<std::pair<std::string, std::string>>;
 
 // Hands the file to the printer's queue as one job of the title; the queue's reason when it did
-// not take it, nothing when it did.
+// not take it ("It no longer exists." when it was removed meanwhile), nothing when it did.
 std::optional<std::string> HandToQueue(const std::string& printerName, const std::string& file,
                                        const std::string& title, const JobOptions& options);
 

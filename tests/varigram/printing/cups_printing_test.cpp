@@ -136,6 +136,8 @@ TEST_F(CupsPrintingTest, APrinterThatGoesAwayBeforeThePrintSaysSoAndPrintsNothin
         printThroughTheOptions("1", [&] { ASSERT_TRUE((scheduler.get()->*c.change)(kQueue)); });
         ASSERT_EQ(ports.boxes.size(), 1u);
         EXPECT_NE(ports.boxes[0].prompt.find("\"office\""), std::string::npos) << ports.boxes[0].prompt;
+        if (std::string(c.how) == "removed")
+            EXPECT_NE(ports.boxes[0].prompt.find("no longer exists"), std::string::npos) << ports.boxes[0].prompt;
         EXPECT_EQ(ports.boxes[0].buttons, kBoxExclamation + promptkit::vbSystemModal);
         EXPECT_TRUE(printed().empty());
         EXPECT_EQ(drawingState().blnPrinting, 0);
@@ -153,6 +155,23 @@ TEST_F(CupsPrintingTest, AQueueThatRefusesTheFinishedDocumentIsNamedWithItsReaso
         << ports.boxes[0].prompt;
     EXPECT_NE(ports.boxes[0].prompt.find("not accepting jobs"), std::string::npos) << ports.boxes[0].prompt;
     EXPECT_TRUE(printed().empty());
+}
+
+// Regression: a queue removed while the pages were drawn refused the finished document with the
+// printing system's code for it, "No such file or directory". The message says what happened.
+TEST_F(CupsPrintingTest, AQueueRemovedWhileTheDocumentIsDrawnIsToldAsGone) {
+    std::unique_ptr<ModalAnswer> watch;
+    whenPageShown(
+        QStringLiteral("Page: 2"), [](QWidget&) { ASSERT_TRUE(scheduler->removeQueue(kQueue)); }, watch);
+    printThroughTheOptions("123");
+    ASSERT_EQ(ports.boxes.size(), 1u);
+    const std::string& told = ports.boxes[0].prompt;
+    EXPECT_NE(told.find("the printer \"office\""), std::string::npos) << told;
+    EXPECT_NE(told.find("no longer exists"), std::string::npos) << told;
+    EXPECT_EQ(told.find("No such file or directory"), std::string::npos) << told;
+    EXPECT_EQ(ports.boxes[0].buttons, kBoxExclamation + promptkit::vbSystemModal);
+    EXPECT_TRUE(printed().empty());
+    EXPECT_EQ(drawingState().blnPrinting, 0);
 }
 
 // Cancel withdrew nothing: the pages drawn before it went to the printer all the same.
