@@ -4,6 +4,8 @@
 // jobs while the print options are open or the chart prints, and a cancelled job.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -249,6 +251,51 @@ TEST_F(CupsPrintingTest, APdfPrinterWithoutAFileStaysOneBesideTheDesktopsPrinter
     programPrinter().choosePdfFile = kept;
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(printed().empty());
+}
+
+// Regression: once "Print to File (PDF)" was chosen with a file, Print Setup showed the desktop's
+// queue as the printer again, and its Print button went back to it without a word. Print Setup
+// shows the printer the program prints with: the file, until another printer is chosen.
+TEST_F(CupsPrintingTest, PrintSetupShowsThePdfFileChosenAndKeepsIt) {
+    promptkit::setUnattended(false);
+    const std::string pdf = "/tmp/vg-print-setup-test.pdf";
+    const auto setUp = [&](const std::function<void(QComboBox&, QLineEdit&)>& work) {
+        ModalAnswer setup(QStringLiteral("dlgPrintSetup"), QString(), [&](QWidget& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_NE(printers, nullptr);
+            ASSERT_NE(file, nullptr);
+            work(*printers, *file);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_TRUE(ShowPrinterSetup(nullptr));
+        EXPECT_EQ(setup.count(), 1);
+    };
+    QString shown, shownFile;
+    setUp([&](QComboBox& printers, QLineEdit& file) {
+        shown = printers.currentText();
+        printers.setCurrentIndex(printers.findText(QStringLiteral("Print to File (PDF)")));
+        file.setText(QString::fromStdString(pdf));
+    });
+    EXPECT_EQ(shown.toStdString(), kQueue) << "the desktop's queue at first";
+    ASSERT_TRUE(programPrinter().PrintsToPdf());
+    EXPECT_EQ(programPrinter().Port(), pdf);
+
+    setUp([&](QComboBox& printers, QLineEdit& file) {
+        shown = printers.currentText();
+        shownFile = file.text();
+    });
+    EXPECT_EQ(shown, QStringLiteral("Print to File (PDF)"));
+    EXPECT_EQ(shownFile.toStdString(), pdf);
+    EXPECT_TRUE(programPrinter().PrintsToPdf()) << "Print in the setup kept the file";
+    EXPECT_EQ(programPrinter().DeviceName(), "PDF file");
+    EXPECT_EQ(programPrinter().Port(), pdf);
+
+    // Another printer chosen there is the one printed with.
+    setUp([&](QComboBox& printers, QLineEdit&) { printers.setCurrentIndex(printers.findText(QLatin1String(kQueue))); });
+    EXPECT_FALSE(programPrinter().PrintsToPdf());
+    EXPECT_EQ(programPrinter().DeviceName(), kQueue);
+    promptkit::setUnattended(true);
 }
 
 TEST(PrinterDevice, AUserNameOrPasswordIsLeftOutOfTheDevice) {

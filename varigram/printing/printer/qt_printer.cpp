@@ -1,5 +1,8 @@
 #include "varigram/printing/printer/qt_printer.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrintEngine>
@@ -13,6 +16,18 @@ namespace {
 
 // The key under which Qt's print dialog leaves the CUPS options it chose on the printer's engine.
 const auto kCupsOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The dialog's choice of "Print to File (PDF)" with the file, in the widgets Qt's print dialog is
+// made of (its list of printers ends with that entry); nothing when the dialog has no such choice.
+void showPrintToFile(QPrintDialog& dialog, const QString& file) {
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (printers == nullptr || fileName == nullptr) return;
+    const int toFile = printers->findText(QPrintDialog::tr("Print to File (PDF)"));
+    if (toFile < 0) return;
+    printers->setCurrentIndex(toFile);
+    if (!file.isEmpty()) fileName->setText(file);
+}
 
 class PrintSupportPrinter : public QtPrinter {
 public:
@@ -67,9 +82,18 @@ public:
     }
 
     bool ShowPrintDialog(QWidget* parent, const QString& dialogName) override {
+        // Qt's dialog takes the desktop's printer back as it fills its list of printers: a printer
+        // that prints to a PDF file is shown as that file once the dialog is up, so that the
+        // dialog shows the printer the program prints with and its Print keeps it.
+        const bool toPdf = PrintsToPdf();
+        const QString pdfFile = printer_.outputFileName();
         QPrintDialog dialog(&printer_, parent);
         dialog.setObjectName(dialogName);
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        if (toPdf) {
+            QMetaObject::invokeMethod(
+                &dialog, [&dialog, pdfFile] { showPrintToFile(dialog, pdfFile); }, Qt::QueuedConnection);
+        }
         return dialog.exec() == QDialog::Accepted;
     }
 
