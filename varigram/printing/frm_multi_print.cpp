@@ -270,6 +270,11 @@ void FrmMultiPrint::buildControls() {
     button("Close", "cmdCan", [this] { close(); });
     side->addStretch();
     layout->addLayout(side, 1, 2, 2, 1);
+    // The note wraps: at the window's narrowest it takes more lines than the layout's smallest
+    // height counts on, which pushed the controls beside the page into one another. It keeps
+    // the height it needs at that width.
+    const QMargins margins = layout->contentsMargins();
+    Label1->setMinimumHeight(Label1->heightForWidth(layout->minimumSize().width() - margins.left() - margins.right()));
 
     connect(DisplayBW1_, &PictureToggle::Change, this,
             [this] { SetPrintBlackWhite(DisplayBW1_->BlackWhite() ? 1 : 0); });

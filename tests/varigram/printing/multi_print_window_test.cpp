@@ -365,6 +365,28 @@ TEST_F(MultiPrintWindowTest, TheGridFillsItsBoxAndTheFolderListOpensAtTheCurrent
     EXPECT_TRUE(WaitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
 }
 
+// Regression: at its smallest size the window's Copies box ran into the Preview button. At the
+// smallest size the window allows, and a larger one, no two of its controls overlap.
+TEST_F(MultiPrintWindowTest, NoControlsOverlapAtAnySizeTheWindowAllows) {
+    FrmMultiPrint& w = open();
+    for (const QSize size : {QSize(1, 1), QSize(900, 640)}) {
+        w.resize(size);
+        QTest::qWait(20);
+        SCOPED_TRACE(std::to_string(w.width()) + "x" + std::to_string(w.height()));
+        if (size == QSize(1, 1) && screenshotsWanted())
+            EXPECT_TRUE(w.grab().save(screenshotFolder() + QStringLiteral("/multi_print_window_smallest.png")));
+        std::vector<QWidget*> controls;
+        for (QWidget* child : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow()) controls.push_back(child);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(w.rect().contains(controls[i]->geometry())) << controls[i]->objectName().toStdString();
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << controls[i]->objectName().toStdString() << " and " << controls[j]->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(MultiPrintWindowTest, RowsAndColumnsBoxesTakeOneToTenAndEmptyTheCellsBeyond) {
     FrmMultiPrint& w = open();
     auto* rows = w.findChild<QLineEdit*>(QStringLiteral("txtRC(0)"));
