@@ -105,6 +105,7 @@ private:
     void ShowMargins();
     void ShowPrinterDetails();
     void DrawPagePreview();
+    bool marginRefused(double value, Integer unit);
     void marginTyped(int i);
     void marginStepped(int i, bool up);
     void marginKey(int i);

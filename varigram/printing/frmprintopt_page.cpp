@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
+#include <limits>
 
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/graphics/image_target.h"
@@ -81,9 +83,20 @@ void FrmPrintOpt::ShowMargins() {
 
 // ---- Typing and the up-downs ----------------------------------------------------------------
 
+// A margin beyond any number of twips the margins hold can leave no room on any page: it is
+// refused as it is typed, and the margin stays as it was.
+bool FrmPrintOpt::marginRefused(double value, Integer unit) {
+    const double twips = value * double(TwipsPerUnit(unit));
+    if (std::fabs(twips) <= std::numeric_limits<Single>::max()) return false;
+    ShowMessageBox(kMarginsLeaveNoRoomText, kBoxExclamation);
+    ShowMargins();
+    return true;
+}
+
 void FrmPrintOpt::marginTyped(int i) {
     const Integer unit = marginUnit();
     const double value = ReadMarginEntry(ss(txtmarg_[std::size_t(i)]->text()), unit);
+    if (marginRefused(value, unit)) return;
     PageMargins m = margins();
     m[std::size_t(i)] = ToTwips(Single(value), unit);
     setMargins(m);
@@ -95,6 +108,7 @@ void FrmPrintOpt::marginTyped(int i) {
 void FrmPrintOpt::marginStepped(int i, bool up) {
     const Integer unit = marginUnit();
     const double value = StepMarginEntry(ss(txtmarg_[std::size_t(i)]->text()), unit, up);
+    if (marginRefused(value, unit)) return;
     PageMargins m = margins();
     m[std::size_t(i)] = ToTwips(Single(value), unit);
     setMargins(m);

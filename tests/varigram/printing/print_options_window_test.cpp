@@ -221,6 +221,26 @@ TEST_F(PrintOptionsWindowTest, MarginsThatLeaveNoRoomForTheGraphAreRefusedAtOk) 
     }
 }
 
+// Regression: a margin of 1e300 showed "1.#INFcm" in its box until OK refused it. A margin beyond
+// any the page could hold is refused as it is typed, and its box shows the margin kept.
+TEST_F(PrintOptionsWindowTest, AMarginBeyondAnyNumberIsRefusedAsItIsTyped) {
+    open();
+    QLineEdit* box = margin(0);
+    const QString before = box->text();
+    const Single kept = drawingState().sngPrintMargins[0];
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1e300"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(ports.prompts(), std::vector<std::string>{kMarginsLeaveNoRoomText});
+    EXPECT_EQ(box->text(), before);
+    EXPECT_EQ(drawingState().sngPrintMargins[0], kept);
+    ports.boxes.clear();
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("cmdok")), Qt::LeftButton);
+    EXPECT_TRUE(ports.boxes.empty());
+    EXPECT_EQ(coreState().blnNeedsRedraw, kTrue);
+}
+
 // The three small pages of a chart printed whole were 4-pixel squares followed by "...".
 TEST_F(PrintOptionsWindowTest, OnePartitionPrintsWholeWithItsSelectionFrameDisabled) {
     open();
