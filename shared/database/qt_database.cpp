@@ -8,12 +8,14 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QTime>
 #include <QVariant>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <limits>
 #include <map>
@@ -28,6 +30,9 @@
 #include "shared/database/logic/sql_dialect.h"
 #include "shared/database/logic/sql_text.h"
 #include "shared/passwords/connection_passwords.h"
+
+// unixODBC's interface, for the driver's own cancel of a statement (SQLCancel).
+#include <sql.h>
 
 namespace vg::db {
 
@@ -132,7 +137,9 @@ QString odbcDatabaseName(const std::string& connection) {
 // copies, and what the thread keeps (the Qt connection and its statements) only it touches.
 class SessionThread {
 public:
-    SessionThread() : queue_(std::make_shared<Queue>()) {
+    // givenUp: what the session does once it is given up on (called on the waiting thread).
+    explicit SessionThread(std::function<void()> givenUp)
+        : queue_(std::make_shared<Queue>()), givenUp_(std::move(givenUp)) {
         thread_ = std::thread([queue = queue_] { queue->run(); });
     }
     ~SessionThread() {
@@ -150,7 +157,7 @@ public:
     // Runs the job on the thread and waits for its answer; an error it raised comes back raised.
     // A wait beyond the limit (0: without end, a few seconds' grace for the driver's own
     // time-out) raises what overdue() raises, a wait the user cancels error 18; either way the
-    // thread is given up on, and nothing is asked of it again.
+    // thread is given up on (givenUp runs), and nothing is asked of it again.
     template <class Answer>
     Answer ask(std::function<Answer()> job, const std::string& what, int limitSeconds,
                const std::function<void()>& overdue) {
@@ -176,6 +183,7 @@ public:
                 wait.round();
             } catch (...) {
                 abandoned_ = true;
+                givenUp_();
                 throw;
             }
         }
@@ -233,8 +241,68 @@ private:
     };
 
     std::shared_ptr<Queue> queue_;
+    std::function<void()> givenUp_;
     std::thread thread_;
     bool abandoned_ = false;
+};
+
+// The statement that a session's thread runs or reads, for the driver's own cancel from another
+// thread (ODBC's SQLCancel: the driver asks the server to stop the statement). The session's
+// thread names the statement before it runs or reads it and takes the name back after; it never
+// lets a statement go while a cancel of it is under way, so that a cancel reaches only a
+// statement that exists.
+class RunningStatement {
+public:
+    // On the session's thread: the statement from now on (null: none).
+    void set(SQLHANDLE statement) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cancelDone_.wait(lock, [this] { return !cancelling_; });
+        statement_ = statement;
+    }
+    // On a thread of its own, since it waits as long as the server does not answer: asks the
+    // driver to stop the statement that runs now, if any.
+    void cancel() {
+        SQLHANDLE statement = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (statement_ == nullptr || cancelling_) return;
+            statement = statement_;
+            cancelling_ = true;
+        }
+        SQLCancel(statement);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            cancelling_ = false;
+        }
+        cancelDone_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cancelDone_;
+    SQLHANDLE statement_ = nullptr;
+    bool cancelling_ = false;
+};
+
+// A statement named as running for the length of a scope, on the session's thread.
+class StatementRunning {
+public:
+    StatementRunning(RunningStatement& running, const QSqlQuery& query) : running_(running) {
+        running_.set(handleOf(query));
+    }
+    ~StatementRunning() { running_.set(nullptr); }
+    StatementRunning(const StatementRunning&) = delete;
+    StatementRunning& operator=(const StatementRunning&) = delete;
+
+private:
+    // The ODBC statement under Qt's query; null for another driver's.
+    static SQLHANDLE handleOf(const QSqlQuery& query) {
+        const QSqlResult* result = query.result();
+        const QVariant handle = result != nullptr ? result->handle() : QVariant();
+        if (!handle.isValid() || handle.metaType() != QMetaType::fromType<SQLHANDLE>()) return nullptr;
+        return *static_cast<const SQLHANDLE*>(handle.constData());
+    }
+    RunningStatement& running_;
 };
 
 // What the session's thread keeps: the Qt connection's name and the statements running on it.
@@ -243,6 +311,19 @@ struct ThreadSide {
     DriverTarget target;
     std::map<int, std::unique_ptr<QSqlQuery>> queries;
     int lastQuery = 0;
+    bool closed = false;
+
+    // Lets the statements go and closes the connection (once).
+    void close() {
+        if (closed) return;
+        closed = true;
+        queries.clear();
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
 
     // A driver that takes a text bound as wide characters wrongly is handed its UTF-8 bytes,
     // which come through as they are.
@@ -282,20 +363,18 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 std::string secondsText(int count) { return std::to_string(count) + (count == 1 ? " second" : " seconds"); }
 
-// The session: its thread, and what is asked of it.
+// The session: its thread, and what is asked of it. A session given up on (a wait cancelled or
+// beyond its limit) asks the server to stop the statement it runs and closes its connection as
+// soon as the driver lets it, so that nothing of it stays at work on the server.
 class QtSession {
 public:
     explicit QtSession(const DriverTarget& target)
-        : target_(target), side_(std::make_shared<ThreadSide>(ThreadSide{nextConnectionName(), target, {}, 0})) {}
+        : target_(target),
+          side_(std::make_shared<ThreadSide>(ThreadSide{nextConnectionName(), target, {}, 0, false})),
+          running_(std::make_shared<RunningStatement>()),
+          thread_([this] { stopOnTheServer(); }) {}
     ~QtSession() {
-        thread_.post([side = side_] {
-            side->queries.clear();
-            {
-                QSqlDatabase db = QSqlDatabase::database(side->name, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(side->name);
-        });
+        thread_.post([side = side_] { side->close(); });
     }
     QtSession(const QtSession&) = delete;
     QtSession& operator=(const QtSession&) = delete;
@@ -335,14 +414,17 @@ public:
         bool overdue = false;
         try {
             return thread_.ask<Ran>(
-                [side = side_, sql, parameters] {
+                [side = side_, running = running_, sql, parameters] {
                     auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(side->name, false));
                     query->setForwardOnly(true);
                     bool done = false;
-                    if (parameters.empty()) {
+                    // An ODBC statement is prepared first even without values, so that it can be
+                    // cancelled while it runs.
+                    if (parameters.empty() && side->target.driver != "QODBC") {
                         done = query->exec(fromUtf8(sql));
                     } else if (query->prepare(fromUtf8(sql))) {
                         for (const Value& p : parameters) query->addBindValue(side->boundValue(p));
+                        const StatementRunning runs(*running, *query);
                         done = query->exec();
                     }
                     if (!done) raiseError(kCommandFailed, errorWords(query->lastError()));
@@ -372,7 +454,7 @@ public:
     Batch fetch(int query) {
         const int limit = target_.limits.querySeconds;
         return thread_.ask<Batch>(
-            [side = side_, query] {
+            [side = side_, running = running_, query] {
                 Batch batch;
                 const auto found = side->queries.find(query);
                 if (found == side->queries.end()) {
@@ -381,16 +463,17 @@ public:
                 }
                 QSqlQuery& q = *found->second;
                 const int columns = q.record().count();
-                while (batch.rows.size() < kRowsPerBatch) {
-                    if (!q.next()) {
-                        batch.last = true;
-                        side->queries.erase(found);
-                        break;
+                {
+                    const StatementRunning reads(*running, q);
+                    while (batch.rows.size() < kRowsPerBatch && !batch.last) {
+                        batch.last = !q.next();
+                        if (batch.last) break;
+                        std::vector<Value> row(static_cast<std::size_t>(columns));
+                        for (int i = 0; i < columns; ++i) row[static_cast<std::size_t>(i)] = toValue(q.value(i));
+                        batch.rows.push_back(std::move(row));
                     }
-                    std::vector<Value> row(static_cast<std::size_t>(columns));
-                    for (int i = 0; i < columns; ++i) row[static_cast<std::size_t>(i)] = toValue(q.value(i));
-                    batch.rows.push_back(std::move(row));
                 }
+                if (batch.last) side->queries.erase(found);
                 return batch;
             },
             "Reading from " + target_.where, limit, [this, limit] { statementOverdue(limit); });
@@ -415,6 +498,14 @@ public:
     }
 
 private:
+    // The statement that runs is stopped by the driver's own cancel, on a thread of its own (a
+    // server that does not answer holds it, as it holds the session's thread); the connection
+    // closes once the session's thread is free. Neither waits here.
+    void stopOnTheServer() {
+        std::thread([running = running_] { running->cancel(); }).detach();
+        thread_.post([side = side_] { side->close(); });
+    }
+
     std::string cannotConnect() const { return "Cannot connect to " + target_.where + ": "; }
     std::string statementStopped() const { return "The statement was stopped: " + target_.where; }
     static std::string noAnswer(int limit) { return " did not answer within " + secondsText(limit); }
@@ -424,6 +515,7 @@ private:
 
     DriverTarget target_;
     std::shared_ptr<ThreadSide> side_;
+    std::shared_ptr<RunningStatement> running_;
     SessionThread thread_;
 };
 

@@ -1,7 +1,8 @@
 // A server of the test run that stops answering (SIGSTOP on its process): connecting and a
 // statement end within the time limits of the settings with a message that says so, and a wait
 // that the windows' watcher cancels ends at once. The thread that waits lets the watcher run all
-// the while. These tests run alone, since they stop a server that the other tests use.
+// the while. A statement whose wait is cancelled is stopped on the server. These tests run
+// alone, since they stop a server that the other tests use.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,13 +30,17 @@ public:
     void waiting(LongWait& wait) override {
         ++rounds;
         what = wait.what();
-        if (cancelAfterSeconds > 0 && wait.secondsWaited() > cancelAfterSeconds) wait.cancel();
+        if (cancelAfterSeconds > 0 && wait.secondsWaited() > cancelAfterSeconds) {
+            wait.cancel();
+            cancelled = std::chrono::steady_clock::now();
+        }
     }
     void waitOver(const LongWait&) override { ++over; }
 
     double cancelAfterSeconds = 0;
     int rounds = 0, over = 0;
     std::string what;
+    std::chrono::steady_clock::time_point cancelled;
 };
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -174,6 +179,49 @@ TEST_P(ServerWaitsTest, ATemplatesLongTimeOutDoesNotMakeTheConnectingWaitLonger)
     EXPECT_EQ(failure.number(), kConnectionFailed) << failure.description();
     EXPECT_NE(failure.description().find(": it did not answer within 2 seconds"), std::string::npos)
         << failure.description();
+}
+
+// The user cancels the wait for a slow statement: the server stops it, and the session that ran
+// it ends, within a second, as the server's own list of its sessions shows.
+TEST_P(ServerWaitsTest, AStatementWhoseWaitIsCancelledIsStoppedOnTheServerWithinASecond) {
+    SaveSetting("Varigram", "Database", "CommandTimeout", "60");
+    Connection connection;
+    connection.Open(db_->connectionString());
+    Long session = 0;
+    {
+        Recordset own;
+        own.Open(postgres() ? "SELECT pg_backend_pid()" : "SELECT CONNECTION_ID()", connection, adOpenStatic,
+                 adLockReadOnly, adCmdText);
+        session = own.FieldValue(Long{0}).toLong();
+    }
+    watcher_->cancelAfterSeconds = 0.5;
+    Recordset slow;
+    const int raised = testing::errorNumberOf([&] {
+        slow.Open(postgres() ? "SELECT pg_sleep(20)" : "SELECT SLEEP(20)", connection, adOpenStatic, adLockReadOnly,
+                  adCmdText);
+    });
+    EXPECT_EQ(raised, errnum::kUserInterrupt);
+    watcher_->cancelAfterSeconds = 0;
+    const auto cancelled = watcher_->cancelled;
+
+    // What the server lists of the session and of the statement, from a connection of the test's.
+    Connection watching;
+    watching.Open(db_->connectionString());
+    const std::string listed =
+        postgres() ? "SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(session) +
+                         " OR query LIKE 'SELECT pg_sleep(20)%'"
+                   : "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " + std::to_string(session) +
+                         " OR INFO LIKE 'SELECT SLEEP(20)%'";
+    Long left = -1;
+    double after = 0;
+    do {
+        Recordset rs;
+        rs.Open(listed, watching, adOpenStatic, adLockReadOnly, adCmdText);
+        left = rs.FieldValue(Long{0}).toLong();
+        after = secondsSince(cancelled);
+    } while (left != 0 && after < 5);
+    EXPECT_EQ(left, 0) << "the statement still runs on the server " << after << " s after the Cancel";
+    EXPECT_LT(after, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerWaitsTest, ::testing::Values(DatabaseKind::PostgreSQL, DatabaseKind::MariaDB),
