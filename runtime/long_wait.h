@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 // The library exports what this header declares.
 #pragma GCC visibility push(default)
@@ -29,6 +30,8 @@ public:
     LongWait& operator=(const LongWait&) = delete;
 
     const std::string& what() const { return what_; }
+    // The wait in other words from now on (a read that tells how far it has come).
+    void setWhat(std::string what) { what_ = std::move(what); }
     double limitSeconds() const { return limitSeconds_; }
     double secondsWaited() const;
     bool timeIsUp() const;

@@ -1,9 +1,11 @@
 // The data wizard's preview of a PostgreSQL table of 10,000,000 records with the lines "All"
-// (View, F5), as a user waits for it: the process's peak memory, what it keeps once the wizard
-// is closed, the longest gap between two repaints of the wait window, and how long a Cancel
-// pressed in the middle of the read takes to end it. Start the servers first
-// (scripts/test_servers.sh start FILE) and run under Xvfb with VG_TEST_SERVERS_ENV=FILE;
-// VG_BENCH_ROWS gives another number of records.
+// (View, F5), as a user waits for it: the process's peak memory (and the most while the wait was
+// up), what it keeps once the wizard is closed, the longest gap between two repaints of the wait
+// window and between two rounds of the wait (how soon it takes Cancel), and how long a Cancel
+// pressed in the middle of the read takes to end it. Beside it the yardstick: a wait that does
+// nothing but let the windows run, whose longest gap between repaints is what the display and the
+// machine's load give any wait. Start the servers first (scripts/test_servers.sh start FILE) and
+// run under Xvfb with VG_TEST_SERVERS_ENV=FILE; VG_BENCH_ROWS gives another number of records.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -19,11 +21,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "promptkit/wait_window.h"
+#include "runtime/long_wait.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/qt_database.h"
 #include "tapline/attachment/cls_data.h"
@@ -76,8 +80,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             const auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget != nullptr && widget->window()->objectName() == QLatin1String("frmWait"))
+            if (widget != nullptr && widget->window()->objectName() == QLatin1String("frmWait")) {
                 times.push_back(Clock::now());
+                mostResidentWhileWaiting = std::max(mostResidentWhileWaiting, residentKilobytes());
+            }
         }
         return false;
     }
@@ -87,7 +93,41 @@ public:
             longest = std::max(longest, std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
         return longest;
     }
+    // Where the longest gap began, in seconds after the first repaint.
+    double longestGapAtSeconds() const {
+        double longest = 0, at = 0;
+        for (std::size_t i = 1; i < times.size(); ++i) {
+            const double gap = std::chrono::duration<double>(times[i] - times[i - 1]).count();
+            if (gap > longest) {
+                longest = gap;
+                at = std::chrono::duration<double>(times[i - 1] - times.front()).count();
+            }
+        }
+        return at;
+    }
     std::vector<Clock::time_point> times;
+    long mostResidentWhileWaiting = 0;
+};
+
+// The wait window's rounds, taken on their way to it.
+class RoundsOnTheirWay : public WaitWatcher {
+public:
+    explicit RoundsOnTheirWay(std::shared_ptr<WaitWatcher> window) : window_(std::move(window)) {}
+    void waiting(LongWait& wait) override {
+        times.push_back(Clock::now());
+        window_->waiting(wait);
+    }
+    void waitOver(const LongWait& wait) override { window_->waitOver(wait); }
+    double longestGapMs() const {
+        double longest = 0;
+        for (std::size_t i = 1; i < times.size(); ++i)
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count());
+        return longest;
+    }
+    std::vector<Clock::time_point> times;
+
+private:
+    std::shared_ptr<WaitWatcher> window_;
 };
 
 void chooseTable(frmTapline& w, const char* table) {
@@ -152,18 +192,50 @@ void BM_PreviewAllLines(benchmark::State& state) {
         const long before = residentKilobytes();
         WaitRepaints repaints;
         qApp->installEventFilter(&repaints);
+        const auto rounds = std::make_shared<RoundsOnTheirWay>(installWaitWatcher(nullptr));
+        installWaitWatcher(rounds);
         Clock::time_point unused;
         const double seconds = preview(state, 0, unused);
         qApp->removeEventFilter(&repaints);
+        state.counters["longest_round_gap_ms"] = rounds->longestGapMs();
         state.counters["seconds"] = seconds;
         state.counters["resident_before_MB"] = megabytes(before);
         state.counters["peak_MB"] = megabytes(peakKilobytes());
         state.counters["kept_after_MB"] = megabytes(residentKilobytes());
         state.counters["wait_window_repaints"] = static_cast<double>(repaints.times.size());
         state.counters["longest_repaint_gap_ms"] = repaints.longestGapMs();
+        state.counters["longest_gap_at_s"] = repaints.longestGapAtSeconds();
+        state.counters["most_resident_while_waiting_MB"] = megabytes(repaints.mostResidentWhileWaiting);
     }
 }
 BENCHMARK(BM_PreviewAllLines)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The yardstick: a wait that does nothing but let the windows run, every 20 ms for 10 seconds,
+// over the same window. Its longest gap between repaints is what the display and the machine's
+// load give any wait.
+void BM_IdleWaitYardstick(benchmark::State& state) {
+    for (auto _ : state) {
+        QWidget owner;
+        owner.resize(900, 560);
+        owner.show();
+        QApplication::setActiveWindow(&owner);
+        QApplication::processEvents();
+        WaitRepaints repaints;
+        qApp->installEventFilter(&repaints);
+        {
+            LongWait wait("Waiting for nothing", 0);
+            while (wait.secondsWaited() < 10) {
+                wait.round();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        qApp->removeEventFilter(&repaints);
+        state.counters["wait_window_repaints"] = static_cast<double>(repaints.times.size());
+        state.counters["longest_repaint_gap_ms"] = repaints.longestGapMs();
+        state.counters["longest_gap_at_s"] = repaints.longestGapAtSeconds();
+    }
+}
+BENCHMARK(BM_IdleWaitYardstick)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 void BM_CancelInTheMiddle(benchmark::State& state) {
     for (auto _ : state) {

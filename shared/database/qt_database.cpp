@@ -154,13 +154,32 @@ public:
     SessionThread(const SessionThread&) = delete;
     SessionThread& operator=(const SessionThread&) = delete;
 
-    // Runs the job on the thread and waits for its answer; an error it raised comes back raised.
-    // A wait beyond the limit (0: without end, a few seconds' grace for the driver's own
-    // time-out) raises what overdue() raises, a wait the user cancels error 18; either way the
-    // thread is given up on (givenUp runs), and nothing is asked of it again.
+    // What a job gave: its answer, or the error it raised. A run-time error crosses as its number
+    // and words and is raised anew on the waiting thread, each thread releasing only its own
+    // exception object: the count that would order the two threads' release of one object handed
+    // over lies inside the C++ runtime, where ThreadSanitizer cannot see it. Any other exception
+    // (none that a driver raises) crosses whole.
+    template <class Answer>
+    struct Outcome {
+        std::optional<Answer> answer;
+        int errorNumber = 0;
+        std::string errorWords;
+        std::exception_ptr otherError;
+    };
+    // The answer to come of a job started.
+    template <class Answer>
+    using Answering = std::future<Outcome<Answer>>;
+
+    // Runs the job on the thread and waits for its answer (start, then await).
     template <class Answer>
     Answer ask(std::function<Answer()> job, const std::string& what, int limitSeconds,
                const std::function<void()>& overdue) {
+        Answering<Answer> ready = start(std::move(job));
+        return await(ready, what, limitSeconds, overdue);
+    }
+    // Starts the job on the thread, behind those started before it, without waiting for it.
+    template <class Answer>
+    Answering<Answer> start(std::function<Answer()> job) {
         if (abandoned_) raiseError(kConnectionFailed, "The connection was given up on and is closed");
         auto answer = std::make_shared<std::promise<Outcome<Answer>>>();
         std::future<Outcome<Answer>> ready = answer->get_future();
@@ -176,6 +195,16 @@ public:
             }
             answer->set_value(std::move(outcome));
         });
+        return ready;
+    }
+    // Waits for the answer of a job started; an error it raised comes back raised. A wait beyond
+    // the limit (0: without end, a few seconds' grace for the driver's own time-out) raises what
+    // overdue() raises, a wait the user cancels error 18; either way the thread is given up on
+    // (givenUp runs), and nothing is asked of it again.
+    template <class Answer>
+    Answer await(Answering<Answer>& ready, const std::string& what, int limitSeconds,
+                 const std::function<void()>& overdue) {
+        if (abandoned_) raiseError(kConnectionFailed, "The connection was given up on and is closed");
         LongWait wait(what, limitSeconds);
         while (ready.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
             try {
@@ -198,19 +227,6 @@ public:
 
 private:
     static constexpr int kGraceSeconds = 2;
-
-    // What a job gave: its answer, or the error it raised. A run-time error crosses as its number
-    // and words and is raised anew on the waiting thread, each thread releasing only its own
-    // exception object: the count that would order the two threads' release of one object handed
-    // over lies inside the C++ runtime, where ThreadSanitizer cannot see it. Any other exception
-    // (none that a driver raises) crosses whole.
-    template <class Answer>
-    struct Outcome {
-        std::optional<Answer> answer;
-        int errorNumber = 0;
-        std::string errorWords;
-        std::exception_ptr otherError;
-    };
 
     struct Queue {
         std::mutex mutex;
@@ -355,7 +371,7 @@ struct Batch {
     std::vector<std::vector<Value>> rows;
     bool last = false;
 };
-constexpr std::size_t kRowsPerBatch = 500;
+constexpr std::size_t kRowsPerBatch = 1000;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -451,32 +467,35 @@ public:
         }
     }
 
-    Batch fetch(int query) {
-        const int limit = target_.limits.querySeconds;
-        return thread_.ask<Batch>(
-            [side = side_, running = running_, query] {
-                Batch batch;
-                const auto found = side->queries.find(query);
-                if (found == side->queries.end()) {
-                    batch.last = true;
-                    return batch;
-                }
-                QSqlQuery& q = *found->second;
-                const int columns = q.record().count();
-                {
-                    const StatementRunning reads(*running, q);
-                    while (batch.rows.size() < kRowsPerBatch && !batch.last) {
-                        batch.last = !q.next();
-                        if (batch.last) break;
-                        std::vector<Value> row(static_cast<std::size_t>(columns));
-                        for (int i = 0; i < columns; ++i) row[static_cast<std::size_t>(i)] = toValue(q.value(i));
-                        batch.rows.push_back(std::move(row));
-                    }
-                }
-                if (batch.last) side->queries.erase(found);
+    // Starts reading the next batch of the statement's rows: the session's thread reads it while
+    // the rows before it are taken in.
+    SessionThread::Answering<Batch> startBatch(int query) {
+        return thread_.start<Batch>([side = side_, running = running_, query] {
+            Batch batch;
+            const auto found = side->queries.find(query);
+            if (found == side->queries.end()) {
+                batch.last = true;
                 return batch;
-            },
-            "Reading from " + target_.where, limit, [this, limit] { statementOverdue(limit); });
+            }
+            QSqlQuery& q = *found->second;
+            const int columns = q.record().count();
+            {
+                const StatementRunning reads(*running, q);
+                while (batch.rows.size() < kRowsPerBatch && !batch.last) {
+                    batch.last = !q.next();
+                    if (batch.last) break;
+                    std::vector<Value> row(static_cast<std::size_t>(columns));
+                    for (int i = 0; i < columns; ++i) row[static_cast<std::size_t>(i)] = toValue(q.value(i));
+                    batch.rows.push_back(std::move(row));
+                }
+            }
+            if (batch.last) side->queries.erase(found);
+            return batch;
+        });
+    }
+    Batch awaitBatch(SessionThread::Answering<Batch>& batch) {
+        const int limit = target_.limits.querySeconds;
+        return thread_.await(batch, "Reading from " + target_.where, limit, [this, limit] { statementOverdue(limit); });
     }
 
     // The statement's rows are no longer wanted.
@@ -529,8 +548,11 @@ public:
     bool fetch(std::vector<Value>& row) override {
         while (waiting_.empty()) {
             if (last_) return false;
-            Batch batch = session_->fetch(ran_.query);
+            if (!next_.valid()) next_ = session_->startBatch(ran_.query);
+            Batch batch = session_->awaitBatch(next_);
             last_ = batch.last;
+            // The batch after it is read meanwhile.
+            if (!last_) next_ = session_->startBatch(ran_.query);
             for (std::vector<Value>& r : batch.rows) waiting_.push_back(std::move(r));
         }
         row = std::move(waiting_.front());
@@ -542,6 +564,7 @@ private:
     std::shared_ptr<QtSession> session_;  // kept while rows may still come
     Ran ran_;
     std::deque<std::vector<Value>> waiting_;
+    SessionThread::Answering<Batch> next_;  // the batch being read
     bool last_ = false;
 };
 

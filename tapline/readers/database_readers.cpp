@@ -3,6 +3,8 @@
 // error rule, below).
 #include "tapline/readers/database_readers.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "runtime/conversions.h"
@@ -11,6 +13,7 @@
 #include "runtime/number_text.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "shared/database/logic/connection.h"
 #include "shared/database/logic/recordset.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/desktop_routines.h"
@@ -49,15 +52,28 @@ void quietly(const std::function<void()>& step) {
 Value emptyArray() { return Value(ValueArray()); }
 
 // Opens the link's statement as command text, its kept values bound to its "?" marks.
-void openStatement(DataRecordset& rs, const std::string& sql, DataConnection& connection, const clsData& link) {
+void openStatement(DataRecordset& rs, const std::string& sql, DataConnection& connection, const clsData& link,
+                   Long cursorType = db::adOpenStatic) {
     auto* recordset = dynamic_cast<db::Recordset*>(&rs);
     if (link.ExDataSQLParameters.empty() || recordset == nullptr) {
-        rs.Open(sql, connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdText);
+        rs.Open(sql, connection, cursorType, db::adLockReadOnly, db::adCmdText);
         return;
     }
     std::vector<Value> values;
     for (const std::string& v : link.ExDataSQLParameters) values.emplace_back(v);
-    recordset->OpenWithParameters(sql, connection, values);
+    recordset->OpenWithParameters(sql, connection, values, cursorType);
+}
+
+// The records a streamed read hands over at a time, and how often at least the windows run while
+// it reads (more often than that while the source is slow to answer).
+constexpr Long kRecordsPerChunk = 1000;
+constexpr auto kRoundsApart = std::chrono::milliseconds(40);
+
+// What a streamed read waits for, in the user's words.
+std::string readingWords(DataConnection& connection, const std::string& fileName, Long records) {
+    const auto* database = dynamic_cast<db::Connection*>(&connection);
+    const std::string where = database != nullptr ? database->where() : fileName;
+    return "Reading from " + where + ": " + CStr(records) + (records == 1 ? " record" : " records") + " read";
 }
 
 // The first records of the array (fields by records).
@@ -99,14 +115,14 @@ void showReadFailure(const BasicError& e) {
 // Opens a stored procedure or query by name: as a procedure, and when the source cannot run
 // it as one, as the table or view of that name, quoted by the source's own rules.
 void openStoredProcedure(ReaderForm& form, DataRecordset& rs, DataConnection& connection, const std::string& name,
-                         const std::function<bool(const BasicError&, const std::function<void()>&)>& rule,
-                         bool& opened) {
+                         const std::function<bool(const BasicError&, const std::function<void()>&)>& rule, bool& opened,
+                         Long cursorType = db::adOpenStatic) {
     try {
-        rs.Open(name, connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdStoredProc);
+        rs.Open(name, connection, cursorType, db::adLockReadOnly, db::adCmdStoredProc);
         opened = true;
     } catch (const BasicError&) {
         opened = guarded(
-            form, [&] { rs.Open(name, connection, db::adOpenStatic, db::adLockReadOnly, db::adCmdTable); }, rule);
+            form, [&] { rs.Open(name, connection, cursorType, db::adLockReadOnly, db::adCmdTable); }, rule);
     }
 }
 
@@ -219,9 +235,13 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
     return cleanUp();
 }
 
-Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const std::string& strSQL,
-                         const std::string& strFindString, Long offset, std::string& strFindEnd,
-                         Integer intNumLinesToRead, bool blnSQLIsStoredProc) {
+namespace {
+
+// The read of ReadFieldsDatabase; with chunks, the records go to them as they come (a sliced read,
+// which collates them, and a later chart of a multiple-chart run hand them over at once).
+Value readFields(ReaderForm& form, const std::string& strFileName, const std::string& strSQL,
+                 const std::string& strFindString, Long offset, std::string& strFindEnd, Integer intNumLinesToRead,
+                 bool blnSQLIsStoredProc, const RecordChunks* chunks) {
     clsData& d = form.link();
     Value result = emptyArray();
     const bool sliced = d.IsSlicingUsed();
@@ -229,6 +249,8 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
     form.setColumnNames({""});
     form.beginRead();
     if (!sliced && d.blnMultiGettingInfoAfterInitial && d.vMultiCurrentSheet.isArray()) return fromCache(form, d);
+    const bool streaming = chunks != nullptr && !sliced && !d.blnMultiGettingInfoAfterInitial;
+    const Long cursorType = streaming ? db::adOpenForwardOnly : db::adOpenStatic;
 
     // The error rule: no current record goes on quietly; a first error on a workbook read through
     // a database connection is tried once more after a tenth of a second; any other is told in the
@@ -277,10 +299,10 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
     connectionOpen = true;
     rs = NewRecordsetObject(connectionString);
     if (blnSQLIsStoredProc) {
-        openStoredProcedure(form, *rs, *connection, strSQL, rule, recordsetOpen);
+        openStoredProcedure(form, *rs, *connection, strSQL, rule, recordsetOpen, cursorType);
         if (!recordsetOpen) return cleanUp();
     } else {
-        if (!step([&] { openStatement(*rs, strSQL, *connection, d); })) return cleanUp();
+        if (!step([&] { openStatement(*rs, strSQL, *connection, d, cursorType); })) return cleanUp();
         recordsetOpen = true;
     }
 
@@ -295,9 +317,36 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
     if (form.Bug == 0 && !step([&] {
             for (Long i = 0; i < rs->FieldCount(); ++i) names.push_back(rs->FieldName(i));
             form.setColumnNames(names);
-            records = rs->GetRows();
+            if (!streaming) records = rs->GetRows();
         }))
         return cleanUp();
+
+    if (streaming) {
+        if (form.Bug != 0) return cleanUp();
+        LongWait wait(readingWords(*connection, strFileName, 0), 0);
+        Long handed = 0;
+        auto lastRound = std::chrono::steady_clock::now();
+        while (intNumLinesToRead <= 0 || handed < intNumLinesToRead) {
+            bool end = false;
+            if (!step([&] { end = rs->IsEOF(); }) || form.Bug != 0 || end) break;
+            const Long wanted =
+                intNumLinesToRead > 0 ? std::min<Long>(kRecordsPerChunk, intNumLinesToRead - handed) : kRecordsPerChunk;
+            Value chunk;
+            if (!step([&] { chunk = rs->GetRows(wanted); }) || form.Bug != 0 || lastRecordIndex(chunk) < 0) break;
+            handed += lastRecordIndex(chunk) + 1;
+            (*chunks)(chunk.array());
+            // Between chunks the windows run, the wait tells how far the read has come, and the
+            // user may cancel it.
+            if (std::chrono::steady_clock::now() - lastRound < kRoundsApart) continue;
+            if (!step([&] {
+                    wait.setWhat(readingWords(*connection, strFileName, handed));
+                    wait.round();
+                }))
+                break;
+            lastRound = std::chrono::steady_clock::now();
+        }
+        return cleanUp();
+    }
 
     if (sliced && attachmentServices().makeSlice) {
         std::unique_ptr<SliceQueries> slice;
@@ -347,6 +396,24 @@ Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const
         d.vMultiCurrentSheetInfo = Value(namesText(form.columnNames()));
     }
     return cleanUp();
+}
+
+}  // namespace
+
+Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const std::string& strSQL,
+                         const std::string& strFindString, Long offset, std::string& strFindEnd,
+                         Integer intNumLinesToRead, bool blnSQLIsStoredProc) {
+    return readFields(form, strFileName, strSQL, strFindString, offset, strFindEnd, intNumLinesToRead,
+                      blnSQLIsStoredProc, nullptr);
+}
+
+void StreamFieldsDatabase(ReaderForm& form, const std::string& strFileName, const std::string& strSQL,
+                          Integer intNumLinesToRead, bool blnSQLIsStoredProc, const RecordChunks& chunks) {
+    std::string noEnd;
+    const Value whole =
+        readFields(form, strFileName, strSQL, "", 0, noEnd, intNumLinesToRead, blnSQLIsStoredProc, &chunks);
+    // A read that could not go in chunks hands its records over at once.
+    if (lastRecordIndex(whole) >= 0) chunks(whole.array());
 }
 
 }  // namespace vg::tapline

@@ -3,6 +3,7 @@
 // start to an end, with the cache of a multiple-chart run.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/components/value.h"
@@ -28,6 +29,18 @@ std::string ReadTablesAndFieldsDatabase(ReaderForm& form, const std::string& str
 Value ReadFieldsDatabase(ReaderForm& form, const std::string& strFileName, const std::string& strSQL,
                          const std::string& strFindString, Long offset, std::string& strFindEnd,
                          Integer intNumLinesToRead, bool blnSQLIsStoredProc);
+
+// Takes records as a read hands them over: a few thousand at a time, fields by records.
+using RecordChunks = std::function<void(const ValueArray& records)>;
+
+// The records of the statement from the first on, at most intNumLinesToRead of them (all for 0
+// or less), as ReadFieldsDatabase reads them, but handed to chunks as they come, so that a read
+// of millions of records holds no more of them than chunks keeps. The windows run and the user
+// may cancel the read (Bug 18) all the while: while the source answers and between chunks, at
+// least every few hundredths of a second, under one wait that tells how far the read has come.
+// The column names are set before the first chunk; Bug and what is told as ReadFieldsDatabase's.
+void StreamFieldsDatabase(ReaderForm& form, const std::string& strFileName, const std::string& strSQL,
+                          Integer intNumLinesToRead, bool blnSQLIsStoredProc, const RecordChunks& chunks);
 
 }  // namespace vg::tapline
 

@@ -281,6 +281,9 @@ bool frmTapline::eventFilter(QObject* watched, QEvent* event) {
             const bool modifiers =
                 (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier;
             handle([this, modifiers] { wizard_.FunctionKeyF5(modifiers); });
+            // Taken: the key goes no further, where the focus may have moved meanwhile (the wait
+            // of the read it started had it) and it would be seen again.
+            return true;
         }
         if (key->key() == Qt::Key_Space && watched == fgrdData_) {
             handle([this] {

@@ -17,12 +17,13 @@
 namespace vg::db {
 
 // The error numbers of the database layer, as ADO gives them.
-inline constexpr int kConnectionFailed = -2147467259;  // the source could not be opened
-inline constexpr int kCommandFailed = -2147217900;     // the statement was refused or failed
-inline constexpr int kProviderNotFound = 3706;         // no driver here takes the connection string
-inline constexpr int kWrongArguments = 3001;           // arguments of the wrong type or out of range
-inline constexpr int kItemNotFound = 3265;             // no field of that name or number
-inline constexpr int kObjectClosed = 3704;             // the connection or recordset is not open
+inline constexpr int kConnectionFailed = -2147467259;      // the source could not be opened
+inline constexpr int kCommandFailed = -2147217900;         // the statement was refused or failed
+inline constexpr int kProviderNotFound = 3706;             // no driver here takes the connection string
+inline constexpr int kWrongArguments = 3001;               // arguments of the wrong type or out of range
+inline constexpr int kItemNotFound = 3265;                 // no field of that name or number
+inline constexpr int kObjectClosed = 3704;                 // the connection or recordset is not open
+inline constexpr int kCannotFetchBackwards = -2147217884;  // a forward-only recordset asked to go back
 
 // The SQL a database is written in: Access's Jet (for workbooks too), an office data source's
 // HSQL, the server dialect of any other ODBC source, and the databases this system reaches

@@ -29,6 +29,9 @@ bool longerThan(const std::string& value, int seconds) {
     return text.size() > 9 || std::stol(text) > seconds;
 }
 
+// The rows the PostgreSQL driver fetches from the server at a time.
+constexpr int kPostgresRowsPerFetch = 2000;
+
 // A value as libpq reads it inside its options: in single quotes, a quote or a backslash in it
 // after a backslash.
 std::string libpqValue(const std::string& value) {
@@ -61,6 +64,12 @@ void ReadyPostgresArguments(std::vector<ConnectionArgument>& arguments, const Ti
     if (limits.querySeconds > 0 && options.find("options=") == std::string::npos)
         append(options, "options=" + libpqValue("-c statement_timeout=" + std::to_string(limits.querySeconds * 1000)));
     arguments = std::move(kept);
+    // The driver reads a statement's rows from the server a batch at a time, through a cursor,
+    // rather than every row into its own memory before the first one is handed over.
+    if (!hasArgument(arguments, "UseDeclareFetch")) {
+        arguments.push_back({"UseDeclareFetch", "1"});
+        if (!hasArgument(arguments, "Fetch")) arguments.push_back({"Fetch", std::to_string(kPostgresRowsPerFetch)});
+    }
     // Always in braces: the options are separated by blanks.
     if (!options.empty()) arguments.push_back({"pqopt", "{" + Replace(options, "}", "}}") + "}"});
 }

@@ -12,7 +12,8 @@ namespace vg::db {
 // The PostgreSQL driver reads a value in braces with the braces (only the password's are taken
 // off), so a user or a database name that needs them goes to libpq itself, inside the driver's
 // "pqopt"; so do the time limits, which the driver has no arguments for: libpq's own for the
-// connection, the server's statement time-out for every query.
+// connection, the server's statement time-out for every query. The driver reads the rows of a
+// statement in batches (its UseDeclareFetch), unless the string says otherwise.
 void ReadyPostgresArguments(std::vector<ConnectionArgument>& arguments, const TimeLimits& limits);
 
 // The MariaDB driver's own time-outs, where the string does not set them; a connection time-out

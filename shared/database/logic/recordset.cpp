@@ -22,6 +22,10 @@ namespace {
                "a current record.");
 }
 
+[[noreturn]] void cannotFetchBackwards() {
+    raiseError(kCannotFetchBackwards, "Rowset does not support fetching backward.");
+}
+
 bool isNumber(const Value& v) {
     switch (v.type()) {
         case ValueType::vbBoolean:
@@ -52,7 +56,7 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
-void Recordset::Open(const std::string& source, DataConnection& activeConnection, Long, Long, Long options) {
+void Recordset::Open(const std::string& source, DataConnection& activeConnection, Long cursorType, Long, Long options) {
     auto* connection = dynamic_cast<Connection*>(&activeConnection);
     if (connection == nullptr) raiseError(kWrongArguments, "The recordset needs a database connection of its own kind");
     const Dialect dialect = connection->dialect();
@@ -62,11 +66,11 @@ void Recordset::Open(const std::string& source, DataConnection& activeConnection
         case adCmdStoredProc: sql = ProcedureStatement(dialect, source); break;
         default: sql = source;
     }
-    OpenWithParameters(sql, activeConnection, {});
+    OpenWithParameters(sql, activeConnection, {}, cursorType);
 }
 
 void Recordset::OpenWithParameters(const std::string& sql, DataConnection& activeConnection,
-                                   const std::vector<Value>& parameters) {
+                                   const std::vector<Value>& parameters, Long cursorType) {
     auto* connection = dynamic_cast<Connection*>(&activeConnection);
     if (connection == nullptr) raiseError(kWrongArguments, "The recordset needs a database connection of its own kind");
     RequireSingleStatement(sql, connection->dialect());
@@ -74,6 +78,7 @@ void Recordset::OpenWithParameters(const std::string& sql, DataConnection& activ
     std::shared_ptr<Session> session = connection->session();
     OpenRows(session->query(sql, parameters));
     session_ = std::move(session);
+    forwardOnly_ = cursorType == adOpenForwardOnly;
 }
 
 void Recordset::OpenRows(std::unique_ptr<RowSource> rows) {
@@ -89,11 +94,29 @@ void Recordset::Close() {
     source_.reset();
     session_.reset();
     names_.clear();
-    cells_.clear();
+    std::vector<Value>().swap(cells_);
     fetched_ = 0;
+    firstKept_ = 0;
+    forwardOnly_ = false;
     exhausted_ = true;
     position_ = 0;
     open_ = false;
+}
+
+std::size_t Recordset::cellOf(Long record) const {
+    return static_cast<std::size_t>(record - firstKept_) * names_.size();
+}
+
+void Recordset::letGoOfPassed() {
+    if (!forwardOnly_) return;
+    const Long upTo = std::min(position_, fetched_);
+    if (upTo <= firstKept_) return;
+    cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(cellOf(upTo)));
+    firstKept_ = upTo;
+}
+
+void Recordset::requireKept(Long record) const {
+    if (record < firstKept_) cannotFetchBackwards();
 }
 
 void Recordset::requireOpen() const {
@@ -134,16 +157,19 @@ bool Recordset::IsBOF() {
 
 void Recordset::MoveFirst() {
     requireOpen();
+    requireKept(0);
     position_ = 0;
 }
 
 void Recordset::MoveNext() {
     requireCurrent();
     ++position_;
+    letGoOfPassed();
 }
 
 void Recordset::MovePrevious() {
     requireOpen();
+    if (forwardOnly_) cannotFetchBackwards();
     if (position_ < 0 || !has(0)) noCurrentRecord();
     if (!has(position_)) position_ = fetched_;
     --position_;
@@ -151,6 +177,14 @@ void Recordset::MovePrevious() {
 
 void Recordset::MoveLast() {
     requireOpen();
+    if (forwardOnly_) {
+        // Through the records, letting go of each on the way.
+        for (position_ = std::max<Long>(position_, 0); has(position_ + 1);) {
+            ++position_;
+            letGoOfPassed();
+        }
+        return;
+    }
     fetchAll();
     position_ = fetched_ > 0 ? fetched_ - 1 : 0;
 }
@@ -160,6 +194,7 @@ void Recordset::Move(Long records) {
     const bool atEnd = position_ >= 0 && !has(position_);
     if ((records == 0 && (atEnd || position_ < 0)) || (atEnd && records > 0) || (position_ < 0 && records < 0))
         noCurrentRecord();
+    if (forwardOnly_ && records < 0) cannotFetchBackwards();
     const Long from = atEnd ? fetched_ : position_;
     const long long target = static_cast<long long>(from) + records;
     if (target < 0)
@@ -168,6 +203,7 @@ void Recordset::Move(Long records) {
         position_ = fetched_;
     else
         position_ = static_cast<Long>(target);
+    letGoOfPassed();
 }
 
 void Recordset::Find(const std::string& criteria, Long skipRecords, Long searchDirection) {
@@ -178,8 +214,9 @@ void Recordset::Find(const std::string& criteria, Long skipRecords, Long searchD
     requireCurrent();
     const Long fields = static_cast<Long>(names_.size());
     if (searchDirection == adSearchBackward) {
+        if (forwardOnly_) cannotFetchBackwards();
         for (Long i = position_ - skipRecords; i >= 0; --i)
-            if (has(i) && matches(cells_[static_cast<std::size_t>(i * fields + field)], *criterion)) {
+            if (has(i) && matches(cells_[cellOf(i) + static_cast<std::size_t>(field)], *criterion)) {
                 position_ = i;
                 return;
             }
@@ -187,11 +224,13 @@ void Recordset::Find(const std::string& criteria, Long skipRecords, Long searchD
         return;
     }
     for (Long i = position_ + skipRecords; has(i); ++i)
-        if (matches(cells_[static_cast<std::size_t>(i * fields + field)], *criterion)) {
+        if (matches(cells_[cellOf(i) + static_cast<std::size_t>(field)], *criterion)) {
             position_ = i;
+            letGoOfPassed();
             return;
         }
     position_ = fetched_;
+    letGoOfPassed();
 }
 
 Long Recordset::AbsolutePosition() {
@@ -204,7 +243,9 @@ void Recordset::SetAbsolutePosition(Long position) {
     requireOpen();
     if (position < 1 || !has(position - 1))
         raiseError(kWrongArguments, "There is no record at position " + std::to_string(position));
+    requireKept(position - 1);
     position_ = position - 1;
+    letGoOfPassed();
 }
 
 void Recordset::SetCacheSize(Long records) {
@@ -234,7 +275,7 @@ Long Recordset::fieldIndex(const std::string& name) const {
 Value Recordset::FieldValue(Long index) {
     FieldName(index);
     requireCurrent();
-    return cells_[static_cast<std::size_t>(position_) * names_.size() + static_cast<std::size_t>(index)];
+    return cells_[cellOf(position_) + static_cast<std::size_t>(index)];
 }
 
 Value Recordset::FieldValue(const std::string& name) {
@@ -252,10 +293,13 @@ Value Recordset::GetRows(Long rows) {
     const Long count = rows < 0 ? available : std::min(rows, available);
     const Long fields = static_cast<Long>(names_.size());
     ValueArray array(ValueType::vbVariant, 0, fields - 1, 0, count - 1);
-    for (Long r = 0; r < count; ++r)
-        for (Long f = 0; f < fields; ++f)
-            array.set(f, r, cells_[static_cast<std::size_t>((position_ + r) * fields + f)]);
+    for (Long r = 0; r < count; ++r) {
+        const std::size_t first = cellOf(position_ + r);
+        for (Long f = 0; f < fields; ++f) array.set(f, r, cells_[first + static_cast<std::size_t>(f)]);
+    }
     position_ += count;
+    // A forward-only recordset lets go of the records it has handed over.
+    letGoOfPassed();
     return Value(std::move(array));
 }
 

@@ -1,7 +1,8 @@
 // The data wizard's preview grid without its widget: the records read, the field names over them
 // and the record labels beside them, the palette colour of every cell, what a click selects and
 // what is selected, and the marks of the lines. Grid positions count the header row and the
-// header column as row 0 and column 0, as the wizard's routines do.
+// header column as row 0 and column 0, as the wizard's routines do. The cells are kept packed
+// (packed_texts.h), so that a preview of millions of records takes little more than its texts.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "runtime/basic_types.h"
+#include "tapline/wizard/logic/packed_texts.h"
 #include "tapline/wizard/logic/preview_marks.h"
 
 // The library exports what this header declares.
@@ -27,13 +29,16 @@ public:
     // column. Every line is unmarked and uncoloured afterwards.
     void setContents(std::vector<std::string> columnHeaders, std::vector<std::string> rowHeaders,
                      std::vector<std::string> cells);
+    // The same with the cells record after record, as a read gives them (a last record that lacks
+    // cells has them empty); without record labels the records are labelled 1, 2, ... in order.
+    void setRecords(std::vector<std::string> columnHeaders, std::vector<std::string> rowHeaders, PackedTexts cells);
     void clear() { setContents({}, {}, {}); }
 
     // The grid's size with its header row and column (1 and 1 for an empty grid).
-    int rows() const { return static_cast<int>(rowHeaders_.size()) + 1; }
+    int rows() const { return records_ + 1; }
     int cols() const { return static_cast<int>(columnHeaders_.size()) + 1; }
     // The text at a grid position ("" outside the grid and in the corner).
-    const std::string& text(int row, int col) const;
+    std::string text(int row, int col) const;
 
     // Palette colours 0 to 15 of the classic palette; 0 is the neutral colour of a record cell
     // and the fixed colour of a header cell.
@@ -62,11 +67,16 @@ public:
     std::uint64_t selectionVersion() const { return selectionVersion_; }
 
 private:
+    // Where a record cell stands among the cells, record after record.
     std::size_t at(int r, int c) const {
-        return static_cast<std::size_t>(c - 1) * rowHeaders_.size() + static_cast<std::size_t>(r - 1);
+        return static_cast<std::size_t>(r - 1) * columnHeaders_.size() + static_cast<std::size_t>(c - 1);
     }
+    void contentsSet();
 
-    std::vector<std::string> columnHeaders_, rowHeaders_, cells_;
+    std::vector<std::string> columnHeaders_;
+    PackedTexts rowHeaders_;  // empty: the records are numbered
+    PackedTexts cells_;
+    int records_ = 0;
     std::vector<std::uint8_t> colours_, columnHeaderColours_, rowHeaderColours_;
     std::uint64_t contentsVersion_ = 0, coloursVersion_ = 0, selectionVersion_ = 0;
 };

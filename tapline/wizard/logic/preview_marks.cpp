@@ -5,7 +5,7 @@
 namespace vg::tapline {
 
 void PreviewMarks::resize(Long lines) {
-    lineStar_.assign(static_cast<std::size_t>(std::max<Long>(lines, 0)), -1);
+    std::vector<std::int8_t>(static_cast<std::size_t>(std::max<Long>(lines, 0)), -1).swap(lineStar_);
     std::fill(starLine_.begin(), starLine_.end(), -1);
 }
 
@@ -22,7 +22,7 @@ bool PreviewMarks::mark(Long line, int maxMarks) {
     const int star = static_cast<int>(free - starLine_.begin());
     if (star + 1 > maxMarks) return false;
     *free = line;
-    lineStar_[static_cast<std::size_t>(line)] = star;
+    lineStar_[static_cast<std::size_t>(line)] = static_cast<std::int8_t>(star);
     return true;
 }
 

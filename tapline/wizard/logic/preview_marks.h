@@ -3,6 +3,8 @@
 // many stars.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/basic_types.h"
@@ -14,7 +16,8 @@ namespace vg::tapline {
 
 class PreviewMarks {
 public:
-    explicit PreviewMarks(int stars) : starLine_(static_cast<std::size_t>(stars), -1) {}
+    // At most 127 stars, the most a line's byte can name.
+    explicit PreviewMarks(int stars) : starLine_(static_cast<std::size_t>(std::clamp(stars, 0, 127)), -1) {}
 
     // The preview now has this many lines, none of them marked.
     void resize(Long lines);
@@ -36,7 +39,7 @@ public:
     void clear();
 
 private:
-    std::vector<int> lineStar_;
+    std::vector<std::int8_t> lineStar_;  // a byte a line: a preview may have millions
     std::vector<Long> starLine_;
 };
 

@@ -38,7 +38,11 @@ ReadStatus TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
     const std::string lineSetting =
         GetSetting(kTaplineName, kTaplineDefaults, lineCountKey(mblnSpreadsheetSource), "All");
     const Integer lines = IsNumeric(lineSetting) ? static_cast<Integer>(Val(lineSetting)) : Integer{-1};
-    std::vector<std::string> columnHeaders, rowHeaders, cells;
+    // The cells record after record; a sheet's records are labelled by their row numbers, a
+    // database's are numbered.
+    std::vector<std::string> columnHeaders, rowHeaders;
+    PackedTexts cells;
+    Long records = 0;
     const bool rowsAreFields = clsD.ExDataRowsAreFields != 0;
     if (mblnSpreadsheetSource) {
         std::vector<std::string> names{""};
@@ -54,43 +58,41 @@ ReadStatus TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
             const ValueArray& a = sheet.array();
             // The sheet's cells stand from row 1 and column 1 of the array.
             const Long rows = a.upper(1), cols = a.upper(2);
-            cells.reserve(static_cast<std::size_t>(std::max<Long>(rows, 0) * std::max<Long>(cols, 0)));
             for (Long c = 0; c < cols; ++c) {
                 const std::size_t k = static_cast<std::size_t>(c);
                 columnHeaders.push_back(k < reader.columnNames().size() ? reader.columnNames()[k] : std::string());
-                for (Long r = 0; r < rows; ++r) cells.push_back(cellText(a.at(r + 1, c + 1)));
             }
             for (Long r = 0; r < rows; ++r) {
                 const std::size_t k = static_cast<std::size_t>(r);
                 rowHeaders.push_back(k < reader.rowNumbers().size() ? reader.rowNumbers()[k] : CStr(Long{r + 1}));
+                for (Long c = 0; c < cols; ++c) cells.push_back(cellText(a.at(r + 1, c + 1)));
             }
+            records = std::max<Long>(rows, 0);
         }
     } else {
         const bool ownSql = clsD.ExDatablnTrueUserSQLDoNotChange || clsD.ExDatablnStoredProcInSQLClause;
         // The preview shows every field of the table, so that any of them can be chosen.
         const std::string sql = ownSql ? clsD.ExDataSQL : LinkSqlClause(BuildSelectClause(false), strSQLAfterPart);
-        std::string end;
-        Value records;
+        // The records come a few thousand at a time, and only their texts are kept.
+        Long fields = 0;
         steps.step([&] {
-            records = ReadFieldsDatabase(reader, clsD.ExDataFileName, sql, "", 0, end, lines,
-                                         clsD.ExDatablnStoredProcInSQLClause);
+            StreamFieldsDatabase(reader, clsD.ExDataFileName, sql, lines, clsD.ExDatablnStoredProcInSQLClause,
+                                 [&](const ValueArray& chunk) {
+                                     fields = chunk.upper(1) - chunk.lower(1) + 1;
+                                     for (Long r = chunk.lower(2); r <= chunk.upper(2); ++r, ++records)
+                                         for (Long f = chunk.lower(1); f <= chunk.upper(1); ++f)
+                                             cells.push_back(cellText(chunk.at(f, r)));
+                                 });
         });
         if (!endedWell(steps)) return lastRead_;
         const std::size_t tableNumber = static_cast<std::size_t>(entry);
-        if (records.isArray() && records.array().dimensions() == 2) {
-            const ValueArray& a = records.array();
-            const Long fields = a.upper(1) - a.lower(1) + 1, count = a.upper(2) - a.lower(2) + 1;
-            cells.reserve(static_cast<std::size_t>(std::max<Long>(fields, 0) * std::max<Long>(count, 0)));
-            for (Long f = 0; f < fields; ++f) {
-                const std::size_t k = static_cast<std::size_t>(f);
-                const bool named = tableNumber < mstrFieldNames.size() && k < mstrFieldNames[tableNumber].size();
-                columnHeaders.push_back(named ? mstrFieldNames[tableNumber][k] : std::string());
-                for (Long r = 0; r < count; ++r) cells.push_back(cellText(a.at(a.lower(1) + f, a.lower(2) + r)));
-            }
-            for (Long r = 0; r < count; ++r) rowHeaders.push_back(CStr(Long{r + 1}));
+        for (Long f = 0; records > 0 && f < fields; ++f) {
+            const std::size_t k = static_cast<std::size_t>(f);
+            const bool named = tableNumber < mstrFieldNames.size() && k < mstrFieldNames[tableNumber].size();
+            columnHeaders.push_back(named ? mstrFieldNames[tableNumber][k] : std::string());
         }
     }
-    if (rowHeaders.empty()) {
+    if (records == 0) {
         // No record: the table's fields stand over an empty grid, so that they can be chosen for
         // the records still to come, and the user is told why the grid is empty.
         const std::size_t tableNumber = static_cast<std::size_t>(entry);
@@ -104,7 +106,7 @@ ReadStatus TaplineWizard::LoadPreviewGrid(const std::string& strSQLAfterPart) {
         emptyTableTold_.clear();
     }
     grid.tag = std::to_string(entry);
-    grid.setContents(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));
+    grid.setRecords(std::move(columnHeaders), std::move(rowHeaders), std::move(cells));
     ClearPreviewColours();
     grid.selectionMode = kSelectFree;
     return lastRead_;

@@ -231,7 +231,8 @@ TEST_F(ConnectionArguments, TheKindsThisSystemReachesGoToItsOwnDrivers) {
          "",
          {{"Server", "/run/pg"}, {"Database Name", "plant"}, {"User Name", "qe"}, {"Password", "pw"}},
          "QODBC",
-         "Driver=PostgreSQL Unicode;Servername=/run/pg;Database=plant;Uid=qe;Pwd=pw;pqopt={connect_timeout=1000}"},
+         "Driver=PostgreSQL Unicode;Servername=/run/pg;Database=plant;Uid=qe;Pwd=pw;UseDeclareFetch=1;Fetch=2000;"
+         "pqopt={connect_timeout=1000}"},
         {6,
          "",
          {{"Database Name", "plant"}, {"User Name", "qe"}, {"Password", "pw"}},

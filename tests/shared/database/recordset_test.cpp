@@ -3,8 +3,10 @@
 #include "shared/database/logic/recordset.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -15,6 +17,7 @@
 #include "shared/database/logic/sql_text.h"
 #include "shared/database/qt_database.h"
 #include "tests/support/basic_error_testing.h"
+#include "tests/support/sanitizer_build.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/test_servers.h"
 
@@ -238,6 +241,45 @@ TEST_P(RecordsetTest, NamesHoldingSemicolonsAndBracesReachTheirUserAndDatabase) 
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }
+}
+
+// The bytes the process's allocator hands out now.
+long long bytesInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+
+// A forward-only recordset reads on through 100,000 records a chunk at a time holding little more
+// than a chunk, since it lets go of what it has handed over; it refuses to go back, as ADO's does.
+TEST_P(RecordsetTest, AForwardOnlyRecordsetLetsGoOfThePassedRecordsAndRefusesToGoBack) {
+    constexpr Long kRecords = 100000, kChunk = 1000;
+    const std::string series =
+        GetParam() == DatabaseKind::PostgreSQL ? "SELECT g, g * 0.5, 'n' || g FROM generate_series(1, 100000) g"
+        : GetParam() == DatabaseKind::MariaDB  ? "SELECT seq, seq * 0.5, CONCAT('n', seq) FROM seq_1_to_100000"
+                                               : "WITH RECURSIVE s(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM s "
+                                                 "WHERE g < 100000) SELECT g, g * 0.5, 'n' || g FROM s";
+    Recordset rs;
+    rs.Open(series, connection_, adOpenForwardOnly, adLockReadOnly, adCmdText);
+    rs.MoveFirst();  // at the first record still
+    const long long before = bytesInUse();
+    long long most = 0;
+    Long read = 0;
+    while (!rs.IsEOF()) {
+        const Value chunk = rs.GetRows(kChunk);
+        ASSERT_EQ(chunk.array().at(0, 0).toLong(), read + 1);
+        read += chunk.array().upper(2) + 1;
+        most = std::max(most, bytesInUse() - before);
+        if (read == 2 * kChunk) {
+            EXPECT_EQ(errorOf([&] { rs.MoveFirst(); }), kCannotFetchBackwards);
+            EXPECT_EQ(errorOf([&] { rs.MovePrevious(); }), kCannotFetchBackwards);
+            EXPECT_EQ(errorOf([&] { rs.Move(-1); }), kCannotFetchBackwards);
+            EXPECT_EQ(rs.AbsolutePosition(), read + 1);
+            EXPECT_EQ(rs.FieldValue(Long{0}).toLong(), read + 1);
+        }
+    }
+    EXPECT_EQ(read, kRecords);
+    // The records read would take some 12 MB held as values.
+    if (!testing::kBuiltWithAddressSanitizer) EXPECT_LT(most, 3LL << 20) << most << " bytes held at most";
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, RecordsetTest, ::testing::ValuesIn(test::AllDatabaseKinds()),

@@ -10,11 +10,16 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "promptkit/wait_window.h"
+#include "runtime/long_wait.h"
 #include "shared/database/qt_database.h"
 #include "tapline/readers/workbook_source.h"
 #include "tapline/wizard/frm_tapline.h"
@@ -307,6 +312,98 @@ TEST_F(FrmTaplinePreviewTest, ClicksMarkAndUnmarkColumnsAndHideColoursKeepsOnlyT
     EXPECT_FALSE(w->findChild<QWidget*>(QStringLiteral("fraCols"))->isVisible());
     hide->click();
     EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("fraCols"))->isVisible());
+}
+
+// The rounds of the waits on their way to the program's wait window; a Cancel once the first wait
+// has lasted the seconds given.
+class RoundsWatcher : public WaitWatcher {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit RoundsWatcher(std::shared_ptr<WaitWatcher> window) : window_(std::move(window)) {}
+    void waiting(LongWait& wait) override {
+        rounds.push_back(Clock::now());
+        window_->waiting(wait);
+        if (cancelAfterSeconds > 0 &&
+            rounds.back() - rounds.front() > std::chrono::duration<double>(cancelAfterSeconds)) {
+            if (!cancelled) cancelled = Clock::now();
+            wait.cancel();
+        }
+    }
+    void waitOver(const LongWait& wait) override {
+        window_->waitOver(wait);
+        // The wait window had the keys; on a desktop they come back to the window that waited only
+        // when the window manager gives them, some time after the wait.
+        if (QApplication::focusWidget() != nullptr) QApplication::focusWidget()->clearFocus();
+        if (wait.what().rfind("Connecting to ", 0) == 0) ++connections;
+    }
+    // The longest time between two rounds, counting the start and the end of what was waited for.
+    double longestGapSeconds(Clock::time_point start, Clock::time_point end) const {
+        std::vector<Clock::time_point> times{start};
+        times.insert(times.end(), rounds.begin(), rounds.end());
+        times.push_back(end);
+        double longest = 0;
+        for (std::size_t i = 1; i < times.size(); ++i)
+            longest = std::max(longest, std::chrono::duration<double>(times[i] - times[i - 1]).count());
+        return longest;
+    }
+
+    double cancelAfterSeconds = 0;
+    int connections = 0;  // one for each read of the table
+    std::vector<Clock::time_point> rounds;
+    std::optional<Clock::time_point> cancelled;
+
+private:
+    std::shared_ptr<WaitWatcher> window_;
+};
+
+// A preview of 300,000 records (View, F5, with the lines "All"), the program's wait window up: the
+// table is read once, the windows run all through the read, never half a second apart, and a
+// Cancel in the middle of it ends it at once.
+TEST_F(FrmTaplinePreviewTest, APreviewOfManyRecordsLetsTheWindowsRunAndTakesCancelThroughout) {
+    test::ScratchDatabase db(test::DatabaseKind::PostgreSQL);
+    db.execute(
+        {"CREATE TABLE \"Many\" AS SELECT g AS \"Day\", g * 0.5 AS \"Width\", 'op' || (g % 7) AS \"Note\" "
+         "FROM generate_series(1, 300000) g"});
+    SaveSetting(kTaplineName, "Defaults", "NumLinesDB", "All");
+    auto w = openOn(kSourceConnectionString, db.connectionString(), "");
+    chooseTable(*w, "Many");
+    // F5 in the table list, where the focus stands once the table is picked.
+    auto* tables = w->findChild<QComboBox*>(QStringLiteral("cmbTable"));
+    const auto pressF5 = [&] {
+        QApplication::setActiveWindow(w.get());
+        tables->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), tables);
+        QTest::keyClick(tables, Qt::Key_F5);
+    };
+    using Clock = RoundsWatcher::Clock;
+    promptkit::InstallWaitWindow();
+    const std::shared_ptr<WaitWatcher> window = installWaitWatcher(nullptr);
+    {
+        const auto watcher = std::make_shared<RoundsWatcher>(window);
+        installWaitWatcher(watcher);
+        const auto started = Clock::now();
+        pressF5();
+        const auto ended = Clock::now();
+        installWaitWatcher(nullptr);
+        EXPECT_EQ(watcher->connections, 1) << "F5 reads the table once";
+        EXPECT_EQ(w->wizard().grid.rows(), 300001);
+        EXPECT_EQ(w->wizard().grid.text(300000, 1), "300000");
+        EXPECT_EQ(w->wizard().grid.text(300000, 3), "op1");
+        EXPECT_LT(watcher->longestGapSeconds(started, ended), 0.5)
+            << watcher->rounds.size() << " rounds in " << std::chrono::duration<double>(ended - started).count()
+            << " s";
+    }
+    {
+        const auto watcher = std::make_shared<RoundsWatcher>(window);
+        watcher->cancelAfterSeconds = 0.3;
+        installWaitWatcher(watcher);
+        pressF5();
+        const auto ended = Clock::now();
+        installWaitWatcher(nullptr);
+        ASSERT_TRUE(watcher->cancelled.has_value()) << "the read took no Cancel";
+        EXPECT_EQ(watcher->connections, 1) << "a cancelled read is not read again";
+        EXPECT_LT(std::chrono::duration<double>(ended - *watcher->cancelled).count(), 0.5);
+    }
 }
 
 // The previews as a user sees them, with the data fields marked.

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Provider=PostgreSQL OLE DB Provider;Data Source=db.example;location=sales;User ID=ann;"
                    "password={p;w};timeout=1000",
                    "QODBC",
-                   "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;Uid=ann;Pwd={p;w};"
+                   "Driver=PostgreSQL "
+                   "Unicode;Servername=db.example;Database=sales;Uid=ann;Pwd={p;w};UseDeclareFetch=1;Fetch=2000;"
                    "pqopt={connect_timeout=15 options='-c statement_timeout=30000'}",
                    Dialect::PostgreSQL,
                    "the PostgreSQL server db.example, database sales",
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"PostgresOleDbWithoutALimitOfTheSettings",
                    "Provider=PostgreSQL OLE DB Provider;Data Source=db.example;location=sales;timeout=1000",
                    "QODBC",
-                   "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;pqopt={connect_timeout=1000}",
+                   "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;UseDeclareFetch=1;Fetch=2000;"
+                   "pqopt={connect_timeout=1000}",
                    Dialect::PostgreSQL,
                    "the PostgreSQL server db.example, database sales",
                    {0, 0},
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"PostgresOleDbWithAShorterTimeOut",
                    "Provider=PostgreSQL OLE DB Provider;Data Source=db.example;location=sales;timeout=4",
                    "QODBC",
-                   "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;"
+                   "Driver=PostgreSQL Unicode;Servername=db.example;Database=sales;UseDeclareFetch=1;Fetch=2000;"
                    "pqopt={connect_timeout=4 options='-c statement_timeout=30000'}",
                    Dialect::PostgreSQL,
                    "the PostgreSQL server db.example, database sales",
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Provider=PostgreSQL OLE DB Provider;Data Source=/run/pg;location={d;b};User ID={o'b}}r};"
                    "password={p;w}",
                    "QODBC",
-                   "Driver=PostgreSQL Unicode;Servername=/run/pg;Pwd={p;w};"
+                   "Driver=PostgreSQL Unicode;Servername=/run/pg;Pwd={p;w};UseDeclareFetch=1;Fetch=2000;"
                    "pqopt={dbname='d;b' user='o\\'b}}r' connect_timeout=15 options='-c statement_timeout=30000'}",
                    Dialect::PostgreSQL,
                    "the PostgreSQL server /run/pg, database d;b",
@@ -93,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Driver={PostgreSQL Unicode};Servername=/run/pg;Database={a\\b;};Uid=u;"
                    "pqopt={sslmode=disable connect_timeout=4}",
                    "QODBC",
-                   "Driver=PostgreSQL Unicode;Servername=/run/pg;Uid=u;"
+                   "Driver=PostgreSQL Unicode;Servername=/run/pg;Uid=u;UseDeclareFetch=1;Fetch=2000;"
                    "pqopt={sslmode=disable connect_timeout=4 dbname='a\\\\b;' options='-c statement_timeout=9000'}",
                    Dialect::PostgreSQL,
                    "the PostgreSQL server /run/pg, database a\\b;",
@@ -101,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {15, 9}},
         TargetCase{"PostgresOdbc",
                    "Provider=MSDASQL;Driver={PostgreSQL ANSI};Servername=/run/pg;Port=5433;Database=q;Uid=u;Pwd=p;",
-                   "QODBC", "Driver=PostgreSQL Unicode;Servername=/run/pg;Port=5433;Database=q;Uid=u;Pwd=p",
+                   "QODBC",
+                   "Driver=PostgreSQL "
+                   "Unicode;Servername=/run/pg;Port=5433;Database=q;Uid=u;Pwd=p;UseDeclareFetch=1;Fetch=2000",
                    Dialect::PostgreSQL, "the PostgreSQL server /run/pg (port 5433), database q"},
         TargetCase{"MySqlOleDb", "Provider=MySQLProv;Data Source=plant;User Id=u;Password=p;", "QODBC",
                    "Driver=MariaDB Unicode;Server=localhost;Database=plant;Uid=u;Pwd=p", Dialect::MariaDB,
