@@ -3,6 +3,7 @@
 #include "tapline/attachment/cls_data.h"
 
 #include "platform/components/value_array.h"
+#include "platform/secrets/logic/secret_store.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
@@ -10,6 +11,7 @@
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/passwords/connection_passwords.h"
+#include "shared/passwords/typed_passwords.h"
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/date_labels.h"
@@ -145,8 +147,18 @@ void clsData::Show() {
             ShowAddOnMessage(kMultiMakeNotice, kAddOnBoxInformation, "Making Multiple Charts");
         }
     }
+    // The passwords typed for the source (the connection step keeps them) reach the user's store
+    // only when the wizard is finished: one cancelled, at any step or in its slicing, leaves the
+    // store as it was.
+    TypedPasswords typed;
     const bool finished = runDialog(*this, blnUseForMultipleMake && blnMultiGettingInfoAfterInitial);
     if (!finished) return;
+    try {
+        typed.keep();
+    } catch (const SecretStoreError& e) {
+        ShowAddOnMessage(std::string("The password of the connection could not be kept: ") + e.what(),
+                         kAddOnBoxExclamation, "");
+    }
     SaveSetting(kTaplineName, kTaplineDefaults, "UpdateFROM1stInExternalData",
                 ExDatablnUpdateFROM1stInExternalData ? "-1" : "0");
     SaveSetting(kTaplineName, kTaplineDefaults, "UpdateINTO1stInVG", ExDatablnUpdateINTO1stInVG ? "-1" : "0");

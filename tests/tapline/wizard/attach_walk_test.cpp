@@ -8,6 +8,9 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "platform/registry/hive.h"
+#include "platform/secrets/logic/secret_store.h"
+
 namespace vg::testing {
 namespace {
 
@@ -190,6 +193,59 @@ TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterw
     for (const auto& entry : std::filesystem::directory_iterator(made)) files += entry.path().extension() == ".Vgc";
     EXPECT_EQ(files, 2);
     EXPECT_TRUE(host.sawText("Finished making Varigram files in folder:\r\n" + made));
+}
+
+// The password typed in the connection step of a new attach reaches the user's store only when
+// the attach is finished: the data wizard cancelled at its table step, or the slicing dialog at
+// the end of a sliced attach left with Esc, leave the store as it was.
+TEST_F(AttachWalkTest, ACancelledAttachLeavesNoPasswordInTheStore) {
+    const std::string passwords = folder + "/passwords";
+    const std::shared_ptr<SecretStore> previous = installSecretStore(std::make_shared<FileSecretStore>(passwords));
+    const auto entries = [&passwords] {
+        Hive hive(passwords);
+        const HiveKey* kept = hive.root().findSubKey("Passwords");
+        return kept == nullptr ? std::size_t{0} : kept->values().size();
+    };
+    start();
+    Road road{"PasswordKept",
+              Source::PostgreSQL,
+              kSingleHeadings,
+              kSingleRows,
+              toReady({mark("index", {"day"}), pass("labels"), mark("data", {"width"})}, false),
+              isSingleValues};
+    const std::string source = makeSource(road);
+    ASSERT_NE(source.find("Pwd="), std::string::npos) << "the road types a password";
+
+    whenShown("frmConnWizard", [source](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, source); });
+    bool cancelled = false;
+    whenTrue(
+        [] {
+            QWidget* w = shownWindow("frmTapline");
+            return w != nullptr && stepOnScreen(*w) == "table";
+        },
+        [&cancelled] {
+            click(control(*shownWindow("frmTapline"), "cmdCancel"));
+            cancelled = true;
+        },
+        "the table step");
+    choose("mnuFile", "mnufileitem_10");
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(entries(), 0u) << "the data wizard cancelled at its table step";
+
+    whenShown("frmConnWizard", [source](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, source, true); });
+    bool escaped = false;
+    whenShown("frmSlicing", [&escaped](QWidget* slicing) {
+        QTest::keyClick(slicing, Qt::Key_Escape);
+        escaped = true;
+    });
+    choose("mnuFile", "mnufileitem_10");
+    EXPECT_TRUE(escaped);
+    EXPECT_EQ(entries(), 0u) << "the slicing dialog left with Esc";
+
+    // Finished, the attach keeps the password, once.
+    walk(road);
+    EXPECT_EQ(entries(), 1u);
+    installSecretStore(previous);
 }
 
 // The slicing road to the percentage window: the connection wizard's "Cut, Dice, and Slice the
