@@ -40,7 +40,7 @@
 
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
+#include <cstring>
 #include <utility>
 
 namespace vg {
@@ -168,7 +168,11 @@ mode_t folderModeFor(mode_t fileMode) { return (fileMode | ((fileMode & 0444) >>
 long makeFolders(const std::string& folder, mode_t mode) {
     if (folder.empty()) return hivecode::kSuccess;
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? hivecode::kSuccess : hivecode::kIoFailed;
+    if (::stat(folder.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return hivecode::kSuccess;
+        errno = ENOTDIR;
+        return hivecode::kIoFailed;
+    }
     std::size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0) {
         long code = makeFolders(folder.substr(0, slash), mode);
@@ -211,12 +215,14 @@ public:
     explicit LockFile(const std::string& path, mode_t mode) {
         fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
         if (fd_ < 0) {
-            code_ = codeFromErrno(errno);
+            error_ = errno;
+            code_ = codeFromErrno(error_);
             return;
         }
         while (::flock(fd_, LOCK_EX) != 0) {
             if (errno != EINTR) {
-                code_ = codeFromErrno(errno);
+                error_ = errno;
+                code_ = codeFromErrno(error_);
                 return;
             }
         }
@@ -227,10 +233,12 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
     long code() const { return code_; }
+    int error() const { return error_; }
 
 private:
     int fd_ = -1;
     long code_ = hivecode::kSuccess;
+    int error_ = 0;
 };
 
 }  // namespace
@@ -438,41 +446,113 @@ void Hive::holdFile(int fd, const Stamp& stamp) {
 void Hive::load() {
     loaded_ = true;
     lastCheckNs_ = nowNs();
+    keptCopy_.clear();
     int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             root_ = std::make_unique<HiveKey>();
             unreadable_ = false;
+            readFailure_.clear();
             badLines_ = 0;
             holdFile(-1, Stamp{});
         } else {
             unreadable_ = true;  // keep what was read before; writes are refused
+            readFailure_ = std::strerror(errno);
         }
         return;
     }
     struct stat st {};
     std::string text;
     if (::fstat(fd, &st) != 0 || !readAll(fd, text)) {
+        readFailure_ = std::strerror(errno);
         ::close(fd);
         unreadable_ = true;
         return;
     }
     root_ = parseHive(text, &badLines_);
     unreadable_ = false;
+    readFailure_.clear();
     holdFile(fd, stampOf(st));
 }
 
+long Hive::failed(long code, const std::string& step, int error) {
+    writeFailure_ = std::strerror(error);
+    if (!step.empty()) writeFailure_ += " (" + step + ")";
+    return code;
+}
+
+long Hive::repairDamaged(std::string& keptAs) {
+    keptAs.clear();
+    long code = modify([this](HiveKey&, bool& changed) {
+        changed = badLines_ > 0;  // written anew with what could be read
+        return hivecode::kSuccess;
+    });
+    if (code == hivecode::kSuccess) keptAs = keptCopy_;
+    return code;
+}
+
+// The first name of "<file>.damaged", "<file>.damaged.2", ... that is free, or that holds these
+// very bytes already (another program of the user kept them); copied without overwriting.
+long Hive::keepDamagedCopy() {
+    if (!keptCopy_.empty()) return hivecode::kSuccess;
+    std::string text;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !readAll(fd, text)) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        return failed(hivecode::kIoFailed, "reading the damaged file to keep a copy of it", error);
+    }
+    ::close(fd);
+    for (int n = 1; n < 1000; ++n) {
+        const std::string copy = path_ + ".damaged" + (n == 1 ? std::string() : "." + std::to_string(n));
+        std::string kept;
+        const int existing = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+        if (existing >= 0) {
+            const bool same = readAll(existing, kept) && kept == text;
+            ::close(existing);
+            if (same) {
+                keptCopy_ = copy;
+                return hivecode::kSuccess;
+            }
+            continue;
+        }
+        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
+        if (out < 0) {
+            const int error = errno;
+            if (error == EEXIST) continue;
+            return failed(codeFromErrno(error), "keeping a copy of the damaged file as " + copy, error);
+        }
+        if (!writeAll(out, text) || ::fsync(out) != 0) {
+            const int error = errno;
+            ::close(out);
+            ::unlink(copy.c_str());
+            return failed(codeFromErrno(error), "keeping a copy of the damaged file as " + copy, error);
+        }
+        ::close(out);
+        keptCopy_ = copy;
+        return hivecode::kSuccess;
+    }
+    return failed(hivecode::kIoFailed, "keeping a copy of the damaged file: no name is free", EEXIST);
+}
+
 long Hive::modify(const Change& change) {
+    writeFailure_.clear();
     std::size_t slash = path_.find_last_of('/');
     if (slash != std::string::npos && slash > 0) {
         long code = makeFolders(path_.substr(0, slash), folderModeFor(mode_));
-        if (code != hivecode::kSuccess) return code;
+        if (code != hivecode::kSuccess) {
+            const int error = errno;
+            return failed(code, "making its folder", error);
+        }
     }
     LockFile lock(path_ + ".lock", mode_);
-    if (lock.code() != hivecode::kSuccess) return lock.code();
+    if (lock.code() != hivecode::kSuccess) return failed(lock.code(), "making its lock file", lock.error());
 
     if (!loaded_ || fileChanged(nullptr)) load();
-    if (unreadable_) return hivecode::kAccessDenied;
+    if (unreadable_) {
+        writeFailure_ = readFailure_ + " (reading it)";
+        return hivecode::kAccessDenied;
+    }
 
     bool changed = false;
     long code = change(*root_, changed);
@@ -488,30 +568,31 @@ long Hive::write() {
     std::string text = formatHive(*root_);
     std::string tmp = path_ + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_);
-    if (fd < 0) return codeFromErrno(errno);
+    if (fd < 0) {
+        const int error = errno;
+        return failed(codeFromErrno(error), "making the new file beside it", error);
+    }
     // The new file keeps the permissions of the one it replaces; the first one gets the hive's.
     struct stat old {};
     ::fchmod(fd, heldFd_ >= 0 && ::fstat(heldFd_, &old) == 0 ? old.st_mode & 07777 : mode_);
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        long code = codeFromErrno(errno);
+        const int error = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
-        return code;
+        return failed(codeFromErrno(error), "", error);
     }
     if (badLines_ > 0 && stamp_.exists) {
-        std::error_code ec;
-        std::filesystem::copy_file(path_, path_ + ".damaged", std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) {
+        if (const long code = keepDamagedCopy(); code != hivecode::kSuccess) {
             ::close(fd);
             ::unlink(tmp.c_str());
-            return hivecode::kIoFailed;
+            return code;
         }
     }
     if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        long code = codeFromErrno(errno);
+        const int error = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
-        return code;
+        return failed(codeFromErrno(error), "putting the new file in its place", error);
     }
     struct stat st {};
     holdFile(fd, ::fstat(fd, &st) == 0 ? stampOf(st) : Stamp{});

@@ -106,9 +106,21 @@ public:
     using Change = std::function<long(HiveKey& root, bool& changed)>;
     long modify(const Change& change);
 
-    // A damaged file (lines that could not be read): a copy of it is kept beside the
-    // hive as "<file>.damaged" before the first write replaces it.
+    // A damaged file (lines that could not be read): a copy of it is kept beside the hive before
+    // the first write replaces it, as "<file>.damaged", or where a copy with other bytes already
+    // has that name, "<file>.damaged.2" and so on: a kept copy is never overwritten.
     int damagedLines() const { return badLines_; }
+    // Writes a damaged file anew with what could be read of it, once a copy is kept; the kept
+    // copy's path, or empty when the file was not damaged or could not be written (the code).
+    long repairDamaged(std::string& keptAs);
+
+    // Why the file could not be read ("Permission denied", "Is a directory"); empty when it was
+    // read or is not there.
+    const std::string& readFailure() const { return readFailure_; }
+    // Why the last change could not reach the file, in the system's words and the step that failed
+    // where it was not the writing itself ("Permission denied (making the new file beside it)");
+    // empty after one that did.
+    const std::string& writeFailure() const { return writeFailure_; }
 
     static constexpr std::int64_t kRecheckIntervalNs = 2'000'000;
 
@@ -126,6 +138,8 @@ private:
     void load();
     long write();
     void holdFile(int fd, const Stamp& stamp);
+    long keepDamagedCopy();
+    long failed(long code, const std::string& step, int error);
 
     std::string path_;
     mode_t mode_;
@@ -134,7 +148,10 @@ private:
     int heldFd_ = -1;  // the file last read or written, kept open so its inode stays unique
     bool loaded_ = false;
     bool unreadable_ = false;  // the file is there but could not be read: writes are refused
+    std::string readFailure_;
+    std::string writeFailure_;
     int badLines_ = 0;
+    std::string keptCopy_;  // the copy kept of the damaged file last read
     std::int64_t lastCheckNs_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/registry/hive.h"
 #include "platform/registry/registry.h"
+#include "platform/registry/settings_files.h"
 
 namespace vg {
 namespace {
@@ -101,8 +102,11 @@ void RegistryUserSettings::note(long code, const char* what, const std::string& 
         lastFailure_.clear();
         return;
     }
+    const std::string& why = userHive().writeFailure();
     lastFailure_ = "Could not " + std::string(what) + " settings " + application + "\\" + section + " in " +
-                   userHive().filePath() + " (registry error " + std::to_string(code) + ")";
+                   userHive().filePath() +
+                   (why.empty() ? " (registry error " + std::to_string(code) + ")" : std::string(": ") + why);
+    ReportSettingsWriteFailure(userHive().filePath(), why);
 }
 
 std::shared_ptr<UserSettings> installRegistryUserSettings() {

@@ -186,6 +186,8 @@ int RunVarigram(int argc, char** argv) {
     // the main window serves once it has loaded.
     HandOverStart handOver = StartOrHandOver(scan, state.workingFolder, state.unattended);
     if (handOver.handedOver) return 0;
+    // What cannot be read or written of the settings is told before anything else is shown.
+    TellSettingsFileProblems(!state.unattended);
 
     SetBusyAll();
     // The splash rule: at most once a calendar day, for a start that someone sees. The main

@@ -10,6 +10,7 @@
 #include "platform/components/component_registry.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
+#include "platform/registry/settings_files.h"
 #include "platform/secrets/desktop_secret_store.h"
 #include "platform/secrets/logic/secret_store.h"
 #include "platform/settings/user_settings.h"
@@ -93,6 +94,11 @@ void InstallProgramSeams() {
     InstallStationDatabase();
     installLongDatesFromSystem();
     InstallDocumentOpenerWatch();
+    // A write of the user's settings that fails is told once in a box, where someone sees it; a
+    // batch run says that its result could not be stored, in its own words.
+    SetSettingsWriteFailureTeller([](const std::string& message) {
+        if (!appState().unattended) ShowMessageBox(message, kBoxExclamation, "");
+    });
     // The watch of the add-on calls, which says when one holds the program.
     InstallAddOnWatch(appState().programPath, appState().unattended);
 }
@@ -103,6 +109,7 @@ void InstallDocumentOpenerWatch() {
 }
 
 void RemoveProgramSeams() {
+    SetSettingsWriteFailureTeller({});
     RemoveOpenerWatch();
     RemoveAddOnWatch();
     ResetProgramServices();
@@ -159,6 +166,7 @@ const SeamTable& ProgramSeams() {
                 HookRow("SetComponentFolder", [] { return !ComponentFolder().empty(); }),
                 HookRow("FrmMultiPrint::dragRunner", [] { return static_cast<bool>(FrmMultiPrint::dragRunner()); }),
                 HookRow("SetOpenerWatch", [] { return HookFilled(SetOpenerWatch); }),
+                HookRow("SetSettingsWriteFailureTeller", [] { return HookFilled(SetSettingsWriteFailureTeller); }),
             },
         .filledByWindows =
             {

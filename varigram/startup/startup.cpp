@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/registry/settings_files.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/leftover_files.h"
@@ -41,6 +42,10 @@ bool CommandLineFileReadable(const std::string& path) {
     if (!FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
+}
+
+void TellSettingsFileProblems(bool attended) {
+    for (const std::string& problem : SettingsFileProblems(attended)) ShowMessageBox(problem, kBoxExclamation, "");
 }
 
 // ---- The entry's decisions ---------------------------------------------------------

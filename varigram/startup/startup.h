@@ -27,6 +27,12 @@ bool ParseSplashTime(const std::string& text, Date& value);
 // Reads "SplashLastShown" under appExeName; when the splash is due, writes now into it.
 bool TakeSplashTurn(const std::string& appExeName, Date now);
 
+// Tells what is wrong with the settings files as the program starts, each in a box of its own (a
+// run that nobody sees has them on its error stream): machine-wide settings that cannot be read,
+// the user's own damaged (a copy kept) or unreadable, and, for a start that someone sees, the
+// user's own that cannot be written.
+void TellSettingsFileProblems(bool attended);
+
 // ---- InitialiseProgram and the command line -----------------------------------------
 
 // Removes the undo and redo files that killed runs left in the temporary-file folders; those of

@@ -176,7 +176,8 @@ TEST_F(HiveFile, AHiveFileReplacedByHandIsReadAgain) {
     EXPECT_EQ(getString(hive, "K", "v"), "edited");
 }
 
-TEST_F(HiveFile, ADamagedFileIsKeptAsACopyBeforeTheFirstWrite) {
+// Regression: a second damage overwrote the copy kept of the first.
+TEST_F(HiveFile, ADamagedFileIsKeptAsACopyBeforeTheFirstWriteAndNoKeptCopyIsOverwritten) {
     std::string path = folder_ + "/x.hive";
     std::string damaged = "varigram-hive 1\n[K]\ns v=1\nthis line is damaged\n";
     writeFile(path, damaged);
@@ -187,6 +188,14 @@ TEST_F(HiveFile, ADamagedFileIsKeptAsACopyBeforeTheFirstWrite) {
     EXPECT_EQ(readFile(path + ".damaged"), damaged);
     EXPECT_EQ(readFile(path), "varigram-hive 1\n[K]\ns v=1\ns w=2\n");
     EXPECT_EQ(hive.damagedLines(), 0);
+
+    const std::string again = "varigram-hive 1\n[K]\ns v=3\nanother damaged line\n";
+    writeFile(path, again);
+    hive.refresh();
+    ASSERT_EQ(setString(hive, "K", "w", "4"), 0);
+    EXPECT_EQ(readFile(path + ".damaged"), damaged);
+    EXPECT_EQ(readFile(path + ".damaged.2"), again);
+    EXPECT_EQ(readFile(path), "varigram-hive 1\n[K]\ns v=3\ns w=4\n");
 }
 
 TEST_F(HiveFile, AWriteThatFailsLeavesTheTreeAsTheFileHasIt) {

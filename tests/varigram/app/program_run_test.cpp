@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -42,6 +43,7 @@
 #include "tests/support/process_state.h"
 #include "tests/support/sanitizer_build.h"
 #include "tests/support/scratch_databases.h"
+#include "tests/support/x_session.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/chart_arrays.h"
@@ -1063,6 +1065,94 @@ TEST_F(ProgramRunTest, ASaveRunWhoseResultCannotBeStoredSaysSoAndEndsWithOne) {
         EXPECT_EQ(result("job5"), "(absent)");
         EXPECT_NE(readFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);  // the chart itself was saved
     }
+}
+
+// Regression: settings files that could not be read were passed over in silence: a batch run
+// ended with 0 without a word, and a damaged file of the user's went over a copy kept before. The
+// run says it once on its error stream and goes on with the settings it has.
+TEST_F(ProgramRunTest, ABatchRunTellsSettingsFilesThatCannotBeReadOnceAndGoesOn) {
+    const std::string machine = folder + "/machine/machine.hive";
+    const std::string user = folder + "/config/varigram/user.hive";
+    const auto randomBytes = [](unsigned seed) {
+        std::mt19937 bytes(seed);
+        std::string text(3000, '\0');
+        for (char& c : text) c = static_cast<char>(bytes());
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string told;
+        bool bindsRoot;
+    };
+    const Case cases[] = {
+        {"machine settings of random bytes", [&] { std::ofstream(machine, std::ios::binary) << randomBytes(1); },
+         "The machine-wide settings in " + machine + " are damaged: ", true},
+        {"a folder for the machine settings", [&] { fs::create_directory(machine); },
+         "The machine-wide settings in " + machine + " could not be read: Is a directory.", true},
+        {"machine settings that may not be read",
+         [&] {
+             std::ofstream(machine) << "varigram-hive 1\n";
+             fs::permissions(machine, fs::perms::none);
+         },
+         "The machine-wide settings in " + machine + " could not be read: Permission denied.", false},
+        {"the user's settings damaged",
+         [&] {
+             fs::create_directories(folder + "/config/varigram");
+             std::ofstream(user, std::ios::binary) << randomBytes(2);
+         },
+         "The file as it was is kept as " + user + ".damaged,", true},
+        {"the user's settings damaged again", [&] { std::ofstream(user, std::ios::binary) << randomBytes(3); },
+         "The file as it was is kept as " + user + ".damaged.2,", true},
+    };
+    const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.bindsRoot && ::geteuid() == 0) continue;  // file permissions do not bind the root user
+        fs::remove_all(machine);
+        c.spoil();
+        Outcome r = run({"/save", a});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        std::size_t told = 0;
+        for (std::size_t at = r.errors.find(c.told); at != std::string::npos; at = r.errors.find(c.told, at + 1))
+            ++told;
+        EXPECT_EQ(told, 1u) << r.errors;
+    }
+    EXPECT_EQ(readFile(user + ".damaged"), randomBytes(2)) << "the first copy kept stays as it was";
+}
+
+// A start that someone sees tells machine settings that cannot be read in a box, before its
+// window; once it is answered the window comes.
+TEST_F(ProgramRunTest, WithItsOwnDisplayAStartTellsMachineSettingsThatCannotBeReadInABoxFirst) {
+    for (const char* tool : {"Xvfb", "xwininfo", "xdotool"})
+        if (!test::OnPath(tool)) GTEST_SKIP() << "needs " << tool << ", which scripts/setup.sh installs";
+    test::TestDisplay x;
+    std::string why;
+    ASSERT_TRUE(x.Start(why)) << why;
+    fs::create_directory(folder + "/machine/machine.hive");
+    store("DontShowAgain", "WelcomeStartUpGuide", "2");  // the welcome of a first start would wait too
+    const pid_t program =
+        start({}, false, {"DISPLAY=" + x.display(), "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder + "/no-bus"});
+    ASSERT_GT(program, 0);
+    std::vector<std::string> boxes, windows;
+    for (int i = 0; i < 600 && boxes.empty() && windows.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        boxes = x.ShownBoxes();
+        windows = x.ShownTitled(" - Varigram");
+    }
+    EXPECT_TRUE(windows.empty()) << "the window came before the box";
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(x.TypeInto(boxes[0], "Return"));
+    for (int i = 0; i < 600 && windows.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        windows = x.ShownTitled(" - Varigram");
+    }
+    EXPECT_EQ(windows.size(), 1u) << "no window once the box was answered";
+    EXPECT_TRUE(x.ShownBoxes().empty());
+    kill(program, SIGTERM);
+    const Outcome r = finish(program);
+    EXPECT_EQ(r.errors.find("machine-wide"), std::string::npos) << "the box is not also on the error stream";
 }
 
 // Regression: with a display, every batch run made Qt's accessibility bridge, which started a

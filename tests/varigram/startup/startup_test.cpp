@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 
+#include "platform/registry/registry.h"
+#include "platform/registry/settings_files.h"
 #include "runtime/dates.h"
 #include "tests/varigram/startup/fake_app_host.h"
 #include "varigram/model/core_state.h"
@@ -138,6 +142,36 @@ TEST_F(AppTest, TheFirstStartAfterAnInstallAsksNothingAndOnlyAnotherProgramsEntr
         EXPECT_FALSE(fs::exists(folder + "/data/applications/varigram.desktop")) << "nothing was written";
         EXPECT_TRUE(appState().options.FilenameExtensionAsked);
     }
+}
+
+// Regression: machine settings that could not be read and a damaged file of the user's were passed
+// over in silence. Each is told once, in a box of its own.
+TEST_F(AppTest, AStartTellsSettingsFilesThatCannotBeReadOnceEachInABox) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "/machine");
+    fs::create_directories(folder + "/user");
+    std::mt19937 bytes(7);
+    for (const char* file : {"machine/machine.hive", "user/user.hive"}) {
+        std::ofstream out(folder + "/" + file, std::ios::binary);
+        for (int i = 0; i < 2000; ++i) out.put(static_cast<char>(bytes()));
+    }
+    setHiveFolder(HKEY_LOCAL_MACHINE, folder + "/machine");
+    setHiveFolder(HKEY_CURRENT_USER, folder + "/user");
+    ForgetToldSettingsProblems();
+    TellSettingsFileProblems(true);
+    TellSettingsFileProblems(true);
+    setHiveFolder(HKEY_LOCAL_MACHINE, "");
+    setHiveFolder(HKEY_CURRENT_USER, "");
+    ForgetToldSettingsProblems();
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(
+        host.boxes[0].text.rfind("The machine-wide settings in " + folder + "/machine/machine.hive are damaged: ", 0),
+        0u)
+        << host.boxes[0].text;
+    EXPECT_NE(host.boxes[1].text.find("The file as it was is kept as " + folder + "/user/user.hive.damaged,"),
+              std::string::npos)
+        << host.boxes[1].text;
+    for (const auto& box : host.boxes) EXPECT_EQ(box.buttons, kBoxExclamation);
 }
 
 TEST_F(AppTest, UnattendedRunNeverAsksTheExtensionQuestion) {
