@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -28,34 +29,42 @@ std::string lower(std::string text) {
     return text;
 }
 
-bool makeFolders(const std::string& path) {
+// Why a file or folder of the association could not be written: its path and the system's words.
+std::string failureAt(const std::string& path, int error) { return path + ": " + std::strerror(error); }
+
+bool makeFolders(const std::string& path, std::string* why = nullptr) {
     if (path.empty()) return false;
     for (size_t pos = 1; pos <= path.size(); ++pos) {
         if (pos == path.size() || path[pos] == '/') {
             std::string part = path.substr(0, pos);
-            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+            if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+                if (why != nullptr) *why = failureAt(part, errno);
+                return false;
+            }
         }
     }
     struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    if (why != nullptr) *why = failureAt(path, ENOTDIR);
+    return false;
 }
 
-bool writeWhole(const std::string& path, const std::string& text) {
+bool writeWhole(const std::string& path, const std::string& text, std::string* why = nullptr) {
     std::string temp = path + ".new" + std::to_string(getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        out.flush();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    const auto failed = [&](const std::string& at) {
+        if (why != nullptr) *why = failureAt(at, errno != 0 ? errno : EIO);
         std::remove(temp.c_str());
         return false;
+    };
+    errno = 0;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return failed(temp);
+        out << text;
+        out.flush();
+        if (!out) return failed(temp);
     }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) return failed(path);
     return true;
 }
 
@@ -329,9 +338,9 @@ std::string FirstExecArgument(const std::string& execLine) {
     return arg;
 }
 
-std::string WriteFileAssociation(const std::string& extension, const AssociationPlaces& places) {
+std::string WriteFileAssociation(const std::string& extension, const AssociationPlaces& places, std::string* why) {
     const std::string dotted = ExtensionWithDot(extension);
-    if (!makeFolders(places.dataHome + "/mime/packages")) return "Create mime folder";
+    if (!makeFolders(places.dataHome + "/mime/packages", why)) return "Create mime folder";
     std::string package =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
@@ -344,9 +353,9 @@ std::string WriteFileAssociation(const std::string& extension, const Association
         "\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n";
-    if (!writeWhole(packagePath(places, dotted), package)) return "Set mime type";
+    if (!writeWhole(packagePath(places, dotted), package, why)) return "Set mime type";
 
-    if (!makeFolders(places.dataHome + "/applications")) return "Create applications folder";
+    if (!makeFolders(places.dataHome + "/applications", why)) return "Create applications folder";
     std::string entry =
         "[Desktop Entry]\n"
         "Type=Application\n"
@@ -360,13 +369,16 @@ std::string WriteFileAssociation(const std::string& extension, const Association
         ";\n"
         "Terminal=false\n"
         "NoDisplay=false\n";
-    if (!writeWhole(places.dataHome + "/applications/" + kDesktopEntryName, entry)) return "Set command value";
+    if (!writeWhole(places.dataHome + "/applications/" + kDesktopEntryName, entry, why)) return "Set command value";
 
-    if (!makeFolders(places.configHome)) return "Make Open default";
+    if (!makeFolders(places.configHome, why)) return "Make Open default";
     std::string list;
     const std::string listPath = places.configHome + "/mimeapps.list";
-    if (readWhole(listPath, list) == ReadState::unreadable) return "Make Open default";
-    if (!writeWhole(listPath, withDefaultApplication(list, kChartFileMimeType, kDesktopEntryName)))
+    if (readWhole(listPath, list) == ReadState::unreadable) {
+        if (why != nullptr) *why = failureAt(listPath, errno != 0 ? errno : EISDIR);
+        return "Make Open default";
+    }
+    if (!writeWhole(listPath, withDefaultApplication(list, kChartFileMimeType, kDesktopEntryName), why))
         return "Make Open default";
 
     if (places.refreshDatabases) RunProgram("update-mime-database", {places.dataHome + "/mime"}, {}, 20000, false);

@@ -34,8 +34,10 @@ AssociationPlaces DefaultAssociationPlaces(const std::string& programPath);
 std::string ExtensionWithDot(const std::string& extension);
 
 // Writes the MIME type, the desktop entry and the default choice. Empty on success,
-// otherwise the label of the step that failed (what was written before it stays).
-std::string WriteFileAssociation(const std::string& extension, const AssociationPlaces& places);
+// otherwise the label of the step that failed (what was written before it stays); why, when
+// given, then names the file or folder that could not be written and the system's reason.
+std::string WriteFileAssociation(const std::string& extension, const AssociationPlaces& places,
+                                 std::string* why = nullptr);
 
 // -1 the extension opens with this program; 0 no type claims it, or the chart-file type does and
 // no entry opens it; 1 another type claims it; 2 it is the chart-file type but its entry runs

@@ -13,8 +13,11 @@ int IsFileAssociationSet(const std::string& extension) {
 }
 
 void CreateFileAssociation(const std::string& extension) {
-    std::string failed = WriteFileAssociation(extension, appState().associationPlaces);
-    if (!failed.empty()) ShowMessageBox("Unable to create SPC file association:\r\n(" + failed + ")", 0, "");
+    std::string why;
+    std::string failed = WriteFileAssociation(extension, appState().associationPlaces, &why);
+    if (failed.empty()) return;
+    ShowMessageBox("Unable to create SPC file association:\r\n(" + failed + ")" + (why.empty() ? "" : "\r\n\r\n" + why),
+                   0, "");
 }
 
 }  // namespace vg

@@ -79,9 +79,18 @@ TEST_F(FileAssociationTest, TheDefaultChoiceKeepsTheUsersOtherChoices) {
               "application/x-varigram-spc=varigram.desktop;\nimage/png=eog.desktop;\n");
 }
 
-TEST_F(FileAssociationTest, AFolderThatCannotBeMadeNamesTheFailedStep) {
+// The failed step is named, and, where asked, what could not be written and why.
+TEST_F(FileAssociationTest, AFolderThatCannotBeMadeNamesTheFailedStepAndWhy) {
     writeFile(folder / "data", "a file where the folder should be");
     EXPECT_EQ(WriteFileAssociation("vgc", places), "Create mime folder");
+    std::string why;
+    EXPECT_EQ(WriteFileAssociation("vgc", places, &why), "Create mime folder");
+    EXPECT_EQ(why, folder / "data/mime: Not a directory");
+    // Regression: a settings folder that could not be written gave only "(Make Open default)".
+    std::filesystem::remove(folder / "data");
+    writeFile(folder / "config", "a file where the folder should be");
+    EXPECT_EQ(WriteFileAssociation("vgc", places, &why), "Make Open default");
+    EXPECT_EQ(why, folder / "config: Not a directory");
 }
 
 // The program that opens another program's files: the type must claim the extension, and the

@@ -174,6 +174,15 @@ TEST_F(AppTest, AStartTellsSettingsFilesThatCannotBeReadOnceEachInABox) {
     for (const auto& box : host.boxes) EXPECT_EQ(box.buttons, kBoxExclamation);
 }
 
+// Regression: an association that could not be written said only "(Make Open default)".
+TEST_F(AppTest, AnAssociationThatCannotBeWrittenSaysWhereAndWhy) {
+    file("config", "a file where the folder should be");
+    InitialiseProgram(host, appState());
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Unable to create SPC file association:\r\n(Make Open default)\r\n\r\n" + folder +
+                                      "/config: Not a directory");
+}
+
 TEST_F(AppTest, UnattendedRunNeverAsksTheExtensionQuestion) {
     // Regression: the Yes/No question came before the batch switches and held a headless run.
     std::filesystem::create_directories(folder + "/system/mime");
