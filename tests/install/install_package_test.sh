@@ -23,9 +23,14 @@ fail() {
 step() { echo "== $*"; }
 
 # Runs the installed program's checks in an installation whose root is $1 (prefix $1/usr), as a
-# user of the test's own, without a display and without the test's own machine settings.
+# user of the test's own, without a display (the checks start an X server of their own for the
+# program's window) and without the test's own machine settings.
 run_installed() {
   local root="$1" status=0
+  # The MIME database that the install's triggers make from the package's type, which the desktop
+  # reads to find the program for chart files.
+  update-mime-database "$root/usr/share/mime" >"$work/mime.log" 2>&1 ||
+    fail "update-mime-database failed in $root: $(tail -5 "$work/mime.log")"
   cp "$probe" "$root/usr/bin/"
   mkdir -p "$work/home" "$work/runtime"
   chmod 700 "$work/runtime"

@@ -4,6 +4,7 @@
 // the components, the Help documents and the desktop's files that came with the installation.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,8 @@
 #include "shared/settings/registry_routines.h"
 #include "tapline/slicing_dialog/frm_slicing.h"
 #include "tests/support/mapped_files.h"
+#include "tests/support/stand_in_opener.h"
+#include "tests/support/x_session.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/desktop_host.h"
 #include "varigram/app/program_for_main_window.h"
@@ -71,6 +74,36 @@ namespace fs = std::filesystem;
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Starts an installed program with the environment given, its error stream into the file; a
+// sanitizer run's options (report folder, suppressions) go on to it. Its process id, or 0.
+pid_t spawnInstalled(std::vector<std::string> arguments, std::vector<std::string> env, const fs::path& errors) {
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+    std::vector<char*> argv, envp;
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : 0;
+}
+
+// Waits at most the seconds for the program to end; true when it did.
+bool endedWithin(pid_t pid, int seconds, int& status) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
 }
 
 // The installation this test runs in: its bin folder and the prefix above it.
@@ -294,39 +327,109 @@ TEST_F(InstalledProgram, SavesTheSampleChartInABatchRun) {
     const auto before = fs::last_write_time(chart) - std::chrono::hours(1);
     fs::last_write_time(chart, before);
 
-    std::vector<std::string> env{"HOME=" + (folder / "home").string(),
-                                 "TMPDIR=" + folder.string(),
-                                 "XDG_CONFIG_HOME=" + (folder / "home/config").string(),
-                                 "XDG_DATA_HOME=" + (folder / "home/data").string(),
-                                 "LC_ALL=C",
-                                 "PATH=/usr/bin:/bin"};
-    // A sanitizer run hands its options (report folder, suppressions) on to the program.
-    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-        if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-    std::string program = (install.programs / "varigram").string();
-    std::vector<std::string> arguments{program, "/save", chart.string()};
-    std::vector<char*> argv, envp;
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    const std::vector<std::string> env{"HOME=" + (folder / "home").string(),
+                                       "TMPDIR=" + folder.string(),
+                                       "XDG_CONFIG_HOME=" + (folder / "home/config").string(),
+                                       "XDG_DATA_HOME=" + (folder / "home/data").string(),
+                                       "LC_ALL=C",
+                                       "PATH=/usr/bin:/bin"};
+    const pid_t pid =
+        spawnInstalled({(install.programs / "varigram").string(), "/save", chart.string()}, env, folder / "errors.txt");
+    ASSERT_GT(pid, 0);
     int status = 0;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > limit) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            FAIL() << "the batch run did not end within 30 seconds";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!endedWithin(pid, 30, status)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the batch run did not end within 30 seconds";
     }
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(folder / "errors.txt");
     EXPECT_GT(fs::last_write_time(chart), before);
     EXPECT_NE(readFile(chart).substr(0, 80).find("(C) SELVO CONSULTANCY, SAVE VERSION "), std::string::npos)
         << readFile(chart).substr(0, 80);
+    fs::remove_all(folder);
+}
+
+// A new user's first start of the installed program as the desktop starts it, its window on an X
+// server of the test's own: a fresh home without a mimeapps.list, the installation's data folder
+// the desktop's (with the MIME database that the install's triggers make), and the program found
+// on PATH, as the package's desktop entry names it. Regression: this start asked whether the
+// chart-file extension, "in use by another version", should be used by this one. No box comes
+// before the sample chart is shown; Help's manual with nothing to open it (a stand-in opener that
+// fails) is told in a box.
+TEST_F(InstalledProgram, ANewUsersFirstStartShowsTheSampleChartWithoutABoxAndTellsAManualThatCannotOpen) {
+    for (const char* tool : {"Xvfb", "xwininfo", "xdotool"})
+        if (!test::OnPath(tool)) GTEST_SKIP() << "needs " << tool << ", which scripts/setup.sh installs";
+    test::TestDisplay x;
+    std::string why;
+    ASSERT_TRUE(x.Start(why)) << why;
+    const fs::path folder = fs::temp_directory_path() / ("vgfirst-" + std::to_string(getpid()));
+    for (const char* sub : {"home", "runtime", "tmp", "xdg"}) fs::create_directories(folder / sub);
+    fs::permissions(folder / "runtime", fs::perms::owner_all);
+    const fs::path chart = folder / "home/Line 4.vgc";
+    fs::copy_file(install.share / "varigram/samples/Line 4.vgc", chart);
+    const testing::StandInOpener opener(folder.string());
+    std::vector<std::string> env{
+        "HOME=" + (folder / "home").string(),
+        "XDG_CONFIG_HOME=" + (folder / "home/.config").string(),
+        "XDG_DATA_HOME=" + (folder / "home/.local/share").string(),
+        "XDG_DATA_DIRS=" + install.share.string(),
+        "XDG_CONFIG_DIRS=" + (folder / "xdg").string(),
+        "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
+        "TMPDIR=" + (folder / "tmp").string(),
+        "DISPLAY=" + x.display(),
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder / "no-bus").string(),
+        "LC_ALL=C",
+        "PATH=" + (folder / "stand-in-opener").string() + ":" + install.programs.string() + ":/usr/bin:/bin"};
+    const pid_t program =
+        spawnInstalled({(install.programs / "varigram").string(), chart.string()}, env, folder / "errors.txt");
+    ASSERT_GT(program, 0);
+    // A program left running by a failed check is ended with the test.
+    struct Left {
+        pid_t pid;
+        ~Left() {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } left{program};
+    // The chart's window, or a box before it: whatever comes first.
+    std::vector<std::string> windows, boxes;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (windows.empty() && boxes.empty() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        boxes = x.ShownBoxes();
+        windows = x.ShownTitled("Line 4.vgc - Varigram");
+    }
+    EXPECT_TRUE(boxes.empty()) << "a box came at the first start";
+    ASSERT_FALSE(windows.empty()) << "the chart's window did not show:\n" << readFile(folder / "errors.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(x.ShownBoxes().empty()) << "a box came once the window had shown";
+    EXPECT_FALSE(fs::exists(folder / "home/.local/share/applications" / kDesktopEntryName))
+        << "the association of this installation was written again for the user";
+
+    // F1: the manual, which nothing can open. The chart's window takes the key; the main window,
+    // titled alike, goes out of sight as it opens.
+    bool typed = false;
+    for (int i = 0; i < 50 && !typed; ++i) {
+        for (const std::string& window : x.ShownTitled("Line 4.vgc - Varigram"))
+            if (!typed) typed = x.TypeInto(window, "F1");
+        if (!typed) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(typed) << "F1 could not be typed into the chart's window";
+    const auto told = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((boxes = x.ShownBoxes()).empty() && std::chrono::steady_clock::now() < told)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(boxes.size(), 1u) << "no box told that the manual could not be opened";
+    EXPECT_EQ(opener.opened(),
+              std::vector<std::string>{HelpDocumentPath(install.programs.string() + "/", HelpDocument::manual)});
+    ASSERT_TRUE(x.TypeInto(boxes[0], "Return"));
+    kill(program, SIGTERM);
+    int status = 0;
+    if (endedWithin(program, 30, status))
+        left.pid = 0;
+    else
+        ADD_FAILURE() << "the program did not end within 30 seconds of being asked to";
     fs::remove_all(folder);
 }
 
