@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "promptkit/busy_pointer.h"
@@ -96,9 +97,13 @@ protected:
             return false;
         }
         if (type == QEvent::Close) {
-            // Closing the window that waits cancels the wait; no window closes under it.
+            // Closing a window that the wait holds (the one that waits, the main window) ends the
+            // wait as Cancel ends it; no window closes under a wait, but it closes as it would
+            // have once the wait is over.
             event->ignore();
-            if (top == waiting_) cancelled_ = true;
+            cancelled_ = true;
+            if (std::find(closedMeanwhile_.begin(), closedMeanwhile_.end(), top) == closedMeanwhile_.end())
+                closedMeanwhile_.emplace_back(top);
         }
         return true;
     }
@@ -140,11 +145,15 @@ private:
         hourglass_.reset();
         running_ = false;
         cancelled_ = false;
+        // The windows closed during the wait close now, once the code that waited has gone on.
+        for (const QPointer<QWidget>& closed : std::exchange(closedMeanwhile_, {}))
+            if (closed != nullptr) QMetaObject::invokeMethod(closed, &QWidget::close, Qt::QueuedConnection);
     }
 
+    // Not modal: the windows it holds take no input through the filter above, and a modal window
+    // would keep the window system's close of the main window from reaching it.
     void showWindow() {
         window_ = new FrmWait(waiting_);
-        window_->setWindowModality(Qt::ApplicationModal);
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -155,8 +164,9 @@ private:
     std::chrono::steady_clock::time_point started_;
     std::set<const LongWait*> active_;
     std::unique_ptr<BusyPointer> hourglass_;
-    std::vector<QPointer<QWidget>> held_;  // the windows that take no input while it waits
-    QPointer<QWidget> waiting_;            // the one that waits
+    std::vector<QPointer<QWidget>> held_;             // the windows that take no input while it waits
+    std::vector<QPointer<QWidget>> closedMeanwhile_;  // those the user closed meanwhile
+    QPointer<QWidget> waiting_;                       // the one that waits
     QPointer<FrmWait> window_;
 };
 

@@ -2,9 +2,10 @@
 // once the program has waited half a second, a window that says what it waits for and for how
 // long, with Cancel. While the program waits, the windows are drawn and their timers run, but the
 // windows that were there when it began take no input: Cancel (the button or Esc) and closing
-// either this window or the one that waits cancel the wait, and so does the Cancel of the window
-// that waits (its "cmdCancel" or Esc), which does what it does as ever; a box that opens
-// meanwhile is answered as any box.
+// this window cancel the wait, and so does the Cancel of the window that waits (its "cmdCancel" or
+// Esc), which does what it does as ever. Closing one of the windows that were there (the one that
+// waits, the main window) cancels the wait too, and the window closes once the wait is over, as
+// it would have without it. A box that opens meanwhile is answered as any box.
 #pragma once
 
 #include <QDialog>

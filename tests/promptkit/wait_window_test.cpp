@@ -67,6 +67,7 @@ TEST_F(WaitWindowTest, ALongWaitShowsWhatItWaitsForAndEachWayOfCancellingEndsIt)
     struct Case {
         const char* name;
         std::function<void(QWidget& wait, QWidget& owner)> cancel;
+        bool closesTheWindowThatWaits = false;  // once the wait is over
     };
     const Case cases[] = {
         {"the Cancel button",
@@ -74,8 +75,7 @@ TEST_F(WaitWindowTest, ALongWaitShowsWhatItWaitsForAndEachWayOfCancellingEndsIt)
              QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
          }},
         {"Esc", [](QWidget& w, QWidget&) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"closing the window that waits", [](QWidget&, QWidget& waiting) { waiting.close(); }},
-
+        {"closing the window that waits", [](QWidget&, QWidget& waiting) { waiting.close(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,9 +103,16 @@ TEST_F(WaitWindowTest, ALongWaitShowsWhatItWaitsForAndEachWayOfCancellingEndsIt)
         EXPECT_TRUE(hourglass);
         EXPECT_EQ(nextPresses, 0);
         EXPECT_EQ(ownCancelPresses, 0);
-        // Once over: no window, the pointer as it was, and the window behind is there and answers.
+        // Once over: no window, the pointer as it was, and the window behind is there and answers;
+        // one that was closed meanwhile closes now.
         EXPECT_EQ(waitWindow(), nullptr);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        if (c.closesTheWindowThatWaits) {
+            EXPECT_TRUE(owner.isVisible()) << "it closed under the wait";
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !owner.isVisible(); })) << "it never closed";
+            owner.show();
+            QApplication::setActiveWindow(&owner);
+        }
         EXPECT_TRUE(owner.isVisible());
         QTest::mouseClick(&next, Qt::LeftButton);
         EXPECT_EQ(nextPresses, 1);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "tests/support/build_paths.h"
+#include "tests/support/scratch_databases.h"
+#include "tests/support/x_close_request.h"
 #include "tests/support/x_session.h"
 #include "tests/varigram/handover/copies_fixture.h"
 #include "varigram/handover/topic_socket.h"
@@ -102,6 +104,8 @@ protected:
         return shown.empty() ? std::string() : shown[0];
     }
     void typeInto(const std::string& id, const std::string& keys) { ASSERT_TRUE(xServer.TypeInto(id, keys)); }
+    // The window's close box clicked, as the window manager tells the window.
+    bool askToClose(const std::string& id) { return test::AskWindowToClose(xServer.display(), id); }
 
     test::TestDisplay xServer;
     pid_t copyA = -1;
@@ -304,6 +308,48 @@ TEST_F(RunningWindowTest, WithTallyboardsViewAHandedChartOpensInTheChartWindowAn
     EXPECT_EQ(endOfA.exitCode, 0) << endOfA.errors;
     EXPECT_EQ(setting("StartUp", "RecentFile1"), c);
     EXPECT_FALSE(fs::exists(socketPath()));
+}
+
+// The main window's close box while the program waits for a database: a second start hands over
+// a chart whose update on opening runs a slow statement, and the wait window is up. The wait ends
+// as Cancel ends it, the program closes as File > Exit closes it, asking about the chart the user
+// changed, and the process ends.
+TEST_F(RunningWindowTest, ClosingTheMainWindowDuringADatabaseWaitEndsTheWaitAndThenTheProgram) {
+    test::ScratchDatabase db(test::DatabaseKind::PostgreSQL);
+    db.execute({"CREATE TABLE readings (width DOUBLE PRECISION)", "INSERT INTO readings VALUES (10), (11), (12)"});
+    WorkingChart c;
+    SetNewChartDefaults(c);
+    c.CType = -1;
+    c.ExDataFileType = 4;  // a connection string
+    c.ExDataOtherBeforeFileName = db.connectionString();
+    c.ExDataTable = "readings";
+    c.ExDataSQL = "SELECT width FROM readings, pg_sleep(60) AS pause";
+    c.ExDataChartFields.at(0) = "width";
+    c.ExDataUpdateOnStartup = -1;
+    const std::string slow = folder + "/work/slow.vgc";
+    ASSERT_EQ(WriteChartFile(slow, c).errorNumber, 0);
+
+    startCopyA();
+    typeInto(windowOfA, "4 Return");  // a value typed into Chart1's grid
+    EXPECT_EQ(runCopyB({"slow.vgc"}).exitCode, 0);
+    ASSERT_NE(waitForWindow("Please Wait", 60), "") << "the wait window never came";
+    ASSERT_TRUE(askToClose(windowOfA)) << "the close could not be asked for";
+    // Exit asks about the chart changed; the user does not save it, and the program ends.
+    std::vector<std::string> boxes;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            boxes = shownBoxes();
+            return boxes.size() == 1;
+        },
+        60))
+        << "nothing asked about the changed chart";
+    EXPECT_TRUE(shownTitled("Please Wait").empty()) << "the wait went on";
+    typeInto(boxes[0], "alt+n");
+    const Finished ended = waitForEnd(copyA, 60, folder + "/a.err");
+    copyA = -1;
+    EXPECT_FALSE(ended.timedOut) << "the program outlived its windows";
+    EXPECT_EQ(ended.exitCode, 0) << ended.errors;
+    EXPECT_FALSE(fs::exists(socketPath())) << "a later start would hand its file to nobody";
 }
 
 }  // namespace
