@@ -46,6 +46,27 @@ void writeFile(const std::string& path, const std::string& text) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// A settings file that cannot be read, and the reason that is told.
+struct Unreadable {
+    const char* what;
+    std::function<void(const std::string& file)> spoil;
+    const char* why;
+    bool bindsRoot;  // file permissions do not bind the root user
+};
+
+const std::vector<Unreadable>& unreadableFiles() {
+    static const std::vector<Unreadable> files = {
+        {"a folder", [](const std::string& file) { fs::create_directories(file); }, "Is a directory", true},
+        {"no right to read it",
+         [](const std::string& file) {
+             writeFile(file, "varigram-hive 1\n");
+             fs::permissions(file, fs::perms::none);
+         },
+         "Permission denied", false},
+    };
+    return files;
+}
+
 class SettingsFilesTest : public testing::TempHives {
 protected:
     void SetUp() override {
@@ -75,25 +96,12 @@ protected:
 // Regression: a machine settings file that could not be read was passed over in silence, and the
 // Add-On menu came up empty without a word.
 TEST_F(SettingsFilesTest, MachineSettingsThatCannotBeReadAreToldOnceWithWhyAndTheUsersOwnServe) {
-    struct Case {
-        const char* what;
-        std::function<void(const std::string& file)> spoil;
-        const char* why;
-        bool bindsRoot;
-    };
-    const Case cases[] = {
-        {"random bytes", [](const std::string& file) { writeFile(file, randomBytes(1, 4096)); }, "are damaged: ", true},
-        {"a folder", [](const std::string& file) { fs::create_directories(file); }, "Is a directory", true},
-        {"no right to read it",
-         [](const std::string& file) {
-             writeFile(file, "varigram-hive 1\n");
-             fs::permissions(file, fs::perms::none);
-         },
-         "Permission denied", false},
-    };
-    for (const Case& c : cases) {
+    std::vector<Unreadable> cases = unreadableFiles();
+    cases.push_back({"random bytes", [](const std::string& file) { writeFile(file, randomBytes(1, 4096)); },
+                     "are damaged: ", true});
+    for (const Unreadable& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.bindsRoot && ::geteuid() == 0) continue;  // file permissions do not bind the root user
+        if (!c.bindsRoot && ::geteuid() == 0) continue;
         fs::remove_all(folder_ + "/machine");
         c.spoil(machineHiveFile());
         nextStart();
@@ -142,24 +150,9 @@ TEST_F(SettingsFilesTest, ADamagedUserFileIsToldWithTheCopyKeptAndNoKeptCopyIsOv
 }
 
 TEST_F(SettingsFilesTest, UserSettingsThatCannotBeReadAreToldOnceAndNotWritten) {
-    struct Case {
-        const char* what;
-        std::function<void(const std::string& file)> spoil;
-        const char* why;
-        bool bindsRoot;
-    };
-    const Case cases[] = {
-        {"a folder", [](const std::string& file) { fs::create_directories(file); }, "Is a directory", true},
-        {"no right to read it",
-         [](const std::string& file) {
-             writeFile(file, "varigram-hive 1\n");
-             fs::permissions(file, fs::perms::none);
-         },
-         "Permission denied", false},
-    };
-    for (const Case& c : cases) {
+    for (const Unreadable& c : unreadableFiles()) {
         SCOPED_TRACE(c.what);
-        if (!c.bindsRoot && ::geteuid() == 0) continue;  // file permissions do not bind the root user
+        if (!c.bindsRoot && ::geteuid() == 0) continue;
         fs::remove_all(folder_ + "/user");
         c.spoil(userHiveFile());
         nextStart();
