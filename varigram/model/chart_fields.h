@@ -11,6 +11,13 @@ namespace vg {
 
 // Flags of type bool are the Boolean variables; Integer flags hold -1 (true) and 0 (false).
 struct ChartScalars {
+    // Made once, in chart_fields.cpp, for every source that makes, copies or compares one.
+    ChartScalars();
+    ~ChartScalars();
+    ChartScalars(const ChartScalars&);
+    ChartScalars(ChartScalars&&) noexcept;
+    ChartScalars& operator=(const ChartScalars&);
+    ChartScalars& operator=(ChartScalars&&) noexcept;
     // Chart type and sizes
     Integer CType = 0;
     Integer TNVal = 0;
@@ -192,13 +199,20 @@ struct ChartScalars {
     Integer DatIn = 0;
     Integer OpenOrder = 0;
 
-    bool operator==(const ChartScalars&) const = default;
+    bool operator==(const ChartScalars&) const;
 };
 
 // The fixed-size arrays of a chart; their bounds never change. Graph texts are used 1 To
 // NumGraphText, tolerance pairs 1 To intNumberTolerancePairs1Based, reference-line groups
 // 1 To 4 with segments 1 To 10.
 struct ChartFixedArrays {
+    // Made once, in chart_fields.cpp, for every source that makes, copies or compares one.
+    ChartFixedArrays();
+    ~ChartFixedArrays();
+    ChartFixedArrays(const ChartFixedArrays&);
+    ChartFixedArrays(ChartFixedArrays&&) noexcept;
+    ChartFixedArrays& operator=(const ChartFixedArrays&);
+    ChartFixedArrays& operator=(ChartFixedArrays&&) noexcept;
     // Splits
     BoundedArray<Integer> Split{0, 50};
 
@@ -276,7 +290,7 @@ struct ChartFixedArrays {
     BoundedArray<std::string> ExDataLogFields{0, 19};
     BoundedArray<std::string> strDLLInfoString{1, 30};
 
-    bool operator==(const ChartFixedArrays&) const = default;
+    bool operator==(const ChartFixedArrays&) const;
 };
 
 }  // namespace vg

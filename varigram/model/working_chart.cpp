@@ -14,6 +14,14 @@ WorkingChart& workingChartInstance() {
 
 WorkingChart& workingChart() { return workingChartInstance(); }
 
+WorkingChart::WorkingChart() = default;
+WorkingChart::~WorkingChart() = default;
+WorkingChart::WorkingChart(const WorkingChart&) = default;
+WorkingChart::WorkingChart(WorkingChart&&) noexcept = default;
+WorkingChart& WorkingChart::operator=(const WorkingChart&) = default;
+WorkingChart& WorkingChart::operator=(WorkingChart&&) noexcept = default;
+bool WorkingChart::operator==(const WorkingChart&) const = default;
+
 void resetWorkingChart() {
     workingChartInstance() = WorkingChart{};
     WorkingChartReshaped();

@@ -15,6 +15,13 @@ namespace vg {
 // A value index runs 0 to TNVal, a point index 0 to GVMax, a chart part 0 (values) to 1 (ranges).
 // The per-value and per-point arrays are dynamic and sized by ResizeChartArrays (chart_arrays.h).
 struct WorkingChart : ChartScalars, ChartFixedArrays {
+    // Made once, in working_chart.cpp, for every source that makes, copies or compares one.
+    WorkingChart();
+    ~WorkingChart();
+    WorkingChart(const WorkingChart&);
+    WorkingChart(WorkingChart&&) noexcept;
+    WorkingChart& operator=(const WorkingChart&);
+    WorkingChart& operator=(WorkingChart&&) noexcept;
     bool blnSubGpLinearTrend = false;
 
     // Splits (XV is NewXV(SplitP), kept for the first line of the chart file)
@@ -138,7 +145,7 @@ struct WorkingChart : ChartScalars, ChartFixedArrays {
     Integer intRefTolOption2() const { return TolLowTextOnGraph; }
     Integer intRefTolOption3() const { return TolShowLines; }
 
-    bool operator==(const WorkingChart&) const = default;
+    bool operator==(const WorkingChart&) const;
 };
 
 // The one working chart of the program.
