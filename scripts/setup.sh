@@ -61,6 +61,19 @@ if ((${#missing[@]})); then
 fi
 
 jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+# VARIGRAM_DEBUG_INFO=lines keeps only the line tables of the code (as the sanitizer builds do),
+# which name the function, file and line of each frame of a backtrace: a build that only runs the
+# tests (CI) needs no more, and full debug information, for a debugger, is a quarter of the
+# library code's compile. It is read when the build folder is first configured.
+build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+case "${VARIGRAM_DEBUG_INFO:-full}" in
+  full) ;;
+  lines) build_options+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG") ;;
+  *)
+    echo "setup: VARIGRAM_DEBUG_INFO is \"$VARIGRAM_DEBUG_INFO\"; it takes full or lines" >&2
+    exit 2
+    ;;
+esac
 . "$here/scripts/build_env.sh"
-vg_configure "$here" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+vg_configure "$here" "$build_dir" "${build_options[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
