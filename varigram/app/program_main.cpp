@@ -217,6 +217,7 @@ int RunVarigram(int argc, char** argv) {
     // whose unload writes the settings and ends the program. A batch run, or a start nobody
     // sees, opens no window: it initialises and ends as a main window closed at once would.
     std::unique_ptr<FrmInput> window;
+    bool shownForTheDesktop = false;
     std::unique_ptr<ChartWindow> chartWindow;
     std::optional<ScopedWindowPorts> windowPorts;
     if (!state.unattended) {
@@ -232,7 +233,8 @@ int RunVarigram(int argc, char** argv) {
         if (window->FormLoad()) {
             window->shutDownProgram();
         } else {
-            window->show();
+            shownForTheDesktop = true;
+            window->ShowAtStart();
             std::signal(SIGTERM, askToEnd);
             auto* watch = new QTimer(window.get());
             QObject::connect(watch, &QTimer::timeout, window.get(), [&] {
@@ -258,7 +260,7 @@ int RunVarigram(int argc, char** argv) {
     if (!ended) {
         // The quit timer ends the program from the event loop; without an end of its own the
         // program ends when no window is left, which without the main window is at once.
-        if (!window || !window->isVisible()) QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
+        if (!shownForTheDesktop) QTimer::singleShot(50, &app, [] { QCoreApplication::exit(0); });
         app.exec();
     }
     windowPorts.reset();

@@ -80,6 +80,10 @@ public:
     // Form_Load: the window's state, InitialiseProgram and the last steps. True when a batch run
     // ended the program (the window is then to be unloaded without being shown).
     bool FormLoad();
+    // Shows the loaded window, which then activates. A start that opens its chart in the chart
+    // window leaves this window hidden: the chart window comes up in its place, and this one is
+    // first shown when the chart window closes. Its first activation runs all the same.
+    void ShowAtStart();
     bool endingAfterBatch() const { return EndingAfterBatch; }
     bool windowReady() const { return WindowReady; }
     // Form_Unload's work at the end of a run: the settings and then the end of the program.

@@ -216,6 +216,16 @@ void FrmInput::RestorePlacement(Integer defaultState) {
     RestoreWindowPlacement(placed, defaultState);
 }
 
+void FrmInput::ShowAtStart() {
+    if (!ChartWindowAtStart) {
+        show();
+        return;
+    }
+    // Shown only to be hidden again as the chart window opens, the window would be laid out,
+    // painted and put on the screen for nothing, and come and go before the user's eyes.
+    QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
 void FrmInput::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FirstActivationDone) QTimer::singleShot(0, this, [this] { FormActivate(); });

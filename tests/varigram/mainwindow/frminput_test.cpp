@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
@@ -21,7 +23,9 @@
 #include "shared/windows/opener_watch.h"
 #include "tests/support/stand_in_opener.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
+#include "varigram/app/chart_window.h"
 #include "varigram/app/program_seams.h"
+#include "varigram/chartwindow/frmgraph.h"
 #include "varigram/dataentry/grid_map.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/grid/data_entry_panel.h"
@@ -39,6 +43,22 @@ namespace vg::testing {
 namespace {
 
 QString panel(FrmInput& w, const char* key) { return w.statusPanel(QLatin1String(key))->text(); }
+
+// Counts the events of a kind that reach the object it watches.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int& count) : type_(type), count_(count) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
 
 TEST_F(MainWindowTest, ARunChartOfThreeValuesShowsItsFactsInTheStatusBarAndCaption) {
     FrmInput& w = start({chart("three.vgc", 0, 3)});
@@ -230,6 +250,30 @@ TEST_F(MainWindowTest, TheFirstActivationClosesTheSplashAndTheMenusOpenAboutAndC
     closeWhenOpen("frmcust", &page);
     w.findChild<QAction*>(QStringLiteral("mnuAttachCustomise"))->trigger();
     EXPECT_EQ(page, QStringLiteral("Data Access"));
+}
+
+// A start that opens its chart in the chart window showed the main window first, laid out and
+// painted, and hid it again a moment later as the chart window came up in its place.
+TEST_F(MainWindowTest, AStartOpeningItsChartInTheChartWindowShowsTheMainWindowOnlyOnceThatCloses) {
+    ShowStartupSplash();
+    std::optional<ChartWindow> chartWindow;
+    int mainWindowShows = 0;
+    EventCounter shows(QEvent::Show, mainWindowShows);
+    beforeLoad = [&](FrmInput& w) {
+        chartWindow.emplace(w);
+        w.installEventFilter(&shows);
+    };
+    FrmInput& w = start({chart("line.vgc", -1, 30)}, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chartWindow->Loaded() && chartWindow->window()->drawingsMade() > 0; }));
+    EXPECT_TRUE(chartWindow->window()->isVisible());
+    EXPECT_EQ(StartupSplashWindow(), nullptr) << "the first activation closes the splash";
+    EXPECT_EQ(mainWindowShows, 0);
+    EXPECT_FALSE(w.isVisible());
+    // Close brings the main window back, where the chart window was.
+    QTest::mouseClick(chartWindow->window()->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.isVisible(); }));
+    EXPECT_EQ(mainWindowShows, 1);
+    EXPECT_FALSE(chartWindow->Loaded());
 }
 
 // With the chart tabs switched off the tab strip still lay over the foot of the side graph and

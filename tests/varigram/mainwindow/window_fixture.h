@@ -56,8 +56,9 @@ protected:
         promptkit::setProgramInternalName({});
         AppTest::TearDown();
     }
-    // Loads and shows the window, with the command line given.
-    FrmInput& start(std::vector<std::string> arguments = {}) {
+    // Loads and shows the window, with the command line given; asTheProgramDoes, it is shown as the
+    // program's start shows it (ShowAtStart) rather than always.
+    FrmInput& start(std::vector<std::string> arguments = {}, bool asTheProgramDoes = false) {
         appState().arguments = std::move(arguments);
         WindowPorts base = host.ports();
         if (programBoxes) base.messages = &*programBoxes;
@@ -67,7 +68,10 @@ protected:
         if (beforeLoad) beforeLoad(*window);
         loadEnded = window->FormLoad();
         window->resize(1000, 700);
-        window->show();
+        if (asTheProgramDoes)
+            window->ShowAtStart();
+        else
+            window->show();
         QApplication::processEvents();
         return *window;
     }
