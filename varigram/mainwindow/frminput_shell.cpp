@@ -77,7 +77,10 @@ FrmInput::FrmInput(MainWindowProgram program, AppState& state, const WindowPorts
     new PlacementKeeper(*this, "frminput");
     timDoNow_ = new QTimer(this);
     timDoNow_->setObjectName(QStringLiteral("timDoNow"));
-    timDoNow_->setInterval(25);
+    // A deferred command runs once the event that asked for it has returned, at the next turn of
+    // the event loop: a wait of its own (the 25 ms a timer control ticked at) only delays it,
+    // the chart window that a start opens among them.
+    timDoNow_->setInterval(0);
     timDoNow_->setSingleShot(true);
     connect(timDoNow_, &QTimer::timeout, this, [this] { timDoNowTimer(); });
     timAutoSave_ = new QTimer(this);

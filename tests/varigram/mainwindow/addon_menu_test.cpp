@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -417,13 +418,15 @@ TEST_F(AddOnMenuTest, AnAddOnDrawsItsChartsPictureInTheSideGraphAndOpensFromMaxi
 // Regression: a chart whose picture names an add-on that is not installed told of the add-on's
 // error as the chart opened with its chart window: the add-on was run as one of the menu.
 TEST_F(AddOnMenuTest, AChartWhosePictureAddOnIsNotInstalledOpensItsChartWindowWithoutAMessage) {
-    FrmInput& w = start({measurementsChart("nosuch.vgc", {5, 6.5f, 7, 8, 6, 7},
-                                           [](WorkingChart& c) { c.strDefaultPictureFromAddOn = "Nosuch"; })});
-    ChartWindow chartWindow(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chartWindow.Loaded(); })) << "the start opens the chart window";
+    // The chart window is joined to the main window before its load, as the program joins them.
+    std::optional<ChartWindow> chartWindow;
+    beforeLoad = [&](FrmInput& window) { chartWindow.emplace(window); };
+    start({measurementsChart("nosuch.vgc", {5, 6.5f, 7, 8, 6, 7},
+                             [](WorkingChart& c) { c.strDefaultPictureFromAddOn = "Nosuch"; })});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chartWindow->Loaded(); })) << "the start opens the chart window";
     EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
     EXPECT_TRUE(RecordedUndoSteps().empty());
-    FrmGraph* graph = chartWindow.window();
+    FrmGraph* graph = chartWindow->window();
     ASSERT_TRUE(QTest::qWaitFor([graph] { return graph->drawingsMade() > 0; }));
     SaveScreenshot(*graph, "picture-addon-not-installed-chart-window");
 }
