@@ -153,8 +153,9 @@ int RunVarigram(int argc, char** argv) {
     // A start that asks for the hand-over with "/dde" and finds no copy running runs by itself
     // on the rest of its command line.
     if (scan.forceHandOver) state.arguments = scan.handOverArguments;
-    // A web run draws its charts: the fonts are read while it starts.
-    if (scan.webOutput) StartReadingFontConfiguration();
+    // A web run draws its charts, and a start for the desktop shows windows with texts: the fonts
+    // are read while the program starts (its libraries, Qt, the skin), before its first window.
+    if (scan.webOutput || !scan.batchSwitch) StartReadingFontConfiguration();
 
     // Nobody can answer boxes without a display, so such a run is unattended like a batch run.
     const bool platformChosenByCaller = variableSet("QT_QPA_PLATFORM");
@@ -193,6 +194,7 @@ int RunVarigram(int argc, char** argv) {
     // The splash rule: at most once a calendar day, for a start that someone sees. The main
     // window closes the splash at its first activation.
     if (!state.unattended) state.splashDue = TakeSplashTurn(GetFileNamePart(state.programPath), LocalNow());
+    AwaitFontConfiguration();
     if (state.splashDue) ShowStartupSplash();
     coreState().lngErrorCode = 0;
     coreState().blnNeedsRedraw = 0;
