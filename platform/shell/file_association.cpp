@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/shell/program_start.h"
 #include "platform/shell/temp_files.h"
@@ -23,6 +26,40 @@
 namespace vg {
 
 namespace {
+
+// The user's MIME database is made again from the package written: for the desktop, which reads
+// it, not for this program, which reads the package. It is made beside the rest of the program's
+// work, and the process waits for it as it ends (as long as a wait for it could take before), so
+// that nothing is left writing in the user's folders once the program has gone.
+class MimeDatabaseRefreshes {
+public:
+    void start(const std::string& folder) {
+        WatchedProgram refresh = StartWatchedProgram("update-mime-database", {folder});
+        if (refresh.processId != 0) running_.push_back(refresh);
+    }
+    ~MimeDatabaseRefreshes() {
+        const auto until = std::chrono::steady_clock::now() + kLongest;
+        for (WatchedProgram& refresh : running_) {
+            const ProgramEndNotice end(refresh);
+            const auto left = std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count();
+            if (!end.Wait(left)) {
+                // Without a notice of its end, it is looked at until it has ended or the time is up.
+                while (CheckWatchedProgram(refresh) && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            if (CheckWatchedProgram(refresh)) StopWatchingProgram(refresh);
+        }
+    }
+
+private:
+    static constexpr auto kLongest = std::chrono::seconds(20);
+    std::vector<WatchedProgram> running_;
+};
+
+void refreshMimeDatabase(const std::string& folder) {
+    static MimeDatabaseRefreshes refreshes;
+    refreshes.start(folder);
+}
 
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -381,7 +418,7 @@ std::string WriteFileAssociation(const std::string& extension, const Association
     if (!writeWhole(listPath, withDefaultApplication(list, kChartFileMimeType, kDesktopEntryName), why))
         return "Make Open default";
 
-    if (places.refreshDatabases) RunProgram("update-mime-database", {places.dataHome + "/mime"}, {}, 20000, false);
+    if (places.refreshDatabases) refreshMimeDatabase(places.dataHome + "/mime");
     return {};
 }
 

@@ -1,7 +1,11 @@
 #include "platform/shell/file_association.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,6 +69,48 @@ TEST_F(FileAssociationTest, AnUnreadableTypeFileIsReported) {
     AssociationCheck check = CheckFileAssociation("vgc", places);
     EXPECT_EQ(check.code, 0);
     EXPECT_TRUE(check.unreadable);
+}
+
+// The user's MIME database is made again beside the program's work (the program itself reads the
+// package it wrote, not the database), and the process waits for it as it ends: nothing is left
+// writing in the user's folders once the program has gone.
+TEST_F(FileAssociationTest, TheDatabaseIsRefreshedBesideTheWorkAndTheProcessEndsAfterIt) {
+    // A stand-in for update-mime-database, first on PATH, that takes its time and then leaves a mark.
+    const std::string bin = folder / "bin";
+    writeFile(bin + "/update-mime-database",
+              "#!/bin/sh\nsleep 0.4\necho \"$1\" > \"" + std::string(folder / "refreshed") + "\"\n");
+    std::filesystem::permissions(bin + "/update-mime-database", std::filesystem::perms::owner_all);
+    const std::string path = bin + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    places.refreshDatabases = true;
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("PATH", path.c_str(), 1);
+        const auto start = std::chrono::steady_clock::now();
+        const bool written = WriteFileAssociation("vgc", places).empty();
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        const char answer = !written ? 'f' : took.count() < 300 ? 'y' : 'w';
+        (void)!::write(report[1], &answer, 1);
+        // Ends as the program does: the process's own end waits for the refresh.
+        std::exit(0);
+    }
+    ::close(report[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(report[0], &answer, 1), 1);
+    ::close(report[0]);
+    EXPECT_EQ(answer, 'y') << "f: the association was not written; w: writing it waited for the database";
+    EXPECT_FALSE(std::filesystem::exists(folder / "refreshed"))
+        << "the refresh had not ended when the writing returned";
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::ifstream mark(folder / "refreshed");
+    std::string refreshed;
+    std::getline(mark, refreshed);
+    EXPECT_EQ(refreshed, std::string(folder / "data/mime"));
 }
 
 TEST_F(FileAssociationTest, TheDefaultChoiceKeepsTheUsersOtherChoices) {
