@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests of the threads that a web output and a batch run start (the writer threads that
-# encode and write web files, the font configuration read ahead) and of the database connections'
-# threads with ThreadSanitizer (clang) in
+# encode and write web files, the font configuration read ahead), of the threads that measure many
+# texts side by side and of the database connections' threads with ThreadSanitizer (clang) in
 # build-tsan, and runs them under it, once with the fast paths and once on the plain paths
 # (VARIGRAM_PLAIN_PATHS=1). Only those tests and what they link are built, so that the step stays
 # short; any report fails the run. Further arguments go to ctest.
@@ -23,6 +23,7 @@ tests=(
   varigram_startup_batch_run_test
   shared_database_recordset_test
   shared_database_server_waits_test
+  platform_graphics_text_widths_side_by_side_test
 )
 
 . "$here/scripts/build_env.sh"
@@ -42,7 +43,7 @@ export TSAN_OPTIONS="halt_on_error=0:second_deadlock_stack=1:log_path=$reports/t
 # and ctest knows no test of a target that was not). The cases that open a page in Chromium are
 # left to the normal run: ThreadSanitizer's runtime (clang 14) fails its own check when QProcess
 # starts the browser, and those cases start no thread of ours.
-selection=(-L '^(varigram/web|varigram/web/logic|varigram/startup|shared/database)$' -LE xvfb -E Chromium)
+selection=(-L '^(varigram/web|varigram/web/logic|varigram/startup|shared/database|platform/graphics)$' -LE xvfb -E Chromium)
 status=0
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 --no-tests=error "${selection[@]}" "$@" ||
   status=$?

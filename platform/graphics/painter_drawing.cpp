@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/graphics/font_configuration.h"
+#include "platform/graphics/text_widths_side_by_side.h"
 
 namespace vg {
 
@@ -116,7 +117,12 @@ public:
             return &entries_[next].size;
         }
         if (slots_.empty()) return nullptr;
-        const std::size_t hash = hashOf(text);
+        return find(text, hashOf(text));
+    }
+
+    // The same with the text's hash already worked out (hashOf).
+    const TextExtent* find(const std::string& text, std::size_t hash) {
+        if (slots_.empty()) return nullptr;
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
             const Entry& e = entries_[slots_[i] - 1];
@@ -128,19 +134,26 @@ public:
         return nullptr;
     }
 
-    void insert(const std::string& text, TextExtent size) {
-        entries_.push_back(Entry{text, hashOf(text), size});
+    void insert(const std::string& text, TextExtent size) { insert(text, hashOf(text), size); }
+
+    void insert(const std::string& text, std::size_t hash, TextExtent size) {
+        entries_.push_back(Entry{text, hash, size});
         lastFound_ = entries_.size() - 1;
         // At most half full, so that a search soon meets an empty place.
         if (2 * entries_.size() > slots_.size()) {
-            std::size_t slotCount = 64;
-            while (slotCount < 4 * entries_.size()) slotCount *= 2;
-            slots_.assign(slotCount, 0);
-            for (std::size_t k = 0; k < entries_.size(); ++k) place(k);
+            makeRoom(entries_.size());
         } else {
             place(lastFound_);
         }
     }
+
+    // Room for count more texts, made at once rather than step by step as they come.
+    void reserve(std::size_t count) {
+        entries_.reserve(entries_.size() + count);
+        if (2 * (entries_.size() + count) > slots_.size()) makeRoom(entries_.size() + count);
+    }
+
+    static std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }
 
 private:
     struct Entry {
@@ -149,7 +162,12 @@ private:
         TextExtent size;
     };
 
-    static std::size_t hashOf(const std::string& text) { return std::hash<std::string>{}(text); }
+    void makeRoom(std::size_t texts) {
+        std::size_t slotCount = 64;
+        while (slotCount < 4 * texts) slotCount *= 2;
+        slots_.assign(slotCount, 0);
+        for (std::size_t k = 0; k < entries_.size(); ++k) place(k);
+    }
     void place(std::size_t k) {
         const std::size_t mask = slots_.size() - 1;
         std::size_t i = entries_[k].hash & mask;
@@ -221,7 +239,49 @@ public:
         return size;
     }
 
+    // The sizes of many lines; those not known are measured here, side by side when sideways.
+    void extents(Face& f, QPaintDevice* device, const std::vector<const std::string*>& lines, TextExtent* sizes,
+                 bool sideways) {
+        std::vector<const std::string*> unknown;
+        std::vector<std::size_t> at;
+        std::vector<std::size_t> hashes;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::size_t hash = TextSizes::hashOf(*lines[i]);
+            if (const TextExtent* known = f.sizes.find(*lines[i], hash)) {
+                sizes[i] = *known;
+                continue;
+            }
+            unknown.push_back(lines[i]);
+            at.push_back(i);
+            hashes.push_back(hash);
+        }
+        if (unknown.empty()) return;
+        if (texts_ + unknown.size() >= kMostTexts) {
+            for (const std::unique_ptr<Face>& each : faces_) each->sizes.clear();
+            texts_ = 0;
+        }
+        const std::vector<double> widths =
+            sideways ? MeasureSideBySide(f.font, f.metrics, device, unknown) : measureInTurn(f.metrics, unknown);
+        f.sizes.reserve(unknown.size());
+        for (std::size_t k = 0; k < unknown.size(); ++k) {
+            const TextExtent size{widths[k], f.lineHeight};
+            sizes[at[k]] = size;
+            // A text that comes twice among them is remembered once.
+            if (f.sizes.find(*unknown[k], hashes[k]) != nullptr) continue;
+            f.sizes.insert(*unknown[k], hashes[k], size);
+            ++texts_;
+        }
+    }
+
 private:
+    static std::vector<double> measureInTurn(const QFontMetricsF& metrics,
+                                             const std::vector<const std::string*>& lines) {
+        std::vector<double> widths(lines.size());
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            widths[k] = metrics.horizontalAdvance(QString::fromStdString(*lines[k]));
+        return widths;
+    }
+
     static constexpr std::size_t kMostFaces = 64;
     static constexpr std::size_t kMostTexts = 1 << 18;
     std::vector<std::unique_ptr<Face>> faces_;
@@ -366,6 +426,12 @@ void PainterDrawing::circle(double x, double y, double radius, Long colour) {
 
 TextExtent PainterDrawing::extent(const TargetFont& font, QPaintDevice* device, const std::string& line) {
     return textFaces().extent(font, device, line);
+}
+
+void PainterDrawing::extents(const TargetFont& font, QPaintDevice* device, const std::vector<const std::string*>& lines,
+                             TextExtent* sizes, bool sideways) {
+    TextFaces& faces = textFaces();
+    faces.extents(faces.face(font, device), device, lines, sizes, sideways);
 }
 
 void PainterDrawing::forgetExtents() { textFaces().clear(); }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/logic/drawing_target.h"
 
@@ -33,6 +34,10 @@ public:
 
     // The size of a line of text in the font on the device; sizes asked before are remembered.
     static TextExtent extent(const TargetFont& font, QPaintDevice* device, const std::string& line);
+    // The sizes of many lines at once, each as extent gives it. Sideways, many lines not measured
+    // before are measured on several threads side by side, each with a font of its own.
+    static void extents(const TargetFont& font, QPaintDevice* device, const std::vector<const std::string*>& lines,
+                        TextExtent* sizes, bool sideways);
     // Forgets the remembered sizes and fonts (a benchmark measures the first drawing of a chart
     // with it).
     static void forgetExtents();
@@ -73,6 +78,9 @@ protected:
     }
     TextExtent DeviceTextExtent(const std::string& line) const override {
         return PainterDrawing::extent(this->Font(), measuringDevice(), line);
+    }
+    void DeviceTextExtents(const std::vector<const std::string*>& lines, TextExtent* extents) const override {
+        PainterDrawing::extents(this->Font(), measuringDevice(), lines, extents, this->FastPaths());
     }
     void DevicePicture(const Picture& picture, double x, double y) override {
         if (QPainter* p = activePainter()) drawing(*p).picture(picture, x, y);

@@ -289,13 +289,29 @@ void MeasureLabels(DrawChartCall& call) {
         }
         call.widestPlainLabel = 0;
         call.widestLabel = 0;
-        for (Integer i = call.startPoint; i <= call.endPoint; ++i) {
-            Single w = CInt(t.TextWidth(c.HAxL[i]));
-            call.widestPlainLabel = std::max(call.widestPlainLabel, w);
-            if (call.addDataToLabels) {
-                w = CInt(t.TextWidth(c.HAxL[i] + "  " + GetValueLabelText(t, call.request.bothChartParts, i)));
+        // Every label is measured (the widest sets the label step and ELen), all of them at once.
+        const Integer first = call.startPoint;
+        const std::size_t count = call.endPoint >= first ? std::size_t(call.endPoint - first + 1) : 0;
+        std::vector<const std::string*> labels(count);
+        for (std::size_t k = 0; k < count; ++k) labels[k] = &c.HAxL[Integer(first + Integer(k))];
+        std::vector<Single> plain(count);
+        t.TextWidths(labels, plain.data());
+        std::vector<Single> withData;
+        if (call.addDataToLabels) {
+            std::vector<std::string> texts(count);
+            for (std::size_t k = 0; k < count; ++k) {
+                const Integer i = Integer(first + Integer(k));
+                texts[k] = c.HAxL[i] + "  " + GetValueLabelText(t, call.request.bothChartParts, i);
+                labels[k] = &texts[k];
             }
-            if (i == call.endPoint) call.lastLabelWidth = w;
+            withData.resize(count);
+            t.TextWidths(labels, withData.data());
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            Single w = CInt(plain[k]);
+            call.widestPlainLabel = std::max(call.widestPlainLabel, w);
+            if (call.addDataToLabels) w = CInt(withData[k]);
+            if (k + 1 == count) call.lastLabelWidth = w;
             call.widestLabel = std::max(call.widestLabel, w);
         }
         call.labelMeasures = key;

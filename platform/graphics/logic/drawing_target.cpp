@@ -181,6 +181,30 @@ Single DrawingTarget::TextWidth(const std::string& text) const {
     return static_cast<Single>(FromPixelsX(widest));
 }
 
+void DrawingTarget::TextWidths(const std::vector<const std::string*>& texts, Single* widths) const {
+    // The lines are measured together; a text of several lines as TextWidth measures it.
+    std::vector<const std::string*> lines;
+    std::vector<std::size_t> of;
+    lines.reserve(texts.size());
+    of.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (hasLineBreak(*texts[i])) {
+            widths[i] = TextWidth(*texts[i]);
+            continue;
+        }
+        lines.push_back(texts[i]);
+        of.push_back(i);
+    }
+    if (lines.empty()) return;
+    std::vector<TextExtent> extents(lines.size());
+    DeviceTextExtents(lines, extents.data());
+    for (std::size_t k = 0; k < lines.size(); ++k) widths[of[k]] = static_cast<Single>(FromPixelsX(extents[k].width));
+}
+
+void DrawingTarget::DeviceTextExtents(const std::vector<const std::string*>& lines, TextExtent* extents) const {
+    for (std::size_t i = 0; i < lines.size(); ++i) extents[i] = DeviceTextExtent(*lines[i]);
+}
+
 Single DrawingTarget::TextHeight(const std::string& text) const {
     if (!text.empty() && !hasLineBreak(text)) {
         return static_cast<Single>(FromPixelsY(DeviceTextExtent(text).height));

@@ -150,6 +150,9 @@ public:
     // The size of the text in scale units with the current upright font (the widest line; all
     // lines), whether a turned font is selected or not.
     Single TextWidth(const std::string& text) const;
+    // The widths of many texts, each as TextWidth gives it, into widths: a device may measure
+    // many texts at once faster than one by one (a chart's thousands of axis labels).
+    void TextWidths(const std::vector<const std::string*>& texts, Single* widths) const;
     Single TextHeight(const std::string& text) const;
     // Copies the picture pixel for pixel with its top left at (x, y).
     void PaintPicture(const Picture& picture, Single x, Single y);
@@ -271,6 +274,9 @@ protected:
     // lower left of the turned text there.
     virtual void DeviceText(double x, double y, const std::string& line, bool turned) = 0;
     virtual TextExtent DeviceTextExtent(const std::string& line) const = 0;
+    // The extents of many lines (none with a line break) into extents; one by one unless the device
+    // measures many at once faster. Each extent is the one DeviceTextExtent gives.
+    virtual void DeviceTextExtents(const std::vector<const std::string*>& lines, TextExtent* extents) const;
     virtual void DevicePicture(const Picture& picture, double x, double y) = 0;
     virtual void DeviceClear(Long colour) = 0;
     virtual bool DeviceCanTurnText() const { return true; }
