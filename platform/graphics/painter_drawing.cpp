@@ -246,14 +246,14 @@ public:
         std::vector<std::size_t> at;
         std::vector<std::size_t> hashes;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::size_t hash = TextSizes::hashOf(*lines[i]);
-            if (const TextExtent* known = f.sizes.find(*lines[i], hash)) {
+            // Texts asked for in the order of the drawing before are found without their hash.
+            if (const TextExtent* known = f.sizes.find(*lines[i])) {
                 sizes[i] = *known;
                 continue;
             }
             unknown.push_back(lines[i]);
             at.push_back(i);
-            hashes.push_back(hash);
+            hashes.push_back(TextSizes::hashOf(*lines[i]));
         }
         if (unknown.empty()) return;
         if (texts_ + unknown.size() >= kMostTexts) {

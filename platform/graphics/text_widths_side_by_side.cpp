@@ -32,6 +32,11 @@ unsigned SideBySideThreads(std::size_t lines, unsigned cores) {
 std::vector<double> MeasureSideBySide(const TargetFont& font, const QFontMetricsF& metrics, QPaintDevice* device,
                                       const std::vector<const std::string*>& lines) {
     std::vector<double> widths(lines.size());
+    if (lines.empty()) return widths;
+    // The first line is shaped here before any helper starts: the shaping library makes its
+    // process-wide state (the default language) with the first text it shapes, and the helpers
+    // then find it made.
+    measure(metrics, lines, 0, 1, widths);
     const unsigned threads = SideBySideThreads(lines.size(), std::thread::hardware_concurrency());
     const std::size_t share = (lines.size() + threads - 1) / threads;
     std::vector<std::thread> helpers;
@@ -49,7 +54,7 @@ std::vector<double> MeasureSideBySide(const TargetFont& font, const QFontMetrics
             measure(metrics, lines, from, to, widths);
         }
     }
-    measure(metrics, lines, 0, std::min(lines.size(), share), widths);
+    measure(metrics, lines, 1, std::min(lines.size(), share), widths);
     for (std::thread& helper : helpers) helper.join();
     return widths;
 }
