@@ -11,8 +11,10 @@
 #include <QSqlResult>
 #include <QTime>
 #include <QVariant>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -321,6 +323,28 @@ private:
     RunningStatement& running_;
 };
 
+// How the statement a session runs is stopped from another thread where the dialect's driver
+// cannot be asked to (sql_dialect.h): by the server's own stop, sent from a second connection
+// with the number the server gave the session. The session's thread writes the number once the
+// session is open.
+struct ServerStop {
+    std::string statement;  // before the number ("KILL QUERY "); empty: the driver's own cancel
+    std::atomic<long long> session{0};
+};
+
+// The server's stop of what the session of the number runs, from a connection of its own on the
+// thread that calls it (it waits as long as the server does not answer).
+void stopFromASecondConnection(const DriverTarget& target, const std::string& stop) {
+    const QString name = nextConnectionName();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(fromUtf8(target.driver), name);
+        db.setDatabaseName(odbcDatabaseName(target.database));
+        if (db.open()) QSqlQuery(db).exec(fromUtf8(stop));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 // What the session's thread keeps: the Qt connection's name and the statements running on it.
 struct ThreadSide {
     QString name;
@@ -388,7 +412,10 @@ public:
         : target_(target),
           side_(std::make_shared<ThreadSide>(ThreadSide{nextConnectionName(), target, {}, 0, false})),
           running_(std::make_shared<RunningStatement>()),
-          thread_([this] { stopOnTheServer(); }) {}
+          serverStop_(std::make_shared<ServerStop>()),
+          thread_([this] { stopOnTheServer(); }) {
+        if (const char* stop = DescriptionOf(target.dialect).driver.stopStatement) serverStop_->statement = stop;
+    }
     ~QtSession() {
         thread_.post([side = side_] { side->close(); });
     }
@@ -400,7 +427,7 @@ public:
         const int limit = target_.limits.connectSeconds;
         const auto started = std::chrono::steady_clock::now();
         const std::string failure = thread_.ask<std::string>(
-            [side = side_] {
+            [side = side_, stop = serverStop_] {
                 std::string failed;
                 {
                     const DriverTarget& t = side->target;
@@ -411,7 +438,13 @@ public:
                     db.setConnectOptions(t.driver == "QSQLITE"
                                              ? QStringLiteral("QSQLITE_OPEN_READONLY")
                                              : QStringLiteral("SQL_ATTR_ACCESS_MODE=SQL_MODE_READ_ONLY"));
-                    if (!db.open()) failed = errorWords(db.lastError());
+                    if (!db.open()) {
+                        failed = errorWords(db.lastError());
+                    } else if (const char* number = DescriptionOf(t.dialect).driver.sessionNumberQuery) {
+                        QSqlQuery ask(db);
+                        if (ask.exec(QString::fromLatin1(number)) && ask.next())
+                            stop->session = ask.value(0).toLongLong();
+                    }
                 }
                 if (!failed.empty()) QSqlDatabase::removeDatabase(side->name);
                 return failed;
@@ -517,11 +550,18 @@ public:
     }
 
 private:
-    // The statement that runs is stopped by the driver's own cancel, on a thread of its own (a
+    // The statement that runs is stopped by the driver's own cancel or the server's own stop, on a
+    // thread of its own (a
     // server that does not answer holds it, as it holds the session's thread); the connection
     // closes once the session's thread is free. Neither waits here.
     void stopOnTheServer() {
-        std::thread([running = running_] { running->cancel(); }).detach();
+        std::thread([running = running_, stop = serverStop_, target = target_] {
+            if (stop->statement.empty()) {
+                running->cancel();
+            } else if (const long long session = stop->session; session > 0) {
+                stopFromASecondConnection(target, stop->statement + std::to_string(session));
+            }
+        }).detach();
         thread_.post([side = side_] { side->close(); });
     }
 
@@ -535,6 +575,7 @@ private:
     DriverTarget target_;
     std::shared_ptr<ThreadSide> side_;
     std::shared_ptr<RunningStatement> running_;
+    std::shared_ptr<ServerStop> serverStop_;
     SessionThread thread_;
 };
 
@@ -593,13 +634,21 @@ std::unique_ptr<Session> QtSqlBackend::open(const DriverTarget& target) {
     return std::make_unique<QtSessionHandle>(std::move(session));
 }
 
-void InstallQtDatabaseBackend() {
-    if (!backendInstalled()) installBackend(std::make_shared<QtSqlBackend>());
-}
-
 namespace {
-std::shared_ptr<Backend> newQtSqlBackend() { return std::make_shared<QtSqlBackend>(); }
+// The layer, with the process readied for its drivers once: the PostgreSQL driver sets the
+// process's locale to learn the client's encoding as each connection opens unless the
+// environment names one, and no thread may set the locale while another works; its Unicode
+// driver speaks UTF-8 whatever it learns.
+std::shared_ptr<Backend> newQtSqlBackend() {
+    static const bool readied = [] { return ::setenv("PGCLIENTENCODING", "UTF8", 0) == 0; }();
+    (void)readied;
+    return std::make_shared<QtSqlBackend>();
+}
 }  // namespace
+
+void InstallQtDatabaseBackend() {
+    if (!backendInstalled()) installBackend(newQtSqlBackend());
+}
 
 }  // namespace vg::db
 

@@ -343,6 +343,10 @@ const SqlDialect& mariaDb() {
                 // with its closing NUL, so that it equals no value of the table.
                 .textsBoundAsBytes = true,
                 .tableNamesItsColumns = false,
+                // Its driver's own cancel releases a lock that the thread running the statement
+                // holds, and writes what that thread writes; the server's KILL QUERY does not.
+                .sessionNumberQuery = "SELECT CONNECTION_ID()",
+                .stopStatement = "KILL QUERY ",
             },
         .dates =
             {

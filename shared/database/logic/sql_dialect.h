@@ -63,6 +63,12 @@ struct DriverNeeds {
     // The columns of a whole table read are named as the table names them, not as the driver
     // reports the statement's.
     bool tableNamesItsColumns;
+    // How a statement that runs is stopped from another thread where the driver's own cancel
+    // (ODBC's SQLCancel) is not safe there: the query that gives a session's number on the server
+    // as the session opens, and the statement that, followed by that number and sent from a
+    // second connection, stops what the session runs; null: the driver's own cancel.
+    const char* sessionNumberQuery;
+    const char* stopStatement;
 };
 
 struct SqlDialect {
