@@ -111,13 +111,18 @@ public:
     }
 
     const TextExtent* find(const std::string& text) {
-        const std::size_t next = lastFound_ + 1;
-        if (next < entries_.size() && entries_[next].text == text) {
-            lastFound_ = next;
-            return &entries_[next].size;
-        }
+        if (const TextExtent* next = findNext(text)) return next;
         if (slots_.empty()) return nullptr;
         return find(text, hashOf(text));
+    }
+
+    // The text when it is the one after the text found last, as it is when a drawing asks for
+    // the texts in the order of the drawing before.
+    const TextExtent* findNext(const std::string& text) {
+        const std::size_t next = lastFound_ + 1;
+        if (next >= entries_.size() || entries_[next].text != text) return nullptr;
+        lastFound_ = next;
+        return &entries_[next].size;
     }
 
     // The same with the text's hash already worked out (hashOf).
@@ -247,13 +252,19 @@ public:
         std::vector<std::size_t> hashes;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             // Texts asked for in the order of the drawing before are found without their hash.
-            if (const TextExtent* known = f.sizes.find(*lines[i])) {
+            const TextExtent* known = f.sizes.findNext(*lines[i]);
+            std::size_t hash = 0;
+            if (known == nullptr) {
+                hash = TextSizes::hashOf(*lines[i]);
+                known = f.sizes.find(*lines[i], hash);
+            }
+            if (known != nullptr) {
                 sizes[i] = *known;
                 continue;
             }
             unknown.push_back(lines[i]);
             at.push_back(i);
-            hashes.push_back(TextSizes::hashOf(*lines[i]));
+            hashes.push_back(hash);
         }
         if (unknown.empty()) return;
         if (texts_ + unknown.size() >= kMostTexts) {
