@@ -5,9 +5,6 @@
 #include "hookup/logic/cls_conn.h"
 #include "hookup/window/frm_conn_wizard.h"
 #include "platform/components/component_library.h"
-#include "runtime/long_wait.h"
-#include "shared/addon_contract/addon_messages.h"
-#include "shared/database/logic/database_backend.h"
 #include "shared/database/qt_database.h"
 
 namespace {
@@ -15,7 +12,7 @@ namespace {
 // The library's start-up, run once as the program loads it: the wizard's Show opens its window
 // (the wizard runner), its boxes are the message boxes of the program (the add-on message box)
 // and its waits show the wait window; its tests of a connection reach databases through Qt SQL,
-// unless the program has installed a driver layer of its own. The seam table below lists them.
+// unless the program has installed a driver layer of its own. It leaves no seam empty.
 bool startHookup() {
     vg::hookup::InstallHookupWindows();
     vg::db::InstallQtDatabaseBackend();
@@ -33,16 +30,7 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
     return classes;
 }
 
-extern "C" const vg::SeamTable& vg_component_seam_table() {
-    using namespace vg;
-    static const SeamTable table = {
-        .seams =
-            {
-                HookRow("InstallConnWizardRunner", [] { return HookFilled(hookup::InstallConnWizardRunner); }),
-                HookRow("SetAddOnMessageBox", [] { return HookFilled(SetAddOnMessageBox); }),
-                HookRow("installWaitWatcher", [] { return HookFilled(installWaitWatcher); }),
-                HookRow("installBackend", [] { return db::backendInstalled(); }),
-            },
-    };
-    return table;
+extern "C" const vg::SeamNotes& vg_component_seam_notes() {
+    static const vg::SeamNotes notes;
+    return notes;
 }

@@ -7,14 +7,13 @@
 #include "platform/components/component_library.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_info_object.h"
-#include "shared/addon_contract/addon_messages.h"
 
 namespace {
 
 using namespace vg;
 
 // The library's start-up, run once as the program loads it: the options window of its Show and
-// the add-on message box, as the seam table below lists them.
+// the add-on message box. It leaves no seam empty.
 bool startPinpoint() {
     pinpoint::InstallPinpointWindows();
     return true;
@@ -39,13 +38,7 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
     return classes;
 }
 
-extern "C" const vg::SeamTable& vg_component_seam_table() {
-    static const SeamTable table = {
-        .seams =
-            {
-                HookRow("SetOptionsWindow", [] { return HookFilled(pinpoint::SetOptionsWindow); }),
-                HookRow("SetAddOnMessageBox", [] { return HookFilled(SetAddOnMessageBox); }),
-            },
-    };
-    return table;
+extern "C" const vg::SeamNotes& vg_component_seam_notes() {
+    static const SeamNotes notes;
+    return notes;
 }

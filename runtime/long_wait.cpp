@@ -3,20 +3,18 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 
 namespace vg {
 
 namespace {
 
-std::shared_ptr<WaitWatcher>& installed() {
-    static std::shared_ptr<WaitWatcher> watcher;
-    return watcher;
-}
+Hook<std::shared_ptr<WaitWatcher>> waitWatcher("installWaitWatcher");
 
 }  // namespace
 
 std::shared_ptr<WaitWatcher> installWaitWatcher(std::shared_ptr<WaitWatcher> watcher) {
-    return std::exchange(installed(), std::move(watcher));
+    return waitWatcher.install(std::move(watcher));
 }
 
 LongWait::LongWait(std::string what, double limitSeconds)
@@ -24,7 +22,7 @@ LongWait::LongWait(std::string what, double limitSeconds)
 
 LongWait::~LongWait() {
     // The watcher is held for the call: a watcher that a round replaced stays alive until then.
-    if (const std::shared_ptr<WaitWatcher> watcher = installed()) watcher->waitOver(*this);
+    if (const std::shared_ptr<WaitWatcher> watcher = waitWatcher.get()) watcher->waitOver(*this);
 }
 
 double LongWait::secondsWaited() const {
@@ -35,7 +33,7 @@ bool LongWait::timeIsUp() const { return limitSeconds_ > 0 && secondsWaited() > 
 
 void LongWait::round() {
     if (!cancelled_)
-        if (const std::shared_ptr<WaitWatcher> watcher = installed()) watcher->waiting(*this);
+        if (const std::shared_ptr<WaitWatcher> watcher = waitWatcher.get()) watcher->waiting(*this);
     if (cancelled_) raiseError(errnum::kUserInterrupt, what_ + " was cancelled");
 }
 

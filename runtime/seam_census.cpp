@@ -14,14 +14,7 @@ bool anyNames(const std::vector<SeamNote>& notes, const std::string& seam) {
 
 }  // namespace
 
-std::vector<SeamState> TakeSeamCensus(const SeamTable& table) {
-    std::vector<SeamState> census;
-    for (const SeamRow& row : table.seams) {
-        const std::vector<SeamState> states = row.states();
-        census.insert(census.end(), states.begin(), states.end());
-    }
-    return census;
-}
+std::vector<SeamState> TakeSeamCensus() { return RegisteredSeams(); }
 
 std::vector<std::string> EmptyWithoutNote(const std::vector<SeamState>& census, const std::vector<SeamNote>& notes) {
     std::vector<std::string> left;
@@ -45,6 +38,30 @@ std::vector<std::string> FilledThoughNotedEmpty(const std::vector<SeamState>& ce
     for (const SeamState& seam : census)
         if (seam.filled && anyNames(notes, seam.name)) filled.push_back(seam.name);
     return filled;
+}
+
+std::vector<std::string> NamedMoreThanOnce(const std::vector<SeamState>& census) {
+    std::vector<std::string> twice;
+    for (auto seam = census.begin(); seam != census.end(); ++seam)
+        if (std::any_of(census.begin(), seam, [&seam](const SeamState& before) { return before.name == seam->name; }) &&
+            std::find(twice.begin(), twice.end(), seam->name) == twice.end())
+            twice.push_back(seam->name);
+    return twice;
+}
+
+std::vector<std::string> SeamCensusFaults(const std::vector<SeamState>& census, const std::vector<SeamNote>& excusing,
+                                          const std::vector<SeamNote>& leftEmpty) {
+    std::vector<std::string> faults;
+    const auto said = [&faults, &census](const std::string& what, const std::string& seam) {
+        const auto state =
+            std::find_if(census.begin(), census.end(), [&seam](const SeamState& s) { return s.name == seam; });
+        faults.push_back(what + ": " + seam + (state != census.end() ? " (" + state->library + ")" : std::string()));
+    };
+    for (const std::string& seam : EmptyWithoutNote(census, excusing)) said("empty without a note", seam);
+    for (const std::string& seam : FilledThoughNotedEmpty(census, leftEmpty))
+        said("noted as left empty, but filled", seam);
+    for (const std::string& seam : NamedMoreThanOnce(census)) said("the name of more than one seam", seam);
+    return faults;
 }
 
 std::vector<SeamNote> JoinedNotes(std::initializer_list<const std::vector<SeamNote>*> lists) {

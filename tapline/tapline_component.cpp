@@ -2,28 +2,21 @@
 #include <memory>
 
 #include "platform/components/component_library.h"
-#include "shared/addon_contract/addon_messages.h"
-#include "shared/database/logic/database_backend.h"
 #include "shared/database/qt_database.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/attachment/cls_info.h"
 #include "tapline/readers/block_reader.h"
-#include "tapline/readers/oobase_adapter.h"
-#include "tapline/readers/workbook_source.h"
 #include "tapline/slicing/cls_slice.h"
-#include "tapline/slicing/sliced_blocks.h"
-#include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing_dialog/slicing_dialog_install.h"
 #include "tapline/wizard/desktop_services.h"
 #include "tapline/wizard/frm_tapline.h"
-#include "tapline/wizard/logic/connection_step.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
 
 namespace {
 
 // The library's start-up, run once as the program loads it: every seam that the data wizard's
-// parts declare is filled here, but for those the seam table below notes as left empty.
+// parts declare is filled here, but for those the notes below say are left empty.
 bool startTapline() {
     using namespace vg::tapline;
     // Databases through Qt SQL, unless the program has installed a driver layer of its own.
@@ -58,22 +51,8 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
     return classes;
 }
 
-extern "C" const vg::SeamTable& vg_component_seam_table() {
-    using namespace vg;
-    using namespace vg::tapline;
-    static const SeamTable table = {
-        .seams =
-            {
-                StructRow(attachmentServices),
-                StructRow(slicingServices),
-                HookRow("SetAddOnMessageBox", [] { return HookFilled(SetAddOnMessageBox); }),
-                HookRow("InstallWorkbookSource", [] { return HookFilled(InstallWorkbookSource); }),
-                HookRow("InstallSlicedBlockShaping", [] { return HookFilled(InstallSlicedBlockShaping); }),
-                HookRow("InstallSlicingDialog", [] { return HookFilled(InstallSlicingDialog); }),
-                HookRow("installBackend", [] { return db::backendInstalled(); }),
-                HookRow("installBaseOffice", [] { return HookFilled(installBaseOffice); }),
-                HookRow("SetSlicingToday", [] { return HookFilled(SetSlicingToday); }),
-            },
+extern "C" const vg::SeamNotes& vg_component_seam_notes() {
+    static const vg::SeamNotes notes = {
         .leftEmpty =
             {
                 {"installBaseOffice",
@@ -81,5 +60,5 @@ extern "C" const vg::SeamTable& vg_component_seam_table() {
                 {"SetSlicingToday", "the system's clock stands in; tests set their own"},
             },
     };
-    return table;
+    return notes;
 }

@@ -9,6 +9,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
+#include "runtime/seams.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/passwords/typed_passwords.h"
 
@@ -19,10 +20,7 @@ namespace {
 constexpr const char* kSpreadsheetLines = "NumLinesSpreadSheet";
 constexpr const char* kDatabaseLines = "NumLinesDB";
 
-ConnWizardRunner& runner() {
-    static ConnWizardRunner installed;
-    return installed;
-}
+Hook<ConnWizardRunner> runner("InstallConnWizardRunner");
 
 // A line count given by the caller: a number of lines, "All" for a negative count; 0 leaves the
 // setting as it is.
@@ -33,7 +31,7 @@ void saveLineCount(const char* key, Integer lines) {
 
 }  // namespace
 
-ConnWizardRunner InstallConnWizardRunner(ConnWizardRunner wizard) { return std::exchange(runner(), std::move(wizard)); }
+ConnWizardRunner InstallConnWizardRunner(ConnWizardRunner wizard) { return runner.install(std::move(wizard)); }
 
 MemberTable<clsConn> clsConn::DeclareMembers() {
     using O = clsConn;
@@ -77,10 +75,10 @@ void clsConn::Show() {
     }
     saveLineCount(kSpreadsheetLines, intNumLinesToReadSpreadSheet);
     saveLineCount(kDatabaseLines, intNumLinesToReadDB);
-    if (!runner()) raiseError(errnum::kCannotCreateObject, "Hookup's connection wizard window is not installed");
+    if (!runner.get()) raiseError(errnum::kCannotCreateObject, "Hookup's connection wizard window is not installed");
     // The passwords typed in the wizard stay only when it finishes with the link.
     TypedPasswords typed;
-    cancel_ = runner()(*this);
+    cancel_ = runner.get()(*this);
     if (cancel_) return;
     try {
         typed.keep();

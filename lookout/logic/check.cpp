@@ -10,6 +10,7 @@
 
 #include "lookout/logic/file_not_found_rules.h"
 #include "lookout/logic/missing_file_texts.h"
+#include "runtime/seams.h"
 #include "shared/paths/relative_paths.h"
 
 namespace vg::lookout {
@@ -69,20 +70,17 @@ public:
     }
 };
 
-LookoutWindows*& installedWindows() {
-    static LookoutWindows* windows = nullptr;
-    return windows;
-}
+Hook<LookoutWindows*> installedWindows("installLookoutWindows");
 
 }  // namespace
 
 LookoutWindows& lookoutWindows() {
     static WindowsAskingNobody nobody;
-    LookoutWindows* installed = installedWindows();
+    LookoutWindows* installed = installedWindows.get();
     return installed != nullptr ? *installed : nobody;
 }
 
-void installLookoutWindows(LookoutWindows* windows) { installedWindows() = windows; }
+void installLookoutWindows(LookoutWindows* windows) { installedWindows.install(windows); }
 
 Check::Check() : windows_(lookoutWindows()) {}
 

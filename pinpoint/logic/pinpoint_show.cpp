@@ -6,6 +6,7 @@
 #include "pinpoint/logic/significance_symbols.h"
 #include "platform/components/value_array.h"
 #include "runtime/number_text.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_messages.h"
@@ -14,10 +15,7 @@ namespace vg::pinpoint {
 
 namespace {
 
-OptionsWindow& optionsWindow() {
-    static OptionsWindow window;
-    return window;
-}
+Hook<OptionsWindow> optionsWindow("SetOptionsWindow");
 
 // Sets every point's value of the array from 0 to GVMax to "not set" (-1).
 void resetPoints(Value& array, Long lastPoint) {
@@ -31,7 +29,7 @@ void runOptionsWindow(AddOnDataObject& data, const SymbolsOptions& options, Long
     const std::string named = LCase(ReadSymbolsAddOnSetting());
     fields.none = named.empty();
     fields.useAddOn = named == LCase(kPinpointName);
-    if (optionsWindow()) optionsWindow()(fields, data);
+    if (optionsWindow.get()) optionsWindow.get()(fields, data);
     if (fields.cancel) return;
 
     data.blnReadOnly = true;
@@ -62,7 +60,7 @@ std::vector<TargetItem> TargetListItems(const AddOnDataObject& data) {
     return items;
 }
 
-OptionsWindow SetOptionsWindow(OptionsWindow window) { return std::exchange(optionsWindow(), std::move(window)); }
+OptionsWindow SetOptionsWindow(OptionsWindow window) { return optionsWindow.install(std::move(window)); }
 
 std::string UnreadableSlotMessage(const std::string& infoString) {
     return "Unable to read in dll info string (expecting blank or 1;):\r\n" + infoString +

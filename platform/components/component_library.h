@@ -1,8 +1,8 @@
 // What a component library gives the program: the classes it makes, each by its class name
 // ("Sleuth.clsData": the component's name, a point, the class), and the entries through which
 // the program finds them. A library is built with vg_component_library (cmake), which adds the
-// entries; the library itself defines only vg_component_class_list() and the table of its seams,
-// vg_component_seam_table() (runtime/seam_census.h):
+// entries; the library itself defines only vg_component_class_list() and its notes on the seams
+// that its start-up leaves empty, vg_component_seam_notes() (runtime/seam_census.h):
 //
 //   extern "C" const vg::ComponentClassList& vg_component_class_list() {
 //       static const vg::ComponentClassList classes = {
@@ -11,11 +11,11 @@
 //       };
 //       return classes;
 //   }
-//   extern "C" const vg::SeamTable& vg_component_seam_table() {
-//       static const vg::SeamTable table = {
-//           .seams = {vg::HookRow("SetAddOnMessageBox", [] { return vg::HookFilled(vg::SetAddOnMessageBox); })},
+//   extern "C" const vg::SeamNotes& vg_component_seam_notes() {
+//       static const vg::SeamNotes notes = {
+//           .leftEmpty = {{"SetDiagnosisClock", "the system's clock stands in; tests set their own"}},
 //       };
-//       return table;
+//       return notes;
 //   }
 #pragma once
 
@@ -55,18 +55,17 @@ using ComponentClassesEntry = const char* const* (*)();
 // A new object of the class (its name in any letter case), owned by the caller from then on;
 // null when the library makes no class of that name. A maker's error passes to the caller.
 using CreateObjectEntry = ComponentObject* (*)(const char* className);
-// The seams of the library's parts (runtime/seam_census.h): the program does not ask for them;
-// the library's component test, once it has loaded the library as the program does, takes their
-// census.
-inline constexpr const char* kComponentSeamsEntry = "vg_component_seams";
-using ComponentSeamsEntry = const SeamTable* (*)();
+// The library's notes on the seams its start-up leaves empty (runtime/seam_census.h): the program
+// does not ask for them; the census test of the program with the library loaded reads them.
+inline constexpr const char* kComponentSeamNotesEntry = "vg_component_seams";
+using ComponentSeamNotesEntry = const SeamNotes* (*)();
 
 }  // namespace vg
 
 #pragma GCC visibility pop
 
 // Defined by each component library, for the entries that vg_component_library adds to it: the
-// classes it makes, and the table of every seam its start-up fills, with a note for each member
-// it leaves empty on purpose.
+// classes it makes, and a note for each seam its start-up leaves empty (every seam of its parts
+// registers itself as the library loads).
 extern "C" const vg::ComponentClassList& vg_component_class_list();
-extern "C" const vg::SeamTable& vg_component_seam_table();
+extern "C" const vg::SeamNotes& vg_component_seam_notes();

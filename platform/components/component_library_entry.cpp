@@ -20,7 +20,7 @@ VG_COMPONENT_ENTRY const char* const* vg_component_classes() {
     return names.data();
 }
 
-VG_COMPONENT_ENTRY const vg::SeamTable* vg_component_seams() { return &vg_component_seam_table(); }
+VG_COMPONENT_ENTRY const vg::SeamNotes* vg_component_seams() { return &vg_component_seam_notes(); }
 
 VG_COMPONENT_ENTRY vg::ComponentObject* vg_create_object(const char* className) {
     if (className == nullptr) return nullptr;

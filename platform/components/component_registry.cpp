@@ -11,16 +11,19 @@
 #include "platform/components/component_loader.h"
 #include "platform/components/member_table.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 
 namespace vg {
 
 namespace {
 
+// Where the components are, and which are installed.
+Hook<std::string> componentFolder("SetComponentFolder");
+Hook<ComponentListing> componentListing("SetComponentListing");
+
 struct Registry {
     std::unordered_map<std::string, ComponentMaker, FoldedNameHash, FoldedNameEqual> builtIn;
-    std::string folder;
-    ComponentListing listing;
     // By file: the libraries accepted, and why the others were refused.
     std::map<std::string, std::unique_ptr<ComponentLibrary>> loaded;
     std::map<std::string, std::string> refused;
@@ -43,9 +46,9 @@ bool isComponentName(std::string_view stem) {
 }
 
 bool isInstalled(std::string_view stem) {
-    const Registry& r = registry();
-    if (!r.listing) return false;
-    for (const std::string& name : r.listing())
+    const ComponentListing& listing = componentListing.get();
+    if (!listing) return false;
+    for (const std::string& name : listing())
         if (FoldedNameEqual()(Trim(name), stem)) return true;
     return false;
 }
@@ -91,7 +94,8 @@ ComponentObjectPtr CreateObject(std::string_view className) {
     if (!isComponentName(stem) || stem.size() + 1 >= className.size())
         cannotCreate(className, "it is not a class name (a component's name, a point and the class)");
     if (!isInstalled(stem)) cannotCreate(className, "no installed component is called " + std::string(stem));
-    if (r.folder.empty() || r.folder.front() != '/') cannotCreate(className, "the program has no component folder");
+    const std::string& folder = componentFolder.get();
+    if (folder.empty() || folder.front() != '/') cannotCreate(className, "the program has no component folder");
 
     const ComponentLibrary& library = libraryOf(className, stem);
     if (!library.offers(className))
@@ -122,21 +126,19 @@ void RegisterComponentClass(const std::string& className, ComponentMaker maker) 
 
 void SetComponentFolder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    registry().folder = std::move(folder);
+    componentFolder.install(std::move(folder));
 }
 
-const std::string& ComponentFolder() { return registry().folder; }
+const std::string& ComponentFolder() { return componentFolder.get(); }
 
 std::string ComponentFolderOfProgram(const std::string& programFolder) {
     return (std::filesystem::path(programFolder) / kComponentFolderFromProgram).lexically_normal().string();
 }
 
-ComponentListing SetComponentListing(ComponentListing listing) {
-    return std::exchange(registry().listing, std::move(listing));
-}
+ComponentListing SetComponentListing(ComponentListing listing) { return componentListing.install(std::move(listing)); }
 
 std::string ComponentLibraryFile(std::string_view stem) {
-    const std::string& folder = registry().folder;
+    const std::string& folder = componentFolder.get();
     if (!isComponentName(stem) || folder.empty() || folder.front() != '/') return "";
     return folder + "/" + LCase(stem) + ".so";
 }

@@ -12,6 +12,7 @@
 
 #include "platform/registry/hive.h"
 #include "platform/registry/registry.h"
+#include "runtime/seams.h"
 
 namespace vg {
 
@@ -21,13 +22,15 @@ struct Told {
     bool machine = false;
     bool userReading = false;
     bool userWriting = false;
-    SettingsWriteFailureTeller teller;
 };
 
 Told& told() {
     static Told state;
     return state;
 }
+
+// Who tells that the user's settings could not be written.
+Hook<SettingsWriteFailureTeller> writeFailureTeller("SetSettingsWriteFailureTeller");
 
 std::string damagedLinesText(int lines) {
     return std::to_string(lines) + (lines == 1 ? " line" : " lines") + " could not be read";
@@ -117,14 +120,14 @@ std::vector<std::string> SettingsFileProblems(bool checkWriting) {
 }
 
 SettingsWriteFailureTeller SetSettingsWriteFailureTeller(SettingsWriteFailureTeller teller) {
-    return std::exchange(told().teller, std::move(teller));
+    return writeFailureTeller.install(std::move(teller));
 }
 
 void ReportSettingsWriteFailure(const std::string& file, const std::string& why) {
     Told& state = told();
-    if (state.userWriting || !state.teller) return;
+    if (state.userWriting || !writeFailureTeller.filled()) return;
     state.userWriting = true;
-    const SettingsWriteFailureTeller teller = state.teller;
+    const SettingsWriteFailureTeller teller = writeFailureTeller.get();
     teller("Your settings could not be written to " + file + (why.empty() ? std::string() : ": " + why) +
            ".\r\n\r\nChanges to the settings are not kept.");
 }

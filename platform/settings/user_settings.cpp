@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/seams.h"
+
 namespace vg {
 namespace {
 
@@ -25,10 +27,8 @@ std::string sectionPath(const std::string& application, const std::string& secti
     return folded(application + "\\" + section);
 }
 
-std::shared_ptr<UserSettings>& processStore() {
-    static std::shared_ptr<UserSettings> store = std::make_shared<MemoryUserSettings>();
-    return store;
-}
+// Until a store is installed, and after one is taken away, the settings are kept in memory.
+Hook<std::shared_ptr<UserSettings>> processStore("installUserSettings", std::make_shared<MemoryUserSettings>());
 
 }  // namespace
 
@@ -68,12 +68,10 @@ SettingPairs MemoryUserSettings::listSection(const std::string& application, con
     return s == sections_.end() ? SettingPairs{} : s->second;
 }
 
-UserSettings& userSettings() { return *processStore(); }
+UserSettings& userSettings() { return *processStore.get(); }
 
 std::shared_ptr<UserSettings> installUserSettings(std::shared_ptr<UserSettings> store) {
-    std::shared_ptr<UserSettings> previous = processStore();
-    processStore() = store ? std::move(store) : std::make_shared<MemoryUserSettings>();
-    return previous;
+    return processStore.install(store ? std::move(store) : std::make_shared<MemoryUserSettings>());
 }
 
 std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,

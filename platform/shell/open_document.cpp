@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/shell/program_start.h"
+#include "runtime/seams.h"
 
 namespace vg {
 
@@ -26,17 +27,14 @@ bool hasScheme(const std::string& path) {
     return true;
 }
 
-OpenerWatch& openerWatch() {
-    static OpenerWatch watch;
-    return watch;
-}
+Hook<OpenerWatch> openerWatch("SetOpenerWatch");
 
 }  // namespace
 
-OpenerWatch SetOpenerWatch(OpenerWatch watch) { return std::exchange(openerWatch(), std::move(watch)); }
+OpenerWatch SetOpenerWatch(OpenerWatch watch) { return openerWatch.install(std::move(watch)); }
 
 bool OpenWithDesktop(const std::string& path) {
-    const OpenerWatch watch = openerWatch();
+    const OpenerWatch watch = openerWatch.get();
     if (!watch) return StartDetachedProgram("xdg-open", {path});
     const WatchedProgram opener = StartWatchedProgram("xdg-open", {path}, true);
     if (opener.processId == 0) return false;

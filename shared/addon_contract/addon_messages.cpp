@@ -3,21 +3,20 @@
 #include <cstdio>
 #include <utility>
 
+#include "runtime/seams.h"
+
 namespace vg {
 
 namespace {
 
-AddOnMessageBox& messageBox() {
-    static AddOnMessageBox box;
-    return box;
-}
+Hook<AddOnMessageBox> messageBox("SetAddOnMessageBox");
 
 }  // namespace
 
-AddOnMessageBox SetAddOnMessageBox(AddOnMessageBox box) { return std::exchange(messageBox(), std::move(box)); }
+AddOnMessageBox SetAddOnMessageBox(AddOnMessageBox box) { return messageBox.install(std::move(box)); }
 
 int ShowAddOnMessage(const std::string& prompt, int buttons, const std::string& title) {
-    if (messageBox()) return messageBox()(prompt, buttons, title);
+    if (messageBox.filled()) return messageBox.get()(prompt, buttons, title);
     std::fprintf(stderr, "%s: %s\n", title.c_str(), prompt.c_str());
     return kAddOnAnswerOk;
 }

@@ -11,6 +11,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/procs.h"
 #include "promptkit/system_boxes.h"
+#include "runtime/seams.h"
 
 namespace vg {
 
@@ -25,10 +26,7 @@ bool g_endCalledForDebug = false;
 
 void askEventLoopsToStop() { QCoreApplication::exit(0); }
 
-std::function<void()>& endProgramAtOnce() {
-    static std::function<void()> end = askEventLoopsToStop;
-    return end;
-}
+Hook<std::function<void()>> endProgramAtOnce("SetEndProgramAtOnce", askEventLoopsToStop);
 
 bool usesTestFlag(MessageRuleSet rules) {
     return rules == MessageRuleSet::MainProgram || rules == MessageRuleSet::WebloomUpdater;
@@ -53,7 +51,7 @@ int32_t MessageRoutines::ShowMessage(const std::string& prompt, int32_t buttons,
         }
         // A value that is no number counts as the default, "-1".
         if (ReadFlagSetting(kApplication, kSection, kEndKey, true)) {
-            endProgramAtOnce()();
+            endProgramAtOnce.get()();
             return answer;  // the program is ending: nothing of this routine runs after it
         }
     } else {
@@ -92,6 +90,8 @@ void SetEndCalledForDebug(bool ending) { g_endCalledForDebug = ending; }
 
 bool EndCalledForDebug() { return g_endCalledForDebug; }
 
-void SetEndProgramAtOnce(std::function<void()> end) { endProgramAtOnce() = end ? std::move(end) : askEventLoopsToStop; }
+void SetEndProgramAtOnce(std::function<void()> end) {
+    endProgramAtOnce.install(end ? std::move(end) : askEventLoopsToStop);
+}
 
 }  // namespace vg

@@ -7,6 +7,7 @@
 #include "runtime/date_text.h"
 #include "runtime/dates.h"
 #include "runtime/number_text.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "sleuth/logic/diagnosis_settings.h"
@@ -18,10 +19,7 @@ namespace {
 
 constexpr int kBoxExclamation = 48;
 
-DiagnosisClock& clock() {
-    static DiagnosisClock installed;
-    return installed;
-}
+Hook<DiagnosisClock> diagnosisClock("SetDiagnosisClock");
 
 // The general date text of the system (its short date and long time) of now.
 std::string systemNowText() {
@@ -33,7 +31,7 @@ std::string systemNowText() {
     return GeneralDateText(now);
 }
 
-std::string nowText() { return clock() ? clock()() : systemNowText(); }
+std::string nowText() { return diagnosisClock.get() ? diagnosisClock.get()() : systemNowText(); }
 
 std::string placeNumber(const DiagnosisChart& data, Long place) {
     return data.HAxL[place] + " (Place number " + std::to_string(place + 1) + ")";
@@ -164,7 +162,7 @@ std::string closingNote() {
 
 }  // namespace
 
-DiagnosisClock SetDiagnosisClock(DiagnosisClock c) { return std::exchange(clock(), std::move(c)); }
+DiagnosisClock SetDiagnosisClock(DiagnosisClock c) { return diagnosisClock.install(std::move(c)); }
 
 void SizeWorkingArrays(DiagnosisChart& data) {
     const Integer type = data.data.CType;

@@ -1,13 +1,15 @@
 #include "tapline/attachment/attachment_services.h"
 
+#include "runtime/seams.h"
 #include "shared/addon_contract/addon_messages.h"
 
 namespace vg::tapline {
 
-AttachmentServices& attachmentServices() {
-    static AttachmentServices services;
-    return services;
-}
+namespace {
+ServicesStore<AttachmentServices> attachmentServicesStore;
+}  // namespace
+
+AttachmentServices& attachmentServices() { return attachmentServicesStore.get(); }
 
 void ShowTimedMessage(const std::string& message, const std::string& caption, Long milliseconds) {
     if (attachmentServices().showTimedMessage)

@@ -10,6 +10,7 @@
 #include "runtime/errors.h"
 #include "runtime/locale.h"
 #include "runtime/long_wait.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/logic/connection.h"
@@ -27,10 +28,7 @@ namespace {
 constexpr const char* kDatabaseSection = "Database";
 constexpr int kExclamationOk = 48;
 
-SlicedBlockShaping& installedShaping() {
-    static SlicedBlockShaping shaping;
-    return shaping;
-}
+Hook<SlicedBlockShaping> installedShaping("InstallSlicedBlockShaping");
 
 Value emptyList() { return Value(ValueArray()); }
 
@@ -155,9 +153,9 @@ void blanksBecomeZero(const BlockColumns& columns, ValueArray& block) {
 }
 
 std::unique_ptr<SlicedBlockShaper> slicedShaperFor(clsData& d) {
-    if (!installedShaping())
+    if (!installedShaping.get())
         raiseError(errnum::kCannotCreateObject, "Tapline's shaping of sliced blocks is not installed");
-    return installedShaping()(d);
+    return installedShaping.get()(d);
 }
 
 }  // namespace
@@ -197,7 +195,7 @@ SheetFilter ReadSheetFilter(const std::string& information) {
 }
 
 SlicedBlockShaping InstallSlicedBlockShaping(SlicedBlockShaping shaping) {
-    return std::exchange(installedShaping(), std::move(shaping));
+    return installedShaping.install(std::move(shaping));
 }
 
 Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) {

@@ -5,6 +5,7 @@
 #include "platform/components/value_array.h"
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/database/logic/database_backend.h"
@@ -43,10 +44,7 @@ ColumnKind kindOf(Long type) {
 
 void inform(const std::string& message) { ShowAddOnMessage(message, kAddOnBoxInformation, ""); }
 
-std::shared_ptr<BaseOffice>& office() {
-    static std::shared_ptr<BaseOffice> installed;
-    return installed;
-}
+Hook<std::shared_ptr<BaseOffice>> office("installBaseOffice");
 
 }  // namespace
 
@@ -79,9 +77,7 @@ Date TimestampTextToDate(const std::string& text) {
 }
 
 std::shared_ptr<BaseOffice> installBaseOffice(std::shared_ptr<BaseOffice> replacement) {
-    std::shared_ptr<BaseOffice> previous = std::move(office());
-    office() = std::move(replacement);
-    return previous;
+    return office.install(std::move(replacement));
 }
 
 // ---- clsOOBaseConnection ------------------------------------------------------------------
@@ -92,12 +88,12 @@ void clsOOBaseConnection::OpenConn(const std::string& connectionString, const st
                                    const std::string& password, bool optionsGiven) {
     if (!userId.empty() || !password.empty() || optionsGiven)
         inform("Additional parameters for openoffice base not yet supported.");
-    if (!office()) raiseError(errnum::kCannotCreateObject, datalink::kOfficeSourcesUnreachable);
+    if (!office.get()) raiseError(errnum::kCannotCreateObject, datalink::kOfficeSourcesUnreachable);
     std::string copy = connectionString;
     const std::string dataSource = ReadConnectionStringValue("Data Source", copy);
     const std::string user = ReadConnectionStringValue("User", copy);
     const std::string secret = ReadConnectionStringValue("Password", copy);
-    source_ = office()->connect(dataSource, user, secret);
+    source_ = office.get()->connect(dataSource, user, secret);
 }
 
 void clsOOBaseConnection::Close() { source_.reset(); }

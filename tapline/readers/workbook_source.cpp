@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 
 namespace vg::tapline {
 
 namespace {
 
-std::shared_ptr<WorkbookSource>& installed() {
-    static std::shared_ptr<WorkbookSource> source;
-    return source;
-}
+Hook<std::shared_ptr<WorkbookSource>> installedWorkbookSource("InstallWorkbookSource");
 
 }  // namespace
 
@@ -22,12 +20,13 @@ bool InSpans(const std::vector<LineSpan>& spans, Long number) {
 }
 
 std::shared_ptr<WorkbookSource> InstallWorkbookSource(std::shared_ptr<WorkbookSource> source) {
-    return std::exchange(installed(), std::move(source));
+    return installedWorkbookSource.install(std::move(source));
 }
 
 WorkbookSource& workbookSource() {
-    if (!installed()) raiseError(errnum::kCannotCreateObject, "Tapline's workbook reader is not installed");
-    return *installed();
+    if (!installedWorkbookSource.get())
+        raiseError(errnum::kCannotCreateObject, "Tapline's workbook reader is not installed");
+    return *installedWorkbookSource.get();
 }
 
 }  // namespace vg::tapline

@@ -6,6 +6,7 @@
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "tapline/attachment/attachment_services.h"
@@ -21,10 +22,7 @@ namespace {
 
 constexpr const char* kCurrent = "(current)";
 
-std::function<Date()>& todayHook() {
-    static std::function<Date()> hook;
-    return hook;
-}
+Hook<std::function<Date()>> todayHook("SetSlicingToday");
 
 std::string blockCellText(const Value& cell) { return cell.isNull() || cell.isEmpty() ? std::string() : cell.toText(); }
 
@@ -147,16 +145,14 @@ Settings load(clsData& link) {
 }  // namespace
 
 Date SlicingToday() {
-    if (todayHook()) return todayHook()();
+    if (todayHook.get()) return todayHook.get()();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
-std::function<Date()> SetSlicingToday(std::function<Date()> today) {
-    return std::exchange(todayHook(), std::move(today));
-}
+std::function<Date()> SetSlicingToday(std::function<Date()> today) { return todayHook.install(std::move(today)); }
 
 std::string RangeStartKey(const SlicingSettings& s, const std::string& frequency) {
     Date d = blockDayOfKey(s.strDateRangeFrom);

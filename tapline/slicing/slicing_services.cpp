@@ -1,6 +1,7 @@
 #include "tapline/slicing/slicing_services.h"
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 
 namespace vg::tapline {
@@ -20,10 +21,11 @@ std::string abbreviationOf(const SlicingSettings& s, const std::string& field) {
 
 }  // namespace
 
-SlicingServices& slicingServices() {
-    static SlicingServices services;
-    return services;
-}
+namespace {
+ServicesStore<SlicingServices> slicingServicesStore;
+}  // namespace
+
+SlicingServices& slicingServices() { return slicingServicesStore.get(); }
 
 std::string ReplaceFieldNameWithAlias(const SlicingSettings& s, const std::string& field, bool abbreviated,
                                       bool check) {

@@ -1,6 +1,6 @@
 // The connection wizard as the data wizard meets it: the component library of the program's
-// component folder, whose object is made by class name, set and read by name, and shown, and
-// whose start-up fills every seam of the wizard's parts.
+// component folder, whose object is made by class name, set and read by name, and shown (the
+// census of its seams, loaded into the program: tests/varigram/app/program_seams_test.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/components/component_registry.h"
-#include "tests/support/component_seams.h"
 #include "tests/support/installed_component.h"
 #include "tests/support/value_printing.h"
 #include "tests/support/when_shown.h"
@@ -47,11 +46,6 @@ TEST_F(HookupComponent, TheObjectMadeByNameShowsTheWizardOnWhatItWasGiven) {
     EXPECT_EQ(conn->get("Cancel"), Value(true));
     EXPECT_EQ(conn->get("exdatafilename"), Value("/d/Lines.xlsx"));
     EXPECT_EQ(conn->get("blnDataWasInBefore"), Value(true));
-}
-
-TEST_F(HookupComponent, LoadingTheLibraryFillsEverySeamOfTheWizardsParts) {
-    ASSERT_TRUE(CreateObject("Hookup.clsConn"));
-    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Hookup")), ::testing::IsEmpty());
 }
 
 }  // namespace

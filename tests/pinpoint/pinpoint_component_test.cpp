@@ -1,6 +1,6 @@
 // The symbols add-on as the program meets it: the component library of the program's component
-// folder, whose objects are made by class name and answer by name, and whose start-up fills
-// every seam of its parts.
+// folder, whose objects are made by class name and answer by name (the census of its seams,
+// loaded into the program: tests/varigram/app/program_seams_test.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "platform/components/component_registry.h"
-#include "tests/support/component_seams.h"
 #include "tests/support/installed_component.h"
 #include "tests/support/when_shown.h"
 
@@ -43,11 +42,6 @@ TEST_F(PinpointComponent, ItsObjectsAreMadeByNameAndItsShowOpensTheOptionsWindow
     EXPECT_TRUE(seen);
     EXPECT_TRUE(data->get("Cancel").toBoolean());
     EXPECT_TRUE(data->get("blnReadOnly").toBoolean());
-}
-
-TEST_F(PinpointComponent, LoadingTheLibraryFillsEverySeamOfItsParts) {
-    ASSERT_TRUE(CreateObject("Pinpoint.clsInfo"));
-    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Pinpoint")), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // The diagnosis add-on as the program meets it: the component library of the program's
-// component folder, whose objects are made by class name and answer by name, and whose start-up
-// fills every seam of its parts.
+// component folder, whose objects are made by class name and answer by name (the census of its
+// seams, loaded into the program: tests/varigram/app/program_seams_test.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/components/component_registry.h"
-#include "tests/support/component_seams.h"
 #include "tests/support/installed_component.h"
 
 namespace vg {
@@ -27,11 +26,6 @@ TEST_F(SleuthComponent, ItsObjectsAreMadeByNameAndDescribeTheAddOn) {
     data->set("NextHAxLToDiagnose", Value(Integer(4)));
     EXPECT_EQ(data->get("nexthaxltodiagnose").toInteger(), 4);
     EXPECT_FALSE(data->get("Cancel").toBoolean());
-}
-
-TEST_F(SleuthComponent, LoadingTheLibraryFillsEverySeamOfItsParts) {
-    ASSERT_TRUE(CreateObject("Sleuth.clsInfo"));
-    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Sleuth")), ::testing::IsEmpty());
 }
 
 TEST_F(SleuthComponent, AClassIsNotRegisteredWithoutItsLibrary) {

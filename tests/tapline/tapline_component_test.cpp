@@ -1,6 +1,7 @@
 // The data wizard as the program meets it: the component library of the program's component
 // folder, whose objects are made by class name and answer by name, and whose start-up fills the
-// services of the wizard's parts.
+// services of the wizard's parts (the census of its seams, loaded into the program:
+// tests/varigram/app/program_seams_test.cpp).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,7 +27,6 @@
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/slicing_string.h"
 #include "tapline/wizard/logic/connection_step.h"
-#include "tests/support/component_seams.h"
 #include "tests/support/installed_component.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
@@ -61,13 +61,6 @@ TEST_F(TaplineComponent, TheDescriptionObjectMadeByNameInAnyCase) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->get("MenuName"), Value("A&ttach External Data ..."));
     EXPECT_EQ(info->get("LinkType"), Value(Integer(0)));
-}
-
-// Once the program has loaded the library, nothing the wizard's parts reach through a seam falls
-// back on nothing or on the error stream, but for what the library's seam table notes.
-TEST_F(TaplineComponent, LoadingTheLibraryFillsEverySeamOfTheWizardsParts) {
-    ASSERT_TRUE(CreateObject("Tapline.clsInfo"));
-    EXPECT_THAT(testing::SeamCensusFaults(testing::LoadedComponentSeams("Tapline")), ::testing::IsEmpty());
 }
 
 // A reader's failure, as the program shows it once the library is loaded: the message window

@@ -7,50 +7,25 @@
 
 #include "lookout/desktop_lookout_windows.h"
 #include "lookout/logic/check.h"
-#include "platform/components/component_registry.h"
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
 #include "platform/registry/settings_files.h"
 #include "platform/secrets/desktop_secret_store.h"
 #include "platform/secrets/logic/secret_store.h"
-#include "platform/settings/user_settings.h"
-#include "platform/shell/open_document.h"
 #include "promptkit/wait_window.h"
 #include "runtime/dates.h"
 #include "runtime/long_wait.h"
 #include "shared/database/logic/database_backend.h"
 #include "shared/database/logic/driver_layer_on_first_use.h"
 #include "shared/windows/opener_watch.h"
-#include "varigram/addons/call/addon_call.h"
-#include "varigram/addons/call/addon_watch.h"
-#include "varigram/addons/call/default_picture.h"
 #include "varigram/addons/installed_components.h"
 #include "varigram/app/addon_waiting.h"
-#include "varigram/chartwindow/chart_window_services.h"
-#include "varigram/commands/number_format_command.h"
-#include "varigram/customise/customise_dialog.h"
 #include "varigram/drawing/drawing_services.h"
-#include "varigram/externaldata/attach_data.h"
-#include "varigram/files/file_commands.h"
-#include "varigram/files/recent_files.h"
-#include "varigram/mainwindow/frminput_files.h"
-#include "varigram/mainwindow/logic/close_event.h"
-#include "varigram/model/model_services.h"
-#include "varigram/multimake/logic/create_dashboard.h"
 #include "varigram/options/program_state.h"
-#include "varigram/panels/logic/chart_window_dialogs.h"
 #include "varigram/panels/logic/station_table.h"
 #include "varigram/panels/station_database.h"
 #include "varigram/ports/window_ports.h"
-#include "varigram/printing/frm_multi_print.h"
-#include "varigram/printing/frmprintopt.h"
 #include "varigram/startup/program_services.h"
-#include "varigram/stats/calculate_limits.h"
-#include "varigram/undo/undo_history.h"
-#include "varigram/undo/undo_restore.h"
-#include "varigram/web/jpeg_picture.h"
-#include "varigram/web/logic/micro_chart_images.h"
-#include "varigram/web/web_output.h"
 
 namespace vg {
 
@@ -120,70 +95,8 @@ void RemoveProgramSeams() {
     installSecretStore(nullptr);
 }
 
-const SeamTable& ProgramSeams() {
-    static const SeamTable table = {
-        .seams =
-            {
-                StructRow(modelServices),
-                StructRow(chartDrawingServices),
-                StructRow(fileCommandServices),
-                StructRow(addOnCallServices),
-                StructRow(addOnWatchServices),
-                StructRow(chartWindowServices),
-                StructRow(printOptionsServices),
-                StructRow(customiseDialogHooks),
-                StructRow(externalDataWindows),
-                StructRow([] {
-                    const WindowPorts ports = installWindowPorts({});
-                    installWindowPorts(ports);
-                    return ports;
-                }),
-                // What the callers build for each call.
-                StructRow([] { return DesktopDashboardServices(); }),
-                StructRow([] {
-                    JpegPicture picture;
-                    return DesktopWebOutputServices(picture, nullptr);
-                }),
-                StructRow([] { return DesktopCloseEventServices(); }),
-                StructRow([] { return DesktopCustomiseServices(nullptr); }),
-                // The hooks.
-                HookRow("installUserSettings", [] { return HookFilled(installUserSettings); }),
-                HookRow("setCyclicAddOnReader", [] { return HookFilled(setCyclicAddOnReader); }),
-                HookRow("setUndoTempFileMaker", [] { return HookFilled(setUndoTempFileMaker); }),
-                HookRow("setTypedCellStore", [] { return HookFilled(setTypedCellStore); }),
-                HookRow("setMicroChartDrawer", [] { return HookFilled(setMicroChartDrawer); }),
-                HookRow("setScatterPictureDrawer", [] { return HookFilled(setScatterPictureDrawer); }),
-                HookRow("setStationDatabaseOpener", [] { return HookFilled(setStationDatabaseOpener); }),
-                HookRow("setRecentFilesMenuUpdater", [] { return HookFilled(setRecentFilesMenuUpdater); }),
-                HookRow("setNumberFormatDialogFactory", [] { return HookFilled(setNumberFormatDialogFactory); }),
-                HookRow("installChartWindowDialogs", [] { return HookFilled(installChartWindowDialogs); }),
-                HookRow("installLookoutWindows",
-                        [] { return &lookout::lookoutWindows() == &lookout::desktopLookoutWindows(); }),
-                HookRow("installSecretStore", [] { return HookFilled(installSecretStore); }),
-                HookRow("installWaitWatcher", [] { return HookFilled(installWaitWatcher); }),
-                HookRow("installBackend", [] { return db::backendInstalled(); }),
-                HookRow("SetComponentListing", [] { return HookFilled(SetComponentListing); }),
-                HookRow("SetComponentFolder", [] { return !ComponentFolder().empty(); }),
-                HookRow("FrmMultiPrint::dragRunner", [] { return static_cast<bool>(FrmMultiPrint::dragRunner()); }),
-                HookRow("SetOpenerWatch", [] { return HookFilled(SetOpenerWatch); }),
-                HookRow("SetSettingsWriteFailureTeller", [] { return HookFilled(SetSettingsWriteFailureTeller); }),
-            },
-        .filledByWindows =
-            {
-                {"WindowPorts::messages",
-                 "the desktop's boxes from the start (RunVarigram), the main window's once it loads"},
-                {"WindowPorts::view",
-                 "the main window's grid and picture, as it loads; a batch run has none to set up"},
-                {"WindowPorts::menus", "the main window's menus, as it loads"},
-                {"WindowPorts::progress", "the desktop's pointer and progress window from the start (RunVarigram)"},
-                {"ExternalDataWindows::chooseDataLink",
-                 "the main window's File menu, as it loads; a batch run cancels a choice of link"},
-                {"ExternalDataWindows::showAttachmentChanges", "the main window's File menu, as it loads"},
-                {"ExternalDataWindows::showDrillDownSetup", "the main window's File menu, as it loads"},
-                {"ExternalDataWindows::showChartInfo", "the main window's status bar and caption, as it loads"},
-                {"setRecentFilesMenuUpdater", "the main window's File menu, as it loads"},
-                {"installChartWindowDialogs", "the chart window, while it is open; before it, an input is cancelled"},
-            },
+const SeamNotes& ProgramSeamNotes() {
+    static const SeamNotes notes = {
         .leftEmpty =
             {
                 {"ChartWindowServices::partitionDialog", "the chart window shows frmpartition; tests put fakes here"},
@@ -202,12 +115,35 @@ const SeamTable& ProgramSeams() {
                 {"setNumberFormatDialogFactory",
                  "filled by each opener of the number format dialog just before its command runs, over the window it "
                  "opens from"},
-                {"FrmMultiPrint::dragRunner", "Qt's drag and drop stands in; tests put a drop of their own here"},
+                {"FrmMultiPrint::SetDragRunner", "Qt's drag and drop stands in; tests put a drop of their own here"},
+                {"setPrintingPrinter", "the program's own printer stands in; tests put a printer of their own here"},
                 {"AddOnWatchServices::endNow",
                  "the process ends at once with _exit; tests put an end of their own here"},
             },
+        .filledByWindows =
+            {
+                {"WindowPorts::messages",
+                 "the desktop's boxes from the start (RunVarigram), the main window's once it loads"},
+                {"WindowPorts::view",
+                 "the main window's grid and picture, as it loads; a batch run has none to set up"},
+                {"WindowPorts::menus", "the main window's menus, as it loads"},
+                {"WindowPorts::progress", "the desktop's pointer and progress window from the start (RunVarigram)"},
+                {"ExternalDataWindows::chooseDataLink",
+                 "the main window's File menu, as it loads; a batch run cancels a choice of link"},
+                {"ExternalDataWindows::showAttachmentChanges", "the main window's File menu, as it loads"},
+                {"ExternalDataWindows::showDrillDownSetup", "the main window's File menu, as it loads"},
+                {"ExternalDataWindows::showChartInfo", "the main window's status bar and caption, as it loads"},
+                {"setRecentFilesMenuUpdater", "the main window's File menu, as it loads"},
+                {"installChartWindowDialogs", "the chart window, while it is open; before it, an input is cancelled"},
+            },
+        .filledByComponents =
+            {
+                {"SetAddOnMessageBox",
+                 "each component library installs the program's message box as it loads; the program's own code "
+                 "shows its boxes through the window ports"},
+            },
     };
-    return table;
+    return notes;
 }
 
 }  // namespace vg

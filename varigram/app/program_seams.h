@@ -1,7 +1,6 @@
 // Every seam that the program's logic reaches (the services structs, the ports, the installed
-// hooks), filled in one place as the program starts and emptied as it ends. The program's seam
-// table lists each of them, and notes each member that a window fills as it loads or that stays
-// empty on purpose, with the reason.
+// hooks), filled in one place as the program starts and emptied as it ends, and the program's
+// notes on each that its start-up leaves empty, with the reason.
 #pragma once
 
 #include <string>
@@ -24,8 +23,10 @@ void RemoveProgramSeams();
 // document (InstallProgramSeams fills it with the rest).
 void InstallDocumentOpenerWatch();
 
-// Every seam of the program: a new services struct or hook is one row here, and a member that
-// start-up leaves empty one note.
-const SeamTable& ProgramSeams();
+// The notes on the seams that the program's start-up leaves empty: each member of a services
+// struct or hook that a window fills as it loads, that each component library fills as the
+// program loads it, or that stays empty on purpose. The seams themselves are those registered
+// by the libraries of the process (runtime/seams.h).
+const SeamNotes& ProgramSeamNotes();
 
 }  // namespace vg

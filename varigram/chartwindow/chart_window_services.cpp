@@ -1,6 +1,7 @@
 #include "varigram/chartwindow/chart_window_services.h"
 
 #include "promptkit/preset_answers.h"
+#include "runtime/seams.h"
 #include "varigram/web/hyperlink_dialog.h"
 
 namespace vg {
@@ -21,10 +22,11 @@ void ShowHyperlinkDialog(QWidget* parent, HyperlinkEdit& edit) {
     edit.absolute = dialog.mblnHyperLinkIsAbsolute;
 }
 
-ChartWindowServices& chartWindowServices() {
-    static ChartWindowServices services;
-    return services;
-}
+namespace {
+ServicesStore<ChartWindowServices> chartWindowServicesStore;
+}  // namespace
+
+ChartWindowServices& chartWindowServices() { return chartWindowServicesStore.get(); }
 
 void resetChartWindowServices() { chartWindowServices() = ChartWindowServices{}; }
 

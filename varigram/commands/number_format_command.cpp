@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/model/working_chart.h"
 
@@ -10,10 +11,7 @@ namespace vg {
 
 namespace {
 
-NumberFormatDialogFactory& dialogFactory() {
-    static NumberFormatDialogFactory factory;
-    return factory;
-}
+Hook<NumberFormatDialogFactory> dialogFactory("setNumberFormatDialogFactory");
 
 std::string captionFor(Integer which) {
     return which == kGeneralNumberFormat ? "General Number Format" : "Scaling Number Format";
@@ -22,7 +20,7 @@ std::string captionFor(Integer which) {
 }  // namespace
 
 NumberFormatDialogFactory setNumberFormatDialogFactory(NumberFormatDialogFactory factory) {
-    return std::exchange(dialogFactory(), std::move(factory));
+    return dialogFactory.install(std::move(factory));
 }
 
 bool EditNumberFormat(Integer which, Single sampleValue, bool skipUndo, std::string& text) {
@@ -35,14 +33,14 @@ bool EditNumberFormat(Integer which, Single sampleValue, bool skipUndo, std::str
         return false;
     }
 
-    if (!dialogFactory()) raiseError(errnum::kCannotCreateObject, "The number-format dialog is not available");
+    if (!dialogFactory.get()) raiseError(errnum::kCannotCreateObject, "The number-format dialog is not available");
     NumberFormatDialogSetup setup;
     setup.caption = captionFor(which);
     setup.formatType = type;
     setup.decimals = decimals;
     setup.showSample = sampleValue != 0;
     setup.sampleValue = sampleValue;
-    std::unique_ptr<NumberFormatDialog> dialog = dialogFactory()(setup);
+    std::unique_ptr<NumberFormatDialog> dialog = dialogFactory.get()(setup);
     if (!dialog || !dialog->runModal()) return false;
 
     ChartCommand command(

@@ -15,6 +15,7 @@
 
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/shell/temp_files.h"
+#include "runtime/seams.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/files/external_data_help.h"
@@ -40,14 +41,15 @@ QString qtFilter(const std::string& filter) {
 
 }  // namespace
 
-CustomiseDialogHooks& customiseDialogHooks() {
-    static CustomiseDialogHooks hooks{
-        [](QWidget*) { ShowUpdateDelayInfo(); },
-        [](QWidget*) { ShowExternalDataPathHelp(); },
-        [](QWidget*) { ShowFileNotFoundOptions(); },
-    };
-    return hooks;
-}
+namespace {
+ServicesStore<CustomiseDialogHooks> customiseDialogHooksStore(CustomiseDialogHooks{
+    [](QWidget*) { ShowUpdateDelayInfo(); },
+    [](QWidget*) { ShowExternalDataPathHelp(); },
+    [](QWidget*) { ShowFileNotFoundOptions(); },
+});
+}  // namespace
+
+CustomiseDialogHooks& customiseDialogHooks() { return customiseDialogHooksStore.get(); }
 
 frmcust::frmcust(ProgramOptions& options, ChartFileSettings& files, CustomiseServices services, QWidget* parent)
     : QDialog(parent), options_(options), files_(files), services_(std::move(services)) {
@@ -246,6 +248,10 @@ CustomiseServices DesktopCustomiseServices(QWidget* parent) {
     services.now = LocalNow();
     return services;
 }
+
+namespace {
+const BuiltServices<CustomiseServices> desktopCustomiseServices([] { return DesktopCustomiseServices(nullptr); });
+}  // namespace
 
 void ShowCustomiseDialog(QWidget* parent, Integer page, const std::function<void()>& relayout) {
     MainWindowDialogScope opener;

@@ -1,13 +1,15 @@
 #include "varigram/drawing/drawing_services.h"
 
+#include "runtime/seams.h"
+
 namespace vg {
 
 namespace {
-ChartDrawingServices theServices;
+ServicesStore<ChartDrawingServices> chartDrawingServicesStore;
 }  // namespace
 
-ChartDrawingServices& chartDrawingServices() { return theServices; }
+ChartDrawingServices& chartDrawingServices() { return chartDrawingServicesStore.get(); }
 
-void resetChartDrawingServices() { theServices = ChartDrawingServices(); }
+void resetChartDrawingServices() { chartDrawingServices() = ChartDrawingServices(); }
 
 }  // namespace vg

@@ -6,6 +6,7 @@
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/long_wait.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "varigram/addons/member_transfer.h"
 #include "varigram/commands/chart_command.h"
@@ -117,10 +118,11 @@ void drawSlicedLabelsAsBars(WorkingChart& c, const std::string& stem, const Comp
 
 }  // namespace
 
-ExternalDataWindows& externalDataWindows() {
-    static ExternalDataWindows windows;
-    return windows;
-}
+namespace {
+ServicesStore<ExternalDataWindows> externalDataWindowsStore;
+}  // namespace
+
+ExternalDataWindows& externalDataWindows() { return externalDataWindowsStore.get(); }
 
 DataLinkChoice ChooseDataLink(const WorkingChart& c, const std::optional<SettingPairs>& rows,
                               const std::string& autoLink, const std::string& defaultName, const std::string& standard,

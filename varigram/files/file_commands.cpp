@@ -1,6 +1,7 @@
 // The program values and the external-data services of the chart-file commands.
 #include "varigram/files/file_commands.h"
 
+#include "runtime/seams.h"
 #include "varigram/files/notices_until_shown.h"
 
 namespace vg {
@@ -10,10 +11,11 @@ ChartFileSettings& chartFileSettings() {
     return settings;
 }
 
-FileCommandServices& fileCommandServices() {
-    static FileCommandServices services;
-    return services;
-}
+namespace {
+ServicesStore<FileCommandServices> fileCommandServicesStore;
+}  // namespace
+
+FileCommandServices& fileCommandServices() { return fileCommandServicesStore.get(); }
 
 void resetFileCommandServices() { fileCommandServices() = FileCommandServices{}; }
 

@@ -8,6 +8,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 
@@ -32,10 +33,7 @@ void checkIndex(int i) {
     if (i < 1 || i > RecentFileList::kCount) raiseError(errnum::kSubscriptOutOfRange);
 }
 
-std::function<void()>& menuUpdater() {
-    static std::function<void()> updater;
-    return updater;
-}
+Hook<std::function<void()>> menuUpdater("setRecentFilesMenuUpdater");
 
 constexpr const char* kSection = "StartUp";
 
@@ -101,18 +99,18 @@ RecentFileList& RecentFiles() {
 
 void AddToRecentFiles(std::string_view fileName) {
     RecentFiles().add(fileName);
-    if (menuUpdater()) menuUpdater()();
+    if (menuUpdater.get()) menuUpdater.get()();
 }
 
 std::function<void()> setRecentFilesMenuUpdater(std::function<void()> updater) {
-    return std::exchange(menuUpdater(), std::move(updater));
+    return menuUpdater.install(std::move(updater));
 }
 
 void LoadRecentFiles() {
     RecentFileList& list = RecentFiles();
     for (int i = 1; i <= RecentFileList::kCount; ++i)
         list.setEntry(i, GetSetting(kMainApplication, kSection, settingKey(i), ""));
-    if (menuUpdater()) menuUpdater()();
+    if (menuUpdater.get()) menuUpdater.get()();
 }
 
 void SaveRecentFiles() {

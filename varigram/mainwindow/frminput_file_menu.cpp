@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "platform/shell/temp_files.h"
+#include "runtime/seams.h"
 #include "shared/widgets/file_dialog_filters.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/dialogs/dialog_support.h"
@@ -219,6 +220,10 @@ CloseEventServices DesktopCloseEventServices() {
     services.makeWebPages = [] { MakeWebPageOnClose(); };
     return services;
 }
+
+namespace {
+const BuiltServices<CloseEventServices> desktopCloseEventServices(DesktopCloseEventServices);
+}  // namespace
 
 void FrmInputFiles::RunCloseEvent(bool dataChanged) { CloseEvent(dataChanged, options_, DesktopCloseEventServices()); }
 

@@ -2,15 +2,14 @@
 #include "varigram/model/model_services.h"
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/model/external_data_defaults.h"
 
 namespace vg {
 
 namespace {
-ModelServices& servicesInstance() {
-    static ModelServices services;
-    return services;
-}
+ServicesStore<ModelServices> modelServicesStore;
+ModelServices& servicesInstance() { return modelServicesStore.get(); }
 }  // namespace
 
 ModelServices& modelServices() { return servicesInstance(); }

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "runtime/seams.h"
+
 namespace vg {
 
 namespace {
@@ -12,10 +14,7 @@ HeadlessWindows& headless() {
     return windows;
 }
 
-WindowPorts& installed() {
-    static WindowPorts ports;
-    return ports;
-}
+ServicesStore<WindowPorts> installedPorts;
 
 void writeBox(const std::string& title, const std::string& text) {
     std::fprintf(stderr, "%s: %s\n", title.empty() ? "Varigram" : title.c_str(), text.c_str());
@@ -49,14 +48,14 @@ bool HeadlessWindows::SetMainWindowBusy(bool busy) {
 }
 
 Windows windows() {
-    const WindowPorts& p = installed();
+    const WindowPorts& p = installedPorts.get();
     HeadlessWindows& h = headless();
     return {p.messages ? *p.messages : h, p.view ? *p.view : h, p.menus ? *p.menus : h, p.progress ? *p.progress : h};
 }
 
 WindowPorts installWindowPorts(const WindowPorts& ports) {
-    const WindowPorts previous = installed();
-    installed() = ports;
+    const WindowPorts previous = installedPorts.get();
+    installedPorts.get() = ports;
     return previous;
 }
 

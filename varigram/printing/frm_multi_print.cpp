@@ -37,6 +37,7 @@
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
+#include "runtime/seams.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
@@ -124,9 +125,12 @@ std::vector<OpenChartListEntry> ChartListEntries(const std::vector<OpenChartTab>
     return entries;
 }
 
-std::function<void(QWidget&, QMimeData*)>& FrmMultiPrint::dragRunner() {
-    static std::function<void(QWidget&, QMimeData*)> runner;
-    return runner;
+namespace {
+Hook<FrmMultiPrint::DragRunner> dragRunner("FrmMultiPrint::SetDragRunner");
+}  // namespace
+
+FrmMultiPrint::DragRunner FrmMultiPrint::SetDragRunner(DragRunner runner) {
+    return dragRunner.install(std::move(runner));
 }
 
 FrmMultiPrint::FrmMultiPrint(std::vector<OpenChartTab> tabs, QWidget* parent)
@@ -487,8 +491,8 @@ void FrmMultiPrint::startDrag(QWidget& source, const std::string& tag) {
     if (tag.empty()) return;
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(kTagMime), QByteArray::fromStdString(tag));
-    if (dragRunner()) {
-        dragRunner()(source, data);
+    if (dragRunner.filled()) {
+        dragRunner.get()(source, data);
         delete data;
         return;
     }

@@ -65,8 +65,10 @@ public:
     // The files the Save and Open commands ask for; the desktop's file dialogs by default.
     std::function<QString()> chooseSaveFile;
     std::function<QString()> chooseOpenFile;
-    // Runs a drag of the data from the widget: the desktop's drag by default (tests drop it).
-    static std::function<void(QWidget& source, QMimeData* data)>& dragRunner();
+    // Runs a drag of the data from the widget: the desktop's drag when none is installed (tests
+    // drop it); gives back the one it replaces.
+    using DragRunner = std::function<void(QWidget& source, QMimeData* data)>;
+    static DragRunner SetDragRunner(DragRunner runner);
 
     void ShowPage();
 

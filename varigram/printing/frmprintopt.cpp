@@ -21,6 +21,7 @@
 #include "controls/pressbox/picture_toggles.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -388,10 +389,11 @@ void FrmPrintOpt::cmdokClick() {
 
 // ---- Services ---------------------------------------------------------------------------------
 
-PrintOptionsServices& printOptionsServices() {
-    static PrintOptionsServices services;
-    return services;
-}
+namespace {
+ServicesStore<PrintOptionsServices> printOptionsServicesStore;
+}  // namespace
+
+PrintOptionsServices& printOptionsServices() { return printOptionsServicesStore.get(); }
 
 void resetPrintOptionsServices() { printOptionsServices() = PrintOptionsServices{}; }
 

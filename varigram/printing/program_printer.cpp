@@ -13,6 +13,7 @@
 #include "platform/shell/temp_files.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/options/program_state.h"
 #include "varigram/printing/logic/print_settings.h"
 #include "varigram/printing/printer/qt_printer.h"
@@ -255,11 +256,11 @@ ProgramPrinter& programPrinter() {
 }
 
 namespace {
-PrinterDevice* installedPrinter = nullptr;
+Hook<PrinterDevice*> installedPrinter("setPrintingPrinter");
 }  // namespace
 
-PrinterDevice& printingPrinter() { return installedPrinter != nullptr ? *installedPrinter : programPrinter(); }
+PrinterDevice& printingPrinter() { return installedPrinter.filled() ? *installedPrinter.get() : programPrinter(); }
 
-void setPrintingPrinter(PrinterDevice* printer) { installedPrinter = printer; }
+void setPrintingPrinter(PrinterDevice* printer) { installedPrinter.install(printer); }
 
 }  // namespace vg

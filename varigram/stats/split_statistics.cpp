@@ -6,6 +6,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "runtime/conversions.h"
+#include "runtime/seams.h"
 #include "varigram/ports/window_ports.h"
 #include "varigram/stats/array_views.h"
 #include "varigram/stats/calculate_limits.h"
@@ -18,18 +19,11 @@ namespace vg {
 
 namespace {
 
-CyclicAddOnReader& cyclicReader() {
-    static CyclicAddOnReader reader;
-    return reader;
-}
+Hook<CyclicAddOnReader> cyclicReader("setCyclicAddOnReader");
 
 }  // namespace
 
-CyclicAddOnReader setCyclicAddOnReader(CyclicAddOnReader reader) {
-    CyclicAddOnReader previous = std::move(cyclicReader());
-    cyclicReader() = std::move(reader);
-    return previous;
-}
+CyclicAddOnReader setCyclicAddOnReader(CyclicAddOnReader reader) { return cyclicReader.install(std::move(reader)); }
 
 namespace limits {
 
@@ -241,7 +235,7 @@ void SetUpLimitRun(LimitRun& run) {
     WorkingChart& c = run.c;
     run.type = c.CType;
 
-    if (cyclicReader()) run.cyclic = cyclicReader()(c);
+    if (cyclicReader.get()) run.cyclic = cyclicReader.get()(c);
     run.cyclicLimits = run.cyclic.cycleLength != 0;
 
     // A stored text that is not a number stops the calculation with a type error.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/ports/window_ports.h"
@@ -19,10 +20,7 @@ namespace vg {
 
 namespace {
 
-UndoTempFileMaker& tempFileMaker() {
-    static UndoTempFileMaker maker;
-    return maker;
-}
+Hook<UndoTempFileMaker> tempFileMaker("setUndoTempFileMaker");
 
 const std::string kCrLf2 = "\r\n\r\n";
 
@@ -107,8 +105,8 @@ void startFile(Integer which, std::string& name, UndoFile& handle, ResumeNext& s
         name.clear();
     }
     steps.step([&] {
-        if (!tempFileMaker()) return;
-        if (auto made = tempFileMaker()(which)) name = *made;
+        if (!tempFileMaker.get()) return;
+        if (auto made = tempFileMaker.get()(which)) name = *made;
     });
     steps.step([&] {
         if (!name.empty()) handle.open(name);
@@ -128,9 +126,7 @@ UndoRedoFiles& undoRedoFiles() {
     return files;
 }
 
-UndoTempFileMaker setUndoTempFileMaker(UndoTempFileMaker maker) {
-    return std::exchange(tempFileMaker(), std::move(maker));
-}
+UndoTempFileMaker setUndoTempFileMaker(UndoTempFileMaker maker) { return tempFileMaker.install(std::move(maker)); }
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
+#include "runtime/seams.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
 #include "varigram/model/model_services.h"
@@ -46,15 +47,12 @@ PayloadReadServices readServices() {
     return s;
 }
 
-TypedCellStore& cellStore() {
-    static TypedCellStore store;
-    return store;
-}
+Hook<TypedCellStore> cellStore("setTypedCellStore");
 
 // Puts a typed cell back through the data entry's quiet store.
 void storeCell(Integer row, Integer col, const std::string& text) {
-    if (cellStore())
-        cellStore()(row, col, text);
+    if (cellStore.get())
+        cellStore.get()(row, col, text);
     else
         StoreTypedCellText(row, col, text);
 }
@@ -168,7 +166,7 @@ void endCommand(bool typedValuesOnly, bool redo) {
 
 }  // namespace
 
-TypedCellStore setTypedCellStore(TypedCellStore store) { return std::exchange(cellStore(), std::move(store)); }
+TypedCellStore setTypedCellStore(TypedCellStore store) { return cellStore.install(std::move(store)); }
 
 void StoreTypedCellText(Integer row, Integer col, const std::string& text) {
     WorkingChart& chart = workingChart();

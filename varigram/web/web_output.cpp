@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <cstdio>
 
+#include "runtime/seams.h"
 #include "varigram/web/jpeg_picture.h"
 #include "varigram/web/logic/micro_chart_images.h"
 
@@ -30,6 +31,15 @@ WebOutputServices DesktopWebOutputServices(WebPicture& picture, WebFileWrites* w
     services.openPage = OpenWithDesktop;
     return services;
 }
+
+namespace {
+// Built for the census as a call of the menus builds it, with a picture and without the batch
+// run's gathering of the images.
+const BuiltServices<WebOutputServices> desktopWebOutputServices([] {
+    JpegPicture picture;
+    return DesktopWebOutputServices(picture, nullptr);
+});
+}  // namespace
 
 MakeWebOutcome MakeWebOnDesktop(const MakeWebRequest& request, bool& blnError, WebFileWrites* writes) {
     JpegPicture picture;

@@ -6,6 +6,7 @@
 
 #include "platform/registry/hive.h"
 #include "platform/registry/registry.h"
+#include "runtime/seams.h"
 
 namespace vg {
 
@@ -71,21 +72,18 @@ namespace {
 
 struct StoreInForce {
     std::mutex mutex;
-    std::shared_ptr<SecretStore> installed;
+    Hook<std::shared_ptr<SecretStore>> installed{"installSecretStore"};
     std::unique_ptr<FileSecretStore> fallback;
 };
 
-StoreInForce& storeInForce() {
-    static StoreInForce s;
-    return s;
-}
+StoreInForce storeInForce;
 
 }  // namespace
 
 SecretStore& secretStore() {
-    StoreInForce& s = storeInForce();
+    StoreInForce& s = storeInForce;
     const std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.installed) return *s.installed;
+    if (s.installed.filled()) return *s.installed.get();
     // The default follows the user's settings folder, which tests point elsewhere.
     const std::string file = DefaultSecretFile();
     if (!s.fallback || s.fallback->filePath() != file) s.fallback = std::make_unique<FileSecretStore>(file);
@@ -93,10 +91,9 @@ SecretStore& secretStore() {
 }
 
 std::shared_ptr<SecretStore> installSecretStore(std::shared_ptr<SecretStore> store) {
-    StoreInForce& s = storeInForce();
+    StoreInForce& s = storeInForce;
     const std::lock_guard<std::mutex> lock(s.mutex);
-    std::swap(s.installed, store);
-    return store;
+    return s.installed.install(std::move(store));
 }
 
 }  // namespace vg

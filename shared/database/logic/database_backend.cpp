@@ -1,29 +1,25 @@
 #include "shared/database/logic/database_backend.h"
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 
 namespace vg::db {
 
 namespace {
 
-std::shared_ptr<Backend>& installed() {
-    static std::shared_ptr<Backend> layer;
-    return layer;
-}
+Hook<std::shared_ptr<Backend>> installedBackend("installBackend");
 
 }  // namespace
 
 Backend& backend() {
-    if (!installed()) raiseError(errnum::kCannotCreateObject, "No database driver layer is installed");
-    return *installed();
+    if (!installedBackend.get()) raiseError(errnum::kCannotCreateObject, "No database driver layer is installed");
+    return *installedBackend.get();
 }
 
 std::shared_ptr<Backend> installBackend(std::shared_ptr<Backend> layer) {
-    std::shared_ptr<Backend> previous = std::move(installed());
-    installed() = std::move(layer);
-    return previous;
+    return installedBackend.install(std::move(layer));
 }
 
-bool backendInstalled() { return installed() != nullptr; }
+bool backendInstalled() { return installedBackend.get() != nullptr; }
 
 }  // namespace vg::db

@@ -10,6 +10,7 @@
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/errors.h"
 #include "runtime/number_text.h"
+#include "runtime/seams.h"
 #include "tapline/attachment/machine_settings.h"
 
 namespace vg::tapline {
@@ -29,21 +30,18 @@ void saveLineCount(const char* key, Long lines) {
     SaveSetting(kTaplineName, kTaplineDefaults, key, lines > 0 ? CStr(lines) : std::string("All"));
 }
 
-SlicingDialog& slicingDialog() {
-    static SlicingDialog installed;
-    return installed;
-}
+Hook<SlicingDialog> slicingDialog("InstallSlicingDialog");
 
 }  // namespace
 
-SlicingDialog InstallSlicingDialog(SlicingDialog dialog) { return std::exchange(slicingDialog(), std::move(dialog)); }
+SlicingDialog InstallSlicingDialog(SlicingDialog dialog) { return slicingDialog.install(std::move(dialog)); }
 
 bool RunSlicingDialog(clsData& link, const WizardMessage& message) {
-    if (!slicingDialog()) {
+    if (!slicingDialog.get()) {
         message("The slicing of data is not installed: the link was not changed.", promptkit::vbExclamation);
         return false;
     }
-    return slicingDialog()(link);
+    return slicingDialog.get()(link);
 }
 
 std::string ConnectionWizardPrefix() {

@@ -77,13 +77,12 @@ protected:
         }
         coreState().intCurrentChartSlot = 0;
         LoadChartFromSlot(0);
-        FrmMultiPrint::dragRunner() = [this](QWidget&, QMimeData* data) {
-            dragged = data->data(QString::fromLatin1(kTagMime)).toStdString();
-        };
+        FrmMultiPrint::SetDragRunner(
+            [this](QWidget&, QMimeData* data) { dragged = data->data(QString::fromLatin1(kTagMime)).toStdString(); });
     }
     ~MultiPrintWindowTest() override {
         window.reset();
-        FrmMultiPrint::dragRunner() = {};
+        FrmMultiPrint::SetDragRunner({});
         promptkit::setUnattended(false);
         promptkit::resetPresetAnswers();
         pageStore().Reset();

@@ -10,6 +10,7 @@
 #include "platform/components/component_object.h"
 #include "platform/components/component_registry.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/addons/call/addon_watch.h"
 #include "varigram/addons/chart_transmission.h"
 #include "varigram/commands/chart_command.h"
@@ -205,10 +206,11 @@ bool runAddOn(const std::string& name, bool recordUndo, const std::string& speci
 
 }  // namespace
 
-AddOnCallServices& addOnCallServices() {
-    static AddOnCallServices services;
-    return services;
-}
+namespace {
+ServicesStore<AddOnCallServices> addOnCallServicesStore;
+}  // namespace
+
+AddOnCallServices& addOnCallServices() { return addOnCallServicesStore.get(); }
 
 std::string AddOnFailureMessage(const std::string& name, int number, const std::string& description,
                                 const std::string& special) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "runtime/seams.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
@@ -73,10 +74,12 @@ void endNow(int code) {
 
 void NoteEventLoopRuns() { lastEventLoopRun().store(Clock::now().time_since_epoch().count()); }
 
-AddOnWatchServices& addOnWatchServices() {
-    static AddOnWatchServices* services = new AddOnWatchServices;
-    return *services;
-}
+namespace {
+// Never destroyed: a watch still running as an add-on's exit() ends the process finds them.
+ServicesStore<AddOnWatchServices>& addOnWatchServicesStore = *new ServicesStore<AddOnWatchServices>;
+}  // namespace
+
+AddOnWatchServices& addOnWatchServices() { return addOnWatchServicesStore.get(); }
 
 AddOnCallGuard::AddOnCallGuard(const std::string& addOn) : addOn_(addOn) {
     if (guardsOpen().fetch_add(1) != 0) return;

@@ -6,6 +6,7 @@
 #include "platform/components/component_object.h"
 #include "platform/components/component_registry.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "varigram/addons/addon_classes.h"
 #include "varigram/addons/call/addon_call.h"
@@ -19,10 +20,7 @@ namespace vg {
 
 namespace {
 
-ScatterPictureDrawer& scatterDrawer() {
-    static ScatterPictureDrawer drawer;
-    return drawer;
-}
+Hook<ScatterPictureDrawer> scatterDrawer("setScatterPictureDrawer");
 
 // Whether the add-on can draw: a picture it has been set up for, or else one for general use.
 bool canDraw(ComponentObject& info) {
@@ -61,7 +59,7 @@ Value drawByAddOn(const std::string& name, DrawingTarget& target, bool printing,
 }  // namespace
 
 ScatterPictureDrawer setScatterPictureDrawer(ScatterPictureDrawer drawer) {
-    return std::exchange(scatterDrawer(), std::move(drawer));
+    return scatterDrawer.install(std::move(drawer));
 }
 
 void DrawDefaultPictureFromAddOn(const std::string& name, DrawingTarget& target, bool printing, Integer firstPoint,
@@ -78,7 +76,7 @@ void DrawDefaultPictureFromAddOn(const std::string& name, DrawingTarget& target,
 
     Value positions;
     if (UCase(Trim(name)) == UCase(kScatterAddOnName)) {
-        if (const ScatterPictureDrawer& drawer = scatterDrawer())
+        if (const ScatterPictureDrawer& drawer = scatterDrawer.get())
             ResumeNext().step([&] { drawer(target, printing, text); });
     } else {
         positions = drawByAddOn(name, target, printing, text);

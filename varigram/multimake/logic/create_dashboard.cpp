@@ -8,6 +8,7 @@
 
 #include "platform/shell/file_association.h"
 #include "platform/shell/program_start.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/paths/relative_paths.h"
 #include "varigram/multimake/logic/dashboard_file.h"
@@ -158,6 +159,10 @@ DashboardServices DesktopDashboardServices() {
     };
     return services;
 }
+
+namespace {
+const BuiltServices<DashboardServices> desktopDashboardServices(DesktopDashboardServices);
+}  // namespace
 
 std::string GetDashboardPathAndFileNameForOpenCommand(const DashboardServices& services) {
     return services.dashboardProgram ? services.dashboardProgram() : std::string();

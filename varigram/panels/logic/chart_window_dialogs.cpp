@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/seams.h"
+
 namespace vg {
 
 namespace {
@@ -17,17 +19,14 @@ HeadlessChartWindowDialogs& headless() {
     return dialogs;
 }
 
-ChartWindowDialogs*& installed() {
-    static ChartWindowDialogs* dialogs = nullptr;
-    return dialogs;
-}
+Hook<ChartWindowDialogs*> installedDialogs("installChartWindowDialogs");
 
 }  // namespace
 
-ChartWindowDialogs& chartWindowDialogs() { return installed() != nullptr ? *installed() : headless(); }
-
-ChartWindowDialogs* installChartWindowDialogs(ChartWindowDialogs* dialogs) {
-    return std::exchange(installed(), dialogs);
+ChartWindowDialogs& chartWindowDialogs() {
+    return installedDialogs.get() != nullptr ? *installedDialogs.get() : headless();
 }
+
+ChartWindowDialogs* installChartWindowDialogs(ChartWindowDialogs* dialogs) { return installedDialogs.install(dialogs); }
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 
 #include "runtime/conversions.h"
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/panels/logic/normal_cdf.h"
 
@@ -12,10 +13,7 @@ namespace vg {
 
 namespace {
 
-StationDatabaseOpener& installedOpener() {
-    static StationDatabaseOpener opener;
-    return opener;
-}
+Hook<StationDatabaseOpener> installedOpener("setStationDatabaseOpener");
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -89,10 +87,10 @@ std::string BuildStationResponseText(const WorkingChart& chart, const StationDat
 }
 
 StationDatabaseOpener setStationDatabaseOpener(StationDatabaseOpener opener) {
-    return std::exchange(installedOpener(), std::move(opener));
+    return installedOpener.install(std::move(opener));
 }
 
-std::string DrawStationResponseChart() { return BuildStationResponseText(workingChart(), installedOpener()); }
+std::string DrawStationResponseChart() { return BuildStationResponseText(workingChart(), installedOpener.get()); }
 
 std::vector<StationRow> SplitStationResponseText(std::string text) {
     std::vector<StationRow> rows(8);

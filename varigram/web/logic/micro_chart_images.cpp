@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/errors.h"
+#include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "varigram/drawing/draw_chart.h"
 #include "varigram/drawing/drawing_state.h"
@@ -22,10 +23,7 @@ namespace {
 constexpr Long kMicroChartQuality = 100;
 constexpr Integer kPointsShown = 13;
 
-MicroChartDrawer& installedDrawer() {
-    static MicroChartDrawer drawer;
-    return drawer;
-}
+Hook<MicroChartDrawer> installedDrawer("setMicroChartDrawer");
 
 // Puts a value back at the end of a scope, on every way out.
 template <typename T>
@@ -115,12 +113,10 @@ std::vector<MicroChartImage> MicroChartImagesFor(const std::string& chartFile, c
     return images;
 }
 
-MicroChartDrawer setMicroChartDrawer(MicroChartDrawer drawer) {
-    return std::exchange(installedDrawer(), std::move(drawer));
-}
+MicroChartDrawer setMicroChartDrawer(MicroChartDrawer drawer) { return installedDrawer.install(std::move(drawer)); }
 
 void DrawMicroChart(DrawingTarget& target, bool doubleSize) {
-    if (const MicroChartDrawer& drawer = installedDrawer()) {
+    if (const MicroChartDrawer& drawer = installedDrawer.get()) {
         drawer(target, doubleSize);
     } else {
         DrawMicroChartThroughDrawChart(target, doubleSize);

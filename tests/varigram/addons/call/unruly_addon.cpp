@@ -49,7 +49,7 @@ extern "C" const vg::ComponentClassList& vg_component_class_list() {
 }
 
 // The add-on reaches nothing through a seam.
-extern "C" const vg::SeamTable& vg_component_seam_table() {
-    static const vg::SeamTable table;
-    return table;
+extern "C" const vg::SeamNotes& vg_component_seam_notes() {
+    static const vg::SeamNotes notes;
+    return notes;
 }
