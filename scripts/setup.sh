@@ -66,6 +66,16 @@ jobs="${VARIGRAM_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 # tests (CI) needs no more, and full debug information, for a debugger, is a quarter of the
 # library code's compile. It is read when the build folder is first configured.
 build_options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# VARIGRAM_BENCHMARKS=off leaves the benchmarks of bench/ out of the build (a build that only runs
+# the tests); like the debug information, it is read when the build folder is first configured.
+case "${VARIGRAM_BENCHMARKS:-on}" in
+  on) ;;
+  off) build_options+=(-DVARIGRAM_BUILD_BENCHMARKS=OFF) ;;
+  *)
+    echo "setup: VARIGRAM_BENCHMARKS is \"$VARIGRAM_BENCHMARKS\"; it takes on or off" >&2
+    exit 2
+    ;;
+esac
 case "${VARIGRAM_DEBUG_INFO:-full}" in
   full) ;;
   lines) build_options+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG") ;;

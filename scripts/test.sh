@@ -21,8 +21,11 @@ if [[ -n "$free_kb" && "$free_kb" -lt "$needed_kb" ]]; then
   echo "test.sh: warning: only $((free_kb / 1024)) MB free beside $build_dir; the builds need about 10 GB" >&2
 fi
 # A CI run only runs the tests: its build keeps the line tables of its code, not a debugger's
-# information (scripts/setup.sh).
-if [ -n "${CI:-}" ]; then export VARIGRAM_DEBUG_INFO="${VARIGRAM_DEBUG_INFO:-lines}"; fi
+# information, and leaves out the benchmarks, which no test runs (scripts/setup.sh).
+if [ -n "${CI:-}" ]; then
+  export VARIGRAM_DEBUG_INFO="${VARIGRAM_DEBUG_INFO:-lines}"
+  export VARIGRAM_BENCHMARKS="${VARIGRAM_BENCHMARKS:-off}"
+fi
 step "set-up and build" "$here/scripts/setup.sh"
 step "format check" "$here/scripts/check_format.sh"
 step "tests" ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
