@@ -16,6 +16,7 @@
 // the libraries it links have loaded.
 #pragma once
 
+#include <cctype>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -118,6 +119,12 @@ constexpr auto membersOf(T& s) {
     }
 }
 
+#if defined(__clang__)
+#pragma clang diagnostic push
+// kNamedOnly is never defined: only the addresses of its members are taken, at compile time.
+#pragma clang diagnostic ignored "-Wundefined-var-template"
+#pragma clang diagnostic ignored "-Wundefined-internal"
+#endif
 // An object that is only named, never made: the member pointers into it name the members.
 template <class T>
 struct Holder {
@@ -126,44 +133,18 @@ struct Holder {
 template <class T>
 extern const Holder<T> kNamedOnly;
 
+// The pointer to the member travels inside a struct: clang takes a pointer to a subobject as a
+// template argument only that way.
+template <class P>
+struct MemberPointer {
+    P pointer;
+};
+template <class P>
+MemberPointer(P) -> MemberPointer<P>;
+
 template <auto Member>
 constexpr std::string_view spelledWith() {
     return __PRETTY_FUNCTION__;
-}
-
-// "Struct::member" out of the compiler's spelling of a pointer to the member of kNamedOnly.
-inline std::string memberNameFrom(std::string_view spelled, std::size_t index) {
-    const std::size_t start = spelled.find("::value.");
-    const std::size_t end = spelled.find(')', start);
-    if (start == std::string_view::npos || end == std::string_view::npos) return "member " + std::to_string(index + 1);
-    std::string_view name = spelled.substr(start + 8, end - start - 8);
-    // Without the namespaces: the struct and the member.
-    const std::size_t last = name.rfind("::");
-    const std::size_t before =
-        last == std::string_view::npos || last == 0 ? std::string_view::npos : name.rfind("::", last - 1);
-    if (before != std::string_view::npos) name.remove_prefix(before + 2);
-    return std::string(name);
-}
-
-template <class T, std::size_t I>
-std::string memberName() {
-    return memberNameFrom(spelledWith<&std::get<I>(membersOf(const_cast<Holder<T>&>(kNamedOnly<T>).value))>(), I);
-}
-
-template <class>
-struct IsFunction : std::false_type {};
-template <class R, class... A>
-struct IsFunction<std::function<R(A...)>> : std::true_type {};
-template <class>
-struct IsSmartPointer : std::false_type {};
-template <class P>
-struct IsSmartPointer<std::shared_ptr<P>> : std::true_type {};
-template <class P, class D>
-struct IsSmartPointer<std::unique_ptr<P, D>> : std::true_type {};
-
-template <class M>
-constexpr bool isSeam() {
-    return IsFunction<M>::value || IsSmartPointer<M>::value || std::is_pointer_v<M>;
 }
 
 template <class T>
@@ -180,6 +161,58 @@ inline std::string typeNameFrom(std::string_view spelled) {
     const std::size_t last = name.rfind("::");
     if (last != std::string_view::npos) name.remove_prefix(last + 2);
     return std::string(name);
+}
+
+// The member's own name out of the compiler's spelling of a pointer to it inside kNamedOnly:
+// "{(& kNamedOnly<vg::S>.Holder<vg::S>::value.vg::S::member)}" (gcc) or
+// "{&kNamedOnly.value.member}" (clang). A struct in an unnamed namespace is spelled with
+// "{anonymous}::" (gcc) before its name.
+inline std::string memberNameFrom(std::string_view spelled, std::size_t index) {
+    constexpr std::string_view unnamedNamespace = "{anonymous}";
+    const std::size_t start = spelled.find("value.");
+    if (start == std::string_view::npos) return "member " + std::to_string(index + 1);
+    std::size_t end = start + 6;
+    while (end < spelled.size()) {
+        const char c = spelled[end];
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':')
+            ++end;
+        else if (spelled.substr(end).starts_with(unnamedNamespace))
+            end += unnamedNamespace.size();
+        else
+            break;
+    }
+    std::string_view name = spelled.substr(start + 6, end - start - 6);
+    const std::size_t qualified = name.rfind("::");
+    if (qualified != std::string_view::npos) name.remove_prefix(qualified + 2);
+    if (name.empty()) return "member " + std::to_string(index + 1);
+    return std::string(name);
+}
+
+// "Struct::member".
+template <class T, std::size_t I>
+std::string memberName() {
+    return typeNameFrom(spelledType<T>()) + "::" +
+           memberNameFrom(
+               spelledWith<MemberPointer{&std::get<I>(membersOf(const_cast<Holder<T>&>(kNamedOnly<T>).value))}>(), I);
+}
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+
+template <class>
+struct IsFunction : std::false_type {};
+template <class R, class... A>
+struct IsFunction<std::function<R(A...)>> : std::true_type {};
+template <class>
+struct IsSmartPointer : std::false_type {};
+template <class P>
+struct IsSmartPointer<std::shared_ptr<P>> : std::true_type {};
+template <class P, class D>
+struct IsSmartPointer<std::unique_ptr<P, D>> : std::true_type {};
+
+template <class M>
+constexpr bool isSeam() {
+    return IsFunction<M>::value || IsSmartPointer<M>::value || std::is_pointer_v<M>;
 }
 
 template <class T, std::size_t... I>
