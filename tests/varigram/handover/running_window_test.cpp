@@ -254,6 +254,17 @@ TEST_F(RunningWindowTest, AChartFileOpenedFromTheFileManagerOpensInTheRunningWin
     EXPECT_NE(testing::ReadWholeFile(folder + "/data/applications/varigram.desktop")
                   .find("Exec=\"" + fs::canonical(vg::test::ProgramPath()).string() + "\" %f\n"),
               std::string::npos);
+    // A refreshes the MIME database beside its start; a file manager knows the chart files' type
+    // once that has finished, as it does for a user, who opens a chart a while after the start.
+    const auto typeSeenByTheDesktop = [&] {
+        const pid_t asked =
+            spawn("gio", {"info", "--attributes=standard::content-type", "x.vgc"}, folder + "/type.out", "/dev/null");
+        waitForEnd(asked, 30);
+        return testing::ReadWholeFile(folder + "/type.out");
+    };
+    ASSERT_TRUE(
+        waitUntil([&] { return typeSeenByTheDesktop().find("application/x-varigram-spc") != std::string::npos; }, 60))
+        << typeSeenByTheDesktop();
     // The desktop's own open, as a file manager of that desktop does it: the type from the MIME
     // database that A's registration refreshed, the program from the desktop entry.
     env.push_back("XDG_CURRENT_DESKTOP=GNOME");
