@@ -2,12 +2,14 @@
 #include "varigram/externaldata/attach_data.h"
 
 #include "platform/components/component_registry.h"
+#include "platform/secrets/logic/secret_store.h"
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "runtime/errors.h"
 #include "runtime/long_wait.h"
 #include "runtime/seams.h"
 #include "runtime/strings.h"
+#include "shared/passwords/typed_passwords.h"
 #include "varigram/addons/member_transfer.h"
 #include "varigram/commands/chart_command.h"
 #include "varigram/commands/chart_commands.h"
@@ -116,6 +118,44 @@ void drawSlicedLabelsAsBars(WorkingChart& c, const std::string& stem, const Comp
     steps.step([&] { ApplySlicedLabelsDrawing(c, slice->call("AreLabelsDates").toBoolean()); });
 }
 
+// The attach's first read into the chart; whether the attach stands. One that read nothing, was
+// cancelled or failed is undone (the fetch's own undo step with it where it made one).
+bool readFirstRows(WorkingChart& c, bool onlyImport) {
+    CoreState& core = coreState();
+    AcquireRequest request;
+    request.intStartPosition = c.ExDataStartHaxlPosition;
+    request.strBaseIndex = c.ExDataStartIndex;
+    request.intOffset = static_cast<Integer>(c.lngExDataShiftedAlongTotal);
+    request.blnAskBeforeMovingAlong = true;
+    AcquireExternalData(request);
+    switch (core.lngErrorCode) {
+        case 0:
+            if (onlyImport) LoadExternalDataDefaults(c);
+            return true;
+        case errnum::kNoCurrentRecord:
+            // Nothing was read at all: the attach is undone, the fetch's own step with it, so that
+            // the chart is not left with a link and no data.
+            ShowMessageBox("End of file reached\r\n\r\nThere was no data to read: the chart is left as it was.",
+                           kBoxInformation);
+            UndoCommand(2);
+            return false;
+        case -1:                      // the user cancelled the fetch's question
+        case errnum::kUserInterrupt:  // or the wait for the source: no error to tell
+            break;
+        default: ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
+    }
+    UndoCommand(1);
+    return false;
+}
+
+void keepTypedPasswords(TypedPasswords& typed) {
+    try {
+        typed.keep();
+    } catch (const SecretStoreError& e) {
+        ShowMessageBox(std::string("The password of the connection could not be kept: ") + e.what(), kBoxExclamation);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -207,6 +247,10 @@ void AttachData() {
     }
     saveDefaultChoice(stem);
 
+    // The passwords typed for the source (the data wizard keeps them as it finishes) reach the
+    // user's store only when the attach stands: one undone after its first read leaves the store
+    // as it was, an entry kept before for the same connection included.
+    TypedPasswords typed;
     SendChartToDataWizard(c, *data);
     ResumeNext steps;
     steps.step([&] { data->call("Show"); });
@@ -239,31 +283,7 @@ void AttachData() {
     data.reset();
     if (!c.ExDataEndIndex.empty()) c.ExDataLastIndex.clear();
 
-    AcquireRequest request;
-    request.intStartPosition = c.ExDataStartHaxlPosition;
-    request.strBaseIndex = c.ExDataStartIndex;
-    request.intOffset = static_cast<Integer>(c.lngExDataShiftedAlongTotal);
-    request.blnAskBeforeMovingAlong = true;
-    AcquireExternalData(request);
-    switch (core.lngErrorCode) {
-        case 0:
-            if (onlyImport) LoadExternalDataDefaults(c);
-            windows().view.Setup(false);
-            return;
-        case errnum::kNoCurrentRecord:
-            // Nothing was read at all: the attach is undone, the fetch's own step with it, so that
-            // the chart is not left with a link and no data.
-            ShowMessageBox("End of file reached\r\n\r\nThere was no data to read: the chart is left as it was.",
-                           kBoxInformation);
-            UndoCommand(2);
-            windows().view.Setup(false);
-            return;
-        case -1:                      // the user cancelled the fetch's question
-        case errnum::kUserInterrupt:  // or the wait for the source: no error to tell
-            break;
-        default: ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
-    }
-    UndoCommand(1);
+    if (readFirstRows(c, onlyImport)) keepTypedPasswords(typed);
     windows().view.Setup(false);
 }
 

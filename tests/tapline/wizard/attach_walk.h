@@ -276,6 +276,16 @@ inline Step option(const std::string& step, std::vector<const char*> names, Pres
             how};
 }
 
+// The steps every road goes through after its data fields, up to the ready step.
+inline std::vector<Step> toReady(std::vector<Step> steps, bool workbook, Press how = Press::Click) {
+    for (Step s : {pass("first", how), pass("last", how), option("updating", {"optUpdating(0)"}, how)})
+        steps.push_back(s);
+    if (workbook) steps.push_back(pass("filter", how));
+    steps.push_back(pass("titles", how));
+    steps.push_back(pass("ready", how));
+    return steps;
+}
+
 // ---- The roads -----------------------------------------------------------------------------
 
 // A road: the source of its kind holding the table "plant" (a sheet of that name in a
@@ -362,7 +372,11 @@ protected:
     // checked and done; then the data wizard must have closed with the chart read.
     // The menu item is the File menu's Attach External Data ..., or another that runs the wizard.
     void walk(const Road& road, const std::string& shots = "", const char* item = "mnufileitem_10") {
-        const std::string source = makeSource(road);
+        walkOn(road, makeSource(road), shots, item);
+    }
+    // The same on a source made before; beforeFinish runs as the user is about to click Finish.
+    void walkOn(const Road& road, const std::string& source, const std::string& shots = "",
+                const char* item = "mnufileitem_10", const std::function<void()>& beforeFinish = {}) {
         whenShown("frmConnWizard", [&road, source](QWidget* conn) { connectTo(*conn, road.source, source); });
         bool walked = false;
         whenTrue(
@@ -370,7 +384,7 @@ protected:
             [&] {
                 QWidget& w = *shownWindow("frmTapline");
                 QApplication::setActiveWindow(&w);
-                walkSteps(w, road.steps, shots);
+                walkSteps(w, road.steps, shots, beforeFinish);
                 walked = true;
                 if (w.isVisible()) static_cast<QDialog&>(w).reject();
             },
@@ -400,7 +414,8 @@ protected:
         EXPECT_EQ(shownWindow("frmTapline"), nullptr);
     }
 
-    void walkSteps(QWidget& w, const std::vector<Step>& road, const std::string& shots) {
+    void walkSteps(QWidget& w, const std::vector<Step>& road, const std::string& shots,
+                   const std::function<void()>& beforeFinish = {}) {
         auto* tables = control<QComboBox>(w, "cmbTable");
         tables->setFocus();
         const int entry = tables->findText(QStringLiteral("plant"));
@@ -425,6 +440,7 @@ protected:
         }
         auto* finish = control<QPushButton>(w, "cmdFinish");
         ASSERT_TRUE(finish->isEnabled());
+        if (beforeFinish) beforeFinish();
         QTest::mouseClick(finish, Qt::LeftButton);
     }
 

@@ -8,8 +8,7 @@
 #include <QTabWidget>
 #include <filesystem>
 
-#include "platform/registry/hive.h"
-#include "platform/secrets/logic/secret_store.h"
+#include "tests/tapline/wizard/password_file.h"
 
 namespace vg::testing {
 namespace {
@@ -22,15 +21,6 @@ std::vector<double> values(const BoundedArray<Single>& data, Long first, Long la
     return v;
 }
 
-// The steps every road goes through after its data fields, up to the ready step.
-std::vector<Step> toReady(std::vector<Step> steps, bool workbook, Press how = Press::Click) {
-    for (Step s : {pass("first", how), pass("last", how), option("updating", {"optUpdating(0)"}, how)})
-        steps.push_back(s);
-    if (workbook) steps.push_back(pass("filter", how));
-    steps.push_back(pass("titles", how));
-    steps.push_back(pass("ready", how));
-    return steps;
-}
 std::vector<Step> then(std::vector<Step> steps, const std::vector<Step>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
     return steps;
@@ -199,13 +189,7 @@ TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterw
 // the attach is finished: the data wizard cancelled at its table step, or the slicing dialog at
 // the end of a sliced attach left with Esc, leave the store as it was.
 TEST_F(AttachWalkTest, ACancelledAttachLeavesNoPasswordInTheStore) {
-    const std::string passwords = folder + "/passwords";
-    const std::shared_ptr<SecretStore> previous = installSecretStore(std::make_shared<FileSecretStore>(passwords));
-    const auto entries = [&passwords] {
-        Hive hive(passwords);
-        const HiveKey* kept = hive.root().findSubKey("Passwords");
-        return kept == nullptr ? std::size_t{0} : kept->values().size();
-    };
+    const PasswordFile passwords(folder + "/passwords");
     start();
     Road road{"PasswordKept",
               Source::PostgreSQL,
@@ -230,7 +214,7 @@ TEST_F(AttachWalkTest, ACancelledAttachLeavesNoPasswordInTheStore) {
         "the table step");
     choose("mnuFile", "mnufileitem_10");
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(entries(), 0u) << "the data wizard cancelled at its table step";
+    EXPECT_EQ(passwords.entries(), 0u) << "the data wizard cancelled at its table step";
 
     whenShown("frmConnWizard", [source](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, source, true); });
     bool escaped = false;
@@ -240,12 +224,11 @@ TEST_F(AttachWalkTest, ACancelledAttachLeavesNoPasswordInTheStore) {
     });
     choose("mnuFile", "mnufileitem_10");
     EXPECT_TRUE(escaped);
-    EXPECT_EQ(entries(), 0u) << "the slicing dialog left with Esc";
+    EXPECT_EQ(passwords.entries(), 0u) << "the slicing dialog left with Esc";
 
     // Finished, the attach keeps the password, once.
     walk(road);
-    EXPECT_EQ(entries(), 1u);
-    installSecretStore(previous);
+    EXPECT_EQ(passwords.entries(), 1u);
 }
 
 // The slicing road to the percentage window: the connection wizard's "Cut, Dice, and Slice the
