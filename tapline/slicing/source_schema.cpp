@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/strings.h"
 #include "shared/database/logic/sql_text.h"
 #include "shared/datalink/stored_procedures.h"
@@ -47,6 +49,47 @@ std::string fieldLine(const std::string& name, const std::string& kind) {
     if (kind == "date")
         line += "_ByDaysOfWeek_" + name + "\tnumber" + kCrLf + "_ByMonthsOfYear_" + name + "\tnumber" + kCrLf;
     return line;
+}
+
+// The field lines of a table. A source that fails says why in its own words, once, and a wait
+// the user cancelled says nothing: either leaves the error's number in Bug and no lines.
+std::string readFieldLines(SlicingSettings& s, const std::string& strTableName) {
+    s.Bug = 0;
+    std::string text;
+    const SliceSql sql(s);
+    try {
+        const std::string catalogue = columnsStatement(s, strTableName);
+        if (!catalogue.empty()) {
+            {
+                TableReader columns(s, catalogue);
+                for (; !columns.rs().IsEOF(); columns.rs().MoveNext())
+                    text += fieldLine(textOf(columns.rs().FieldValue(Long(0))),
+                                      FieldKindOfDeclaredType(textOf(columns.rs().FieldValue(Long(1)))));
+            }
+            // A table the catalogue does not list is opened, so that the source says what is wrong.
+            if (text.empty()) TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + " where 1 = 0");
+        } else {
+            TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + SQLTerminator());
+            const bool any = !table.rs().IsEOF();
+            for (Long i = 0; i < table.rs().FieldCount(); ++i)
+                text += fieldLine(table.rs().FieldName(i), any ? kindOfValue(table.rs().FieldValue(i)) : "other");
+        }
+    } catch (const BasicError& e) {
+        s.Bug = e.number();
+        if (e.number() != errnum::kUserInterrupt) ShowAddOnMessage(e.description(), kAddOnBoxExclamation, "");
+        text.clear();
+    }
+    return text;
+}
+
+TableFields fieldsOfLines(std::string text) {
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+    TableFields fields;
+    for (std::size_t i = 0; i < lines; ++i) {
+        fields.names.push_back(Inp(text));
+        fields.kinds.push_back(Inp(text));
+    }
+    return fields;
 }
 
 }  // namespace
@@ -113,32 +156,8 @@ std::string ReadTablesAndViews(SlicingSettings& s, bool blnIncludeStoredProcsVie
 }
 
 std::string ReadFieldsAndType(SlicingSettings& s, const std::string& strTableName) {
-    s.Bug = 0;
-    std::string text;
-    const SliceSql sql(s);
-    try {
-        const std::string catalogue = columnsStatement(s, strTableName);
-        if (!catalogue.empty()) {
-            {
-                TableReader columns(s, catalogue);
-                for (; !columns.rs().IsEOF(); columns.rs().MoveNext())
-                    text += fieldLine(textOf(columns.rs().FieldValue(Long(0))),
-                                      FieldKindOfDeclaredType(textOf(columns.rs().FieldValue(Long(1)))));
-            }
-            // A table the catalogue does not list is opened, so that the source says what is wrong.
-            if (text.empty()) TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + " where 1 = 0");
-        } else {
-            TableReader table(s, "select * from " + sql.QuoteTable(strTableName) + SQLTerminator());
-            const bool any = !table.rs().IsEOF();
-            for (Long i = 0; i < table.rs().FieldCount(); ++i)
-                text += fieldLine(table.rs().FieldName(i), any ? kindOfValue(table.rs().FieldValue(i)) : "other");
-        }
-    } catch (const BasicError& e) {
-        s.Bug = e.number();
-        ShowAddOnMessage(e.description(), kAddOnBoxExclamation, "");
-        text.clear();
-    }
-    if (text.empty()) {
+    std::string text = readFieldLines(s, strTableName);
+    if (text.empty() && s.Bug == 0) {
         ShowAddOnMessage(kNothingToRead, kAddOnBoxExclamation, "");
         s.Bug = -1;
     }
@@ -198,14 +217,7 @@ RowEntries FirstFieldOfRows(const Value& rows) {
 }
 
 TableFields ReadTableFields(SlicingSettings& s, const std::string& strTableName) {
-    std::string text = ReadFieldsAndType(s, strTableName);
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-    TableFields fields;
-    for (std::size_t i = 0; i < lines; ++i) {
-        fields.names.push_back(Inp(text));
-        fields.kinds.push_back(Inp(text));
-    }
-    return fields;
+    return fieldsOfLines(ReadFieldsAndType(s, strTableName));
 }
 
 void UseTableFields(SlicingSettings& s, TableFields fields) {
@@ -215,9 +227,13 @@ void UseTableFields(SlicingSettings& s, TableFields fields) {
 }
 
 void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName) {
-    TableFields fields = ReadTableFields(s, strTableName);
+    TableFields fields = fieldsOfLines(readFieldLines(s, strTableName));
     if (fields.names.empty()) {
-        ShowAddOnMessage("No fields found", kAddOnBoxOk, "");
+        // A source that failed has said why.
+        if (s.Bug == 0) {
+            ShowAddOnMessage("No fields found", kAddOnBoxOk, "");
+            s.Bug = -1;
+        }
         return;
     }
     UseTableFields(s, std::move(fields));

@@ -30,7 +30,10 @@ std::string ReadTablesAndViews(SlicingSettings& s, bool blnIncludeStoredProcsVie
 std::vector<std::string> GetStoredProcs(const SlicingSettings& s, db::DataConnection& connection);
 
 // One line per field in column order: name, TAB, kind, CR LF; after a date field its two
-// pseudo fields "_ByDaysOfWeek_" + name and "_ByMonthsOfYear_" + name, of kind "number".
+// pseudo fields "_ByDaysOfWeek_" + name and "_ByMonthsOfYear_" + name, of kind "number". A source
+// that fails (a table it does not have, say) is told once in its own words and leaves Bug the
+// error's number; a wait the user cancelled is not told (Bug 18); a table without fields says
+// "No valid table or field names to read." (Bug -1).
 std::string ReadFieldsAndType(SlicingSettings& s, const std::string& strTableName);
 
 // The distinct entries of a field (a name, quoted as one) or of an expression this system made
@@ -60,8 +63,9 @@ TableFields ReadTableFields(SlicingSettings& s, const std::string& strTableName)
 // The fields into the settings, with their short forms.
 void UseTableFields(SlicingSettings& s, TableFields fields);
 
-// The field names and kinds of the table into the settings, with their short forms; a table
-// without fields says "No fields found" and changes nothing.
+// The field names and kinds of the table into the settings, with their short forms; a source
+// that fails is told as ReadFieldsAndType tells it, a table without fields says "No fields found"
+// (Bug -1), and neither changes the settings.
 void ReadFieldsIntoSettings(SlicingSettings& s, const std::string& strTableName);
 
 // Whether every lookup table the alias table names keeps the entries of its field apart (the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/number_text.h"
+#include "runtime/strings.h"
 #include "shared/database/qt_database.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/readers/block_reader.h"
@@ -275,12 +276,20 @@ TEST_P(AliasesOnServers, TheSourceListsItsTablesFieldsAndEntries) {
     EXPECT_EQ(s.strFieldAbbreviations.size(), 3u);
     EXPECT_TRUE(boxes.empty());
 
-    // A table that is not there: its error, then that nothing could be read.
-    EXPECT_EQ(ReadFieldsAndType(s, "Nowhere"), "");
-    EXPECT_EQ(s.Bug, -1);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].prompt, "No valid table or field names to read.");
-    boxes.clear();
+    // A table that is not there: told once, in the source's words, which name it; the fields
+    // read for the dialog's lists say no more.
+    for (const bool intoSettings : {false, true}) {
+        const std::vector<std::string> before = s.vstrAllFieldsForTable;
+        if (intoSettings)
+            ReadFieldsIntoSettings(s, "Nowhere");
+        else
+            EXPECT_EQ(ReadFieldsAndType(s, "Nowhere"), "");
+        EXPECT_NE(s.Bug, 0);
+        ASSERT_EQ(boxes.size(), 1u) << intoSettings;
+        EXPECT_NE(LCase(boxes[0].prompt).find("nowhere"), std::string::npos) << boxes[0].prompt;
+        EXPECT_EQ(s.vstrAllFieldsForTable, before);
+        boxes.clear();
+    }
 
     const auto entries = [](const Value& rows) {
         std::vector<std::string> out;

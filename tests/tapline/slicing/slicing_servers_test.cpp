@@ -370,9 +370,9 @@ TEST_P(SlicedFetchOnServers, ATableTheSourceDoesNotHaveFailsTheFetch) {
     const Value block = fetch();
     EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2);
     EXPECT_TRUE(link.cancelled());
-    ASSERT_FALSE(boxes.empty());
+    // Once, in the source's words.
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes.front().prompt.find("Shipments"), std::string::npos) << boxes.front().prompt;
-    EXPECT_EQ(boxes.back().prompt, "No valid table or field names to read.");
     for (const std::string& statement : counting->statements) EXPECT_NE(statement, link.ExDataSQL);
 }
 

@@ -162,11 +162,9 @@ TEST_F(SlicingWalkTest, EachCommandWorksOnWhatTheDialogShowsUpToTheSlicedChart) 
             typeInto(table, QStringLiteral("ordres"));
             clickOn(dialog, "cmdOK");
         });
-        // The source's own words, then that the table gave no fields.
-        ASSERT_EQ(failed.size(), 3u) << ::testing::PrintToString(failed);
+        // Once, in the source's own words, which name the table.
+        ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(failed);
         EXPECT_NE(failed[0].find("\"ordres\" does not exist"), std::string::npos) << failed[0];
-        EXPECT_EQ(failed[1], "No valid table or field names to read.");
-        EXPECT_EQ(failed[2], "No fields found");
         SaveScreenshot(dialog, "slicing_walk_4_failed_table");
         ASSERT_TRUE(dialog.isVisible());
 
