@@ -112,13 +112,9 @@ void TaplineWizard::FillTableList() {
     reader.Bug = kReadOk;
     ReadSourceStructure();
     lastRead_ = reader.status;
-    if (reader.Bug != kReadOk) {
-        // The reader has told what failed: a database it reaches through a connection, the
-        // server or driver and its words, once. A read the user cancelled is not told at all.
-        const bool told = reader.status == ReadStatus::Cancelled || clsD.ExDataFileType == kSourceConnectionString;
-        if (!told) say("There was an error reading from the file.");
-        return;
-    }
+    // The reader has told what failed, in the words of the server, the driver or the workbook
+    // program, once; a read the user cancelled is not told at all.
+    if (reader.Bug != kReadOk) return;
     if (mintTableCount == 0) {
         say("There are no tables/worksheets in the file selected.");
         reader.Bug = kNothingUsable;

@@ -129,7 +129,7 @@ TEST_F(AttachRefusalsTest, AWorkbookLibreOfficeCannotReadIsToldOnceInItsWords) {
 
 // The sheets of an .xls workbook are listed through LibreOffice as the connection step ends: a
 // read cancelled or failed there opened the connection wizard again on the workbook, and another
-// kind of source was refused.
+// kind of source was refused. A failure there is told once, by the reader.
 TEST_F(AttachRefusalsTest, AWorkbookWhoseSheetsCannotBeListedLeavesAnyOtherSourceToChoose) {
     start();
     const std::string book = workbook("UnlistedSheets", "xls");
@@ -150,9 +150,11 @@ TEST_F(AttachRefusalsTest, AWorkbookWhoseSheetsCannotBeListedLeavesAnyOtherSourc
                 if (hangs) {
                     EXPECT_EQ(told, std::vector<std::string>{});
                 } else {
-                    ASSERT_EQ(told.size(), 2u);
+                    // Told once, in LibreOffice's words, which name the workbook.
+                    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
                     EXPECT_EQ(told[0].rfind("ReadXLSheetsInfo:\n", 0), 0u) << told[0];
-                    EXPECT_EQ(told[1], "There was an error reading from the file.");
+                    EXPECT_NE(told[0].find(StandInOffice::kFailure), std::string::npos) << told[0];
+                    EXPECT_NE(told[0].find("UnlistedSheets"), std::string::npos) << told[0];
                 }
                 connectTo(*second, Source::PostgreSQL, server);
             });

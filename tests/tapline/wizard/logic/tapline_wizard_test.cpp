@@ -64,8 +64,9 @@ TEST_F(TaplineWizardTest, WithoutAConnectionWizardTheWizardSaysSoAndCloses) {
     EXPECT_FALSE(w().blnFinished);
 }
 
-// A source that cannot be read is told once: by the reader, in the words of the server or the
-// driver; a workbook's failure ends with the file named; a read the user cancelled is not told.
+// A source that cannot be read is told once: by the reader, in the words of the server, the
+// driver or the workbook program, with no word of the wizard's after; a read the user cancelled
+// is not told.
 TEST_F(TaplineWizardTest, AReadThatFailsIsToldOnceAndACancelledOneNotAtAll) {
     const std::string refused = "Cannot connect to the PostgreSQL server db.example, database plant: FATAL: no";
     struct Case {
@@ -73,14 +74,12 @@ TEST_F(TaplineWizardTest, AReadThatFailsIsToldOnceAndACancelledOneNotAtAll) {
         int error;
         std::vector<std::string> readerBoxes, wizardMessages;
     };
-    for (const Case& c : {Case{kSourceConnectionString, db::kConnectionFailed, {refused}, {}},
-                          Case{kSourceConnectionString, db::kProviderNotFound, {refused}, {}},
-                          Case{kSourceConnectionString, errnum::kUserInterrupt, {}, {}},
-                          Case{kSourceExcel, errnum::kUserInterrupt, {}, {}},
-                          Case{kSourceExcel,
-                               errnum::kAutomationError,
-                               {"ReadXLSheetsInfo:\r\n" + refused + " plant.db"},
-                               {"There was an error reading from the file."}}}) {
+    for (const Case& c :
+         {Case{kSourceConnectionString, db::kConnectionFailed, {refused}, {}},
+          Case{kSourceConnectionString, db::kProviderNotFound, {refused}, {}},
+          Case{kSourceConnectionString, errnum::kUserInterrupt, {}, {}},
+          Case{kSourceExcel, errnum::kUserInterrupt, {}, {}},
+          Case{kSourceExcel, errnum::kAutomationError, {"ReadXLSheetsInfo:\r\n" + refused + " plant.db"}, {}}}) {
         tables->openError = c.error;
         tables->openWords = refused;
         workbooks->failure = refused;
