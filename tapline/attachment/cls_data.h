@@ -128,15 +128,21 @@ public:
     std::string Slicing_strLabelsDailyFreq();
     std::string AbbreviatedSampleFileName();
 
-    // The flags behind Cancel and NoMoreDataToGet (written by Show and the block reader).
+    // The flags behind Cancel, NoMoreDataToGet and Refused (written by Show and the block
+    // reader). Refused: the last fetch delivered nothing because the link's settings cannot be
+    // read as they stand (a message said why), which is no failure of the source and no end of
+    // its data.
     bool cancelled() const { return cancel_; }
     void setCancelled(bool cancel) { cancel_ = cancel; }
     bool noMoreDataToGet() const { return noMoreData_; }
     void setNoMoreDataToGet(bool noMore) { noMoreData_ = noMore; }
+    bool refused() const { return refused_; }
+    void setRefused(bool refused) { refused_ = refused; }
 
 private:
     bool cancel_ = false;
     bool noMoreData_ = false;
+    bool refused_ = false;
     std::optional<std::string> laterSlicingTold_;  // the slicing string last told of
 };
 

@@ -158,6 +158,7 @@ MemberTable<clsData> clsData::DeclareMembers() {
     t.indexed("RefGType", &O::RefGType);
     t.property("QuickDataTransmit", [](O&, Indices i) { return readOnlyFlag(true, i); });
     t.property("NoMoreDataToGet", [](O& o, Indices i) { return readOnlyFlag(o.noMoreDataToGet(), i); });
+    t.property("Refused", [](O& o, Indices i) { return readOnlyFlag(o.refused(), i); });
     t.method("UBoundclsDExDataChartFields", [](O& o, Arguments) { return Value(o.ExDataChartFields.upper()); });
     t.method("UBoundclsDExDataQuestionFields", [](O& o, Arguments) { return Value(o.ExDataQuestionFields.upper()); });
     t.method("UBoundclsDExDataCommentsFields", [](O& o, Arguments) { return Value(o.ExDataCommentsFields.upper()); });

@@ -206,10 +206,16 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
     form.clsD = &d;
     d.setCancelled(true);
     d.setNoMoreDataToGet(true);
+    d.setRefused(false);
     // Ends the fetch with nothing to deliver: no failure, no block.
     const auto nothingToDeliver = [&d] {
         d.setCancelled(false);
         return emptyList();
+    };
+    // Ends it so on settings that cannot be read as they stand, which a message has told.
+    const auto refuse = [&d, &nothingToDeliver] {
+        d.setRefused(true);
+        return nothingToDeliver();
     };
 
     if (!ReadAdvancedInfoString(d)) return emptyList();
@@ -217,7 +223,7 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
     // the chart keeps what it holds and the link stays as it came.
     if (d.IsSlicingUsed() && d.IsSlicingOfALaterVersion()) {
         d.TellSlicingOfALaterVersion();
-        return nothingToDeliver();
+        return refuse();
     }
     const bool sliced = d.IsSlicingUsed();
     std::unique_ptr<SlicedBlockShaper> shaper;
@@ -225,8 +231,9 @@ Value ReadBlock(clsData& d, const std::string& strBaseIndex, Integer intOffset) 
         shaper = slicedShaperFor(d);
         switch (shaper->BeforeRead()) {
             case SlicedReadStart::read: break;
-            case SlicedReadStart::refused: return nothingToDeliver();
+            case SlicedReadStart::refused: return refuse();
             case SlicedReadStart::failed: return emptyList();
+            case SlicedReadStart::cancelled: raiseError(errnum::kUserInterrupt, kFetchCancelled);
         }
     }
     const bool workbook = d.ExDataFileType == kSourceExcel || d.ExDataFileType == kSourceCalc;

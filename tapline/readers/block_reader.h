@@ -72,10 +72,12 @@ struct SlicedFetch {
 enum class SlicedReadStart {
     read,
     // The slicing can not be read as it stands: the fetch delivers nothing (no failure), so that
-    // the chart keeps what it holds.
+    // the chart keeps what it holds, and says it was refused (Refused true).
     refused,
     // The source could not be asked: the fetch fails (Cancel true).
     failed,
+    // The user cancelled the wait for the source: the fetch is cancelled (error 18).
+    cancelled,
 };
 
 // Made once for each fetch of a sliced link, so that it can keep what its first stage found for

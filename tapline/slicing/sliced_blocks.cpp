@@ -6,6 +6,7 @@
 
 #include "runtime/dates.h"
 #include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "runtime/seams.h"
 #include "runtime/strings.h"
 #include "shared/addon_contract/addon_messages.h"
@@ -177,7 +178,8 @@ SlicedReadStart SlicedBlocks::BeforeRead() {
         return SlicedReadStart::refused;
     }
     tableFields_ = ReadTableFields(s, s.strTable);
-    if (tableFields_.names.empty()) return SlicedReadStart::failed;
+    if (tableFields_.names.empty())
+        return s.Bug == errnum::kUserInterrupt ? SlicedReadStart::cancelled : SlicedReadStart::failed;
     if (const auto missing = FieldTheTableLacks(s, tableFields_.names)) {
         ShowAddOnMessage(MissingFieldMessage(*missing, s.strTable), kAddOnBoxExclamation, "");
         return SlicedReadStart::refused;

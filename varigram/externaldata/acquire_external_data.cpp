@@ -28,7 +28,8 @@ Long ExternalDataErrorCode(ExternalDataOutcome outcome) {
         case ExternalDataOutcome::noDataWizard: return errnum::kCannotCreateObject;
         case ExternalDataOutcome::fetchAbandoned: return errnum::kAutomationError;
         case ExternalDataOutcome::fetchCancelled: return errnum::kUserInterrupt;
-        case ExternalDataOutcome::noMoreData: return errnum::kNoCurrentRecord;
+        case ExternalDataOutcome::noMoreData:
+        case ExternalDataOutcome::fetchRefused: return errnum::kNoCurrentRecord;
         case ExternalDataOutcome::largeDataSetCancelled: return -1;
         case ExternalDataOutcome::notResized: return errnum::kInvalidPropertyValue;
     }
@@ -130,6 +131,7 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
         steps.step([&] { block = object->get("GetArray", Value(request.strBaseIndex), Value(request.intOffset)); });
     if (!fetched && steps.lastError() == errnum::kUserInterrupt) return finish(ExternalDataOutcome::fetchCancelled);
     if (!fetched || readFlag(*object, "Cancel")) return finish(ExternalDataOutcome::fetchAbandoned);
+    if (readFlag(*object, "Refused")) return finish(ExternalDataOutcome::fetchRefused);
 
     const std::string advanced1 = c.ExDataStrAdvancedDetails1, advanced2 = c.ExDataStrAdvancedDetails2;
     AddUndoStep("Retrieving External Data Information (internal)", 0);

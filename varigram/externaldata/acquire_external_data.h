@@ -20,6 +20,8 @@ enum class ExternalDataOutcome {
     fetchAbandoned,         // 440: the data wizard gave up the fetch (declined, or the source failed)
     fetchCancelled,         // 18: the user cancelled the wait for the source; nothing was changed
     noMoreData,             // 3021: nothing new in the source
+    fetchRefused,           // 3021: the data wizard refused the link's settings (a message said why);
+                            // nothing was changed, and the chart keeps what it holds
     largeDataSetCancelled,  // -1: the user cancelled at the "Large Data Set" question
     notResized,             // 380: the chart could not take the rows; it was rolled back
 };

@@ -127,12 +127,15 @@ bool readFirstRows(WorkingChart& c, bool onlyImport) {
     request.strBaseIndex = c.ExDataStartIndex;
     request.intOffset = static_cast<Integer>(c.lngExDataShiftedAlongTotal);
     request.blnAskBeforeMovingAlong = true;
-    AcquireExternalData(request);
+    const ExternalDataOutcome fetched = AcquireExternalData(request);
     switch (core.lngErrorCode) {
         case 0:
             if (onlyImport) LoadExternalDataDefaults(c);
             return true;
         case errnum::kNoCurrentRecord:
+            // The data wizard refused the link's settings and said why; its fetch recorded no
+            // step, so the attach alone is undone.
+            if (fetched == ExternalDataOutcome::fetchRefused) break;
             // Nothing was read at all: the attach is undone, the fetch's own step with it, so that
             // the chart is not left with a link and no data.
             ShowMessageBox("End of file reached\r\n\r\nThere was no data to read: the chart is left as it was.",

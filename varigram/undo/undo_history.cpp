@@ -242,6 +242,35 @@ void CloseAndDeleteUndoRedoFiles() {
     if (!f.strRedoFileName.empty()) std::remove(f.strRedoFileName.c_str());
 }
 
+UndoHistoryAside::UndoHistoryAside() : history_(undoHistory()) {
+    UndoRedoFiles& f = undoRedoFiles();
+    undoName_ = std::exchange(f.strUndoFileName, std::string());
+    redoName_ = std::exchange(f.strRedoFileName, std::string());
+    undo_.swap(f.undo);
+    redo_.swap(f.redo);
+    OpenUndoRedoFiles(0);
+}
+
+UndoHistoryAside::~UndoHistoryAside() {
+    if (restored_) return;
+    undo_.close();
+    redo_.close();
+    for (const std::string* name : {&undoName_, &redoName_})
+        if (!name->empty()) std::remove(name->c_str());
+}
+
+void UndoHistoryAside::Restore() {
+    if (restored_) return;
+    restored_ = true;
+    CloseAndDeleteUndoRedoFiles();
+    UndoRedoFiles& f = undoRedoFiles();
+    f.strUndoFileName = std::move(undoName_);
+    f.strRedoFileName = std::move(redoName_);
+    f.undo.swap(undo_);
+    f.redo.swap(redo_);
+    undoHistory() = history_;
+}
+
 namespace {
 int& replayDepth() {
     static int depth = 0;

@@ -94,6 +94,25 @@ void KeepUndoRedoFilesAndMakeNew();
 // At the end of the program: closes both files and deletes them, ignoring errors.
 void CloseAndDeleteUndoRedoFiles();
 
+// The history of the chart shown, set aside while a chart that may not be kept is made current
+// (a new chart that its data must first fill): the history starts afresh meanwhile, as for any
+// chart made current. Restore gives the set-aside history back and deletes the other; without
+// it the set-aside files are deleted at the end of the scope, as a fresh start would have.
+class UndoHistoryAside {
+public:
+    UndoHistoryAside();
+    ~UndoHistoryAside();
+    UndoHistoryAside(const UndoHistoryAside&) = delete;
+    UndoHistoryAside& operator=(const UndoHistoryAside&) = delete;
+    void Restore();
+
+private:
+    UndoHistory history_;
+    std::string undoName_, redoName_;
+    UndoFile undo_, redo_;
+    bool restored_ = false;
+};
+
 // Whether an undo or a redo is being replayed. Meanwhile no new step can be recorded: whatever a
 // replay calls that would change the chart records nothing of its own.
 bool UndoReplayRunning();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/basic_types.h"
@@ -25,6 +26,11 @@ public:
     void open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    // The two handles change files, open or closed.
+    void swap(UndoFile& other) noexcept {
+        std::swap(fd_, other.fd_);
+        path_.swap(other.path_);
+    }
 
     // Every call below raises a BasicError on failure: error 52 on a closed handle, 63 for a
     // position below 1, 62 for a read past the end, 57 or 61 (disk full) for a failed write.

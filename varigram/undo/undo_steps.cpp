@@ -204,6 +204,7 @@ namespace {
 // step of their own, then the record with the payload in hand (or, without one, the payload of
 // the working chart as it is now).
 void writeNewUndoStep(const std::string& description, Integer kind, const std::vector<char>* payload) {
+    WriteHeldUndoStep();
     UndoHistory& h = undoHistory();
     std::optional<UndoHistory> before;
     try {
@@ -288,6 +289,40 @@ PendingUndoStep TakeUndoStep(const std::string& description, Integer kind) {
 void RecordUndoStep(const PendingUndoStep& step) {
     if (UndoReplayRunning()) return;
     writeNewUndoStep(step.description, step.kind, step.kind == kUndoTypedValues ? nullptr : &step.payload);
+}
+
+namespace {
+
+UndoStepAhead*& heldStepAhead() {
+    static UndoStepAhead* held = nullptr;
+    return held;
+}
+
+}  // namespace
+
+UndoStepAhead::UndoStepAhead(const std::string& description, Integer kind)
+    : step_(TakeUndoStep(description, kind)), outer_(heldStepAhead()) {
+    heldStepAhead() = this;
+}
+
+UndoStepAhead::~UndoStepAhead() { heldStepAhead() = outer_; }
+
+void UndoStepAhead::Keep() {
+    if (!step_) return;
+    const PendingUndoStep step = std::move(*step_);
+    step_.reset();
+    RecordUndoStep(step);
+}
+
+void WriteHeldUndoStep() {
+    static bool writing = false;
+    if (writing || heldStepAhead() == nullptr) return;
+    writing = true;
+    // The outermost first: the change it covers began before the others.
+    std::vector<UndoStepAhead*> held;
+    for (UndoStepAhead* ahead = heldStepAhead(); ahead != nullptr; ahead = ahead->outer_) held.push_back(ahead);
+    for (auto ahead = held.rbegin(); ahead != held.rend(); ++ahead) (*ahead)->Keep();
+    writing = false;
 }
 
 void PutBackUndoStep(const PendingUndoStep& step, WorkingChart& chart) {

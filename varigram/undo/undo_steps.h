@@ -2,6 +2,7 @@
 // that collects typed grid values until they reach the undo file as one step.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,27 @@ PendingUndoStep TakeUndoStep(const std::string& description, Integer kind);
 void RecordUndoStep(const PendingUndoStep& step);
 // Puts the part of the chart that the step covers back as it was. Errors pass to the caller.
 void PutBackUndoStep(const PendingUndoStep& step, WorkingChart& chart);
+
+// An undo step taken before a change whose work records steps of its own as it goes (a fetch of
+// external data, say): the step is held until the first of them, which it is written in front
+// of, or until Keep. A change that ends before either, and is put back by its caller, leaves the
+// history as it was. Steps held at once are written outermost first.
+class UndoStepAhead {
+public:
+    UndoStepAhead(const std::string& description, Integer kind);
+    ~UndoStepAhead();
+    UndoStepAhead(const UndoStepAhead&) = delete;
+    UndoStepAhead& operator=(const UndoStepAhead&) = delete;
+    // The change is kept: the step is recorded now unless it has been already.
+    void Keep();
+
+private:
+    friend void WriteHeldUndoStep();
+    std::optional<PendingUndoStep> step_;
+    UndoStepAhead* outer_ = nullptr;
+};
+// Called only by the writing of a new step: records the held step first.
+void WriteHeldUndoStep();
 
 // A typed grid value about to be stored: its cell, the value and status it holds now and the
 // scale state, noted before the store and recorded in the typing buffer after it.

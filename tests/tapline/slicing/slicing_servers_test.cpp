@@ -350,6 +350,7 @@ TEST_P(SlicedFetchOnServers, AFieldTheTableDoesNotHaveIsRefusedBeforeTheStatemen
         const Value block = fetch();
         EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2) << c.what;
         EXPECT_FALSE(link.cancelled()) << c.what << ": nothing to deliver is no failure";
+        EXPECT_TRUE(link.refused()) << c.what << ": but a refusal";
         std::vector<std::string> told;
         for (const Box& box : boxes) told.push_back(box.prompt);
         EXPECT_EQ(told, std::vector<std::string>{"The slicing settings name the field \"" + std::string(c.field) +
@@ -370,6 +371,7 @@ TEST_P(SlicedFetchOnServers, ATableTheSourceDoesNotHaveFailsTheFetch) {
     const Value block = fetch();
     EXPECT_FALSE(block.isArray() && block.array().dimensions() == 2);
     EXPECT_TRUE(link.cancelled());
+    EXPECT_FALSE(link.refused()) << "a failure, not a refusal";
     // Once, in the source's words.
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes.front().prompt.find("Shipments"), std::string::npos) << boxes.front().prompt;

@@ -7,6 +7,7 @@
 // makes no chart and leaves nothing of itself behind. With VG_SCREENSHOT_DIR set, each step is
 // saved.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,11 +18,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 #include <filesystem>
 #include <functional>
 
 #include "promptkit/preset_answers.h"
+#include "runtime/strings.h"
 #include "tapline/attachment/cls_data.h"
 #include "tapline/slicing/cls_slice.h"
 #include "tapline/slicing/slicing_string.h"
@@ -29,7 +32,7 @@
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
-#include "tests/varigram/chartwindow/component_chart_window_fixture.h"
+#include "tests/varigram/chartwindow/sliced_chart_window_fixture.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "varigram/chartwindow/frmgraph.h"
 #include "varigram/chartwindow/logic/chart_hit_testing.h"
@@ -42,153 +45,6 @@
 
 namespace vg::testing {
 namespace {
-
-std::vector<std::string> labelsOf(const WorkingChart& c) {
-    std::vector<std::string> out;
-    for (Integer i = 0; i <= c.TNVal; ++i) out.push_back(c.HAxL[i]);
-    return out;
-}
-
-std::vector<Single> valuesOf(const WorkingChart& c) {
-    std::vector<Single> out;
-    for (Integer i = 0; i <= c.TNVal; ++i) out.push_back(c.XData[i]);
-    return out;
-}
-
-// How the user answers the slicing dialog.
-enum class Answer { cancel, intoNewChart, intoThisChart };
-
-class SlicedChartWindowTest : public ComponentChartWindowTest {
-protected:
-    void SetUp() override {
-        ComponentChartWindowTest::SetUp();
-        db_ = std::make_unique<test::ScratchDatabase>(test::DatabaseKind::SQLite);
-        db_->execute({"CREATE TABLE orders (Region VARCHAR(10), Product VARCHAR(10), Qty INTEGER, Shipped DATE)",
-                      "INSERT INTO orders VALUES ('North', 'Bolts', 3, '2023-01-05'), ('North', 'Nuts', 5, "
-                      "'2023-01-20'), ('North', 'Bolts', 2, '2023-02-03'), ('South', 'Nuts', 4, '2023-02-14'), "
-                      "('South', 'Washers', 1, '2023-03-01'), ('East', 'Bolts', 6, '2023-03-09')"});
-    }
-
-    // The main window over a chart that counts the orders of each region, fetched from the table.
-    FrmInput& startOnTheSlicedChart() {
-        FrmInput& w = startWindow();
-        WorkingChart& c = workingChart();
-        c.CType = -1;
-        c.ExDataFileType = tapline::kSourceConnectionString;
-        c.ExDataOtherBeforeFileName = db_->connectionString();
-        c.ExDataStrCreateObjectName = "Tapline";
-        auto data = std::make_shared<tapline::clsData>();
-        SendExternalDataSettings(c, *data);
-        tapline::SlicingSettings s;
-        s.strTable = "orders";
-        s.strLabelsField = "Region";
-        s.strCalcType = "count";
-        tapline::SaveSlicingFromForm(s, *data);
-        tapline::clsSlice slice(*data);
-        EXPECT_TRUE(slice.LoadSlicingIntoForm());
-        slice.ApplySlicingToAttachment();
-        ReadExternalDataSettings(c, *data);
-        closeMenu(openMenu("mnuFile"));  // the File menu sets its attachment items as it opens
-        EXPECT_TRUE(item("mnuAttachUpdate")->isEnabled());
-        item("mnuAttachUpdate")->trigger();
-        EXPECT_TRUE(WaitUntil([] { return workingChart().TNVal == 2; }, kLongWait)) << workingChart().TNVal;
-        return w;
-    }
-    FrmGraph& openChartWindow(FrmInput& w) {
-        QApplication::setActiveWindow(&w);
-        w.findChild<QPushButton*>(QStringLiteral("cmdmax"))->click();
-        EXPECT_TRUE(WaitUntil([&] { return link->Loaded() && chartGeometry().blnGeometryReady; }, kLongWait));
-        return *link->window();
-    }
-
-    // Right-clicks the picture there and chooses the slicing item of the menu, which must carry
-    // the caption; the dialog that opens gets the labels field and the answer.
-    void sliceFrom(FrmGraph& graph, QPointF at, const char* caption, const char* labelsField, Answer answer,
-                   const char* shot) {
-        QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
-        QMouseEvent press(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(picture, &press);
-        QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
-        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
-        QAction* slicing = graph.findChild<QAction*>(QStringLiteral("mnuSlicingGeneral"));
-        ASSERT_TRUE(slicing->isVisible() && slicing->isEnabled());
-        EXPECT_EQ(slicing->text().toStdString(), caption);
-        dialogShown = false;
-        whenShown("frmSlicing", [=, this](QWidget* dialog) {
-            dialogShown = true;
-            auto* labels = dialog->findChild<QComboBox*>(QStringLiteral("cmbLabelsField"));
-            ASSERT_NE(labels, nullptr);
-            ASSERT_TRUE(labels->isVisible()) << "the labels section is shown";
-            const int field = labels->findText(QLatin1String(labelsField));
-            ASSERT_GE(field, 0) << "the fields of the table are listed";
-            labels->setCurrentIndex(field);
-            Q_EMIT labels->activated(field);
-            QApplication::processEvents();
-            SaveScreenshot(*dialog, shot);
-            switch (answer) {
-                case Answer::cancel: dialog->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); break;
-                case Answer::intoNewChart: dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); break;
-                case Answer::intoThisChart: {
-                    auto* options = dialog->findChild<QComboBox*>(QStringLiteral("cmbCreateOptions"));
-                    ASSERT_NE(options, nullptr);
-                    options->setCurrentIndex(1);
-                    Q_EMIT options->activated(1);
-                    break;
-                }
-            }
-        });
-        slicing->trigger();
-        menu->close();
-        EXPECT_TRUE(dialogShown);
-        QApplication::processEvents();
-    }
-    // "Show Details for Data Slicing ..." chosen with the mouse from the main title's menu; the
-    // dialog that opens is answered by the hand given.
-    void openSlicingDetails(FrmGraph& graph, std::function<void(QWidget&)> answer) {
-        QWidget* picture = graph.findChild<QWidget*>(QStringLiteral("picbiggraph"));
-        QTest::mouseClick(picture, Qt::RightButton, {}, mainTitle().toPoint());
-        QMenu* menu = graph.findChild<QMenu*>(QStringLiteral("mnuRightClick"));
-        ASSERT_TRUE(WaitUntil([menu] { return menu->isVisible(); }, kLongWait));
-        QAction* details = graph.findChild<QAction*>(QStringLiteral("mnuSlicingDetails"));
-        ASSERT_TRUE(details->isVisible() && details->isEnabled());
-        dialogShown = false;
-        whenShown("frmSlicing", [this, answer](QWidget* dialog) {
-            dialogShown = true;
-            answer(*dialog);
-        });
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(details).center());
-        EXPECT_TRUE(dialogShown);
-        QApplication::processEvents();
-    }
-    // The slicing settings of the chart shown.
-    static tapline::SlicingSettings slicingOfTheChart() {
-        tapline::clsData data;
-        SendExternalDataSettings(workingChart(), data);
-        tapline::SlicingSettings s;
-        EXPECT_TRUE(tapline::LoadSlicingIntoForm(s, data));
-        return s;
-    }
-    QPointF horizontalAxisTitle() const {
-        const ChartGeometry& g = chartGeometry();
-        const QPointF at((g.sngAxisX + g.sngDataRight) / 2, (g.sngHAxisTitleTop + g.sngBelowHAxisTitle) / 2);
-        EXPECT_EQ(HitTestChart(Single(at.x()), Single(at.y())).region, kRegionHAxisTitle);
-        return at;
-    }
-    QPointF mainTitle() const {
-        Single x = 0, y = 0;
-        GetPlotLayoutValue(kRegionTitle, x, y);
-        EXPECT_EQ(HitTestChart(x, y).region, kRegionTitle);
-        return QPointF(x, y);
-    }
-    QPointF point(Integer p) const {
-        const std::optional<SymbolBox>& box = chartGeometry().varSymbolPositions.at(0, p);
-        EXPECT_TRUE(box.has_value());
-        return box ? QPointF(box->x, box->y) : QPointF();
-    }
-
-    bool dialogShown = false;
-};
 
 TEST_F(SlicedChartWindowTest, TheSlicingItemsOpenTheDialogAndItsAnswerChangesTheChart) {
     FrmInput& w = startOnTheSlicedChart();
@@ -300,6 +156,57 @@ TEST_F(SlicedChartWindowTest, AFieldTheTableLacksIsRefusedAndMakesNoChart) {
     EXPECT_EQ(CountUsedChartSlots(), slots) << "no chart made";
     EXPECT_EQ(coreState().intCurrentChartSlot, source);
     EXPECT_EQ(labelsOf(workingChart()), (std::vector<std::string>{"North", "South", "East"}));
+}
+
+// What the dialog cannot see while it is open: the table changed under it after it listed the
+// fields, so that the fetch refuses the slicing (a field gone) or fails (the table gone). Either
+// is told once, and no chart is made: the chart shown, the open charts, the tabs and the undo
+// history are as they were, for Create New Chart and for Modify Existing Chart alike.
+TEST_F(SlicedChartWindowTest, ASlicingItsFetchRefusesOrFailsMakesNoChartAndLeavesTheChartAsItWas) {
+    FrmInput& w = startOnTheSlicedChart();
+    openChartWindow(w);
+    const std::string before = chartsAsShownNow();
+    struct Road {
+        const char* what;
+        const char* change;
+        bool intoNewChart;
+        const char* told;  // the start of the one box
+    };
+    const Road roads[] = {
+        {"a field gone, Create New Chart", "ALTER TABLE orders RENAME COLUMN Region TO Area", true,
+         "The slicing settings name the field \"Region\", which the table \"orders\" does not have"},
+        {"the table gone, Create New Chart", "DROP TABLE orders", true, "no such table: orders"},
+        {"the table gone, Modify Existing Chart", "DROP TABLE orders", false, "no such table: orders"},
+    };
+    for (const Road& road : roads) {
+        const std::size_t programBoxes = host.boxes.size();
+        openSlicingDetails(*link->window(), [&](QWidget& dialog) {
+            using namespace tapline::testing;
+            pickWithMouse(dialog, "cmbLabelsField", "Region");
+            db_->execute({road.change});
+            promptkit::clearShownBoxes();
+            if (road.intoNewChart) {
+                clickOn(dialog, "cmdOK");
+                return;
+            }
+            QTest::mouseClick(controlOf<QWidget>(dialog, "picCreateOptions"), Qt::LeftButton);
+            QAbstractItemView* popup = controlOf<QComboBox>(dialog, "cmbCreateOptions")->view();
+            ASSERT_TRUE(WaitUntil([popup] { return popup->isVisible(); }, kLongWait));
+            const QPoint at = popup->visualRect(popup->model()->index(1, 0)).center();
+            QTest::mouseMove(popup->viewport(), at);
+            QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at);
+            ASSERT_TRUE(WaitUntil([&dialog] { return !dialog.isVisible(); }, kLongWait)) << road.what;
+        });
+        const std::vector<std::string> told = toldSince(programBoxes);
+        ASSERT_EQ(told.size(), 1u) << road.what << ::testing::PrintToString(told);
+        EXPECT_NE(told[0].find(road.told), std::string::npos) << road.what << ": " << told[0];
+        ASSERT_TRUE(WaitUntil([] { return chartGeometry().blnGeometryReady; }, kLongWait));
+        EXPECT_EQ(chartsAsShownNow(), before) << road.what;
+        FrmGraph& graph = *link->window();
+        EXPECT_TRUE(graph.findChild<QWidget*>(QStringLiteral("picbiggraph"))->isVisible()) << road.what;
+        SaveScreenshot(graph, (std::string("sliced_fetch_refused_") + std::to_string(&road - roads)).c_str());
+        makeOrders();
+    }
 }
 
 // A text field given as the date field is refused with its message and leaves the field empty;

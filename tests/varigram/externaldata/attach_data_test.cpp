@@ -237,6 +237,29 @@ TEST_F(AttachDataTest, AnAttachThatReadsNoDataLeavesTheChartAsItWas) {
     EXPECT_EQ(workingChart().Title.at(0), "Before");
 }
 
+// The data wizard refused the link's settings at the fetch (and said why): no word is added, and
+// the attach alone is undone, since the refused fetch recorded no step of its own; the step the
+// user took before it stays.
+TEST_F(AttachDataTest, AFetchTheWizardRefusesUndoesTheAttachAloneAndSaysNoMore) {
+    WorkingChart& c = workingChart();
+    AddUndoStep("Title", 0);
+    c.Title.at(0) = "Retitled";
+    StoreChartInSlot(0);
+    RegisterComponentClass("Gauge.clsData", [this] {
+        auto link = std::make_unique<GaugeLink>();
+        ++made;
+        link->onShow = onShow;
+        link->block = Value();
+        link->answer("Refused", Value(made > 1));  // the fetch's object refuses
+        return link;
+    });
+    AttachData();
+    EXPECT_EQ(windows.prompts(), std::vector<std::string>{});
+    EXPECT_EQ(workingChart().ExDataFileType, 0) << "the link is undone";
+    EXPECT_EQ(workingChart().Title.at(0), "Retitled");
+    EXPECT_EQ(undoDescriptions(), (std::vector<std::string>{"Title"}));
+}
+
 TEST_F(AttachDataTest, UnattachAsksAndIsOneUndoStep) {
     WorkingChart& c = workingChart();
     c.ExDataFileType = 4;

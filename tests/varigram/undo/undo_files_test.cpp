@@ -115,6 +115,80 @@ TEST_F(UndoFiles, SwitchingChartsMakesBothFilesAgain) {
     EXPECT_FALSE(std::filesystem::exists(oldUndo));
 }
 
+// A step held ahead of a change is written in front of the first step the change records, or
+// when the change is kept; a change that ends before either leaves the history untouched, its
+// redo steps included.
+TEST_F(UndoFiles, AStepHeldAheadGoesInFrontOfTheChangesOwnStepsOrNowhere) {
+    const auto names = [] {
+        std::vector<std::string> out;
+        for (const StepDescription& step : StepDescriptions(0)) out.push_back(step.description);
+        return out;
+    };
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    chart().DPFlag = -1;
+    UndoActions(1);
+    ASSERT_TRUE(CanRedo());
+    const std::string undoBefore = undoBytes(), redoBefore = redoBytes();
+    {
+        const UndoStepAhead ahead("Modify Data Slicing", kUndoWholeChart);
+        chart().Title[0] = "changed";
+        chart().Title[0] = "Run chart";  // and put back by the change, which failed
+    }
+    EXPECT_EQ(undoBytes(), undoBefore);
+    EXPECT_EQ(redoBytes(), redoBefore);
+    EXPECT_TRUE(CanRedo()) << "nothing recorded: the redo history stays";
+
+    {
+        const UndoStepAhead ahead("Modify Data Slicing", kUndoWholeChart);
+        chart().Title[0] = "Sliced";
+        AddUndoStep("Retrieving External Data Information (internal)", kUndoWholeChart);
+        AddUndoStep("Updating External Data", kUndoWholeChart);
+    }
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"Updating External Data", "Retrieving External Data Information (internal)",
+                                        "Modify Data Slicing"}));
+    UndoActions(3);
+    EXPECT_EQ(chart().Title[0], "Run chart") << "the held step holds the chart from before the change";
+
+    UndoStepAhead kept("Titles", kUndoTitles);
+    kept.Keep();
+    kept.Keep();
+    EXPECT_EQ(names(), std::vector<std::string>{"Titles"});
+}
+
+// The history set aside while another chart is tried comes back whole, and the other's files go;
+// kept aside to the end, its own files go, as a fresh start would have taken them.
+TEST_F(UndoFiles, AHistorySetAsideComesBackWholeOrIsDeleted) {
+    AddUndoStep("Dot Plot", kUndoDotPlot);
+    const std::string undo = undoRedoFiles().strUndoFileName, bytes = undoBytes();
+    const UndoHistory before = history();
+    for (const bool restore : {true, false}) {
+        std::string tried;
+        {
+            coreState().intCurrentChartSlot = 1;
+            UndoHistoryAside aside;
+            EXPECT_FALSE(CanUndo()) << "the tried chart starts afresh";
+            EXPECT_EQ(history().intUndoChartSlot, 1);
+            AddUndoStep("Retrieving External Data Information (internal)", kUndoWholeChart);
+            tried = undoRedoFiles().strUndoFileName;
+            EXPECT_NE(tried, undo);
+            coreState().intCurrentChartSlot = 0;
+            if (restore) aside.Restore();
+        }
+        if (restore) {
+            EXPECT_EQ(undoRedoFiles().strUndoFileName, undo);
+            EXPECT_EQ(undoBytes(), bytes);
+            EXPECT_EQ(history().lngUndoCurrentPos, before.lngUndoCurrentPos);
+            EXPECT_EQ(history().intUndoChartSlot, 0);
+            EXPECT_TRUE(CanUndo());
+            EXPECT_FALSE(std::filesystem::exists(tried));
+        } else {
+            EXPECT_EQ(undoRedoFiles().strUndoFileName, tried);
+            EXPECT_FALSE(std::filesystem::exists(undo));
+        }
+    }
+}
+
 // A batch run opens chart after chart, each with a new history: files that hold no step yet
 // are emptied and kept rather than removed and made again for every chart.
 TEST_F(UndoFiles, AHistoryWithoutStepsStartsAgainInTheSameFilesEmptied) {

@@ -1,5 +1,6 @@
 #include "varigram/chartwindow/logic/slicing_command.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/components/component_registry.h"
@@ -51,8 +52,9 @@ std::string textMember(ComponentObject& object, const char* member) {
     }
 }
 
-// A new chart for the answer: false when no slot is free.
-bool makeNewChart(ComponentObject& data) {
+// A new chart for the answer, current in a slot of its own, the source chart's undo history set
+// aside: false when no slot is free.
+bool makeNewChart(std::optional<UndoHistoryAside>& sourceHistory) {
     CoreState& core = coreState();
     const Integer previous = core.intCurrentChartSlot;
     StoreChartInSlot(previous);
@@ -64,6 +66,7 @@ bool makeNewChart(ComponentObject& data) {
         return false;
     }
     core.intCurrentChartSlot = *slot;
+    sourceHistory.emplace();
     SetNewChartDefaults();
     core.lngErrorCode = 0;
     ReadNewChartTemplate();
@@ -72,14 +75,6 @@ bool makeNewChart(ComponentObject& data) {
     SetNumberOfData(2, false);
     c.HAxL.at(0).clear();
     c.HAxL.at(1).clear();
-    std::string name = textMember(data, "AbbreviatedSampleFileName");
-    if (name.empty()) {
-        try {
-            name = data.get("Title", Value(Integer{0})).toText();
-        } catch (const BasicError&) {
-        }
-    }
-    c.strVarigramFileName = name;
     c.blnVarigramFileNameSetByUser = false;
     c.blnLimitsUpdated = false;
     StoreChartInSlot(*slot);
@@ -87,17 +82,46 @@ bool makeNewChart(ComponentObject& data) {
     return true;
 }
 
-// The answer goes into the current chart: one undo step, and the sample name as its file name.
-void prepareCurrentChart(ComponentObject& data) {
-    AddUndoStep("Modify Data Slicing", 0);
-    const Integer slot = coreState().intCurrentChartSlot;
-    StoreChartInSlot(slot);
+// The new chart's name: the sample name, or else the first title line.
+void nameNewChart(ComponentObject& data) {
+    std::string name = textMember(data, "AbbreviatedSampleFileName");
+    if (name.empty()) {
+        try {
+            name = data.get("Title", Value(Integer{0})).toText();
+        } catch (const BasicError&) {
+        }
+    }
+    workingChart().strVarigramFileName = name;
+}
+
+// The sample name as the file name of the current chart, unless the user named it, also in its
+// slot, so that the name stays when the chart is reloaded from there.
+void nameCurrentChart(ComponentObject& data) {
     WorkingChart& c = workingChart();
     if (c.blnVarigramFileNameSetByUser) return;
     const std::string name = textMember(data, "AbbreviatedSampleFileName");
     if (name.empty()) return;
     c.strVarigramFileName = name;
+    const Integer slot = coreState().intCurrentChartSlot;
     if (ChartSlots().contains(slot)) ChartSlots()(slot).DataN = name;
+}
+
+// A fetch that read the slicing's records, or found the source holds none for it. Any other end
+// was cancelled by the user, or refused or failed with its reason told.
+bool fetchRead(const UpdateResult& result) {
+    if (result.outcome != UpdateOutcome::fetched) return false;
+    switch (result.fetch) {
+        case ExternalDataOutcome::fitted:
+        case ExternalDataOutcome::endAlreadyReached:
+        case ExternalDataOutcome::noMoreData: return true;
+        default: return false;
+    }
+}
+
+bool fetchCancelled(const UpdateResult& result) {
+    return result.outcome == UpdateOutcome::fileSearchCancelled ||
+           result.fetch == ExternalDataOutcome::fetchCancelled ||
+           result.fetch == ExternalDataOutcome::largeDataSetCancelled;
 }
 
 }  // namespace
@@ -146,16 +170,24 @@ SlicingOutcome RunSlicingCommand(const std::string& call, const std::string& poi
     const Long shiftedAlong = c.lngExDataShiftedAlongTotal;
     bool newChart = false;
     steps.step([&] { newChart = slice->get("blnOpenInNewChartTRUE_ExistingChartFALSE").toBoolean(); });
+    CoreState& core = coreState();
+    const Integer source = core.intCurrentChartSlot;
+    // The current chart's step, written in front of the fetch's own, and the source's history
+    // while a new chart is filled: a slicing that is not read records no step and keeps the
+    // history it found.
+    std::optional<UndoStepAhead> modifyStep;
+    std::optional<UndoHistoryAside> sourceHistory;
     std::string labelBefore;
     if (newChart) {
-        if (!makeNewChart(*data)) {
+        if (!makeNewChart(sourceHistory)) {
             held(false);
             return SlicingOutcome::noRoom;
         }
         c.lngExDataShiftedAlongTotal = 0;
         c.blnScaleReversed = false;
     } else {
-        prepareCurrentChart(*data);
+        modifyStep.emplace("Modify Data Slicing", 0);
+        StoreChartInSlot(source);
         labelBefore = startLabel(c);
         c.lngExDataShiftedAlongTotal = shiftedAlong;
     }
@@ -168,16 +200,30 @@ SlicingOutcome RunSlicingCommand(const std::string& call, const std::string& poi
     ApplyPercentageNumberFormats(c);
 
     if (window.hourglass) window.hourglass(true);
-    // The chart holds exactly the periods of its new slicing, however many it held before.
-    UpdateExternalData(false, false, true);
+    // The chart holds exactly the periods of its new slicing, however many it held before. A data
+    // file that has gone is asked about, as the update commands ask.
+    const UpdateResult fetched = UpdateExternalData(true, false, true);
     if (window.hourglass) window.hourglass(false);
 
     SlicingOutcome outcome = SlicingOutcome::applied;
-    CoreState& core = coreState();
-    if (!newChart && startLabel(c) != labelBefore &&
-        ShowMessageBox(startLabelQuestion(labelBefore, startLabel(c)), kBoxOkCancel + kBoxExclamation) != kAnswerOk) {
-        LoadChartFromSlot(core.intCurrentChartSlot);
-        outcome = SlicingOutcome::reverted;
+    if (!fetchRead(fetched)) {
+        // Nothing of the slicing stays: a new chart is closed, the current one put back.
+        if (newChart) {
+            CloseChart(core.intCurrentChartSlot);
+            sourceHistory->Restore();
+        }
+        LoadChartFromSlot(source);
+        outcome = fetchCancelled(fetched) ? SlicingOutcome::cancelled : SlicingOutcome::notRead;
+    } else if (newChart) {
+        nameNewChart(*data);
+    } else {
+        modifyStep->Keep();
+        nameCurrentChart(*data);
+        if (startLabel(c) != labelBefore && ShowMessageBox(startLabelQuestion(labelBefore, startLabel(c)),
+                                                           kBoxOkCancel + kBoxExclamation) != kAnswerOk) {
+            LoadChartFromSlot(core.intCurrentChartSlot);
+            outcome = SlicingOutcome::reverted;
+        }
     }
     StoreChartInSlot(core.intCurrentChartSlot);
     slice.reset();

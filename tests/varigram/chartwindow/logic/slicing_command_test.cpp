@@ -9,6 +9,8 @@
 
 #include "platform/components/component_registry.h"
 #include "platform/settings/user_settings.h"
+#include "runtime/errors.h"
+#include "runtime/long_wait.h"
 #include "tests/varigram/addons/property_bag.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
 #include "varigram/chartwindow/logic/back_chart.h"
@@ -19,27 +21,44 @@
 namespace vg {
 namespace {
 
-// The data object: keeps what is sent and hands over a block of three days' values.
-class GaugeData : public testing::PropertyBag {
-public:
-    using PropertyBag::get;
-    Value get(std::string_view member, Indices indices) override {
-        if (LCase(member) == "getarray")
-            return Value(
-                testing::BlockOf({{Value("Mon"), Value("Tue"), Value("Wed")}, {Value(5.0), Value(6.0), Value(7.0)}}));
-        return PropertyBag::get(member, indices);
-    }
-    Value call(std::string_view member, Arguments) override {
-        if (LCase(member) == "abbreviatedsamplefilename") return Value(std::string("Sliced sales"));
-        RaiseMemberNotFound(member);
-    }
-};
+// How the fetch after the slicing ends.
+enum class Fetch { reads, cancelled, fails, refused };
 
 struct SliceScript {
     bool confirm = true;
     bool newChart = false;
     bool dates = false;
+    Fetch fetch = Fetch::reads;
     std::vector<std::string> requests;  // the requests asked, with a point's label
+};
+
+// The data object: keeps what is sent and hands over a block of three days' values, or ends the
+// fetch as the script says, as the data wizard ends it.
+class GaugeData : public testing::PropertyBag {
+public:
+    explicit GaugeData(const SliceScript& script) : script_(script) {}
+    using PropertyBag::get;
+    Value get(std::string_view member, Indices indices) override {
+        if (LCase(member) != "getarray") return PropertyBag::get(member, indices);
+        switch (script_.fetch) {
+            case Fetch::reads: break;
+            case Fetch::cancelled: raiseError(errnum::kUserInterrupt, "Reading the external data was cancelled");
+            case Fetch::fails: answer("Cancel", Value(true)); return Value(ValueArray());
+            case Fetch::refused:
+                answer("Refused", Value(true));
+                answer("NoMoreDataToGet", Value(true));
+                return Value(ValueArray());
+        }
+        return Value(
+            testing::BlockOf({{Value("Mon"), Value("Tue"), Value("Wed")}, {Value(5.0), Value(6.0), Value(7.0)}}));
+    }
+    Value call(std::string_view member, Arguments) override {
+        if (LCase(member) == "abbreviatedsamplefilename") return Value(std::string("Sliced sales"));
+        RaiseMemberNotFound(member);
+    }
+
+private:
+    const SliceScript& script_;
 };
 
 // The slicing object: answers each request as the script says.
@@ -52,6 +71,8 @@ public:
         const std::string name(member);
         if (name == "AreLabelsDates") return Value(script_.dates);
         script_.requests.push_back(arguments.empty() ? name : name + "(" + arguments[0].toText() + ")");
+        // A confirmed request writes the new slicing into the data object.
+        if (script_.confirm) get("clsD").object()->set("ExDataStrAdvancedDetails2", Value(std::string("sliced anew")));
         return Value(script_.confirm);
     }
 
@@ -64,7 +85,7 @@ protected:
     void SetUp() override {
         ExternalDataTest::SetUp();
         previous_ = installUserSettings(std::make_shared<MemoryUserSettings>());
-        RegisterComponentClass("Gauge.clsData", [] { return std::make_unique<GaugeData>(); });
+        RegisterComponentClass("Gauge.clsData", [this] { return std::make_unique<GaugeData>(script); });
         RegisterComponentClass("Gauge.clsSlice", [this] { return std::make_unique<GaugeSlice>(script); });
         resetChartSlots();
         WorkingChart& c = workingChart();
@@ -173,6 +194,53 @@ TEST_F(SlicingCommandTest, AnAnswerIntoANewChartLeavesTheSourceInItsSlotAndPoint
     EXPECT_EQ(back.slot, 0);
     EXPECT_EQ(ChartSlots()(0).Title(0), "Sales");
     EXPECT_EQ(CountUsedChartSlots(), 2);
+}
+
+// A fetch that the user cancels, or that the data wizard refuses or fails (having told why), made
+// an empty new chart, or left the current chart with the new slicing and its undo step. Neither:
+// no chart is made and the chart shown, the open charts and the undo history are as they were.
+TEST_F(SlicingCommandTest, AFetchCancelledRefusedOrFailedMakesNoChartAndLeavesTheChartAsItWas) {
+    const std::vector<std::string> steps = undoDescriptions();
+    const Integer openOrder = workingChart().OpenOrder;
+    for (const bool intoNewChart : {true, false})
+        for (const Fetch fetch : {Fetch::cancelled, Fetch::refused, Fetch::fails}) {
+            const std::string road =
+                std::string(intoNewChart ? "new chart, " : "this chart, ") + (fetch == Fetch::cancelled ? "cancelled"
+                                                                              : fetch == Fetch::refused ? "refused"
+                                                                                                        : "failed");
+            script.newChart = intoNewChart;
+            script.fetch = fetch;
+            refreshes = 0;
+            holds.clear();
+            EXPECT_EQ(RunSlicingCommand("ChooseLabels", "", window),
+                      fetch == Fetch::cancelled ? SlicingOutcome::cancelled : SlicingOutcome::notRead)
+                << road;
+            EXPECT_TRUE(windows.prompts().empty()) << road << ": the data wizard has told it, or it was a cancel";
+            EXPECT_EQ(coreState().intCurrentChartSlot, 0) << road;
+            EXPECT_EQ(CountUsedChartSlots(), 1) << road << ": no chart made";
+            const WorkingChart& c = workingChart();
+            EXPECT_EQ(c.Title.at(0), "Sales") << road;
+            EXPECT_EQ(c.TNVal, 2) << road;
+            EXPECT_EQ(c.HAxL.at(0), "Mon") << road;
+            EXPECT_EQ(c.ExDataStrAdvancedDetails2, "slice...") << road << ": the slicing as it was";
+            EXPECT_NE(c.strVarigramFileName, "Sliced sales") << road;
+            EXPECT_EQ(ChartSlots()(0).DataN, c.strVarigramFileName) << road;
+            EXPECT_EQ(c.OpenOrder, openOrder) << road;
+            EXPECT_EQ(FindBackChart().state, BackChart::State::none) << road;
+            EXPECT_EQ(undoDescriptions(), steps) << road;
+            EXPECT_EQ(refreshes, 1) << road << ": the window shows the chart again";
+            EXPECT_EQ(holds, (std::vector<bool>{true, false})) << road;
+        }
+
+    // The next slicing that reads is kept as before: one step in front of the fetch's own.
+    script.newChart = false;
+    script.fetch = Fetch::reads;
+    EXPECT_EQ(RunSlicingCommand("ChooseLabels", "", window), SlicingOutcome::applied);
+    // Newest first: the slicing's step is the oldest of the new ones.
+    const std::vector<std::string> after = undoDescriptions();
+    ASSERT_GT(after.size(), steps.size() + 1);
+    EXPECT_EQ(after[after.size() - steps.size() - 1], "Modify Data Slicing") << ::testing::PrintToString(after);
+    EXPECT_EQ(workingChart().ExDataStrAdvancedDetails2, "sliced anew");
 }
 
 }  // namespace
