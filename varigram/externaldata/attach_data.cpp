@@ -270,6 +270,8 @@ void AttachData() {
     std::string templateFile;
     steps.step([&] { templateFile = data->get("Template").toText(); });
     if (!templateFile.empty()) readAttachTemplate(c, templateFile);
+    // The undo step keeps no file name: an attach undone gives the chart back its own.
+    const std::string nameBefore = c.strVarigramFileName;
     if (!c.blnVarigramFileNameSetByUser) {
         std::string sampleName;
         steps.step([&] { sampleName = data->call("AbbreviatedSampleFileName").toText(); });
@@ -286,7 +288,12 @@ void AttachData() {
     data.reset();
     if (!c.ExDataEndIndex.empty()) c.ExDataLastIndex.clear();
 
-    if (readFirstRows(c, onlyImport)) keepTypedPasswords(typed);
+    if (readFirstRows(c, onlyImport)) {
+        keepTypedPasswords(typed);
+    } else if (c.strVarigramFileName != nameBefore) {
+        c.strVarigramFileName = nameBefore;
+        StoreChartInSlot(core.intCurrentChartSlot);
+    }
     windows().view.Setup(false);
 }
 

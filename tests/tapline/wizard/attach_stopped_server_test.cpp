@@ -2,8 +2,8 @@
 // server stops answering (SIGSTOP) at the table step, or as the user finishes: the user cancels
 // the wait, or its time limit passes. Neither is told as an empty table: a cancel says nothing
 // more, a failure its reason once, and the step keeps the user until the server answers again; an
-// attach whose first read does not stand leaves no password behind. The tests run alone, since
-// they stop a server the other tests use.
+// attach whose first read does not stand leaves no password and no new name behind. The tests run
+// alone, since they stop a server the other tests use.
 #include <QTest>
 #include <memory>
 #include <string>
@@ -105,10 +105,10 @@ struct FirstReadCase {
 };
 
 // A new attach is undone when its first read is cancelled or fails; the password typed for it
-// goes with it, and the store holds what it held before, an older password another chart's link
-// keeps for the same connection included. An attach that reads its rows keeps the password typed,
-// in the connection's one entry.
-TEST_F(AttachStoppedServerTest, AnAttachUndoneAtItsFirstReadLeavesThePasswordStoreAsItWas) {
+// goes with it, the chart keeps its name (a sliced attach names it), and the store holds what it
+// held before, an older password another chart's link keeps for the same connection included. An
+// attach that reads its rows keeps the password typed, in the connection's one entry.
+TEST_F(AttachStoppedServerTest, AnAttachUndoneAtItsFirstReadLeavesThePasswordStoreAndTheChartsNameAsTheyWere) {
     const FirstReadCase cases[] = {
         {"cancelled_new", Ending::wizardFinish, FirstRead::cancelled, KeptBefore::nothing},
         {"cancelled_over_older", Ending::wizardFinish, FirstRead::cancelled, KeptBefore::anOlderPassword},
@@ -144,6 +144,7 @@ TEST_F(AttachStoppedServerTest, AnAttachUndoneAtItsFirstReadLeavesThePasswordSto
             ASSERT_TRUE(KeepTypedConnectionPasswords(withOlderPassword).failure.empty());
         }
         const PasswordFile::Entries before = passwords.contents();
+        const std::string nameBefore = workingChart().strVarigramFileName;
         takeBoxes();
 
         const std::string shot = std::string("first_read_") + one.name;
@@ -177,12 +178,14 @@ TEST_F(AttachStoppedServerTest, AnAttachUndoneAtItsFirstReadLeavesThePasswordSto
             case FirstRead::cancelled:
                 EXPECT_EQ(told, std::vector<std::string>{}) << "a cancel says nothing more";
                 EXPECT_EQ(attachment(), "No Attachment");
+                EXPECT_EQ(workingChart().strVarigramFileName, nameBefore) << "the chart keeps its name";
                 EXPECT_EQ(after, before);
                 break;
             case FirstRead::failed:
                 ASSERT_EQ(told.size(), 1u) << "the failure is told once";
                 EXPECT_EQ(told[0].rfind("ReadFieldsDatabase:", 0), 0u) << told[0];
                 EXPECT_EQ(attachment(), "No Attachment");
+                EXPECT_EQ(workingChart().strVarigramFileName, nameBefore) << "the chart keeps its name";
                 EXPECT_EQ(after, before);
                 break;
             case FirstRead::succeeded:
