@@ -3,9 +3,11 @@
 // foreign file leaves the chart that was shown as it was.
 #include "varigram/files/open_chart.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "runtime/errors.h"
 #include "runtime/long_wait.h"
@@ -48,7 +50,39 @@ bool namesTheSameFile(const std::string& a, const std::string& b) {
 
 bool oldVersion(SaveVersion v) { return v == SaveVersion::v103 || v == SaveVersion::v105; }
 
+// The callers that tell a failed read of their file themselves, the innermost last.
+struct FailureKeeper {
+    std::string fileName;
+    std::string* message;
+};
+std::vector<FailureKeeper>& failureKeepers() {
+    static std::vector<FailureKeeper> keepers;
+    return keepers;
+}
+
+// A read of the file that failed: kept for the caller that tells it, else shown.
+void tellReadFailure(const std::string& fileName, const std::string& message) {
+    std::vector<FailureKeeper>& keepers = failureKeepers();
+    for (auto keeper = keepers.rbegin(); keeper != keepers.rend(); ++keeper) {
+        if (keeper->fileName != fileName) continue;
+        *keeper->message = message;
+        return;
+    }
+    ShowFileMessage(message, kBoxExclamation);
+}
+
 }  // namespace
+
+ChartReadFailureForCaller::ChartReadFailureForCaller(std::string fileName) {
+    failureKeepers().push_back({std::move(fileName), &message_});
+}
+
+ChartReadFailureForCaller::~ChartReadFailureForCaller() {
+    std::vector<FailureKeeper>& keepers = failureKeepers();
+    const auto mine = std::find_if(keepers.begin(), keepers.end(),
+                                   [this](const FailureKeeper& keeper) { return keeper.message == &message_; });
+    if (mine != keepers.end()) keepers.erase(mine);
+}
 
 Integer SlotHoldingFile(const std::string& fileName) {
     const ChartSlotArray& slots = ChartSlots();
@@ -73,7 +107,7 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
     core.lngErrorCode = 0;
 
     if (chartFileSettings().strTemplate != kReadForOtherPurpose && SlotHoldingFile(fileName) >= 0) {
-        ShowFileMessage("File " + fileName + " is already open.", kBoxExclamation);
+        tellReadFailure(fileName, "File " + fileName + " is already open.");
         core.lngErrorCode = -1;
         return;
     }
@@ -122,11 +156,11 @@ void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& wa
             // Reported, also for a file of one line, so that no caller fails silently.
             warnings = result.warnings;
             core.lngErrorCode = -1;
-            ShowFileMessage(result.message, kBoxExclamation);
+            tellReadFailure(fileName, result.message);
             break;
         case ChartReadStatus::failed:
             core.lngErrorCode = result.errorNumber != 0 ? result.errorNumber : Long{errnum::kInvalidProcedureCall};
-            ShowFileMessage(result.message, kBoxExclamation);
+            tellReadFailure(fileName, result.message);
             break;
     }
 }

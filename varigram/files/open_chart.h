@@ -17,10 +17,29 @@ namespace vg {
 // outcome is in lngErrorCode (0 read, -1 already open or not a chart file of a known save
 // version, else the error number) and in warnings (bits 1, 2 and 4; left as they were when
 // the file is already open or the read failed). Every failure is reported in a message box
-// that names the file. The chart is replaced only by a complete read: on any failure it
-// stays as it was.
+// that names the file, unless its caller tells it (ChartReadFailureForCaller). The chart is
+// replaced only by a complete read: on any failure it stays as it was.
 void ReadChartFile(WorkingChart& chart, const std::string& fileName, Integer& warnings);
 void ReadChartFile(const std::string& fileName, Integer& warnings);
+
+// While one lives, a read of its file that fails is not told by ReadChartFile: the message that
+// ReadChartFile would show is kept for the caller, who tells the failure once, in a message of its
+// own that holds it (a run of the command line names the file it could not load and why). Reads of
+// other files on the way (a template) are told as ever. A scope begun inside another for the same
+// file keeps the message for the inner caller.
+class ChartReadFailureForCaller {
+public:
+    explicit ChartReadFailureForCaller(std::string fileName);
+    ~ChartReadFailureForCaller();
+    ChartReadFailureForCaller(const ChartReadFailureForCaller&) = delete;
+    ChartReadFailureForCaller& operator=(const ChartReadFailureForCaller&) = delete;
+
+    // The message of the read that failed; empty when none did.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
 
 // Why the file cannot be read as a chart, in the words ReadChartFile would show ("<file>:",
 // CR LF and the reason: not found, no permission, not a chart file of a known save version, a

@@ -635,6 +635,9 @@ bool runBatch(AppHost& host, AppState& state, OwedResult& owed) {
             if (run.openOnly) steps.step([] { StoreChartInSlot(coreState().intCurrentChartSlot); });
             steps.step([] { SetNewChartDefaults(); });
             coreState().lngErrorCode = 0;
+            // A chart that is not there is not read; one that does not read is told once, by the
+            // run's message below with the reader's words.
+            const ChartReadFailureForCaller failure(entry.path);
             if (CommandLineFileReadable(entry.path))
                 steps.step([&] { host.OpenChartFile(entry.path, warnings, true, r.blnSaveCharts, run.saveOnly); });
             else
@@ -673,7 +676,7 @@ bool runBatch(AppHost& host, AppState& state, OwedResult& owed) {
                 windows().progress.ProcessEvents();
                 windows().messages.Beep();
                 const bool more = begun < total;
-                std::string text = "Unable to load file in command line:\r\n" + entry.path + "\r\n";
+                std::string text = CommandLineLoadFailureText(entry.path, failure.Message()) + "\r\n";
                 if (more)
                     text +=
                         "\r\nClick on OK to continue opening the remainder of the charts, or "

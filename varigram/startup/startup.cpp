@@ -16,6 +16,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "varigram/chartfile/chart_file_replace.h"
+#include "varigram/files/open_chart.h"
 #include "varigram/model/chart_services.h"
 #include "varigram/model/chart_slots.h"
 #include "varigram/model/core_state.h"
@@ -42,6 +43,10 @@ bool CommandLineFileReadable(const std::string& path) {
     if (!FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
     return static_cast<bool>(in);
+}
+
+std::string CommandLineLoadFailureText(const std::string& path, const std::string& readFailure) {
+    return "Unable to load file in command line:\r\n" + (readFailure.empty() ? path : readFailure);
 }
 
 void TellSettingsFileProblems(bool attended) {
@@ -164,11 +169,13 @@ bool ProcessCommandLine(AppHost& host, AppState& state) {
         return false;
     }
     Integer warnings = 0;
+    // A chart that does not read is told once, by the run's message with the reader's words.
+    const ChartReadFailureForCaller failure(parsed.fileName);
     host.OpenChartFile(parsed.fileName, warnings, true, false, false);
     if (coreState().lngErrorCode != 0) {
         r.blnCommandLineFileFailed = true;
         windows().messages.Beep();
-        windows().messages.ShowErrorBox("Unable to load file in command line:\r\n" + parsed.fileName +
+        windows().messages.ShowErrorBox(CommandLineLoadFailureText(parsed.fileName, failure.Message()) +
                                             "\r\n\r\n(This message box will hide itself after 1 minute.)",
                                         false, 1);
         SetNewChartDefaults();

@@ -48,6 +48,11 @@ bool InitialiseProgram(AppHost& host, AppState& state);
 // is not is told once, by the run's own message, without the reader's before it.
 bool CommandLineFileReadable(const std::string& path);
 
+// The run's one message of a chart file named on the command line or in a list that did not
+// load: "Unable to load file in command line:", CR LF, and the reader's message of why (which
+// names the file), else the file's name.
+std::string CommandLineLoadFailureText(const std::string& path, const std::string& readFailure);
+
 // Reads the command line into the request fields and opens the named chart file or the start
 // template; true when a chart file named on the command line was opened.
 bool ProcessCommandLine(AppHost& host, AppState& state);

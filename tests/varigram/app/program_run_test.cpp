@@ -430,6 +430,45 @@ TEST_F(ProgramRunTest, AListRunTellsAMissingChartOnceAndGoesOnWithTheRest) {
     EXPECT_TRUE(undoFilesLeft().empty());
 }
 
+// Regression: a damaged chart named on the command line was told twice, by the chart reader's box
+// (the file and why) and then by the run's "Unable to load file in command line"; the run's one
+// message now holds the reader's words.
+TEST_F(ProgramRunTest, ADamagedChartOfTheCommandLineIsToldOnceWithWhy) {
+    const std::string good = chart("good.vgc", {5, 7, 4, 8, 6});
+    const std::string damaged = folder + "/damaged.vgc";
+    const std::string bytes = readFile(good);
+    std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    struct Case {
+        std::vector<std::string> arguments;
+        bool list;
+    };
+    const Case cases[] = {
+        {{"/jpeg", damaged}, false},
+        {{"/htm", damaged}, false},
+        {{"/htm", "/multiopen", list("job3\r\n" + damaged + "\r\n" + good + "\r\n")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + (c.list ? " /multiopen" : ""));
+        Outcome r = run(c.arguments);
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.exitCode, 1) << r.errors;
+        EXPECT_EQ(count(r.errors, "varigram: "), 1u) << "one message:\n" << r.errors;
+        EXPECT_EQ(count(r.errors, "Unable to load file in command line:"), 1u) << r.errors;
+        EXPECT_EQ(count(r.errors, damaged), 1u) << r.errors;
+        EXPECT_EQ(count(r.errors, "Input past end of file"), 1u) << "why, in the reader's words:\n" << r.errors;
+        if (c.list) {
+            EXPECT_EQ(result("job3"), "error");
+            EXPECT_TRUE(fs::exists(folder + "/good.htm")) << "the chart after it was made";
+        }
+        EXPECT_TRUE(undoFilesLeft().empty());
+    }
+}
+
 TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldFile) {
     // A file-size limit stands in for a full disk: the save fails, the program says so and ends
     // with 1 instead of being killed by the limit's signal.
