@@ -29,6 +29,7 @@
 #include <iterator>
 
 #include "controls/tabrail/tab_strip_rename_opt.h"
+#include "platform/registry/registry.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/build_paths.h"
@@ -324,6 +325,23 @@ TEST_F(FileMenuWindowTest, RecentFilesShowAtTheFootOfTheMenuAndOpen) {
     trigger(20);
     EXPECT_EQ(tabs(), QStringList{QStringLiteral("a.vgc")});
     EXPECT_EQ(item(19)->text(), q("&1 " + a));
+}
+
+// Regression: the attach item showed the fields after the caption of its link add-on's value,
+// which Qt put in the item's shortcut column; the menu reads the caption alone, as the Add-On menu
+// does.
+TEST_F(FileMenuWindowTest, TheAttachItemShowsOnlyTheCaptionOfItsLinkAddOnsValue) {
+    setHiveFolder(HKEY_LOCAL_MACHINE, folder + "/machine");
+    RegKey key = 0;
+    ASSERT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SELVO Kelmor\\Varigram\\AttachLinks", key), 0);
+    ASSERT_EQ(regSetStringValue(key, "AutoLink", " Gauge "), 0);
+    ASSERT_EQ(regSetStringValue(key, "Gauge", "Gauge link\tA&ttach Gauge Data ...\textra fields\t2"), 0);
+    regCloseKey(key);
+    start();
+    QMenu* shown = openMenu("mnuFile");
+    EXPECT_EQ(item(10)->text().toStdString(), "A&ttach Gauge Data ...");
+    closeMenu(shown);
+    setHiveFolder(HKEY_LOCAL_MACHINE, "");
 }
 
 // The text a widget shows for a caption, as Qt reads its access keys: "&&" is an "&", a single "&"

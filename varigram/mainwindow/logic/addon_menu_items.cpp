@@ -6,17 +6,20 @@
 
 namespace vg {
 
+std::optional<std::string> ListedMenuText(const std::string& value) {
+    const std::size_t tab = value.find('\t');
+    if (tab == std::string::npos) return std::nullopt;
+    // A TAB in a menu text would put what follows it in the item's shortcut column.
+    return value.substr(tab + 1, value.find('\t', tab + 1) - tab - 1);
+}
+
 std::vector<AddOnMenuItem> AddOnMenuItems(const std::optional<SettingPairs>& values) {
     std::vector<AddOnMenuItem> items;
     if (!values) return items;
     for (const auto& [valueName, text] : *values) {
         AddOnMenuItem item;
         item.name = LCase(Trim(valueName));
-        // The menu reads the second field; any after it are an installer's own and are not shown
-        // (a TAB in a menu text would put them in the shortcut column).
-        const std::size_t tab = text.find('\t');
-        item.caption = tab == std::string::npos ? "#Error - unable to read menu for " + item.name
-                                                : text.substr(tab + 1, text.find('\t', tab + 1) - tab - 1);
+        item.caption = ListedMenuText(text).value_or("#Error - unable to read menu for " + item.name);
         items.push_back(std::move(item));
     }
     return items;

@@ -4,6 +4,7 @@
 #include "runtime/errors.h"
 #include "runtime/strings.h"
 #include "shared/settings/registry_routines.h"
+#include "varigram/mainwindow/logic/addon_menu_items.h"
 #include "varigram/model/working_chart.h"
 
 namespace vg {
@@ -47,8 +48,7 @@ std::string AttachItemCaption() {
     const std::string autoLink = trimmedLower(GetMachineSetting(kMainApplication, "AttachLinks", "AutoLink", ""));
     for (const auto& [name, data] : *values) {
         if (trimmedLower(name) != autoLink) continue;
-        const std::size_t tab = data.find('\t');
-        const std::string caption = tab == std::string::npos ? std::string() : data.substr(tab + 1);
+        const std::string caption = ListedMenuText(data).value_or("");
         return caption.empty() ? kStandardAttachCaption : caption;
     }
     return kStandardAttachCaption;

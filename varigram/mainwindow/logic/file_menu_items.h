@@ -21,8 +21,9 @@ struct FileMenuItems {
 
 FileMenuItems FileMenuItemsFor(const WorkingChart& chart);
 
-// The attach item's caption from the machine's AttachLinks values: the text after the first TAB
-// of the value whose name is the AutoLink add-on's; the standard caption when there is none.
+// The attach item's caption from the machine's AttachLinks values: the menu text
+// (ListedMenuText) of the value whose name is the AutoLink add-on's; the standard caption when
+// there is none.
 std::string AttachItemCaption();
 
 }  // namespace vg
