@@ -346,6 +346,13 @@ void StopWatchingProgram(const WatchedProgram& program) {
     unwatched().insert(program.processId);
 }
 
+bool EndWatchedProgram(const WatchedProgram& program, bool force) {
+    if (program.processId <= 0 || program.ended) return false;
+    // It leads a session of its own, so its process group has its id; until it is waited for, the
+    // id is not given to another process.
+    return kill(-static_cast<pid_t>(program.processId), force ? SIGKILL : SIGTERM) == 0;
+}
+
 ProgramEndNotice::ProgramEndNotice(const WatchedProgram& program) {
     if (program.processId > 0 && !program.ended) file_ = processEndFile(static_cast<pid_t>(program.processId));
 }

@@ -65,6 +65,12 @@ bool CheckWatchedProgram(WatchedProgram& program);
 // clears away what is left of it once it ends.
 void StopWatchingProgram(const WatchedProgram& program);
 
+// Ends a watched program that still runs, and the programs it started that are still in its
+// process group: asks them to end (SIGTERM), or with force makes them (SIGKILL). The caller
+// waits for the end as ever (CheckWatchedProgram). False when it was never started or has been
+// seen to end.
+bool EndWatchedProgram(const WatchedProgram& program, bool force);
+
 // A file that becomes readable once a watched program has ended, for a caller that waits for that
 // among other events (a window's) instead of looking at the program again and again. file() is
 // -1 where the system gives no such file (a kernel before 5.3) or the program was never started.

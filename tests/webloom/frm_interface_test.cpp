@@ -272,25 +272,31 @@ TEST_F(FrmInterfaceTest, ARunOfFortySecondsIsAskedAboutAtFifteenAndThirty) {
     EXPECT_EQ(readFile(log()), "/htm\t/save\t" + folder + "/charts/a.vgc\tMultiInstanceUse=0\ndone\n");
 }
 
-// No to the question whether to go on waiting stops the list there: the file in hand is told as
-// not made, and the next one is not started.
+// No to the question whether to go on waiting stops the list there: the run in hand is ended
+// (regression: it went on by itself, still writing once the list had stopped), the file is told
+// as not made, and the next one is not started.
 TEST_F(FrmInterfaceTest, StoppingTheWaitForARunStopsTheList) {
     associateWith(VG_LOGGING_MAIN_PROGRAM);
     for (const char* name : {"a.vgc", "b.vgc"}) std::ofstream(folder + "/charts/" + name) << "x";
-    const std::string runEnds = folder + "/run-ends";
-    setenv("VG_STUB_WAIT_FOR", runEnds.c_str(), 1);
+    setenv("VG_STUB_WAIT_FOR", (folder + "/run-ends").c_str(), 1);  // never made: the run waits
     setenv("VG_STUB_SECONDS", "120", 1);
+    setenv("VG_STUB_PID_FILE", (folder + "/run.pid").c_str(), 1);
     double now = 0;
     auto w = openWindow();
-    w->runServices.clock = [&] { return now += 1; };
+    // The clock runs once the run has begun its work, so the question comes while it works.
+    w->runServices.clock = [&] { return logLines().empty() ? now : now += 1; };
     w->GoToFolder(folder + "/charts");
     boxesShown();
     promptkit::queuePresetAnswer(promptkit::PresetAnswer::pressButton(2));
     clickMakeWebPages(*w);
-    std::ofstream(runEnds) << "";  // the run given up on goes on by itself; here it ends
     EXPECT_EQ(boxesShown(),
               (std::vector<std::string>{kStillWaitingQuestion,
                                         "Error Making HTML for Varigram Files\n\n" + folder + "/charts/a.vgc"}));
+    pid_t run = 0;
+    std::ifstream(folder + "/run.pid") >> run;
+    ASSERT_GT(run, 0);
+    EXPECT_FALSE(ProcessRunning(run)) << "the run given up on still works";
+    EXPECT_EQ(readFile(log()).find("done"), std::string::npos) << "it never finished";
     EXPECT_EQ(logLines().size(), 1u) << readFile(log());
 }
 

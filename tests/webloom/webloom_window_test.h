@@ -25,6 +25,7 @@
 #include "platform/shell/file_association.h"
 #include "promptkit/logic/version_info.h"
 #include "promptkit/preset_answers.h"
+#include "tests/support/process_running.h"
 #include "webloom/frm_interface.h"
 
 namespace vg::testing {
@@ -56,7 +57,8 @@ protected:
                                                               {"VG_STUB_LOG", log()},
                                                               {"VG_STUB_SECONDS", "0"},
                                                               {"VG_STUB_EXIT", "0"},
-                                                              {"VG_STUB_WAIT_FOR", ""}}) {
+                                                              {"VG_STUB_WAIT_FOR", ""},
+                                                              {"VG_STUB_PID_FILE", ""}}) {
             const char* old = std::getenv(name);
             savedEnvironment.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
             setenv(name, value.c_str(), 1);

@@ -29,6 +29,21 @@ std::string quotedWhenNeeded(const std::string& argument) {
     return quoted + "\"";
 }
 
+// The run that the user stopped waiting for is ended, with what it started, so that nothing of it
+// goes on writing once the list has stopped: asked to end, then, if it has not within the seconds,
+// made to. A run that even then has not ended (held by the system) is left to end by itself.
+void endRunGivenUpOn(WatchedProgram& run, ChartRunPorts& ports) {
+    for (const bool force : {false, true}) {
+        if (!EndWatchedProgram(run, force)) return;
+        const double asked = ports.Seconds();
+        for (double waited = 0; CheckWatchedProgram(run) && waited < kRunEndSeconds;
+             waited = std::fabs(ports.Seconds() - asked))
+            ports.WaitForProgram(run, kRunEndSeconds - waited);
+        if (!CheckWatchedProgram(run)) return;
+    }
+    StopWatchingProgram(run);
+}
+
 }  // namespace
 
 std::vector<std::string> MainProgramArguments(const ChartRunSwitches& switches, const std::string& chartFile) {
@@ -78,7 +93,7 @@ ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFi
         }
         const int32_t answer = ports.ShowMessage(kStillWaitingQuestion, promptkit::vbYesNo | promptkit::vbExclamation);
         if (answer != promptkit::vbYes) {
-            StopWatchingProgram(run);
+            endRunGivenUpOn(run, ports);
             TakeWatchedProgramErrors(run, 0);
             return outcome;
         }

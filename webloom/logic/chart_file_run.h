@@ -45,6 +45,9 @@ public:
 inline constexpr double kRunQuestionSeconds = 15;
 // The longest pause between two looks at a run where the system cannot tell when it ends.
 inline constexpr double kRunPollSeconds = 0.1;
+// How long a run that the user stopped waiting for is given to end when asked, and again when
+// made to.
+inline constexpr double kRunEndSeconds = 5;
 
 inline constexpr const char* kStillWaitingQuestion =
     "Varigram still has not finished making the HTML and JPEG files. Do you want to continue waiting? "
@@ -62,8 +65,8 @@ struct ChartRun {
 
 // Runs the main program for the chart file and waits for its end. Not made when it could not
 // be started (after a message), ended with an error or by a signal, or the user stopped waiting
-// (the program then goes on by itself). "MultiInstanceUse" is "0" while it runs and as it was
-// afterwards, on every way out.
+// (the run is then ended, with the programs it started). "MultiInstanceUse" is "0" while it runs
+// and as it was afterwards, on every way out.
 ChartRun MakeVarigramHTML(const std::string& program, const std::string& chartFile, const ChartRunSwitches& switches,
                           ChartRunPorts& ports);
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tests/platform/shell/shell_test_folder.h"
+#include "tests/support/process_running.h"
 
 namespace vg {
 namespace {
@@ -132,6 +133,35 @@ TEST(CheckWatchedProgram, TellsHowAProgramEndedAndKeepsTheAnswer) {
     WatchedProgram missing = StartWatchedProgram("no-such-program-vg", {});
     EXPECT_FALSE(CheckWatchedProgram(missing));
     EXPECT_FALSE(missing.ended);
+}
+
+TEST(EndWatchedProgram, EndsTheProgramAndWhatItStartedAskedOrMadeTo) {
+    testing::TestFolder folder;
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "made to" : "asked");
+        // The shell ignores the request to end, as a busy program may; what it started does not.
+        const std::string started = folder / "started";
+        std::filesystem::remove(started);
+        WatchedProgram run = StartWatchedProgram(
+            "sh", {"-c", std::string(force ? "trap '' TERM; " : "") + "sleep 60 & echo $! > '" + started + "'; wait"});
+        ASSERT_NE(run.processId, 0);
+        for (int i = 0; i < 500 && std::ifstream(started).peek() == EOF; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pid_t sleeper = 0;
+        std::ifstream(started) >> sleeper;
+        ASSERT_GT(sleeper, 0);
+        EXPECT_TRUE(EndWatchedProgram(run, force));
+        for (int i = 0; i < 500 && CheckWatchedProgram(run); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(run.exitCode, -1) << "ended by the signal";
+        // The sleep is the shell's child, which whoever takes the orphans waits for.
+        for (int i = 0; i < 500 && testing::ProcessRunning(sleeper); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(testing::ProcessRunning(sleeper)) << "what the program started was ended with it";
+        EXPECT_FALSE(EndWatchedProgram(run, force)) << "seen to end";
+    }
+    EXPECT_FALSE(EndWatchedProgram(StartWatchedProgram("no-such-program-vg", {}), true));
 }
 
 TEST(ProgramEndNotice, IsReadableOnceTheProgramHasEndedAndNotBefore) {

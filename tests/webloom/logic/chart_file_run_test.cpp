@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "platform/settings/user_settings.h"
 #include "platform/shell/program_start.h"
 #include "promptkit/logic/msgbox_flags.h"
+#include "tests/support/process_running.h"
 
 namespace vg {
 namespace {
@@ -63,6 +65,7 @@ public:
         end.Wait(seconds);
     }
     int32_t ShowMessage(const std::string& prompt, int32_t buttons) override {
+        if (beforeAnswering) beforeAnswering();
         prompts.push_back(prompt);
         flags.push_back(buttons);
         askedAt.push_back(Seconds());
@@ -86,6 +89,7 @@ public:
     std::vector<int32_t> answers;
     std::vector<double> waitsAskedFor;  // on the ports' clock
     double answerSeconds = 0;           // on the test clock: how long the user takes to answer a box
+    std::function<void()> beforeAnswering;
 
 private:
     void advance(double seconds) {
@@ -112,6 +116,7 @@ protected:
         setenv("VG_STUB_SECONDS", "0", 1);
         setenv("VG_STUB_EXIT", "0", 1);
         unsetenv("VG_STUB_WAIT_FOR");
+        unsetenv("VG_STUB_PID_FILE");
         setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
         previous = installUserSettings(std::make_shared<RegistryUserSettings>());
     }
@@ -263,20 +268,30 @@ TEST_F(ChartFileRunTest, ALongRunIsAskedAboutAgainFifteenSecondsAfterEachYes) {
     ExpectAskedAt(ports.askedAt[2], ports.askedAt[1] + 5 + 15);
 }
 
-TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndTheMainProgramGoesOnByItself) {
+// Regression: the run given up on went on by itself, writing its files after the list had
+// stopped, and a run that never ended stayed for good. It is ended before the list stops.
+TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndEndsTheRunGivenUpOn) {
     SaveSetting("Varigram", "StartUp", "MultiInstanceUse", "1");
+    setenv("VG_STUB_PID_FILE", (folder + "/run.pid").c_str(), 1);
     FakePorts ports;
     ports.runFor(25, folder + "/run-ends");
     ports.answers = {promptkit::vbNo};
-    EXPECT_FALSE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
+    // The user reads the question while the run has begun its work.
+    ports.beforeAnswering = [&] {
+        for (int i = 0; i < 400 && readFile(log()).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    };
+    const ChartRun run = MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports);
+    EXPECT_FALSE(run.made);
+    EXPECT_FALSE(run.ended) << "not ended by itself: the list stops";
     EXPECT_EQ(ports.prompts.size(), 1u);
     ExpectAskedAt(ports.askedAt[0], 15);
     EXPECT_EQ(multiInstanceUse(), "1");
-    EXPECT_EQ(readFile(log()).find("done"), std::string::npos) << "the main program still works";
-    ports.endRun();
-    for (int i = 0; i < 200 && readFile(log()).find("done") == std::string::npos; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_NE(readFile(log()).find("done"), std::string::npos) << "the main program was ended";
+    pid_t stub = 0;
+    std::ifstream(folder + "/run.pid") >> stub;
+    ASSERT_GT(stub, 0);
+    EXPECT_FALSE(testing::ProcessRunning(stub)) << "the run given up on still works";
+    EXPECT_EQ(readFile(log()).find("done"), std::string::npos) << "it never finished";
 }
 
 TEST(MainProgramMessages, AreItsMessagesWithoutTheirPrefixAndTheBoxesNotes) {

@@ -2,7 +2,10 @@
 // line to the file $VG_STUB_LOG for each start, its arguments separated by TABs and then the
 // "MultiInstanceUse" it found, works for $VG_STUB_SECONDS seconds (or, with $VG_STUB_WAIT_FOR set,
 // until that file exists, $VG_STUB_SECONDS being then the longest wait), writes $VG_STUB_ERRORS to its
-// error stream, appends "done" and ends with the exit code $VG_STUB_EXIT (0 when unset).
+// error stream, appends "done" and ends with the exit code $VG_STUB_EXIT (0 when unset). With
+// $VG_STUB_PID_FILE set it first writes its process id there.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +28,8 @@ std::string variable(const char* name, const char* fallback) {
 int main(int argc, char** argv) {
     const std::string log = variable("VG_STUB_LOG", "");
     if (log.empty()) return 3;
+    if (const std::string pidFile = variable("VG_STUB_PID_FILE", ""); !pidFile.empty())
+        std::ofstream(pidFile) << ::getpid() << "\n";
     std::string line;
     for (int i = 1; i < argc; ++i) line += std::string(argv[i]) + "\t";
     line += "MultiInstanceUse=" + vg::RegistryUserSettings().get("Varigram", "StartUp", "MultiInstanceUse", "(absent)");
