@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include "platform/registry/registry.h"
+#include "platform/registry/settings_files.h"
 #include "platform/shell/temp_files.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/dates.h"
@@ -327,6 +328,10 @@ void Form1::cmdShowUpdates_Click() {
 
 void InstallUpdaterOpenerWatch() {
     InstallOpenerWatch([](const std::string& message) { showMessage(message); });
+}
+
+void InstallUpdaterSettingsWriteTeller() {
+    SetSettingsWriteFailureTeller([](const std::string& message) { showMessage(message); });
 }
 
 void Form1::cmdCancel_Click() {

@@ -40,6 +40,9 @@ UpdaterServices DesktopUpdaterServices();
 // told in a box.
 void InstallUpdaterOpenerWatch();
 
+// The program's teller of the user's settings that could not be written: a box, once in the run.
+void InstallUpdaterSettingsWriteTeller();
+
 class Form1 : public QDialog {
     Q_OBJECT
 public:

@@ -13,13 +13,14 @@
 #include "updater/form1.h"
 #include "updater/logic/update_options.h"
 
-// The program's start-up: the settings store, its name in its boxes, the skin and the watch of
-// the desktop's opener; the window reaches the world through the services it is made with
-// (DesktopUpdaterServices). No other seam is reached from this program.
+// The program's start-up: the settings store with the teller of a failed write, its name in its
+// boxes, the skin and the watch of the desktop's opener; the window reaches the world through the
+// services it is made with (DesktopUpdaterServices). No other seam is reached from this program.
 int main(int argc, char** argv) {
     // The machine-wide settings are the machine's, else those that came with this installation.
     vg::UseMachineSettingsOfThisProgram();
     vg::installRegistryUserSettings();
+    vg::InstallUpdaterSettingsWriteTeller();
     vg::promptkit::setProgramInternalName("Updater");
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // A scheduled start that is not due, or has no download page to read, ends before any

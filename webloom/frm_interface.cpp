@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "platform/registry/settings_files.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/flag_scope.h"
 #include "shared/messages/msg_input_boxes.h"
@@ -326,6 +327,10 @@ void frmInterface::cmdMakeJPegs_Click() {
     cmdMakeJPegs_->setText(QStringLiteral("&Make Web Pages"));
     cmdMakeJPegs_->setEnabled(true);
     QApplication::restoreOverrideCursor();
+}
+
+void InstallWebloomSettingsWriteTeller() {
+    SetSettingsWriteFailureTeller([](const std::string& message) { showMessage(message, promptkit::vbExclamation); });
 }
 
 void frmInterface::closeEvent(QCloseEvent* event) {

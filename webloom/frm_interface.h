@@ -22,6 +22,9 @@ class QTreeView;
 
 namespace vg {
 
+// The program's teller of the user's settings that could not be written: a box, once in the run.
+void InstallWebloomSettingsWriteTeller();
+
 class frmInterface : public QWidget {
     Q_OBJECT
 public:

@@ -28,6 +28,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
+#include "platform/registry/settings_files.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/program_start.h"
 #include "promptkit/logic/version_info.h"
@@ -35,7 +36,9 @@
 #include "runtime/dates.h"
 #include "runtime/seam_census.h"
 #include "shared/windows/opener_watch.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/stand_in_opener.h"
+#include "tests/support/unwritable_settings.h"
 #include "tests/updater/loopback_page.h"
 #include "tests/varigram/web/chromium.h"
 #include "updater/logic/installer_search.h"
@@ -94,6 +97,8 @@ protected:
         server.page = kFiveLinks;
     }
     void TearDown() override {
+        SetSettingsWriteFailureTeller({});
+        ForgetToldSettingsProblems();
         promptkit::resetPresetAnswers();
         promptkit::setProgramInternalName({});
         installUserSettings(previous);
@@ -270,6 +275,34 @@ TEST_F(Form1Test, APageOfUpdatesThatNoProgramCanOpenIsToldBeforeTheProgramEnds) 
     EXPECT_EQ(promptkit::shownBoxes()[0].text,
               asShown(OpenerEndMessage(page, testing::StandInOpener::kNoMethod,
                                        "xdg-open: no method available for opening '" + page + "'")));
+}
+
+// Regression: with the settings folder read-only or its disk full, OK ended the program as if the
+// schedule chosen had been kept. The program says once, where and why, that it was not.
+TEST_F(Form1Test, AScheduleThatCannotBeWrittenIsToldOnceWhereAndWhy) {
+    InstallUpdaterSettingsWriteTeller();
+    const std::string settings = folder + "/user";
+    for (const UnwritableSettings& c :
+         UnwritableSettingsCases(settings, [](const std::string& note) { store("Notes", note); })) {
+        SCOPED_TRACE(c.name);
+        if (!c.bindsRoot && ::geteuid() == 0) continue;
+        ForgetToldSettingsProblems();
+        c.spoil();
+        auto w = window();
+        ASSERT_TRUE(w->FormLoad());
+        w->show();
+        promptkit::clearShownBoxes();
+        QTest::mouseClick(find<QRadioButton>(*w, "optFreq(2)"), Qt::LeftButton, {}, QPoint(5, 5));
+        {
+            const FileSizeLimit limit(kUnwritableSettingsLimit);
+            QTest::mouseClick(find<QPushButton>(*w, "cmdOK"), Qt::LeftButton);
+        }
+        EXPECT_TRUE(w->Ended());
+        ASSERT_EQ(promptkit::shownBoxes().size(), 1u);
+        EXPECT_EQ(promptkit::shownBoxes()[0].text, asShown(SettingsNotWrittenMessage(settings, c)));
+        c.mend();
+        EXPECT_EQ(stored("Freq_0Monthly_1Weekly_2Daily"), "(absent)");
+    }
 }
 
 TEST_F(Form1Test, APageWithThreeLinksIsAFailedCheckThatTheNextStartTells) {

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/registry/settings_files.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/seam_census.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/unwritable_settings.h"
 #include "tests/webloom/webloom_window_test.h"
 #include "webloom/logic/chart_file_run.h"
 
@@ -70,6 +73,31 @@ TEST_F(FrmInterfaceTest, TheFirstStartShowsItsDefaultsAndTheInformationAndCloseK
     EXPECT_TRUE(find<QWidget>(*again, "chkOnlyAddToClipbaord")->isVisible());
     EXPECT_EQ(boxesShown(), std::vector<std::string>{asShown(kWebloomLoadMessage)})
         << "no message about the subfolders at load";
+}
+
+// Regression: with the settings folder read-only or its disk full, the choices kept on closing
+// were lost without a word. The program says so once, where and why, as it closes.
+TEST_F(FrmInterfaceTest, SettingsThatCannotBeWrittenAreToldOnceWhereAndWhy) {
+    InstallWebloomSettingsWriteTeller();
+    const std::string settings = folder + "/config/varigram";
+    const auto storeNote = [](const std::string& note) { SaveSetting("Webloom", "Notes", "Long", note); };
+    for (const testing::UnwritableSettings& c : testing::UnwritableSettingsCases(settings, storeNote)) {
+        SCOPED_TRACE(c.name);
+        if (!c.bindsRoot && ::geteuid() == 0) continue;
+        ForgetToldSettingsProblems();
+        c.spoil();
+        auto w = openWindow();
+        boxesShown();
+        click(*w, "chkUpdateAndSave");
+        {
+            const testing::FileSizeLimit limit(testing::kUnwritableSettingsLimit);
+            QTest::mouseClick(find<QPushButton>(*w, "cmdClose"), Qt::LeftButton);
+        }
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(boxesShown(), std::vector<std::string>{asShown(testing::SettingsNotWrittenMessage(settings, c))});
+        c.mend();
+        EXPECT_EQ(setting("Webloom", "Default", "UpdateAndSaveVarigram"), "(absent)");
+    }
 }
 
 TEST_F(FrmInterfaceTest, WithTheClipboardDisabledItsOptionNeverShows) {

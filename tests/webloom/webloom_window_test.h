@@ -21,6 +21,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
+#include "platform/registry/settings_files.h"
 #include "platform/settings/user_settings.h"
 #include "platform/shell/file_association.h"
 #include "promptkit/logic/version_info.h"
@@ -73,6 +74,8 @@ protected:
         places.refreshDatabases = false;
     }
     void TearDown() override {
+        SetSettingsWriteFailureTeller({});
+        ForgetToldSettingsProblems();
         EXPECT_EQ(promptkit::pendingPresetAnswers(), 0u) << "a queued answer was not used";
         promptkit::resetPresetAnswers();
         promptkit::setProgramInternalName({});
