@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -49,6 +50,12 @@ inline std::string CommandOutput(const std::string& command) {
 // connections.
 class TestDisplay {
 public:
+    TestDisplay() = default;
+    // An X server that another has started and ends (that of a run under xvfb_run.sh).
+    explicit TestDisplay(std::string display) : display_(std::move(display)) {}
+    TestDisplay(const TestDisplay&) = delete;
+    TestDisplay& operator=(const TestDisplay&) = delete;
+
     bool Start(std::string& why) {
         int fds[2];
         if (pipe(fds) != 0) {

@@ -260,7 +260,10 @@ void FrmInput::FormActivate() {
                 "Welcome to Varigram!\r\n\r\nWe have prepared a 'Getting Started Guide' to help you.\r\n"
                 "Do you want to view it now?\r\n\r\n(If not, then please note that it is available via the Help "
                 "menu. To hide this window please click on the 'Don't Show This Screen Again' box below.)";
-            if (greeting.ShowMessageBoxForGeneral() == 1) {
+            const int answer = greeting.ShowMessageBoxForGeneral();
+            // A box that the program's end took down (the desktop session ending) was not
+            // answered: no guide opens, and the next start welcomes again.
+            if (answer == 1 && !unloaded_) {
                 SaveSetting(kMainApplication, "DontShowAgain", "WelcomeStartUpGuide", "2");
                 // A run that nobody watches opens no document for its default answer.
                 auto* guide = findChild<QAction*>(QStringLiteral("mnuHelpGettingStartedGuide"));

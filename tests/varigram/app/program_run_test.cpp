@@ -40,9 +40,11 @@
 #include "tests/support/build_paths.h"
 #include "tests/support/ended_process.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/process_running.h"
 #include "tests/support/process_state.h"
 #include "tests/support/sanitizer_build.h"
 #include "tests/support/scratch_databases.h"
+#include "tests/support/stand_in_opener.h"
 #include "tests/support/x_session.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
@@ -94,9 +96,6 @@ protected:
         fs::remove_all(folder);
     }
 
-    // With a display, a run without batch work opens the main window: it is asked to end this long
-    // after its start.
-    std::chrono::milliseconds closeWindowAfter{0};
     // The folder a run starts in; the test's own when empty.
     std::string startIn;
 
@@ -106,6 +105,17 @@ protected:
                 const std::vector<std::string>& extra = {}) {
         const pid_t pid = start(arguments, withDisplay, extra);
         return pid > 0 ? finish(pid) : Outcome{};
+    }
+
+    // A start that opens the main window on the display, ended as the desktop session ends it
+    // once the window shows.
+    Outcome runWindowStart(const test::TestDisplay& x) {
+        const pid_t pid = start({}, true);
+        if (pid <= 0) return Outcome{};
+        for (int i = 0; i < 600 && testing::ProcessRunning(pid) && x.ShownTitled(" - Varigram").empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        kill(pid, SIGTERM);
+        return finish(pid);
     }
 
     // Starts the program as run() does and gives its process id (0 when it could not start).
@@ -167,16 +177,9 @@ protected:
         Outcome result;
         const auto started = std::chrono::steady_clock::now();
         const auto limit = started + std::chrono::seconds(30);
-        bool terminated = false;
         int status = 0;
         struct rusage usage {};
         while (wait4(pid, &status, WNOHANG, &usage) == 0) {
-            // A run that opens the main window is ended as the desktop session ends it.
-            if (closeWindowAfter.count() > 0 && !terminated &&
-                std::chrono::steady_clock::now() > started + closeWindowAfter) {
-                kill(pid, SIGTERM);
-                terminated = true;
-            }
             if (std::chrono::steady_clock::now() > limit) {
                 ADD_FAILURE() << "the run did not end within 30 s:\n" << testing::ProcessStateReport(pid);
                 kill(pid, SIGKILL);
@@ -306,15 +309,44 @@ TEST_F(ProgramRunTest, AStartWithDdeOpensTheFileItselfUntilItCanHandItOver) {
 TEST_F(ProgramRunTest, WithADisplayTheSplashTurnIsTakenOnceADayAndNeverByABatchRun) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
+    if (!test::OnPath("xwininfo")) GTEST_SKIP() << "needs xwininfo, which scripts/setup.sh installs";
+    const test::TestDisplay x(std::getenv("DISPLAY"));
     EXPECT_EQ(run({"/save", a}, true).exitCode, 0);
     EXPECT_EQ(setting("StartUp", "SplashLastShown"), "(absent)");
-    closeWindowAfter = std::chrono::milliseconds(1500);
-    Outcome r = run({}, true);
+    // Regression (of the test): the session ended a fixed time after the start, which on a loaded
+    // machine came before the window did and killed the program.
+    Outcome r = runWindowStart(x);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     const std::string shown = setting("StartUp", "SplashLastShown");
     EXPECT_EQ(shown.size(), 19u) << shown;  // "yyyy-mm-dd hh:nn:ss"
-    EXPECT_EQ(run({}, true).exitCode, 0);
+    EXPECT_EQ(runWindowStart(x).exitCode, 0);
     EXPECT_EQ(setting("StartUp", "SplashLastShown"), shown);
+}
+
+// Regression: the desktop session ending while the first start's welcome was up took the box's
+// default for the user's answer: the Getting Started Guide opened in a browser, which went on
+// writing into the home folder after the program had ended, and the welcome never came again.
+TEST_F(ProgramRunTest, WithADisplayASessionEndedDuringTheWelcomeOpensNoGuideAndWelcomesAgain) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    if (!test::OnPath("xwininfo")) GTEST_SKIP() << "needs xwininfo, which scripts/setup.sh installs";
+    const test::TestDisplay x(std::getenv("DISPLAY"));
+    const testing::StandInOpener opener(folder, 0);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the first start" : "the next");
+        const pid_t pid = this->start({}, true);
+        ASSERT_GT(pid, 0);
+        std::vector<std::string> welcome;
+        for (int i = 0; i < 600 && testing::ProcessRunning(pid) && welcome.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            welcome = x.ShownTitled("Welcome");
+        }
+        EXPECT_EQ(welcome.size(), 1u) << "no welcome";
+        kill(pid, SIGTERM);
+        const Outcome r = finish(pid);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_EQ(opener.opened(), std::vector<std::string>{});
+        EXPECT_EQ(setting("DontShowAgain", "WelcomeStartUpGuide"), "(absent)");
+    }
 }
 
 TEST_F(ProgramRunTest, CheckVersionRecordsTheInstallationAndDoesNothingElse) {
