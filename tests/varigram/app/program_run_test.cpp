@@ -1257,7 +1257,9 @@ TEST_F(ProgramRunTest, WithADisplayABatchRunStartsNoSessionBus) {
 }
 
 // Regression: under X a batch run ended through the application object's destructor, which
-// read and parsed the whole font configuration only to free it.
+// read and parsed the whole font configuration only to free it. The run is of one chart, which
+// shows no progress window (a list run's comes once the run has lasted half a second, and reads
+// the fonts to draw itself, which on a loaded machine it may).
 TEST_F(ProgramRunTest, WithADisplayABatchRunEndsWithAllWrittenAndReadsNoFontConfiguration) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
     const std::string fonts = folder + "/fonts.conf";
@@ -1268,14 +1270,15 @@ TEST_F(ProgramRunTest, WithADisplayABatchRunEndsWithAllWrittenAndReadsNoFontConf
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, fonts.c_str(), IN_OPEN), 0);
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
-    const std::string jobList = list("\tMicroChartTitle1stTABWithFilename\r\nfontjob\r\n" + a + "\tNew title\r\n");
-    Outcome r = run({"/save", "/multiopeninfo", "/multiopen", jobList}, true, {"FONTCONFIG_FILE=" + fonts});
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+    fs::last_write_time(a, old);
+    const std::string before = readFile(a);
+    Outcome r = run({"/save", a}, true, {"FONTCONFIG_FILE=" + fonts});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.signal, 0);
-    EXPECT_EQ(result("fontjob"), "ok");
-    EXPECT_FALSE(fs::exists(jobList));
-    EXPECT_NE(readFile(a).find("New title"), std::string::npos);
+    EXPECT_GT(fs::last_write_time(a), old + std::chrono::hours(2)) << "the chart was not saved";
+    EXPECT_EQ(readFile(a), before);
     alignas(inotify_event) char buffer[4096];
     const ssize_t events = ::read(watch, buffer, sizeof buffer);
     ::close(watch);
