@@ -1056,15 +1056,17 @@ public:
         std::string why;
         pid_ = static_cast<pid_t>(StartXClipboardHolder(text, why).processId);
     }
-    ~ClipboardOwner() {
+    ~ClipboardOwner() { end(); }
+    bool started() const { return pid_ > 0; }
+    void stop() { kill(pid_, SIGSTOP); }
+    // Once it has ended, the clipboard has no owner unless another program has taken it since.
+    void end() {
         if (pid_ <= 0) return;
         kill(pid_, SIGCONT);
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+        pid_ = 0;
     }
-    bool started() const { return pid_ > 0; }
-    void stop() { kill(pid_, SIGSTOP); }
-    void goOn() { kill(pid_, SIGCONT); }
 
 private:
     pid_t pid_ = 0;
@@ -1087,12 +1089,16 @@ TEST_F(ProgramRunTest, AClipboardRunWhoseClipboardDoesNotAnswerSaysSoAndPutsNoth
     owner.stop();
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     Outcome r = run({"/addtoclipboard", "/multiopen", list("clip\r\n" + a + "\r\n")}, true);
-    owner.goOn();
+    // Ended, not let go on: let go on, it answers the requests that the run gave up on, and may end
+    // on them while it takes the next (xclip ends when an asker has gone), which then never
+    // gets its answer.
+    owner.end();
     ASSERT_FALSE(r.timedOut);
     EXPECT_NE(r.exitCode, 0);
     EXPECT_EQ(result("clip"), "error");
     EXPECT_NE(r.errors.find("did not answer in time"), std::string::npos) << r.errors;
-    // Nothing of the run's was put there (the stopped owner may have given up the table since).
+    // Nothing of the run's was put there: with the test's owner gone, what the clipboard holds is
+    // the run's, if anything.
     const std::optional<std::string> after = ReadDesktopClipboard(why);
     ASSERT_TRUE(after) << why;
     EXPECT_EQ(after->find(a), std::string::npos) << *after;
