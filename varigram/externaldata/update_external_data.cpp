@@ -108,17 +108,15 @@ void cutDownToPointsRead(WorkingChart& c, bool always) {
     c.blnChartChanged = true;
 }
 
-// The end of an update command, told once: nothing new in the command's own words, a failure in
-// its own. A refusal of the link's settings has been told by the data wizard: it says no more.
-void tellUpdateEnd(const UpdateResult& result, const char* nothingNew, int nothingNewStyle) {
+}  // namespace
+
+void TellUpdateEnd(const UpdateResult& result, const char* nothingNew, int nothingNewStyle) {
     if (result.outcome == UpdateOutcome::fetched && result.fetch == ExternalDataOutcome::fetchRefused) return;
     if (coreState().lngErrorCode == errnum::kNoCurrentRecord)
         ShowMessageBox(nothingNew, nothingNewStyle);
     else if (!result.failureText().empty())
         ShowMessageBox(result.failureText(), kBoxExclamation);
 }
-
-}  // namespace
 
 Date CurrentLocalDateTime() {
     const std::time_t t = std::time(nullptr);
@@ -191,7 +189,7 @@ UpdateResult UpdateNowCommand() {
     }
     windows().progress.SetHourglass(true);
     const UpdateResult result = withoutFileDateTest([] { return UpdateExternalData(true, false); });
-    tellUpdateEnd(result, "There was no more data to import.", kBoxInformation);
+    TellUpdateEnd(result, "There was no more data to import.", kBoxInformation);
     windows().progress.SetHourglass(false);
     return result;
 }
@@ -218,7 +216,7 @@ UpdateResult UpdateAllFromFirstCommand() {
         return fetched;
     });
     windows().progress.SetHourglass(false);
-    tellUpdateEnd(result, "End of file reached", kBoxExclamation);
+    TellUpdateEnd(result, "End of file reached", kBoxExclamation);
     return result;
 }
 

@@ -28,6 +28,11 @@ struct UpdateResult {
     std::string failureText() const;
 };
 
+// The end of an update, told once: nothing new (lngErrorCode 3021) in the caller's own words, a
+// failure in its own. A refusal of the link's settings has been told by the data wizard: nothing
+// more is said.
+void TellUpdateEnd(const UpdateResult& result, const char* nothingNew, int nothingNewStyle);
+
 // Finds the data file (asking when reporting is on), then fetches the new rows into the chart.
 // Outcome in lngErrorCode as well. An update into the first position leaves the points after
 // those read when the setting ReduceSizeForExData is on, or always with cutToPointsRead.

@@ -2,13 +2,17 @@
 // that LibreOffice does not finish reading (the user cancels the wait) or cannot read, met through
 // a stand-in LibreOffice first on PATH. A cancel says nothing more, a failure its reason once;
 // neither is told as an empty table, and neither keeps the source that could not be read, so
-// that any other may be chosen. Cancelling the wizard of a multiple make ends the run quietly.
+// that any other may be chosen. Cancelling the wizard of a multiple make ends the run quietly; a
+// multiple make whose fetch the data wizard refuses is told so once and makes no chart.
+#include <QListWidget>
 #include <QTest>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 #include "tests/tapline/wizard/attach_walk.h"
 #include "tests/tapline/workbooks/stand_in_office.h"
 
@@ -200,6 +204,72 @@ TEST_F(AttachRefusalsTest, CancellingTheWizardOfAMultipleMakeEndsTheRunQuietly) 
     EXPECT_EQ(workingChart().Title.at(0), "Before");
     EXPECT_EQ(window->statusPanel(QStringLiteral("numdata"))->text().toStdString(), "Number of Data = 25");
     EXPECT_EQ(attachment(), "No Attachment");
+}
+
+// A multiple make of sliced charts, one per production line, whose table lost the slicing's labels
+// field once the categories were chosen: the data wizard refused the first chart's fetch with its
+// own box, then "End of file reached" followed and an empty chart was saved for every line. The
+// refusal is told once, and the run ends with no chart made and the chart shown as it was.
+TEST_F(AttachRefusalsTest, AMultipleMakeWhoseFetchTheWizardRefusesIsToldOnceAndMakesNoChart) {
+    using tapline::testing::clickOn;
+    using tapline::testing::controlOf;
+    using tapline::testing::doubleClickEntry;
+    using tapline::testing::pickWithMouse;
+    const std::string before = chart("before.vgc", -1, 25, 1, "Before");
+    start({before});
+    // The table list's notice about worksheets was read on an earlier day.
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
+    const std::string made = folder + "/made";
+    std::filesystem::create_directory(made);
+    whenShown("frmChooseFolder", [made](QWidget* chooser) {
+        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, qs(made));
+        click(control(*chooser, "cmdOK"));
+    });
+    const std::string server = makeSource({"RefusedMultipleMake",
+                                           Source::PostgreSQL,
+                                           {"line", "shift", "width"},
+                                           {{"A", "day", "10.5"}, {"A", "night", "11"}, {"B", "day", "9.5"}},
+                                           {},
+                                           {}});
+    whenShown("frmConnWizard", [server](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, server, true); });
+    bool categoriesChosen = false;
+    whenShown("frmSlicing", [&](QWidget* shown) {
+        QWidget& settings = *shown;
+        pickWithMouse(settings, "cmbTable", "plant");
+        pickWithMouse(settings, "cmbLabelsField", "shift");
+        clickOn(settings, "optCount");
+        SaveScreenshot(settings, "refusals_multiple_make_slicing");
+        clickOn(settings, "cmdOK");  // "Select Multimake Categories"
+        ASSERT_FALSE(settings.isVisible()) << ::testing::PrintToString(tapline::testing::toldTexts());
+        whenShown("frmSlicing", [&](QWidget* panel) {
+            auto* fields = controlOf<QListWidget>(*panel, "lstDrillDown");
+            const QList<QListWidgetItem*> line = fields->findItems(QStringLiteral("line"), Qt::MatchExactly);
+            ASSERT_EQ(line.size(), 1);
+            doubleClickEntry(fields, fields->row(line.front()));
+            EXPECT_EQ(controlOf<QListWidget>(*panel, "lstValues")->count(), 2) << "the lines A and B";
+            SaveScreenshot(*panel, "refusals_multiple_make_categories");
+            takeBoxes();
+            clickOn(*panel, "cmdDrillDown");  // "Make Charts from categories"
+            categoriesChosen = !panel->isVisible();
+            // The table changes before the charts are read.
+            db_->execute({"ALTER TABLE plant RENAME COLUMN shift TO crew"});
+        });
+    });
+    choose("mnuFile", "mnufileitem_12");
+    ASSERT_TRUE(categoriesChosen);
+    EXPECT_EQ(takeBoxes(),
+              std::vector<std::string>{"The slicing settings name the field \"shift\", which the table \"plant\" does "
+                                       "not have; the chart keeps the data it holds."})
+        << "the refusal alone, in the data wizard's words";
+    EXPECT_TRUE(std::filesystem::is_empty(made)) << "no chart without its data";
+    EXPECT_EQ(shownWindow("frmMultiMake"), nullptr);
+    EXPECT_EQ(workingChart().Title.at(0), "Before");
+    EXPECT_EQ(window->statusPanel(QStringLiteral("numdata"))->text().toStdString(), "Number of Data = 25");
+    EXPECT_EQ(attachment(), "No Attachment");
+    SaveScreenshot(*window, "refusals_multiple_make_refused");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "varigram/externaldata/acquire_external_data.h"
 #include "varigram/externaldata/attach_data.h"
 #include "varigram/externaldata/link_record.h"
+#include "varigram/externaldata/update_external_data.h"
 #include "varigram/files/file_commands.h"
 #include "varigram/files/open_chart.h"
 #include "varigram/files/save_chart.h"
@@ -102,7 +103,7 @@ void MultiMakeRun::SetCurrentExec(const std::string& text) {
 }
 
 std::optional<std::string> MultiMakeRun::ClosingWarning() const {
-    if (blnFinished || cancelledByUser_) return std::nullopt;
+    if (blnFinished || cancelledByUser_ || refusalTold_) return std::nullopt;
     return std::string("The application did not finish properly. Last known executed part was:") + kCrLf + currentExec_;
 }
 
@@ -110,6 +111,7 @@ void MultiMakeRun::MultiMakeFromAttachment() {
     made_.clear();
     dashboardResult_ = {};
     cancelledByUser_ = false;
+    refusalTold_ = false;
     // Every early end of the folder choice is the user's: a cancelled dialog or question.
     if (!chooseFolder()) {
         cancelledByUser_ = true;
@@ -331,7 +333,9 @@ bool MultiMakeRun::readAndSave() {
     request.objData = data_.get();
     CoreState& core = coreState();
     core.lngErrorCode = 0;
-    if (!passOver([&] { AcquireExternalData(request); }) && core.lngErrorCode == 0)
+    UpdateResult fetched;
+    fetched.outcome = UpdateOutcome::fetched;
+    if (!passOver([&] { fetched.fetch = AcquireExternalData(request); }) && core.lngErrorCode == 0)
         core.lngErrorCode = errnum::kInvalidProcedureCall;
     if (core.lngErrorCode != 0 && core.lngErrorCode != kNoFurtherRecord) {
         // A read the user cancelled ends the run as a cancel, untold.
@@ -340,10 +344,15 @@ bool MultiMakeRun::readAndSave() {
         blnCancel = true;
         return false;
     }
-    if (core.lngErrorCode == kNoFurtherRecord)
-        ShowMessageBox("End of file reached", kBoxExclamation);
-    else if (onlyImport_)
-        LoadExternalDataDefaults(chart);
+    TellUpdateEnd(fetched, "End of file reached", kBoxExclamation);
+    if (fetched.fetch == ExternalDataOutcome::fetchRefused) {
+        // The data wizard has said why it read nothing, and the settings it refused are those of
+        // the whole run: the run ends as on a failed read, with no chart made without its data.
+        refusalTold_ = true;
+        blnCancel = true;
+        return false;
+    }
+    if (core.lngErrorCode != kNoFurtherRecord && onlyImport_) LoadExternalDataDefaults(chart);
     core.lngErrorCode = 0;
 
     const std::string subTitle = GetExDataSubTitle();

@@ -48,8 +48,9 @@ public:
     const DashboardResult& dashboard() const { return dashboardResult_; }
 
     // What the window says as it closes after a run that failed: "The application did not finish
-    // properly..." with the last step reached. Nothing after a run that finished, or that the user
-    // cancelled (the folder choice or its question, the wizard, Cancel): a cancel ends quietly.
+    // properly..." with the last step reached. Nothing after a run that finished, that the user
+    // cancelled (the folder choice or its question, the wizard, Cancel): a cancel ends quietly; nor
+    // after a fetch the data wizard refused, which its own message has told.
     std::optional<std::string> ClosingWarning() const;
 
 private:
@@ -82,6 +83,8 @@ private:
     bool folderRefused_ = false;
     // The run ended on the user's cancel.
     bool cancelledByUser_ = false;
+    // The run ended on a fetch the data wizard refused, which it has told.
+    bool refusalTold_ = false;
     DashboardResult dashboardResult_;
 };
 
