@@ -182,13 +182,7 @@ TEST_F(AttachRefusalsTest, CancellingTheWizardOfAMultipleMakeEndsTheRunQuietly) 
     start({before});
     const std::string made = folder + "/made";
     std::filesystem::create_directory(made);
-    whenShown("frmChooseFolder", [made](QWidget* chooser) {
-        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
-        typed->setFocus();
-        typed->selectAll();
-        QTest::keyClicks(typed, qs(made));
-        click(control(*chooser, "cmdOK"));
-    });
+    answerFolderChoice(made);
     const std::string server = serverTable("CancelledMultipleMake");
     whenShown("frmConnWizard", [server](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, server); });
     onTheTableStep(
@@ -221,13 +215,7 @@ TEST_F(AttachRefusalsTest, AMultipleMakeWhoseFetchTheWizardRefusesIsToldOnceAndM
     SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
     const std::string made = folder + "/made";
     std::filesystem::create_directory(made);
-    whenShown("frmChooseFolder", [made](QWidget* chooser) {
-        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
-        typed->setFocus();
-        typed->selectAll();
-        QTest::keyClicks(typed, qs(made));
-        click(control(*chooser, "cmdOK"));
-    });
+    answerFolderChoice(made);
     const std::string server = makeSource({"RefusedMultipleMake",
                                            Source::PostgreSQL,
                                            {"line", "shift", "width"},

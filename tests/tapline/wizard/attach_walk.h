@@ -158,6 +158,18 @@ inline void connectTo(QWidget& conn, Source source, const std::string& fileOrStr
     }
 }
 
+// The multiple make's folder dialog answered as a user answers it: the folder typed over the one
+// it offers, then OK.
+inline void answerFolderChoice(const std::string& folder) {
+    whenShown("frmChooseFolder", [folder](QWidget* chooser) {
+        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, qs(folder));
+        click(control(*chooser, "cmdOK"));
+    });
+}
+
 // ---- The data wizard's steps ---------------------------------------------------------------
 
 // The steps as their instructions name them.

@@ -158,13 +158,7 @@ TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterw
     ASSERT_EQ(window->statusPanel(QStringLiteral("numdata"))->text(), QStringLiteral("Number of Data = 25"));
     const std::string made = folder + "/made";
     std::filesystem::create_directory(made);
-    whenShown("frmChooseFolder", [made](QWidget* chooser) {
-        auto* typed = control<QLineEdit>(*chooser, "txtFolder");
-        typed->setFocus();
-        typed->selectAll();
-        QTest::keyClicks(typed, qs(made));
-        click(control(*chooser, "cmdOK"));
-    });
+    answerFolderChoice(made);
     Road road{"MultipleMake", Source::SQLite, {"id", "width", "height"}, {}, {}, {}};
     for (int i = 1; i <= 40; ++i)
         road.rows.push_back({std::to_string(i), std::to_string(i) + ".5", std::to_string(100 + i)});
