@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 #include "controls/pressbox/logic/print_option_rules.h"
 #include "controls/pressbox/pressbox_parts.h"
@@ -18,6 +19,13 @@
 namespace vg::pressbox {
 
 namespace {
+
+// Whether the control's window has a default button that Enter presses.
+bool windowHasDefaultButton(const QWidget& control) {
+    for (const QPushButton* button : control.window()->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) return true;
+    return false;
+}
 
 QFont noteFont() {
     QFont font = DesignFont();
@@ -107,7 +115,10 @@ void PictureToggle::paintEvent(QPaintEvent*) {
 }
 
 void PictureToggle::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter belongs to the window's default button where it has one (a dialog's OK), as it does
+    // from every control of a dialog; Space always toggles.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Space || (enter && !windowHasDefaultButton(*this))) {
         clicked();
         return;
     }

@@ -16,6 +16,7 @@
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/shell/temp_files.h"
 #include "runtime/seams.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/files/external_data_help.h"
@@ -71,6 +72,7 @@ frmcust::frmcust(ProgramOptions& options, ChartFileSettings& files, CustomiseSer
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmcust::ok);
     connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCan);
     connect(cmddef, &QPushButton::clicked, this, &frmcust::defaults);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(chksave);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "controls/pressbox/picture_toggles.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/customise/customise_dialog.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -60,6 +61,7 @@ QWidget* frmcust::buildGeneralPage() {
     });
     auto* cmbExtension = named(new QComboBox, "cmbExtension");
     cmbExtension->setEditable(true);
+    PassEnterAndEscToTheDialog(cmbExtension);
     connect(cmbExtension->lineEdit(), &QLineEdit::textEdited, this, [=](const QString& text) {
         const QString corrected = qs(CorrectExtensionText(ss(text)));
         if (corrected != text) cmbExtension->setEditText(corrected);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/ports/window_ports.h"
 
 namespace vg {
@@ -87,6 +88,7 @@ void AddOkCancelRow(QDialog* dialog, QBoxLayout* layout, const char* okName, con
     layout->addLayout(row);
     QObject::connect(okButton, &QPushButton::clicked, dialog, ok);
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
+    SetEscapeButton(dialog, cancelButton);
 }
 
 void FinishOk(QDialog* dialog, const std::function<DialogOk()>& ok) {

@@ -51,7 +51,7 @@ bool MoveFocusOnEnter(QObject* watched, QEvent* event, const std::vector<QWidget
                       const std::function<QWidget*(std::size_t)>& next);
 
 // OK and Cancel at the foot of a dialog, to its right, OK the default button, each with the
-// object name the dialog's form gives it: OK runs ok, Cancel rejects the dialog.
+// object name the dialog's form gives it: OK runs ok, Cancel (and Esc) rejects the dialog.
 void AddOkCancelRow(QDialog* dialog, QBoxLayout* layout, const char* okName, const char* cancelName,
                     const std::function<void()>& ok);
 

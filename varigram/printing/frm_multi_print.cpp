@@ -38,6 +38,7 @@
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
 #include "runtime/seams.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
@@ -271,7 +272,7 @@ void FrmMultiPrint::buildControls() {
     });
     cmdNext_ = button("&Next Page", "cmdNext", [this] { cmdNextClick(); });
     cmdPrevious_ = button("Pr&evious Page", "cmdPrevious", [this] { cmdPreviousClick(); });
-    button("Close", "cmdCan", [this] { close(); });
+    SetEscapeButton(this, button("Close", "cmdCan", [this] { close(); }));
     side->addStretch();
     layout->addLayout(side, 1, 2, 2, 1);
     // The note wraps: at the window's narrowest it takes more lines than the layout's smallest

@@ -13,6 +13,7 @@
 #include "platform/graphics/image_target.h"
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
@@ -72,6 +73,7 @@ FrmMultiSlave::FrmMultiSlave(Integer request, const std::string& partNames, bool
     connect(cmdMean, &QPushButton::clicked, this, [this] { answerWith(0); });
     connect(cmdRange, &QPushButton::clicked, this, [this] { answerWith(1); });
     connect(cmdCan, &QPushButton::clicked, this, [this] { answerWith(-1); });
+    SetEscapeButton(this, cmdCan);
     if (request >= 1) {
         picGraph_ = new PreviewPicture(request, sameScales, this);
         picGraph_->setObjectName(QStringLiteral("picGraph"));

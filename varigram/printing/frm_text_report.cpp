@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "promptkit/preset_answers.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 
@@ -33,6 +34,7 @@ FrmTextReport::FrmTextReport(QWidget* owner) : QDialog(owner) {
     resize(640, 480);
     connect(cmdCopy_, &QPushButton::clicked, this, [this] { cmdCopyClick(); });
     connect(OKButton_, &QPushButton::clicked, this, &QDialog::accept);
+    SetEscapeButton(this, OKButton_);
 }
 
 void FrmTextReport::FormLoad() {

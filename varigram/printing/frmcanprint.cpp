@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "runtime/flag_scope.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -44,6 +45,7 @@ FrmCanPrint::FrmCanPrint(Integer jobType, PrinterDevice& printer, QWidget* paren
     layout->addWidget(cmdCan_, 0, Qt::AlignHCenter);
     setMinimumWidth(280);
     connect(cmdCan_, &QPushButton::clicked, this, [this] { cmdCanClick(); });
+    SetEscapeButton(this, cmdCan_);
     cmdCan_->installEventFilter(this);
     CentreOnScreen(this);
     SetFormIcon(this);

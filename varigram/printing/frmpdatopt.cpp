@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/options/program_state.h"
@@ -58,6 +59,7 @@ FrmPDatOpt::FrmPDatOpt(PrinterDevice& printer, QWidget* parent) : QDialog(parent
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCan);
     connect(cmdsetup, &QPushButton::clicked, this, [this] { cmdsetupClick(); });
 
     // The load.

@@ -22,6 +22,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
 #include "runtime/seams.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -213,6 +214,7 @@ void FrmPrintOpt::build() {
 void FrmPrintOpt::connectControls() {
     connect(cmdok_, &QPushButton::clicked, this, [this] { cmdokClick(); });
     connect(cmdcan_, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdcan_);
     connect(cmdsetup_, &QPushButton::clicked, this, [this] { cmdsetupClick(); });
     connect(cmdpart_, &QPushButton::clicked, this, [this] { cmdpartClick(); });
     connect(cmdtop_, &QPushButton::clicked, this, [this] { cmdtopClick(); });

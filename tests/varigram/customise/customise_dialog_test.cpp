@@ -25,6 +25,7 @@
 #include "platform/settings/setting_readers.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "varigram/model/core_state.h"
 #include "varigram/options/program_state.h"
@@ -254,6 +255,22 @@ TEST_F(CustomiseDialogTest, ScreenshotsOfEveryPage) {
     click(dialog, "Command1");
     lookout::installLookoutWindows(nullptr);
     promptkit::resetPresetAnswers();
+}
+
+// Enter presses OK from every control of every page, the orientation control's included, and Esc
+// presses Cancel.
+TEST_F(CustomiseDialogTest, EnterPressesOkAndEscCancelsOnEveryPage) {
+    for (int page : {kPagePrintOptions, kPageViewAndMisc, kPageGeneral, kPageDataAccess}) {
+        SCOPED_TRACE(page);
+        testing::ExpectKeysOfEveryDialog({{"frmcust",
+                                           [this, page] {
+                                               auto dialog =
+                                                   std::make_unique<frmcust>(options, files, CustomiseServices{});
+                                               dialog->showPage(page);
+                                               return dialog;
+                                           },
+                                           {"cmdOK", "cmdCan"}}});
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "platform/shell/program_start.h"
 #include "promptkit/preset_answers.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/varigram/printing/print_checks.h"
 #include "varigram/model/core_state.h"
 #include "varigram/options/program_state.h"
@@ -218,6 +219,23 @@ TEST_F(CopySizeDialogTest, ScreenshotAtOneHundredAndTwentyPercent) {
     bar("VScroll1")->setValue(55);
     QApplication::processEvents();
     EXPECT_TRUE(dialog->grab().save(screenshotFolder() + QStringLiteral("/copy-sized-120x55.png")));
+}
+
+TEST_F(CopySizeDialogTest, EnterPressesOkAndEscCancels) {
+    ExpectKeysOfEveryDialog({{"FrmGrpSiz", [] { return std::make_unique<FrmGrpSiz>(); }, {"cmdok", "cmdcan"}}});
+}
+
+// Enter and Esc press Close; Enter in the report itself is its own.
+TEST_F(TextReportTest, EnterAndEscPressClose) {
+    ExpectKeysOfEveryDialog({{"FrmTextReport",
+                              [] {
+                                  auto shown = std::make_unique<FrmTextReport>();
+                                  shown->strCaption = "Trend Report";
+                                  shown->strInitialText = kReport;
+                                  shown->FormLoad();
+                                  return shown;
+                              },
+                              {"OKButton", "OKButton"}}});
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/wait_until.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
@@ -499,6 +500,19 @@ TEST(ChartPartChoiceTest, ButtonsTakeTheNamesFirstWords) {
     choice.show();
     choice.close();
     EXPECT_EQ(choice.answer(), -1);
+}
+
+// The multiple print has no OK, so Enter on its print option controls turns them,
+// and Esc presses Close. The chart part choice takes Enter for its first part and Esc for Cancel.
+TEST_F(MultiPrintWindowTest, EscPressesCloseAndTheChartPartChoiceCancels) {
+    ExpectKeysOfEveryDialog({
+        {"FrmMultiPrint",
+         [this] { return std::make_unique<FrmMultiPrint>(tabs); },
+         {"", "cmdCan", {"DisplayBW1", "DisplayOrientation1"}}},
+        {"FrmMultiSlave",
+         [] { return std::make_unique<FrmMultiSlave>(-1, "Mean Chart\tRange Chart", false); },
+         {"cmdMean", "cmdCan"}},
+    });
 }
 
 }  // namespace

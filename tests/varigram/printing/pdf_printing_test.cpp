@@ -26,6 +26,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "runtime/dates.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/printing/logic/print_fixture.h"
 #include "tests/varigram/printing/print_checks.h"
@@ -410,6 +411,31 @@ TEST_F(PdfPrintingTest, ScreenshotOfThePrinterSetup) {
     EXPECT_EQ(options.count(), 1);
     EXPECT_EQ(setup.count(), 1);
     EXPECT_TRUE(saved);
+}
+
+// Esc in the running print, as Cancel (its one button, also its default): the keys reach the
+// window from every control of it.
+TEST_F(PdfPrintingTest, EscWhileThePrintRunsCancelsItAsCancelDoes) {
+    std::ofstream(pdf) << "the earlier print";
+    bool checked = false;
+    ModalAnswer cancel(QStringLiteral("frmcanprint"), QString(), [&](QWidget& runner) {
+        auto* watch = new QTimer(&runner);
+        QObject::connect(watch, &QTimer::timeout, [&runner, &checked, watch] {
+            const QString page = runner.findChild<QLabel*>(QStringLiteral("lblPage"))->text();
+            if (!page.startsWith(QStringLiteral("Page: 2"))) return;
+            watch->stop();
+            auto& window = static_cast<QDialog&>(runner);
+            ExpectDialogKeys("FrmCanPrint", window, {"cmdCan", "cmdCan"});
+            checked = true;
+            EXPECT_TRUE(EscapePressesCancel(window, {"cmdCan", "cmdCan"}));
+        });
+        watch->start(0);
+    });
+    print("12345", 2);
+    EXPECT_TRUE(checked);
+    std::ifstream kept(pdf);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the earlier print");
+    EXPECT_EQ(drawingState().blnPrinting, 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/printing/logic/data_table_fixture.h"
 #include "tests/varigram/printing/logic/fake_printer.h"
@@ -261,6 +262,11 @@ TEST_F(PrintDataWindowTest, ScreenshotOfTheWindow) {
         saved = window.grab().save(screenshotFolder() + QStringLiteral("/print-data-options.png"));
     });
     EXPECT_TRUE(saved);
+}
+
+TEST_F(PrintDataWindowTest, EnterPressesOkAndEscCancels) {
+    ExpectKeysOfEveryDialog(
+        {{"FrmPDatOpt", [this] { return std::make_unique<FrmPDatOpt>(printer); }, {"cmdOK", "cmdCan"}}});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "controls/pressbox/picture_toggles.h"
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "tests/varigram/printing/logic/fake_printer.h"
 #include "tests/varigram/printing/logic/print_fixture.h"
@@ -388,6 +389,29 @@ TEST_F(PrintOptionsWindowTest, CancelFromTheModalWindowConfirmsNothing) {
     ModalAnswer cancel(QStringLiteral("frmprintopt"), QStringLiteral("cmdcan"));
     ShowPrintOptions(nullptr);
     EXPECT_EQ(cancel.count(), 1);
+    EXPECT_EQ(coreState().blnNeedsRedraw, 0);
+}
+
+// Regression: the window opens with the focus on the orientation control, and Enter there turned
+// Portrait to Landscape and then printed. Enter presses OK from every control but the margin
+// boxes (which move on to the next box), and Esc presses Cancel.
+TEST_F(PrintOptionsWindowTest, EnterAsTheWindowOpensPressesOkAndLeavesTheOrientation) {
+    FrmPrintOpt& w = open();
+    auto* orientation = find<DisplayOrientation>(QStringLiteral("DisplayOrientation1"));
+    EXPECT_EQ(w.focusWidget(), orientation);
+    const DialogKeyRules rules{"cmdok", "cmdcan", {"txtmarg(0)", "txtmarg(1)", "txtmarg(2)", "txtmarg(3)"}};
+    ExpectDialogKeys("FrmPrintOpt", w, rules);
+    orientation->setFocus();
+    EXPECT_TRUE(EnterPressesTheDefaultButton(w, rules));
+    EXPECT_EQ(orientation->Orientation(), kPortrait);
+    EXPECT_EQ(printer.orientation, kPortrait);
+    EXPECT_EQ(coreState().blnNeedsRedraw, kTrue) << "OK asks for the print";
+    // Space still turns the page.
+    open();
+    orientation = find<DisplayOrientation>(QStringLiteral("DisplayOrientation1"));
+    QTest::keyClick(orientation, Qt::Key_Space);
+    EXPECT_EQ(orientation->Orientation(), kLandscape);
+    EXPECT_TRUE(EscapePressesCancel(*dialog, rules));
     EXPECT_EQ(coreState().blnNeedsRedraw, 0);
 }
 
