@@ -36,6 +36,7 @@
 
 class QAction;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -138,6 +139,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc that no control of the window took presses Close.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Marks the picture busy for the length of a scope and puts the mark back after it.

@@ -481,6 +481,16 @@ bool FrmGraph::keyDown(QKeyEvent* event) {
     return multiChartKeyDown(event);
 }
 
+void FrmGraph::keyPressEvent(QKeyEvent* event) {
+    // A drag of a graph text keeps every key, Esc its own cancel, before it comes here.
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        cmdOK_->isVisible() && cmdOK_->isEnabled()) {
+        cmdOK_->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 bool FrmGraph::keyPress(QKeyEvent* event) {
     if (pictureBusy_) return false;
     const QString text = event->text();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,6 +35,14 @@ void FrmSysDde::SetMessage(const std::string& text) {
 }
 
 void FrmSysDde::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void FrmSysDde::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void FrmSysDde::closeEvent(QCloseEvent* event) {
     blnCancelPressed = true;

@@ -22,6 +22,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Esc presses Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* lblMessage_ = nullptr;

@@ -202,6 +202,8 @@ TEST_F(DragOnChartTest, EscapeCancelsOnlyAfterHalfASecondAndAReleaseOffTheChartD
     EXPECT_FALSE(window->draggingText());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(coreState().BusyState, 1);
+    EXPECT_TRUE(window->isVisible()) << "the drag's Esc is the drag's, not the window's";
+    EXPECT_EQ(unloads, 0);
 
     // Released over the Close button: the drag ends and the button is not pressed.
     answerTextBoxes("Note");
@@ -214,6 +216,10 @@ TEST_F(DragOnChartTest, EscapeCancelsOnlyAfterHalfASecondAndAReleaseOffTheChartD
     EXPECT_EQ(unloads, 0);
     EXPECT_EQ(workingChart().NumGraphText, 0);
     EXPECT_TRUE(undoSteps().empty());
+
+    // Regression: Esc did nothing in the chart window. With no drag under way it presses Close.
+    QTest::keyClick(picture, Qt::Key_Escape);
+    EXPECT_EQ(unloads, 1);
 }
 
 TEST_F(DragOnChartTest, SplitAtFifteenBetweenSplitsAtTenAndTwentyTakesTheTrendOfTen) {
