@@ -12,6 +12,7 @@
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::lookout {
 
@@ -56,6 +57,7 @@ FrmFileNotFoundOptions::FrmFileNotFoundOptions(const CheckTexts& texts, QWidget*
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCancel);
     connect(optUseRules_, &QRadioButton::toggled, this, &FrmFileNotFoundOptions::enableTicks);
 
     auto* ticks = new QVBoxLayout;

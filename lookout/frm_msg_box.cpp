@@ -17,6 +17,7 @@
 #include "promptkit/box_answering.h"
 #include "promptkit/preset_answers.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::lookout {
 
@@ -106,6 +107,7 @@ FrmMsgBox::FrmMsgBox(const CheckTexts& texts, QWidget* owner) : QDialog(owner), 
     connect(cmdSearchForFile_, &QPushButton::clicked, this, [this] { answer(kAnswerSearch); });
     connect(cmdDoNotSearch_, &QPushButton::clicked, this, [this] { answer(kAnswerDoNotSearch); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { answer(kAnswerCancel); });
+    SetEscapeButton(this, cmdCancel_);
     connect(cmdOptions_, &QPushButton::clicked, this, &FrmMsgBox::showRules);
     for (QPushButton* button : {cmdUseFoundFile_, cmdSearchForFile_, cmdDoNotSearch_, cmdCancel_, cmdOptions_}) {
         button->installEventFilter(this);

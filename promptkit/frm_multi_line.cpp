@@ -23,6 +23,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/flag_scope.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::promptkit {
 
@@ -117,6 +118,7 @@ FrmMultiLine::FrmMultiLine(QWidget* owner)
     cmdCan_->setGeometry(twipsToPixels(2040), twipsToPixels(kMultiLineButtonTop), twipsToPixels(kMultiLineButtonWidth),
                          twipsToPixels(kMultiLineButtonHeight));
     connect(cmdCan_, &QPushButton::clicked, this, [this] { reject(); });
+    SetEscapeButton(this, cmdCan_);
 
     cmdOK_ = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));

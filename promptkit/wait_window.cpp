@@ -19,6 +19,7 @@
 #include "promptkit/busy_pointer.h"
 #include "runtime/long_wait.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::promptkit {
 
@@ -192,6 +193,7 @@ FrmWait::FrmWait(QWidget* owner) : QDialog(owner) {
     cmdCancel_->setGeometry(TwipsRect(4260, 1305, 1200, 375));
     cmdCancel_->setDefault(true);
     QObject::connect(cmdCancel_, &QPushButton::clicked, this, &FrmWait::reject);
+    SetEscapeButton(this, cmdCancel_);
 }
 
 void FrmWait::showWait(const QString& what, double secondsWaited, double limitSeconds) {

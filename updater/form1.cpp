@@ -33,6 +33,7 @@
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/settings/registry_routines.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "shared/windows/event_pause.h"
 #include "shared/windows/opener_watch.h"
 #include "shared/windows/wrapped_check_box.h"
@@ -152,6 +153,7 @@ void Form1::build() {
     cmdShowUpdates_->setGeometry(TwipsRect(1560, 2040, 1575, 375));
     cmdShowUpdates_->hide();
     for (QPushButton* button : {cmdCheckNow_, cmdCancel_, cmdOK_}) button->setAutoDefault(false);
+    SetEscapeButton(this, cmdCancel_);
     cmdShowUpdates_->setDefault(true);
     txtReporting_ = Named(new QPlainTextEdit(this), "txtReporting");
     txtReporting_->setGeometry(TwipsRect(120, 120, 6255, 1695));

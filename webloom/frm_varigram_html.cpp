@@ -16,6 +16,7 @@
 #include "runtime/flag_scope.h"
 #include "shared/messages/msg_input_boxes.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "shared/windows/event_pause.h"
 #include "webloom/logic/chart_file_run.h"
 
@@ -95,6 +96,7 @@ frmVarigramHTML::frmVarigramHTML(QWidget* parent)
     ProgressBar1_->setGeometry(TwipsRect(0, 2085 - 255, 7950, 255));
     ProgressBar1_->setTextVisible(false);
     connect(CancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+    SetEscapeButton(this, CancelButton_);
 }
 
 void frmVarigramHTML::Load() {

@@ -9,6 +9,7 @@
 
 #include "hookup/window/odbc_data_sources.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::hookup {
 
@@ -44,6 +45,7 @@ FrmConnStringEditor::FrmConnStringEditor(QWidget* parent) : QDialog(parent) {
     connect(cmdUseDataSource_, &QPushButton::clicked, this, &FrmConnStringEditor::useDataSource);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdUseDataSource_);

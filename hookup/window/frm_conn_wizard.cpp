@@ -23,6 +23,7 @@
 #include "shared/settings/window_placement.h"
 #include "shared/widgets/placed_widget.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::hookup {
 
@@ -200,6 +201,7 @@ QFrame* FrmConnWizard::buildLineCountPanel() {
     cmbNumLinesToRead_ = Named(new QComboBox, "cmbNumLinesToRead");
     cmbNumLinesToRead_->setEditable(true);
     cmbNumLinesToRead_->setInsertPolicy(QComboBox::NoInsert);
+    PassEnterAndEscToTheDialog(cmbNumLinesToRead_);
     cmbNumLinesToRead_->addItems(
         {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("All")});
     label->setBuddy(cmbNumLinesToRead_);
@@ -215,6 +217,7 @@ void FrmConnWizard::connectButtons() {
     connect(cmdNext_, &QPushButton::clicked, this, [this] { handle([this] { wizard_.Next(); }); });
     connect(cmdBack_, &QPushButton::clicked, this, [this] { handle([this] { wizard_.Back(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { wizard_.Cancel(); });
+    SetEscapeButton(this, cmdCancel_);
     connect(cmdFinish_, &QPushButton::clicked, this, [this] { handle([this] { wizard_.Finish(); }); });
 
     connect(sourceOptions_, &QButtonGroup::idToggled, this, [this](int id, bool on) {

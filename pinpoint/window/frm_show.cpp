@@ -24,6 +24,7 @@
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_messages.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 
 namespace vg::pinpoint {
 
@@ -141,6 +142,7 @@ FrmShow::FrmShow(OptionsWindowFields& fields, const AddOnDataObject& chart, QWid
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &FrmShow::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);

@@ -9,6 +9,7 @@
 
 #include "promptkit/box_answering.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "sleuth/windows/frm_options.h"
 #include "sleuth/windows/window_parts.h"
 
@@ -43,7 +44,8 @@ FrmDisplay::FrmDisplay(DiagnosisSession& session, QWidget* owner) : QDialog(owne
     QPushButton* cmdCopy = button("cmdCopy", "&Copy to Clipboard", 1575, 495);
     QPushButton* cmdDiagnoseFromStart = button("cmdDiagnoseFromStart", "Diagnose From &Start", 1335, 495);
     cmdClose->setDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);  // Esc closes it too
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdClose);
     connect(cmdCopy, &QPushButton::clicked, this, [this] { copyToClipboard(); });
     connect(cmdDiagnoseFromStart, &QPushButton::clicked, this, [this] { diagnoseFromStart(); });
     connect(cmdOptions, &QPushButton::clicked, this, [this] { showOptions(); });

@@ -17,6 +17,7 @@
 
 #include "promptkit/procs.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "sleuth/logic/sleuth_show.h"
 #include "sleuth/windows/window_parts.h"
 
@@ -142,6 +143,7 @@ FrmOptions::FrmOptions(QWidget* owner) : QDialog(owner) {
         placed(new QPushButton(QStringLiteral("&Defaults")), body, "cmdDefaults", TwipsRect(6000, 6840, 1455, 255));
     cmdOk->setDefault(true);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCancel);
     connect(cmdOk, &QPushButton::clicked, this, [this] { okClicked(); });
     connect(cmdDefaults, &QPushButton::clicked, this, [this] { defaultsClicked(); });
 

@@ -14,6 +14,7 @@
 
 #include "controls/lacquer/skin.h"
 #include "promptkit/procs.h"
+#include "shared/windows/escape_button.h"
 #include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_services.h"
 #include "tapline/slicing/source_schema.h"
@@ -99,6 +100,8 @@ frmExpr2Vars::frmExpr2Vars(SlicingSettings& owner, Expr2VarsSettings choices, QW
     auto* cancel = PlaceControl(new QPushButton(QStringLiteral("Cancel")), this, "CancelButton", 8160, 5625, 1215, 375);
     connect(ok, &QPushButton::clicked, this, &frmExpr2Vars::OkClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ok->setDefault(true);
+    SetEscapeButton(this, cancel);
     buildIllustrations(one, two);
     setFixedSize(TwipsRect(0, 0, 9495, 6120).size());
     load();

@@ -2,6 +2,7 @@
 // controls hand to the dialog, and what the dialog asks of its window.
 #include "tapline/slicing_dialog/frm_slicing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include "runtime/dates.h"
 #include "runtime/flag_scope.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "tapline/slicing_dialog/slicing_layout.h"
 
 namespace vg::tapline {
@@ -162,6 +164,7 @@ void frmSlicing::buildLabels() {
     cmbLabelsField_ = PlaceControl(new QComboBox, fraLabels_, "cmbLabelsField", 1320, 240, 2775);
     lblField->setBuddy(cmbLabelsField_);
     cmbLabelsField_->setEditable(true);
+    PassEnterAndEscToTheDialog(cmbLabelsField_);
     auto* freq = PlaceControl(new QWidget, fraLabels_, "fraDateFreq", 360, 600, 5415, 855);
     optNotDate_ = PlaceControl(new QRadioButton(QStringLiteral("For &Pareto")), freq, "optNotDate", 0, 0);
     optMonthly_ = PlaceControl(new QRadioButton(QStringLiteral("&Monthly")), freq, "optMonthly", 0, 240);
@@ -191,6 +194,7 @@ void frmSlicing::buildDateRange() {
     PlaceControl(new QLabel(QStringLiteral("Date Field:")), fraDateRange_, "Label1", 120, 240);
     cmbDateRangeDateField_ = PlaceControl(new QComboBox, fraDateRange_, "cmbDateRangeDateField", 1320, 180, 2535, 315);
     cmbDateRangeDateField_->setEditable(true);
+    PassEnterAndEscToTheDialog(cmbDateRangeDateField_);
     const QFont small = DesignFont(6.75);
     lblDateRangeFirstDate_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeFirstDate", 3960, 180, 1800, 180);
     lblDateRangeLastDate_ = PlaceControl(new QLabel, fraDateRange_, "lblDateRangeLastDate", 3960, 360, 1800, 180);
@@ -254,10 +258,12 @@ void frmSlicing::buildData() {
                                  "optCalculate", 120, 480);
     cmbCalcType_ = PlaceControl(new QComboBox, fraData_, "cmbCalcType", 480, 780, 1575);
     cmbCalcType_->setEditable(true);
+    PassEnterAndEscToTheDialog(cmbCalcType_);
     cmbCalcType_->addItems(Texts({"Average", "Sum"}));
     cmbCalcType_->setCurrentIndex(-1);
     cmbCalcField_ = PlaceControl(new QComboBox, fraData_, "cmbCalcField", 2160, 780, 3375);
     cmbCalcField_->setEditable(true);
+    PassEnterAndEscToTheDialog(cmbCalcField_);
     optExpr2Vars_ = PlaceControl(new QRadioButton(QStringLiteral("Percentages")), fraData_, "optExpr2Vars", 120, 1200);
     auto* details = PlaceControl(new QPushButton(QStringLiteral("&Percentage Details ...")), fraData_, "cmdExprDetails",
                                  2160, 1200, 2175, 255);
@@ -284,15 +290,15 @@ void frmSlicing::buildButtons() {
         PlaceControl(new QPushButton(QStringLiteral("View S&QL ...")), client_, "cmdViewSQL", 120, 0, 1335, 375);
     cmdCancel_ = PlaceControl(new QPushButton(QStringLiteral("Cancel")), client_, "cmdCancel", 1920, 0, 1215, 375);
     cmdOK_ = PlaceControl(new QPushButton(QStringLiteral("Create &New Chart")), client_, "cmdOK", 3240, 0, 2535, 375);
-    cmdOK_->setAutoDefault(false);
-    cmdCancel_->setAutoDefault(false);
-    cmdViewSQL_->setAutoDefault(false);
+    // No button is the default, by the window's form: none may become one by itself either.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     cmbCreateOptions_ = PlaceControl(new QComboBox, client_, "cmbCreateOptions", 3240, 0, 2805);
     cmbCreateOptions_->addItems(Texts({"Create New Chart", "Modify Existing Chart"}));
     cmbCreateOptions_->setCurrentIndex(-1);
     cmbCreateOptions_->lower();
     connect(cmdOK_, &QPushButton::clicked, this, [this] { handle([this] { editor_.Ok(); }); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { handle([this] { editor_.Cancel(); }); });
+    SetEscapeButton(this, cmdCancel_);
     connect(cmdViewSQL_, &QPushButton::clicked, this, [this] { handle([this] { editor_.ViewSql(); }); });
     // A choice in the list acts once, 50 ms after the list closed.
     timDoNow_ = new QTimer(this);
@@ -479,6 +485,11 @@ bool frmSlicing::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             handle([this] { editor_.TableChosen(); });
+            return true;
+        }
+        // Esc cancels the window here too, as from every control.
+        if (key == Qt::Key_Escape && !cmbTable_->view()->isVisible()) {
+            cmdCancel_->click();
             return true;
         }
     } else if (tableList && focusIn) {

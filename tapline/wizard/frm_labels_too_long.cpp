@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "tapline/wizard/logic/label_pattern.h"
 
 namespace vg::tapline {
@@ -66,6 +67,7 @@ frmLabelsTooLong::frmLabelsTooLong(QWidget* parent) : QDialog(parent) {
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdDefault_, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
+    SetEscapeButton(this, cmdDefault_);
     // Centred on the screen.
     const QRect area = availableArea();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

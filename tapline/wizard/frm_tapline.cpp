@@ -27,6 +27,7 @@
 #include "runtime/errors.h"
 #include "shared/widgets/placed_widget.h"
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/desktop_routines.h"
 #include "tapline/wizard/frm_labels_too_long.h"
@@ -84,6 +85,7 @@ void frmTapline::connectHandlers() {
     button(cmdNext_, &TaplineWizard::Next);
     button(cmdBack_, &TaplineWizard::Back);
     button(cmdCancel_, &TaplineWizard::Cancel);
+    SetEscapeButton(this, cmdCancel_);
     button(cmdFinish_, &TaplineWizard::Finish);
     button(cmdPattern_, &TaplineWizard::Pattern);
     button(cmdView_, &TaplineWizard::View);

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "shared/windows/design_layout.h"
+#include "shared/windows/escape_button.h"
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/wizard/preview_model.h"
 
@@ -176,6 +177,7 @@ void frmTapline::buildStepControls() {
     cmbNumLinesToRead_ = placed(new QComboBox(fraNumLinesToRead_), "cmbNumLinesToRead", 3495, 30, 975, 315);
     lines->setBuddy(cmbNumLinesToRead_);
     cmbNumLinesToRead_->setEditable(true);
+    PassEnterAndEscToTheDialog(cmbNumLinesToRead_);
     for (const char* item : {"5", "10", "15", "20", "All"}) cmbNumLinesToRead_->addItem(text(item));
     label(fraNumLinesToRead_, "Label8", "", 4575, 60, 255);
     chkRowsAreFields_ = checkBox(this, "chkRowsAreFields", "Sheet is read horizontally in rows", 0, 0, 3975);

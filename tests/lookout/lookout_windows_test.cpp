@@ -14,6 +14,7 @@
 #include "shared/windows/design_layout.h"
 #include "tests/platform/shell/shell_test_folder.h"
 #include "tests/promptkit/box_test_support.h"
+#include "tests/support/dialog_keys.h"
 
 namespace vg::lookout {
 namespace {
@@ -237,6 +238,38 @@ TEST_F(LookoutWindowsTest, TheSearchUsesTheFileDialog) {
     result = check.CheckFileExists(true, folder / "missing.csv", "", true);
     EXPECT_TRUE(result.blnCancelSelected);
     EXPECT_FALSE(result.blnUseNewFileName || result.blnError);
+}
+
+// In the question the window takes its access letters first; Enter presses the default answer and
+// Esc presses Cancel. The rules take Enter for OK and Esc for Cancel.
+TEST_F(LookoutWindowsTest, EnterPressesTheDefaultAndEscCancelsInBothWindows) {
+    for (const bool enter : {true, false}) {
+        FrmMsgBox window(kTexts);
+        onNext([&](QWidget& w) {
+            auto& shown = static_cast<QDialog&>(w);
+            const vg::testing::DialogKeyRules rules{"cmdUseFoundFile", "cmdCancel"};
+            vg::testing::ExpectDialogKeys("FrmMsgBox", shown, rules);
+            if (enter)
+                EXPECT_TRUE(vg::testing::EnterPressesTheDefaultButton(shown, rules));
+            else
+                EXPECT_TRUE(vg::testing::EscapePressesCancel(shown, rules));
+        });
+        EXPECT_EQ(window.ShowMsgBox("/d/a.csv", "/e/a.csv"), enter ? kAnswerUseFoundFile : kAnswerCancel);
+    }
+    for (const bool enter : {true, false}) {
+        SaveFileNotFoundRules("Varigram", {false, true, false});
+        FrmFileNotFoundOptions dialog(kTexts);
+        onNext([&](QWidget& w) {
+            auto& shown = static_cast<QDialog&>(w);
+            const vg::testing::DialogKeyRules rules{"cmdOK", "cmdCancel"};
+            vg::testing::ExpectDialogKeys("FrmFileNotFoundOptions", shown, rules);
+            if (enter)
+                EXPECT_TRUE(vg::testing::EnterPressesTheDefaultButton(shown, rules));
+            else
+                EXPECT_TRUE(vg::testing::EscapePressesCancel(shown, rules));
+        });
+        EXPECT_EQ(dialog.ShowOptions(), enter);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "promptkit/logic/msgbox_flags.h"
 #include "shared/windows/design_layout.h"
 #include "tests/promptkit/box_test_support.h"
+#include "tests/support/dialog_keys.h"
 
 namespace vg::promptkit {
 namespace {
@@ -375,6 +376,26 @@ TEST_F(MessageWindow, MessageTextIsNeverReadAsMarkup) {
         EXPECT_EQ(label->text(), QStringLiteral("<b>not bold</b>\nline 2"));
     });
     window.ShowMessageBoxUsingDefaults("<b>not bold</b>\r\nline 2", 0, kWindowOK, "", "", 1);
+}
+
+// Enter presses the default answer from every control, the tick's included, and Esc presses the
+// cancel button where the box has one.
+TEST_F(MessageWindow, EnterPressesTheDefaultAndEscTheCancelButton) {
+    for (const bool enter : {true, false}) {
+        FrmDontShowAgain window;
+        onNextBox([&](QWidget& w) {
+            auto& shown = static_cast<QDialog&>(w);
+            const vg::testing::DialogKeyRules rules{vg::testing::ControlName(window.button(1)),
+                                                    vg::testing::ControlName(window.button(3))};
+            vg::testing::ExpectDialogKeys("FrmDontShowAgain", shown, rules);
+            if (enter)
+                EXPECT_TRUE(vg::testing::EnterPressesTheDefaultButton(shown, rules));
+            else
+                EXPECT_TRUE(vg::testing::EscapePressesCancel(shown, rules));
+        });
+        EXPECT_EQ(window.ShowMessageBoxUsingDefaults("Save?", kImageQuestion, kWindowYesNoCancel, "", "Keys", 1),
+                  enter ? 1 : 3);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "tests/promptkit/box_test_support.h"
+#include "tests/support/dialog_keys.h"
 
 namespace vg::promptkit {
 namespace {
@@ -328,6 +329,25 @@ TEST_F(InputWindow, FontButtonAppliesTheCallersFontAndOkWritesItBack) {
     EXPECT_FLOAT_EQ(window.TextFontSize, 10);
     EXPECT_FALSE(window.TextFontBold);
     EXPECT_EQ(window.TextFontColour, 0x0000FF);
+}
+
+// One line: OK is the default and Enter presses it. Several lines: Enter makes a new line and OK
+// is no default; Esc presses Cancel in both.
+TEST_F(InputWindow, EnterAndEscOfTheOneLineAndTheSeveralLinesBoxes) {
+    for (const bool oneLine : {true, false}) {
+        SCOPED_TRACE(oneLine);
+        FrmMultiLine window;
+        onNextBox([&](QWidget& w) {
+            auto& shown = static_cast<QDialog&>(w);
+            const vg::testing::DialogKeyRules rules{oneLine ? "cmdOK" : "", "cmdCan"};
+            vg::testing::ExpectDialogKeys("FrmMultiLine", shown, rules);
+            EXPECT_TRUE(vg::testing::EscapePressesCancel(shown, rules));
+        });
+        bool cancelled = false;
+        int16_t check = 0;
+        window.MultiLineInputBox("Name:", cancelled, "c", "typed", -1, -1, "", false, "", check, "", oneLine);
+        EXPECT_TRUE(cancelled);
+    }
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include <QThread>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "runtime/long_wait.h"
 #include "tests/support/basic_error_testing.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 
@@ -147,6 +149,17 @@ TEST_F(WaitWindowTest, AShortWaitShowsNoWindowAndLeavesThePointerAsItWas) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QTest::mouseClick(&next, Qt::LeftButton);
     EXPECT_EQ(nextPresses, 1);
+}
+
+// Cancel is the window's one button and its default; Esc presses it.
+TEST(WaitWindowKeysTest, EnterAndEscPressCancel) {
+    vg::testing::ExpectKeysOfEveryDialog({{"FrmWait",
+                                           [] {
+                                               auto window = std::make_unique<FrmWait>();
+                                               window->showWait(QStringLiteral("The database"), 2, 0);
+                                               return window;
+                                           },
+                                           {"cmdCancel", "cmdCancel"}}});
 }
 
 }  // namespace

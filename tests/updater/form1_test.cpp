@@ -36,6 +36,7 @@
 #include "runtime/dates.h"
 #include "runtime/seam_census.h"
 #include "shared/windows/opener_watch.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/stand_in_opener.h"
 #include "tests/support/unwritable_settings.h"
@@ -606,6 +607,18 @@ TEST_F(Form1Test, ScreenshotsOfTheWindow) {
     save(*w, "updater_options");
     find<QPushButton>(*w, "cmdCheckNow")->click();
     save(*w, "updater_updates_found");
+}
+
+// The default button, Show Updates, is hidden until a check has found updates, so
+// Enter presses nothing at first; Esc presses Cancel.
+TEST_F(Form1Test, EscPressesCancel) {
+    ExpectKeysOfEveryDialog({{"Form1",
+                              [this] {
+                                  std::unique_ptr<Form1> shown = window();
+                                  EXPECT_TRUE(shown->FormLoad());
+                                  return std::unique_ptr<QDialog>(std::move(shown));
+                              },
+                              {"", "cmdCancel"}}});
 }
 
 }  // namespace

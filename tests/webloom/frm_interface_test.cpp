@@ -14,6 +14,7 @@
 #include "platform/registry/settings_files.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "runtime/seam_census.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unwritable_settings.h"
 #include "tests/webloom/webloom_window_test.h"
@@ -251,7 +252,10 @@ TEST_F(FrmInterfaceTest, FailedRunsAreToldTogetherAfterTheRestAndCancelLetsTheRu
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("frmVarigramHTML") && top->isVisible()) {
                 auto* cancel = top->findChild<QPushButton*>(QStringLiteral("CancelButton"));
-                cancel->click();
+                // The keys of the running window: Cancel alone, which Esc presses.
+                auto& running = static_cast<QDialog&>(*top);
+                ExpectDialogKeys("frmVarigramHTML", running, {"", "CancelButton"});
+                EXPECT_TRUE(EscapePressesCancel(running, {"", "CancelButton"}));
                 EXPECT_EQ(cancel->text(), QStringLiteral("Cancel Pressed"));
                 std::ofstream(pressed) << "";
                 press.stop();

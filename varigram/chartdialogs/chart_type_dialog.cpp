@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/chart_type_form.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -164,6 +165,7 @@ void frmcharttype::build() {
     top->addLayout(buttons);
     connect(cmdok_, &QPushButton::clicked, this, &frmcharttype::ok);
     connect(cmdcan_, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdcan_);
 }
 
 // A code's option is selected as a user's click would do it: the click handling runs too.

@@ -115,9 +115,12 @@ void frmtext::buildControls() {
     cmdpart_ = named(new QPushButton(QStringLiteral("Par&titions...")), "cmdpart");
     auto* cmdOK = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
     auto* cmdCan = named(new QPushButton(QStringLiteral("Cancel")), "cmdCan");
+    cmdCan_ = cmdCan;
     for (QPushButton* b :
          {cmdnew_, cmddel_, cmdFontIndividual_, cmdDefaultFont_, cmdchangechart_, cmdpart_, cmdOK, cmdCan})
         b->setAutoDefault(false);
+    // Enter presses OK but in the text itself, where it starts a new line.
+    cmdOK->setDefault(true);
 
     lblpartno_ = named(new QLabel(QStringLiteral("Partition number:")), "lblpartno");
     auto* partitions = new QGridLayout;
@@ -545,8 +548,11 @@ void frmtext::previewDropped(const DropPlacement& placement) {
 }
 
 void frmtext::keyPressEvent(QKeyEvent* event) {
-    // Escape during a drag belongs to the drag, not to the dialog's Cancel.
-    if (event->key() == Qt::Key_Escape && picGraph_->escapePressed()) return;
+    if (event->key() == Qt::Key_Escape) {
+        // Escape during a drag belongs to the drag, not to the dialog's Cancel.
+        if (!picGraph_->escapePressed()) cmdCan_->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -101,6 +101,7 @@ private:
     QPushButton* cmdDefaultFont_ = nullptr;
     QPushButton* cmdchangechart_ = nullptr;
     QPushButton* cmdpart_ = nullptr;
+    QPushButton* cmdCan_ = nullptr;
     QLabel* lblpartno_ = nullptr;
     std::array<QRadioButton*, 6> optpart_{};
     std::array<QLabel*, 6> lblpart_{};

@@ -21,6 +21,7 @@
 
 #include "runtime/dates.h"
 #include "runtime/flag_scope.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/model/core_state.h"
@@ -131,6 +132,7 @@ void frmlabels::build() {
     connect(chkData_, &QCheckBox::clicked, this, &frmlabels::dataClicked);
     connect(cmdOK_, &QPushButton::clicked, this, &frmlabels::ok);
     connect(cmdCan_, &QPushButton::clicked, this, &frmlabels::reject);
+    SetEscapeButton(this, cmdCan_);
 }
 
 // The day, month, year and format lists of the Weeks frame (index 0) and the Days frame (1).

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/limits_and_scale_forms.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -41,14 +42,15 @@ frmmanual::frmmanual(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     cmdOK_ = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
     cmdCan_ = named(new QPushButton(QStringLiteral("Cancel")), "cmdCan");
-    // Enter presses the button that has the focus: the last box's Enter leads to OK.
-    cmdOK_->setAutoDefault(true);
+    // Enter in a box moves on to the next; the last box's Enter leads to OK, which Enter presses.
+    cmdOK_->setDefault(true);
     cmdCan_->setAutoDefault(true);
     buttons->addWidget(cmdOK_);
     buttons->addWidget(cmdCan_);
     top->addLayout(buttons);
     connect(cmdOK_, &QPushButton::clicked, this, &frmmanual::ok);
     connect(cmdCan_, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCan_);
 
     // Loading: the boxes start empty; OK tells the opener through the redraw flag.
     const WorkingChart& c = workingChart();

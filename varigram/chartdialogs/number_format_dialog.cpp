@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/number_format_form.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -100,6 +101,7 @@ frmFormattingDialog::frmFormattingDialog(const NumberFormatDialogSetup& setup, Q
     top->addLayout(buttons);
     connect(okButton, &QPushButton::clicked, this, &frmFormattingDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cancelButton);
 
     // A selection, whether the user's or the loading's, refreshes its tab.
     const auto refreshNumber = [this] {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/titles_and_pareto_forms.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -34,6 +35,7 @@ frmParetoCategory::frmParetoCategory(QWidget* parent) : QDialog(parent) {
     top->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmParetoCategory::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCancel);
     connect(lstCategories_, &QListWidget::itemDoubleClicked, this, &frmParetoCategory::ok);
 
     CentreOnScreen(this);

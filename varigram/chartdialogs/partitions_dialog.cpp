@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/partition_form.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -166,6 +167,7 @@ frmpartition::frmpartition(QWidget* parent) : QDialog(parent) {
     top->addLayout(buttons);
     connect(cmdok, &QPushButton::clicked, this, &frmpartition::ok);
     connect(cmdcan, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdcan);
     connect(cmdno, &QPushButton::clicked, this, &frmpartition::noPartitions);
 
     const PartitionsView view = PartitionsViewFor(workingChart());

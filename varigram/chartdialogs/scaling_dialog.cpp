@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/limits_and_scale_forms.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -52,6 +53,7 @@ frmscaling::frmscaling(Integer part, bool noUndo, QWidget* parent)
     top->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, &frmscaling::ok);
     connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCan);
     connect(txtlower_, &QLineEdit::textChanged, this, [this] { boundEdited(txtlower_, chkLower_); });
     connect(txtupper_, &QLineEdit::textChanged, this, [this] { boundEdited(txtupper_, chkUpper_); });
     connect(chkLower_, &QCheckBox::clicked, this, [this] { autoClicked(chkLower_, txtlower_); });

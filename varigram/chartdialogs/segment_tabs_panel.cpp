@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/focus_leave_checks.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -172,6 +173,7 @@ QBoxLayout* SegmentTabsPanel::buttonRow(QDialog* dialog, const std::function<voi
     row->addWidget(cmdCancel);
     connect(cmdOK, &QPushButton::clicked, dialog, ok);
     connect(cmdCancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    SetEscapeButton(dialog, cmdCancel);
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 
@@ -38,6 +39,7 @@ frmsymqu::frmsymqu(QWidget* parent) : QDialog(parent) {
     connect(cmdselected_, &QPushButton::clicked, this, [this] { answer(QStringLiteral("selected")); });
     // Cancel and the close box leave the tag as the caller gave it.
     connect(cmdcan, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdcan);
     CentreOnScreen(this);
     SetFormIcon(this);
 }

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/symbol_pictures.h"
 #include "varigram/chartdialogs/symbol_question_dialog.h"
 #include "varigram/dialogs/dialog_support.h"
@@ -73,6 +74,7 @@ void frmsymbols::build() {
     buttons->addWidget(cmdcan);
     connect(cmdok_, &QPushButton::clicked, this, &frmsymbols::ok);
     connect(cmdcan, &QPushButton::clicked, this, &frmsymbols::reject);
+    SetEscapeButton(this, cmdcan);
 }
 
 QGroupBox* frmsymbols::buildSequenceFrame() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "runtime/flag_scope.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/chartdialogs/logic/titles_and_pareto_forms.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
@@ -41,13 +42,16 @@ frmtitles::frmtitles(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     cmdOK_ = named(new QPushButton(QStringLiteral("OK")), "cmdOK");
     auto* cmdCan = named(new QPushButton(QStringLiteral("Cancel")), "cmdCan");
-    cmdOK_->setAutoDefault(false);
+    // Enter in a box moves on to the next, from the last to OK (without pressing it); Enter
+    // elsewhere presses OK.
+    cmdOK_->setDefault(true);
     cmdCan->setAutoDefault(false);
     buttons->addWidget(cmdOK_);
     buttons->addWidget(cmdCan);
     top->addLayout(buttons);
     connect(cmdOK_, &QPushButton::clicked, this, &frmtitles::ok);
     connect(cmdCan, &QPushButton::clicked, this, &frmtitles::cancel);
+    SetEscapeButton(this, cmdCan);
     connect(this, &QDialog::rejected, this, [this] { TitlesCancel(changedAtOpen_); });
 
     {

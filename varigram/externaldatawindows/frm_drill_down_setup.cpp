@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/externaldata/drill_down_setup.h"
@@ -65,6 +66,8 @@ frmDrillDownSetup::frmDrillDownSetup(QWidget* parent) : QDialog(parent) {
     top->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { save(false); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    cmdOK->setDefault(true);
+    SetEscapeButton(this, cmdCancel);
     connect(cmdViewSample, &QPushButton::clicked, this, [this] { viewSample(); });
     connect(cmdClearSettings, &QPushButton::clicked, this, [this] { clearSettings(); });
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 
@@ -85,6 +86,7 @@ frmAdvancedCopy::frmAdvancedCopy(bool subgroupChart, bool dataLocked, std::funct
     connect(cut, &QPushButton::clicked, this, [this] { choose("cut"); });
     connect(remove, &QPushButton::clicked, this, [this] { choose("delete"); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    SetEscapeButton(this, cancel);
     connect(selectAll, &QPushButton::clicked, this, [selectAllData] {
         if (selectAllData) selectAllData();
     });

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/ports/wait.h"
 #include "varigram/ports/window_ports.h"
@@ -30,6 +31,7 @@ frmMultiMake::frmMultiMake(DashboardServices dashboard, QWidget* parent)
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdCancel_, &QPushButton::clicked, this, &frmMultiMake::cancelClicked);
+    SetEscapeButton(this, cmdCancel_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

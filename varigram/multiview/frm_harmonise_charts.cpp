@@ -19,6 +19,7 @@
 #include "promptkit/preset_answers.h"
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/addons/call/addon_call.h"
 #include "varigram/addons/call/symbols_significance.h"
 #include "varigram/chartdialogs/chart_dialog_openers.h"
@@ -88,13 +89,14 @@ void frmHarmoniseCharts::buildControls() {
     buttons->addStretch(1);
     cmdOK_ = button(QStringLiteral("&Harmonise"), this, QStringLiteral("cmdOK"));
     cmdCancel_ = button(QStringLiteral("Cancel"), this, QStringLiteral("cmdCancel"));
-    cmdOK_->setAutoDefault(false);
+    cmdOK_->setDefault(true);
     cmdCancel_->setAutoDefault(false);
     buttons->addWidget(cmdOK_);
     buttons->addWidget(cmdCancel_);
     layout->addLayout(buttons);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdCancelClick(); });
+    SetEscapeButton(this, cmdCancel_);
     resize(640, 560);
 }
 

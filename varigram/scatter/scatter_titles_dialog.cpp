@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/scatter/logic/scatter_plot.h"
@@ -54,6 +55,7 @@ frmsctitles::frmsctitles(QWidget* parent) : QDialog(parent) {
     top->addLayout(buttons);
     connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOKClick(); });
     connect(cmdCan, &QPushButton::clicked, this, &QDialog::reject);
+    SetEscapeButton(this, cmdCan);
     setTabOrder(text_[4], cmdOK_);
     setTabOrder(cmdOK_, cmdCan);
     SetFormIcon(this);

@@ -31,6 +31,7 @@
 #include "runtime/errors.h"
 #include "runtime/flag_scope.h"
 #include "shared/widgets/placed_widget.h"
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 #include "varigram/drawing/drawing_state.h"
@@ -307,6 +308,7 @@ void frmscatter::buildControls() {
     connect(cmdtitles_, &QPushButton::clicked, this, [this] { guarded([&] { cmdtitlesClick(); }); });
     connect(cmdPrint_, &QPushButton::clicked, this, [this] { guarded([&] { cmdPrintClick(); }); });
     connect(cmdclose_, &QPushButton::clicked, this, [this] { cmdcloseClick(); });
+    SetEscapeButton(this, cmdclose_);
     connect(cmdplot_, &QPushButton::clicked, this, [this] { guarded([&] { cmdplotClick(); }); });
     connect(cmdChartLags_, &QPushButton::clicked, this, [this] { guarded([&] { cmdChartLagsClick(); }); });
 

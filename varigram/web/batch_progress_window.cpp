@@ -11,6 +11,7 @@
 #include <chrono>
 #include <utility>
 
+#include "shared/windows/escape_button.h"
 #include "varigram/dialogs/dialog_support.h"
 #include "varigram/dialogs/widget_names.h"
 
@@ -40,6 +41,7 @@ frmWebCount::frmWebCount(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(CancelButton_);
     top->addLayout(buttons);
     connect(CancelButton_, &QPushButton::clicked, this, [this] { cancelClicked(); });
+    SetEscapeButton(this, CancelButton_);
 }
 
 void frmWebCount::Load() {

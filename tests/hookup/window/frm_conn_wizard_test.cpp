@@ -23,6 +23,7 @@
 
 #include "hookup/window/frm_conn_string_editor.h"
 #include "tests/hookup/logic/wizard_test_support.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 
@@ -230,7 +231,7 @@ TEST_F(FrmConnWizardTest, CancelAndEscLeaveTheWizardCancelled) {
         open();
         click("optLinkToExcelFile");
         if (esc)
-            QTest::keyClick(window_.get(), Qt::Key_Escape);
+            EXPECT_TRUE(vg::testing::EscapePressesCancel(*window_, {"", "cmdCancel"}));
         else
             click("cmdCancel");
         EXPECT_FALSE(window_->isVisible()) << esc;
@@ -302,6 +303,11 @@ TEST_F(FrmConnWizardTest, EveryPanelShowsItsControlsWholeInsideTheWindow) {
                                              << w->objectName().toStdString() << " reaches out of the window";
         }
         vg::testing::SaveScreenshot(*window_, picture);
+        // The keys of the panel: Enter presses Next where it is the default, Esc Cancel.
+        SCOPED_TRACE(picture);
+        const auto* next = window_->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        vg::testing::ExpectDialogKeys("FrmConnWizard", *window_,
+                                      {next->isDefault() && next->isVisible() ? "cmdNext" : "", "cmdCancel"});
     };
     open();
     shows("fraLinkTo", "conn_wizard_1_source");
@@ -345,6 +351,11 @@ TEST_F(FrmConnWizardTest, EveryPanelShowsItsControlsWholeInsideTheWindow) {
     EXPECT_EQ(argumentsShown().back(), "Password=*");
     shows("fraConnectionString", "conn_wizard_2_access_file");
     click("cmdCancel");
+}
+
+TEST_F(FrmConnWizardTest, TheStringEditorTakesEnterForOkAndEscForCancel) {
+    vg::testing::ExpectKeysOfEveryDialog(
+        {{"FrmConnStringEditor", [] { return std::make_unique<FrmConnStringEditor>(); }, {"cmdOK", "cmdCancel"}}});
 }
 
 }  // namespace

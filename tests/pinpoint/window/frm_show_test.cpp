@@ -19,6 +19,7 @@
 #include "platform/settings/user_settings.h"
 #include "shared/addon_contract/addon_data_object.h"
 #include "shared/addon_contract/addon_messages.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 
@@ -181,6 +182,21 @@ TEST_F(FrmShowTest, AClickOnADirectionsPictureChoosesIt) {
     QTest::mouseClick(child<QLabel>(window, QStringLiteral("imgLeftGoodRightBad")), Qt::LeftButton);
     child<QPushButton>(window, QStringLiteral("cmdOK"))->click();
     EXPECT_EQ(fields.options.direction, -1);
+}
+
+// OK is the default from every page of the options; Esc presses Cancel.
+TEST_F(FrmShowTest, EnterPressesOkAndEscCancelsOnEveryPage) {
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        OptionsWindowFields fields;
+        vg::testing::ExpectKeysOfEveryDialog({{"FrmShow",
+                                               [&] {
+                                                   auto window = std::make_unique<FrmShow>(fields, chart);
+                                                   window->findChild<QTabBar*>()->setCurrentIndex(page);
+                                                   return window;
+                                               },
+                                               {"cmdOK", "cmdCancel"}}});
+    }
 }
 
 }  // namespace

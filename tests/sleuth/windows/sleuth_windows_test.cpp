@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
@@ -21,6 +22,7 @@
 #include "sleuth/windows/frm_display.h"
 #include "sleuth/windows/frm_options.h"
 #include "tests/sleuth/logic/sleuth_fixture.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/when_shown.h"
 
 namespace vg::sleuth {
@@ -240,6 +242,24 @@ TEST_F(SleuthWindowsTest, AboutGivesTheVersion) {
     window.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
     ASSERT_EQ(promptkit::shownBoxes().size(), 1u);
     EXPECT_EQ(promptkit::shownBoxes()[0].text, "Varigram Diagnosis program version 3.6.120");
+}
+
+// The report's Close is its default and cancel button, Enter in the report itself
+// is the report's; the options take Enter for OK and Esc for Cancel on every page.
+TEST_F(SleuthWindowsTest, EnterAndEscPressCloseOrOkAndCancel) {
+    ChartObject chart({10, 12, 11, 13, 12, 11, 10, 12, 30, 11}, {27.09f, 13.2f, -0.69f}, {17.06f, 5.22f, 0});
+    DiagnosisSession session(chart.object);
+    std::vector<vg::testing::KeyedDialog> dialogs = {
+        {"FrmDisplay", [&] { return std::make_unique<FrmDisplay>(session); }, {"cmdClose", "cmdClose"}}};
+    for (int page = 0; page < 3; ++page)
+        dialogs.push_back({"FrmOptions",
+                           [page] {
+                               auto options = std::make_unique<FrmOptions>();
+                               options->findChild<QTabWidget*>()->setCurrentIndex(page);
+                               return options;
+                           },
+                           {"cmdOk", "cmdCancel"}});
+    vg::testing::ExpectKeysOfEveryDialog(dialogs);
 }
 
 }  // namespace

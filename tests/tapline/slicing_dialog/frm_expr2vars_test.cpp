@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <memory>
 
 #include "promptkit/preset_answers.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
 
 namespace vg::tapline {
@@ -208,6 +210,12 @@ TEST_F(FrmExpr2VarsTest, TheExampleFollowsTheChoices) {
     EXPECT_EQ(incomplete.GetDescription(true, false, true), "");
     EXPECT_EQ(child<QLabel>(incomplete, "lbl1FieldIllustrationNumerator")->text(), QString());
     EXPECT_EQ(child<QLabel>(incomplete, "lblDescription")->text(), QString());
+}
+
+TEST_F(FrmExpr2VarsTest, EnterPressesOkAndEscCancels) {
+    vg::testing::ExpectKeysOfEveryDialog({{"frmExpr2Vars",
+                                           [this] { return std::make_unique<frmExpr2Vars>(s, Expr2VarsSettings{}); },
+                                           {"OKButton", "CancelButton"}}});
 }
 
 }  // namespace

@@ -17,10 +17,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "controls/lacquer/skin.h"
 #include "platform/settings/user_settings.h"
@@ -34,6 +36,7 @@
 #include "tapline/slicing/drill_down.h"
 #include "tapline/slicing/slicing_sql.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
@@ -790,6 +793,25 @@ TEST_F(FrmSlicingTest, ScreenshotsOfEachLayout) {
     twoColumns.show();
     QApplication::processEvents();
     EXPECT_TRUE(twoColumns.grab().save(folder + QStringLiteral("/expr2vars_two_columns.png")));
+}
+
+// The window has no default button, so Enter presses nothing; Esc presses Cancel
+// whatever has the focus, a date picker's included.
+TEST_F(FrmSlicingTest, EscPressesCancelWhateverHasTheFocus) {
+    // The table list's notice, once, as it first takes the focus, told already.
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
+    vg::testing::ExpectKeysOfEveryDialog({{"frmSlicing",
+                                           [this] { return std::make_unique<frmSlicing>(s, 31); },
+                                           // The table list takes Enter for a typed choice, and presses Cancel itself.
+                                           {"", "cmdCancel", {"cmbTable"}, {"cmbTable"}}}});
+    frmSlicing dialog(s, 31);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* table = child<QComboBox>(dialog, "cmbTable");
+    table->setFocus();
+    QSignalSpy cancelled(child<QPushButton>(dialog, "cmdCancel"), &QAbstractButton::clicked);
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_EQ(cancelled.count(), 1) << "Esc in the table list";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tapline/wizard/frm_tapline.h"
 #include "tapline/wizard/preview_model.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/attachment/tapline_test_support.h"
@@ -258,6 +259,18 @@ TEST(FrmLabelsTooLong, ALabelLongerThanTheScreenScrollsAndTheDialogStaysOnTheScr
     ASSERT_EQ(link.ExDataLabelFilter.size(), 300u);
     EXPECT_EQ(link.ExDataLabelFilter.substr(0, 2), " X");
     EXPECT_EQ(link.ExDataLabelFilter.back(), 'X');
+}
+
+TEST(FrmLabelsTooLong, EnterPressesOkAndEscCancels) {
+    clsData link;
+    vg::testing::ExpectKeysOfEveryDialog({{"frmLabelsTooLong",
+                                           [&link] {
+                                               auto dialog = std::make_unique<frmLabelsTooLong>();
+                                               dialog->clsD = &link;
+                                               dialog->setProperty("tag", QStringLiteral("Batch 0042 of line 7"));
+                                               return dialog;
+                                           },
+                                           {"cmdOK", "cmdDefault"}}});
 }
 
 }  // namespace

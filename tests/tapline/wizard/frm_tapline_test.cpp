@@ -35,6 +35,7 @@
 #include "tapline/readers/workbook_source.h"
 #include "tapline/wizard/desktop_services.h"
 #include "tapline/workbooks/libreoffice_workbooks.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/wait_until.h"
@@ -498,6 +499,14 @@ TEST_F(FrmTaplineTest, EveryStepShowsItsControlsWholeAndScreenshotsOfEach) {
                                      std::to_string(w->wizard().positions().mintPosition) + "_step" + std::to_string(s);
             expectNothingClipped(*w, name);
             EXPECT_TRUE(find<QLabel>(*w, "lblDescription")->isVisible()) << name;
+            {
+                // The keys of the step: Enter presses its default, Next or Finish, and Esc Cancel.
+                SCOPED_TRACE(name);
+                const char* byDefault = find<QPushButton>(*w, "cmdNext")->isDefault()     ? "cmdNext"
+                                        : find<QPushButton>(*w, "cmdFinish")->isDefault() ? "cmdFinish"
+                                                                                          : "";
+                vg::testing::ExpectDialogKeys("frmTapline", *w, {byDefault, "cmdCancel"});
+            }
             vg::testing::SaveScreenshot(*w, name.c_str());
             // What the user chooses so that the steps after apply as well: a Pareto analysis with
             // a sample size, then a sub-group chart for the log numbers.

@@ -13,8 +13,10 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "platform/registry/registry.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "varigram/splash/splash_window.h"
 
@@ -105,6 +107,11 @@ TEST_F(AboutBox, ScreenshotsOfTheAboutBoxAndTheSplash) {
     frmSplash contact;
     contact.blnShowCloseButton = true;
     save(contact, "splash_contact");
+}
+
+// OK is the default; the box has no Cancel, and Esc closes it.
+TEST_F(AboutBox, EnterPressesOkAndEscClosesTheBox) {
+    testing::ExpectKeysOfEveryDialog({{"frmAbout", [] { return std::make_unique<frmAbout>(); }, {"cmdOK", ""}}});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/settings/user_settings.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/externaldata/external_data_test_support.h"
@@ -178,6 +179,18 @@ TEST_F(ExternalDataWindowsTest, TheDrillDownSetupStoresTypedLinesAsBlanksAndRefu
     ShowDrillDownSetupWindow();
     ASSERT_FALSE(windows.boxes.empty());
     EXPECT_EQ(windows.boxes.front().prompt.rfind("The drill down settings were previously cleared.", 0), 0u);
+}
+
+TEST_F(ExternalDataWindowsTest, EnterPressesOkAndEscCancelsInEveryExternalDataDialog) {
+    testing::ExpectKeysOfEveryDialog({
+        {"frmExDataMod", [] { return std::make_unique<frmExDataMod>(); }, {"cmdOK", "cmdCan"}},
+        {"frmWhichDataLink",
+         [] {
+             return std::make_unique<frmWhichDataLink>(std::vector<std::string>{"Gauge link", "Bench link"}, 1);
+         },
+         {"cmdOK", "cmdCancel"}},
+        {"frmDrillDownSetup", [] { return std::make_unique<frmDrillDownSetup>(); }, {"cmdOK", "cmdCancel"}},
+    });
 }
 
 }  // namespace

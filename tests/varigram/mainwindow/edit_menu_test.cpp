@@ -25,6 +25,7 @@
 #include "platform/settings/user_settings.h"
 #include "shared/settings/window_placement.h"
 #include "tests/support/clipboard_program.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/varigram/commands/command_test_support.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/dialogs/widget_names.h"
@@ -318,6 +319,13 @@ TEST_F(EditMenuTest, WithADisplayTheMenuItemsShareTheClipboardWithOtherPrograms)
     });
     choose("mnuEdit", "mnuEditAdvanced");
     std::cout << "screenshot: " << dialogShot.toStdString() << "\n";
+}
+
+// Copy is the default button; Esc presses Cancel, which keeps the ticks.
+TEST(AdvancedCopyKeysTest, EnterPressesCopyAndEscCancels) {
+    ExpectKeysOfEveryDialog({{"frmAdvancedCopy",
+                              [] { return std::make_unique<frmAdvancedCopy>(false, false, [] {}); },
+                              {"cmdCopy", "cmdCancel"}}});
 }
 
 }  // namespace

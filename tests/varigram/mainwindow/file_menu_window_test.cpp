@@ -33,6 +33,7 @@
 #include "platform/settings/user_settings.h"
 #include "promptkit/preset_answers.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/run_chart.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/when_shown.h"
@@ -391,6 +392,15 @@ TEST_F(FileMenuWindowTest, MakeMultipleChartsOpensTheMultipleMakeWindowWhichStar
     bool chooserShown = false;
     whenShown("frmChooseFolder", [&chooserShown](QWidget* chooser) {
         chooserShown = true;
+        // The window of the run stands behind the folder's choice: its Cancel alone, which is its
+        // default too, and which Esc presses.
+        QDialog* run = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("frmMultiMake") && top->isVisible())
+                run = qobject_cast<QDialog*>(top);
+        ASSERT_NE(run, nullptr);
+        ExpectDialogKeys("frmMultiMake", *run, {"cmdCancel", "cmdCancel"});
+        EXPECT_TRUE(EscapePressesCancel(*run, {"cmdCancel", "cmdCancel"}));
         static_cast<QDialog*>(chooser)->reject();
     });
     trigger(12);

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <memory>
 
+#include "tests/support/dialog_keys.h"
 #include "tests/support/screenshots.h"
 #include "tests/varigram/multiview/logic/open_charts.h"
 #include "tests/varigram/undo/undo_test_support.h"
@@ -220,6 +222,19 @@ TEST_F(HarmoniseWindowTest, AFileNameChangeGivingTwoChartsOnePathIsRefusedAndThe
     EXPECT_NE(prompts()[0].find("the same file name"), std::string::npos);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(workingChart().strVarigramFileName, "/data/Line2.vgc");
+}
+
+// Harmonise is the default button; the text changes' grid takes Enter for its editor.
+TEST_F(HarmoniseWindowTest, EnterPressesHarmoniseAndEscCancels) {
+    open({5, 6, 7, 6, 5}, "Line 4");
+    open({3, 4, 5, 4, 3}, "Line 5");
+    ExpectKeysOfEveryDialog({{"frmHarmoniseCharts",
+                              [] {
+                                  auto harmonise = std::make_unique<frmHarmoniseCharts>();
+                                  harmonise->FormLoad();
+                                  return harmonise;
+                              },
+                              {"cmdOK", "cmdCancel", {"fgTextChanges"}}}});
 }
 
 }  // namespace

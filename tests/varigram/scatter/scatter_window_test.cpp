@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/settings/user_settings.h"
 #include "platform/shell/program_start.h"
 #include "shared/settings/window_placement.h"
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "tests/support/when_shown.h"
 #include "tests/varigram/drawing/chart_to_draw.h"
@@ -591,6 +593,17 @@ TEST_F(ScatterPrintTest, ScreenshotsOfTheComparisonItsPrintedPageAndTheChartOfLa
     Integer first = 0, last = -1;
     DrawChart(picture, first, last, asked);
     EXPECT_TRUE(picture.save(path("lags_chart.png")));
+}
+
+// The scatter window's Close is its default and Esc presses it; its titles have no default (Enter
+// moves between the boxes) and Esc presses Cancel.
+TEST_F(ScatterWindowTest, EnterAndEscPressCloseAndTheTitlesCancelOnEsc) {
+    open({testing::chartToDraw(chart_type::kSingleMeasurements, {5, 6, 7, 6, 5, 7, 6}, "Day ", "Line 4")});
+    const std::set<std::string> titleBoxes = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+    testing::ExpectKeysOfEveryDialog({
+        {"frmscatter", [this] { return std::make_unique<frmscatter>(tabs, 0); }, {"cmdclose", "cmdclose"}},
+        {"frmsctitles", [] { return std::make_unique<frmsctitles>(); }, {"", "cmdCan", titleBoxes}},
+    });
 }
 
 }  // namespace

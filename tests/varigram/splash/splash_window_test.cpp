@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/support/dialog_keys.h"
 #include "tests/support/recording_windows.h"
 #include "varigram/model/working_chart.h"
 
@@ -59,6 +60,19 @@ TEST(SplashWindow, TheStartUpSplashStaysUntilTheMainWindowClosesIt) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull()) << "the closed splash window is released";
     CloseStartupSplash();  // nothing left to close
+}
+
+// Any key closes the window: Enter and Esc too, from its Close button as from the
+// window; no control of it keeps them.
+TEST(SplashWindow, EnterAndEscCloseItFromEveryControl) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        frmSplash w;
+        w.blnShowCloseButton = true;
+        w.show();
+        testing::ExpectDialogKeys("frmSplash", w, {"cmdclose", "cmdclose"});
+        testing::PressKey(w, key);
+        EXPECT_FALSE(w.isVisible()) << key;
+    }
 }
 
 }  // namespace
