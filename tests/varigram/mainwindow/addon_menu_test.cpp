@@ -385,6 +385,7 @@ TEST_F(AddOnMenuTest, AnAddOnDrawsItsChartsPictureInTheSideGraphAndOpensFromMaxi
     const QImage picture = window->findChild<SideGraphPicture*>(QStringLiteral("picGraph"))->drawing();
     EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 2), qRgb(255, 0, 0));
     EXPECT_TRUE(RecordedUndoSteps().empty()) << "drawing records nothing";
+    SaveScreenshot(*window, "addon-picture-in-the-side-graph");
 
     // Regression: Maximize and F9 opened the ordinary control chart, and the add-on's picture
     // could not be seen large. They run the add-on, as its menu item would, which shows it in a
