@@ -40,6 +40,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/stand_in_opener.h"
 #include "tests/support/unwritable_settings.h"
+#include "tests/support/whole_file.h"
 #include "tests/updater/loopback_page.h"
 #include "tests/varigram/web/chromium.h"
 #include "updater/logic/installer_search.h"
@@ -75,12 +76,7 @@ std::string asShown(std::string text) {
     return text;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using vg::testing::ReadWholeFile;
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -230,7 +226,7 @@ TEST_F(Form1Test, ACheckOfTheDownloadPageMarksOnlyTheNewerInstallerAndShowsItInT
     QTest::keyClick(w.get(), Qt::Key_Return);
     EXPECT_TRUE(w->Ended());
     ASSERT_EQ(opened.size(), 1u);
-    const std::string page = readFile(opened[0]);
+    const std::string page = ReadWholeFile(opened[0]);
     const std::string address = "http://" + server.host() + "/software/";
     EXPECT_NE(page.find("<li><a href=\"" + address + "varigram4-01.exe\">Varigram 4.01</a>" + kNewMarker + "</li>"),
               std::string::npos)
@@ -514,7 +510,7 @@ TEST_F(Form1Test, OnlyInstallersOfTheDownloadPagesOwnSchemeHostAndPortAreMarked)
     ASSERT_NE(report(*w).find("UPDATES FOUND."), std::string::npos) << report(*w);
     QTest::mouseClick(find<QPushButton>(*w, "cmdShowUpdates"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1u);
-    const std::string page = readFile(opened[0]);
+    const std::string page = ReadWholeFile(opened[0]);
     std::size_t markers = 0;
     for (std::size_t at = page.find("***NEW***"); at != std::string::npos; at = page.find("***NEW***", at + 1))
         ++markers;

@@ -9,16 +9,12 @@
 #include <thread>
 
 #include "tests/platform/registry/temp_hives.h"
+#include "tests/support/whole_file.h"
 
 namespace vg {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using vg::testing::ReadWholeFile;
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -185,17 +181,17 @@ TEST_F(HiveFile, ADamagedFileIsKeptAsACopyBeforeTheFirstWriteAndNoKeptCopyIsOver
     EXPECT_EQ(getString(hive, "K", "v"), "1");
     EXPECT_EQ(hive.damagedLines(), 1);
     ASSERT_EQ(setString(hive, "K", "w", "2"), 0);
-    EXPECT_EQ(readFile(path + ".damaged"), damaged);
-    EXPECT_EQ(readFile(path), "varigram-hive 1\n[K]\ns v=1\ns w=2\n");
+    EXPECT_EQ(ReadWholeFile(path + ".damaged"), damaged);
+    EXPECT_EQ(ReadWholeFile(path), "varigram-hive 1\n[K]\ns v=1\ns w=2\n");
     EXPECT_EQ(hive.damagedLines(), 0);
 
     const std::string again = "varigram-hive 1\n[K]\ns v=3\nanother damaged line\n";
     writeFile(path, again);
     hive.refresh();
     ASSERT_EQ(setString(hive, "K", "w", "4"), 0);
-    EXPECT_EQ(readFile(path + ".damaged"), damaged);
-    EXPECT_EQ(readFile(path + ".damaged.2"), again);
-    EXPECT_EQ(readFile(path), "varigram-hive 1\n[K]\ns v=3\ns w=4\n");
+    EXPECT_EQ(ReadWholeFile(path + ".damaged"), damaged);
+    EXPECT_EQ(ReadWholeFile(path + ".damaged.2"), again);
+    EXPECT_EQ(ReadWholeFile(path), "varigram-hive 1\n[K]\ns v=3\ns w=4\n");
 }
 
 TEST_F(HiveFile, AWriteThatFailsLeavesTheTreeAsTheFileHasIt) {

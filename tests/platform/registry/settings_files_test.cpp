@@ -19,6 +19,7 @@
 #include "platform/registry/registry_user_settings.h"
 #include "tests/platform/registry/temp_hives.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/whole_file.h"
 
 namespace vg {
 namespace {
@@ -32,12 +33,7 @@ std::string randomBytes(unsigned seed, std::size_t size) {
     return text;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using vg::testing::ReadWholeFile;
 
 void writeFile(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
@@ -136,7 +132,7 @@ TEST_F(SettingsFilesTest, ADamagedUserFileIsToldWithTheCopyKeptAndNoKeptCopyIsOv
         ASSERT_EQ(told.size(), 1u);
         EXPECT_TRUE(contains(told[0], "Your settings in " + file + " were damaged: ")) << told[0];
         EXPECT_TRUE(contains(told[0], "The file as it was is kept as " + d.keptAs + ",")) << told[0];
-        EXPECT_EQ(readFile(d.keptAs), d.bytes);
+        EXPECT_EQ(ReadWholeFile(d.keptAs), d.bytes);
         EXPECT_TRUE(SettingsFileProblems(true).empty()) << "told once";
         // The file is whole again, and the settings are written as ever.
         EXPECT_EQ(Hive(file).damagedLines(), 0);
@@ -145,7 +141,7 @@ TEST_F(SettingsFilesTest, ADamagedUserFileIsToldWithTheCopyKeptAndNoKeptCopyIsOv
         EXPECT_EQ(userValue(), d.what);
         EXPECT_TRUE(SettingsFileProblems(true).empty()) << "the next start finds it whole";
     }
-    EXPECT_EQ(readFile(file + ".damaged"), first);
+    EXPECT_EQ(ReadWholeFile(file + ".damaged"), first);
     EXPECT_FALSE(fs::exists(file + ".damaged.3"));
 }
 

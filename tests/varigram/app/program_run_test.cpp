@@ -45,6 +45,7 @@
 #include "tests/support/sanitizer_build.h"
 #include "tests/support/scratch_databases.h"
 #include "tests/support/stand_in_opener.h"
+#include "tests/support/whole_file.h"
 #include "tests/support/x_session.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
@@ -69,10 +70,7 @@ struct Outcome {
     double seconds = 0;
 };
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using vg::testing::ReadWholeFile;
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -193,7 +191,7 @@ protected:
         result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (!result.timedOut && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
         if (!result.timedOut && WIFSIGNALED(status)) result.signal = WTERMSIG(status);
-        result.errors = readFile(folder + "/stderr.txt");
+        result.errors = ReadWholeFile(folder + "/stderr.txt");
         return result;
     }
 
@@ -279,12 +277,12 @@ TEST_F(ProgramRunTest, FirstStartWithEmptySettingsInitialisesThemAndEndsWithoutI
               fs::canonical(vg::test::ProgramPath()).string());
     EXPECT_TRUE(undoFilesLeft().empty());
     // Nobody claimed the extension: the association is the user's own, in the XDG folders.
-    EXPECT_NE(readFile(folder + "/data/mime/packages/varigram-vgc.xml").find("<glob pattern=\"*.vgc\"/>"),
+    EXPECT_NE(ReadWholeFile(folder + "/data/mime/packages/varigram-vgc.xml").find("<glob pattern=\"*.vgc\"/>"),
               std::string::npos);
-    EXPECT_NE(readFile(folder + "/data/applications/varigram.desktop")
+    EXPECT_NE(ReadWholeFile(folder + "/data/applications/varigram.desktop")
                   .find("Exec=\"" + fs::canonical(vg::test::ProgramPath()).string() + "\" %f\n"),
               std::string::npos);
-    EXPECT_NE(readFile(folder + "/config/mimeapps.list").find("application/x-varigram-spc=varigram.desktop;"),
+    EXPECT_NE(ReadWholeFile(folder + "/config/mimeapps.list").find("application/x-varigram-spc=varigram.desktop;"),
               std::string::npos);
 }
 
@@ -420,7 +418,7 @@ TEST_F(ProgramRunTest, ADesktopStartWithoutADisplaySaysWhyItEndsAndFails) {
 TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDeletesTheList) {
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     const std::string b = chart("b.vgc", {1, 2, 3});
-    const std::string before = readFile(b);
+    const std::string before = ReadWholeFile(b);
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
     fs::last_write_time(b, old);
     // The list gives chart a a micro chart title (which changes it) and chart b the one it has.
@@ -431,8 +429,8 @@ TEST_F(ProgramRunTest, SaveRunOfAListSavesTheChangedChartTouchesTheOtherAndDelet
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(result("job9"), "ok");
     EXPECT_FALSE(fs::exists(job));
-    EXPECT_NE(readFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);
-    EXPECT_EQ(readFile(b), before);
+    EXPECT_NE(ReadWholeFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(b), before);
     EXPECT_GT(fs::last_write_time(b), old + std::chrono::hours(2));
     EXPECT_TRUE(undoFilesLeft().empty());
 }
@@ -468,7 +466,7 @@ TEST_F(ProgramRunTest, AListRunTellsAMissingChartOnceAndGoesOnWithTheRest) {
 TEST_F(ProgramRunTest, ADamagedChartOfTheCommandLineIsToldOnceWithWhy) {
     const std::string good = chart("good.vgc", {5, 7, 4, 8, 6});
     const std::string damaged = folder + "/damaged.vgc";
-    const std::string bytes = readFile(good);
+    const std::string bytes = ReadWholeFile(good);
     std::ofstream(damaged, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
     const auto count = [](const std::string& text, const std::string& what) {
         std::size_t n = 0;
@@ -505,7 +503,7 @@ TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldF
     // A file-size limit stands in for a full disk: the save fails, the program says so and ends
     // with 1 instead of being killed by the limit's signal.
     const std::string a = chart("a.vgc", std::vector<float>(20000, 12.5f));
-    const std::string before = readFile(a);
+    const std::string before = ReadWholeFile(a);
     const std::string job = list("\tMicroChartTitle1stTABWithFilename\r\njob3\r\n" + a + "\tWeekly line\r\n");
     Outcome r;
     {
@@ -519,7 +517,7 @@ TEST_F(ProgramRunTest, ASaveCutShortByTheFileSizeLimitIsReportedAndLeavesTheOldF
     // Regression: said only "varigram: Disk full", not which file.
     EXPECT_NE(r.errors.find("varigram: Unable to save the file:\r\n" + a + "\r\n\r\nFile too large"), std::string::npos)
         << r.errors;
-    EXPECT_EQ(readFile(a), before);
+    EXPECT_EQ(ReadWholeFile(a), before);
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_EQ(e.path().string().find(".vgsave-"), std::string::npos);
 }
@@ -654,7 +652,7 @@ TEST_F(ProgramRunTest, AOneChartBatchRunWhoseChartNeverOpensSaysSoAndEndsWithOne
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(work) + " " + c.name);
             const bool existed = fs::exists(c.path);
-            const std::string before = readFile(c.path);
+            const std::string before = ReadWholeFile(c.path);
             Outcome r = run({work, c.path});
             ASSERT_FALSE(r.timedOut);
             EXPECT_EQ(r.exitCode, 1) << r.errors;
@@ -666,7 +664,7 @@ TEST_F(ProgramRunTest, AOneChartBatchRunWhoseChartNeverOpensSaysSoAndEndsWithOne
             // A run without a list has no result key; nothing is saved in the chart's place.
             EXPECT_EQ(result(""), "(absent)");
             EXPECT_EQ(fs::exists(c.path), existed);
-            EXPECT_EQ(readFile(c.path), before);
+            EXPECT_EQ(ReadWholeFile(c.path), before);
             EXPECT_TRUE(undoFilesLeft().empty());
         }
 }
@@ -733,10 +731,10 @@ TEST_F(ProgramRunTest, AChartFilePassedAsAListIsNeitherRunNorDeleted) {
     // Regression: the named file was deleted after the run whatever it was, and the result
     // was never written.
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
-    const std::string before = readFile(a);
+    const std::string before = ReadWholeFile(a);
     Outcome r = run({"/save", "/multiopen", a});
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_EQ(readFile(a), before);
+    EXPECT_EQ(ReadWholeFile(a), before);
     EXPECT_EQ(result(""), "error");
 }
 
@@ -748,7 +746,7 @@ TEST_F(ProgramRunTest, WebRunsWithoutADisplayMakeTheirFilesAndReportOk) {
     EXPECT_EQ(result("webjob"), "ok");
     for (const char* made : {"a.htm", "a.jpg", "Line B.htm", "Line B.jpg"})
         EXPECT_TRUE(fs::exists(folder + "/" + made)) << made;
-    EXPECT_NE(readFile(folder + "/Line B.htm").find("<IMG alt='' src=\"Line B.jpg\""), std::string::npos);
+    EXPECT_NE(ReadWholeFile(folder + "/Line B.htm").find("<IMG alt='' src=\"Line B.jpg\""), std::string::npos);
     EXPECT_FALSE(fs::exists(folder + "/a_Thm_Col_Dbl.jpg")) << "micro charts are not asked for";
 
     fs::remove(folder + "/a.htm");
@@ -867,7 +865,7 @@ TEST_F(ProgramRunTest, AStationChartsPictureShowsWhatItsDatabaseHolds) {
         fs::remove(folder + "/station.jpg");
         const Outcome r = run({"/jpeg", station});
         EXPECT_EQ(r.exitCode, 0) << r.errors;
-        return readFile(folder + "/station.jpg");
+        return ReadWholeFile(folder + "/station.jpg");
     };
     const std::string withDatabase = picture();
     ASSERT_FALSE(withDatabase.empty());
@@ -894,9 +892,10 @@ TEST_F(ProgramRunTest, WebRunsOfChartsNamedRelativeToTheStartFolderMakeTheirFile
     for (const auto& e : fs::directory_iterator(folder + "/charts")) made.push_back(e.path().filename().string());
     std::sort(made.begin(), made.end());
     EXPECT_EQ(made, (std::vector<std::string>{"Line B.htm", "Line B.jpg", "Line B.vgc", "a.htm", "a.jpg", "a.vgc"}));
-    EXPECT_NE(readFile(folder + "/charts/a.htm").find("created from <a href=\"" + a + "\">"), std::string::npos)
+    EXPECT_NE(ReadWholeFile(folder + "/charts/a.htm").find("created from <a href=\"" + a + "\">"), std::string::npos)
         << "the page names the chart by its full path";
-    EXPECT_NE(readFile(folder + "/charts/Line B.htm").find("created from <a href=\"" + b + "\">"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(folder + "/charts/Line B.htm").find("created from <a href=\"" + b + "\">"),
+              std::string::npos);
 }
 
 TEST_F(ProgramRunTest, AWebRunWithoutAChartSaysSoOnceAndFails) {
@@ -943,7 +942,7 @@ TEST_F(ProgramRunTest, AListRunWhoseImageOrPageCannotBeWrittenMakesTheOthersAndF
                 continue;
             }
             EXPECT_TRUE(fs::is_regular_file(folder + "/" + made)) << made << " beside " << c.blocked;
-            const std::string bytes = readFile(folder + "/" + made);
+            const std::string bytes = ReadWholeFile(folder + "/" + made);
             EXPECT_EQ(bytes.substr(0, 2), made[2] == 'j' ? "\xFF\xD8" : "<!") << made;
         }
     }
@@ -1140,7 +1139,7 @@ TEST_F(ProgramRunTest, ASaveRunWhoseResultCannotBeStoredSaysSoAndEndsWithOne) {
         EXPECT_NE(r.errors.find("the result \"ok\" of the run could not be stored"), std::string::npos) << r.errors;
         EXPECT_NE(r.errors.find(folder + "/config/varigram"), std::string::npos) << r.errors;
         EXPECT_EQ(result("job5"), "(absent)");
-        EXPECT_NE(readFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);  // the chart itself was saved
+        EXPECT_NE(ReadWholeFile(a).find("MiscVarsVG\tWeekly line\t"), std::string::npos);  // the chart itself was saved
     }
 }
 
@@ -1196,7 +1195,7 @@ TEST_F(ProgramRunTest, ABatchRunTellsSettingsFilesThatCannotBeReadOnceAndGoesOn)
             ++told;
         EXPECT_EQ(told, 1u) << r.errors;
     }
-    EXPECT_EQ(readFile(user + ".damaged"), randomBytes(2)) << "the first copy kept stays as it was";
+    EXPECT_EQ(ReadWholeFile(user + ".damaged"), randomBytes(2)) << "the first copy kept stays as it was";
 }
 
 // A start that someone sees tells machine settings that cannot be read in a box, before its
@@ -1278,13 +1277,13 @@ TEST_F(ProgramRunTest, WithADisplayABatchRunEndsWithAllWrittenAndReadsNoFontConf
     const std::string a = chart("a.vgc", {5, 7, 4, 8, 6});
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
     fs::last_write_time(a, old);
-    const std::string before = readFile(a);
+    const std::string before = ReadWholeFile(a);
     Outcome r = run({"/save", a}, true, {"FONTCONFIG_FILE=" + fonts});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(r.signal, 0);
     EXPECT_GT(fs::last_write_time(a), old + std::chrono::hours(2)) << "the chart was not saved";
-    EXPECT_EQ(readFile(a), before);
+    EXPECT_EQ(ReadWholeFile(a), before);
     alignas(inotify_event) char buffer[4096];
     const ssize_t events = ::read(watch, buffer, sizeof buffer);
     ::close(watch);
@@ -1301,7 +1300,7 @@ std::vector<std::string> namesWith(const std::string& folder, const std::string&
 
 // The chart as it must be after any run: the old file byte for byte, or the new one whole.
 void expectOldOrNewWhole(const std::string& path, const std::string& old, const std::string& newTitle) {
-    const std::string now = readFile(path);
+    const std::string now = ReadWholeFile(path);
     if (now == old) return;
     EXPECT_NE(now.find("MiscVarsVG\t" + newTitle + "\t"), std::string::npos) << "neither the old nor the new file";
     WorkingChart read;
@@ -1326,7 +1325,7 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     ASSERT_EQ(run(saveRun("First")).exitCode, 0);
     const auto runTime =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
-    ASSERT_NE(readFile(a).find("MiscVarsVG\tFirst\t"), std::string::npos);
+    ASSERT_NE(ReadWholeFile(a).find("MiscVarsVG\tFirst\t"), std::string::npos);
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed));
@@ -1382,7 +1381,7 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     int saves = 0;
     auto killSaves = [&](int count) {
         for (int i = 0; i < count && !budgetSpent; ++i) {
-            const std::string old = readFile(a);
+            const std::string old = ReadWholeFile(a);
             const std::string title = "Run " + std::to_string(++saves);
             const pid_t pid = start(saveRun(title));
             ASSERT_GT(pid, 0);
@@ -1411,10 +1410,10 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
     EXPECT_FALSE(namesWith(charts, ".vgsave-").empty()) << "no kill came while a temporary file was written";
     EXPECT_FALSE(undoFilesLeft().empty());
     // One more save: its start clears the temporary folder, its open and its save beside the chart.
-    const std::string old = readFile(a);
+    const std::string old = ReadWholeFile(a);
     Outcome r = run(saveRun("Final"));
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_NE(readFile(a).find("MiscVarsVG\tFinal\t"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(a).find("MiscVarsVG\tFinal\t"), std::string::npos);
     expectOldOrNewWhole(a, old, "Final");
     EXPECT_EQ(namesWith(charts, ""), std::vector<std::string>{a});
     EXPECT_EQ(undoFilesLeft(), std::vector<std::string>{});
@@ -1441,10 +1440,10 @@ TEST_F(ProgramRunTest, SavesKilledAtAnyMomentLeaveTheChartWholeAndTheNextSaveAnd
         holders.push_back(::open(p.c_str(), O_RDWR | O_CLOEXEC));
         ASSERT_TRUE(HoldFileInUse(holders.back())) << p;
     }
-    const std::string beforeStart = readFile(a);
+    const std::string beforeStart = ReadWholeFile(a);
     r = run({a});
     EXPECT_EQ(r.exitCode, 1) << r.errors;  // a start without display
-    EXPECT_EQ(readFile(a), beforeStart);
+    EXPECT_EQ(ReadWholeFile(a), beforeStart);
     EXPECT_EQ(namesWith(charts, ".vgsave-"), std::vector<std::string>{ofARunningCopy});
     std::vector<std::string> left = undoFilesLeft();
     std::sort(left.begin(), left.end());
@@ -1490,11 +1489,11 @@ TEST_F(ProgramRunTest, ABatchRunUpdatesALinkedChartOrReportsThatItsDataCouldNotB
     EXPECT_FLOAT_EQ(read.XData[2], 13);
 
     fs::remove(database);
-    const std::string before = readFile(linked);
+    const std::string before = ReadWholeFile(linked);
     r = run({"/save", "/multiopen", list("gone\r\n" + linked + "\r\n")});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(result("gone"), "error") << r.errors;
-    EXPECT_EQ(readFile(linked), before);
+    EXPECT_EQ(ReadWholeFile(linked), before);
 }
 
 // A chart whose slicing this version cannot read (a later version of the slicing made it, or it

@@ -23,6 +23,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/registry/registry_user_settings.h"
+#include "tests/support/whole_file.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/handover/topic_socket.h"
 #include "varigram/model/chart_arrays.h"
@@ -32,11 +33,6 @@
 namespace vg::testing {
 
 using CopiesClock = std::chrono::steady_clock;
-
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct Finished {
     int exitCode = -1;  // -1 when it was killed or ended by a signal

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/support/run_chart.h"
+#include "tests/support/whole_file.h"
 #include "varigram/chartfile/chart_file_reader.h"
 #include "varigram/chartfile/chart_file_writer.h"
 #include "varigram/model/working_chart.h"
@@ -34,10 +35,7 @@ namespace fs = std::filesystem;
 
 constexpr Integer kValues = 20000;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using vg::testing::ReadWholeFile;
 
 // The harness is built beside this test.
 std::string harnessPath() {
@@ -116,7 +114,7 @@ protected:
 TEST_P(WindowSaveKillTest, AKilledSaveLeavesTheFileWholeAndTheNextRunClearsUp) {
     const std::string mode = GetParam();
     const std::string written = mode == std::string("autosave") ? folder + "/charts/line.Tmp" : chart;
-    const std::string chartBefore = readFile(chart);
+    const std::string chartBefore = ReadWholeFile(chart);
 
     // One run of a few rounds shows how long a start and a round take here.
     const auto began = std::chrono::steady_clock::now();
@@ -144,7 +142,7 @@ TEST_P(WindowSaveKillTest, AKilledSaveLeavesTheFileWholeAndTheNextRunClearsUp) {
         finish(pid);
         expectWhole(written);
         if (mode == std::string("autosave")) {
-            EXPECT_EQ(readFile(chart), chartBefore) << "the chart file is left alone";
+            EXPECT_EQ(ReadWholeFile(chart), chartBefore) << "the chart file is left alone";
         }
         leftSomething = leftSomething || filesIn("charts").size() > (mode == std::string("autosave") ? 2u : 1u);
     }

@@ -20,18 +20,14 @@
 #include "platform/shell/program_start.h"
 #include "promptkit/logic/msgbox_flags.h"
 #include "tests/support/process_running.h"
+#include "tests/support/whole_file.h"
 
 namespace vg {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using vg::testing::ReadWholeFile;
 
 // The window's side: boxes answered from a list (Yes when it runs out), and either the real clock
 // with real waits that end with the run, or, once a test says how long the run takes (runFor), a
@@ -162,7 +158,7 @@ TEST_F(ChartFileRunTest, ARunPassesItsFileAsOneArgumentWithMultiInstanceUseAtZer
         if (c.before != nullptr) SaveSetting("Varigram", "StartUp", "MultiInstanceUse", c.before);
         FakePorts ports;
         EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, chart, {true, true, false}, ports).made);
-        EXPECT_EQ(readFile(log()), "/addtoclipboard\t/htm\t/save\t" + chart + "\tMultiInstanceUse=0\ndone\n");
+        EXPECT_EQ(ReadWholeFile(log()), "/addtoclipboard\t/htm\t/save\t" + chart + "\tMultiInstanceUse=0\ndone\n");
         EXPECT_EQ(multiInstanceUse(), c.after);
         EXPECT_TRUE(ports.prompts.empty());
     }
@@ -234,7 +230,7 @@ TEST_F(ChartFileRunTest, ARunIsWaitedForUntilItEndsNotLookedAtStepByStep) {
     EXPECT_TRUE(MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports).made);
     ASSERT_EQ(ports.waitsAskedFor.size(), 1u);
     EXPECT_NEAR(ports.waitsAskedFor[0], kRunQuestionSeconds, 0.5);
-    EXPECT_NE(readFile(log()).find("done"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(log()).find("done"), std::string::npos);
 }
 
 // Asked about "never before its time", and as it comes: the wait lasts until the question is due.
@@ -253,7 +249,7 @@ TEST_F(ChartFileRunTest, AFortySecondRunIsAskedAboutAtFifteenAndThirtyAndEndsWhe
     ExpectAskedAt(ports.askedAt[0], 15);
     ExpectAskedAt(ports.askedAt[1], ports.askedAt[0] + 15);
     EXPECT_DOUBLE_EQ(ports.Seconds(), 40) << "the wait ended with the run";
-    EXPECT_EQ(readFile(log()), "/htm\t" + folder + "/a.vgc\tMultiInstanceUse=0\ndone\n");
+    EXPECT_EQ(ReadWholeFile(log()), "/htm\t" + folder + "/a.vgc\tMultiInstanceUse=0\ndone\n");
 }
 
 TEST_F(ChartFileRunTest, ALongRunIsAskedAboutAgainFifteenSecondsAfterEachYes) {
@@ -278,7 +274,7 @@ TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndEndsTheRunGivenUpOn) {
     ports.answers = {promptkit::vbNo};
     // The user reads the question while the run has begun its work.
     ports.beforeAnswering = [&] {
-        for (int i = 0; i < 400 && readFile(log()).empty(); ++i)
+        for (int i = 0; i < 400 && ReadWholeFile(log()).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
     };
     const ChartRun run = MakeVarigramHTML(VG_LOGGING_MAIN_PROGRAM, folder + "/a.vgc", {}, ports);
@@ -291,7 +287,7 @@ TEST_F(ChartFileRunTest, NoToTheQuestionStopsWaitingAndEndsTheRunGivenUpOn) {
     std::ifstream(folder + "/run.pid") >> stub;
     ASSERT_GT(stub, 0);
     EXPECT_FALSE(testing::ProcessRunning(stub)) << "the run given up on still works";
-    EXPECT_EQ(readFile(log()).find("done"), std::string::npos) << "it never finished";
+    EXPECT_EQ(ReadWholeFile(log()).find("done"), std::string::npos) << "it never finished";
 }
 
 TEST(MainProgramMessages, AreItsMessagesWithoutTheirPrefixAndTheBoxesNotes) {
