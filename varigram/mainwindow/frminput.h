@@ -54,6 +54,7 @@ class DataLockPanel;
 class FrmInputFiles;
 class FrmInputTools;
 class HandOverServer;
+class NoticesUntilShown;
 class MainWindowHandOver;
 class SideGraphPanel;
 class SideGraphPicture;
@@ -238,6 +239,8 @@ private:
     void cmdmaxClick();
     // The chart window on the current chart, the main window hidden.
     void openChartWindow();
+    // The notices of the charts the start opened, once a window shows the chart.
+    void showStartNotices();
     void manualLimitsDialog();
     // frminput_handover.cpp
     void ServeHandOver();
@@ -324,6 +327,9 @@ private:
     FrmInputFiles* files_ = nullptr;
     UndoRedoControls* undoRedo_ = nullptr;
     std::unique_ptr<FrmInputTools> tools_;
+    // The notices of what the start opens wait until this window, or the chart window, shows
+    // the chart: the start reads it before any window is on the screen.
+    std::unique_ptr<NoticesUntilShown> startNotices_;
 };
 
 }  // namespace vg

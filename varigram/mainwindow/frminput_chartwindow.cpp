@@ -58,6 +58,8 @@ void FrmInput::openChartWindow() {
     });
     steps.step([&] { chartWindow_->Show(); });
     hide();
+    // A chart the start opened in the chart window gives its notices over it.
+    showStartNotices();
 }
 
 void FrmInput::OnReShowEventFromfrmgraph() {

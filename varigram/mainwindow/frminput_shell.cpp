@@ -28,6 +28,7 @@
 #include "varigram/addons/addon_classes.h"
 #include "varigram/drawing/drawing_state.h"
 #include "varigram/files/autosave.h"
+#include "varigram/files/notices_until_shown.h"
 #include "varigram/files/recent_files.h"
 #include "varigram/mainwindow/frminput.h"
 #include "varigram/mainwindow/frminput_files.h"
@@ -196,11 +197,16 @@ bool FrmInput::FormLoad() {
 
     // 16: the program's start-up work, with the Pareto add-on looked for once.
     paretoAddOnPresent_ = IsParetoAddOnPresent();
+    startNotices_ = std::make_unique<NoticesUntilShown>();
     const bool ended = program_.initialise();
     if (ended || state_.request.blnEndingAfterCommandLine) {
+        // No window will show the charts of a start that ends here: its notices come now.
+        startNotices_.reset();
         EndingAfterBatch = true;
         return true;
     }
+    // Without notices kept, the opens that follow show theirs as their own.
+    if (!startNotices_->Kept()) startNotices_.reset();
     ChartWindowAtStart = state_.request.blnMaximiseChartWindow;
     // 17: the icon, the side-graph panel waits for the layout, ready.
     // Every other window takes the program's icon from the application (SetFormIcon).
@@ -229,6 +235,12 @@ void FrmInput::ShowAtStart() {
     QTimer::singleShot(0, this, [this] { FormActivate(); });
 }
 
+void FrmInput::showStartNotices() {
+    if (startNotices_ == nullptr) return;
+    startNotices_->ShowNow();
+    startNotices_.reset();
+}
+
 void FrmInput::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!FirstActivationDone) QTimer::singleShot(0, this, [this] { FormActivate(); });
@@ -238,6 +250,8 @@ void FrmInput::FormActivate() {
     if (FirstActivationDone) return;
     FirstActivationDone = true;
     CloseStartupSplash();
+    // The chart is on the screen now, unless the chart window is to show it.
+    if (!ChartWindowAtStart) showStartNotices();
     ResumeNext steps;
     steps.step(
         [] { StartAutoUpdateIfDue(appState().ProgramFolder, LocalNow(), [] { QCoreApplication::processEvents(); }); });

@@ -25,6 +25,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -344,6 +345,68 @@ TEST_F(ProgramRunTest, WithADisplayASessionEndedDuringTheWelcomeOpensNoGuideAndW
         EXPECT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_EQ(opener.opened(), std::vector<std::string>{});
         EXPECT_EQ(setting("DontShowAgain", "WelcomeStartUpGuide"), "(absent)");
+    }
+}
+
+// The program's windows shown without a title of their own, which the desktop names after the
+// program: the splash.
+std::vector<std::string> shownUntitledWindows(const test::TestDisplay& x) {
+    static const std::regex line(R"re(^\s*(0x[0-9a-f]+) "varigram": \("varigram")re");
+    std::vector<std::string> shown;
+    std::istringstream tree(x.WindowInfo("-root -tree"));
+    for (std::string text; std::getline(tree, text);) {
+        std::smatch m;
+        if (std::regex_search(text, m, line) && x.Viewable(m[1].str())) shown.push_back(m[1].str());
+    }
+    return shown;
+}
+
+// Regression: the chart named on the command line was read before any window showed it, so the
+// notice that it was saved under an older version stood over the splash, with no chart on the
+// screen. The notice now comes once the chart is shown, in the main window or, when the start
+// opens it there, in the chart window.
+TEST_F(ProgramRunTest, UnderAWindowManagerTheStartsOlderVersionNoticeStandsOverItsChart) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X server (runs under xvfb-run)";
+    if (!test::OnPath("xwininfo") || !test::OnPath("xdotool")) GTEST_SKIP() << "needs xwininfo and xdotool";
+    const test::TestDisplay x(std::getenv("DISPLAY"));
+    if (test::CommandOutput("xprop -display " + x.display() + " -root _NET_SUPPORTING_WM_CHECK").find("window id") ==
+        std::string::npos)
+        GTEST_SKIP() << "needs a window manager (scripts/with_window_manager.sh)";
+    const std::string chartFile = folder + "/line4_v105.vgc";
+    fs::copy_file(test::TestDataDir() + "/opensave/line4_v105.vgc", chartFile);
+    store("DontShowAgain", "WelcomeStartUpGuide", "2");
+    struct Case {
+        const char* name;
+        const char* chartWindowView;  // Tallyboard's "ViewMaximised"
+    };
+    for (const Case& c : {Case{"in the main window", "0"}, Case{"in the chart window", "-1"}}) {
+        SCOPED_TRACE(c.name);
+        setHiveFolder(HKEY_CURRENT_USER, folder + "/config/varigram");
+        RegistryUserSettings().save("Tallyboard", "Defaults", "ViewMaximised", c.chartWindowView);
+        // The splash comes at the first start of a day.
+        RegistryUserSettings().deleteKey("Varigram", "StartUp", "SplashLastShown");
+        setHiveFolder(HKEY_CURRENT_USER, "");
+        const pid_t pid = start({chartFile}, true);
+        ASSERT_GT(pid, 0);
+        std::vector<std::string> boxes;
+        for (int i = 0; i < 600 && testing::ProcessRunning(pid) && boxes.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            boxes = x.ShownBoxes();
+        }
+        ASSERT_EQ(boxes.size(), 1u) << "no notice";
+        // Behind the notice: the chart, and no splash.
+        std::vector<std::string> chartShown;
+        for (const std::string& id : x.ShownTitled(" - Varigram"))
+            if (x.TitleOf(id).find("line4_v105") != std::string::npos) chartShown.push_back(id);
+        EXPECT_EQ(chartShown.size(), 1u) << x.WindowInfo("-root -tree");
+        EXPECT_EQ(shownUntitledWindows(x), std::vector<std::string>{}) << "the splash is shown";
+        EXPECT_TRUE(x.TypeInto(boxes[0], "Return"));
+        for (int i = 0; i < 200 && !x.ShownBoxes().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(x.ShownBoxes(), std::vector<std::string>{}) << "the notice came again";
+        kill(pid, SIGTERM);
+        const Outcome r = finish(pid);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
     }
 }
 
