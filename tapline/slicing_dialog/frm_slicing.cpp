@@ -124,6 +124,8 @@ frmSlicing::frmSlicing(SlicingSettings& settings, Integer displayScreen, QWidget
     chkDrillDownHideUsedFields_->setChecked(true);
     chkDrillDownHideUsedFields_->hide();
     editor_.Load();
+    // The value list is placed below its instruction as the mode words it.
+    showPanelTexts();
     ArrangeSections();
     showForm();
     buildCreateOptionsArrow();

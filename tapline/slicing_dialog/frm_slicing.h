@@ -94,6 +94,7 @@ private:
     void buildData();
     void buildWheres();
     void buildDrillDown();
+    void showPanelTexts();
     void buildButtons();
     void buildMenus();
     void ArrangeSections();

@@ -113,14 +113,24 @@ void showAll(std::initializer_list<QWidget*> widgets, bool shown) {
 
 }  // namespace
 
+// The panel's instructions of the dialog's mode, each as tall as its text wrapped at its width.
+void frmSlicing::showPanelTexts() {
+    const SlicingEditorForm& f = editor_.form;
+    const std::pair<QLabel*, const std::string&> texts[] = {{lblDrillDownDescription_, f.panelDescription},
+                                                            {lblDrillDownValueInfo_, f.panelValueInfo},
+                                                            {lblDrillDownInfo2_, f.panelInfo2}};
+    for (const auto& [label, text] : texts) {
+        setText(label, text);
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    }
+}
+
 void frmSlicing::showForm() {
     const FlagScope setting(settingControls_);
     const SlicingEditorForm& f = editor_.form;
     cmdOK_->setText(qs(f.okCaption));
     cmdDrillDown_->setText(qs(f.drillDownCaption));
-    setText(lblDrillDownDescription_, f.panelDescription);
-    setText(lblDrillDownValueInfo_, f.panelValueInfo);
-    setText(lblDrillDownInfo2_, f.panelInfo2);
+    showPanelTexts();
     showSections();
     showDateRange();
     showDrillDownPanel();

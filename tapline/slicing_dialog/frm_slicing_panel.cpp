@@ -38,12 +38,16 @@ void frmSlicing::buildDrillDown() {
     fraDrillDown_->setProperty("designHeight", 4095);
     fraDrillDown_->setProperty("designWidth", 6975);
     QGroupBox* p = fraDrillDown_;
+    // The instructions wrap within their columns: the description across the panel, the other two
+    // as wide as the value list and the typed value's row below them.
     lblDrillDownDescription_ = PlaceControl(new QLabel(QStringLiteral("Please select the field to drill down:")), p,
-                                            "lblDrillDownDescription", 120, 240);
+                                            "lblDrillDownDescription", 120, 240, 6735);
     lblDrillDownValueInfo_ = PlaceControl(new QLabel(QStringLiteral("Please tick the required items below, or ...")), p,
-                                          "lblDrillDownValueInfo", 2880, 1800);
+                                          "lblDrillDownValueInfo", 2880, 1800, 3975);
     lblDrillDownInfo2_ = PlaceControl(new QLabel(QStringLiteral("... enter a custom value and press 'Add to List'.")),
-                                      p, "lblDrillDownInfo2", 2880, 2760);
+                                      p, "lblDrillDownInfo2", 2880, 2760, 3975);
+    for (QLabel* instruction : {lblDrillDownDescription_, lblDrillDownValueInfo_, lblDrillDownInfo2_})
+        instruction->setWordWrap(true);
     lblFromToAnd_ = PlaceControl(new QLabel(QStringLiteral("AND")), p, "lblFromToAnd", 4800, 1000);
     lblFreq_ = PlaceControl(new QLabel, p, "lblFreq", 0, 0);
     lblFreq_->hide();

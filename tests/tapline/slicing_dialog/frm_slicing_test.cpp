@@ -37,6 +37,7 @@
 #include "tapline/slicing/slicing_sql.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/dialog_keys.h"
+#include "tests/support/label_shown_whole.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
 #include "tests/tapline/slicing_dialog/dialog_test_support.h"
@@ -684,6 +685,37 @@ TEST_F(FrmSlicingTest, TheDrillDownValueListFillsItsRoom) {
     for (int i = 0; i < values->count(); ++i)
         EXPECT_TRUE(room.contains(values->visualItemRect(values->item(i)))) << "entry " << i << " shows whole";
     vg::testing::SaveScreenshot(dialog, "slicing_drilldown_six_values");
+}
+
+// Each text of the drill-down panel shows whole and over no other control, in the wording of a
+// drill-down and of a multiple make's categories, with each kind of comparison's controls shown.
+TEST_F(FrmSlicingTest, ThePanelsTextsShowWholeInEachWording) {
+    const auto expectTextsWhole = [](frmSlicing& dialog, const std::string& when) {
+        int shown = 0;
+        for (QLabel* label : child<QWidget>(dialog, "fraDrillDown")->findChildren<QLabel*>())
+            if (label->isVisible()) {
+                ++shown;
+                EXPECT_TRUE(vg::testing::labelShownWhole(label)) << when;
+            }
+        EXPECT_GE(shown, 1) << when;
+    };
+    for (const bool categories : {false, true}) {
+        s.blnMultimake = s.blnMultiMake_SelectingCategories = categories;
+        s.intWhereIndexToEdit = -1;
+        frmSlicing dialog(s, 128);
+        showOnScreen(dialog);
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "the dialog has one size";
+        clickEntry(child<QListWidget>(dialog, "lstDrillDown"), 0);
+        const std::string wording = categories ? "categories" : "drill-down";
+        expectTextsWhole(dialog, wording);
+        vg::testing::SaveScreenshot(dialog, categories ? "slicing_panel_categories" : "slicing_panel_drill_down");
+        if (categories) continue;  // the comparison is fixed at "is EQUAL to"
+        for (const char* comparison : {"is EQUAL to", "is BETWEEN", "is GREATER THAN or EQUAL to", "CONTAINS text"}) {
+            pickWithMouse(dialog, "cmbDrillDownComparison", comparison);
+            expectTextsWhole(dialog, wording + ", " + comparison);
+            if (comparison == std::string("is BETWEEN")) vg::testing::SaveScreenshot(dialog, "slicing_panel_between");
+        }
+    }
 }
 
 TEST_F(FrmSlicingTest, PercentageDetailsTakeAndGiveBackTheCalculationField) {

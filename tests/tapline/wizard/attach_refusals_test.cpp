@@ -208,7 +208,6 @@ TEST_F(AttachRefusalsTest, AMultipleMakeWhoseFetchTheWizardRefusesIsToldOnceAndM
     using tapline::testing::clickOn;
     using tapline::testing::controlOf;
     using tapline::testing::doubleClickEntry;
-    using tapline::testing::pickWithMouse;
     const std::string before = chart("before.vgc", -1, 25, 1, "Before");
     start({before});
     // The table list's notice about worksheets was read on an earlier day.
@@ -222,31 +221,20 @@ TEST_F(AttachRefusalsTest, AMultipleMakeWhoseFetchTheWizardRefusesIsToldOnceAndM
                                            {{"A", "day", "10.5"}, {"A", "night", "11"}, {"B", "day", "9.5"}},
                                            {},
                                            {}});
-    whenShown("frmConnWizard", [server](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, server, true); });
     bool categoriesChosen = false;
-    whenShown("frmSlicing", [&](QWidget* shown) {
-        QWidget& settings = *shown;
-        pickWithMouse(settings, "cmbTable", "plant");
-        pickWithMouse(settings, "cmbLabelsField", "shift");
-        clickOn(settings, "optCount");
-        SaveScreenshot(settings, "refusals_multiple_make_slicing");
-        clickOn(settings, "cmdOK");  // "Select Multimake Categories"
-        ASSERT_FALSE(settings.isVisible()) << ::testing::PrintToString(tapline::testing::toldTexts());
-        whenShown("frmSlicing", [&](QWidget* panel) {
-            auto* fields = controlOf<QListWidget>(*panel, "lstDrillDown");
-            const QList<QListWidgetItem*> line = fields->findItems(QStringLiteral("line"), Qt::MatchExactly);
-            ASSERT_EQ(line.size(), 1);
-            doubleClickEntry(fields, fields->row(line.front()));
-            EXPECT_EQ(controlOf<QListWidget>(*panel, "lstValues")->count(), 2) << "the lines A and B";
-            SaveScreenshot(*panel, "refusals_multiple_make_categories");
-            takeBoxes();
-            clickOn(*panel, "cmdDrillDown");  // "Make Charts from categories"
-            categoriesChosen = !panel->isVisible();
-            // The table changes before the charts are read.
-            db_->execute({"ALTER TABLE plant RENAME COLUMN shift TO crew"});
-        });
+    onTheCategoryPanel(server, "shift", "refusals_multiple_make_slicing", [&](QWidget& panel) {
+        auto* fields = controlOf<QListWidget>(panel, "lstDrillDown");
+        const QList<QListWidgetItem*> line = fields->findItems(QStringLiteral("line"), Qt::MatchExactly);
+        ASSERT_EQ(line.size(), 1);
+        doubleClickEntry(fields, fields->row(line.front()));
+        EXPECT_EQ(controlOf<QListWidget>(panel, "lstValues")->count(), 2) << "the lines A and B";
+        SaveScreenshot(panel, "refusals_multiple_make_categories");
+        takeBoxes();
+        clickOn(panel, "cmdDrillDown");  // "Make Charts from categories"
+        categoriesChosen = !panel.isVisible();
+        // The table changes before the charts are read.
+        db_->execute({"ALTER TABLE plant RENAME COLUMN shift TO crew"});
     });
-    choose("mnuFile", "mnufileitem_12");
     ASSERT_TRUE(categoriesChosen);
     EXPECT_EQ(takeBoxes(),
               std::vector<std::string>{"The slicing settings name the field \"shift\", which the table \"plant\" does "

@@ -28,6 +28,7 @@
 #include "tests/support/scratch_databases.h"
 #include "tests/support/screenshots.h"
 #include "tests/support/when_shown.h"
+#include "tests/tapline/slicing_dialog/slicing_dialog_driving.h"
 #include "tests/tapline/workbooks/fixture_workbooks.h"
 #include "tests/varigram/mainwindow/window_fixture.h"
 #include "varigram/model/working_chart.h"
@@ -424,6 +425,33 @@ protected:
         choose("mnuFile", item);
         EXPECT_TRUE(reached);
         EXPECT_EQ(shownWindow("frmTapline"), nullptr);
+    }
+
+    // The work done on the slicing dialog's panel of categories of File > Make Multiple Charts from
+    // External Data, reached on a sliced link of the server's table "plant": the labels field
+    // picked in the slicing settings, the data counted, then Select Multimake Categories (the
+    // settings pictured as shot before). The work must close the panel.
+    void onTheCategoryPanel(const std::string& server, const char* labelsField, const char* shot,
+                            const std::function<void(QWidget&)>& work) {
+        using tapline::testing::clickOn;
+        using tapline::testing::pickWithMouse;
+        whenShown("frmConnWizard", [server](QWidget* conn) { connectTo(*conn, Source::PostgreSQL, server, true); });
+        bool reached = false;
+        whenShown("frmSlicing", [&](QWidget* shown) {
+            QWidget& settings = *shown;
+            pickWithMouse(settings, "cmbTable", "plant");
+            pickWithMouse(settings, "cmbLabelsField", labelsField);
+            clickOn(settings, "optCount");
+            SaveScreenshot(settings, shot);
+            clickOn(settings, "cmdOK");  // "Select Multimake Categories"
+            ASSERT_FALSE(settings.isVisible()) << ::testing::PrintToString(tapline::testing::toldTexts());
+            whenShown("frmSlicing", [&](QWidget* panel) {
+                reached = true;
+                work(*panel);
+            });
+        });
+        choose("mnuFile", "mnufileitem_12");
+        EXPECT_TRUE(reached);
     }
 
     void walkSteps(QWidget& w, const std::vector<Step>& road, const std::string& shots,

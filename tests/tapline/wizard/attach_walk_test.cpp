@@ -4,10 +4,13 @@
 // are the source's.
 #include "tests/tapline/wizard/attach_walk.h"
 
+#include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <filesystem>
 
+#include "platform/settings/user_settings.h"
+#include "tests/support/label_shown_whole.h"
 #include "tests/tapline/wizard/password_file.h"
 
 namespace vg::testing {
@@ -177,6 +180,53 @@ TEST_F(AttachWalkTest, AMultipleMakeFromTheFileMenuShowsTheChartShownAgainAfterw
     for (const auto& entry : std::filesystem::directory_iterator(made)) files += entry.path().extension() == ".Vgc";
     EXPECT_EQ(files, 2);
     EXPECT_TRUE(host.sawText("Finished making Varigram files in folder:\r\n" + made));
+}
+
+// File > Make Multiple Charts from External Data with a sliced link: the slicing dialog's panel of
+// categories, as the user reaches it, cut its two longer instructions off at their old widths.
+// Every text of the panel shows whole, over no other control, at the dialog's one size.
+TEST_F(AttachWalkTest, TheCategoryPanelOfAMultipleMakeShowsItsTextsWhole) {
+    using tapline::testing::controlOf;
+    using tapline::testing::doubleClickEntry;
+    start();
+    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
+    const std::string made = folder + "/made";
+    std::filesystem::create_directory(made);
+    answerFolderChoice(made);
+    const std::string server = makeSource({"CategoryPanel",
+                                           Source::PostgreSQL,
+                                           {"line", "shift", "width"},
+                                           {{"A", "day", "10.5"}, {"A", "night", "11"}, {"B", "day", "9.5"}},
+                                           {},
+                                           {}});
+    onTheCategoryPanel(server, "shift", "walk_multiple_make_slicing", [&](QWidget& panel) {
+        EXPECT_EQ(panel.minimumSize(), panel.maximumSize()) << "the dialog has one size";
+        auto* fields = controlOf<QListWidget>(panel, "lstDrillDown");
+        const QList<QListWidgetItem*> line = fields->findItems(QStringLiteral("line"), Qt::MatchExactly);
+        ASSERT_EQ(line.size(), 1);
+        doubleClickEntry(fields, fields->row(line.front()));
+        EXPECT_EQ(controlOf<QListWidget>(panel, "lstValues")->count(), 2);
+        SaveScreenshot(panel, "walk_multiple_make_categories");
+        const std::vector<std::pair<const char*, const char*>> texts = {
+            {"lblDrillDownDescription",
+             "Please select the field which contains the categories for the different charts to make:"},
+            {"lblDrillDownValueInfo", "The categories for the charts are listed below:"},
+            {"lblDrillDownInfo2", "Other categories can be entered below."}};
+        for (const auto& [name, text] : texts) {
+            auto* label = controlOf<QLabel>(panel, name);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text().toStdString(), text);
+            EXPECT_TRUE(labelShownWhole(label));
+        }
+        for (QLabel* label : controlOf(panel, "fraDrillDown")->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_TRUE(labelShownWhole(label));
+            }
+        }
+        // The panel has no Cancel, so Esc does nothing: its close box ends it.
+        panel.close();
+    });
+    EXPECT_TRUE(std::filesystem::is_empty(made)) << "nothing made once the categories were not chosen";
 }
 
 // The password typed in the connection step of a new attach reaches the user's store only when
