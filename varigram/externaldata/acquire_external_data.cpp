@@ -26,7 +26,8 @@ Long ExternalDataErrorCode(ExternalDataOutcome outcome) {
         case ExternalDataOutcome::fitted:
         case ExternalDataOutcome::endAlreadyReached: return 0;
         case ExternalDataOutcome::noDataWizard: return errnum::kCannotCreateObject;
-        case ExternalDataOutcome::fetchAbandoned: return errnum::kAutomationError;
+        case ExternalDataOutcome::fetchAbandoned:
+        case ExternalDataOutcome::fetchFailedUntold: return errnum::kAutomationError;
         case ExternalDataOutcome::fetchCancelled: return errnum::kUserInterrupt;
         case ExternalDataOutcome::noMoreData:
         case ExternalDataOutcome::fetchRefused: return errnum::kNoCurrentRecord;
@@ -41,6 +42,7 @@ std::string ExternalDataOutcomeText(ExternalDataOutcome outcome) {
         case ExternalDataOutcome::noDataWizard:
             return "External data update failed: the data wizard could not be started.";
         case ExternalDataOutcome::fetchAbandoned:
+        case ExternalDataOutcome::fetchFailedUntold:
             return "External data update failed: the external data could not be read.";
         case ExternalDataOutcome::largeDataSetCancelled: return "External data update cancelled.";
         case ExternalDataOutcome::notResized:
@@ -130,7 +132,8 @@ ExternalDataOutcome AcquireExternalData(const AcquireRequest& request) {
     const bool fetched =
         steps.step([&] { block = object->get("GetArray", Value(request.strBaseIndex), Value(request.intOffset)); });
     if (!fetched && steps.lastError() == errnum::kUserInterrupt) return finish(ExternalDataOutcome::fetchCancelled);
-    if (!fetched || readFlag(*object, "Cancel")) return finish(ExternalDataOutcome::fetchAbandoned);
+    if (!fetched) return finish(ExternalDataOutcome::fetchFailedUntold);
+    if (readFlag(*object, "Cancel")) return finish(ExternalDataOutcome::fetchAbandoned);
     if (readFlag(*object, "Refused")) return finish(ExternalDataOutcome::fetchRefused);
 
     const std::string advanced1 = c.ExDataStrAdvancedDetails1, advanced2 = c.ExDataStrAdvancedDetails2;

@@ -17,7 +17,9 @@ enum class ExternalDataOutcome {
     fitted,                 // 0: the rows are in the chart
     endAlreadyReached,      // 0: the link's end index had been read before; nothing was done
     noDataWizard,           // 429: the data wizard object could not be made (a message said why)
-    fetchAbandoned,         // 440: the data wizard gave up the fetch (declined, or the source failed)
+    fetchAbandoned,         // 440: the data wizard gave up the fetch: the user declined, or the source
+                            // failed and the data wizard said why
+    fetchFailedUntold,      // 440: the data wizard's fetch raised an error, which nobody has told
     fetchCancelled,         // 18: the user cancelled the wait for the source; nothing was changed
     noMoreData,             // 3021: nothing new in the source
     fetchRefused,           // 3021: the data wizard refused the link's settings (a message said why);

@@ -3,7 +3,8 @@
 // a stand-in LibreOffice first on PATH. A cancel says nothing more, a failure its reason once;
 // neither is told as an empty table, and neither keeps the source that could not be read, so
 // that any other may be chosen. Cancelling the wizard of a multiple make ends the run quietly; a
-// multiple make whose fetch the data wizard refuses is told so once and makes no chart.
+// multiple make whose fetch the data wizard refuses, or whose fetch fails, is told so once and makes
+// no chart.
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
@@ -60,6 +61,50 @@ protected:
         });
     }
     std::string attachment() const { return window->statusPanel(QStringLiteral("attachment"))->text().toStdString(); }
+    // File > Make Multiple Charts from External Data over the chart "Before" of 25 points: sliced
+    // charts of the table "plant", one per production line, made into the folder "made". Once the
+    // categories are chosen, the statement given changes the table before the charts are read.
+    // True when the categories were chosen; the boxes told until then are taken.
+    bool makeOneChartPerLineOnceTheTableChanges(const char* source, const std::string& change) {
+        using tapline::testing::clickOn;
+        using tapline::testing::controlOf;
+        using tapline::testing::doubleClickEntry;
+        const std::string before = chart("before.vgc", -1, 25, 1, "Before");
+        start({before});
+        // The table list's notice about worksheets was read on an earlier day.
+        SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
+        std::filesystem::create_directory(madeFolder());
+        answerFolderChoice(madeFolder());
+        const std::string server = makeSource({source,
+                                               Source::PostgreSQL,
+                                               {"line", "shift", "width"},
+                                               {{"A", "day", "10.5"}, {"A", "night", "11"}, {"B", "day", "9.5"}},
+                                               {},
+                                               {}});
+        bool categoriesChosen = false;
+        onTheCategoryPanel(server, "shift", "refusals_multiple_make_slicing", [&](QWidget& panel) {
+            auto* fields = controlOf<QListWidget>(panel, "lstDrillDown");
+            const QList<QListWidgetItem*> line = fields->findItems(QStringLiteral("line"), Qt::MatchExactly);
+            ASSERT_EQ(line.size(), 1);
+            doubleClickEntry(fields, fields->row(line.front()));
+            EXPECT_EQ(controlOf<QListWidget>(panel, "lstValues")->count(), 2) << "the lines A and B";
+            SaveScreenshot(panel, "refusals_multiple_make_categories");
+            takeBoxes();
+            clickOn(panel, "cmdDrillDown");  // "Make Charts from categories"
+            categoriesChosen = !panel.isVisible();
+            db_->execute({change});
+        });
+        return categoriesChosen;
+    }
+    std::string madeFolder() const { return folder + "/made"; }
+    // The run has ended with no chart made and the chart shown as it was before.
+    void expectNothingMadeAndTheChartAsItWas() {
+        EXPECT_TRUE(std::filesystem::is_empty(madeFolder())) << "no chart without its data";
+        EXPECT_EQ(shownWindow("frmMultiMake"), nullptr);
+        EXPECT_EQ(workingChart().Title.at(0), "Before");
+        EXPECT_EQ(window->statusPanel(QStringLiteral("numdata"))->text().toStdString(), "Number of Data = 25");
+        EXPECT_EQ(attachment(), "No Attachment");
+    }
 };
 
 // View, then Cancel on LibreOffice's wait, said "There are no records in the table/worksheet
@@ -205,47 +250,27 @@ TEST_F(AttachRefusalsTest, CancellingTheWizardOfAMultipleMakeEndsTheRunQuietly) 
 // own box, then "End of file reached" followed and an empty chart was saved for every line. The
 // refusal is told once, and the run ends with no chart made and the chart shown as it was.
 TEST_F(AttachRefusalsTest, AMultipleMakeWhoseFetchTheWizardRefusesIsToldOnceAndMakesNoChart) {
-    using tapline::testing::clickOn;
-    using tapline::testing::controlOf;
-    using tapline::testing::doubleClickEntry;
-    const std::string before = chart("before.vgc", -1, 25, 1, "Before");
-    start({before});
-    // The table list's notice about worksheets was read on an earlier day.
-    SaveSetting("Tapline", "Slicing", "ToldSheetDollarSign", "-1");
-    const std::string made = folder + "/made";
-    std::filesystem::create_directory(made);
-    answerFolderChoice(made);
-    const std::string server = makeSource({"RefusedMultipleMake",
-                                           Source::PostgreSQL,
-                                           {"line", "shift", "width"},
-                                           {{"A", "day", "10.5"}, {"A", "night", "11"}, {"B", "day", "9.5"}},
-                                           {},
-                                           {}});
-    bool categoriesChosen = false;
-    onTheCategoryPanel(server, "shift", "refusals_multiple_make_slicing", [&](QWidget& panel) {
-        auto* fields = controlOf<QListWidget>(panel, "lstDrillDown");
-        const QList<QListWidgetItem*> line = fields->findItems(QStringLiteral("line"), Qt::MatchExactly);
-        ASSERT_EQ(line.size(), 1);
-        doubleClickEntry(fields, fields->row(line.front()));
-        EXPECT_EQ(controlOf<QListWidget>(panel, "lstValues")->count(), 2) << "the lines A and B";
-        SaveScreenshot(panel, "refusals_multiple_make_categories");
-        takeBoxes();
-        clickOn(panel, "cmdDrillDown");  // "Make Charts from categories"
-        categoriesChosen = !panel.isVisible();
-        // The table changes before the charts are read.
-        db_->execute({"ALTER TABLE plant RENAME COLUMN shift TO crew"});
-    });
-    ASSERT_TRUE(categoriesChosen);
+    ASSERT_TRUE(
+        makeOneChartPerLineOnceTheTableChanges("RefusedMultipleMake", "ALTER TABLE plant RENAME COLUMN shift TO crew"));
     EXPECT_EQ(takeBoxes(),
               std::vector<std::string>{"The slicing settings name the field \"shift\", which the table \"plant\" does "
                                        "not have; the chart keeps the data it holds."})
         << "the refusal alone, in the data wizard's words";
-    EXPECT_TRUE(std::filesystem::is_empty(made)) << "no chart without its data";
-    EXPECT_EQ(shownWindow("frmMultiMake"), nullptr);
-    EXPECT_EQ(workingChart().Title.at(0), "Before");
-    EXPECT_EQ(window->statusPanel(QStringLiteral("numdata"))->text().toStdString(), "Number of Data = 25");
-    EXPECT_EQ(attachment(), "No Attachment");
+    expectNothingMadeAndTheChartAsItWas();
     SaveScreenshot(*window, "refusals_multiple_make_refused");
+}
+
+// The same run whose table is dropped once the categories were chosen: the server's own words,
+// then "Unexpected error occured while reading in data.", then "The application did not finish
+// properly. Last known executed part was: Processing 1 out of 2 ...", one failure told three
+// times. It is told once, in the server's words.
+TEST_F(AttachRefusalsTest, AMultipleMakeWhoseFetchFailsIsToldOnceInTheSourcesWordsAndMakesNoChart) {
+    ASSERT_TRUE(makeOneChartPerLineOnceTheTableChanges("FailedMultipleMake", "DROP TABLE plant"));
+    const std::vector<std::string> told = takeBoxes();
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_NE(told[0].find("relation \"plant\" does not exist"), std::string::npos) << told[0];
+    expectNothingMadeAndTheChartAsItWas();
+    SaveScreenshot(*window, "refusals_multiple_make_failed");
 }
 
 }  // namespace

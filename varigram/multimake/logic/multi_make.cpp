@@ -103,15 +103,17 @@ void MultiMakeRun::SetCurrentExec(const std::string& text) {
 }
 
 std::optional<std::string> MultiMakeRun::ClosingWarning() const {
-    if (blnFinished || cancelledByUser_ || refusalTold_) return std::nullopt;
-    return std::string("The application did not finish properly. Last known executed part was:") + kCrLf + currentExec_;
+    if (blnFinished || cancelledByUser_ || fetchEndTold_) return std::nullopt;
+    const std::string failure = untoldFailure_.empty() ? std::string() : untoldFailure_ + kCrLf + kCrLf;
+    return failure + "The application did not finish properly. Last known executed part was:" + kCrLf + currentExec_;
 }
 
 void MultiMakeRun::MultiMakeFromAttachment() {
     made_.clear();
     dashboardResult_ = {};
     cancelledByUser_ = false;
-    refusalTold_ = false;
+    fetchEndTold_ = false;
+    untoldFailure_.clear();
     // Every early end of the folder choice is the user's: a cancelled dialog or question.
     if (!chooseFolder()) {
         cancelledByUser_ = true;
@@ -335,23 +337,14 @@ bool MultiMakeRun::readAndSave() {
     core.lngErrorCode = 0;
     UpdateResult fetched;
     fetched.outcome = UpdateOutcome::fetched;
-    if (!passOver([&] { fetched.fetch = AcquireExternalData(request); }) && core.lngErrorCode == 0)
-        core.lngErrorCode = errnum::kInvalidProcedureCall;
-    if (core.lngErrorCode != 0 && core.lngErrorCode != kNoFurtherRecord) {
-        // A read the user cancelled ends the run as a cancel, untold.
-        cancelledByUser_ = core.lngErrorCode == errnum::kUserInterrupt;
-        if (!cancelledByUser_) ShowMessageBox("Unexpected error occured while reading in data.", kBoxOk);
-        blnCancel = true;
-        return false;
+    if (!passOver([&] { fetched.fetch = AcquireExternalData(request); })) {
+        if (core.lngErrorCode == 0) core.lngErrorCode = errnum::kInvalidProcedureCall;
+        fetched.fetch = ExternalDataOutcome::fetchFailedUntold;
     }
+    if ((core.lngErrorCode != 0 && core.lngErrorCode != kNoFurtherRecord) ||
+        fetched.fetch == ExternalDataOutcome::fetchRefused)
+        return endOnFetchThatReadNothing(fetched.fetch);
     TellUpdateEnd(fetched, "End of file reached", kBoxExclamation);
-    if (fetched.fetch == ExternalDataOutcome::fetchRefused) {
-        // The data wizard has said why it read nothing, and the settings it refused are those of
-        // the whole run: the run ends as on a failed read, with no chart made without its data.
-        refusalTold_ = true;
-        blnCancel = true;
-        return false;
-    }
     if (core.lngErrorCode != kNoFurtherRecord && onlyImport_) LoadExternalDataDefaults(chart);
     core.lngErrorCode = 0;
 
@@ -399,6 +392,24 @@ bool MultiMakeRun::readAndSave() {
         commonSubTitle_.clear();
     made_.push_back(made);
     return true;
+}
+
+bool MultiMakeRun::endOnFetchThatReadNothing(ExternalDataOutcome fetch) {
+    // No chart is made without its data, and what failed for this chart would fail for the next.
+    blnCancel = true;
+    if (fetch == ExternalDataOutcome::fetchCancelled) {
+        // The user cancelled the wait for the source: untold.
+        cancelledByUser_ = true;
+        return false;
+    }
+    // A failure that nobody told is told as the window closes, with the step it stopped at, in
+    // one box. Otherwise the data wizard (a refusal of the link's settings, or the source's
+    // failure) or the fitting of the rows has said why in its own words: nothing more is said.
+    if (fetch == ExternalDataOutcome::fetchFailedUntold)
+        untoldFailure_ = "Unexpected error occured while reading in data.";
+    else
+        fetchEndTold_ = true;
+    return false;
 }
 
 void MultiMakeRun::tellWhatWasMade(Long fields) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/components/component_object.h"
+#include "varigram/externaldata/acquire_external_data.h"
 #include "varigram/model/working_chart.h"
 #include "varigram/multimake/logic/create_dashboard.h"
 #include "varigram/multimake/logic/dashboard_groups.h"
@@ -48,9 +49,10 @@ public:
     const DashboardResult& dashboard() const { return dashboardResult_; }
 
     // What the window says as it closes after a run that failed: "The application did not finish
-    // properly..." with the last step reached. Nothing after a run that finished, that the user
-    // cancelled (the folder choice or its question, the wizard, Cancel): a cancel ends quietly; nor
-    // after a fetch the data wizard refused, which its own message has told.
+    // properly..." with the last step reached, after a failed fetch's account that no message has
+    // given yet. Nothing after a run that finished, that the user cancelled (the folder choice or
+    // its question, the wizard, Cancel): a cancel ends quietly; nor after a fetch that was refused
+    // or failed when a message has told why in its own words.
     std::optional<std::string> ClosingWarning() const;
 
 private:
@@ -62,6 +64,8 @@ private:
     bool cancelTest();
     void applyTemplate(const std::string& templateName);
     bool readAndSave();
+    // Ends the run on a fetch that was cancelled, refused or failed; false.
+    bool endOnFetchThatReadNothing(ExternalDataOutcome fetch);
     // What the run made, told once it has gone through its fields.
     void tellWhatWasMade(Long fields);
     void finish();
@@ -83,8 +87,10 @@ private:
     bool folderRefused_ = false;
     // The run ended on the user's cancel.
     bool cancelledByUser_ = false;
-    // The run ended on a fetch the data wizard refused, which it has told.
-    bool refusalTold_ = false;
+    // The run ended on a fetch that was refused or failed, which one message has told.
+    bool fetchEndTold_ = false;
+    // The account of a failed fetch that nobody has told, for the closing warning.
+    std::string untoldFailure_;
     DashboardResult dashboardResult_;
 };
 

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/components/component_registry.h"
+#include "promptkit/preset_answers.h"
+#include "runtime/errors.h"
 #include "tapline/attachment/advanced_info.h"
 #include "tapline/attachment/attachment_services.h"
 #include "tapline/attachment/cls_data.h"
@@ -340,18 +342,60 @@ TEST_F(MultiMakeTest, TheEarlyEndsLeaveEverythingAsItWas) {
     }
 }
 
-// A run that fails is told so as its window closes, with the step it reached.
-TEST_F(MultiMakeTest, ARunThatFailsEndsWithTheWarningThatNamesItsLastStep) {
-    db_->execute({"DROP TABLE line_readings"});
-    const MultiMakeRun made = run();
-    EXPECT_FALSE(made.blnFinished);
-    EXPECT_TRUE(chartFiles().empty());
-    const std::vector<std::string> prompts = windows.prompts();
-    EXPECT_NE(std::find(prompts.begin(), prompts.end(), "Unexpected error occured while reading in data."),
-              prompts.end());
-    EXPECT_EQ(made.ClosingWarning(),
-              "The application did not finish properly. Last known executed part was:\r\n"
-              "Processing 1 out of 3 Field Name: width");
+// A fetch that fails ends the run, told once. When the data wizard has told the failure in the
+// source's words (the table dropped), the window closes saying no more; else the warning as it
+// closes gives the run's account with the step it reached.
+TEST_F(MultiMakeTest, ARunWhoseFetchFailsIsToldOnce) {
+    struct Case {
+        const char* what;
+        bool dropTable;
+        const char* told;  // by a box during the run
+        std::optional<std::string> closingWarning;
+    };
+    const Case cases[] = {
+        {"the table dropped", true, "relation \"line_readings\" does not exist", std::nullopt},
+        {"the block reader raising", false, nullptr,
+         "Unexpected error occured while reading in data.\r\n\r\n"
+         "The application did not finish properly. Last known executed part was:\r\n"
+         "Processing 1 out of 3 Field Name: width"},
+    };
+    const auto keptReader = tapline::attachmentServices().readBlock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        script_.showings = 0;
+        if (c.dropTable)
+            db_->execute({"DROP TABLE line_readings"});
+        else
+            tapline::attachmentServices().readBlock = [](tapline::clsData&, const std::string&, Integer) -> Value {
+                raiseError(errnum::kInvalidProcedureCall, "the block reader gave up");
+            };
+        windows.boxes.clear();
+        promptkit::clearShownBoxes();
+        const MultiMakeRun made = run();
+        tapline::attachmentServices().readBlock = keptReader;
+        EXPECT_FALSE(made.blnFinished);
+        EXPECT_TRUE(chartFiles().empty());
+        // The boxes of the wizard and of the run, but for the notices every run shows.
+        std::vector<std::string> told;
+        const auto keep = [&told](const std::string& text) {
+            for (const char* notice :
+                 {"The folder is:", "Varigram files will be created", "How to use the 'multimaker'"})
+                if (text.rfind(notice, 0) == 0) return;
+            told.push_back(text);
+        };
+        for (const promptkit::ShownBox& box : promptkit::shownBoxes()) keep(box.text);
+        for (const std::string& prompt : windows.prompts()) keep(prompt);
+        EXPECT_EQ(made.ClosingWarning(), c.closingWarning);
+        if (c.told) {
+            ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+            EXPECT_NE(told[0].find(c.told), std::string::npos) << told[0];
+        } else {
+            EXPECT_EQ(told, std::vector<std::string>{});
+        }
+        EXPECT_TRUE(made.dashboard().file.empty());
+        EXPECT_EQ(workingChart().Title.at(0), "The chart before");
+        EXPECT_TRUE(IsChartSlotFree(1)) << "the temporary slot is given back";
+    }
 }
 
 }  // namespace
