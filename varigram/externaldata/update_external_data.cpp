@@ -112,9 +112,10 @@ void cutDownToPointsRead(WorkingChart& c, bool always) {
 
 void TellUpdateEnd(const UpdateResult& result, const char* nothingNew, int nothingNewStyle) {
     if (result.outcome == UpdateOutcome::fetched && result.fetch == ExternalDataOutcome::fetchRefused) return;
-    if (coreState().lngErrorCode == errnum::kNoCurrentRecord)
-        ShowMessageBox(nothingNew, nothingNewStyle);
-    else if (!result.failureText().empty())
+    if (coreState().lngErrorCode == errnum::kNoCurrentRecord) ShowMessageBox(nothingNew, nothingNewStyle);
+    // Every other failure has had its box where it happened (the file check, the data wizard, the
+    // chart's resizing), and a cancel says nothing: only an error nobody caught is told here.
+    else if (result.outcome == UpdateOutcome::fetched && result.fetch == ExternalDataOutcome::fetchFailedUntold)
         ShowMessageBox(result.failureText(), kBoxExclamation);
 }
 

@@ -210,40 +210,48 @@ TEST_F(SlicedChartWindowTest, ASlicingItsFetchRefusesOrFailsMakesNoChartAndLeave
 }
 
 // File > External Data Attachment > Update Now, and Update All from First, on a chart whose
-// slicing the table no longer fits (a field renamed since the chart was made): the data wizard
-// refuses the slicing in one box, the command says no more (it said there was no more data), and
-// the chart and its undo history stay as they were.
+// slicing the table no longer fits (a field renamed since the chart was made), then whose table
+// has gone: the data wizard refuses the slicing, or the source says why it failed, in one box; the
+// command says no more (it said there was no more data, or that the update failed), and the chart
+// and its undo history stay as they were.
 TEST_F(SlicedChartWindowTest, AnUpdateOfASlicingTheTableNoLongerFitsIsToldOnceAndChangesNothing) {
     FrmInput& w = startOnTheSlicedChart();
     const std::vector<std::string> labels = labelsOf(workingChart());
     const std::vector<Single> values = valuesOf(workingChart());
     const std::vector<std::string> steps = RecordedUndoDescriptions();
-    db_->execute({"ALTER TABLE orders RENAME COLUMN Region TO Area"});
-    for (const char* command : {"mnuAttachUpdate", "mnuAttachUpdateAll"}) {
-        const std::size_t programBoxes = host.boxes.size();
-        promptkit::clearShownBoxes();
-        promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([command](QWidget& box) {
-            SaveScreenshot(box, (std::string("sliced_update_refused_") + command).c_str());
-        }));
-        QMenu* file = openMenu("mnuFile");
-        QMenu* attach = menu("mnuAttach");
-        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(attach->menuAction()).center());
-        ASSERT_TRUE(WaitUntil([attach] { return attach->isVisible(); }, kLongWait));
-        QAction* update = item(command);
-        ASSERT_TRUE(update->isEnabled()) << command;
-        QTest::mouseClick(attach, Qt::LeftButton, {}, attach->actionGeometry(update).center());
-        ASSERT_TRUE(WaitUntil([file] { return !file->isVisible(); }, kLongWait)) << command;
-        ASSERT_TRUE(WaitUntil([&w] { return w.isEnabled(); }, kLongWait)) << command;
-        const std::vector<std::string> told = toldSince(programBoxes);
-        EXPECT_EQ(promptkit::pendingPresetAnswers(), 0u) << command << ": the refusal's box was shown";
-        ASSERT_EQ(told.size(), 1u) << command << ::testing::PrintToString(told);
-        EXPECT_NE(
-            told[0].find("The slicing settings name the field \"Region\", which the table \"orders\" does not have"),
-            std::string::npos)
-            << command << ": " << told[0];
-        EXPECT_EQ(labelsOf(workingChart()), labels) << command;
-        EXPECT_EQ(valuesOf(workingChart()), values) << command;
-        EXPECT_EQ(RecordedUndoDescriptions(), steps) << command;
+    struct Change {
+        const char* statement;
+        const char* told;
+    };
+    for (const Change& change :
+         {Change{"ALTER TABLE orders RENAME COLUMN Region TO Area",
+                 "The slicing settings name the field \"Region\", which the table \"orders\" does not have"},
+          Change{"DROP TABLE orders", "no such table: orders"}}) {
+        SCOPED_TRACE(change.statement);
+        db_->execute({change.statement});
+        for (const char* command : {"mnuAttachUpdate", "mnuAttachUpdateAll"}) {
+            const std::size_t programBoxes = host.boxes.size();
+            promptkit::clearShownBoxes();
+            promptkit::queuePresetAnswer(promptkit::PresetAnswer::inspectOnly([command](QWidget& box) {
+                SaveScreenshot(box, (std::string("sliced_update_refused_") + command).c_str());
+            }));
+            QMenu* file = openMenu("mnuFile");
+            QMenu* attach = menu("mnuAttach");
+            QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(attach->menuAction()).center());
+            ASSERT_TRUE(WaitUntil([attach] { return attach->isVisible(); }, kLongWait));
+            QAction* update = item(command);
+            ASSERT_TRUE(update->isEnabled()) << command;
+            QTest::mouseClick(attach, Qt::LeftButton, {}, attach->actionGeometry(update).center());
+            ASSERT_TRUE(WaitUntil([file] { return !file->isVisible(); }, kLongWait)) << command;
+            ASSERT_TRUE(WaitUntil([&w] { return w.isEnabled(); }, kLongWait)) << command;
+            const std::vector<std::string> told = toldSince(programBoxes);
+            EXPECT_EQ(promptkit::pendingPresetAnswers(), 0u) << command << ": the refusal's box was shown";
+            ASSERT_EQ(told.size(), 1u) << command << ::testing::PrintToString(told);
+            EXPECT_NE(told[0].find(change.told), std::string::npos) << command << ": " << told[0];
+            EXPECT_EQ(labelsOf(workingChart()), labels) << command;
+            EXPECT_EQ(valuesOf(workingChart()), values) << command;
+            EXPECT_EQ(RecordedUndoDescriptions(), steps) << command;
+        }
     }
     SaveScreenshot(w, "sliced_update_refused");
 }
