@@ -397,8 +397,8 @@ bool MultiMakeRun::readAndSave() {
 bool MultiMakeRun::endOnFetchThatReadNothing(ExternalDataOutcome fetch) {
     // No chart is made without its data, and what failed for this chart would fail for the next.
     blnCancel = true;
-    if (fetch == ExternalDataOutcome::fetchCancelled) {
-        // The user cancelled the wait for the source: untold.
+    if (fetch == ExternalDataOutcome::fetchCancelled || fetch == ExternalDataOutcome::largeDataSetCancelled) {
+        // The user cancelled the wait for the source, or the read of a large data set: untold.
         cancelledByUser_ = true;
         return false;
     }
