@@ -212,7 +212,6 @@ void Recordset::Find(const std::string& criteria, Long skipRecords, Long searchD
     if (!criterion) raiseError(kWrongArguments, "Find looks only for a field equal to a value: " + criteria);
     const Long field = fieldIndex(criterion->field);
     requireCurrent();
-    const Long fields = static_cast<Long>(names_.size());
     if (searchDirection == adSearchBackward) {
         if (forwardOnly_) cannotFetchBackwards();
         for (Long i = position_ - skipRecords; i >= 0; --i)

@@ -84,6 +84,8 @@ const DriverNeeds kNoDriverNeeds{
     .readyArguments = nullptr,
     .textsBoundAsBytes = false,
     .tableNamesItsColumns = false,
+    .sessionNumberQuery = nullptr,
+    .stopStatement = nullptr,
 };
 
 DriverNeeds withOdbcDriver(const char* odbcDriver) {
@@ -267,6 +269,8 @@ const SqlDialect& postgreSql() {
                 .readyArguments = ReadyPostgresArguments,
                 .textsBoundAsBytes = false,
                 .tableNamesItsColumns = false,
+                .sessionNumberQuery = nullptr,
+                .stopStatement = nullptr,
             },
         .dates =
             {
@@ -413,6 +417,8 @@ const SqlDialect& sqlite() {
                 .readyArguments = nullptr,
                 .textsBoundAsBytes = false,
                 .tableNamesItsColumns = true,
+                .sessionNumberQuery = nullptr,
+                .stopStatement = nullptr,
             },
         .dates =
             {
