@@ -92,6 +92,17 @@ protected:
     bool viewable(const std::string& id) { return xServer.Viewable(id); }
     std::vector<std::string> shownTitled(const std::string& ending) { return xServer.ShownTitled(ending); }
     std::vector<std::string> shownBoxes() { return xServer.ShownBoxes(); }
+    // The one box on the screen once it is the only one, or "" when that did not come in time.
+    std::string waitForOneBox(double seconds) {
+        std::vector<std::string> boxes;
+        const bool one = waitUntil(
+            [&] {
+                boxes = shownBoxes();
+                return boxes.size() == 1;
+            },
+            seconds);
+        return one ? boxes[0] : std::string();
+    }
     // Waits until a window titled so is shown, and gives it ("" when none came).
     std::string waitForWindow(const std::string& ending, double seconds = 120) {
         std::vector<std::string> shown;
@@ -224,16 +235,10 @@ TEST_F(RunningWindowTest, AFileThatCannotBeOpenedIsToldAndTheRunningWindowsStayA
     for (const std::string& bad : {folder + "/work/missing.vgc", folder + "/work/notes.vgc"}) {
         SCOPED_TRACE(bad);
         ASSERT_EQ(runCopyB({bad}).exitCode, 0);
-        std::vector<std::string> boxes;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                boxes = shownBoxes();
-                return boxes.size() == 1;
-            },
-            60))
-            << "nobody was told";
+        const std::string box = waitForOneBox(60);
+        ASSERT_NE(box, "") << "nobody was told";
         EXPECT_TRUE(viewable(chartWindow)) << "the chart window was closed";
-        typeInto(boxes[0], "Return");
+        typeInto(box, "Return");
         ASSERT_TRUE(waitUntil([&] { return shownBoxes().empty(); }, 60));
         EXPECT_TRUE(viewable(chartWindow));
         EXPECT_EQ(titleOfA(), "line c.vgc - Varigram");
@@ -346,16 +351,10 @@ TEST_F(RunningWindowTest, ClosingTheMainWindowDuringADatabaseWaitEndsTheWaitAndT
     ASSERT_NE(waitForWindow("Please Wait", 60), "") << "the wait window never came";
     ASSERT_TRUE(askToClose(windowOfA)) << "the close could not be asked for";
     // Exit asks about the chart changed; the user does not save it, and the program ends.
-    std::vector<std::string> boxes;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            boxes = shownBoxes();
-            return boxes.size() == 1;
-        },
-        60))
-        << "nothing asked about the changed chart";
+    const std::string box = waitForOneBox(60);
+    ASSERT_NE(box, "") << "nothing asked about the changed chart";
     EXPECT_TRUE(shownTitled("Please Wait").empty()) << "the wait went on";
-    typeInto(boxes[0], "alt+n");
+    typeInto(box, "alt+n");
     const Finished ended = waitForEnd(copyA, 60, folder + "/a.err");
     copyA = -1;
     EXPECT_FALSE(ended.timedOut) << "the program outlived its windows";
